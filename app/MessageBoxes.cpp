@@ -1,0 +1,68 @@
+#include "MessageBoxes.h"
+
+#include "Modal.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+QString DisplayText(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+namespace {
+
+int standardBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, AppTitle, DisplayText(text), buttons, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setProperty("messageText", text);
+    return RunModal(box);
+}
+
+} // namespace
+
+void ShowInfo(const QString &text)
+{
+    standardBox(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void ShowError(const QString &text)
+{
+    standardBox(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+void ShowErrorBox(const QString &text)
+{
+    ShowError(text);
+}
+
+bool AskYesNo(const QString &text)
+{
+    return standardBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool AskYesNoBox(const QString &text)
+{
+    return AskYesNo(text);
+}
+
+// Interim: the room-management family on the standard box until the program's own
+// dialogs take over.
+void ShowInfoDialog(const QString &text)
+{
+    standardBox(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void ShowErrorDialog(const QString &text)
+{
+    standardBox(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+bool AskDialog(const QString &text)
+{
+    return standardBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}

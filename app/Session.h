@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Process-wide values of the logged-in user, the workstation and the current business
+// place, and the records that a screen hands to its popups. Only the user-interface
+// thread touches them.
+
+// ---- Suite-wide login values ----
+extern QString AppDir;        // program folder, ending with a separator
+extern QString ClientIP;      // sent as AU_IP with every write
+extern QString LoginEmpNo;    // command-line parameter 3
+extern QString LoginUserName; // command-line parameter 4
+extern QString SiteName;
+extern QString RoleBizCode, RoleBizName;
+extern QString RoleTeamCode, RoleTeamName;
+extern QString RoleOutletCode, RoleOutletName;
+extern QString SmsText, SmsHotelName;
+
+struct TCashReceiptOverride
+{
+    QString Flag;   // "Y" / "N"
+    QString Amount;
+};
+extern TCashReceiptOverride CashReceiptOverride;
+
+// ---- Room-management values ----
+extern QString CurUpjangCode;
+extern QString CurUpjangName;
+extern QString CurDongCode;
+extern QString CurDongName;
+extern QString RfEncoderNo;
+extern bool ChangeDongAllowed;
+extern QString ReceiptPrinterName;
+extern QString LaserPrinterName;
+extern int SignPadPort;
+extern QString CardTid;
+extern bool DepositWindowSw;
+extern bool RviewForecastingUse;
+extern bool MembershipHotel;
+extern QString OperatorEmpNo;
+extern QString OperatorName;
+extern bool OperatorIsAdmin;
+extern int PasswordErrorCount;
+extern QString JumpDAI010Param, JumpDAI020Param, JumpDCI010Param;
+extern QString JumpDCI050Param1, JumpDCI050Param2;
+extern QString RegCardRsvNo;
+extern QString HistoryGuestName;
+extern QString PanelManageNo;
+extern QString StayEmail;
+
+// Key-card state of the last key-card request.
+struct TKeyCardState
+{
+    QString RoomNo;
+    QString CheckinDate;
+    QString CheckoutDate;
+    QString CardKind;
+    QString Result;
+};
+extern TKeyCardState KeyCardState;
+
+// ---- Shared records ----
+struct TRsvInfo
+{
+    QString RSV_NO, MEMBER_NO, CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE,
+        GUEST_TYPE;
+    void clear() { *this = TRsvInfo(); }
+};
+
+struct TMemberInfo
+{
+    QString MEMBER_NO, MEMBER_NAME, ID_NO;
+    QString Reserved1, Reserved2; // nothing fills these
+    QString MEMBER_INFO, GUEST_TYPE, GUEST_TYPE_NAME, HOME_TEL, MOBILE_TEL, HOME_POST, HOME_ADDRESS1,
+        HOME_ADDRESS2, ROOM_NO;
+    QString Reserved3;
+    void clear() { *this = TMemberInfo(); }
+};
+
+struct TCIRoomInfo
+{
+    QString ROOM_NO, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CLEAN_STAT, ROOM_STAT, GUEST_NAME, MAIN_YN,
+        POS, CALL_TIME;
+};
+
+// The columns of the nightly-rate query, in order; amounts and rates as decimal texts.
+struct TRoomRate
+{
+    QString USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
+        MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MOM_OVER, STANDARD_AMT, HALIN_RATE, UNIT_AMT, FNB_AMT,
+        CONFIRM, MOM_OVER_YN, MOM_HALIN_RATE;
+};
+
+struct TCarInfo
+{
+    QString SEQ_NO, CAR_NO, TEL_NO, PRINT_CNT, PRINT_YN, EDITSTATUS;
+};
+
+struct TMorningCall
+{
+    QString ROOM_NO, GUEST_NAME, CALL_TIME;
+    void clear() { *this = TMorningCall(); }
+};
+
+extern QList<TCIRoomInfo> CIRoomList;
+extern QList<TRoomRate> RoomRateList;
+extern QList<TCarInfo> CarInfoList;
+extern TMorningCall MorningCall;
+
+// The registration lists (rates, cars, wake-up call, related rooms) serve one
+// registration at a time. The screen that resets them owns them until the next
+// reset; a screen whose registration was reset by another must not save it.
+void ResetRegistrationLists(const void *owner);
+const void *RegistrationListsOwner();
+// Throws EAppError when `owner` no longer holds the lists.
+void CheckRegistrationListsOwner(const void *owner);
+// Drops ownership without clearing (the owner closed or saved).
+void ReleaseRegistrationLists(const void *owner);

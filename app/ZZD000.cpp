@@ -1,0 +1,120 @@
+#include "ZZD000.h"
+
+#include "Cipher.h"
+#include "MessageBoxes.h"
+#include "Session.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QHostInfo>
+
+TfrmZZD000 *frmZZD000 = nullptr;
+bool TerminateRequested = false;
+
+void RequestTerminate()
+{
+    TerminateRequested = true;
+    QCoreApplication::exit(0);
+}
+
+QString ProgramFolder()
+{
+    QString dir = qEnvironmentVariable("TAVO_HOME");
+    if (dir.isEmpty())
+        dir = QCoreApplication::applicationDirPath();
+    dir = QDir::cleanPath(dir);
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return dir;
+}
+
+TfrmZZD000::TfrmZZD000(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("frmZZD000"));
+    frmZZD000 = this;
+}
+
+TfrmZZD000::~TfrmZZD000()
+{
+    DisconnectDB();
+    if (frmZZD000 == this)
+        frmZZD000 = nullptr;
+}
+
+void TfrmZZD000::DataModuleCreate(const QStringList &params)
+{
+    m_params = params;
+    if (dbsDB.connected())
+        ShowError(QStringLiteral("프로그램 시작시 이미 DB에 접속되어 있습니다.\r문제가 발생할 수 있으므로 개발자에게 연락하십시오."));
+    DisconnectDB();
+    AppDir = ProgramFolder();
+    ClientIP = GetLocalIP();
+    LoginEmpNo = params.value(2);
+    LoginUserName = params.value(3);
+    if (params.size() == 4) {
+        QString password;
+        try {
+            password = GetDbPassword();
+        } catch (const EAppError &e) {
+            // an unreadable stored password: say why and leave the connection closed
+            ShowError(QStringLiteral("데이터베이스 비밀번호를 읽을 수 없습니다.\r\r에러내용:\r") + e.message());
+            return;
+        }
+        dbsDB.setParams(params.value(0), params.value(1), password);
+        ConnectDB();
+    } else {
+        ShowError(QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Tavo.exe)으로 실행하십시오."));
+        RequestTerminate();
+    }
+}
+
+bool ConnectDB()
+{
+    Connection &db = frmZZD000->dbsDB;
+    if (db.connected())
+        return true;
+    try {
+        db.open();
+        return true;
+    } catch (const EDatabaseError &e) {
+        if (e.sqlState() == QLatin1String("53300"))
+            ShowError(QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
+        else
+            ShowError(QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r") + e.message());
+    }
+    return false;
+}
+
+void DisconnectDB()
+{
+    if (frmZZD000)
+        frmZZD000->dbsDB.close();
+}
+
+QString DecipherText(const QString &text, quint16 startKey)
+{
+    return DecipherText(text, startKey, LoadCipherSettings(AppDir + QStringLiteral("DWCipher.ini")));
+}
+
+QString GetDbPassword()
+{
+    const IniFile ini(AppDir + QStringLiteral("DWUpdate.ini"));
+    const QString pass = ini.readString(QStringLiteral("PROGRAM"), QStringLiteral("PASS"));
+    if (!pass.isEmpty()) {
+        const CipherSettings cipher = LoadCipherSettings(AppDir + QStringLiteral("DWCipher.ini"));
+        return DecipherText(pass, cipher.startKey, cipher);
+    }
+    return frmZZD000 ? frmZZD000->params().value(1) : QString();
+}
+
+QString GetLocalIP()
+{
+    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
+    for (const QHostAddress &a : info.addresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol)
+            return a.toString();
+    return {};
+}

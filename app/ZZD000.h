@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Connection.h"
+#include "platform/Query.h"
+
+#include <QObject>
+#include <QStringList>
+
+// The database data module: the one connection the whole program shares and the
+// scratch statements most of the program uses for short queries and procedure calls.
+class TfrmZZD000 : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmZZD000(QObject *parent = nullptr);
+    ~TfrmZZD000() override;
+
+    // The launcher hand-off: `params` are the command-line parameters after the
+    // program name (database service, database user, employee number, display name).
+    void DataModuleCreate(const QStringList &params);
+
+    Connection dbsDB;
+    Query qryQuery{&dbsDB};
+    Query qryQuery2{&dbsDB};
+    StoredProc prcProc{&dbsDB};
+
+    const QStringList &params() const { return m_params; }
+
+private:
+    QStringList m_params;
+};
+
+extern TfrmZZD000 *frmZZD000;
+
+// Set when start-up code asked the program to end; the remaining creation steps still
+// run and the message loop ends at its first turn.
+extern bool TerminateRequested;
+void RequestTerminate();
+
+bool ConnectDB();
+void DisconnectDB();
+QString GetDbPassword();
+// Deciphers with the installation's cipher settings ("DWCipher.ini").
+QString DecipherText(const QString &text, quint16 startKey);
+QString GetLocalIP();
+// The program folder, or the folder named by TAVO_HOME when set (the demo and the
+// tests keep their settings files apart from the build).
+QString ProgramFolder();

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+// A SQL text with ":NAME" parameters rewritten to "$n"; a name used twice maps to
+// the same "$n", so it takes the bound value at every occurrence.
+struct NamedSql
+{
+    QString text;
+    QStringList names; // upper case, index i is $(i+1)
+};
+NamedSql ParseNamedSql(const QString &sql);
+
+struct ProcInfo
+{
+    struct Arg
+    {
+        QString name; // upper case
+        char mode = 'i'; // i, o, b (in-out), v (variadic), t (table column)
+        bool hasDefault = false;
+    };
+    QString name;
+    std::vector<Arg> args;
+};
+
+// The one connection to the server, in the manner of the original session component:
+// the client library's connection plus the transaction that a screen opened on it.
+class Connection
+{
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Login values; "DATABASE" is a libpq service name.
+    void setParams(const QString &service, const QString &user, const QString &password);
+    QString service() const { return m_service; }
+    QString userName() const { return m_user; }
+
+    // Opens the session; throws EDatabaseError (sqlState "53300" for the server's
+    // connection limits) when the server refuses.
+    void open();
+    void close();
+    bool connected() const;
+
+    // Runs one statement with positional text parameters (null QString = NULL).
+    // Throws EDatabaseError. When `into` is given, the rows are read into it.
+    int exec(const QString &sql, const std::vector<QString> &params = {}, DataSet *into = nullptr);
+
+    // Transactions belong to the screen (or action) that opened them: a save started
+    // inside another owner's transaction runs in it and neither commits nor rolls back.
+    bool inTransaction() const { return m_txOwner != nullptr; }
+    const void *transactionOwner() const { return m_txOwner; }
+    bool startTransaction(const void *owner); // true when this call opened it
+    void commit(const void *owner);
+    void rollback(const void *owner);
+
+    // Runs `f` so that a failed statement inside it does not abort the whole
+    // transaction (a savepoint when one is open). Returns false when `f` failed with
+    // a database error; other exceptions pass through.
+    bool tolerate(const std::function<void()> &f);
+
+    const ProcInfo &procInfo(const QString &procName);
+
+    pg_conn *handle() const { return m_conn; }
+
+private:
+    void checkLost();
+
+    pg_conn *m_conn = nullptr;
+    QString m_service, m_user, m_password;
+    const void *m_txOwner = nullptr;
+    int m_savepoint = 0;
+    QHash<QString, ProcInfo> m_procs;
+};
+
+// A bound value of a statement or procedure call.
+class Param
+{
+public:
+    Param() = default;
+    explicit Param(QString name) : m_name(std::move(name)) {}
+    const QString &name() const { return m_name; }
+    // Binding rule: an empty text is bound as NULL.
+    void setValue(const QString &v) { set(v.isEmpty() ? QString() : v); }
+    void setAsString(const QString &v) { setValue(v); }
+    void setAsInteger(qint64 v) { set(QString::number(v)); }
+    void setAsDecimal(const Decimal &v) { set(v.toString()); }
+    void setAsFloat(double v) { set(Decimal::fromDouble(v).toString()); }
+    void setAsBytes(const QByteArray &v) { set(QStringLiteral("\\x") + QString::fromLatin1(v.toHex())); }
+    void clear() { set(QString()); }
+    // Value read back from the server (an output); does not count as set by the caller.
+    void setOutput(const QString &v) { m_value = v; }
+    bool isNull() const { return m_value.isNull(); }
+    const QString &value() const { return m_value; }
+    QString asString() const { return m_value.isNull() ? QString("") : m_value; }
+    qint64 asInteger() const { return m_value.toLongLong(); }
+    Decimal asDecimal() const { return Decimal::fromString(m_value); }
+    bool isSet() const { return m_set; }
+    void unset() { m_value = QString(); m_set = false; }
+
+private:
+    void set(const QString &v) { m_value = v; m_set = true; }
+
+    QString m_name;
+    QString m_value;
+    bool m_set = false;
+};

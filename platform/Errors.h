@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// Error flow inside a user action. Every action a user starts enters through one
+// dispatcher (see app/Dispatch.h) that catches these; none crosses the event loop.
+
+// The original "abort without a message": the action ends silently.
+class EAbort : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "EAbort"; }
+};
+
+// A refusal or failure carrying the text to show.
+class EAppError : public std::exception
+{
+public:
+    explicit EAppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A failure reported by the database server or the client library.
+class EDatabaseError : public EAppError
+{
+public:
+    EDatabaseError(QString message, QString sqlState = {})
+        : EAppError(std::move(message)), m_sqlState(std::move(sqlState)) {}
+    // Five-character SQLSTATE when the server sent one ("53300", "23505", ...).
+    const QString &sqlState() const { return m_sqlState; }
+    // The connection itself is gone (server ended the session, network failure).
+    bool connectionLost() const { return m_sqlState.startsWith(QLatin1String("08")) || m_sqlState == QLatin1String("57P01"); }
+
+private:
+    QString m_sqlState;
+};

@@ -1,0 +1,127 @@
+#include "Query.h"
+
+#include "Errors.h"
+
+Connection &Query::conn() const
+{
+    if (!m_conn)
+        throw EAppError(QStringLiteral("데이터베이스 연결이 지정되지 않았습니다."));
+    return *m_conn;
+}
+
+void Query::setSql(const QString &sql)
+{
+    close();
+    m_sql = sql;
+    m_named = ParseNamedSql(sql);
+    m_params.clear();
+    m_params.reserve(size_t(m_named.names.size()));
+    for (const QString &n : m_named.names)
+        m_params.emplace_back(n);
+}
+
+Param *Query::findParam(QStringView name)
+{
+    for (Param &p : m_params)
+        if (p.name().compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+Param &Query::paramByName(QStringView name)
+{
+    if (Param *p = findParam(name))
+        return *p;
+    throw EAppError(QStringLiteral("%1: 매개변수를 찾을 수 없습니다.").arg(name.toString()));
+}
+
+std::vector<QString> Query::values() const
+{
+    std::vector<QString> v;
+    v.reserve(m_params.size());
+    for (const Param &p : m_params)
+        v.push_back(p.value());
+    return v;
+}
+
+void Query::open()
+{
+    close();
+    conn().exec(m_named.text, values(), &m_data);
+    m_data.first();
+    m_active = true;
+}
+
+int Query::execSql()
+{
+    close();
+    return conn().exec(m_named.text, values(), nullptr);
+}
+
+void Query::close()
+{
+    m_data.clear();
+    m_active = false;
+}
+
+void StoredProc::setProcName(const QString &name)
+{
+    if (name.compare(m_name, Qt::CaseInsensitive) != 0)
+        m_params.clear();
+    m_name = name;
+    m_data.clear();
+}
+
+Param &StoredProc::paramByName(QStringView name)
+{
+    for (Param &p : m_params)
+        if (p.name().compare(name, Qt::CaseInsensitive) == 0)
+            return p;
+    m_params.emplace_back(name.toString().toUpper());
+    return m_params.back();
+}
+
+void StoredProc::execProc()
+{
+    if (!m_conn)
+        throw EAppError(QStringLiteral("데이터베이스 연결이 지정되지 않았습니다."));
+    const ProcInfo &info = m_conn->procInfo(m_name);
+    QString sql = QStringLiteral("SELECT * FROM ") + m_name + u'(';
+    std::vector<QString> values;
+    for (const ProcInfo::Arg &a : info.args) {
+        if (a.mode == 'o' || a.mode == 't')
+            continue;
+        Param *given = nullptr;
+        for (Param &p : m_params)
+            if (p.name() == a.name && p.isSet())
+                given = &p;
+        if (!given && a.hasDefault)
+            continue;
+        values.push_back(given ? given->value() : QString());
+        if (values.size() > 1)
+            sql += QStringLiteral(", ");
+        sql += a.name + QStringLiteral(" => $") + QString::number(values.size());
+    }
+    sql += u')';
+    for (const Param &p : m_params) {
+        bool known = false;
+        for (const ProcInfo::Arg &a : info.args)
+            known = known || a.name == p.name();
+        if (!known && p.isSet())
+            throw EAppError(QStringLiteral("%1: %2 매개변수가 없습니다.").arg(m_name, p.name()));
+    }
+    m_conn->exec(sql, values, &m_data);
+    m_data.first();
+    if (!m_data.isEmpty()) {
+        for (int c = 0; c < m_data.fieldCount(); ++c)
+            paramByName(m_data.fields()[size_t(c)].name).setOutput(m_data.value(0, c));
+    }
+}
+
+QString StoredProc::errorMsg() const
+{
+    for (const Param &p : m_params)
+        if (p.name() == QLatin1String("AERROR_MSG"))
+            return p.asString();
+    return {};
+}

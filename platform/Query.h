@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Connection.h"
+
+#include <vector>
+
+// A SQL statement with named ":A..." parameters, read whole into memory when opened.
+class Query
+{
+public:
+    explicit Query(Connection *connection = nullptr) : m_conn(connection) {}
+    void setConnection(Connection *c) { m_conn = c; }
+    Connection *connection() const { return m_conn; }
+
+    // Replacing the text closes the query and rebuilds its parameter list.
+    void setSql(const QString &sql);
+    const QString &sql() const { return m_sql; }
+    void clearSql() { setSql(QString()); }
+
+    QStringList paramNames() const { return m_named.names; }
+    // Throws EAppError for a name the statement does not have.
+    Param &paramByName(QStringView name);
+    Param *findParam(QStringView name);
+    Query &bind(QStringView name, const QString &value)
+    {
+        paramByName(name).setValue(value);
+        return *this;
+    }
+
+    void open();    // a statement that returns rows
+    int execSql();  // any statement; returns the rows it touched
+    void close();
+    bool active() const { return m_active; }
+
+    DataSet &data() { return m_data; }
+    const DataSet &data() const { return m_data; }
+    bool eof() const { return m_data.eof(); }
+    bool isEmpty() const { return m_data.isEmpty(); }
+    void first() { m_data.first(); }
+    void next() { m_data.next(); }
+    int recordCount() const { return m_data.recordCount(); }
+    Field fieldByName(QStringView name) const { return m_data.fieldByName(name); }
+    Field fields(int i) const { return m_data.field(i); }
+    int fieldCount() const { return m_data.fieldCount(); }
+
+private:
+    std::vector<QString> values() const;
+    Connection &conn() const;
+
+    Connection *m_conn = nullptr;
+    QString m_sql;
+    NamedSql m_named;
+    std::vector<Param> m_params;
+    DataSet m_data;
+    bool m_active = false;
+};
+
+// A call of a server procedure by name: inputs passed by name, outputs read back by
+// name. Parameters the caller never set are left to their defaults (or NULL).
+class StoredProc
+{
+public:
+    explicit StoredProc(Connection *connection = nullptr) : m_conn(connection) {}
+    void setConnection(Connection *c) { m_conn = c; }
+
+    void setProcName(const QString &name);
+    const QString &procName() const { return m_name; }
+    // Inputs are created on first use; after execProc outputs are found here too.
+    Param &paramByName(QStringView name);
+    void clearParams() { m_params.clear(); }
+
+    void execProc();
+    void close() { m_data.clear(); }
+
+    // "AERROR_MSG" after the call (empty when the procedure has no such output).
+    QString errorMsg() const;
+    // Every row the call returned (procedures returning a set of rows).
+    DataSet &data() { return m_data; }
+
+private:
+    Connection *m_conn = nullptr;
+    QString m_name;
+    std::vector<Param> m_params;
+    DataSet m_data;
+};

@@ -1,0 +1,143 @@
+#include "TestDb.h"
+
+#include "app/Cipher.h"
+#include "app/ZZD000.h"
+#include "platform/Connection.h"
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <libpq-fe.h>
+
+namespace {
+
+QStringList g_databases;
+int g_counter = 0;
+
+QString env(const char *name, const char *def = "")
+{
+    const QString v = qEnvironmentVariable(name);
+    return v.isEmpty() ? QString::fromLatin1(def) : v;
+}
+
+QString serviceFile()
+{
+    return QDir::temp().filePath(QStringLiteral("room_services_%1.conf").arg(QCoreApplication::applicationPid()));
+}
+
+void writeServices()
+{
+    QFile f(serviceFile());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        qFatal("cannot write the service file");
+    QTextStream out(&f);
+    for (const QString &db : g_databases)
+        out << '[' << db << "]\nhost=" << env("ROOM_PGHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
+            << "\ndbname=" << db << "\n\n";
+    out.flush();
+    qputenv("PGSERVICEFILE", serviceFile().toUtf8());
+}
+
+} // namespace
+
+namespace TestDb {
+
+QString sourceDir()
+{
+    return env("ROOM_SOURCE_DIR");
+}
+
+QString clientUser()
+{
+    return env("ROOM_DB_USER", "tavo");
+}
+
+QString clientPassword()
+{
+    return env("ROOM_DB_PASSWORD", "tavo2026");
+}
+
+QString adminExec(const QString &sql, const QString &db)
+{
+    const QByteArray host = env("ROOM_PGHOST").toUtf8(), port = env("ROOM_PGPORT", "5432").toUtf8(),
+                     user = env("ROOM_PGADMIN", "roomadmin").toUtf8(),
+                     dbname = (db.isEmpty() ? QStringLiteral("postgres") : db).toUtf8();
+    const char *keys[] = {"host", "port", "user", "dbname", nullptr};
+    const char *vals[] = {host.constData(), port.constData(), user.constData(), dbname.constData(), nullptr};
+    PGconn *c = PQconnectdbParams(keys, vals, 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(c));
+        PQfinish(c);
+        throw EDatabaseError(msg);
+    }
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    const ExecStatusType st = PQresultStatus(r);
+    QString out;
+    if (st == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
+        out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    const QString err = QString::fromUtf8(PQresultErrorMessage(r));
+    PQclear(r);
+    PQfinish(c);
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+        throw EDatabaseError(err);
+    return out;
+}
+
+QString freshDatabase()
+{
+    const QString name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, env("ROOM_TEMPLATE", "room_tmpl")));
+    g_databases << name;
+    writeServices();
+    return name;
+}
+
+void dropAll()
+{
+    for (const QString &db : std::as_const(g_databases)) {
+        try {
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
+        } catch (const EDatabaseError &) {
+        }
+    }
+    g_databases.clear();
+    QFile::remove(serviceFile());
+}
+
+} // namespace TestDb
+
+TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, bool connect)
+{
+    service = TestDb::freshDatabase();
+    qputenv("TAVO_HOME", m_home.path().toUtf8());
+    QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
+    writePassword(TestDb::clientPassword());
+    m_dm = std::make_unique<TfrmZZD000>();
+    if (connect)
+        handOff({service, TestDb::clientUser(), empNo, userName});
+}
+
+TestWorkstation::~TestWorkstation()
+{
+    m_dm.reset();
+}
+
+void TestWorkstation::writePassword(const QString &plain)
+{
+    QFile f(folder() + QStringLiteral("DWUpdate.ini"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    QTextStream out(&f);
+    out << "[PROGRAM]\n";
+    if (!plain.isEmpty()) {
+        const CipherSettings c = LoadCipherSettings(folder() + QStringLiteral("DWCipher.ini"));
+        out << "PASS=" << EncipherText(plain, c.startKey, c) << '\n';
+    }
+}
+
+void TestWorkstation::handOff(const QStringList &params)
+{
+    m_dm->DataModuleCreate(params);
+}

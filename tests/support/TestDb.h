@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TfrmZZD000;
+
+// Test databases: every test case gets a fresh copy of the template database that the
+// test command built from db/. Reads the server from ROOM_PGHOST / ROOM_PGPORT.
+namespace TestDb {
+
+// Runs SQL as the cluster's administrator on `db` (the maintenance database when
+// empty); throws on error. Returns the first column of the first row, if any.
+QString adminExec(const QString &sql, const QString &db = {});
+
+// A fresh copy of the template; registers a libpq service of the same name in this
+// process's service file and returns that name. Dropped by dropAll().
+QString freshDatabase();
+void dropAll();
+
+QString clientUser();
+QString clientPassword();
+QString sourceDir();
+
+} // namespace TestDb
+
+// A workstation as the launcher starts it: a program folder (TAVO_HOME) with the
+// updater's and the cipher's settings files, a fresh database, and the data module
+// after the hand-off. Destroying it disconnects and drops nothing (see TestDb::dropAll).
+class TestWorkstation
+{
+public:
+    // empNo and userName as the launcher passes them.
+    explicit TestWorkstation(const QString &empNo = QStringLiteral("90001"),
+                             const QString &userName = QStringLiteral("김관리"), bool connect = true);
+    ~TestWorkstation();
+
+    QString service;
+    QString folder() const { return m_home.path() + u'/'; }
+    // Writes "PASS" enciphered with the demo cipher into DWUpdate.ini (empty removes it).
+    void writePassword(const QString &plain);
+    TfrmZZD000 *dataModule() const { return m_dm.get(); }
+    void handOff(const QStringList &params);
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<TfrmZZD000> m_dm;
+};

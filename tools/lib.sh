@@ -1,0 +1,75 @@
+# Shared shell helpers of the project's commands. Source it; do not run it.
+ROOM_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ROOM_BUILD=${ROOM_BUILD:-$ROOM_SRC/build}
+PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
+export ROOM_PGADMIN=${ROOM_PGADMIN:-roomadmin}
+export ROOM_DB_USER=${ROOM_DB_USER:-tavo}
+export ROOM_DB_PASSWORD=${ROOM_DB_PASSWORD:-tavo2026}
+
+log() { printf '== %s\n' "$*" >&2; }
+
+# Debian packages the build, the server and the tests need.
+room_packages() {
+  echo build-essential cmake ninja-build ccache pkg-config \
+       qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-tools-dev qt6-tools-dev-tools \
+       libgl-dev libpq-dev postgresql-15 postgresql-15-orafce postgresql-contrib \
+       libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
+       fonts-nanum python3 python3-xlrd iproute2
+}
+
+install_deps() {
+  local missing=() p
+  for p in $(room_packages) "$@"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_all() {
+  local jobs; jobs=$(nproc)
+  if [ ! -f "$ROOM_BUILD/build.ninja" ]; then
+    cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+  fi
+  cmake --build "$ROOM_BUILD" -j "$jobs"
+}
+
+# Runs a server binary as the postgres user when we are root (the server refuses root).
+as_pg() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+# Starts a private cluster in $1 (created when missing); sets PGHOST/PGPORT.
+pg_start() {
+  local dir=$1
+  export PGHOST=$dir PGPORT=${PGPORT:-5432}
+  if [ ! -f "$dir/data/PG_VERSION" ]; then
+    mkdir -p "$dir"
+    [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
+    chmod 755 "$dir"
+    as_pg "$PGBIN/initdb" -D "$dir/data" -U "$ROOM_PGADMIN" -E UTF8 --locale=C -A trust >/dev/null
+    cat > /tmp/roompg_hba.$$ <<HBA
+local all $ROOM_PGADMIN trust
+local all all scram-sha-256
+HBA
+    as_pg cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf" 2>/dev/null || cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf"
+    rm -f /tmp/roompg_hba.$$
+  fi
+  if as_pg "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then return 0; fi
+  as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
+    -o "-k $dir -p $PGPORT -c listen_addresses='' -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul" >/dev/null
+}
+
+pg_stop() {
+  local dir=$1
+  [ -f "$dir/data/postmaster.pid" ] && as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
+  return 0
+}
+
+psql_admin() {
+  psql -X -q -v ON_ERROR_STOP=1 -U "$ROOM_PGADMIN" "$@"
+}
