@@ -40,3 +40,10 @@ public:
 private:
     QString m_programId;
 };
+
+// The main window registers itself here; embedded screens post their requests to it.
+// Without a main window (a screen shown stand-alone, or a test) posting returns false
+// and deletes the event.
+void SetMainWindow(QWidget *mainWindow);
+QWidget *MainWindow();
+bool PostToMainWindow(QEvent *event);
