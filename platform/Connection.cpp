@@ -298,6 +298,13 @@ void Connection::commit(const void *owner)
     if (!m_txOwner || m_txOwner != owner)
         return;
     m_txOwner = nullptr;
+    // After a failed statement the server answers COMMIT with a rollback and no error;
+    // the work is lost, and the caller must not report it saved.
+    if (m_conn && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        exec(QStringLiteral("ROLLBACK"));
+        throw EDatabaseError(QStringLiteral("앞선 오류로 트랜잭션이 취소되어 저장하지 못했습니다."),
+                             QStringLiteral("25P02"));
+    }
     exec(QStringLiteral("COMMIT"));
 }
 
