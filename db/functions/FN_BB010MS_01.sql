@@ -1,0 +1,6 @@
+-- Name of a member, or of the customer or group account kept under that number.
+CREATE OR REPLACE FUNCTION FN_BB010MS_01(AMEMBER_NO TEXT) RETURNS VARCHAR
+LANGUAGE sql STABLE
+AS $$
+    SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = AMEMBER_NO
+$$;

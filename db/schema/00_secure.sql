@@ -1,0 +1,19 @@
+-- Server-side secrets: the key of the password hashes and the key of the enciphered
+-- personal data. The schema is never granted to the client's role, so only the
+-- functions that run as the owner can read it.
+CREATE SCHEMA IF NOT EXISTS SECURE;
+REVOKE ALL ON SCHEMA SECURE FROM PUBLIC;
+
+CREATE TABLE IF NOT EXISTS SECURE.ZZ_SECRET (
+    SECRET_ID   VARCHAR(20) PRIMARY KEY,
+    SECRET_KEY  BYTEA       NOT NULL,
+    I_DATE      TIMESTAMP(0) DEFAULT LOCALTIMESTAMP(0)
+);
+REVOKE ALL ON SECURE.ZZ_SECRET FROM PUBLIC;
+
+-- Drawn once, when the database is created; re-running keeps the keys, or every
+-- stored hash and enciphered value would be lost.
+INSERT INTO SECURE.ZZ_SECRET (SECRET_ID, SECRET_KEY)
+VALUES ('PASSWORD', gen_random_bytes(32)),
+       ('PERSONAL', gen_random_bytes(32))
+ON CONFLICT (SECRET_ID) DO NOTHING;

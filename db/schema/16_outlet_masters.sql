@@ -1,0 +1,32 @@
+-- Masters of neighbouring systems that the room pickers read: golf-course lockers
+-- and the purchasing items.
+
+-- Golf visitors of a sale date with their locker; PAY_YN 'N' until paid.
+CREATE TABLE IF NOT EXISTS HA010MS (
+    SALE_DATE   VARCHAR(8)  NOT NULL,
+    LOCKER_NO   VARCHAR(4)  NOT NULL,
+    LOCKER_SEQ  VARCHAR(2)  NOT NULL,
+    COME_NAME   VARCHAR(30),
+    PAY_YN      VARCHAR(1)  NOT NULL DEFAULT 'N',
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (SALE_DATE, LOCKER_NO, LOCKER_SEQ)
+);
+
+-- Lockers already charged to a room.
+CREATE TABLE IF NOT EXISTS HA090MS (
+    SALE_DATE   VARCHAR(8)  NOT NULL,
+    LOCKER_NO   VARCHAR(4)  NOT NULL,
+    LOCKER_SEQ  VARCHAR(2)  NOT NULL,
+    SALE_AMT    NUMERIC(15) NOT NULL DEFAULT 0,
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (SALE_DATE, LOCKER_NO, LOCKER_SEQ)
+);
+
+-- Purchasing and material items.
+CREATE TABLE IF NOT EXISTS OX010MS (
+    ITEM_CODE   VARCHAR(8)  PRIMARY KEY,
+    ITEM_NAME   VARCHAR(40) NOT NULL,
+    UNIT_NAME   VARCHAR(10),
+    USE_YN      VARCHAR(1)  NOT NULL DEFAULT 'Y',
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS
+);
