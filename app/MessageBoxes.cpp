@@ -1,5 +1,8 @@
 #include "MessageBoxes.h"
 
+#include "DZP910.h"
+#include "DZP911.h"
+#include "DZP912.h"
 #include "Modal.h"
 
 #include <QApplication>
@@ -50,19 +53,21 @@ bool AskYesNoBox(const QString &text)
     return AskYesNo(text);
 }
 
-// Interim: the room-management family on the standard box until the program's own
-// dialogs take over.
+// Room-management family: the program's own dialogs.
 void ShowInfoDialog(const QString &text)
 {
-    standardBox(QMessageBox::Information, text, QMessageBox::Ok);
+    TfrmDZP910 dialog(text);
+    RunModal(dialog);
 }
 
 void ShowErrorDialog(const QString &text)
 {
-    standardBox(QMessageBox::Critical, text, QMessageBox::Ok);
+    TfrmDZP911 dialog(text);
+    RunModal(dialog);
 }
 
 bool AskDialog(const QString &text)
 {
-    return standardBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    TfrmDZP912 dialog(text);
+    return RunModal(dialog) == QDialog::Accepted;
 }

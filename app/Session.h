@@ -104,6 +104,48 @@ struct TMorningCall
     void clear() { *this = TMorningCall(); }
 };
 
+// One card payment: the payment screen fills the input fields, the approval the
+// results. Field names are the procedure parameters they feed.
+struct TCard
+{
+    QString DONG, BILL_NO, CARD_NO, VALID_THRU, HALBU_MONTH;
+    bool KEY_IN = false; // keyed in rather than read as a full track
+    QString AGREE_NO, ORG_AGREE_NO, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE,
+        ISSUE_COMPANY_NAME, CARD_JOIN_NO, AGREE_DATE, TRACK_TWO, RESP_CODE, RESP_MSG, AGREE_AMT,
+        SIGN_IMAGE;
+    QString VAN_CARD_NO; // card number as the approval returned it
+};
+
+// One cash receipt.
+struct TCash
+{
+    bool AGREE_YN = true; // approval; false: cancellation
+    QString SALE_DATE, BILL_NO, PAY_SEQ;
+    bool INDIVIDUAL_YN = true; // income deduction; false: expense proof
+    QString CARD_NO, AGREE_AMT, VAT_AMT, AGREE_DATE, AGREE_NO, RESP_CODE, RESP_MSG, VAN_CARD_NO;
+};
+
+// Detail lines behind one itemised charge; numbers as plain decimal texts.
+struct TMiniBar
+{
+    QString FIXTURE_CODE, UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT;
+};
+struct TBroken : TMiniBar
+{
+};
+
+struct TLaundry
+{
+    QString LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT,
+        VAT_AMT, SVC_AMT;
+};
+
+// A voucher kind of the payment form.
+struct TTicket
+{
+    QString DETAIL, DETAIL_NAME, SELF_YN, MAIN_NO, PUB_AMT;
+};
+
 extern QList<TCIRoomInfo> CIRoomList;
 extern QList<TRoomRate> RoomRateList;
 extern QList<TCarInfo> CarInfoList;

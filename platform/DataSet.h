@@ -55,6 +55,8 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     int fieldIndex(QStringView name) const; // -1 when absent; case-insensitive
     void appendRow(Row row) { m_rows.push_back(std::move(row)); }
+    void insertRow(int at, Row row) { m_rows.insert(m_rows.begin() + at, std::move(row)); }
+    void removeRow(int at) { m_rows.erase(m_rows.begin() + at); }
     void reserve(size_t n) { m_rows.reserve(n); }
 
     int recordCount() const { return int(m_rows.size()); }
