@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// The program factory of the main window: program id -> a function that creates the
+// screen (no parent; the main window embeds it). Each subsystem library fills it
+// explicitly at start-up (registerFrontdeskScreens(registry) and so on), so no screen
+// depends on static registration that the linker may drop.
+class ScreenRegistry
+{
+public:
+    using Factory = std::function<QWidget *()>;
+
+    // The program ids the room-management factory knows, in its order. Only these can
+    // be registered; a known id nobody registered opens nothing.
+    static const QStringList &KnownProgramIds();
+    static bool IsKnownProgramId(const QString &programId);
+
+    // Returns false (and registers nothing) for an id the factory does not know.
+    bool add(const QString &programId, Factory factory);
+    bool contains(const QString &programId) const { return m_factories.contains(programId); }
+    QStringList programIds() const { return m_factories.keys(); }
+
+    // A new screen for the id, or nullptr when none is registered (exact, case-sensitive).
+    QWidget *create(const QString &programId) const;
+
+private:
+    QHash<QString, Factory> m_factories;
+};

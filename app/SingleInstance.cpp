@@ -1,0 +1,72 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray RaiseRequest = QByteArrayLiteral("RAISE\n");
+
+// One desktop is one user here: users sharing the machine (and its /tmp) do not see
+// each other's client.
+QString perUser(const QString &name)
+{
+    return name + u'-' + QString::number(getuid());
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString name, QObject *parent)
+    : QObject(parent), m_name(perUser(name)), m_lock(QDir::temp().filePath(m_name + QStringLiteral(".lock")))
+{
+    // The first instance may run for days: only a lock whose process is gone is stale.
+    m_lock.setStaleLockTime(0);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::readRequest);
+}
+
+SingleInstance::~SingleInstance()
+{
+    m_server.close();
+    if (m_primary)
+        m_lock.unlock();
+}
+
+bool SingleInstance::acquire()
+{
+    if (m_lock.tryLock(0)) {
+        // A socket file left by a crashed instance would block listen().
+        QLocalServer::removeServer(m_name);
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+        m_server.listen(m_name);
+        m_primary = true;
+        return true;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(m_name, QIODevice::WriteOnly);
+    if (socket.waitForConnected(1000)) {
+        socket.write(RaiseRequest);
+        socket.waitForBytesWritten(1000);
+        socket.disconnectFromServer();
+    }
+    return false;
+}
+
+void SingleInstance::readRequest()
+{
+    while (QLocalSocket *client = m_server.nextPendingConnection()) {
+        // The request may already be buffered, or arrive together with the hang-up.
+        const auto drain = [this, client] {
+            while (client->canReadLine())
+                if (client->readLine() == RaiseRequest)
+                    emit raiseRequested();
+        };
+        connect(client, &QLocalSocket::readyRead, this, drain);
+        connect(client, &QLocalSocket::disconnected, this, [client, drain] {
+            drain();
+            client->deleteLater();
+        });
+        drain();
+    }
+}
