@@ -1,0 +1,37 @@
+#include "DZP050.h"
+
+#include "app/MessageBoxes.h"
+#include "app/Modal.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+#include "ui_DZP050.h"
+
+TfrmDZP050::TfrmDZP050(QWidget *owner) : TfrmZZH000(owner), m_ui(new Ui::TfrmDZP050)
+{
+    m_ui->setupUi(panMain);
+    edtReason = m_ui->edtReason;
+    setWindowTitle(QStringLiteral("작업사유 입력"));
+}
+
+TfrmDZP050::~TfrmDZP050() = default;
+
+void TfrmDZP050::bbtOKClick()
+{
+    TfrmZZH000::bbtOKClick();
+    edtReason->setText(edtReason->text().trimmed());
+    if (edtReason->text().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("작업사유을(를) 입력하여 주십시요."));
+        edtReason->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+}
+
+bool InputWorkReason(const QString &caption, QString &reason)
+{
+    TfrmDZP050 popup(nullptr);
+    popup.setWindowTitle(caption);
+    if (RunModal(popup) != QDialog::Accepted)
+        return false;
+    reason = popup.edtReason->text();
+    return true;
+}
