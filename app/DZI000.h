@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ZZI010.h"
+
+#include "platform/Query.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QKeyEvent;
+
+// The hourglass for the scope of a long step.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// Routes a key pressed in an input control of `form` to the form's key handlers, as a
+// user action: true when the key was taken (a refusal or a wrap also ends the key).
+bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
+                   const std::function<bool(QWidget *, QKeyEvent *)> &handler);
+
+// The text a failed save reports: the failure's own text, a lost session saying so
+// first; empty for a silent abort.
+QString SaveErrorText(const std::exception &e);
+
+// Base of the input screens: the business date, the shared procedure prcDProc, moving
+// between fields with Enter and the arrows, key filters by tag, the operator password
+// before a save, and clean-up on cancel and close.
+class TfrmDZI000 : public TfrmZZI010
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDZI000(QWidget *parent = nullptr);
+
+    // The procedure the save writes through; each descendant names it.
+    StoredProc prcDProc;
+    // The input control that last took the focus.
+    QPointer<QWidget> LastActiveControl;
+    // The business date as read at creation and at each search.
+    QString TaskDate;
+    // Set by the grid save: false before, true after a committed save.
+    bool SaveSucceeded = false;
+
+    // A control's Hint: the query field (or grid column number) it is bound to.
+    static QString HintOf(const QObject *control);
+    // Shows a value in a bound control. A code combo whose codes lack the value
+    // selects nothing, or keeps its entry when `keepComboOnMiss` is set.
+    static void SetBoundValue(QWidget *control, const QString &value, bool keepComboOnMiss = false);
+    // Inputs whose value a save writes: edits, mask edits, number edits and combos
+    // (labels, check boxes and memos write nothing).
+    static bool WritesValue(const QWidget *control);
+    // The value such an input stands for: texts as typed, a mask edit without its
+    // literals, a code combo its code, a number in full.
+    static QString BoundInputValue(const QWidget *control);
+    // The input parameters of a server procedure, upper case (none without a name).
+    static QStringList ProcInputNames(const QString &procName);
+
+protected:
+    void FormCreate() override;
+    void FormClose() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    void edtEnter(QWidget *sender) override;
+    void edtExit(QWidget *sender) override;
+    // Field navigation; true when the key was used.
+    virtual bool edtKeyDown(QWidget *sender, QKeyEvent *e);
+    // The tag's key filter; true when the key is swallowed.
+    virtual bool edtKeyPress(QWidget *sender, QKeyEvent *e);
+
+    // Refuses the action with the night-audit text while the audit of the business
+    // place runs for TaskDate.
+    void CheckNightAudit();
+    // The operator password, with the rights of the program shown in the status bar;
+    // a refusal ends the action. The confirmed operator authors the writes.
+    void ConfirmOperator();
+    // "오류가 발생되었습니다." with the failure's text (nothing for an empty text).
+    static void ShowSaveError(const QString &text);
+
+    bool eventFilter(QObject *watched, QEvent *e) override;
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "DZI000.h"
+
+#include "platform/RealGrid.h"
+
+class QCheckBox;
+
+// The grid input screen and the save path of most writing screens. A search loads the
+// rows of qryQuery into rgrGrid (status 0); the user edits them in the grid's cells
+// or, in data-panel mode, in the controls of panData bound to the grid's columns by a
+// digit Hint; every change is recorded as a snapshot row of ChangeGrid; the save sends
+// each snapshot, and every new row, to prcDProc in one transaction, "A" + the query
+// field name of each column being the parameter it fills.
+//
+// Column roles: a key column has the colour KeyColumnColor (editable on new rows only,
+// never empty, unique together); a required column must not be empty; a read-only
+// column never takes the cursor; a clBtnFace column is passed over; a code column
+// sends the code of its shown item.
+class TfrmDZI020 : public TfrmDZI000
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDZI020(QWidget *parent = nullptr);
+
+    QFrame *panGrid = nullptr;
+    TRealGrid *rgrGrid = nullptr;
+    QFrame *panData = nullptr;
+    QFrame *panOption = nullptr;
+    QCheckBox *ckbShowAll = nullptr;
+    QPushButton *bbtAdd = nullptr;
+    QPushButton *bbtDelete = nullptr;
+    QAction *popHotkeyAdd = nullptr;
+    QAction *popHotkeyDelete = nullptr;
+
+    // One snapshot row per recorded change, its status the change (1, 2, 3); columns
+    // titled with the query's field names.
+    TRealGrid *ChangeGrid = nullptr;
+    // Scratch rows of the duplicate-key test.
+    TRealGrid *DupCheckGrid = nullptr;
+
+    // Flags a descendant sets in its constructor.
+    bool EditAfterEmptySearch = false; // a search without rows still enters edit mode
+    bool DataPanelMode = false;        // rows are edited in panData, not in the cells
+    bool NoWriteBack = false;          // leaving a panel control does not write the cell
+    bool SaveNewRowsOnly = false;      // a save sends the new rows only
+    // State.
+    bool AddPending = false;     // a row added with F4 is not yet saved, deleted or cancelled
+    bool ChangesPending = false; // a change was recorded or a new row exists
+    bool MovingLeft = false;     // the last cursor move in the grid went left
+    bool Saving = false;
+
+    // Appends a snapshot of a row (-1: the current row) to ChangeGrid with the status.
+    void RecordRowChange(RowStatus status, int row = -1);
+
+    // Descendants may call these to refresh the data panel and the cursor.
+    void rgrGridRowChange();
+    void rgrGridCellEnter();
+
+protected:
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    virtual void bbtAddClick();
+    virtual void bbtDeleteClick();
+    virtual void ckbShowAllClick();
+    bool CloseQuery() override;
+    void edtExit(QWidget *sender) override;
+    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
+
+    // Validates the current row; false refuses (after the override's own message).
+    // Asked before the cursor leaves a row, before a new row and at save.
+    virtual bool CheckData();
+    // Writes the recorded changes inside the save's transaction; an exception rolls
+    // the whole save back.
+    virtual void SaveChanges();
+
+    // The first empty key or required cell of the current row: cursor and focus go
+    // there and, when `report`, its message is shown. True when one was missing.
+    bool CheckRequiredCells(bool report = true);
+    // False (after its message) when the current row's keys repeat another row's.
+    bool CheckDuplicateKey();
+
+    // Steps of the save after the checks and the password: the new rows recorded, one
+    // transaction, the calls, the commit and its bookkeeping; failures shown.
+    void SaveRecordedChanges();
+
+    // Grid events.
+    virtual void rgrGridRowEnter();
+    virtual void rgrGridRowExit();
+    virtual void rgrGridValueChanged(int col, int row);
+    virtual void rgrGridAfterPost(int row);
+    virtual void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers);
+    virtual void rgrGridEnter();
+    virtual void rgrGridExit();
+
+    // The grid column a control is bound to by its digit Hint; -1 when none.
+    int BoundColumn(const QObject *control) const;
+    // Controls bound to grid columns, in the form's component order.
+    QList<QWidget *> BoundControls() const;
+
+private:
+    void writeBack(QWidget *control);
+    void setBoundEditable(QWidget *control, bool editable);
+    bool mayRestOn(int col, int row) const;
+    bool hasNewRow() const;
+    void focusGrid();
+    void focusFirstData();
+    void buildChangeColumns();
+    void clearChanges();
+    void changesSaved();
+    void removeCurrentRow();
+
+    // Snapshots of the last failed save, kept for another try: the first
+    // m_failedSnapshots rows of ChangeGrid.
+    int m_failedSnapshots = 0;
+};

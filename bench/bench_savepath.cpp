@@ -1,0 +1,176 @@
+// Saving N new grid rows through the grid input screen's save path (the rows recorded,
+// one transaction, one procedure call per row, the commit and its bookkeeping) beside
+// the same N calls sent straight through libpq in one transaction. Goal: at most 1.5
+// times raw libpq. The password and the night-audit lookup, asked once per save
+// whatever its size, are left out of both.
+#include "TestDb.h"
+
+#include "app/DZI020.h"
+#include "app/GridFill.h"
+#include "app/Session.h"
+#include "app/ZZD000.h"
+#include "platform/Errors.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <map>
+#include <vector>
+
+namespace {
+
+const char *const CallRaw = "SELECT * FROM PR_TSI020_01(AEDITSTATUS => $1, AKEY1 => $2, AKEY2 => $3, AITEM_NAME => $4,"
+                            " AKIND => $5, AAMT => $6, AU_EMP_NO => $7, AU_IP => $8)";
+
+// The grid input screen of the test schema's T_SVP_GRID.
+class TfrmBSI020 : public TfrmDZI020
+{
+public:
+    TfrmBSI020()
+    {
+        rgrGrid->setColumnSpecs({QStringLiteral("키1;key"), QStringLiteral("키2;key"), QStringLiteral("품목명;required"),
+                                 QStringLiteral("구분;items=일반,특별;values=1,2"), QStringLiteral("금액;type=num")});
+        qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID WHERE 1 = 0"));
+        prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
+        ensurePolished();
+        bbtSearchClick(); // builds the change record's columns
+    }
+    // N new rows as F4 and typing leave them.
+    void fill(const QString &batch, int rows)
+    {
+        rgrGrid->clearRows();
+        for (int i = 0; i < rows; ++i)
+            rgrGrid->appendRow(RowStatus::Inserted, {batch, QString::number(i), QStringLiteral("벤치품목"),
+                                                     QStringLiteral("2"), QStringLiteral("1000.5")});
+    }
+    void save() { SaveRecordedChanges(); }
+};
+
+TfrmBSI020 *g_screen = nullptr;
+PGconn *g_raw = nullptr;
+int g_batch = 0;
+// Seconds per save of each run, by row count and side (0 save path, 1 raw): the
+// ratio of the medians is printed at the end, which a busy machine disturbs least.
+std::map<int, std::array<std::vector<double>, 2>> g_seconds;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QString nextBatch(char side)
+{
+    return QStringLiteral("%1%2").arg(QChar::fromLatin1(side)).arg(++g_batch);
+}
+
+void SavePath(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_screen->fill(nextBatch('S'), rows);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        g_screen->save();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!g_screen->SaveSucceeded)
+            state.SkipWithError("the save failed");
+    }
+    g_seconds[rows][0].push_back(total / double(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+bool rawOk(PGresult *res, ExecStatusType want)
+{
+    const bool ok = PQresultStatus(res) == want;
+    PQclear(res);
+    return ok;
+}
+
+void RawLibpq(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray batch = nextBatch('R').toUtf8(), name = QStringLiteral("벤치품목").toUtf8();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        bool ok = rawOk(PQexec(g_raw, "BEGIN"), PGRES_COMMAND_OK);
+        for (int i = 0; i < rows && ok; ++i) {
+            const QByteArray key2 = QByteArray::number(i);
+            const char *values[] = {"2", batch.constData(), key2.constData(), name.constData(), "2", "1000.5",
+                                    "90001", "10.0.0.1"};
+            PGresult *res = PQexecParams(g_raw, CallRaw, 8, nullptr, values, nullptr, nullptr, 0);
+            ok = PQresultStatus(res) == PGRES_TUPLES_OK && PQgetisnull(res, 0, 0);
+            PQclear(res);
+        }
+        ok = rawOk(PQexec(g_raw, ok ? "COMMIT" : "ROLLBACK"), PGRES_COMMAND_OK) && ok;
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!ok)
+            state.SkipWithError(PQerrorMessage(g_raw));
+    }
+    g_seconds[rows][1].push_back(total / double(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        // a workstation of its own: a fresh copy of the template and the data module
+        TestWorkstation ws;
+        if (!frmZZD000->dbsDB.connected())
+            throw EAppError(QStringLiteral("no session to the test database"));
+        InstallGridServices();
+        CurUpjangCode = QStringLiteral("1001");
+        OperatorEmpNo = QStringLiteral("90001");
+        ClientIP = QStringLiteral("10.0.0.1");
+        TfrmBSI020 screen;
+        g_screen = &screen;
+
+        // the raw session gets the same settings as the layer's
+        const QByteArray svc = ws.service.toUtf8(), user = TestDb::clientUser().toUtf8(),
+                         pw = TestDb::clientPassword().toUtf8();
+        const char *keys[] = {"service", "user", "password", "options", "client_encoding", nullptr};
+        const char *vals[] = {svc.constData(), user.constData(), pw.constData(),
+                              "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD", "UTF8", nullptr};
+        g_raw = PQconnectdbParams(keys, vals, 0);
+        if (PQstatus(g_raw) != CONNECTION_OK)
+            throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_raw)));
+
+        for (int rows : {10, 100, 1000}) {
+            benchmark::RegisterBenchmark("SaveRows/SavePath", SavePath)->Arg(rows)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("SaveRows/RawLibpq", RawLibpq)->Arg(rows)->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RunSpecifiedBenchmarks();
+        for (const auto &[rows, runs] : g_seconds) {
+            const double path = median(runs[0]), raw = median(runs[1]);
+            if (path > 0 && raw > 0)
+                printf("SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu runs)\n", rows,
+                       path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
+        }
+        PQfinish(g_raw);
+    } catch (const EAppError &e) {
+        fprintf(stderr, "bench_savepath: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}

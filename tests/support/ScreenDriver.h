@@ -1,0 +1,28 @@
+#pragma once
+
+// Drives a screen as the user does: the window active, keys to whatever has the focus,
+// typed text (Hangul included), clicks on grid cells.
+
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class QWidget;
+class TRealGrid;
+
+// Shows the screen at the main window's client size and waits until it is active.
+void showActive(QWidget *w);
+// A scripted dialog does not hand the activation back the way exec() does: the screen
+// takes it back before the user's next key or click.
+void activate(QWidget *w);
+// A key as the user presses it: to the focused widget when it is inside the screen,
+// else to the screen.
+void press(QWidget *screen, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Keys as a user types them (QTest's key clicks take Latin-1 only). Each key goes to the
+// widget that has the focus then, or to `into`: a grid opens its cell editor on the first.
+void typeKeys(const QString &text, QWidget *into = nullptr);
+// Replaces a field's text as a user does: into it, select all, type.
+void typeInto(QWidget *field, const QString &text);
+// Types the cells from the current one on, Enter after each; an empty text skips a cell.
+void typeCells(const QStringList &cells);
+void clickCell(TRealGrid *grid, int col, int row);
