@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "app/ZZD000.h"
 #include "common/CodeLookup.h"
+#include "common/DZP030.h"
 #include "common/DZP050.h"
 #include "common/DZP900.h"
 #include "common/Lookup.h"
@@ -323,6 +324,74 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{"TfrmDZP911"});
         QCOMPARE(script.lastShown(), QStringLiteral("품목구분을 선택하여 주십시요."));
     }
+
+    // ---- in-house rooms and groups ----
+
+    void inHouseRoomPicker_data()
+    {
+        QTest::addColumn<bool>("groupsPage");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("picked"); // room, reservation, management number, name
+        QTest::newRow("rooms page") << false << "60303"
+                                    << QStringList{"60303", "R100000003", "2", "이등산"};
+        QTest::newRow("groups page") << true << "60302"
+                                     << QStringList{"60302", "R100000003", "1", "부산산악회"};
+    }
+    void inHouseRoomPicker()
+    {
+        QFETCH(bool, groupsPage);
+        QFETCH(QString, room);
+        QFETCH(QStringList, picked);
+        TfrmDZP030 popup(nullptr);
+        popup.cboUpjang->setValue(QStringLiteral("1001"));
+        popup.cboUpjang->setEnabled(false);
+        QStringList rooms, mainRooms, groupRooms;
+        ModalScript script;
+        script.expect("TfrmDZP030").run([&](QDialog &) {
+            // searched on activation: who is in house, the main room marked in its group
+            const int roomCol = popup.cdsGrid.fieldIndex(u"ROOM_NO"), mainCol = popup.cdsGrid.fieldIndex(u"MAIN_ROOM");
+            for (int r = 0; r < popup.cdsGrid.recordCount(); ++r) {
+                rooms << popup.cdsGrid.value(r, roomCol);
+                mainRooms << popup.cdsGrid.value(r, mainCol);
+            }
+            if (groupsPage) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+                QCOMPARE(popup.pageShown(), 1);
+                QVERIFY(popup.rgrGroup->isAncestorOf(QApplication::focusWidget()) ||
+                        QApplication::focusWidget() == popup.rgrGroup);
+                for (int r = 0; r < popup.cdsGroup.recordCount(); ++r)
+                    groupRooms << popup.cdsGroup.value(r, popup.cdsGroup.fieldIndex(u"ROOM_NO"));
+            }
+            TClientDataSet &ds = groupsPage ? popup.cdsGroup : popup.cdsGrid;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                if (ds.value(r, ds.fieldIndex(u"ROOM_NO")) == room)
+                    ds.setRecNo(r);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter in the grid is OK
+        });
+        QCOMPARE(RunModal(popup), int(QDialog::Accepted));
+        QCOMPARE(rooms, (QStringList{"60201", "60302", "60303", "60304", "60405"})); // 60506 has left
+        QCOMPARE(mainRooms, (QStringList{"", "●", "60302", "60302", ""}));
+        if (groupsPage)
+            QCOMPARE(groupRooms, (QStringList{"60302", "60303", "60304"}));
+        QCOMPARE(popup.pageShown(), groupsPage ? 1 : 0);
+        const QStringList got{popup.result(u"ROOM_NO"), popup.result(u"RSV_NO"), popup.result(u"MANAGE_NO"),
+                              popup.result(groupsPage ? u"EVENT_NAME" : u"GUEST_NAME")};
+        QCOMPARE(got, picked);
+        QCOMPARE(popup.result(u"UPJANG_CODE"), QStringLiteral("1001"));
+    }
+
+    void inHouseRoomPickerWithNobodyInHouse()
+    {
+        frmZZD000->dbsDB.exec("UPDATE DA010MS SET OUT_YN = 'Y'");
+        TfrmDZP030 popup(nullptr);
+        popup.cboUpjang->setValue(QStringLiteral("1001"));
+        ModalScript script;
+        // OK on an empty page hands nothing back and keeps the popup open
+        script.expect("TfrmDZP030").press("bbtOK").run([&](QDialog &d) { QVERIFY(d.isVisible()); }).press("bbtClose");
+        QCOMPARE(RunModal(popup), int(QDialog::Rejected));
+        QCOMPARE(popup.cdsGrid.recordCount(), 0);
+    }
+
 
     void reasonPopup()
     {

@@ -1,0 +1,28 @@
+-- Guests in house at 아펜호텔 on the business date: two single stays (one asking for
+-- privacy), the three rooms of the 부산산악회 group with 60302 as its main room, and a
+-- stay that has left.
+INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE,
+                     OUT_YN, MASTER_NO, MAIN_YN, SECRET_YN, EVENT_NO)
+SELECT '1001', V.RSV_NO, V.MANAGE_NO, V.ROOM_NO, V.GUEST_NAME, R.ROOM_TYPE,
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + V.FROM_DAY, 'YYYYMMDD'),
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + V.TO_DAY, 'YYYYMMDD'),
+       V.OUT_YN, V.MASTER_NO, V.MAIN_YN, V.SECRET_YN, V.EVENT_NO
+  FROM (VALUES ('R100000001', 1, '60201', '홍길동', -1, 1, 'N', NULL, 'N', 'N', NULL),
+               ('R100000002', 1, '60405', '김영희', -2, 2, 'N', NULL, 'N', 'Y', NULL),
+               ('R100000003', 1, '60302', '박산악', 0, 2, 'N', 'M100000001', 'Y', 'N', '5110000003'),
+               ('R100000003', 2, '60303', '이등산', 0, 2, 'N', 'M100000001', 'N', 'N', '5110000003'),
+               ('R100000003', 3, '60304', '최정상', 0, 2, 'N', 'M100000001', 'N', 'N', '5110000003'),
+               ('R100000004', 1, '60506', '정퇴실', -3, 0, 'Y', NULL, 'N', 'N', NULL))
+       AS V (RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, FROM_DAY, TO_DAY, OUT_YN, MASTER_NO, MAIN_YN, SECRET_YN, EVENT_NO),
+       DZ010MS P, DZ020MS R
+ WHERE P.UPJANG_CODE = '1001' AND R.ROOM_NO = V.ROOM_NO
+ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO) DO NOTHING;
+
+INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)
+VALUES ('M100000001', '1001', 'R100000003', 1, '60302')
+ON CONFLICT (MASTER_NO) DO NOTHING;
+
+-- Their rooms are occupied.
+UPDATE DZ020MS R SET ROOM_STAT = 'F'
+ WHERE R.ROOM_STAT = 'V'
+   AND EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N');
