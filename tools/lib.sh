@@ -1,6 +1,7 @@
 # Shared shell helpers of the project's commands. Source it; do not run it.
 ROOM_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ROOM_BUILD=${ROOM_BUILD:-$ROOM_SRC/build}
+# ROOM_JOBS: parallel compile jobs (default: every core).
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 export ROOM_PGADMIN=${ROOM_PGADMIN:-roomadmin}
 export ROOM_DB_USER=${ROOM_DB_USER:-tavo}
@@ -31,7 +32,7 @@ install_deps() {
 }
 
 build_all() {
-  local jobs; jobs=$(nproc)
+  local jobs; jobs=${ROOM_JOBS:-$(nproc)}
   if [ ! -f "$ROOM_BUILD/build.ninja" ]; then
     cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} >/dev/null
   fi
