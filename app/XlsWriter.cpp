@@ -22,55 +22,6 @@ constexpr int MaxRow = 0xFFFF;
 // The record length is 16 bits and a label spends 8 of them before its text.
 constexpr qsizetype MaxLabelBytes = 0xFFFF - 8;
 
-class BiffWriter
-{
-public:
-    BiffWriter() { record(Bof, {0x0000, 0x0010, 0x0000, 0x0000}); }
-
-    void label(int row, int col, const QString &text)
-    {
-        QString t = text;
-        QByteArray bytes = ToCp949(t);
-        while (bytes.size() > MaxLabelBytes) {
-            t.chop(qMax<qsizetype>(1, (bytes.size() - MaxLabelBytes) / 2));
-            bytes = ToCp949(t);
-        }
-        record(Label, {quint16(row), quint16(col), 0, quint16(bytes.size())}, bytes);
-    }
-
-    void number(int row, int col, double value)
-    {
-        QByteArray bits(8, Qt::Uninitialized);
-        qToLittleEndian(std::bit_cast<quint64>(value), bits.data());
-        record(Number, {quint16(row), quint16(col), 0}, bits);
-    }
-
-    const QByteArray &finish()
-    {
-        record(Eof, {});
-        return m_bytes;
-    }
-
-private:
-    void put16(quint16 v)
-    {
-        char b[2];
-        qToLittleEndian(v, b);
-        m_bytes.append(b, 2);
-    }
-
-    void record(quint16 type, std::initializer_list<quint16> words, const QByteArray &tail = {})
-    {
-        put16(type);
-        put16(quint16(words.size() * 2 + size_t(tail.size())));
-        for (quint16 w : words)
-            put16(w);
-        m_bytes += tail;
-    }
-
-    QByteArray m_bytes;
-};
-
 // Integer and floating columns are written as numbers, unless their display format
 // carries a "-" (dates, codes kept as numbers), which only reads right as text.
 bool isNumberColumn(const QAbstractItemModel &model, int col)
@@ -96,19 +47,8 @@ QString cellValue(const QAbstractItemModel &model, int row, int col)
     return (raw.isValid() ? raw : model.data(index, Qt::DisplayRole)).toString();
 }
 
-QString withXlsExtension(const QString &name)
+void fillSheet(XlsSheet &out, const QAbstractItemModel &model, const QString &title)
 {
-    const qsizetype dir = qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const bool hasExt = dot > dir;
-    if (hasExt && name.mid(dot).toLower() == QLatin1String(".xls"))
-        return name;
-    return (hasExt ? name.left(dot) : name) + QStringLiteral(".xls");
-}
-
-QByteArray sheetBytes(const QAbstractItemModel &model, const QString &title)
-{
-    BiffWriter out;
     if (!title.isEmpty())
         out.label(0, 0, title);
     const int cols = model.columnCount();
@@ -129,40 +69,109 @@ QByteArray sheetBytes(const QAbstractItemModel &model, const QString &title)
                 out.label(r + 3, c, v);
         }
     }
-    return out.finish();
 }
 
 } // namespace
 
+XlsSheet::XlsSheet()
+{
+    record(Bof, {0x0000, 0x0010, 0x0000, 0x0000});
+}
+
+void XlsSheet::label(int row, int col, const QString &text)
+{
+    QString t = text;
+    QByteArray bytes = ToCp949(t);
+    while (bytes.size() > MaxLabelBytes) {
+        t.chop(qMax<qsizetype>(1, (bytes.size() - MaxLabelBytes) / 2));
+        bytes = ToCp949(t);
+    }
+    m_overflow = m_overflow || row > MaxRow || col > MaxRow;
+    record(Label, {quint16(row), quint16(col), 0, quint16(bytes.size())}, bytes);
+}
+
+void XlsSheet::number(int row, int col, double value)
+{
+    QByteArray bits(8, Qt::Uninitialized);
+    qToLittleEndian(std::bit_cast<quint64>(value), bits.data());
+    m_overflow = m_overflow || row > MaxRow || col > MaxRow;
+    record(Number, {quint16(row), quint16(col), 0}, bits);
+}
+
+bool XlsSheet::save(const QString &fileName)
+{
+    if (m_overflow)
+        return false;
+    QByteArray bytes = m_bytes;
+    const auto tail = {quint16(Eof), quint16(0)};
+    for (quint16 w : tail) {
+        char b[2];
+        qToLittleEndian(w, b);
+        bytes.append(b, 2);
+    }
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void XlsSheet::put16(quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    m_bytes.append(b, 2);
+}
+
+void XlsSheet::record(quint16 type, std::initializer_list<quint16> words, const QByteArray &tail)
+{
+    put16(type);
+    put16(quint16(words.size() * 2 + size_t(tail.size())));
+    for (quint16 w : words)
+        put16(w);
+    m_bytes += tail;
+}
+
+QString AskXlsFileName(const QString &fileName, QWidget *dialogParent)
+{
+    QFileDialog dialog(dialogParent, QString(), QString(), QStringLiteral("Excel 파일(*.xls)"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The non-native dialog runs through RunModal like every other; the caller decides
+    // about an existing file.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().constFirst();
+    return {};
+}
+
+QString WithXlsExtension(const QString &name)
+{
+    const qsizetype dir = qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const bool hasExt = dot > dir;
+    if (hasExt && name.mid(dot).toLower() == QLatin1String(".xls"))
+        return name;
+    return (hasExt ? name.left(dot) : name) + QStringLiteral(".xls");
+}
+
 QString SaveGridToXls(const QAbstractItemModel &model, const QString &title, bool ask,
                       const QString &fileName, QWidget *dialogParent)
 {
+    // The file is replaced without asking, as the save itself promises; a cancelled
+    // dialog keeps the preset name.
     QString name = fileName;
     if (ask) {
-        QFileDialog dialog(dialogParent, QString(), QString(), QStringLiteral("Excel 파일(*.xls)"));
-        dialog.setObjectName(QStringLiteral("dlgSave"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // The file is replaced without asking, as the save itself promises; the
-        // non-native dialog runs through RunModal like every other.
-        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-        if (!name.isEmpty())
-            dialog.selectFile(name);
-        if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            name = dialog.selectedFiles().constFirst();
+        const QString chosen = AskXlsFileName(fileName, dialogParent);
+        if (!chosen.isEmpty())
+            name = chosen;
     }
     if (name.isEmpty())
         return QStringLiteral("^저장할 파일 이름을 지정하지 않았습니다.");
-    name = withXlsExtension(name);
-
+    const QString target = WithXlsExtension(name);
     const QString fail = QStringLiteral("^Excel 파일로 저장할 수 없습니다.");
     if (model.rowCount() + 3 > MaxRow + 1 || model.columnCount() > MaxRow + 1)
         return fail;
-    // Written whole or not at all: a failed save leaves any earlier file as it was.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail;
-    const QByteArray bytes = sheetBytes(model, title);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail;
-    return name;
+    XlsSheet sheet;
+    fillSheet(sheet, model, title);
+    return sheet.save(target) ? target : fail;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QAbstractItemModel;
@@ -14,3 +15,31 @@ class QWidget;
 // preset. Returns the path written, or an error text starting with "^". Shows no box.
 QString SaveGridToXls(const QAbstractItemModel &model, const QString &title, bool ask,
                       const QString &fileName, QWidget *dialogParent = nullptr);
+
+// The pieces SaveGridToXls is made of, for exports that choose each cell's kind
+// themselves.
+
+// The save dialog ("dlgSave", filter "Excel 파일(*.xls)"), `fileName` preset; empty when
+// no name was chosen.
+QString AskXlsFileName(const QString &fileName, QWidget *dialogParent = nullptr);
+// The name with ".xls" in place of any other extension (compared in lower case).
+QString WithXlsExtension(const QString &name);
+
+// One sheet in the record format: beginning-of-file, text and number cells, end-of-file.
+class XlsSheet
+{
+public:
+    XlsSheet();
+    void label(int row, int col, const QString &text);
+    void number(int row, int col, double value);
+    // Writes the file whole or not at all (an earlier file stays as it was on failure);
+    // false when it could not be written or a cell lies beyond the format's rows.
+    bool save(const QString &fileName);
+
+private:
+    void put16(quint16 v);
+    void record(quint16 type, std::initializer_list<quint16> words, const QByteArray &tail = {});
+
+    QByteArray m_bytes;
+    bool m_overflow = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ZZP020.h"
+
+// The list report: search period, condition and sort order under the title, a column
+// header band, a detail band closed by a rule, and a summary band with the number of
+// records printed.
+class TfrmDZP002 : public TfrmZZP020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDZP002(const QString &formName = QStringLiteral("frmDZP002"), QObject *parent = nullptr);
+
+    // One column of the list: its title on the column header band and the field's text
+    // on the detail band, both `width` wide from `left` (design pixels).
+    TQRDBText *AddColumn(const QString &title, const QString &fieldName, double left, double width,
+                         Qt::Alignment alignment = Qt::AlignLeft, const QString &format = {});
+
+    TQRLabel *qrlSearchDuration = nullptr;
+    TQRLabel *qrlSearchSort = nullptr;
+    TQRBand *qrbColumnHeader = nullptr;
+    TQRBand *qrbDetail = nullptr;
+    TQRShape *QRShape1 = nullptr;
+    TQRBand *qrbSummary = nullptr;
+    TQRShape *QRShape2 = nullptr;
+    TQRLabel *qrlRecordCnt = nullptr;
+    TQRExpr *QRExpr2 = nullptr;
+};

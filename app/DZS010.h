@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ZZS020.h"
+
+class QKeyEvent;
+class QLabel;
+class TfrmZZP010;
+class TwCombo;
+class TwLabel;
+class TwMaskEdit;
+
+// Base of the inquiry screens: a business-date range, two sort combos that rewrite the
+// last line (ORDER BY) of the query, footer sums and the record count, the field keys
+// of the input screens, and the guards of print and export.
+//
+// A descendant puts its criteria on panSearch, sets its SELECT in qryQuery (ending with
+// an ORDER BY line when the sort combos are used) and its grid columns in the order of
+// the query's fields: a column whose footer style is wcsDown shows its sum, RadioColumns
+// above 990 offer the column in the sort combos (991 the default first sort, 992 the
+// default second). It binds its parameters before calling the base search, and prints
+// after the base print guard (PrintReport).
+class TfrmDZS010 : public TfrmZZS020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDZS010(QWidget *parent = nullptr);
+
+    QLabel *lblTerm = nullptr;
+    TwMaskEdit *medDateFrom = nullptr;
+    TwLabel *wlbDateFrom = nullptr;
+    TwMaskEdit *medDateTo = nullptr;
+    TwLabel *wlbDateTo = nullptr;
+    QLabel *lblOrder = nullptr;
+    TwCombo *cboSort1 = nullptr;
+    TwCombo *cboSort2 = nullptr;
+
+    // The business date read at creation.
+    QString TaskDate;
+    // Grid columns whose footer shows a sum, and the running sum of every column.
+    QList<int> SumColumns;
+    QList<qint64> RunningSums;
+
+protected:
+    void FormCreate() override;
+    void FormClose() override;
+    void bbtSearchClick() override;
+    void bbtExcelClick() override;
+    // Bound to both print and preview (IsPreview tells them apart).
+    void bbtPrintClick() override;
+    void bbtPreviewClick() override;
+    void edtEnter(QWidget *sender) override;
+    void edtExit(QWidget *sender) override;
+    virtual bool edtKeyDown(QWidget *sender, QKeyEvent *e);
+    virtual bool edtKeyPress(QWidget *sender, QKeyEvent *e);
+    virtual void medDateFromChange(TwMaskEdit *sender);
+    virtual void cboSort1ValueChange();
+    virtual void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers);
+
+    bool IsPreview() const { return m_preview; }
+    bool SortCombosUsed() const;
+    // The printing of a list report: the period, `condition` and the sort order under the
+    // title, the screen's statement and parameters handed over, then a preview (the
+    // preview button) or a print. Returns the file the PDF printer wrote, if any.
+    QString PrintReport(TfrmZZP010 &report, const QString &condition);
+
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void fillSortCombos();
+    // Replaces (or adds) the ORDER BY line, keeping the bound parameters.
+    void rewriteOrderBy();
+    void loadAndSum();
+
+    bool m_preview = false;
+};
+
+// The field names a statement returns, asked of the server without reading a row.
+QStringList QueryFieldNames(Query &query);

@@ -1,0 +1,367 @@
+#include "QuickReport.h"
+
+#include "ClientDataSet.h"
+#include "Decimal.h"
+#include "Errors.h"
+#include "RealGrid.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+constexpr double DesignDpi = 96.0;
+
+// The forms name Windows fonts; these machines have their look-alikes.
+void ensureReportFonts()
+{
+    static const bool done = [] {
+        const QStringList gothic{QStringLiteral("Gulim"), QStringLiteral("NanumGothic"),
+                                 QStringLiteral("Noto Sans CJK KR"), QStringLiteral("UnDotum")};
+        QFont::insertSubstitutions(QStringLiteral("굴림"), gothic);
+        QFont::insertSubstitutions(QStringLiteral("휴먼옛체"),
+                                   {QStringLiteral("NanumMyeongjo"), QStringLiteral("Noto Serif CJK KR"),
+                                    QStringLiteral("NanumGothic")});
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("NanumGothic")});
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+} // namespace
+
+double MmToDesign(double mm)
+{
+    return mm * DesignDpi / 25.4;
+}
+
+QFont ReportFont(const QString &family, double points, bool bold)
+{
+    ensureReportFonts();
+    QFont f(family);
+    f.setPixelSize(qMax(1, qRound(points * DesignDpi / 72.0)));
+    f.setBold(bold);
+    return f;
+}
+
+// ---- printables ----
+
+TQRPrintable::TQRPrintable(TQRBand *band, const QString &name) : QObject(band)
+{
+    setObjectName(name);
+}
+
+TQRBand *TQRPrintable::band() const
+{
+    return static_cast<TQRBand *>(parent());
+}
+
+void TQRPrintable::setGeometry(double left, double top, double width, double height)
+{
+    m_rect = QRectF(left, top, width, height);
+}
+
+TQRLabel::TQRLabel(TQRBand *band, const QString &name, const QString &caption)
+    : TQRPrintable(band, name), m_caption(caption)
+{
+    auto *report = static_cast<TQuickRep *>(band->parent());
+    m_font = report->font();
+    setGeometry(0, 0, 0, QFontMetricsF(m_font).height());
+}
+
+void TQRLabel::setFontPoints(double points)
+{
+    m_font.setPixelSize(qMax(1, qRound(points * DesignDpi / 72.0)));
+}
+
+void TQRLabel::setFontPixels(int pixels)
+{
+    m_font.setPixelSize(qMax(1, pixels));
+}
+
+QString TQRLabel::printedText(const TQRContext &ctx) const
+{
+    switch (m_source) {
+    case Source::PrintDateTime:
+        return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case Source::PageNumber:
+        return QString::number(ctx.page);
+    case Source::PageCount:
+        return QString::number(ctx.pageCount);
+    case Source::Caption:
+        break;
+    }
+    return m_caption;
+}
+
+void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const
+{
+    const QString text = printedText(ctx);
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF fm(m_font);
+    QRectF r = geometry().translated(bandRect.topLeft());
+    const Qt::Alignment h = m_alignment & Qt::AlignHorizontal_Mask;
+    if (m_alignToBand) {
+        r.setLeft(bandRect.left());
+        r.setRight(bandRect.right());
+    } else if (m_autoSize && !m_wordWrap) {
+        const double w = fm.horizontalAdvance(text) + 2;
+        // an autosized label grows away from the side it is aligned to
+        if (h & Qt::AlignRight)
+            r.setLeft(r.right() - w);
+        else if (h & Qt::AlignHCenter)
+            r = QRectF(r.center().x() - w / 2, r.top(), w, r.height());
+        else
+            r.setWidth(w);
+    }
+    if (r.height() < fm.height())
+        r.setHeight(fm.height());
+    p.setFont(m_font);
+    p.setPen(m_color);
+    int flags = int(h ? h : Qt::AlignLeft) | Qt::AlignTop;
+    if (m_wordWrap)
+        flags |= Qt::TextWordWrap;
+    p.drawText(r, flags, text);
+}
+
+TQRDBText::TQRDBText(TQRBand *band, const QString &name, const QString &fieldName, const QString &format)
+    : TQRLabel(band, name), m_field(fieldName), m_format(format)
+{}
+
+QString TQRDBText::printedText(const TQRContext &ctx) const
+{
+    const TClientDataSet *ds = ctx.report->dataSet();
+    if (!ds || ctx.record < 0 || ctx.record >= ds->recordCount())
+        return {};
+    const int f = ds->fieldIndex(m_field);
+    if (f < 0)
+        return {};
+    return FormatGridText(ds->value(ctx.record, f), m_format, ds->fields()[size_t(f)].type);
+}
+
+TQRExpr::TQRExpr(TQRBand *band, const QString &name, const QString &expression)
+    : TQRLabel(band, name), m_expression(expression.trimmed().toUpper())
+{}
+
+QString TQRExpr::printedText(const TQRContext &ctx) const
+{
+    if (m_expression == QLatin1String("COUNT"))
+        return QString::number(ctx.detailCount);
+    if (m_expression.startsWith(QLatin1String("SUM(")) && m_expression.endsWith(u')')) {
+        const TClientDataSet *ds = ctx.report->dataSet();
+        const int f = ds ? ds->fieldIndex(m_expression.mid(4, m_expression.size() - 5).trimmed()) : -1;
+        Decimal sum;
+        for (int r = 0; f >= 0 && r < ctx.detailCount && r < ds->recordCount(); ++r)
+            sum = sum + Decimal::fromString(ds->value(r, f));
+        return sum.toGrouped();
+    }
+    return {};
+}
+
+TQRShape::TQRShape(TQRBand *band, const QString &name, Shape shape) : TQRPrintable(band, name), m_shape(shape)
+{}
+
+void TQRShape::paint(QPainter &p, const QRectF &bandRect, const TQRContext &) const
+{
+    const QRectF r = geometry().translated(bandRect.topLeft());
+    QPen pen(m_pen);
+    pen.setWidthF(m_penWidth);
+    p.setPen(m_penWidth > 0 ? pen : QPen(Qt::NoPen));
+    switch (m_shape) {
+    case Shape::Rectangle:
+        p.setBrush(m_brush);
+        p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+        break;
+    case Shape::HorzLine:
+        p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        break;
+    case Shape::VertLine:
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        break;
+    }
+}
+
+TQRImage::TQRImage(TQRBand *band, const QString &name) : TQRPrintable(band, name) {}
+
+void TQRImage::paint(QPainter &p, const QRectF &bandRect, const TQRContext &) const
+{
+    if (m_picture.isNull())
+        return;
+    const QRectF box = geometry().translated(bandRect.topLeft());
+    QSizeF size = m_picture.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRectF(box.topLeft(), size), m_picture);
+}
+
+// ---- bands ----
+
+TQRBand::TQRBand(TQuickRep *report, const QString &name, Type type, double height)
+    : QObject(report), m_type(type), m_height(height)
+{
+    setObjectName(name);
+}
+
+QList<TQRPrintable *> TQRBand::printables() const
+{
+    return findChildren<TQRPrintable *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TQRBand::paint(QPainter &p, const QRectF &rect, const TQRContext &ctx) const
+{
+    for (const TQRPrintable *item : printables())
+        if (item->enabled())
+            item->paint(p, rect, ctx);
+}
+
+// ---- the report ----
+
+TQuickRep::TQuickRep(QObject *parent, const QString &name) : QObject(parent)
+{
+    setObjectName(name);
+    m_font = ReportFont(QStringLiteral("굴림"), 10);
+    m_font.setPixelSize(13);
+}
+
+void TQuickRep::setMargins(double left, double top, double right, double bottom)
+{
+    m_margin[0] = left;
+    m_margin[1] = top;
+    m_margin[2] = right;
+    m_margin[3] = bottom;
+}
+
+QSizeF TQuickRep::pageSize() const
+{
+    const QSizeF a4(MmToDesign(210), MmToDesign(297));
+    return m_orientation == QPageLayout::Portrait ? a4 : a4.transposed();
+}
+
+QRectF TQuickRep::contentRect() const
+{
+    const QSizeF page = pageSize();
+    const double l = MmToDesign(m_margin[0]), t = MmToDesign(m_margin[1]);
+    return QRectF(l, t, page.width() - l - MmToDesign(m_margin[2]),
+                  page.height() - t - MmToDesign(m_margin[3]));
+}
+
+TQRBand *TQuickRep::band(TQRBand::Type type) const
+{
+    for (TQRBand *b : bands())
+        if (b->type() == type)
+            return b;
+    return nullptr;
+}
+
+QList<TQRBand *> TQuickRep::bands() const
+{
+    return findChildren<TQRBand *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<TQuickRep::Page> TQuickRep::layout() const
+{
+    auto usable = [this](TQRBand::Type t) {
+        TQRBand *b = band(t);
+        return b && b->enabled() ? b : nullptr;
+    };
+    const TQRBand *title = usable(TQRBand::Type::Title);
+    const TQRBand *header = usable(TQRBand::Type::PageHeader);
+    const TQRBand *columns = usable(TQRBand::Type::ColumnHeader);
+    const TQRBand *detail = usable(TQRBand::Type::Detail);
+    const TQRBand *summary = usable(TQRBand::Type::Summary);
+    const TQRBand *footer = usable(TQRBand::Type::PageFooter);
+
+    const QRectF area = contentRect();
+    const double bottom = area.bottom() - (footer ? footer->height() : 0);
+    QList<Page> pages;
+    double y = 0, bodyTop = 0;
+    int printed = 0;
+    auto startPage = [&] {
+        pages.append(Page());
+        y = area.top();
+        if (pages.size() == 1 && title) {
+            pages.last().append({title, y, -1, 0});
+            y += title->height();
+        }
+        for (const TQRBand *b : {header, columns}) {
+            if (b) {
+                pages.last().append({b, y, -1, printed});
+                y += b->height();
+            }
+        }
+        bodyTop = y;
+    };
+    // A band taller than what a page leaves it still prints once, cut at the page's foot.
+    auto place = [&](const TQRBand *b, int record) {
+        if (y + b->height() > bottom + 0.01 && y > bodyTop + 0.01)
+            startPage();
+        pages.last().append({b, y, record, printed});
+        y += b->height();
+    };
+
+    const int records = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
+    if (m_ds && records == 0 && !m_printIfEmpty)
+        return {};
+    startPage();
+    if (detail) {
+        const int n = m_ds ? records : 1;
+        for (int r = 0; r < n; ++r) {
+            ++printed;
+            place(detail, m_ds ? r : -1);
+            pages.last().last().detailCount = printed;
+        }
+    }
+    if (summary)
+        place(summary, -1);
+    if (footer)
+        for (Page &page : pages)
+            page.append({footer, bottom, -1, printed});
+    return pages;
+}
+
+void TQuickRep::setupPrinter(QPrinter &printer) const
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_orientation, QMarginsF(0, 0, 0, 0)));
+    printer.setCopyCount(m_copies);
+    if (!m_title.isEmpty())
+        printer.setDocName(m_title);
+}
+
+int TQuickRep::print(QPagedPaintDevice &device)
+{
+    if (BeforePrint)
+        BeforePrint();
+    const QList<Page> pages = layout();
+    m_pageCount = int(pages.size());
+    if (pages.isEmpty())
+        return 0;
+    QPainter p;
+    if (!p.begin(&device))
+        throw EAppError(QStringLiteral("프린터를 열 수 없습니다."));
+    // Device pixels from the paper's corner; a printer's own margins are left to it.
+    const double scale = device.logicalDpiX() / DesignDpi;
+    QPointF origin;
+    if (auto *printer = dynamic_cast<QPrinter *>(&device))
+        origin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
+                 printer->paperRect(QPrinter::DevicePixel).topLeft();
+    const QRectF area = contentRect();
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        p.resetTransform();
+        p.translate(-origin);
+        p.scale(scale, scale);
+        for (const Placed &placed : pages[i]) {
+            const TQRContext ctx{this, placed.record, i + 1, m_pageCount, placed.detailCount};
+            placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.band->height()), ctx);
+        }
+    }
+    p.end();
+    return m_pageCount;
+}

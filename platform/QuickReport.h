@@ -1,0 +1,253 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPageLayout>
+#include <QRectF>
+
+#include <functional>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+class TClientDataSet;
+class TQRBand;
+class TQuickRep;
+
+// Banded reports, the way the report forms are laid out: a title band on the first
+// page, a page header and a column header on every page, one detail band per record,
+// a summary band after the last record and a page footer at the foot of every page.
+// Positions and sizes are pixels at 96 per inch, as the forms were designed; fonts
+// are given in points or pixels and drawn at the same scale. The report paints itself
+// with QPainter on any paged device (a printer, a PDF file, the preview).
+
+// What a band or a printable is told while it paints.
+struct TQRContext
+{
+    const TQuickRep *report = nullptr;
+    int record = -1; // current record of the dataset (-1: none)
+    int page = 1;    // 1-based
+    int pageCount = 1;
+    int detailCount = 0; // detail bands printed so far
+};
+
+// One thing printed on a band. Disabled printables do not print.
+class TQRPrintable : public QObject
+{
+    Q_OBJECT
+
+public:
+    TQRPrintable(TQRBand *band, const QString &name);
+
+    TQRBand *band() const;
+    QRectF geometry() const { return m_rect; }
+    void setGeometry(double left, double top, double width, double height);
+    double left() const { return m_rect.left(); }
+    double top() const { return m_rect.top(); }
+    void setLeft(double left) { m_rect.moveLeft(left); }
+    void setTop(double top) { m_rect.moveTop(top); }
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on) { m_enabled = on; }
+
+    virtual void paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const = 0;
+
+private:
+    QRectF m_rect;
+    bool m_enabled = true;
+};
+
+// A text. With autoSize the width follows the text; alignment then places the text
+// around its left edge (or across the band with alignToBand).
+class TQRLabel : public TQRPrintable
+{
+    Q_OBJECT
+
+public:
+    // What fills the text when the report prints it.
+    enum class Source { Caption, PrintDateTime, PageNumber, PageCount };
+
+    TQRLabel(TQRBand *band, const QString &name, const QString &caption = {});
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &text) { m_caption = text; }
+    Source source() const { return m_source; }
+    void setSource(Source s) { m_source = s; }
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    // The font of the report in another size (points).
+    void setFontPoints(double points);
+    // Sizes given in pixels, as the forms give them.
+    void setFontPixels(int pixels);
+    void setBold(bool bold) { m_font.setBold(bold); }
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c) { m_color = c; }
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment a) { m_alignment = a; }
+    void setAlignToBand(bool on) { m_alignToBand = on; }
+    void setAutoSize(bool on) { m_autoSize = on; }
+    void setWordWrap(bool on) { m_wordWrap = on; }
+
+    // The text as printed in that context.
+    virtual QString printedText(const TQRContext &ctx) const;
+    void paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const override;
+
+private:
+    QString m_caption;
+    Source m_source = Source::Caption;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_alignToBand = false, m_autoSize = true, m_wordWrap = false;
+};
+
+// A field of the current record, in the field's display format.
+class TQRDBText : public TQRLabel
+{
+    Q_OBJECT
+
+public:
+    TQRDBText(TQRBand *band, const QString &name, const QString &fieldName, const QString &format = {});
+    QString printedText(const TQRContext &ctx) const override;
+
+private:
+    QString m_field, m_format;
+};
+
+// "COUNT" (the records printed so far) or "SUM(FIELD)" over them.
+class TQRExpr : public TQRLabel
+{
+    Q_OBJECT
+
+public:
+    TQRExpr(TQRBand *band, const QString &name, const QString &expression);
+    QString printedText(const TQRContext &ctx) const override;
+
+private:
+    QString m_expression;
+};
+
+class TQRShape : public TQRPrintable
+{
+    Q_OBJECT
+
+public:
+    enum class Shape { Rectangle, HorzLine, VertLine };
+    TQRShape(TQRBand *band, const QString &name, Shape shape);
+    void setBrush(const QColor &c) { m_brush = c; }
+    void setPen(const QColor &c, double width = 1) { m_pen = c, m_penWidth = width; }
+    void paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const override;
+
+private:
+    Shape m_shape;
+    QColor m_brush = Qt::transparent, m_pen = Qt::black;
+    double m_penWidth = 1;
+};
+
+// A picture scaled into its rectangle (keeping its proportions); an empty picture
+// prints nothing.
+class TQRImage : public TQRPrintable
+{
+    Q_OBJECT
+
+public:
+    TQRImage(TQRBand *band, const QString &name);
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage &image) { m_picture = image; }
+    void paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const override;
+
+private:
+    QImage m_picture;
+};
+
+class TQRBand : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Type { Title, PageHeader, ColumnHeader, Detail, Summary, PageFooter };
+
+    TQRBand(TQuickRep *report, const QString &name, Type type, double height);
+    Type type() const { return m_type; }
+    double height() const { return m_height; }
+    void setHeight(double h) { m_height = h; }
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on) { m_enabled = on; }
+    QList<TQRPrintable *> printables() const;
+
+    void paint(QPainter &p, const QRectF &rect, const TQRContext &ctx) const;
+
+private:
+    Type m_type;
+    double m_height;
+    bool m_enabled = true;
+};
+
+class TQuickRep : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TQuickRep(QObject *parent, const QString &name = QStringLiteral("qrpReport"));
+
+    // ---- page ----
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    void setOrientation(QPageLayout::Orientation o) { m_orientation = o; }
+    // Millimetres.
+    void setMargins(double left, double top, double right, double bottom);
+    // The printable area in design pixels.
+    QRectF contentRect() const;
+    QSizeF pageSize() const;
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    int copies() const { return m_copies; }
+    void setCopies(int n) { m_copies = qMax(1, n); }
+    QString reportTitle() const { return m_title; }
+    void setReportTitle(const QString &t) { m_title = t; }
+    void setPrintIfEmpty(bool on) { m_printIfEmpty = on; }
+
+    // ---- data ----
+    // Records printed one detail band each; without a dataset the detail band prints once.
+    void setDataSet(TClientDataSet *ds) { m_ds = ds; }
+    TClientDataSet *dataSet() const { return m_ds; }
+
+    TQRBand *band(TQRBand::Type type) const;
+    QList<TQRBand *> bands() const;
+
+    // Runs before every print and preview; a refusal (exception) reaches the caller.
+    std::function<void()> BeforePrint;
+
+    // Lays the bands out and paints every page on the device (QPrinter, QPdfWriter);
+    // returns the number of pages.
+    int print(QPagedPaintDevice &device);
+    // The pages the last print produced.
+    int pageCount() const { return m_pageCount; }
+    // Points the printer at A4 in the report's orientation, full page, its copies.
+    void setupPrinter(QPrinter &printer) const;
+
+private:
+    struct Placed
+    {
+        const TQRBand *band;
+        double y;
+        int record;
+        int detailCount;
+    };
+    using Page = QList<Placed>;
+    QList<Page> layout() const;
+
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    double m_margin[4] = {10, 10, 10, 10};
+    QFont m_font;
+    int m_copies = 1;
+    QString m_title;
+    bool m_printIfEmpty = true;
+    TClientDataSet *m_ds = nullptr;
+    int m_pageCount = 0;
+};
+
+// Pixels at the design resolution (96 per inch) for a size in millimetres, and back.
+double MmToDesign(double mm);
+// A report font: `family` (substituted when not installed) in points.
+QFont ReportFont(const QString &family, double points, bool bold = false);
