@@ -18,9 +18,10 @@ QString DisplayText(const QString &text)
 
 namespace {
 
-int standardBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+int standardBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+                const QString &caption = AppTitle)
 {
-    QMessageBox box(icon, AppTitle, DisplayText(text), buttons, QApplication::activeWindow());
+    QMessageBox box(icon, caption, DisplayText(text), buttons, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setProperty("messageText", text);
     return RunModal(box);
@@ -36,6 +37,16 @@ void ShowInfo(const QString &text)
 void ShowError(const QString &text)
 {
     standardBox(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+void ShowInfo(const QString &text, const QString &caption)
+{
+    standardBox(QMessageBox::Information, text, QMessageBox::Ok, caption);
+}
+
+void ShowError(const QString &text, const QString &caption)
+{
+    standardBox(QMessageBox::Critical, text, QMessageBox::Ok, caption);
 }
 
 void ShowErrorBox(const QString &text)

@@ -11,6 +11,9 @@ QString DisplayText(const QString &text);
 // Suite-wide family: the standard message box.
 void ShowInfo(const QString &text);
 void ShowError(const QString &text);
+// The same under a caption of their own (the spreadsheet export's "엑셀").
+void ShowInfo(const QString &text, const QString &caption);
+void ShowError(const QString &text, const QString &caption);
 void ShowErrorBox(const QString &text);
 bool AskYesNo(const QString &text);
 bool AskYesNoBox(const QString &text);

@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "ZZD000.h"
 #include "FieldKeys.h"
+#include "Modal.h"
 #include "platform/Colors.h"
 
 #include <QAbstractScrollArea>
@@ -12,12 +13,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -326,6 +329,49 @@ bool navigateFields(QWidget *, QWidget *sender, QKeyEvent *event, QAbstractButto
 
 // ---- TfrmZZI000 ----
 
+namespace {
+
+// The dialog a screen runs in when it is shown modally. The screen fills it; closing the
+// dialog from its title bar asks the screen, as the screen's close button does, and Esc
+// closes nothing (a screen has no cancel key).
+class ModalScreenHost final : public QDialog
+{
+public:
+    explicit ModalScreenHost(TfrmZZI000 *screen) : QDialog(QApplication::activeWindow()), m_screen(screen)
+    {
+        setObjectName(screen->objectName());
+        setWindowTitle(screen->windowTitle());
+        const QSize size = screen->size();
+        auto *box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(screen);
+        screen->show();
+        resize(size);
+    }
+
+    void reject() override
+    {
+        // the screen's close event ends the dialog when the screen agrees
+        if (m_screen->isVisible())
+            m_screen->close();
+        else
+            QDialog::reject();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+            return;
+        QDialog::keyPressEvent(e);
+    }
+
+private:
+    TfrmZZI000 *m_screen;
+};
+
+} // namespace
+
 TfrmZZI000::TfrmZZI000(QWidget *parent) : QWidget(parent), qryQuery(frmZZD000 ? &frmZZD000->dbsDB : nullptr)
 {
     FormKit::buildFrame(this, QSize(1008, 670), m_frame, panMain, panButtons, bvlButtons, m_buttonRow);
@@ -351,6 +397,21 @@ TfrmZZI000::~TfrmZZI000() = default;
 QString TfrmZZI000::programId() const
 {
     return objectName().mid(3);
+}
+
+int TfrmZZI000::ShowModal()
+{
+    ensurePolished(); // the creation step names the screen, and the dialog after it
+    ModalScreenHost host(this);
+    const auto release = qScopeGuard([this] {
+        m_modalHost = nullptr;
+        hide();
+        setParent(nullptr);
+        updateCloseHotkey();
+    });
+    m_modalHost = &host;
+    updateCloseHotkey();
+    return RunModal(host);
 }
 
 void TfrmZZI000::ShowStatusMessage(const QString &text)
@@ -459,7 +520,7 @@ void TfrmZZI000::edtExit(QWidget *sender)
 void TfrmZZI000::updateCloseHotkey()
 {
     // Embedded, F12 belongs to the main window's close item.
-    popHotkeyClose->setEnabled(isWindow());
+    popHotkeyClose->setEnabled(!isEmbedded());
 }
 
 bool TfrmZZI000::event(QEvent *e)
@@ -510,4 +571,6 @@ void TfrmZZI000::closeEvent(QCloseEvent *e)
     if (isWindow())
         setAttribute(Qt::WA_DeleteOnClose);
     e->accept();
+    if (m_modalHost)
+        m_modalHost->done(m_modalHost->result());
 }

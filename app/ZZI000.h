@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QAction;
+class QDialog;
 class QHBoxLayout;
 class QKeyEvent;
 class QKeySequence;
@@ -138,7 +139,12 @@ public:
 
     // The form's name without "frm": "DAI010" for frmDAI010.
     QString programId() const;
-    bool isEmbedded() const { return !isWindow(); }
+    bool isEmbedded() const { return !isWindow() && !m_modalHost; }
+
+    // Shows the screen stand-alone and modally, in a dialog of its own named after the
+    // screen, and returns when it has closed (QDialog::Rejected unless the screen ends
+    // the dialog otherwise). The caller frees the screen afterwards.
+    int ShowModal();
 
     void ShowStatusMessage(const QString &text);
 
@@ -186,6 +192,7 @@ private:
     QVBoxLayout *m_frame = nullptr;
     QHBoxLayout *m_buttonRow = nullptr;
     bool m_created = false;
-    bool m_closeAnswered = false; // the close question was asked and answered yes
+    bool m_closeAnswered = false;   // the close question was asked and answered yes
+    QDialog *m_modalHost = nullptr; // the dialog of ShowModal while it runs
     bool m_closeRequested = false;
 };

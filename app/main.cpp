@@ -1,4 +1,5 @@
 #include "app/D0Main.h"
+#include "app/DZD000.h"
 #include "app/MessageBoxes.h"
 #include "app/ScreenRegistry.h"
 #include "app/SingleInstance.h"
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
         ShowError(e.message());
         return 1;
     }
+    // Created after the main window even when that asked to end; it ends the program
+    // itself when the telephone-link endpoints are incomplete.
+    TfrmDZD000 sharedProcs;
+    sharedProcs.DataModuleCreate();
     splash.reset();
 
     if (TerminateRequested)

@@ -8,8 +8,10 @@ INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_ENG_NAME, UPJANG_TYPE, DIR
     ('1003', '한빛호텔',   'HANBIT HOTEL', '10', 'Y', 'Y'),
     ('1004', '유스호스텔', 'YOUTH HOSTEL', '10', 'Y', 'Y'),
     ('2001', '골프장',     'GOLF CLUB',    '20', 'Y', 'Y'),
+    ('2002', '골프라운지', 'GOLF LOUNGE',  '30', 'Y', 'Y'),
     ('3001', '레스토랑 라온', 'RAON',      '30', 'Y', 'Y'),
-    ('3002', '사우나',     'SAUNA',        '30', 'Y', 'Y'),
+    ('3002', '아펜 다이닝', 'APPEN DINING', '30', 'Y', 'Y'),
+    ('3016', '바베큐하우스', 'BBQ HOUSE',   '30', 'Y', 'Y'),
     ('3009', '면세점',     'DUTY FREE',    '30', 'N', 'Y'),
     ('3010', '구 매점',    'OLD SHOP',     '30', 'Y', 'N')
 ON CONFLICT (UPJANG_CODE) DO NOTHING;

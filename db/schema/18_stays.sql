@@ -16,6 +16,7 @@ CREATE TABLE IF NOT EXISTS DA010MS (
     MAIN_YN       VARCHAR(1)   NOT NULL DEFAULT 'N', -- main room of its related-room group
     SECRET_YN     VARCHAR(1)   NOT NULL DEFAULT 'N', -- privacy: the guest is not to be named
     EVENT_NO      VARCHAR(10),                     -- the group (BB010MS) the stay belongs to
+    MEMBER_NO     VARCHAR(10),                     -- the member whose rights the stay uses
     TAX_YN        VARCHAR(1)   NOT NULL DEFAULT 'Y',
     REMARKS       VARCHAR(200),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
@@ -33,3 +34,5 @@ CREATE TABLE IF NOT EXISTS DA020MS (
     ROOM_NO     VARCHAR(5)   NOT NULL,             -- the main room
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
+-- databases built before the member column
+ALTER TABLE DA010MS ADD COLUMN IF NOT EXISTS MEMBER_NO VARCHAR(10);

@@ -719,7 +719,8 @@ private slots:
         QCOMPARE(combo.values(), (QStringList{"1001", "1002", "1003", "1004"}));
         QCOMPARE(combo.currentIndex(), 0);
         FillUpjangCombo(combo, false, true);
-        QCOMPARE(combo.values(), (QStringList{"", "1001", "1002", "1003", "1004", "2001", "3001", "3002"}));
+        QCOMPARE(combo.values(),
+                 (QStringList{"", "1001", "1002", "1003", "1004", "2001", "2002", "3001", "3002", "3016"}));
         QCOMPARE(combo.currentText(), QStringLiteral("[전 체]"));
         FillDongCombo("1003", combo, false, true);
         QCOMPARE(combo.items(), QStringList{"한빛호텔"});

@@ -520,9 +520,9 @@ private slots:
             .run([&](QDialog &) {
                 // the activation searched: every business place, the grid has the focus
                 QVERIFY(picker.cdsQuery.active());
-                QCOMPARE(picker.cdsQuery.recordCount(), 9);
+                QCOMPARE(picker.cdsQuery.recordCount(), 11);
                 QVERIFY(picker.rgrGrid->hasFocus());
-                QCOMPARE(picker.rgrGrid->footerText(0), QStringLiteral("9")); // the record count
+                QCOMPARE(picker.rgrGrid->footerText(0), QStringLiteral("11")); // the record count
                 QCOMPARE(picker.stbMessage->panelText(0), QStringLiteral("TSTP01"));
                 QVERIFY(!picker.sbtFirst->isVisibleTo(&picker));
                 QVERIFY(!picker.rgrGrid->indicator());

@@ -118,7 +118,8 @@ private slots:
         QTest::newRow("DZP060 room outlets") << "DZP060" << "" << 0 << QStringList{"1001", "1002", "1003", "1004"}
                                             << 1 << "UPJANG_NAME" << "가족호텔";
         QTest::newRow("DZP060 all types by name")
-            << "DZP060all" << "" << 1 << QStringList{"1002", "2001", "3001", "3002", "1001", "1004", "1003"} << 2
+            << "DZP060all" << "" << 1
+            << QStringList{"1002", "2002", "2001", "3001", "3016", "3002", "1001", "1004", "1003"} << 3
             << "UPJANG_NAME" << "레스토랑 라온";
         QTest::newRow("DZP070 by name") << "DZP070" << "김" << 0 << QStringList{"90001"} << 0 << "EMP_NAME" << "김관리";
         QTest::newRow("DZP070 by number") << "DZP070" << "9000" << 0

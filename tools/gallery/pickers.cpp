@@ -5,14 +5,19 @@
 // (TAVO_HOME and PGSERVICEFILE as tools/run-demo sets them). With --shots it writes a
 // PNG of each popup, searched and ready to pick, instead of opening a window.
 #include "app/AppStyle.h"
+#include "app/Helpers.h"
 #include "app/Modal.h"
 #include "app/Session.h"
 #include "app/ZZD000.h"
 #include "common/CodeLookup.h"
+#include "common/DZH031.h"
+#include "common/DZP020.h"
+#include "common/DZP021.h"
 #include "common/DZP030.h"
 #include "common/DZP040.h"
 #include "common/DZP050.h"
 #include "common/DZP900.h"
+#include "common/HAH011.h"
 #include "common/Lookup.h"
 #include "common/MasterLookup.h"
 #include "common/Pickers.h"
@@ -44,6 +49,7 @@ struct Entry
     // Opens the popup through its wrapper; returns what the caller got back.
     std::function<QString()> open;
     // The popup itself, for the picture; `word` is typed and searched when not empty.
+    // None: the popup is a screen shown in a dialog of its own, and has no picture here.
     std::function<std::unique_ptr<QDialog>()> make;
     QString word;
 };
@@ -135,12 +141,45 @@ QList<Entry> entries()
              return joined(ok, {OperatorEmpNo, OperatorName});
          },
          [] { return std::make_unique<TfrmDZP040>(nullptr, QStringLiteral("DAI010"), true); }, {}},
+        // the demo's two-round golf package (db/demo/20_packages.sql)
+        {"hah011", "패키지 쿠폰발송",
+         [] {
+             OpenPackageCouponSend(QStringLiteral("9900070101"));
+             return QStringLiteral("닫힘");
+         },
+         {}, {}},
         {"dzp050", "작업사유",
          [] { QString r; const bool ok = InputWorkReason("객실변경", r); return joined(ok, {r}); },
          [] {
              auto p = std::make_unique<TfrmDZP050>(nullptr);
              p->setWindowTitle(QStringLiteral("객실변경"));
              return p;
+         },
+         {}},
+        // the 부산산악회 rooms and the dining bill of 60601 (db/demo/21_guest_panel.sql)
+        {"dzp020", "메인객실 매출이체설정",
+         [] { return joined(OpenMasterTransferSetup(QStringLiteral("60302"), {}), {QStringLiteral("60302")}); },
+         [] { return std::make_unique<TfrmDZP020>(nullptr, QStringLiteral("60302"), QString()); }, {}},
+        {"dzp021", "일반객실 매출이체설정",
+         [] {
+             const bool ok = OpenRoomTransferSetup(QStringLiteral("60303"), QStringLiteral("60302"), {});
+             return joined(ok, {QStringLiteral("60303"), QStringLiteral("60302")});
+         },
+         [] {
+             return std::make_unique<TfrmDZP021>(nullptr, QStringLiteral("60303"), QStringLiteral("60302"), QString());
+         },
+         {}},
+        {"dzh031", "식음료 매출현황",
+         [] {
+             TfrmDZH031 popup(nullptr, AddDays(GetTaskDate(), -1), QStringLiteral("3002"), QStringLiteral("01"),
+                              QStringLiteral("0000123"), QStringLiteral("45000"));
+             RunModal(popup);
+             return QStringLiteral("닫힘");
+         },
+         [] {
+             return std::make_unique<TfrmDZH031>(nullptr, AddDays(GetTaskDate(), -1), QStringLiteral("3002"),
+                                                 QStringLiteral("01"), QStringLiteral("0000123"),
+                                                 QStringLiteral("45000"));
          },
          {}},
     };
@@ -160,6 +199,8 @@ int writeShots(const QString &folder)
         return int(QDialog::Rejected);
     });
     for (const Entry &e : entries()) {
+        if (!e.make)
+            continue;
         const std::unique_ptr<QDialog> dialog = e.make();
         dialog->show();
         QApplication::setActiveWindow(dialog.get());

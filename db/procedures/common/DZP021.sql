@@ -1,0 +1,47 @@
+-- Charge routing of one room to a receiving stay (DA050DT): AEDITSTATUS '3' with no menu
+-- removes all routing of the pair, '2' adds one menu or business place.
+CREATE OR REPLACE FUNCTION PR_DZP021_01(
+    AUPJANG_CODE    TEXT,
+    ARSV_NO         TEXT,
+    AMANAGE_NO      TEXT,
+    AMENU_CODE      TEXT,
+    ATO_UPJANG_CODE TEXT,
+    ATO_RSV_NO      TEXT,
+    ATO_MANAGE_NO   TEXT,
+    AU_EMP_NO       TEXT,
+    AU_IP           TEXT,
+    AEDITSTATUS     TEXT,
+    OUT AERROR_MSG  TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE    NUMERIC;
+    V_TO_MANAGE NUMERIC;
+BEGIN
+    -- the stay check lives with the main-room procedure (DZP020.sql)
+    AERROR_MSG := COALESCE(FN_DZP020_STAY_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO),
+                           FN_DZP020_STAY_CHECK(ATO_UPJANG_CODE, ATO_RSV_NO, ATO_MANAGE_NO));
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    V_TO_MANAGE := CAST(ATO_MANAGE_NO AS NUMERIC);
+    IF AEDITSTATUS = '3' THEN
+        DELETE FROM DA050DT
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TO_UPJANG_CODE = ATO_UPJANG_CODE AND TO_RSV_NO = ATO_RSV_NO AND TO_MANAGE_NO = V_TO_MANAGE
+           AND (NULLIF(AMENU_CODE, '') IS NULL OR MENU_CODE = AMENU_CODE);
+    ELSIF AEDITSTATUS = '2' THEN
+        IF NULLIF(AMENU_CODE, '') IS NULL THEN
+            AERROR_MSG := '이체할 메뉴(영업장)가 없습니다.';
+            RETURN;
+        END IF;
+        INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,
+                             TO_MANAGE_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, AMENU_CODE, ATO_UPJANG_CODE, ATO_RSV_NO, V_TO_MANAGE,
+                AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+        ON CONFLICT DO NOTHING;
+    ELSE
+        AERROR_MSG := '처리구분이 올바르지 않습니다.';
+    END IF;
+END;
+$$;

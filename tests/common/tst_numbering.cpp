@@ -1,0 +1,346 @@
+// New keys and the amount helpers: management, folio and payment sequences, the numbers
+// the server draws (also from two workstations at once), tax split, card company and the
+// cash not yet covered by receipts.
+#include "ModalScript.h"
+#include "TestDb.h"
+
+#include "app/DZD000.h"
+#include "app/Session.h"
+#include "app/ZZD000.h"
+#include "common/Numbering.h"
+#include "platform/Errors.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+Connection &db()
+{
+    return frmZZD000->dbsDB;
+}
+
+// A second workstation's connection to the same database.
+std::unique_ptr<Connection> secondConnection(const QString &service)
+{
+    auto c = std::make_unique<Connection>();
+    c->setParams(service, TestDb::clientUser(), TestDb::clientPassword());
+    c->open();
+    return c;
+}
+
+QString drawOn(Connection &c, const char *sql)
+{
+    DataSet rows;
+    c.exec(QString::fromLatin1(sql), {}, &rows);
+    return rows.isEmpty() ? QString() : rows.value(0, 0);
+}
+
+} // namespace
+
+class TestNumbering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        CurUpjangCode = QStringLiteral("1001");
+        m_dm = std::make_unique<TfrmDZD000>();
+    }
+    void cleanup()
+    {
+        m_dm.reset();
+        m_ws.reset();
+    }
+
+    void nextManageNo_data()
+    {
+        QTest::addColumn<QString>("rsvNo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("new reservation") << "9900000077"
+                                         << "1";
+        QTest::newRow("registrations 1 to 3") << "R100000003"
+                                              << "4";
+    }
+    void nextManageNo()
+    {
+        QFETCH(QString, rsvNo);
+        QFETCH(QString, expected);
+        QString manageNo = "x";
+        QVERIFY(GetNextManageNo("1001", rsvNo, manageNo));
+        QCOMPARE(manageNo, expected);
+    }
+
+    void nextSeqNo_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("no rows") << "DC020MS" << 0 << qint64(1);
+        QTest::newRow("two rows") << "DC030MS" << 2 << qint64(3);
+        QTest::newRow("lower case name") << "dc040ms" << 1 << qint64(2);
+    }
+    void nextSeqNo()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, rows);
+        QFETCH(qint64, expected);
+        const QString t = table.toUpper();
+        for (int i = 1; i <= rows; ++i)
+            db().exec(QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
+                                     " VALUES ('1001', 'R100000001', 1, '20260101', $1%3)")
+                          .arg(t, t == "DC030MS" ? ", PAY_CODE" : "", t == "DC030MS" ? ", '110'" : ""),
+                      {QString::number(i)});
+        // another date and another stay do not count
+        db().exec(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"
+            " VALUES ('1001', 'R100000001', 1, '20260102', 9), ('1001', 'R100000001', 2, '20260101', 9)");
+        QCOMPARE(GetNextSeqNo(table, "1001", "R100000001", "1", "20260101"), expected);
+    }
+
+    void nextSeqNoRefusesOtherTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("unknown table") << "DA010MS";
+        QTest::newRow("statement text") << "DC020MS; DELETE FROM DA010MS";
+    }
+    void nextSeqNoRefusesOtherTables()
+    {
+        QFETCH(QString, table);
+        QVERIFY_THROWS_EXCEPTION(EAppError, GetNextSeqNo(table, "1001", "R100000001", "1", "20260101"));
+        DataSet rows;
+        db().exec("SELECT COUNT(*) FROM DA010MS", {}, &rows);
+        QVERIFY(rows.value(0, 0).toInt() > 0);
+    }
+
+    void nextPaySeqByPayCode_data()
+    {
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("120 without card rows") << "120"
+                                               << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("125 with card rows")
+            << "125"
+            << ""
+            << "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES"
+               " ('20260101', '1001', '01', 4), ('20251231', '1001', '01', 6)"
+            << "7";
+        QTest::newRow("140 golf") << "140"
+                                  << ""
+                                  << "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO) VALUES"
+                                     " ('20260101', '1001', '01', 2), ('20260101', '1001', '02', 8)"
+                                  << "3";
+        QTest::newRow("150 per event")
+            << "150"
+            << "5110000001"
+            << "INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ) VALUES"
+               " ('5110000001', '20260101', '1001', '01', '150', 3), ('5110000002', '20260101', '1001', "
+               "'01', '150', 9)"
+            << "4";
+        QTest::newRow("160 vouchers") << "160"
+                                      << ""
+                                      << ""
+                                      << "1";
+        QTest::newRow("430 per member and date only")
+            << "430"
+            << "5120000103"
+            << "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO) VALUES"
+               " ('5120000103', '20260101', 5), ('5120000104', '20260101', 9), ('5120000103', '20260102', 9)"
+            << "6";
+    }
+    void nextPaySeqByPayCode()
+    {
+        QFETCH(QString, payCode);
+        QFETCH(QString, key);
+        QFETCH(QString, fixture);
+        QFETCH(QString, expected);
+        if (!fixture.isEmpty())
+            db().exec(fixture);
+        QString seq = "x";
+        QVERIFY(GetNextPaySeqByPayCode(payCode, "20260101", key, seq));
+        QCOMPARE(seq, expected);
+    }
+
+    void unknownPayCodeFails()
+    {
+        QString seq;
+        QVERIFY_THROWS_EXCEPTION(EAppError, GetNextPaySeqByPayCode("999", "20260101", "", seq));
+    }
+
+    void drawnNumbers()
+    {
+        const QString rsv1 = GetNewRsvNo(), rsv2 = GetNewRsvNo();
+        QVERIFY(QRegularExpression("^99[0-9]{8}$").match(rsv1).hasMatch());
+        QCOMPARE(rsv2.toLongLong(), rsv1.toLongLong() + 1);
+        // the demo's group already holds M100000001
+        const QString master = GetNewMasterNo();
+        QVERIFY(QRegularExpression("^M[0-9]{9}$").match(master).hasMatch());
+        QVERIFY(master > QStringLiteral("M100000001"));
+        db().exec("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('20260101', '1001', "
+                  "'01', 41)");
+        QCOMPARE(GetNextPaySeq(), QStringLiteral("42"));
+        CurUpjangCode = "1002";
+        QCOMPARE(GetNextPaySeq(), QStringLiteral("1"));
+        // who drew them
+        DataSet rows;
+        db().exec("SELECT U_EMP_NO FROM ZX040MS WHERE SEQ_KIND = 'RSV'", {}, &rows);
+        QCOMPARE(rows.value(0, 0), LoginEmpNo);
+    }
+
+    void drawFailureGivesEmpty()
+    {
+        TestDb::adminExec("DROP FUNCTION PR_ZX040MS_D", m_ws->service);
+        QCOMPARE(GetNewMasterNo(), QString());
+        // the failed call did not take the connection's next statement with it
+        QCOMPARE(GetNewRsvNo().size(), 10);
+    }
+
+    // Two workstations drawing at once never get the same number.
+    void concurrentDrawsAreUnique_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("reservation") << "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')";
+        QTest::newRow("master") << "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => 'T', AU_IP => 'x')";
+        QTest::newRow("payment")
+            << "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T',"
+               " AU_IP => 'x')";
+    }
+    void concurrentDrawsAreUnique()
+    {
+        QFETCH(QString, sql);
+        const QByteArray stmt = sql.toLatin1();
+        std::unique_ptr<Connection> a = secondConnection(m_ws->service);
+        std::unique_ptr<Connection> b = secondConnection(m_ws->service);
+        QStringList drawnA, drawnB;
+        const auto draw = [&stmt](Connection &c, QStringList &out) {
+            for (int i = 0; i < 40; ++i) {
+                const int token = 0;
+                c.startTransaction(&token);
+                out << drawOn(c, stmt.constData());
+                c.commit(&token);
+            }
+        };
+        std::thread ta([&] { draw(*a, drawnA); });
+        std::thread tb([&] { draw(*b, drawnB); });
+        ta.join();
+        tb.join();
+        QStringList all = drawnA + drawnB;
+        QCOMPARE(all.size(), 80);
+        all.removeDuplicates();
+        QCOMPARE(all.size(), 80);
+    }
+
+    // A number drawn in an open transaction holds the counter until that transaction ends.
+    void drawWaitsForTheOpenTransaction()
+    {
+        std::unique_ptr<Connection> b = secondConnection(m_ws->service);
+        const int token = 0;
+        db().startTransaction(&token);
+        const QString first = GetNewRsvNo();
+        QString second;
+        std::thread tb(
+            [&] { second = drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')"); });
+        // the other workstation waits on the counter row
+        QTRY_VERIFY(TestDb::adminExec("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                                      " AND datname = current_database()",
+                                      m_ws->service)
+                        .toInt() > 0);
+        QVERIFY(second.isEmpty());
+        db().commit(&token);
+        tb.join();
+        QCOMPARE(second.toLongLong(), first.toLongLong() + 1);
+    }
+
+    void taxAmounts()
+    {
+        double net = -1, tax = -1, svc = -1;
+        QVERIFY(CalcTaxAmounts(net, tax, svc, 12100));
+        QCOMPARE(net, 10000.0);
+        QCOMPARE(svc, 1000.0);
+        QCOMPARE(tax, 1100.0);
+        QCOMPARE(net + svc + tax, 12100.0);
+    }
+
+    void taxAmountsWithTheDatabaseDown()
+    {
+        db().close();
+        db().setParams(QStringLiteral("no_such_service"), TestDb::clientUser(), TestDb::clientPassword());
+        ModalScript script;
+        script.answer("Ok");
+        double net = 5, tax = 5, svc = 5;
+        QVERIFY(!CalcTaxAmounts(net, tax, svc, 12100));
+        QCOMPARE(net, 0.0);
+        QCOMPARE(tax, 0.0);
+        QCOMPARE(svc, 0.0);
+    }
+
+    void cardCompany_data()
+    {
+        QTest::addColumn<QString>("cardNo");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("joinNo");
+        QTest::newRow("no card number") << "" << false << "keep"
+                                        << "keep";
+        QTest::newRow("longest prefix") << "4518-1234-5678-9012" << true << "국민"
+                                        << "00200001";
+        QTest::newRow("short prefix") << "4111111111111111" << true << "비자"
+                                      << "00100001";
+        QTest::newRow("unknown card") << "9111111111111111" << true << ""
+                                      << "";
+    }
+    void cardCompany()
+    {
+        QFETCH(QString, cardNo);
+        QFETCH(bool, result);
+        QFETCH(QString, company);
+        QFETCH(QString, joinNo);
+        QString code = "keep", name = "keep", issue = "keep", issueName = "keep", join = "keep";
+        QCOMPARE(GetCardCompanyInfo(cardNo, code, name, issue, issueName, join), result);
+        QCOMPARE(name, company);
+        QCOMPARE(join, joinNo);
+    }
+
+    void cashPaidAmount_data()
+    {
+        QTest::addColumn<int>("receipts");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("all covered") << 70000 << qint64(0);
+        QTest::newRow("more receipts than cash") << 80000 << qint64(0);
+        QTest::newRow("part covered") << 30000 << qint64(40000);
+    }
+    void cashPaidAmount()
+    {
+        QFETCH(int, receipts);
+        QFETCH(qint64, expected);
+        db().exec("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
+                  "PAY_AMT) VALUES"
+                  " ('1001', 'R100000001', 1, '20260101', 1, '110', 30000),"
+                  " ('1001', 'R100000001', 1, '20260101', 2, '110', 20000),"
+                  " ('1001', 'R100000001', 1, '20260101', 3, '120', 99000)");
+        db().exec("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
+                  " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '115', 5000, 'N')");
+        db().exec("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, "
+                  "AGREE_AMT, SALE_YN)"
+                  " VALUES ('20260101', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
+                  "        ('20260101', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')",
+                  {QString::number(receipts)});
+        QCOMPARE(GetCashPaidAmount("1001", "R100000001", "1", "01", "B1"), expected);
+    }
+
+private:
+    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TfrmDZD000> m_dm;
+};
+
+QTEST_MAIN(TestNumbering)
+#include "tst_numbering.moc"
