@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/ZZC010.h"
 #include "app/ZZD000.h"
+#include "frontdesk/Frontdesk.h"
 #include "platform/Errors.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ namespace {
 // The program factory: each subsystem library registers its screens here.
 void RegisterScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registerFrontdeskScreens(registry);
 }
 
 // A second start asked for the running client: the dialog in front (settings, a box)
