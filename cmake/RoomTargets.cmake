@@ -38,6 +38,9 @@ function(room_tests folder)
     add_executable(${_target} ${_t})
     target_link_libraries(${_target} PRIVATE room_test_support)
     target_precompile_headers(${_target} REUSE_FROM room_test_support)
+    # Qt Test names each test's folders in macros nobody here reads; left defined,
+    # it differs from the support library's and the shared precompiled header is refused.
+    target_compile_options(${_target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     add_test(NAME ${folder}/${_n} COMMAND ${_target})
     set_tests_properties(${folder}/${_n} PROPERTIES
