@@ -1,5 +1,7 @@
 #include "ChargeRouting.h"
 
+#include "PopupSave.h"
+
 #include "app/DZI000.h"
 #include "app/GridFill.h"
 #include "app/MessageBoxes.h"
@@ -188,23 +190,11 @@ void TChargeRoutingPopup::bbtOKClick()
 
     for (TRealGrid *g : {rgrHotel, rgrUpjang})
         g->post();
-    WaitCursor wait;
-    Connection &db = frmZZD000->dbsDB;
-    if (!db.connected())
-        db.open();
-    Transaction tx(db, this);
-    try {
+    SavePopupChanges(this, [this] {
         callProc({}, false, QStringLiteral("3"));
         for (TRealGrid *g : {rgrHotel, rgrUpjang})
             for (int r = 0; r < g->rowCount(); ++r)
                 if (g->cellValue(ColCheck, r) == u"Y")
                     callProc(g->cellValue(ColCode, r), g == rgrUpjang, QStringLiteral("2"));
-        tx.commit();
-    } catch (const std::exception &e) {
-        tx.rollback();
-        const QString text = SaveErrorText(e);
-        if (!text.isEmpty())
-            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
-        throw EAbort();
-    }
+    });
 }
