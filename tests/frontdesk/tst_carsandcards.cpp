@@ -29,19 +29,7 @@ Connection &db()
     return frmZZD000->dbsDB;
 }
 
-QStringList rows(const QString &sql)
-{
-    DataSet ds;
-    db().exec(sql, {}, &ds);
-    QStringList out;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList cells;
-        for (int c = 0; c < ds.fieldCount(); ++c)
-            cells << ds.field(c).asString();
-        out << cells.join(u'|');
-    }
-    return out;
-}
+using TestDb::rows;
 
 TRealGrid *grid(QDialog &d)
 {

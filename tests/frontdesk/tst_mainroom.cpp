@@ -30,19 +30,7 @@ Connection &db()
     return frmZZD000->dbsDB;
 }
 
-QStringList rows(const QString &sql)
-{
-    DataSet ds;
-    db().exec(sql, {}, &ds);
-    QStringList out;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList cells;
-        for (int c = 0; c < ds.fieldCount(); ++c)
-            cells << ds.field(c).asString();
-        out << cells.join(u'|');
-    }
-    return out;
-}
+using TestDb::rows;
 
 // The 부산산악회 group: "room|main flag|who changed it", and the master row's main room.
 QStringList group()

@@ -3,6 +3,7 @@
 #include "app/Cipher.h"
 #include "app/ZZD000.h"
 #include "platform/Connection.h"
+#include "platform/DataSet.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,20 @@ namespace TestDb {
 QString sourceDir()
 {
     return env("ROOM_SOURCE_DIR");
+}
+
+QStringList rows(const QString &sql)
+{
+    DataSet ds;
+    frmZZD000->dbsDB.exec(sql, {}, &ds);
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList cells;
+        for (int c = 0; c < ds.fieldCount(); ++c)
+            cells << ds.field(c).asString();
+        out << cells.join(u'|');
+    }
+    return out;
 }
 
 QString clientUser()

@@ -21,6 +21,10 @@ QString adminExec(const QString &sql, const QString &db = {});
 QString freshDatabase();
 void dropAll();
 
+// The rows of a query on the workstation's connection (frmZZD000), each as its
+// columns joined by "|", for comparing what the database holds.
+QStringList rows(const QString &sql);
+
 QString clientUser();
 QString clientPassword();
 QString sourceDir();
