@@ -1,6 +1,7 @@
 #include "DZP020.h"
 
 #include "Lookup.h"
+#include "LookupQuery.h"
 #include "StayLookup.h"
 
 #include "app/AppStyle.h"
@@ -62,6 +63,7 @@ void TfrmDZP020::bbtSearchClick()
     m_upjang.clear();
     m_rsvNo.clear();
     m_manageNo.clear();
+    m_listKey.clear();
     rgrHotel->clearRows();
     rgrUpjang->clearRows();
     QString guestName;
@@ -77,6 +79,8 @@ void TfrmDZP020::bbtSearchClick()
                      {QStringLiteral("ATASK_DATE"), GetTaskDate()}};
     fill(*rgrHotel, hotelSql(QStringLiteral("DA050MS"), {}, true), keys);
     fill(*rgrUpjang, upjangSql(QStringLiteral("DA050MS"), {}, true), keys);
+    m_listKey = LookupText(QStringLiteral("SELECT FN_DZP020_LIST(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO)"),
+                           {{u"AUPJANG_CODE", m_upjang}, {u"ARSV_NO", m_rsvNo}, {u"AMANAGE_NO", m_manageNo}});
     rgrHotel->setFocus(Qt::OtherFocusReason);
     ShowMsg(QStringLiteral("관련객실에서 선택된 항목이 매출발생 시 자동매출이체됩니다."));
 }
@@ -109,7 +113,8 @@ void TfrmDZP020::callProc(const QString &menuCode, bool upjangRow, const QString
                  {QStringLiteral("ARSV_NO"), m_rsvNo},
                  {QStringLiteral("AMANAGE_NO"), m_manageNo},
                  {QStringLiteral("ATRANS_MODE"), mode},
-                 {QStringLiteral("AMENU_CODE"), menuCode}},
+                 {QStringLiteral("AMENU_CODE"), menuCode},
+                 {QStringLiteral("AORI_LIST"), m_listKey}},
                 editStatus);
 }
 

@@ -41,6 +41,9 @@ private:
     QScopedPointer<Ui::TfrmDZP020> m_ui;
     SearchOnActivation m_activation;
     QString m_upjang, m_rsvNo, m_manageNo;
+    // the list as searched (the server's fingerprint): a save over another
+    // workstation's change is refused
+    QString m_listKey;
 };
 
 // Shows TfrmDZP020 for the room; true when it closed with OK (after a save).

@@ -1,6 +1,7 @@
 #include "DZP021.h"
 
 #include "Lookup.h"
+#include "LookupQuery.h"
 #include "StayLookup.h"
 
 #include "app/Helpers.h"
@@ -95,6 +96,14 @@ void TfrmDZP021::bbtSearchClick()
                      {QStringLiteral("ATASK_DATE"), GetTaskDate()}};
     fill(*rgrHotel, hotelSql(QStringLiteral("DA050DT"), toJoin, false), keys);
     fill(*rgrUpjang, upjangSql(QStringLiteral("DA050DT"), toJoin, false), keys);
+    m_listKey = LookupText(QStringLiteral("SELECT FN_DZP021_LIST(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO,"
+                                          " :ATO_UPJANG_CODE, :ATO_RSV_NO, :ATO_MANAGE_NO)"),
+                           {{u"AUPJANG_CODE", m_upjang},
+                            {u"ARSV_NO", m_rsvNo},
+                            {u"AMANAGE_NO", m_manageNo},
+                            {u"ATO_UPJANG_CODE", m_toUpjang},
+                            {u"ATO_RSV_NO", m_toRsvNo},
+                            {u"ATO_MANAGE_NO", m_toManageNo}});
     if (!sameRoom()) {
         rgrHotel->show();
         rgrHotel->setFocus(Qt::OtherFocusReason);
@@ -125,7 +134,8 @@ void TfrmDZP021::callProc(const QString &menuCode, bool, const QString &editStat
                  {QStringLiteral("AMENU_CODE"), menuCode},
                  {QStringLiteral("ATO_UPJANG_CODE"), m_toUpjang},
                  {QStringLiteral("ATO_RSV_NO"), m_toRsvNo},
-                 {QStringLiteral("ATO_MANAGE_NO"), m_toManageNo}},
+                 {QStringLiteral("ATO_MANAGE_NO"), m_toManageNo},
+                 {QStringLiteral("AORI_LIST"), m_listKey}},
                 editStatus);
 }
 

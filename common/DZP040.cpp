@@ -15,12 +15,12 @@
 namespace {
 
 // The user is found by the keyed hash of the typed password on the server; the
-// password never comes back. Several users sharing a password: the lowest employee
-// number is the one found (FN_DZ030MS_CHECK).
+// password never comes back. The check counts wrong passwords, so it runs once (the
+// sub-select), not once per row (FN_DZ030MS_CHECK).
 const char16_t *const kCheckUserSql = u"SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN,"
                                       u" B.USE_YN AS SYSTEM_USE_YN"
                                       u" FROM DZ030MS A, ZA010MS B"
-                                      u" WHERE A.EMP_NO = FN_DZ030MS_CHECK(:APASSWORD)"
+                                      u" WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD))"
                                       u" AND A.EMP_NO = B.EMP_NO";
 
 // A program is held when granted to the user's level in the project or added to him,

@@ -64,8 +64,8 @@ bool GetNextManageNo(const QString &upjang, const QString &rsvNo, QString &manag
     QString next;
     ConnectDB();
     const bool ok = frmZZD000->dbsDB.tolerate([&] {
-        next = LookupText(QStringLiteral("SELECT NVL(MAX(MANAGE_NO), 0) + 1 FROM DA010MS"
-                                         " WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO"),
+        // drawn under a lock on the reservation that lasts to the end of the save
+        next = LookupText(QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO(:AUPJANG_CODE, :ARSV_NO)"),
                           {{u"AUPJANG_CODE", upjang}, {u"ARSV_NO", rsvNo}});
     });
     if (ok)
@@ -79,12 +79,11 @@ qint64 GetNextSeqNo(const QString &tableName, const QString &upjang, const QStri
     const QString table = tableName.trimmed().toUpper();
     if (!kSeqTables.contains(table))
         throw EAppError(QStringLiteral("순번을 만들 수 없는 테이블입니다. (%1)").arg(tableName));
+    // drawn under a lock on the stay and date that lasts to the end of the save
     const QString next = LookupText(
-        QStringLiteral("SELECT NVL(MAX(SEQ_NO), 0) + 1\nFROM ") + table +
-            QStringLiteral(
-                " WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO"
-                " AND MANAGE_NO = CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC) AND TASK_DATE = :ATASK_DATE"),
-        {{u"AUPJANG_CODE", upjang},
+        QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO(:ATABLE, :AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO, :ATASK_DATE)"),
+        {{u"ATABLE", table},
+         {u"AUPJANG_CODE", upjang},
          {u"ARSV_NO", rsvNo},
          {u"AMANAGE_NO", manageNo},
          {u"ATASK_DATE", taskDate}});
@@ -95,34 +94,19 @@ qint64 GetNextSeqNo(const QString &tableName, const QString &upjang, const QStri
 
 bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, const QString &key, QString &seq)
 {
-    const QString where = QStringLiteral(" WHERE SALE_DATE = :ASALE_DATE AND UPJANG_CODE = :AUPJANG_CODE"
-                                         " AND POS_NO = :APOSNO");
-    QString sql;
-    if (payCode == QLatin1String("120") || payCode == QLatin1String("125"))
-        sql = QStringLiteral("SELECT FN_GET_NEXT_PAY_SEQ(:AUPJANG_CODE) FROM IA030MS") + where;
-    else if (payCode == QLatin1String("140"))
-        sql = QStringLiteral("SELECT NVL(MAX(SEQ_NO), 0) + 1 FROM HA030MS") + where;
-    else if (payCode == QLatin1String("150"))
-        sql =
-            QStringLiteral("SELECT NVL(MAX(PAY_SEQ), 0) + 1 FROM FA050MS WHERE EVENT_NO = :AEVENT_NO"
-                           " AND SALE_DATE = :ASALE_DATE AND UPJANG_CODE = :AUPJANG_CODE AND POS_NO = :APOSNO"
-                           " AND PAY_CODE = :APAY_CODE");
-    else if (payCode == QLatin1String("160"))
-        sql = QStringLiteral("SELECT NVL(MAX(PAY_SEQ), 0) + 1 FROM KD030MS") + where;
-    else if (payCode == QLatin1String("430"))
-        sql = QStringLiteral("SELECT NVL(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = :ASALE_DATE"
-                             " AND ID_CODE = :AMEMBER_NO");
-    LookupQuery q(sql);
-    if (payCode == QLatin1String("430")) {
-        q.bind(u"ASALE_DATE", saleDate).bind(u"AMEMBER_NO", key);
-    } else if (!sql.isEmpty()) {
-        q.bind(u"ASALE_DATE", saleDate)
-            .bind(u"AUPJANG_CODE", CurUpjangCode)
-            .bind(u"APOSNO", QStringLiteral("01"));
-        if (payCode == QLatin1String("150"))
-            q.bind(u"AEVENT_NO", key).bind(u"APAY_CODE", QStringLiteral("150"));
-    }
-    q.open(); // an unknown pay code has no statement: opening it fails
+    // The server draws it: the card codes from the place's card-payment counter, the
+    // others under a lock on their key that lasts to the end of the save. An unknown
+    // pay code is an error raised there.
+    LookupQuery q(QStringLiteral("SELECT FN_DZD000_NEXT_PAY_SEQ(:APAY_CODE, :ASALE_DATE, :AUPJANG_CODE, :APOSNO,"
+                                 " :AKEY, :AU_EMP_NO, :AU_IP)"));
+    q.bind(u"APAY_CODE", payCode)
+        .bind(u"ASALE_DATE", saleDate)
+        .bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"APOSNO", QStringLiteral("01"))
+        .bind(u"AKEY", key)
+        .bind(u"AU_EMP_NO", LoginEmpNo)
+        .bind(u"AU_IP", ClientIP);
+    q.open();
     const QString value = q.isEmpty() ? QString() : q.query().fields(0).asString();
     bool ok = value.isEmpty();
     if (!ok)

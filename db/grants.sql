@@ -1,8 +1,60 @@
 -- What the client's role may touch. Runs last, every time.
+--
+-- The client reads the tables and runs the functions; it writes nothing itself. Every
+-- write is a PR_ procedure running as the owner role (SECURITY DEFINER), which cannot
+-- log in and is no superuser. Those procedures pin search_path with pg_temp last, so a
+-- temporary table or function of the caller never stands in for ours.
+
+-- The owner role holds the data.
+GRANT USAGE ON SCHEMA public, oracle, SECURE TO :"owner_role";
+-- the card-payment counter of a new business place is a sequence made at its first draw
+GRANT CREATE ON SCHEMA public TO :"owner_role";
+GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO :"owner_role";
+GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO :"owner_role";
+GRANT SELECT ON ALL TABLES IN SCHEMA SECURE TO :"owner_role";
+GRANT INSERT, UPDATE, DELETE ON SECURE.ZZ_PASSWORD_FAIL TO :"owner_role";
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA SECURE TO :"owner_role";
+
+-- Every PR_ and FN_ function belongs to the owner role, so none runs as the superuser
+-- that set the database up and the client can replace none.
+SELECT format('ALTER FUNCTION %s OWNER TO %I', P.oid::regprocedure, :'owner_role')
+  FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
+ WHERE N.nspname IN ('public', 'secure') AND P.proname ~* '^(pr|fn)_'
+\gexec
+-- Procedures write, so they run as the owner; an FN_ declared SECURITY DEFINER (it
+-- reaches a secret) keeps it. Both get the pinned path.
+SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, oracle, pg_temp',
+              P.oid::regprocedure)
+  FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
+ WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^fn_' AND P.prosecdef))
+\gexec
+-- The secrets' own functions run as their caller (always the owner, through the above)
+-- with the same path.
+SELECT format('ALTER FUNCTION %s SET search_path = pg_catalog, public, pg_temp', P.oid::regprocedure)
+  FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
+ WHERE N.nspname = 'secure'
+\gexec
+
+-- The client: connect, read, execute.
+REVOKE TEMPORARY ON DATABASE :"dbname" FROM PUBLIC, :"client_role";
+GRANT CONNECT ON DATABASE :"dbname" TO :"client_role";
+REVOKE CREATE ON SCHEMA public, oracle FROM PUBLIC, :"client_role";
 GRANT USAGE ON SCHEMA public, oracle TO :"client_role";
-GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO :"client_role";
-GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
+REVOKE ALL ON ALL TABLES IN SCHEMA public FROM PUBLIC, :"client_role";
+GRANT SELECT ON ALL TABLES IN SCHEMA public TO :"client_role";
+REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC, :"client_role";
+GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
+
 -- The server's secrets stay out of the client's reach, whatever is granted above.
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA SECURE FROM PUBLIC, :"client_role";
+
+-- Session settings of the client's role (the whole cluster): a forgotten transaction or
+-- a queue on a locked row ends instead of holding every workstation, and no password
+-- given to a procedure reaches the server log through a logged parameter.
+SELECT format('ALTER ROLE %I SET lock_timeout = %L', :'client_role', '10s') \gexec
+SELECT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'client_role', '10min') \gexec
+SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
+SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

@@ -21,13 +21,15 @@ TfrmDAH110::TfrmDAH110(QWidget *owner, const QString &rsvNo) : TRemarkPopup(owne
 
 TfrmDAH110::~TfrmDAH110() = default;
 
-// The booker's name and telephone go empty: this popup changes the remarks alone.
+// The booker's name and telephone go empty: this popup changes the remarks alone. The
+// remark as loaded goes along, so another clerk's change since is never overwritten.
 void TfrmDAH110::saveRemarks(const QString &remarks)
 {
     ExecPopupProc(QStringLiteral("PR_DAH110_01"), {{QStringLiteral("ARSV_NO"), rsvNo()},
                                                    {QStringLiteral("AACCEPT_NAME"), QString()},
                                                    {QStringLiteral("AACCEPT_TEL_NO"), QString()},
-                                                   {QStringLiteral("AREMARKS"), remarks}});
+                                                   {QStringLiteral("AREMARKS"), remarks},
+                                                   {QStringLiteral("AORI_REMARKS"), mmoBack->toPlainText()}});
 }
 
 bool OpenRsvRemarks(const QString &rsvNo)

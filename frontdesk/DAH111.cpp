@@ -27,5 +27,6 @@ void TfrmDAH111::saveRemarks(const QString &remarks)
 {
     ExecPopupProc(QStringLiteral("PR_DAH120_01"), {{QStringLiteral("ARSV_NO"), rsvNo()},
                                                    {QStringLiteral("AMANAGE_NO"), edtManageNo->text()},
-                                                   {QStringLiteral("AREMARKS"), remarks}});
+                                                   {QStringLiteral("AREMARKS"), remarks},
+                                                   {QStringLiteral("AORI_REMARKS"), mmoBack->toPlainText()}});
 }

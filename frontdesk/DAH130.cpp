@@ -1,5 +1,6 @@
 #include "DAH130.h"
 
+#include "common/LookupQuery.h"
 #include "common/PopupSave.h"
 
 #include "app/GridFill.h"
@@ -90,6 +91,8 @@ void TfrmDAH130::bbtSearchClick()
                                    " ORDER BY CARD_NO"));
     qryQuery.bind(u"AUPJANG_CODE", m_upjang).bind(u"ARSV_NO", m_rsvNo).bind(u"AMANAGE_NO", m_manageNo);
     FillGridFromQuery(*rgrGrid, qryQuery);
+    m_listKey = LookupText(QStringLiteral("SELECT FN_DAH130_LIST(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO)"),
+                           {{u"AUPJANG_CODE", m_upjang}, {u"ARSV_NO", m_rsvNo}, {u"AMANAGE_NO", m_manageNo}});
     // F3 stays usable in edit mode: it reloads the list and drops what was typed
     panSearch->setEnabled(true);
     bbtSearch->setEnabled(true);
@@ -137,7 +140,8 @@ void TfrmDAH130::execProc(const QString &cardNo, const QString &editStatus)
                                                    {QStringLiteral("ARSV_NO"), m_rsvNo},
                                                    {QStringLiteral("AMANAGE_NO"), m_manageNo},
                                                    {QStringLiteral("ACARD_NO"), cardNo},
-                                                   {QStringLiteral("AEDITSTATUS"), editStatus}});
+                                                   {QStringLiteral("AEDITSTATUS"), editStatus},
+                                                   {QStringLiteral("AORI_LIST"), m_listKey}});
 }
 
 void TfrmDAH130::bbtOKClick()

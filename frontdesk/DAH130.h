@@ -41,6 +41,9 @@ private:
     QScopedPointer<Ui::TfrmDAH130> m_ui;
     QString m_empNo;
     QString m_upjang, m_rsvNo, m_manageNo;
+    // the list as searched (the server's fingerprint): a save over another
+    // workstation's change is refused
+    QString m_listKey;
     bool m_loaded = false;
 };
 

@@ -6,6 +6,9 @@ PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 export ROOM_PGADMIN=${ROOM_PGADMIN:-roomadmin}
 export ROOM_DB_USER=${ROOM_DB_USER:-tavo}
 export ROOM_DB_PASSWORD=${ROOM_DB_PASSWORD:-tavo2026}
+# Owns the tables and the procedures; cannot log in. The client runs the procedures with
+# its rights and has none of its own to write with.
+export ROOM_DB_OWNER=${ROOM_DB_OWNER:-${ROOM_DB_USER}_owner}
 
 log() { printf '== %s\n' "$*" >&2; }
 

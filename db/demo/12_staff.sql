@@ -37,29 +37,14 @@ INSERT INTO DZ030MS (EMP_NO, UPJANG_CODE, ADMIN_YN, USE_YN) VALUES
     ('90008', '1004', 'N', 'Y')
 ON CONFLICT (EMP_NO) DO NOTHING;
 
--- Passwords go through the server's function like any other; a password changed
--- since is kept. 90006 still has the initial password (his employee number).
-DO $$
-DECLARE
-    R RECORD;
-    V_ERROR TEXT;
-BEGIN
-    FOR R IN SELECT V.EMP_NO, V.PASSWORD
-               FROM (VALUES ('90001', 'admin01'), ('90002', 'front02'), ('90003', 'cash03'),
-                            ('90004', 'night04'), ('90005', 'house05'), ('90006', '90006'),
-                            ('90007', 'stop07'), ('90008', 'gone08')) AS V (EMP_NO, PASSWORD),
-                    DZ030MS D
-              WHERE D.EMP_NO = V.EMP_NO AND D.PASSWORD_CODE IS NULL
-              ORDER BY V.EMP_NO
-    LOOP
-        V_ERROR := PR_DZ030MS_SET_PASSWORD(AEMP_NO => R.EMP_NO, APASSWORD => R.PASSWORD,
-                                           AU_EMP_NO => '90001', AU_IP => '127.0.0.1');
-        IF V_ERROR IS NOT NULL THEN
-            RAISE EXCEPTION 'password of %: %', R.EMP_NO, V_ERROR;
-        END IF;
-    END LOOP;
-END;
-$$;
+-- Passwords as the user screen sets them (the keyed hash); a password changed since is
+-- kept. 90006 still has the initial password (his employee number).
+UPDATE DZ030MS D
+   SET PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(V.PASSWORD), U_EMP_NO = '90001', U_IP = '127.0.0.1'
+  FROM (VALUES ('90001', 'admin01'), ('90002', 'front02'), ('90003', 'cash03'),
+               ('90004', 'night04'), ('90005', 'house05'), ('90006', '90006'),
+               ('90007', 'stop07'), ('90008', 'gone08')) AS V (EMP_NO, PASSWORD)
+ WHERE D.EMP_NO = V.EMP_NO AND D.PASSWORD_CODE IS NULL;
 
 INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES
     ('90001', 'TAVO_D', '10'),

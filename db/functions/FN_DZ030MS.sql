@@ -1,19 +1,24 @@
 -- Room-management passwords: checked and set on the server only. DZ030MS keeps the
--- keyed hash (SECURE.FN_PASSWORD_HASH); no function hands a password back.
+-- keyed hash (SECURE.FN_PASSWORD_HASH); no function hands a password back. Every
+-- check counts wrong passwords of the caller's address (SECURE.FN_PASSWORD_FAILED)
+-- and refuses past the day's limit (SECURE.FN_PASSWORD_GUARD). Passwords are always
+-- bound parameters, and the client's role logs no parameter values (grants.sql), so
+-- no password reaches the server log.
 
 -- The operator password popup finds its user by the typed password alone:
 --   SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN,
 --          B.USE_YN AS SYSTEM_USE_YN
 --     FROM DZ030MS A, ZA010MS B
---    WHERE A.EMP_NO = FN_DZ030MS_CHECK(:APASSWORD)
+--    WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD))
 --      AND A.EMP_NO = B.EMP_NO
--- Returns the employee number whose password it is, or NULL. Users out of use are
--- found too: the popup refuses them with their own message. When several users share
--- the password, the lowest employee number is the one found, so the answer never
--- depends on the order rows happen to come in.
+-- (the sub-select runs the check once, not once per row). Returns the employee number
+-- whose password it is, or NULL. Users out of use are found too: the popup refuses
+-- them with their own message. A password still at its initial value (the employee
+-- number) is found, but counts as a wrong one, so trying employee numbers is as slow
+-- as any guessing.
 CREATE OR REPLACE FUNCTION FN_DZ030MS_CHECK(APASSWORD TEXT) RETURNS VARCHAR
-LANGUAGE plpgsql STABLE SECURITY DEFINER
-SET search_path = pg_catalog, public
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
 AS $$
 DECLARE
     V_EMP_NO VARCHAR(10);
@@ -21,11 +26,17 @@ BEGIN
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         RETURN NULL;
     END IF;
+    PERFORM SECURE.FN_PASSWORD_GUARD();
+    -- passwords are unique (PR_DZ030MS_SET_PASSWORD); the order only keeps older
+    -- duplicates deterministic
     SELECT EMP_NO INTO V_EMP_NO
-      FROM DZ030MS
+      FROM public.DZ030MS
      WHERE PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(APASSWORD)
      ORDER BY EMP_NO
      LIMIT 1;
+    IF V_EMP_NO IS NULL OR V_EMP_NO = APASSWORD THEN
+        PERFORM SECURE.FN_PASSWORD_FAILED();
+    END IF;
     RETURN V_EMP_NO;
 END;
 $$;
@@ -33,51 +44,79 @@ $$;
 -- 'Y' when the password is that user's, otherwise 'N' (for a screen that confirms a
 -- known user's password, such as a change of one's own password).
 CREATE OR REPLACE FUNCTION FN_DZ030MS_CHECK(AEMP_NO TEXT, APASSWORD TEXT) RETURNS VARCHAR
-LANGUAGE plpgsql STABLE SECURITY DEFINER
-SET search_path = pg_catalog, public
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
 AS $$
 BEGIN
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         RETURN 'N';
     END IF;
-    IF EXISTS (SELECT 1 FROM DZ030MS
+    PERFORM SECURE.FN_PASSWORD_GUARD();
+    IF EXISTS (SELECT 1 FROM public.DZ030MS
                 WHERE EMP_NO = AEMP_NO
                   AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(APASSWORD)) THEN
         RETURN 'Y';
     END IF;
+    PERFORM SECURE.FN_PASSWORD_FAILED();
     RETURN 'N';
 END;
 $$;
 
--- Sets the password of a registered user. An administrator in use may set anyone's;
--- any other user only his own. The password rules (length, letters, repeats) are the
--- user screen's; here only an empty password is refused.
+-- Sets the password of a registered user. The asker proves who he is with his own
+-- password (AU_PASSWORD): an administrator in use may set anyone's, any other user
+-- only his own (then AU_PASSWORD is his old one). Users are told apart by the password
+-- alone, so one held by another user is refused; that refusal counts as a wrong
+-- password, or it would tell a guesser that he found someone's.
 CREATE OR REPLACE FUNCTION PR_DZ030MS_SET_PASSWORD(
-    AEMP_NO TEXT, APASSWORD TEXT, AU_EMP_NO TEXT, AU_IP TEXT,
+    AEMP_NO TEXT, APASSWORD TEXT, AU_EMP_NO TEXT, AU_PASSWORD TEXT, AU_IP TEXT,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = pg_catalog, public
+SET search_path = public, oracle, pg_temp
 AS $$
+DECLARE
+    V_HASH VARCHAR(64);
 BEGIN
     AERROR_MSG := NULL;
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         AERROR_MSG := '비밀번호을(를) 입력하여 주십시요.';
         RETURN;
     END IF;
+    IF LENGTH(APASSWORD) < 4 THEN
+        AERROR_MSG := '비밀번호는 4자 이상 입력하여 주십시요.';
+        RETURN;
+    END IF;
+    PERFORM SECURE.FN_PASSWORD_GUARD();
+    IF AU_PASSWORD IS NULL OR AU_PASSWORD = ''
+       OR NOT EXISTS (SELECT 1 FROM public.DZ030MS
+                       WHERE EMP_NO = AU_EMP_NO AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(AU_PASSWORD)) THEN
+        PERFORM SECURE.FN_PASSWORD_FAILED();
+        AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
+        RETURN;
+    END IF;
     IF AU_EMP_NO IS DISTINCT FROM AEMP_NO
-       AND NOT EXISTS (SELECT 1 FROM DZ030MS
+       AND NOT EXISTS (SELECT 1 FROM public.DZ030MS
                         WHERE EMP_NO = AU_EMP_NO AND ADMIN_YN = 'Y' AND USE_YN = 'Y') THEN
         AERROR_MSG := '다른 사원의 비밀번호는 관리자만 변경할 수 있습니다.';
         RETURN;
     END IF;
-    UPDATE DZ030MS
-       SET PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(APASSWORD),
+    PERFORM 1 FROM public.DZ030MS WHERE EMP_NO = AEMP_NO FOR UPDATE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '사원번호이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    V_HASH := SECURE.FN_PASSWORD_HASH(APASSWORD);
+    -- two changes to one password at once queue here, so both cannot pass the test
+    PERFORM pg_advisory_xact_lock(hashtext('DZ030MS.PASSWORD'));
+    IF EXISTS (SELECT 1 FROM public.DZ030MS WHERE PASSWORD_CODE = V_HASH AND EMP_NO <> AEMP_NO) THEN
+        PERFORM SECURE.FN_PASSWORD_FAILED();
+        AERROR_MSG := '다른 사원이 사용중인 비밀번호입니다.';
+        RETURN;
+    END IF;
+    UPDATE public.DZ030MS
+       SET PASSWORD_CODE = V_HASH,
            U_EMP_NO = AU_EMP_NO,
            U_IP = AU_IP,
            U_DATE = LOCALTIMESTAMP(0)
      WHERE EMP_NO = AEMP_NO;
-    IF NOT FOUND THEN
-        AERROR_MSG := '사원번호이(가) 잘못 입력되었습니다.';
-    END IF;
 END;
 $$;

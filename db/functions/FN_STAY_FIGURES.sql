@@ -98,8 +98,18 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     SELECT COALESCE(SUM(RSV_AMT), 0) FROM CB010MS WHERE RSV_NO = ARSV_NO AND IPGUM_YN = 'Y' AND PAY_CODE = '115'
 $$;
 
--- The next card-payment sequence of a business place over all sale dates.
+-- The next card-payment sequence of a business place, as PR_DZM000_93 would draw it
+-- now (its counter, or past the place's card approvals); it draws nothing.
 CREATE OR REPLACE FUNCTION FN_GET_NEXT_PAY_SEQ(AUPJANG_CODE TEXT)
-RETURNS NUMERIC LANGUAGE sql STABLE AS $$
-    SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM IA030MS WHERE UPJANG_CODE = AUPJANG_CODE
+RETURNS NUMERIC LANGUAGE plpgsql STABLE SECURITY DEFINER AS $$
+DECLARE
+    V_SEQ  TEXT := lower('SQ_ZX040MS_PAY_' || AUPJANG_CODE);
+    V_LAST NUMERIC := 0;
+BEGIN
+    IF AUPJANG_CODE ~ '^[0-9A-Za-z]{1,4}$' AND to_regclass(V_SEQ) IS NOT NULL THEN
+        EXECUTE format('SELECT CASE WHEN is_called THEN last_value ELSE last_value - 1 END FROM %I', V_SEQ)
+           INTO V_LAST;
+    END IF;
+    RETURN GREATEST(V_LAST, (SELECT COALESCE(MAX(PAY_SEQ), 0) FROM IA030MS WHERE UPJANG_CODE = AUPJANG_CODE)) + 1;
+END;
 $$;

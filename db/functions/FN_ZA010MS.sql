@@ -7,7 +7,7 @@
 -- an empty value or one already enciphered is returned as it is.
 CREATE OR REPLACE FUNCTION FN_ZA010MS_03(AVALUE TEXT) RETURNS TEXT
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog, public
+SET search_path = pg_catalog, public, pg_temp
 AS $$
 BEGIN
     IF AVALUE IS NULL OR AVALUE = '' OR AVALUE LIKE 'ENC1:%' THEN
@@ -25,7 +25,7 @@ $$;
 -- reads as NULL, so one damaged row never breaks a whole list.
 CREATE OR REPLACE FUNCTION FN_ZA010MS_04(AVALUE TEXT) RETURNS TEXT
 LANGUAGE plpgsql STABLE SECURITY DEFINER
-SET search_path = pg_catalog, public
+SET search_path = pg_catalog, public, pg_temp
 AS $$
 BEGIN
     IF AVALUE IS NULL OR AVALUE NOT LIKE 'ENC1:%' THEN

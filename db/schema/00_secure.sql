@@ -17,3 +17,14 @@ INSERT INTO SECURE.ZZ_SECRET (SECRET_ID, SECRET_KEY)
 VALUES ('PASSWORD', gen_random_bytes(32)),
        ('PERSONAL', gen_random_bytes(32))
 ON CONFLICT (SECRET_ID) DO NOTHING;
+
+-- Wrong room-management passwords per client address (as the server sees it) and
+-- day; the password check refuses past its limit and slows down as they grow.
+CREATE TABLE IF NOT EXISTS SECURE.ZZ_PASSWORD_FAIL (
+    CLIENT_KEY  VARCHAR(60) NOT NULL,
+    FAIL_DATE   DATE        NOT NULL,
+    FAIL_CNT    INTEGER     NOT NULL DEFAULT 0,
+    LAST_FAIL   TIMESTAMP(0),
+    PRIMARY KEY (CLIENT_KEY, FAIL_DATE)
+);
+REVOKE ALL ON SECURE.ZZ_PASSWORD_FAIL FROM PUBLIC;

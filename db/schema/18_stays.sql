@@ -19,6 +19,7 @@ CREATE TABLE IF NOT EXISTS DA010MS (
     MEMBER_NO     VARCHAR(10),                     -- the member whose rights the stay uses
     TAX_YN        VARCHAR(1)   NOT NULL DEFAULT 'Y',
     REMARKS       VARCHAR(200),
+    MOBILE_TEL    VARCHAR(300),                    -- enciphered (FN_ZA010MS_04 reads it)
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO)
 );
@@ -34,5 +35,37 @@ CREATE TABLE IF NOT EXISTS DA020MS (
     ROOM_NO     VARCHAR(5)   NOT NULL,             -- the main room
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
--- databases built before the member column
-ALTER TABLE DA010MS ADD COLUMN IF NOT EXISTS MEMBER_NO VARCHAR(10);
+-- the reservation-number floor of the numbering procedures
+CREATE INDEX IF NOT EXISTS IX_DA010MS_5 ON DA010MS (RSV_NO);
+
+-- A room holds at most one in-house registration (which is one per night).
+CREATE UNIQUE INDEX IF NOT EXISTS UX_DA010MS_INHOUSE ON DA010MS (UPJANG_CODE, ROOM_NO)
+ WHERE OUT_YN = 'N' AND ROOM_NO <> '';
+-- A related-room group has at most one main room ...
+CREATE UNIQUE INDEX IF NOT EXISTS UX_DA010MS_MAIN ON DA010MS (MASTER_NO)
+ WHERE MAIN_YN = 'Y' AND MASTER_NO <> '';
+
+-- ... and at least one, checked when the transaction commits (a save moves the flag in
+-- two steps).
+CREATE OR REPLACE FUNCTION TG_DA010MS_MAIN() RETURNS TRIGGER
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MASTER TEXT;
+BEGIN
+    FOREACH V_MASTER IN ARRAY ARRAY[CASE WHEN TG_OP <> 'INSERT' THEN OLD.MASTER_NO END,
+                                    CASE WHEN TG_OP <> 'DELETE' THEN NEW.MASTER_NO END]
+    LOOP
+        IF NULLIF(V_MASTER, '') IS NOT NULL
+           AND EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER)
+           AND NOT EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER AND MAIN_YN = 'Y') THEN
+            RAISE EXCEPTION '관련객실에 대표객실이 없습니다. (%)', V_MASTER USING ERRCODE = 'check_violation';
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DA010MS_MAIN ON DA010MS;
+CREATE CONSTRAINT TRIGGER TG_DA010MS_MAIN
+    AFTER INSERT OR UPDATE OF MASTER_NO, MAIN_YN OR DELETE ON DA010MS
+    DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION TG_DA010MS_MAIN();

@@ -1,9 +1,6 @@
 -- Golf-and-stay packages: the bookings a package holds in every business place, and the
 -- mobile meal coupons handed to the coupon sender for its golf bookings.
 
--- The guest type (head Z0006) decides which restaurant a package's dinner coupon is for.
-ALTER TABLE CA010MS ADD COLUMN IF NOT EXISTS GUEST_TYPE VARCHAR(3);
-
 -- Bookings under a package reservation PKG_RSV_NO: the room reservation's own row and
 -- the golf bookings of business place 2001 with their day and tee time of play, the fee
 -- kind CHARGE_GUBUN and the package kind in REMARKS ('1R' one round, '2R' two rounds).
@@ -52,3 +49,5 @@ CREATE TABLE IF NOT EXISTS CA022DT (
 );
 -- what the sender still has to send
 CREATE INDEX IF NOT EXISTS IX_CA022DT_1 ON CA022DT (SEND_YN);
+-- a coupon number belongs to one booking
+CREATE UNIQUE INDEX IF NOT EXISTS UX_CA022MS_COUPON ON CA022MS (COUPON_NO) WHERE COUPON_NO <> '';

@@ -50,7 +50,7 @@ private:
 // Points telephone-link server 1 at a port of this machine.
 void setEndpoint(int port, int timeoutMs)
 {
-    db().exec(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '127.0.0.1', ITEM2 = $1, ITEM3 = $2"
+    TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '127.0.0.1', ITEM2 = $1, ITEM3 = $2"
                              " WHERE HEAD = 'DZ001' AND DETAIL = '1'"),
               {QString::number(port), QString::number(timeoutMs)});
 }
@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, message);
         const QStringList allowed{"ITEM1", "ITEM2", "ITEM3"};
         QVERIFY(allowed.contains(column));
-        db().exec(
+        TestDb::write(
             QStringLiteral("UPDATE ZX010MS SET %1 = NULLIF($1, '') WHERE HEAD = 'DZ001' AND DETAIL = '2'")
                 .arg(column),
             {value});
@@ -249,7 +249,7 @@ private slots:
                                        QDate::fromString(night, "yyyyMMdd").dayOfWeek() <= 6
                                    ? "S2"
                                    : "S1";
-        db().exec(
+        TestDb::write(
             "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
             "MENU_ITEM5,"
             " UNIT_AMT, MOM_OVER_YN) VALUES ('9900000001', $1, $2, '402', 'DX', '01', '1', 150000, 'Y')",
@@ -268,7 +268,7 @@ private slots:
     void ratesAfterCheckin()
     {
         const QString taskDate = GetTaskDate();
-        db().exec("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, "
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, "
                   "MENU_ITEM2,"
                   " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, CONFIRM_YN)"
                   " VALUES ('1001', 'R100000001', 1, $1, 'D1001', 'S1', '402', 'DX', '01', '1', 200000, "
@@ -321,8 +321,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, momOver);
         const QString checkin = GetTaskDate();
-        db().exec("DELETE FROM BB030MS");
-        db().exec("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT) VALUES ($1, $2, $3, 0)",
+        TestDb::write("DELETE FROM BB030MS");
+        TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT) VALUES ($1, $2, $3, 0)",
                   {memberNo.isEmpty() ? QStringLiteral("0001000100") : memberNo, checkin.left(4),
                    QString::number(allowance)});
         StoredProc &p = m_dm->prcGetUdae;
@@ -389,23 +389,23 @@ private slots:
     {
         QFETCH(QString, expr);
         QFETCH(QString, expected);
-        db().exec(
+        TestDb::write(
             "INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO, PRINT_YN) VALUES"
             " ('1001', 'R100000001', 1, 1, '12가3456', 'Y'), ('1001', 'R100000001', 1, 2, '34나5678', 'N')");
-        db().exec("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT) VALUES"
+        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT) VALUES"
                   " ('1001', 'R100000001', 1, '20260101', 1, 150000)");
-        db().exec("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT,"
+        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT,"
                   " DEPOSIT_YN) VALUES ('1001', 'R100000001', 1, '20260101', 1, '110', 50000, 'Y'),"
                   " ('1001', 'R100000001', 1, '20260101', 2, '110', 30000, 'N')");
-        db().exec("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
+        TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
                   " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '125', 9000, 'N')");
-        db().exec(
+        TestDb::write(
             "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
             " ('1001', 'R100000001', 1, '20260101', 200000, 170000)");
-        db().exec(
+        TestDb::write(
             "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, RSV_NO, GUEST_NAME) VALUES"
             " ('20260101', '60208', '9900000009', NULL), ('20260101', '60207', '9900000009', '김배정')");
-        db().exec(
+        TestDb::write(
             "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME) VALUES ('9900000009', '1001', '김배정')");
         DataSet rows;
         db().exec(QStringLiteral("SELECT ") + expr, {}, &rows);
@@ -414,7 +414,7 @@ private slots:
 
     void openDeferredPaymentsOfAStay()
     {
-        db().exec("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
+        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
                   "PAY_AMT, ITEM_STAT)"
                   " VALUES ('1001', 'R100000001', 1, '20260101', 1, '150', 1000, 'N'),"
                   "        ('1001', 'R100000001', 1, '20260101', 2, '150', 1000, 'N'),"

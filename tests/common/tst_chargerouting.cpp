@@ -316,7 +316,7 @@ private slots:
     // hidden menu row is still written.
     void roomToItself()
     {
-        db().exec("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+        TestDb::write("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
                   " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'D3002', '1001', 'R100000003', 2)");
         ModalScript script;
         script.expect("TfrmDZP021")

@@ -216,7 +216,7 @@ private slots:
     // on up to today, without cancelled registrations.
     void hotelHistory()
     {
-        db().exec("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
                   " CHECKOUT_DATE, OUT_YN) VALUES"
                   " ('1001', '9900060001', 1, '60501', '한예약', '20141231', '20150102', 'Y'),"
                   " ('1001', '9900060002', 1, '60501', '한예약', '20200101', '20200102', 'C'),"

@@ -21,9 +21,9 @@ private slots:
         CurUpjangCode = QStringLiteral("1001");
         MembershipHotel = false;
         Connection &db = frmZZD000->dbsDB;
-        db.exec("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
+        TestDb::write("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
                 " ('9001', '9X101', 'DX', 'OV'), ('9001', '9X102', 'Q0', 'OV')");
-        db.exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES"
+        TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES"
                 " ('TST01', ' ', '시험코드', NULL, NULL), ('TST01', 'A', '가사용', 'Y', 'a2'),"
                 " ('TST01', 'C', '다중지', 'N', NULL),"
                 " ('DA009', 'Q0', '영명', 'Y', '0'), ('DA009', 'Q1', '음수', 'Y', '-1'),"

@@ -92,12 +92,12 @@ private slots:
         QFETCH(qint64, expected);
         const QString t = table.toUpper();
         for (int i = 1; i <= rows; ++i)
-            db().exec(QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
+            TestDb::write(QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
                                      " VALUES ('1001', 'R100000001', 1, '20260101', $1%3)")
                           .arg(t, t == "DC030MS" ? ", PAY_CODE" : "", t == "DC030MS" ? ", '110'" : ""),
                       {QString::number(i)});
         // another date and another stay do not count
-        db().exec(
+        TestDb::write(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"
             " VALUES ('1001', 'R100000001', 1, '20260102', 9), ('1001', 'R100000001', 2, '20260101', 9)");
         QCOMPARE(GetNextSeqNo(table, "1001", "R100000001", "1", "20260101"), expected);
@@ -185,14 +185,14 @@ private slots:
         const QString master = GetNewMasterNo();
         QVERIFY(QRegularExpression("^M[0-9]{9}$").match(master).hasMatch());
         QVERIFY(master > QStringLiteral("M100000001"));
-        db().exec("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('20260101', '1001', "
+        TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('20260101', '1001', "
                   "'01', 41)");
         QCOMPARE(GetNextPaySeq(), QStringLiteral("42"));
         CurUpjangCode = "1002";
         QCOMPARE(GetNextPaySeq(), QStringLiteral("1"));
         // who drew them
         DataSet rows;
-        db().exec("SELECT U_EMP_NO FROM ZX040MS WHERE SEQ_KIND = 'RSV'", {}, &rows);
+        db().exec("SELECT I_EMP_NO FROM ZX040DT WHERE SEQ_KIND = 'RSV'", {}, &rows);
         QCOMPARE(rows.value(0, 0), LoginEmpNo);
     }
 
@@ -239,25 +239,18 @@ private slots:
         QCOMPARE(all.size(), 80);
     }
 
-    // A number drawn in an open transaction holds the counter until that transaction ends.
-    void drawWaitsForTheOpenTransaction()
+    // A number drawn in an open transaction does not hold the counter: another
+    // workstation draws the next one at once, and a rolled-back draw is not given again.
+    void drawDoesNotWaitForAnOpenTransaction()
     {
         std::unique_ptr<Connection> b = secondConnection(m_ws->service);
         const int token = 0;
         db().startTransaction(&token);
         const QString first = GetNewRsvNo();
-        QString second;
-        std::thread tb(
-            [&] { second = drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')"); });
-        // the other workstation waits on the counter row
-        QTRY_VERIFY(TestDb::adminExec("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
-                                      " AND datname = current_database()",
-                                      m_ws->service)
-                        .toInt() > 0);
-        QVERIFY(second.isEmpty());
-        db().commit(&token);
-        tb.join();
+        const QString second = drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')");
         QCOMPARE(second.toLongLong(), first.toLongLong() + 1);
+        db().rollback(&token);
+        QCOMPARE(GetNewRsvNo().toLongLong(), first.toLongLong() + 2);
     }
 
     void taxAmounts()
@@ -322,14 +315,14 @@ private slots:
     {
         QFETCH(int, receipts);
         QFETCH(qint64, expected);
-        db().exec("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
+        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
                   "PAY_AMT) VALUES"
                   " ('1001', 'R100000001', 1, '20260101', 1, '110', 30000),"
                   " ('1001', 'R100000001', 1, '20260101', 2, '110', 20000),"
                   " ('1001', 'R100000001', 1, '20260101', 3, '120', 99000)");
-        db().exec("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
+        TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
                   " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '115', 5000, 'N')");
-        db().exec("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, "
+        TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, "
                   "AGREE_AMT, SALE_YN)"
                   " VALUES ('20260101', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
                   "        ('20260101', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')",

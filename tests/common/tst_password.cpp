@@ -18,32 +18,26 @@ const QString kError = QStringLiteral("TfrmDZP911");
 void addUser(const QString &emp, const QString &name, const QString &password, const QString &roomUse = "Y",
              const QString &suiteUse = "Y", const QString &level = {})
 {
-    Connection &db = frmZZD000->dbsDB;
-    db.exec("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ($1, $2, $3)", {emp, name, suiteUse});
-    db.exec("INSERT INTO DZ030MS (EMP_NO, UPJANG_CODE, ADMIN_YN, USE_YN) VALUES ($1, '1001', 'N', $2)",
+    TestDb::write("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ($1, $2, $3)", {emp, name, suiteUse});
+    TestDb::write("INSERT INTO DZ030MS (EMP_NO, UPJANG_CODE, ADMIN_YN, USE_YN) VALUES ($1, '1001', 'N', $2)",
             {emp, roomUse});
-    DataSet ds;
-    db.exec("SELECT PR_DZ030MS_SET_PASSWORD(AEMP_NO => $1, APASSWORD => $2, AU_EMP_NO => $1, AU_IP => '127.0.0.1')",
-            {emp, password}, &ds);
-    ds.first();
-    QVERIFY2(ds.field(0).isNull(), qPrintable(ds.field(0).asString()));
+    TestDb::write("UPDATE DZ030MS SET PASSWORD_CODE = SECURE.FN_PASSWORD_HASH($2) WHERE EMP_NO = $1", {emp, password});
     if (!level.isEmpty())
-        db.exec("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ($1, 'TAVO_D', $2)", {emp, level});
+        TestDb::write("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ($1, 'TAVO_D', $2)", {emp, level});
 }
 
 // Level T1 holds the test program, level T2 does not.
 void addProgram()
 {
-    Connection &db = frmZZD000->dbsDB;
-    db.exec("INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME, DISPLAY_SEQ)"
+    TestDb::write("INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME, DISPLAY_SEQ)"
             " VALUES ('TAVO_D', $1, 'TST', '시험 프로그램', 0)",
             {kProgram});
-    db.exec("INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID) VALUES ('TAVO_D', 'T1', $1)", {kProgram});
+    TestDb::write("INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID) VALUES ('TAVO_D', 'T1', $1)", {kProgram});
 }
 
 void personalRight(const QString &emp, const QString &addYn)
 {
-    frmZZD000->dbsDB.exec("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ($1, 'TAVO_D', $2, $3)",
+    TestDb::write("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ($1, 'TAVO_D', $2, $3)",
                           {emp, kProgram, addYn});
 }
 
@@ -212,7 +206,7 @@ private slots:
 
     void operatorIsNotTheLogin()
     {
-        frmZZD000->dbsDB.exec("UPDATE DZ030MS SET ADMIN_YN = 'Y' WHERE EMP_NO = 'T0001'");
+        TestDb::write("UPDATE DZ030MS SET ADMIN_YN = 'Y' WHERE EMP_NO = 'T0001'");
         ModalScript script;
         expectPopup(script, {"pw0001"}, true);
         QVERIFY(ConfirmOperatorPassword(kProgram));

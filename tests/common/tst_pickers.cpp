@@ -71,8 +71,7 @@ std::unique_ptr<TfrmPicker> makePicker(const QString &unit)
 // types DX (display order 01), TW (02), H (21) and one type without a code row.
 void addRoomFixture()
 {
-    Connection &db = frmZZD000->dbsDB;
-    db.exec("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
+    TestDb::write("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
             " ('9001', '9X201', 'H', 'OV'), ('9001', '9X101', 'TW', 'OV'), ('9001', '9X102', 'DX', 'MV'),"
             " ('9001', '9Y301', 'ZZ', 'NV')");
 }
@@ -80,7 +79,7 @@ void addRoomFixture()
 // A code family of its own: codes in and out of use, a title row.
 void addCodeFixture()
 {
-    frmZZD000->dbsDB.exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES"
+    TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES"
                           " ('TST01', ' ', '시험코드', NULL), ('TST01', 'B', '나중코드', 'Y'),"
                           " ('TST01', 'A', '가사용', 'Y'), ('TST01', 'C', '다중지', 'N')");
 }
@@ -383,7 +382,7 @@ private slots:
 
     void inHouseRoomPickerWithNobodyInHouse()
     {
-        frmZZD000->dbsDB.exec("UPDATE DA010MS SET OUT_YN = 'Y'");
+        TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y'");
         TfrmDZP030 popup(nullptr);
         popup.cboUpjang->setValue(QStringLiteral("1001"));
         ModalScript script;

@@ -41,7 +41,7 @@ void shoot(QWidget &w, const QString &name)
 // A stay of the family hotel in its exclusive room.
 void addFamilyHotelStay()
 {
-    db().exec("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
+    TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
               "CHECKOUT_DATE,"
               " OUT_YN) VALUES ('1002', '9900000501', 1, '01201', '김회원', '20260101', '20260103', 'N')");
 }
@@ -225,8 +225,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, found);
         QFETCH(QString, statusAfter);
-        db().exec("UPDATE DZ020MS SET ROOM_STAT = 'T' WHERE ROOM_NO = '60203'");
-        db().exec("UPDATE DZ020MS SET ROOM_STAT = 'O' WHERE ROOM_NO = '60204'");
+        TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'T' WHERE ROOM_NO = '60203'");
+        TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'O' WHERE ROOM_NO = '60204'");
         QString type = "keep", view = "keep", clean = "keep", exclusive = "keep";
         QCOMPARE(GetRoomInfo(room, type, view, status, clean, exclusive), found);
         QCOMPARE(status, statusAfter);
@@ -261,12 +261,12 @@ private slots:
         QFETCH(QString, room);
         QFETCH(QString, notice);
         const QString taskDate = GetTaskDate();
-        db().exec("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
+        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
                   " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
                   {taskDate});
-        db().exec("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60205', "
+        TestDb::write("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60205', "
                   "'20260101', '20991231', '1')");
-        db().exec("INSERT INTO DA070MS (UPJANG_CODE, ROOM_NO, DATE_FROM, DATE_TO) VALUES ('1001', '60206', "
+        TestDb::write("INSERT INTO DA070MS (UPJANG_CODE, ROOM_NO, DATE_FROM, DATE_TO) VALUES ('1001', '60206', "
                   "'20260101', '20991231')");
         QString text = "keep";
         GetRoomNotice(taskDate, room, text);
@@ -331,7 +331,7 @@ private slots:
         QFETCH(QString, memberNo);
         QFETCH(bool, result);
         QFETCH(bool, picture);
-        db().exec("INSERT INTO BX010MS (MEMBER_NO, MEMBER_PHOTO) VALUES ('0001000500', '\\x00')");
+        TestDb::write("INSERT INTO BX010MS (MEMBER_NO, MEMBER_PHOTO) VALUES ('0001000500', '\\x00')");
         QLabel image;
         image.setPixmap(QPixmap(4, 4)); // cleared first
         QCOMPARE(LoadMemberPhoto(memberNo, &image), result);
@@ -341,7 +341,7 @@ private slots:
     void memberUseDates()
     {
         const QString taskDate = GetTaskDate();
-        db().exec("UPDATE DA010MS SET MEMBER_NO = '0001000100' WHERE ROOM_NO = '60201'");
+        TestDb::write("UPDATE DA010MS SET MEMBER_NO = '0001000100' WHERE ROOM_NO = '60201'");
         TRealGrid grid;
         grid.setColumnSpecs({"구분", "계", "주중", "주말", "하계", "동계"});
         ShowMemberUseDates("0001000100", grid);
@@ -611,7 +611,7 @@ private slots:
     void roomStatusPickerShowsNextBlocks()
     {
         const QString taskDate = GetTaskDate();
-        db().exec("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, "
+        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, "
                   "DATE_TO, REMARKS)"
                   " VALUES ($1, '60202', '1001', '9900001234', 'A', $1, $1, '이예약'),"
                   "        ($2, '60202', '1001', '9900005678', 'A', $2, $2, '나중'),"

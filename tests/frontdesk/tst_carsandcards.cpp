@@ -81,7 +81,7 @@ void shoot(QWidget &w, const QString &name)
 
 void storeTwoCars()
 {
-    db().exec(QStringLiteral(
+    TestDb::write(QStringLiteral(
         "INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO, TEL_NO, PRINT_CNT)"
         " VALUES ('1001', 'R100000001', 1, 1, '1234', FN_ZA010MS_03('010-1111-2222'), 1),"
         "        ('1001', 'R100000001', 1, 2, '5678', FN_ZA010MS_03('010-3333-4444'), 0)"));
@@ -98,7 +98,7 @@ QStringList cards()
 void storeCards(const QStringList &numbers)
 {
     for (const QString &n : numbers)
-        db().exec(QStringLiteral("INSERT INTO DA080MS (UPJANG_CODE, RSV_NO, MANAGE_NO, CARD_NO, I_EMP_NO)"
+        TestDb::write(QStringLiteral("INSERT INTO DA080MS (UPJANG_CODE, RSV_NO, MANAGE_NO, CARD_NO, I_EMP_NO)"
                                  " VALUES ('1001', 'R100000001', 1, '%1', '90002')")
                       .arg(n));
 }

@@ -161,7 +161,7 @@ private slots:
     // the new one becomes the group's only main room.
     void formerMainGone()
     {
-        db().exec("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = '60302' AND MASTER_NO = 'M100000001'");
+        TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = '60302' AND MASTER_NO = 'M100000001'");
         ModalScript script;
         script.expect("TfrmDAH050")
             .run([](QDialog &d) {
@@ -187,7 +187,7 @@ private slots:
             .press("bbtOK")
             .run([](QDialog &d) {
                 QVERIFY(d.isVisible());
-                db().exec("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
+                TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
             })
             .press("bbtOK")
             .run([](QDialog &d) { QCOMPARE(gridRows(d), (QStringList{"60302 N", "60303 Y", "60304 N"})); })
@@ -198,7 +198,7 @@ private slots:
         QString newMain;
         QVERIFY(!OpenChangeMainRoom("60302", newMain));
         QCOMPARE(script.shown().last(), QStringLiteral("오류가 발생되었습니다.\r\r") + kNotInHouse);
-        db().exec("UPDATE DA010MS SET OUT_YN = 'N' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
+        TestDb::write("UPDATE DA010MS SET OUT_YN = 'N' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
         QCOMPARE(group(), before);
     }
 

@@ -68,7 +68,7 @@ private slots:
     {
         QVERIFY(!db().inTransaction());
         proc().clearParams();
-        db().exec("DELETE FROM T_PROBE");
+        TestDb::write("DELETE FROM T_PROBE");
     }
     void cleanupTestCase()
     {

@@ -19,7 +19,7 @@ using Binds = std::initializer_list<std::pair<const char *, QString>>;
 // The operator password popup's statement, as the client sends it.
 const char *const kCheckUser =
     "SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN, B.USE_YN AS SYSTEM_USE_YN "
-    "FROM DZ030MS A, ZA010MS B WHERE A.EMP_NO = FN_DZ030MS_CHECK(:APASSWORD) AND A.EMP_NO = B.EMP_NO";
+    "FROM DZ030MS A, ZA010MS B WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD)) AND A.EMP_NO = B.EMP_NO";
 
 // The main window's program query (the rights rule), narrowed to one program.
 const char *const kMenuProgram =
@@ -71,7 +71,9 @@ class TestSchema : public QObject
     }
     QString scalar(const char *sql, Binds binds = {}) { return open(sql, binds)->fields(0).asString(); }
 
-    QString setPassword(const QString &empNo, const QString &password, const QString &operatorNo)
+    // operatorPassword: the asker's own password, his proof of who he is.
+    QString setPassword(const QString &empNo, const QString &password, const QString &operatorNo,
+                        const QString &operatorPassword)
     {
         StoredProc &p = m_ws->dataModule()->prcProc;
         p.clearParams();
@@ -79,6 +81,7 @@ class TestSchema : public QObject
         p.paramByName(u"AEMP_NO").setValue(empNo);
         p.paramByName(u"APASSWORD").setValue(password);
         p.paramByName(u"AU_EMP_NO").setValue(operatorNo);
+        p.paramByName(u"AU_PASSWORD").setValue(operatorPassword);
         p.paramByName(u"AU_IP").setValue("10.0.0.7");
         p.execProc();
         return p.errorMsg();
@@ -137,12 +140,17 @@ private slots:
         QCOMPARE(scalar("SELECT FN_DZ030MS_CHECK('90002', 'admin01')"), QString("N"));
     }
 
-    void sharedPasswordFindsLowestEmployeeNumber()
+    // Users are told apart by the password alone: another user's password is refused,
+    // so no user can become another.
+    void passwordOfAnotherUserRefused()
     {
-        QCOMPARE(setPassword("90005", "cash03", "90001"), QString());
+        const QString before = storedHashes();
+        QCOMPARE(setPassword("90005", "cash03", "90001", "admin01"), QString("다른 사원이 사용중인 비밀번호입니다."));
+        QCOMPARE(setPassword("90005", "cash03", "90005", "house05"), QString("다른 사원이 사용중인 비밀번호입니다."));
+        QCOMPARE(storedHashes(), before);
         QCOMPARE(operatorOf("cash03"), QString("90003"));
-        QCOMPARE(setPassword("90002", "cash03", "90001"), QString());
-        QCOMPARE(operatorOf("cash03"), QString("90002"));
+        // one's own password again is no conflict
+        QCOMPARE(setPassword("90005", "house05", "90005", "house05"), QString());
     }
 
     void setPasswordRights_data()
@@ -151,14 +159,20 @@ private slots:
         QTest::addColumn<QString>("empNo");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("operatorNo");
+        QTest::addColumn<QString>("operatorPassword");
         QTest::addColumn<QString>("error");
-        QTest::newRow("administrator for another") << "90002" << "new2pw" << "90001" << "";
-        QTest::newRow("own password") << "90004" << "owl4pw" << "90004" << "";
+        QTest::newRow("administrator for another") << "90002" << "new2pw" << "90001" << "admin01" << "";
+        QTest::newRow("own password") << "90004" << "owl4pw" << "90004" << "night04" << "";
         const QString adminOnly = "다른 사원의 비밀번호는 관리자만 변경할 수 있습니다.";
-        QTest::newRow("clerk for another") << "90003" << "take3pw" << "90002" << adminOnly;
-        QTest::newRow("nobody as operator") << "90003" << "take3pw" << "" << adminOnly;
-        QTest::newRow("not registered") << "90009" << "new9pw" << "90001" << "사원번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("empty") << "90002" << "" << "90001" << "비밀번호을(를) 입력하여 주십시요.";
+        QTest::newRow("clerk for another") << "90003" << "take3pw" << "90002" << "front02" << adminOnly;
+        const QString wrong = "비밀번호를 다시 확인하여 주십시요.";
+        QTest::newRow("forged administrator number") << "90003" << "take3pw" << "90001" << "front02" << wrong;
+        QTest::newRow("administrator number alone") << "90003" << "take3pw" << "90001" << "" << wrong;
+        QTest::newRow("own number, wrong old password") << "90004" << "owl4pw" << "90004" << "night4" << wrong;
+        QTest::newRow("nobody as operator") << "90003" << "take3pw" << "" << "front02" << wrong;
+        QTest::newRow("not registered") << "90009" << "new9pw" << "90001" << "admin01" << "사원번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("empty") << "90002" << "" << "90001" << "admin01" << "비밀번호을(를) 입력하여 주십시요.";
+        QTest::newRow("too short") << "90002" << "a1b" << "90001" << "admin01" << "비밀번호는 4자 이상 입력하여 주십시요.";
         // clang-format on
     }
     void setPasswordRights()
@@ -166,9 +180,10 @@ private slots:
         QFETCH(QString, empNo);
         QFETCH(QString, password);
         QFETCH(QString, operatorNo);
+        QFETCH(QString, operatorPassword);
         QFETCH(QString, error);
         const QString before = storedHashes();
-        QCOMPARE(setPassword(empNo, password, operatorNo), error);
+        QCOMPARE(setPassword(empNo, password, operatorNo, operatorPassword), error);
         if (!error.isEmpty()) {
             QCOMPARE(storedHashes(), before);
             return;

@@ -75,6 +75,50 @@ QString clientPassword()
     return env("ROOM_DB_PASSWORD", "tavo2026");
 }
 
+namespace {
+
+PGconn *adminConnection(const QString &db)
+{
+    const QByteArray host = env("ROOM_PGHOST").toUtf8(), port = env("ROOM_PGPORT", "5432").toUtf8(),
+                     user = env("ROOM_PGADMIN", "roomadmin").toUtf8(),
+                     dbname = (db.isEmpty() ? QStringLiteral("postgres") : db).toUtf8();
+    const char *keys[] = {"host", "port", "user", "dbname", nullptr};
+    const char *vals[] = {host.constData(), port.constData(), user.constData(), dbname.constData(), nullptr};
+    PGconn *c = PQconnectdbParams(keys, vals, 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(c));
+        PQfinish(c);
+        throw EDatabaseError(msg);
+    }
+    return c;
+}
+
+} // namespace
+
+void write(const QString &sql, const std::vector<QString> &params)
+{
+    if (g_databases.isEmpty())
+        throw EDatabaseError(QStringLiteral("no test database"));
+    PGconn *c = adminConnection(g_databases.last());
+    std::vector<QByteArray> bytes;
+    std::vector<const char *> values;
+    bytes.reserve(params.size());
+    for (const QString &p : params) {
+        bytes.push_back(p.toUtf8());
+        values.push_back(p.isNull() ? nullptr : bytes.back().constData());
+    }
+    PGresult *r = PQexecParams(c, sql.toUtf8().constData(), int(values.size()), nullptr, values.data(), nullptr,
+                               nullptr, 0);
+    const ExecStatusType st = PQresultStatus(r);
+    const QString err = QString::fromUtf8(PQresultErrorMessage(r));
+    const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const QString sqlState = state ? QString::fromLatin1(state) : QString();
+    PQclear(r);
+    PQfinish(c);
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+        throw EDatabaseError(err, sqlState);
+}
+
 QString adminExec(const QString &sql, const QString &db)
 {
     const QByteArray host = env("ROOM_PGHOST").toUtf8(), port = env("ROOM_PGPORT", "5432").toUtf8(),
@@ -105,6 +149,9 @@ QString freshDatabase()
 {
     const QString name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);
     adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, env("ROOM_TEMPLATE", "room_tmpl")));
+    // a copy does not inherit the template's own rights; these are the set-up's (grants.sql)
+    adminExec(QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
+                  .arg(name, clientUser()));
     g_databases << name;
     writeServices();
     return name;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 class TfrmZZD000;
 
@@ -15,6 +16,9 @@ namespace TestDb {
 // Runs SQL as the cluster's administrator on `db` (the maintenance database when
 // empty); throws on error. Returns the first column of the first row, if any.
 QString adminExec(const QString &sql, const QString &db = {});
+// A fixture's write: as the administrator, on the database of the latest fresh copy.
+// The client's role writes no table directly.
+void write(const QString &sql, const std::vector<QString> &params = {});
 
 // A fresh copy of the template; registers a libpq service of the same name in this
 // process's service file and returns that name. Dropped by dropAll().

@@ -2,69 +2,194 @@
 -- company of a card number, the member's exclusive-room and usage checks and the stay
 -- eligibility. None commits; the caller's transaction decides.
 
--- Draws the next number of a counter (ZX040MS), never below `AFLOOR` + 1 so numbers
--- written before the counter existed are not drawn again. The counter row's lock
--- serialises concurrent draws until the drawing transaction ends.
+-- Numbers of the counters (reservation, master, card payment of a place) come from
+-- sequences: a draw never waits for another workstation's open transaction and two
+-- draws can never deadlock, whatever order a save draws them in. A rolled-back save
+-- leaves its number unused. Numbers written past the counter (older data, imports) are
+-- skipped: AFLOOR is the largest such number, found through an index by the caller.
+-- Every draw is logged (ZX040DT) with who drew it.
 CREATE OR REPLACE FUNCTION FN_ZX040MS_NEXT(ASEQ_KIND TEXT, AUPJANG_CODE TEXT, AFLOOR NUMERIC,
                                            AU_EMP_NO TEXT, AU_IP TEXT)
 RETURNS NUMERIC LANGUAGE plpgsql AS $$
 DECLARE
-    V_NO NUMERIC;
+    V_SEQ  TEXT;
+    V_NO   NUMERIC;
+    V_UPJANG TEXT := COALESCE(NULLIF(AUPJANG_CODE, ''), ' ');
 BEGIN
-    INSERT INTO ZX040MS (SEQ_KIND, UPJANG_CODE, LAST_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    VALUES (ASEQ_KIND, COALESCE(AUPJANG_CODE, ' '), 0, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
-    ON CONFLICT (SEQ_KIND, UPJANG_CODE) DO NOTHING;
-    UPDATE ZX040MS
-       SET LAST_NO = GREATEST(LAST_NO, COALESCE(AFLOOR, 0)) + 1,
-           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-     WHERE SEQ_KIND = ASEQ_KIND AND UPJANG_CODE = COALESCE(AUPJANG_CODE, ' ')
-    RETURNING LAST_NO INTO V_NO;
+    IF ASEQ_KIND !~ '^[A-Z]{1,10}$' OR (V_UPJANG <> ' ' AND V_UPJANG !~ '^[0-9A-Za-z]{1,4}$') THEN
+        RAISE EXCEPTION '채번 구분이 올바르지 않습니다.';
+    END IF;
+    V_SEQ := lower('SQ_ZX040MS_' || ASEQ_KIND || CASE WHEN V_UPJANG = ' ' THEN '' ELSE '_' || V_UPJANG END);
+    IF to_regclass(V_SEQ) IS NULL THEN
+        -- the first number of a new business place's counter
+        BEGIN
+            EXECUTE format('CREATE SEQUENCE IF NOT EXISTS %I', V_SEQ);
+        EXCEPTION WHEN unique_violation OR duplicate_table THEN
+            NULL;
+        END;
+    END IF;
+    V_NO := nextval(CAST(V_SEQ AS REGCLASS));
+    IF V_NO <= COALESCE(AFLOOR, 0) THEN
+        -- held only while the counter is moved past the floor, never to the end of the
+        -- transaction
+        PERFORM pg_advisory_lock(40, hashtext(V_SEQ));
+        V_NO := nextval(CAST(V_SEQ AS REGCLASS));
+        IF V_NO <= AFLOOR THEN
+            PERFORM setval(CAST(V_SEQ AS REGCLASS), CAST(AFLOOR AS BIGINT));
+            V_NO := nextval(CAST(V_SEQ AS REGCLASS));
+        END IF;
+        PERFORM pg_advisory_unlock(40, hashtext(V_SEQ));
+    END IF;
+    INSERT INTO ZX040DT (SEQ_KIND, UPJANG_CODE, DRAWN_NO, I_EMP_NO, I_IP)
+    VALUES (ASEQ_KIND, V_UPJANG, V_NO, AU_EMP_NO, AU_IP);
     RETURN V_NO;
+END;
+$$;
+
+-- The largest number of the form PREFIX + DIGITS digits among one column's values, read
+-- through the column's index (the range bounds the scan); a stray value inside the
+-- range that is no such number falls back to a full look.
+CREATE OR REPLACE FUNCTION FN_ZX040MS_FLOOR(APREFIX TEXT, ADIGITS INTEGER) RETURNS NUMERIC
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    V_LO TEXT := APREFIX || repeat('0', ADIGITS);
+    V_HI TEXT := APREFIX || repeat('9', ADIGITS);
+    V_PATTERN TEXT := '^' || APREFIX || '[0-9]{' || ADIGITS || '}$';
+    V_MAX TEXT;
+BEGIN
+    IF APREFIX = 'M' THEN
+        SELECT GREATEST((SELECT MAX(MASTER_NO) FROM DA020MS WHERE MASTER_NO BETWEEN V_LO AND V_HI),
+                        (SELECT MAX(MASTER_NO) FROM DA010MS WHERE MASTER_NO BETWEEN V_LO AND V_HI))
+          INTO V_MAX;
+        IF V_MAX !~ V_PATTERN THEN
+            SELECT MAX(MASTER_NO) INTO V_MAX
+              FROM (SELECT MASTER_NO FROM DA020MS UNION ALL SELECT MASTER_NO FROM DA010MS) M
+             WHERE MASTER_NO ~ V_PATTERN;
+        END IF;
+    ELSE
+        SELECT GREATEST((SELECT MAX(RSV_NO) FROM CA010MS WHERE RSV_NO BETWEEN V_LO AND V_HI),
+                        (SELECT MAX(RSV_NO) FROM DA010MS WHERE RSV_NO BETWEEN V_LO AND V_HI))
+          INTO V_MAX;
+        IF V_MAX !~ V_PATTERN THEN
+            SELECT MAX(RSV_NO) INTO V_MAX
+              FROM (SELECT RSV_NO FROM CA010MS UNION ALL SELECT RSV_NO FROM DA010MS) R
+             WHERE RSV_NO ~ V_PATTERN;
+        END IF;
+    END IF;
+    RETURN CAST(SUBSTR(V_MAX, LENGTH(APREFIX) + 1) AS NUMERIC);
 END;
 $$;
 
 -- A new master number of a related-room group: "M" and nine digits.
 CREATE OR REPLACE FUNCTION PR_ZX040MS_D(AU_EMP_NO TEXT, AU_IP TEXT, OUT AMASTER_NO TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
-DECLARE
-    V_FLOOR NUMERIC;
 BEGIN
     AERROR_MSG := NULL;
-    SELECT MAX(CAST(SUBSTR(MASTER_NO, 2) AS NUMERIC)) INTO V_FLOOR
-      FROM (SELECT MASTER_NO FROM DA020MS UNION ALL SELECT MASTER_NO FROM DA010MS) M
-     WHERE MASTER_NO ~ '^M[0-9]{9}$';
-    AMASTER_NO := 'M' || LPAD(CAST(FN_ZX040MS_NEXT('MASTER', ' ', V_FLOOR, AU_EMP_NO, AU_IP) AS TEXT), 9, '0');
+    AMASTER_NO := 'M' || LPAD(CAST(FN_ZX040MS_NEXT('MASTER', ' ', FN_ZX040MS_FLOOR('M', 9), AU_EMP_NO, AU_IP)
+                                   AS TEXT), 9, '0');
 END;
 $$;
 
 -- A new reservation number: "99" and eight digits.
 CREATE OR REPLACE FUNCTION PR_CAI010_99(OUT ARSV_NO TEXT, AU_EMP_NO TEXT, AU_IP TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
-DECLARE
-    V_FLOOR NUMERIC;
 BEGIN
     AERROR_MSG := NULL;
-    SELECT MAX(CAST(SUBSTR(RSV_NO, 3) AS NUMERIC)) INTO V_FLOOR
-      FROM (SELECT RSV_NO FROM CA010MS UNION ALL SELECT RSV_NO FROM DA010MS) R
-     WHERE RSV_NO ~ '^99[0-9]{8}$';
-    ARSV_NO := '99' || LPAD(CAST(FN_ZX040MS_NEXT('RSV', ' ', V_FLOOR, AU_EMP_NO, AU_IP) AS TEXT), 8, '0');
+    ARSV_NO := '99' || LPAD(CAST(FN_ZX040MS_NEXT('RSV', ' ', FN_ZX040MS_FLOOR('99', 8), AU_EMP_NO, AU_IP)
+                                 AS TEXT), 8, '0');
 END;
 $$;
 
--- The next card-payment sequence of a business place.
+-- The next card-payment sequence of a business place: one counter per place over all
+-- sale dates, never given twice.
 CREATE OR REPLACE FUNCTION PR_DZM000_93(AUPJANG_CODE TEXT, AU_EMP_NO TEXT, AU_IP TEXT,
                                         OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
-DECLARE
-    V_FLOOR NUMERIC;
 BEGIN
     AERROR_MSG := NULL;
-    IF AUPJANG_CODE IS NULL THEN
+    IF AUPJANG_CODE IS NULL OR AUPJANG_CODE !~ '^[0-9A-Za-z]{1,4}$' THEN
         AERROR_MSG := '영업장을 확인하여 주십시요.';
         RETURN;
     END IF;
-    SELECT MAX(PAY_SEQ) INTO V_FLOOR FROM IA030MS WHERE UPJANG_CODE = AUPJANG_CODE;
-    APAY_SEQ := CAST(FN_ZX040MS_NEXT('PAY', AUPJANG_CODE, V_FLOOR, AU_EMP_NO, AU_IP) AS TEXT);
+    APAY_SEQ := CAST(FN_ZX040MS_NEXT('PAY', AUPJANG_CODE,
+                                     (SELECT MAX(PAY_SEQ) FROM IA030MS WHERE UPJANG_CODE = AUPJANG_CODE),
+                                     AU_EMP_NO, AU_IP) AS TEXT);
+END;
+$$;
+
+-- The next management number of a reservation, and the next sequence of a stay's rows
+-- of a day (room charges DC020MS, payments DC030MS, other charges DC040MS): read under a
+-- lock on the key that lasts to the end of the caller's transaction, so two saves for
+-- one stay take turns instead of writing the same number.
+CREATE OR REPLACE FUNCTION FN_DA010MS_NEXT_MANAGE_NO(AUPJANG_CODE TEXT, ARSV_NO TEXT) RETURNS NUMERIC
+LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(41, hashtext(concat_ws('|', 'DA010MS', AUPJANG_CODE, ARSV_NO)));
+    RETURN (SELECT COALESCE(MAX(MANAGE_NO), 0) + 1 FROM DA010MS
+             WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO);
+END;
+$$;
+
+CREATE OR REPLACE FUNCTION FN_DZD000_NEXT_SEQ_NO(ATABLE TEXT, AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,
+                                                 ATASK_DATE TEXT) RETURNS NUMERIC
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+    V_MANAGE NUMERIC := CAST(AMANAGE_NO AS NUMERIC);
+BEGIN
+    PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', ATABLE, AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE)));
+    CASE ATABLE
+        WHEN 'DC020MS' THEN
+            RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE
+                       AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE);
+        WHEN 'DC030MS' THEN
+            RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM DC030MS WHERE UPJANG_CODE = AUPJANG_CODE
+                       AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE);
+        WHEN 'DC040MS' THEN
+            RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM DC040MS WHERE UPJANG_CODE = AUPJANG_CODE
+                       AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE);
+        ELSE
+            RAISE EXCEPTION '순번을 만들 수 없는 테이블입니다. (%)', ATABLE;
+    END CASE;
+END;
+$$;
+
+-- The next sequence of the payment table of a pay code (family Z0016) at the current
+-- business place and POS "01": 120 and 125 draw the place's card-payment counter (the
+-- one PR_DZM000_93 draws; nothing when the date has no card rows), 140 golf, 150 group
+-- events (AKEY the event), 160 vouchers, 430 prepaid accounts (AKEY the member; per
+-- member and date only). The others are read under a lock on their key that lasts to
+-- the end of the caller's transaction. Runs as the owner: it draws.
+CREATE OR REPLACE FUNCTION FN_DZD000_NEXT_PAY_SEQ(APAY_CODE TEXT, ASALE_DATE TEXT, AUPJANG_CODE TEXT,
+                                                  APOS_NO TEXT, AKEY TEXT, AU_EMP_NO TEXT, AU_IP TEXT)
+RETURNS NUMERIC
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER AS $$
+BEGIN
+    IF APAY_CODE IN ('120', '125') THEN
+        IF NOT EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
+                                               AND POS_NO = APOS_NO) THEN
+            RETURN NULL;
+        END IF;
+        RETURN CAST((SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE, AU_EMP_NO, AU_IP)) AS NUMERIC);
+    END IF;
+    IF APAY_CODE NOT IN ('140', '150', '160', '430') THEN
+        RAISE EXCEPTION '순번을 만들 수 없는 입금구분입니다. (%)', APAY_CODE;
+    END IF;
+    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', APAY_CODE, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY)));
+    CASE APAY_CODE
+        WHEN '140' THEN
+            RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM HA030MS
+                     WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO);
+        WHEN '150' THEN
+            RETURN (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM FA050MS
+                     WHERE EVENT_NO = AKEY AND SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
+                       AND POS_NO = APOS_NO AND PAY_CODE = '150');
+        WHEN '160' THEN
+            RETURN (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM KD030MS
+                     WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO);
+        ELSE
+            RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT
+                     WHERE DEAL_DATE = ASALE_DATE AND ID_CODE = AKEY);
+    END CASE;
 END;
 $$;
 

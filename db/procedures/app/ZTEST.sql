@@ -25,7 +25,11 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_SEQ NUMERIC;
 BEGIN
-    AERROR_MSG := NULL;
+    -- the requests belong to no one business place
+    AERROR_MSG := FN_DE010MS_CHECK(NULL);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('1', '2', '3') THEN
         AERROR_MSG := '처리구분이 올바르지 않습니다.';
         RETURN;

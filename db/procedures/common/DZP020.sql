@@ -1,5 +1,8 @@
 -- Charge routing of a main room or group master (DA050MS): AEDITSTATUS '3' with no menu
--- removes all routing of the stay, '2' adds one menu or business place.
+-- removes all routing of the stay, '2' adds one menu or business place. The popup
+-- replaces the list as a whole ('3', then a '2' per item, in one transaction); its '3'
+-- sends AORI_LIST, the list's FN_DZP020_LIST as the popup read it, and is refused when
+-- another workstation changed the list since, so two clerks never leave a union.
 -- Why a stay cannot take routing (NULL when it can): both popups' procedures ask it
 -- of every stay they write for.
 CREATE OR REPLACE FUNCTION FN_DZP020_STAY_CHECK(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT)
@@ -13,6 +16,28 @@ RETURNS TEXT LANGUAGE sql STABLE AS $$
            END
 $$;
 
+-- A fingerprint of a stay's routing list (DA050MS).
+CREATE OR REPLACE FUNCTION FN_DZP020_LIST(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT)
+RETURNS TEXT LANGUAGE sql STABLE AS $$
+    SELECT md5(COALESCE(string_agg(MENU_CODE || ':' || TRANS_MODE, ',' ORDER BY MENU_CODE), ''))
+      FROM DA050MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+       AND MANAGE_NO = CASE WHEN AMANAGE_NO ~ '^[0-9]{1,3}$' THEN CAST(AMANAGE_NO AS NUMERIC) END
+$$;
+
+-- Locks a stay's row for a list change of the rest of the transaction; FALSE when the
+-- stay does not exist.
+CREATE OR REPLACE FUNCTION FN_DA010MS_LOCK(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT)
+RETURNS BOOLEAN LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    PERFORM 1 FROM DA010MS
+      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+        AND MANAGE_NO = CASE WHEN AMANAGE_NO ~ '^[0-9]{1,3}$' THEN CAST(AMANAGE_NO AS NUMERIC) END
+        FOR UPDATE;
+    RETURN FOUND;
+END;
+$$;
+
 CREATE OR REPLACE FUNCTION PR_DZP020_01(
     AUPJANG_CODE   TEXT,
     ARSV_NO        TEXT,
@@ -22,17 +47,24 @@ CREATE OR REPLACE FUNCTION PR_DZP020_01(
     AU_EMP_NO      TEXT,
     AU_IP          TEXT,
     AEDITSTATUS    TEXT,
+    AORI_LIST      TEXT DEFAULT NULL,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
     V_MANAGE NUMERIC;
 BEGIN
-    AERROR_MSG := FN_DZP020_STAY_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO);
+    AERROR_MSG := COALESCE(FN_DE010MS_CHECK(AUPJANG_CODE),
+                           FN_DZP020_STAY_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO));
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
     IF AEDITSTATUS = '3' THEN
+        PERFORM FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO);
+        IF FN_DZP020_LIST(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) IS DISTINCT FROM AORI_LIST THEN
+            AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+            RETURN;
+        END IF;
         DELETE FROM DA050MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
            AND (NULLIF(AMENU_CODE, '') IS NULL OR MENU_CODE = AMENU_CODE);

@@ -24,6 +24,11 @@ DECLARE
     V_COUPON  TEXT;
     V_SEQ     NUMERIC;
 BEGIN
+    -- the coupons of a package belong to the package's room reservation, whose place
+    -- the booking does not name: every place's audit holds them
+    IF FN_DE010MS_CHECK(NULL) IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_DE010MS_CHECK(NULL);
+    END IF;
     IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('1', '2') THEN
         RAISE EXCEPTION '쿠폰발송 처리구분이 올바르지 않습니다.';
     END IF;

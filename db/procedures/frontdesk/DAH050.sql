@@ -1,7 +1,8 @@
 -- Moves the main-room role of a related-room group to another of its in-house stays.
 -- The group's rows are locked in key order so two workstations changing one group
--- queue up instead of leaving two main rooms. ATRANS_YN 'N' (all the popup sends)
--- leaves the charge routing where it is.
+-- queue up instead of leaving two main rooms; AORI_MAIN_* is the main room the popup
+-- read, and a group whose main room changed since is refused. ATRANS_YN 'N' (all the
+-- popup sends) leaves the charge routing where it is.
 CREATE OR REPLACE FUNCTION PR_DAH050_01(
     AMASTER_NO            TEXT,
     AUPJANG_CODE          TEXT,
@@ -19,6 +20,10 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_MANAGE NUMERIC;
 BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF AMASTER_NO IS NULL THEN
         AERROR_MSG := '관련객실 정보가 없습니다.';
         RETURN;
@@ -36,6 +41,14 @@ BEGIN
         AND MASTER_NO = AMASTER_NO AND ROOM_NO = AROOM_NO AND OUT_YN = 'N';
     IF NOT FOUND THEN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DA010MS
+                    WHERE MASTER_NO = AMASTER_NO AND MAIN_YN = 'Y'
+                      AND UPJANG_CODE = AORI_MAIN_UPJANG_CODE AND RSV_NO = AORI_MAIN_RSV_NO
+                      AND MANAGE_NO = CASE WHEN AORI_MAIN_MANAGE_NO ~ '^[0-9]{1,3}$'
+                                           THEN CAST(AORI_MAIN_MANAGE_NO AS NUMERIC) END) THEN
+        AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
 

@@ -1,5 +1,7 @@
 -- Reservation remarks (CA010MS). The booker's name and telephone change only when a
 -- value is given: the remark popup sends them empty and must not wipe them.
+-- AORI_REMARKS is the remark as the popup read it: when another workstation changed it
+-- since, the save is refused rather than dropping that text.
 CREATE OR REPLACE FUNCTION PR_DAH110_01(
     ARSV_NO        TEXT,
     AACCEPT_NAME   TEXT,
@@ -7,9 +9,23 @@ CREATE OR REPLACE FUNCTION PR_DAH110_01(
     AREMARKS       TEXT,
     AU_EMP_NO      TEXT,
     AU_IP          TEXT,
+    AORI_REMARKS   TEXT DEFAULT NULL,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK((SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = ARSV_NO));
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    -- locked first: a clerk saving meanwhile waits, and then sees the other's text
+    PERFORM 1 FROM CA010MS WHERE RSV_NO = ARSV_NO FOR UPDATE;
+    IF EXISTS (SELECT 1 FROM CA010MS
+                WHERE RSV_NO = ARSV_NO
+                  AND REPLACE(COALESCE(REMARKS, ''), E'\r', '') IS DISTINCT FROM
+                      REPLACE(COALESCE(AORI_REMARKS, ''), E'\r', '')) THEN
+        AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     UPDATE CA010MS
        SET ACCEPT_NAME   = COALESCE(NULLIF(AACCEPT_NAME, ''), ACCEPT_NAME),
            ACCEPT_TEL_NO = COALESCE(NULLIF(AACCEPT_TEL_NO, ''), ACCEPT_TEL_NO),

@@ -1,5 +1,15 @@
 -- Member cards of a stay (DA080MS): AEDITSTATUS '3' removes every card of the stay, '2'
--- adds one. Failures are raised, so the caller's transaction undoes the whole list.
+-- adds one. Failures are raised, so the caller's transaction undoes the whole list. The
+-- '3' sends AORI_LIST, FN_DAH130_LIST as the popup read it, and is refused when another
+-- workstation changed the cards since.
+CREATE OR REPLACE FUNCTION FN_DAH130_LIST(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT)
+RETURNS TEXT LANGUAGE sql STABLE AS $$
+    SELECT md5(COALESCE(string_agg(CARD_NO, ',' ORDER BY CARD_NO), ''))
+      FROM DA080MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+       AND MANAGE_NO = CASE WHEN AMANAGE_NO ~ '^[0-9]{1,3}$' THEN CAST(AMANAGE_NO AS NUMERIC) END
+$$;
+
 CREATE OR REPLACE FUNCTION PR_DAH130_01(
     AUPJANG_CODE   TEXT,
     ARSV_NO        TEXT,
@@ -8,11 +18,15 @@ CREATE OR REPLACE FUNCTION PR_DAH130_01(
     AU_EMP_NO      TEXT,
     AU_IP          TEXT,
     AEDITSTATUS    TEXT,
+    AORI_LIST      TEXT DEFAULT NULL,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
     V_MANAGE NUMERIC;
 BEGIN
+    IF FN_DE010MS_CHECK(AUPJANG_CODE) IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_DE010MS_CHECK(AUPJANG_CODE);
+    END IF;
     IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
         RAISE EXCEPTION '관리번호가 올바르지 않습니다.';
     END IF;
@@ -23,6 +37,10 @@ BEGIN
         RAISE EXCEPTION '재실중인 객실/단체가 아닙니다.';
     END IF;
     IF AEDITSTATUS = '3' THEN
+        PERFORM FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO);
+        IF FN_DAH130_LIST(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) IS DISTINCT FROM AORI_LIST THEN
+            RAISE EXCEPTION '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+        END IF;
         DELETE FROM DA080MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
     ELSIF AEDITSTATUS = '2' THEN
