@@ -90,7 +90,10 @@ class TestSecurity : public QObject
 
     Connection &db() { return m_ws->dataModule()->dbsDB; }
     QString admin(const QString &sql) { return TestDb::adminExec(sql, m_ws->service); }
-    QString ownerRole() { return TestDb::clientUser() + QStringLiteral("_owner"); }
+    QString ownerRole()
+    {
+        return qEnvironmentVariable("ROOM_DB_OWNER", TestDb::clientUser() + QStringLiteral("_owner"));
+    }
 
     // Every function that runs with its owner's rights, as name and input count.
     QList<QPair<QString, int>> definerFunctions(Connection &c)

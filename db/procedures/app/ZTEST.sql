@@ -50,6 +50,9 @@ BEGIN
 
     IF AEDITSTATUS = '2' THEN
         IF V_SEQ IS NULL THEN
+            -- taken under a lock that lasts to the end of the save, so two new requests at
+            -- once never take one number
+            PERFORM pg_advisory_xact_lock(44, hashtext('CA070MS'));
             SELECT COALESCE(MAX(SEQ_NO), 0) + 1 INTO V_SEQ FROM CA070MS;
         ELSIF EXISTS (SELECT 1 FROM CA070MS WHERE SEQ_NO = V_SEQ) THEN
             AERROR_MSG := '이미 등록된 순번입니다. (' || V_SEQ || ')';
