@@ -43,11 +43,13 @@ BEGIN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM DA010MS
-                    WHERE MASTER_NO = AMASTER_NO AND MAIN_YN = 'Y'
-                      AND UPJANG_CODE = AORI_MAIN_UPJANG_CODE AND RSV_NO = AORI_MAIN_RSV_NO
-                      AND MANAGE_NO = CASE WHEN AORI_MAIN_MANAGE_NO ~ '^[0-9]{1,3}$'
-                                           THEN CAST(AORI_MAIN_MANAGE_NO AS NUMERIC) END) THEN
+    -- the popup lists the in-house main room first; when it has left, the first room
+    -- listed stands for it
+    IF EXISTS (SELECT 1 FROM DA010MS
+                WHERE MASTER_NO = AMASTER_NO AND MAIN_YN = 'Y' AND OUT_YN = 'N'
+                  AND (UPJANG_CODE = AORI_MAIN_UPJANG_CODE AND RSV_NO = AORI_MAIN_RSV_NO
+                       AND MANAGE_NO = CASE WHEN AORI_MAIN_MANAGE_NO ~ '^[0-9]{1,3}$'
+                                            THEN CAST(AORI_MAIN_MANAGE_NO AS NUMERIC) END) IS NOT TRUE) THEN
         AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
