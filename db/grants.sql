@@ -46,6 +46,13 @@ REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC, :"client_role";
 GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
 
+-- Extensions' functions that run as their owner (a superuser: orafce's dbms_alert)
+-- are not the client's to call.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
+ WHERE P.prosecdef AND N.nspname NOT IN ('public', 'secure', 'pg_catalog', 'information_schema')
+\gexec
+
 -- The server's secrets stay out of the client's reach, whatever is granted above.
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA SECURE FROM PUBLIC, :"client_role";

@@ -182,10 +182,11 @@ private slots:
                  QString("falsefalsefalsefalse"));
         QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole", {ownerRole()}),
                  QString("0"));
-        // every function running with its owner's rights is the owner role's, pins its
-        // path with pg_temp last, and none anywhere is a superuser's
+        // every function running with its owner's rights that the client may call is the
+        // owner role's and pins its path with pg_temp last; none is a superuser's
         QCOMPARE(first(db(), "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = "
-                             "P.proowner WHERE P.prosecdef AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
+                             "P.proowner WHERE P.prosecdef AND has_function_privilege(P.oid, 'EXECUTE')"
+                             " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
                              "(SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
                        {ownerRole()}),
                  QString());
