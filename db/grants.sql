@@ -5,6 +5,14 @@
 -- log in and is no superuser. Those procedures pin search_path with pg_temp last, so a
 -- temporary table or function of the caller never stands in for ours.
 
+-- The number counters (FN_ZX040MS_NEXT) of every business place exist before anyone
+-- draws: a counter made at its first draw would hold others' draws until that save ends.
+CREATE SEQUENCE IF NOT EXISTS SQ_ZX040MS_RSV;
+CREATE SEQUENCE IF NOT EXISTS SQ_ZX040MS_MASTER;
+SELECT format('CREATE SEQUENCE IF NOT EXISTS %I', lower('SQ_ZX040MS_PAY_' || UPJANG_CODE))
+  FROM JA010MS WHERE UPJANG_CODE ~ '^[0-9A-Za-z]{1,4}$'
+\gexec
+
 -- The owner role holds the data.
 GRANT USAGE ON SCHEMA public, oracle, SECURE TO :"owner_role";
 -- the card-payment counter of a new business place is a sequence made at its first draw

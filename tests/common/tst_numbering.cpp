@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, expected);
         if (!fixture.isEmpty())
-            db().exec(fixture);
+            TestDb::write(fixture);
         QString seq = "x";
         QVERIFY(GetNextPaySeqByPayCode(payCode, "20260101", key, seq));
         QCOMPARE(seq, expected);
