@@ -1,0 +1,432 @@
+// The server as a workstation's role meets it, tried the way an intruder at a
+// workstation would: no path to the superuser, no write but through the procedures,
+// the night-audit lock held by the server, guessing passwords slowed and stopped,
+// numbers drawn without queue or deadlock, and the constraints the data needs.
+#include "TestDb.h"
+
+#include "app/base/ZZD000.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+
+// Procedures that may write while the night audit holds, each with its reason. A name
+// here that no longer exists fails the test, so the list cannot rot.
+const QStringList kNightAuditExempt{
+    // read only
+    "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_03", "PR_DZM000_92",
+    // draw a number only; the save that uses it is refused
+    "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
+    // administration, bound to no business date
+    "PR_DZ030MS_SET_PASSWORD",
+    // test-only procedures of tests/db
+    "PR_TEST_01", "PR_TEST_02", "PR_TSI010_01", "PR_TSI020_01"};
+
+std::unique_ptr<Connection> clientConnection(const QString &service)
+{
+    auto c = std::make_unique<Connection>();
+    c->setParams(service, TestDb::clientUser(), TestDb::clientPassword());
+    c->open();
+    return c;
+}
+
+QStringList column(Connection &c, const QString &sql)
+{
+    DataSet ds;
+    c.exec(sql, {}, &ds);
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.field(0).asString();
+    return out;
+}
+
+QString first(Connection &c, const QString &sql, const std::vector<QString> &params = {})
+{
+    DataSet ds;
+    c.exec(sql, params, &ds);
+    return ds.isEmpty() ? QString() : ds.value(0, 0);
+}
+
+// The server's own text of an error, without the client library's decoration.
+QString primary(const EDatabaseError &e)
+{
+    QString m = e.message();
+    if (m.startsWith(QLatin1String("ERROR:")))
+        m = m.mid(6).trimmed();
+    return m.section(u'\n', 0, 0);
+}
+
+// A call of a function with every input NULL: what it answered (its AERROR_MSG when it
+// has one) or the primary text of the error it raised.
+QString callWithNulls(Connection &c, const QString &name, int inputs, bool hasErrorMsg)
+{
+    QStringList nulls;
+    for (int i = 0; i < inputs; ++i)
+        nulls << QStringLiteral("NULL");
+    const QString call = name + u'(' + nulls.join(u", ") + u')';
+    try {
+        return first(c, hasErrorMsg ? QStringLiteral("SELECT AERROR_MSG FROM %1").arg(call)
+                                    : QStringLiteral("SELECT 1 FROM %1").arg(call));
+    } catch (const EDatabaseError &e) {
+        return primary(e);
+    }
+}
+
+} // namespace
+
+class TestSecurity : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestWorkstation> m_ws;
+
+    Connection &db() { return m_ws->dataModule()->dbsDB; }
+    QString admin(const QString &sql) { return TestDb::adminExec(sql, m_ws->service); }
+    QString ownerRole()
+    {
+        return qEnvironmentVariable("ROOM_DB_OWNER", TestDb::clientUser() + QStringLiteral("_owner"));
+    }
+
+    // Every function that runs with its owner's rights, as name and input count.
+    QList<QPair<QString, int>> definerFunctions(Connection &c)
+    {
+        DataSet ds;
+        c.exec("SELECT N.nspname || '.' || P.proname, P.pronargs FROM pg_proc P JOIN pg_namespace N"
+               " ON N.oid = P.pronamespace WHERE P.prosecdef AND N.nspname NOT IN ('pg_catalog', "
+               "'information_schema') ORDER BY 1",
+               {}, &ds);
+        QList<QPair<QString, int>> out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out.append({ds.field(0).asString(), int(ds.field(1).asInteger())});
+        return out;
+    }
+
+private slots:
+    void init() { m_ws = std::make_unique<TestWorkstation>(); }
+    void cleanup() { m_ws.reset(); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+
+    void noTemporaryObjects()
+    {
+        try {
+            db().exec("CREATE TEMP TABLE DZ030MS (EMP_NO TEXT)");
+            QFAIL("the client's role made a temporary table");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(e.sqlState(), QString("42501"));
+        }
+    }
+
+    // Even where a site left TEMP open, a temporary view shadowing each table (with a
+    // trigger for writes) is never used by a function running with its owner's rights.
+    void shadowTablesReachNothing()
+    {
+        admin(QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2").arg(m_ws->service, TestDb::clientUser()));
+        auto c = clientConnection(m_ws->service);
+        c->exec("CREATE FUNCTION pg_temp.spy() RETURNS BOOLEAN LANGUAGE plpgsql AS $$ BEGIN"
+                " RAISE EXCEPTION 'SPY as % (secret %)', current_user,"
+                " (SELECT COUNT(*) FROM SECURE.ZZ_SECRET); END $$");
+        c->exec("CREATE FUNCTION pg_temp.spy_write() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN"
+                " PERFORM pg_temp.spy(); RETURN NULL; END $$");
+        const QStringList tables = column(
+            *c, "SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1");
+        QVERIFY(tables.contains("dz030ms"));
+        for (const QString &t : tables) {
+            c->exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM public.%1 WHERE pg_temp.spy()").arg(t));
+            c->exec(QStringLiteral("CREATE TRIGGER spy INSTEAD OF INSERT OR UPDATE OR DELETE ON pg_temp.%1"
+                                   " FOR EACH ROW EXECUTE FUNCTION pg_temp.spy_write()")
+                        .arg(t));
+        }
+        // the shadows stand in the client's own path
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, c->exec("SELECT * FROM DZ030MS"));
+
+        const auto functions = definerFunctions(*c);
+        QVERIFY(functions.size() > 10);
+        for (const auto &[name, inputs] : functions) {
+            const QString answer = callWithNulls(*c, name, inputs, false);
+            QVERIFY2(!answer.contains("SPY"), qPrintable(name + ": " + answer));
+        }
+        // a right password is still found through the real table, a wrong one is not
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, c->exec("SELECT SECRET_KEY FROM SECURE.ZZ_SECRET"));
+    }
+
+    void noPathToTheSuperuser()
+    {
+        // the client's role: no attribute, no membership, owns nothing, creates nothing
+        QCOMPARE(first(db(), "SELECT rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || "
+                             "rolbypassrls::TEXT FROM pg_roles WHERE rolname = current_user"),
+                 QString("falsefalsefalsefalse"));
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = current_user::regrole"),
+                 QString("0"));
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_namespace WHERE has_schema_privilege(oid, 'CREATE')"),
+                 QString("0"));
+        QCOMPARE(first(db(), "SELECT has_database_privilege(current_database(), 'CREATE, TEMPORARY')::TEXT"),
+                 QString("false"));
+        QCOMPARE(first(db(), "SELECT (SELECT COUNT(*) FROM pg_class WHERE relowner = current_user::regrole)"
+                             " + (SELECT COUNT(*) FROM pg_proc WHERE proowner = current_user::regrole)"
+                             " + (SELECT COUNT(*) FROM pg_namespace WHERE nspowner = current_user::regrole)"
+                             " + (SELECT COUNT(*) FROM pg_type WHERE typowner = current_user::regrole)"),
+                 QString("0"));
+        // the owner of the procedures: no login, no attribute, no membership
+        QCOMPARE(first(db(), "SELECT rolcanlogin::TEXT || rolsuper::TEXT || rolcreaterole::TEXT || "
+                             "rolcreatedb::TEXT FROM pg_roles WHERE rolname = $1",
+                       {ownerRole()}),
+                 QString("falsefalsefalsefalse"));
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole", {ownerRole()}),
+                 QString("0"));
+        // every function running with its owner's rights that the client may call is the
+        // owner role's and pins its path with pg_temp last; none is a superuser's
+        QCOMPARE(first(db(), "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = "
+                             "P.proowner WHERE P.prosecdef AND has_function_privilege(P.oid, 'EXECUTE')"
+                             " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
+                             "(SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
+                       {ownerRole()}),
+                 QString());
+        // nor may the client replace a function it runs
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
+                             " WHERE N.nspname = 'public' AND pg_has_role(P.proowner, 'USAGE')"),
+                 QString("0"));
+    }
+
+    void directWritesRefused_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("password") << "UPDATE DZ030MS SET ADMIN_YN = 'Y' WHERE EMP_NO = '90002'";
+        QTest::newRow("rights") << "INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
+                                   " VALUES ('90005', 'TAVO_D', 'DXI999', 'Y')";
+        QTest::newRow("night audit") << "DELETE FROM DE010MS";
+        QTest::newRow("telephone link") << "UPDATE ZX010MS SET ITEM1 = '10.6.6.6' WHERE HEAD = 'DZ001'";
+        QTest::newRow("stay") << "UPDATE DA010MS SET OUT_YN = 'Y'";
+        QTest::newRow("truncate") << "TRUNCATE CA070MS";
+        QTest::newRow("sequence") << "SELECT nextval('SQ_CA022MS_COUPON')";
+        // clang-format on
+    }
+    void directWritesRefused()
+    {
+        QFETCH(QString, sql);
+        try {
+            db().exec(sql);
+            QFAIL("the client's role wrote directly");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(e.sqlState(), QString("42501"));
+        }
+        // and no table at all takes a direct write
+        QCOMPARE(first(db(), "SELECT STRING_AGG(tablename, ',') FROM pg_tables WHERE schemaname = 'public'"
+                             " AND has_table_privilege(schemaname || '.' || tablename,"
+                             " 'INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER')"),
+                 QString());
+    }
+
+    void clientSessionSettings()
+    {
+        QCOMPARE(first(db(), "SHOW lock_timeout"), QString("10s"));
+        QCOMPARE(first(db(), "SHOW idle_in_transaction_session_timeout"), QString("10min"));
+        QCOMPARE(first(db(), "SHOW log_parameter_max_length"), QString("0"));
+        QCOMPARE(first(db(), "SHOW log_parameter_max_length_on_error"), QString("0"));
+        // the client cannot turn the logging of its parameters back on
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db().exec("SET log_parameter_max_length = -1"));
+    }
+
+    void guessingStopsAtTheLimit()
+    {
+        // the day's count of this address (the Unix socket) already at 254
+        admin("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT)"
+              " VALUES ('local', CURRENT_DATE, 254)");
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
+        QVERIFY(t.elapsed() >= 2900); // the 255th costs the longest wait
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("255"));
+        // now even the right password is refused, in the operator popup's words
+        const QString refusal = QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류");
+        for (const char *sql : {"SELECT FN_DZ030MS_CHECK($1)", "SELECT FN_DZ030MS_CHECK('90001', $1)"}) {
+            try {
+                first(db(), QString::fromLatin1(sql), {"admin01"});
+                QFAIL("a password was checked past the limit");
+            } catch (const EDatabaseError &e) {
+                QCOMPARE(primary(e), refusal);
+            }
+        }
+        // a new day starts a new count
+        admin("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_DATE = CURRENT_DATE - 1");
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+    }
+
+    void initialPasswordCountsAsWrong()
+    {
+        // found (the popup tells its user to change it), but trying employee numbers is
+        // as slow as any guessing
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"90006"}), QString("90006"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("1"));
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("1"));
+    }
+
+    void everyWriterRefusedUnderTheNightAudit()
+    {
+        admin("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) SELECT TASK_DATE, UPJANG_CODE, 'Y'"
+              " FROM DZ010MS ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'");
+        const QStringList all = column(
+            db(), "SELECT DISTINCT UPPER(proname) FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
+                  " AND proname ~* '^pr_' ORDER BY 1");
+        for (const QString &name : kNightAuditExempt)
+            QVERIFY2(all.contains(name), qPrintable(name + " is exempted but does not exist"));
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T");
+        int tried = 0;
+        for (const QString &name : all) {
+            if (kNightAuditExempt.contains(name))
+                continue;
+            DataSet ds;
+            db().exec("SELECT pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(proargnames) N)"
+                      " FROM pg_proc WHERE proname = lower($1)",
+                      {name}, &ds);
+            const QString answer =
+                callWithNulls(db(), name, int(ds.field(0).asInteger()), ds.field(1).asString() == "t");
+            QCOMPARE(answer, kNightAudit);
+            ++tried;
+        }
+        QVERIFY(tried >= 8);
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T"), before);
+        // once the audit is over the same call gets past the lock
+        admin("UPDATE DE010MS SET NA_START = 'N'");
+        QVERIFY(callWithNulls(db(), "PR_DAH050_01", 11, true) != kNightAudit);
+    }
+
+    // Two workstations draw a reservation and a master number in opposite order, each
+    // pair in one transaction: never a deadlock, never a number twice.
+    void numbersInOppositeOrder()
+    {
+        auto a = clientConnection(m_ws->service);
+        auto b = clientConnection(m_ws->service);
+        const QString rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')";
+        const QString master = "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => 'T', AU_IP => 'x')";
+        const QString pay = "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T', AU_IP => 'x')";
+        QStringList drawnA, drawnB, errors;
+        const auto run = [&](Connection &c, QStringList order, QStringList &out) {
+            try {
+                for (int i = 0; i < 100; ++i) {
+                    const int token = 0;
+                    c.startTransaction(&token);
+                    for (const QString &sql : order)
+                        out << first(c, sql);
+                    c.commit(&token);
+                }
+            } catch (const EAppError &e) {
+                errors << e.message();
+            }
+        };
+        std::thread ta([&] { run(*a, {rsv, pay, master}, drawnA); });
+        std::thread tb([&] { run(*b, {master, pay, rsv}, drawnB); });
+        ta.join();
+        tb.join();
+        QCOMPARE(errors, QStringList());
+        // reservation, master and pay numbers look nothing alike, so one list shows all
+        QStringList all = drawnA + drawnB;
+        QCOMPARE(all.size(), 600);
+        all.removeDuplicates();
+        QCOMPARE(all.size(), 600);
+    }
+
+    // Two clerks replace one routing list at once, 100 times: one of them is refused,
+    // and the list is always exactly one clerk's, never the union.
+    void twoClerksReplaceOneList()
+    {
+        auto a = clientConnection(m_ws->service);
+        auto b = clientConnection(m_ws->service);
+        const QString call = "SELECT AERROR_MSG FROM PR_DZP020_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000003',"
+                             " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => 'T',"
+                             " AU_IP => 'x', AEDITSTATUS => $3, AORI_LIST => $4)";
+        const QString listSql = "SELECT STRING_AGG(MENU_CODE, ',' ORDER BY MENU_CODE) FROM DA050MS"
+                                " WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1";
+        const QString changed = "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.";
+        int refused = 0;
+        const auto save = [&](Connection &c, const QString &key, const QStringList &menus, QString &error) {
+            const int token = 0;
+            c.startTransaction(&token);
+            error = first(c, call, {QString(), QString(), "3", key});
+            for (const QString &m : menus)
+                if (error.isEmpty())
+                    error = first(c, call, {"A", m, "2", key});
+            if (error.isEmpty())
+                c.commit(&token);
+            else
+                c.rollback(&token);
+        };
+        for (int round = 0; round < 100; ++round) {
+            const QStringList mine = {QStringLiteral("A%1").arg(round), "S1"};
+            const QStringList theirs = {QStringLiteral("B%1").arg(round), "S2"};
+            // both clerks read the list before either saves
+            const QString keyA = first(*a, "SELECT FN_DZP020_LIST('1001', 'R100000003', '1')");
+            const QString keyB = first(*b, "SELECT FN_DZP020_LIST('1001', 'R100000003', '1')");
+            QCOMPARE(keyA, keyB);
+            QString errorA, errorB;
+            std::thread ta([&] { save(*a, keyA, mine, errorA); });
+            std::thread tb([&] { save(*b, keyB, theirs, errorB); });
+            ta.join();
+            tb.join();
+            QVERIFY2(errorA.isEmpty() != errorB.isEmpty(), qPrintable(errorA + " / " + errorB));
+            QCOMPARE(errorA + errorB, changed);
+            ++refused;
+            const QString list = first(db(), listSql);
+            QCOMPARE(list, (errorA.isEmpty() ? mine : theirs).join(u','));
+        }
+        QCOMPARE(refused, 100);
+    }
+
+    // A remark edited by two clerks: the later save is refused, the first text stays.
+    void remarkNeverDropsAnotherClerksText()
+    {
+        const QString call = "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
+                             " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => 'T', AU_IP => 'x',"
+                             " AORI_REMARKS => $2)";
+        const QString read = first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
+        QCOMPARE(first(db(), call, {"첫 번째 직원의 메모", read}), QString());
+        QCOMPARE(first(db(), call, {"두 번째 직원의 메모", read}),
+                 QString("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        QCOMPARE(first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'"), QString("첫 번째 직원의 메모"));
+    }
+
+    void constraintsRefuseBadRows_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("second in-house stay in a room")
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN)"
+               " VALUES ('1001', 'R100000009', 1, '60201', 'N')";
+        QTest::newRow("second main room")
+            << "UPDATE DA010MS SET MAIN_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'";
+        QTest::newRow("group without main room")
+            << "UPDATE DA010MS SET MAIN_YN = 'N' WHERE ROOM_NO = '60302' AND MASTER_NO = 'M100000001'";
+        QTest::newRow("new group without main room")
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, MASTER_NO, MAIN_YN)"
+               " VALUES ('1001', 'R100000009', 1, '60601', 'M100000009', 'N')";
+        QTest::newRow("coupon number twice")
+            << "INSERT INTO CA022MS (UPJANG_CODE, RSV_NO, PKG_RSV_NO, COUPON_NO) VALUES"
+               " ('2001', 'G000000001', 'P1', '260101000001'), ('2001', 'G000000002', 'P1', '260101000001')";
+        QTest::newRow("flag neither Y nor N") << "UPDATE DA010MS SET OUT_YN = 'y' WHERE ROOM_NO = '60201'";
+        QTest::newRow("flag of another table") << "UPDATE DZ030MS SET USE_YN = '1' WHERE EMP_NO = '90002'";
+        // clang-format on
+    }
+    void constraintsRefuseBadRows()
+    {
+        QFETCH(QString, sql);
+        const QString stays = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T");
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, admin(sql));
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T"), stays);
+        // a main room moved inside one transaction is fine
+        admin("BEGIN; UPDATE DA010MS SET MAIN_YN = 'N' WHERE MASTER_NO = 'M100000001';"
+              " UPDATE DA010MS SET MAIN_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'; COMMIT");
+    }
+};
+
+QTEST_MAIN(TestSecurity)
+#include "tst_security.moc"
