@@ -1,7 +1,7 @@
 #include "PopupSave.h"
 
-#include "app/SaveRunner.h"
-#include "app/ZZD000.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
 
 void SavePopupChanges(const void *owner, const std::function<void()> &save)
 {

@@ -1,6 +1,6 @@
 #include "Frontdesk.h"
 
-#include "app/ScreenRegistry.h"
+#include "app/base/ScreenRegistry.h"
 
 void registerFrontdeskScreens(ScreenRegistry &registry)
 {

@@ -2,7 +2,7 @@
 // file's parts.
 #include "ModalScript.h"
 
-#include "app/GridFill.h"
+#include "app/base/GridFill.h"
 #include "common/ExcelExport.h"
 #include "platform/RealGrid.h"
 

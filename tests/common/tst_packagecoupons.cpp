@@ -5,9 +5,9 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/GridFill.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/GridFill.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/HAH011.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"

@@ -1,7 +1,7 @@
 #include "TestDb.h"
 
-#include "app/Cipher.h"
-#include "app/ZZD000.h"
+#include "app/base/Cipher.h"
+#include "app/base/ZZD000.h"
 #include "platform/Connection.h"
 #include "platform/DataSet.h"
 #include "platform/Errors.h"
