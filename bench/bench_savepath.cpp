@@ -48,7 +48,12 @@ public:
             rgrGrid->appendRow(RowStatus::Inserted, {batch, QString::number(i), QStringLiteral("벤치품목"),
                                                      QStringLiteral("2"), QStringLiteral("1000.5")});
     }
-    void save() { SaveRecordedChanges(); }
+    void save()
+    {
+        SaveOptions steps;
+        steps.confirm = SaveOptions::Confirm::Given; // the password is left out
+        SaveRecordedChanges(std::move(steps));
+    }
 };
 
 TfrmBSI020 *g_screen = nullptr;

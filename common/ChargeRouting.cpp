@@ -8,6 +8,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/Transaction.h"
@@ -135,18 +136,14 @@ void TChargeRoutingPopup::fill(TRealGrid &grid, const QString &sql, const Binds 
     FillGridFromQuery(grid, query);
 }
 
-void TChargeRoutingPopup::execRouting(const QString &procName, const Binds &values, const QString &editStatus)
+void TChargeRoutingPopup::execRouting(const QString &procName, const Binds &values, RowStatus editStatus)
 {
     prcProc.setProcName(procName);
     prcProc.clearParams();
     for (const auto &[name, value] : values)
         prcProc.paramByName(name).setValue(value);
-    prcProc.paramByName(u"AU_EMP_NO").setValue(OperatorEmpNo);
-    prcProc.paramByName(u"AU_IP").setValue(ClientIP);
-    prcProc.paramByName(u"AEDITSTATUS").setValue(editStatus);
-    prcProc.execProc();
-    if (const QString msg = prcProc.errorMsg(); !msg.isEmpty())
-        throw EAppError(msg);
+    prcProc.setEditStatus(editStatus);
+    prcProc.execChecked(OperatorAuthor());
 }
 
 QList<TRealGrid *> TChargeRoutingPopup::selectableGrids() const
@@ -191,10 +188,10 @@ void TChargeRoutingPopup::bbtOKClick()
     for (TRealGrid *g : {rgrHotel, rgrUpjang})
         g->post();
     SavePopupChanges(this, [this] {
-        callProc({}, false, QStringLiteral("3"));
+        callProc({}, false, RowStatus::Deleted);
         for (TRealGrid *g : {rgrHotel, rgrUpjang})
             for (int r = 0; r < g->rowCount(); ++r)
                 if (g->cellValue(ColCheck, r) == u"Y")
-                    callProc(g->cellValue(ColCode, r), g == rgrUpjang, QStringLiteral("2"));
+                    callProc(g->cellValue(ColCode, r), g == rgrUpjang, RowStatus::Inserted);
     });
 }

@@ -3,6 +3,7 @@
 #include "SearchOnActivation.h"
 
 #include "app/forms/DZP000.h"
+#include "platform/ClientDataSet.h"
 
 #include <functional>
 
@@ -30,15 +31,16 @@ protected:
     // The menu grid takes part in the selection keys (DZP021 leaves it alone when a room
     // routes to itself).
     virtual bool hotelSelectable() const { return true; }
-    // One procedure call: the clear (empty menu code) or one ticked row.
-    virtual void callProc(const QString &menuCode, bool upjangRow, const QString &editStatus) = 0;
+    // One procedure call: the clear (empty menu code, a deletion) or one ticked row
+    // (an insertion).
+    virtual void callProc(const QString &menuCode, bool upjangRow, RowStatus editStatus) = 0;
     // Statement parts both searches share; the DZP021 form joins DA050DT instead.
     static QString hotelSql(const QString &routingTable, const QString &extraJoin, bool withMode);
     static QString upjangSql(const QString &routingTable, const QString &extraJoin, bool withMode);
     using Binds = QList<std::pair<QString, QString>>;
-    // Calls the procedure with the values and the operator, workstation and edit status;
-    // a refusal of the procedure ends the save with its text.
-    void execRouting(const QString &procName, const Binds &values, const QString &editStatus);
+    // The checked call of the procedure with the values and the edit status, by the
+    // acting operator; a refusal of the procedure ends the save with its text.
+    void execRouting(const QString &procName, const Binds &values, RowStatus editStatus);
     void fill(TRealGrid &grid, const QString &sql, const Binds &binds);
     void bbtOKClick() override;
     virtual void bbtSelectAllClick();

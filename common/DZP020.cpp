@@ -103,10 +103,10 @@ void TfrmDZP020::showMode()
     }
 }
 
-void TfrmDZP020::callProc(const QString &menuCode, bool upjangRow, const QString &editStatus)
+void TfrmDZP020::callProc(const QString &menuCode, bool upjangRow, RowStatus editStatus)
 {
     QString mode;
-    if (editStatus == u"2")
+    if (editStatus == RowStatus::Inserted)
         mode = upjangRow && sbtRoom->isChecked() ? QStringLiteral("R") : QStringLiteral("A");
     execRouting(QStringLiteral("PR_DZP020_01"),
                 {{QStringLiteral("AUPJANG_CODE"), m_upjang},

@@ -30,7 +30,7 @@ public:
 
 protected:
     void bbtSearchClick() override;
-    void callProc(const QString &menuCode, bool upjangRow, const QString &editStatus) override;
+    void callProc(const QString &menuCode, bool upjangRow, RowStatus editStatus) override;
     virtual void sbtModeClick();
 
     bool event(QEvent *e) override;

@@ -125,7 +125,7 @@ void TfrmDZP021::bbtCancelClick()
     edtToRoom->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmDZP021::callProc(const QString &menuCode, bool, const QString &editStatus)
+void TfrmDZP021::callProc(const QString &menuCode, bool, RowStatus editStatus)
 {
     execRouting(QStringLiteral("PR_DZP021_01"),
                 {{QStringLiteral("AUPJANG_CODE"), m_upjang},

@@ -29,7 +29,7 @@ public:
 
 protected:
     void bbtSearchClick() override;
-    void callProc(const QString &menuCode, bool upjangRow, const QString &editStatus) override;
+    void callProc(const QString &menuCode, bool upjangRow, RowStatus editStatus) override;
     bool hotelSelectable() const override;
     virtual void bbtCancelClick();
 

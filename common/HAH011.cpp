@@ -105,9 +105,10 @@ void TfrmHAH011::rgrGridRowChange(int row)
 // the row, before anything is asked or written.
 void TfrmHAH011::CheckTelNumbers()
 {
-    const int idCol = MirrorGrid->colCount() - 1;
-    for (int m = 0; m < MirrorGrid->rowCount(); ++m) {
-        const QString number = MirrorGrid->cellValue(ColTelNo, m).trimmed();
+    const int idCol = MirrorGrid->fieldIndex(u"ROWID");
+    const int telCol = MirrorGrid->fieldIndex(u"ATEL_NO");
+    for (int m = 0; m < MirrorGrid->recordCount(); ++m) {
+        const QString number = MirrorGrid->value(m, telCol).trimmed();
         QString refusal;
         if (number.isEmpty()) {
             refusal = QStringLiteral("쿠폰발송 핸드폰번호을(를) 입력하여 주십시요.");
@@ -124,7 +125,7 @@ void TfrmHAH011::CheckTelNumbers()
         if (refusal.isEmpty())
             continue;
         ShowError(refusal);
-        const QString rowId = MirrorGrid->cellValue(idCol, m);
+        const QString rowId = MirrorGrid->value(m, idCol);
         for (int r = 0; r < rgrGrid->rowCount(); ++r) {
             if (rgrGrid->cellValue(RowIdColumn(), r) != rowId)
                 continue;

@@ -5,15 +5,16 @@
 #include "app/base/DZD000.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 
 #include <QStringList>
 
 namespace {
 
-// Runs a numbering procedure of the shared module and reads one output; empty when
-// the call fails or the procedure refuses. A failed call must not end the caller's
-// transaction, so it runs under a savepoint.
+// Runs a numbering procedure of the shared module with the checked call and reads one
+// output; empty when the call fails or the procedure refuses. A failed call must not
+// end the caller's transaction, so it runs under a savepoint.
 QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
 {
     QString number;
@@ -24,11 +25,12 @@ QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
             proc.clearParams();
             if (withUpjang)
                 proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            proc.paramByName(u"AU_EMP_NO").setValue(LoginEmpNo);
-            proc.paramByName(u"AU_IP").setValue(ClientIP);
-            proc.execProc();
-            if (proc.errorMsg().isEmpty())
+            try {
+                proc.execChecked(LoginAuthor());
                 number = proc.paramByName(QString::fromLatin1(output)).asString();
+            } catch (const EProcRefusal &) {
+                // a refusal wrote nothing: no number
+            }
             proc.close();
         });
     } catch (const EAppError &) {

@@ -1,28 +1,15 @@
 #include "PopupSave.h"
 
-#include "app/forms/DZI000.h"
-#include "app/base/MessageBoxes.h"
-#include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "platform/Errors.h"
-#include "platform/Transaction.h"
+#include "app/forms/SaveRunner.h"
 
 void SavePopupChanges(const void *owner, const std::function<void()> &save)
 {
-    WaitCursor wait;
-    Connection &db = frmZZD000->dbsDB;
-    if (!db.connected())
-        db.open();
-    Transaction tx(db, owner);
-    try {
-        save();
-        tx.commit();
-    } catch (const std::exception &e) {
-        tx.rollback();
-        if (const QString text = SaveErrorText(e); !text.isEmpty())
-            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
-        throw EAbort();
-    }
+    SaveOptions steps;
+    steps.owner = owner;
+    steps.confirm = SaveOptions::Confirm::Given; // the popup confirmed its operator
+    steps.afterFailure = SaveOptions::AfterFailure::EndAction;
+    RunSave(steps, [&](const WriteAuthor &) { save(); });
 }
 
 void ExecPopupProc(const QString &procName, const QList<std::pair<QString, QString>> &values)
@@ -32,9 +19,5 @@ void ExecPopupProc(const QString &procName, const QList<std::pair<QString, QStri
     proc.clearParams();
     for (const auto &[name, value] : values)
         proc.paramByName(name).setValue(value);
-    proc.paramByName(u"AU_EMP_NO").setValue(OperatorEmpNo);
-    proc.paramByName(u"AU_IP").setValue(ClientIP);
-    proc.execProc();
-    if (const QString msg = proc.errorMsg(); !msg.isEmpty())
-        throw EAppError(msg);
+    proc.execChecked(OperatorAuthor());
 }

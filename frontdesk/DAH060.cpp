@@ -22,9 +22,9 @@ constexpr int ColPrintYn = 4;
 constexpr int ColEdit = 5;
 constexpr int PresetRows = 5;
 
-const QString StatusStored = QStringLiteral("1");
-const QString StatusNew = QStringLiteral("2");
-const QString StatusDeleted = QStringLiteral("3");
+const QString StatusStored = EditStatusCode(RowStatus::Modified);
+const QString StatusNew = EditStatusCode(RowStatus::Inserted);
+const QString StatusDeleted = EditStatusCode(RowStatus::Deleted);
 
 // 01012345678 -> 010-1234-5678; 3 to 7 digits -> 010-1234; other lengths unformatted.
 QString FormatTelNo(const QString &text)

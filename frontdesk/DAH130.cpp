@@ -134,13 +134,13 @@ void TfrmDAH130::rgrGridRowExit(int row)
         rgrGrid->setCells(ColCard, row, NormalizeNo10(rgrGrid->cellValue(ColCard, row)));
 }
 
-void TfrmDAH130::execProc(const QString &cardNo, const QString &editStatus)
+void TfrmDAH130::execProc(const QString &cardNo, RowStatus editStatus)
 {
     ExecPopupProc(QStringLiteral("PR_DAH130_01"), {{QStringLiteral("AUPJANG_CODE"), m_upjang},
                                                    {QStringLiteral("ARSV_NO"), m_rsvNo},
                                                    {QStringLiteral("AMANAGE_NO"), m_manageNo},
                                                    {QStringLiteral("ACARD_NO"), cardNo},
-                                                   {QStringLiteral("AEDITSTATUS"), editStatus},
+                                                   {QStringLiteral("AEDITSTATUS"), EditStatusCode(editStatus)},
                                                    {QStringLiteral("AORI_LIST"), m_listKey}});
 }
 
@@ -166,9 +166,9 @@ void TfrmDAH130::bbtOKClick()
     }
 
     SavePopupChanges(this, [this] {
-        execProc({}, QStringLiteral("3"));
+        execProc({}, RowStatus::Deleted);
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
-            execProc(rgrGrid->cellValue(ColCard, r), QStringLiteral("2"));
+            execProc(rgrGrid->cellValue(ColCard, r), RowStatus::Inserted);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/DZP000.h"
+#include "platform/ClientDataSet.h"
 
 #include <QScopedPointer>
 
@@ -36,7 +37,7 @@ protected:
 
 private:
     void rgrGridRowExit(int row);
-    void execProc(const QString &cardNo, const QString &editStatus);
+    void execProc(const QString &cardNo, RowStatus editStatus);
 
     QScopedPointer<Ui::TfrmDAH130> m_ui;
     QString m_empNo;

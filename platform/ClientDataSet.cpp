@@ -10,6 +10,21 @@ namespace {
 const QString kEmpty;
 }
 
+QString EditStatusCode(RowStatus status)
+{
+    switch (status) {
+    case RowStatus::Modified:
+        return QStringLiteral("1");
+    case RowStatus::Inserted:
+        return QStringLiteral("2");
+    case RowStatus::Deleted:
+        return QStringLiteral("3");
+    case RowStatus::Unchanged:
+        break;
+    }
+    return {};
+}
+
 TClientDataSet::TClientDataSet(QObject *parent) : QObject(parent) {}
 
 TClientDataSet::~TClientDataSet()

@@ -12,6 +12,10 @@ class Query;
 // Edit status of a row, the numbers the save paths send as AEDITSTATUS.
 enum class RowStatus : quint8 { Unchanged = 0, Modified = 1, Inserted = 2, Deleted = 3 };
 
+// The server's AEDITSTATUS of a status: '1' update, '2' insert, '3' delete; an
+// unchanged row has none (NULL).
+QString EditStatusCode(RowStatus status);
+
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
 // What a control bound to a TClientDataSet is told. Structural notices come in pairs

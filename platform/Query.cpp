@@ -1,5 +1,6 @@
 #include "Query.h"
 
+#include "ClientDataSet.h"
 #include "Errors.h"
 
 Connection &Query::conn() const
@@ -66,8 +67,10 @@ void Query::close()
 
 void StoredProc::setProcName(const QString &name)
 {
-    if (name.compare(m_name, Qt::CaseInsensitive) != 0)
+    if (name.compare(m_name, Qt::CaseInsensitive) != 0) {
         m_params.clear();
+        m_inputsKnown = false;
+    }
     m_name = name;
     m_data.clear();
 }
@@ -124,4 +127,47 @@ QString StoredProc::errorMsg() const
         if (p.name() == QLatin1String("AERROR_MSG"))
             return p.asString();
     return {};
+}
+
+const QStringList &StoredProc::inputNames()
+{
+    if (m_inputsKnown)
+        return m_inputs;
+    m_inputs.clear();
+    if (!m_name.isEmpty()) {
+        if (!m_conn)
+            throw EAppError(QStringLiteral("데이터베이스 연결이 지정되지 않았습니다."));
+        for (const ProcInfo::Arg &a : m_conn->procInfo(m_name).args)
+            if (a.mode == 'i' || a.mode == 'b' || a.mode == 'v')
+                m_inputs << a.name;
+    }
+    m_inputsKnown = true;
+    return m_inputs;
+}
+
+bool StoredProc::hasInput(QStringView name)
+{
+    for (const QString &n : inputNames())
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void StoredProc::setEditStatus(RowStatus status)
+{
+    if (hasInput(u"AEDITSTATUS"))
+        paramByName(u"AEDITSTATUS").setValue(EditStatusCode(status));
+}
+
+void StoredProc::execChecked(const WriteAuthor &author)
+{
+    for (const char16_t *name : {u"AU_EMP_NO", u"AI_EMP_NO"})
+        if (hasInput(name))
+            paramByName(name).setValue(author.empNo);
+    for (const char16_t *name : {u"AU_IP", u"AI_IP"})
+        if (hasInput(name))
+            paramByName(name).setValue(author.ip);
+    execProc();
+    if (const QString refusal = errorMsg(); !refusal.isEmpty())
+        throw EProcRefusal(refusal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "Errors.h"
 
 #include <vector>
 
@@ -55,13 +56,33 @@ private:
     bool m_active = false;
 };
 
+enum class RowStatus : quint8;
+
+// Who a write is by, as the procedures' audit inputs record it.
+struct WriteAuthor
+{
+    QString empNo;
+    QString ip;
+};
+
+// A procedure's refusal: the text of its non-empty AERROR_MSG.
+class EProcRefusal : public EAppError
+{
+public:
+    using EAppError::EAppError;
+};
+
 // A call of a server procedure by name: inputs passed by name, outputs read back by
 // name. Parameters the caller never set are left to their defaults (or NULL).
 class StoredProc
 {
 public:
     explicit StoredProc(Connection *connection = nullptr) : m_conn(connection) {}
-    void setConnection(Connection *c) { m_conn = c; }
+    void setConnection(Connection *c)
+    {
+        m_conn = c;
+        m_inputsKnown = false;
+    }
 
     void setProcName(const QString &name);
     const QString &procName() const { return m_name; }
@@ -71,6 +92,17 @@ public:
 
     void execProc();
     void close() { m_data.clear(); }
+
+    // The procedure's input names, upper case, read from the server once per name
+    // (none without a name).
+    const QStringList &inputNames();
+    bool hasInput(QStringView name);
+    // AEDITSTATUS from a row status (see EditStatusCode), when the procedure takes one.
+    void setEditStatus(RowStatus status);
+    // The checked call of a write: stamps the author into AU_EMP_NO and AU_IP, and into
+    // AI_EMP_NO and AI_IP of procedures that record who created a row, each where the
+    // procedure has it; runs the call; a non-empty AERROR_MSG throws EProcRefusal.
+    void execChecked(const WriteAuthor &author);
 
     // "AERROR_MSG" after the call (empty when the procedure has no such output).
     QString errorMsg() const;
@@ -82,4 +114,6 @@ private:
     QString m_name;
     std::vector<Param> m_params;
     DataSet m_data;
+    QStringList m_inputs;
+    bool m_inputsKnown = false;
 };

@@ -29,6 +29,15 @@ bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
     return taken;
 }
 
+void CheckSearchFields(Query &query, int gridColumns)
+{
+    const int fields = query.fieldCount();
+    if (fields == gridColumns)
+        return;
+    query.close();
+    throw EAppError(QStringLiteral("검색 결과의 필드 수(%1)와 그리드의 컬럼 수(%2)가 다릅니다.").arg(fields).arg(gridColumns));
+}
+
 WaitCursor::WaitCursor()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -132,23 +141,6 @@ void TfrmDZI000::bbtCancelClick()
     TfrmZZI010::bbtCancelClick();
 }
 
-QString SaveErrorText(const std::exception &e)
-{
-    if (dynamic_cast<const EAbort *>(&e))
-        return {};
-    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->connectionLost())
-        return QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r") + db->message();
-    if (auto *app = dynamic_cast<const EAppError *>(&e))
-        return app->message();
-    return QString::fromUtf8(e.what());
-}
-
-void TfrmDZI000::ShowSaveError(const QString &text)
-{
-    if (!text.isEmpty())
-        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
-}
-
 QString TfrmDZI000::HintOf(const QObject *control)
 {
     return control ? control->property("hint").toString() : QString();
@@ -197,15 +189,4 @@ QString TfrmDZI000::BoundInputValue(const QWidget *control)
         // the code the load selected by, so a load and a save keep the stored value
         return combo->values().isEmpty() ? combo->currentText() : combo->value();
     return QString();
-}
-
-QStringList TfrmDZI000::ProcInputNames(const QString &procName)
-{
-    QStringList names;
-    if (procName.isEmpty())
-        return names;
-    for (const ProcInfo::Arg &a : frmZZD000->dbsDB.procInfo(procName).args)
-        if (a.mode == 'i' || a.mode == 'b' || a.mode == 'v')
-            names << a.name;
-    return names;
 }

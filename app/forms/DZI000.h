@@ -25,9 +25,9 @@ public:
 bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
                    const std::function<bool(QWidget *, QKeyEvent *)> &handler);
 
-// The text a failed save reports: the failure's own text, a lost session saying so
-// first; empty for a silent abort.
-QString SaveErrorText(const std::exception &e);
+// Refuses a search whose field count differs from the grid's column count: a grid
+// holds the search's fields in column order, and its save sends them by field name.
+void CheckSearchFields(Query &query, int gridColumns);
 
 // Base of the input screens: the business date, the shared procedure prcDProc, moving
 // between fields with Enter and the arrows, key filters by tag, the operator password
@@ -59,8 +59,6 @@ public:
     // The value such an input stands for: texts as typed, a mask edit without its
     // literals, a code combo its code, a number in full.
     static QString BoundInputValue(const QWidget *control);
-    // The input parameters of a server procedure, upper case (none without a name).
-    static QStringList ProcInputNames(const QString &procName);
 
 protected:
     void FormCreate() override;
@@ -81,8 +79,6 @@ protected:
     // The operator password, with the rights of the program shown in the status bar;
     // a refusal ends the action. The confirmed operator authors the writes.
     void ConfirmOperator();
-    // "오류가 발생되었습니다." with the failure's text (nothing for an empty text).
-    static void ShowSaveError(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *e) override;
 };

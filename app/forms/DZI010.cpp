@@ -3,8 +3,8 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "SaveRunner.h"
 #include "platform/Errors.h"
-#include "platform/Transaction.h"
 
 #include <QScopeGuard>
 
@@ -65,28 +65,20 @@ bool TfrmDZI010::CheckRecord()
 void TfrmDZI010::bbtSaveClick()
 {
     TfrmZZI010::bbtSaveClick();
-    CheckNightAudit();
-    ConfirmOperator();
-    if (!CheckRecord())
-        throw EAbort();
-    ShowStatusMessage({});
-    WaitCursor wait;
-    if (!ConnectDB())
-        throw EAbort(); // the connection failure has been shown
-    try {
-        Transaction tx(frmZZD000->dbsDB, this);
-        SaveRecord();
-        tx.commit();
-        ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
-    } catch (const std::exception &e) {
-        // the controls keep the input for another try
-        ShowSaveError(SaveErrorText(e));
-    }
+    SaveOptions save;
+    save.owner = this;
+    save.nightAuditDate = TaskDate;
+    save.passwordProgram = stbMessage->panelText(0);
+    save.checksAfterConfirm = [this] { return CheckRecord(); };
+    save.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    save.savedText = QStringLiteral("자료를 저장했습니다.");
+    // a failure leaves the controls with the input for another try
+    RunSave(save, [this](const WriteAuthor &author) { SaveRecord(author); });
 }
 
-void TfrmDZI010::SaveRecord()
+void TfrmDZI010::SaveRecord(const WriteAuthor &author)
 {
-    const QStringList params = ProcInputNames(prcDProc.procName());
+    const QStringList &params = prcDProc.inputNames();
     if (params.isEmpty())
         return;
     for (QWidget *w : boundControls([&](const QString &hint) {
@@ -95,10 +87,5 @@ void TfrmDZI010::SaveRecord()
         if (WritesValue(w))
             prcDProc.paramByName(QStringLiteral("A") + HintOf(w).toUpper()).setValue(BoundInputValue(w));
     }
-    prcDProc.paramByName(u"AU_EMP_NO").setValue(OperatorEmpNo);
-    prcDProc.paramByName(u"AU_IP").setValue(ClientIP);
-    prcDProc.execProc();
-    const QString refusal = prcDProc.errorMsg();
-    if (!refusal.isEmpty())
-        throw EAppError(refusal);
+    prcDProc.execChecked(author);
 }

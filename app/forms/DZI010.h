@@ -21,8 +21,9 @@ protected:
 
     // Runs qryQuery and fills the bound controls.
     virtual void LoadRecord();
-    // Binds the controls to prcDProc, runs it and checks its error output.
-    virtual void SaveRecord();
+    // Binds the controls to prcDProc and makes the checked call, inside the save's
+    // transaction.
+    virtual void SaveRecord(const WriteAuthor &author);
     // False stops the save silently (the override shows its own message).
     virtual bool CheckRecord();
 

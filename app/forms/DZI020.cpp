@@ -6,7 +6,6 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "platform/Errors.h"
-#include "platform/Transaction.h"
 #include "platform/WControls.h"
 
 #include <QAction>
@@ -121,12 +120,10 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
     rgrGrid->OnEnter = [this] { rgrGridEnter(); };
     rgrGrid->OnExit = [this] { rgrGridExit(); };
 
-    ChangeGrid = new TRealGrid(this);
+    ChangeGrid = new TClientDataSet(this);
     ChangeGrid->setObjectName(QStringLiteral("ChangeGrid"));
-    ChangeGrid->hide();
-    DupCheckGrid = new TRealGrid(this);
+    DupCheckGrid = new TClientDataSet(this);
     DupCheckGrid->setObjectName(QStringLiteral("DupCheckGrid"));
-    DupCheckGrid->hide();
 }
 
 // ---- binding of the data panel ----
@@ -343,16 +340,17 @@ void TfrmDZI020::RecordRowChange(RowStatus status, int row)
         row = rgrGrid->row();
     if (row < 0 || row >= rgrGrid->rowCount())
         return;
-    QStringList cells;
-    for (int c = 0; c < ChangeGrid->colCount(); ++c)
-        cells << (c < rgrGrid->colCount() ? rgrGrid->cellValue(c, row) : QString());
+    // field c is the query's field c, which the search loaded into column c
+    DataSet::Row cells(size_t(ChangeGrid->fieldCount()));
+    for (int c = 0; c < ChangeGrid->fieldCount() && c < rgrGrid->colCount(); ++c)
+        cells[size_t(c)] = rgrGrid->cellValue(c, row);
     ChangesPending = true;
     if (status == RowStatus::Modified && m_failedSnapshots > 0) {
         // After a failed save the row's snapshot of that try is replaced, so the fix
         // the user made is what the next try sends. Existing rows are known by their
         // keys, which only new rows may change.
         QList<int> keys;
-        for (int c = 0; c < rgrGrid->colCount() && c < ChangeGrid->colCount(); ++c)
+        for (int c = 0; c < rgrGrid->colCount() && c < ChangeGrid->fieldCount(); ++c)
             if (rgrGrid->column(c).isKey())
                 keys << c;
         bool replaced = false;
@@ -361,17 +359,17 @@ void TfrmDZI020::RecordRowChange(RowStatus status, int row)
                 continue;
             bool same = true;
             for (int c : keys)
-                same = same && ChangeGrid->cellValue(c, s) == cells[c];
+                same = same && ChangeGrid->value(s, c) == cells[size_t(c)];
             if (!same)
                 continue;
-            for (int c = 0; c < cells.size(); ++c)
-                ChangeGrid->setCells(c, s, cells[c]);
+            for (int c = 0; c < int(cells.size()); ++c)
+                ChangeGrid->setValue(s, c, cells[size_t(c)]);
             replaced = true;
         }
         if (replaced)
             return;
     }
-    ChangeGrid->appendRow(status, cells);
+    ChangeGrid->appendRow(std::move(cells), status);
 }
 
 // ---- checks ----
@@ -427,28 +425,36 @@ bool TfrmDZI020::CheckDuplicateKey()
             keys << c;
     if (keys.isEmpty() || r < 0)
         return true;
-    while (DupCheckGrid->colCount() < rgrGrid->colCount())
-        DupCheckGrid->addColumn();
-    auto emptyScratch = qScopeGuard([this] { DupCheckGrid->clearRows(); });
+    if (DupCheckGrid->fieldCount() != rgrGrid->colCount()) {
+        // the query's field names once a search has run, the column numbers before
+        std::vector<FieldDef> defs(size_t(rgrGrid->colCount()));
+        for (int c = 0; c < rgrGrid->colCount(); ++c)
+            defs[size_t(c)].name = c < ChangeGrid->fieldCount() && ChangeGrid->fieldCount() == rgrGrid->colCount()
+                                       ? ChangeGrid->fields()[size_t(c)].name
+                                       : QString::number(c);
+        DupCheckGrid->close();
+        DupCheckGrid->setFields(std::move(defs));
+    }
+    auto emptyScratch = qScopeGuard([this] { DupCheckGrid->emptyDataSet(); });
     for (int i = 0; i < rgrGrid->rowCount(); ++i) {
         if (rgrGrid->cellValue(keys[0], i) != rgrGrid->cellValue(keys[0], r))
             continue;
-        QStringList cells;
+        DataSet::Row cells(size_t(rgrGrid->colCount()));
         for (int c = 0; c < rgrGrid->colCount(); ++c)
-            cells << rgrGrid->cellValue(c, i);
-        DupCheckGrid->appendRow(RowStatus::Unchanged, cells);
+            cells[size_t(c)] = rgrGrid->cellValue(c, i);
+        DupCheckGrid->appendRow(std::move(cells), RowStatus::Unchanged);
     }
-    if (DupCheckGrid->rowCount() > 1 && keys.size() >= 2) {
-        for (int i = DupCheckGrid->rowCount() - 1; i >= 0; --i) {
+    if (DupCheckGrid->recordCount() > 1 && keys.size() >= 2) {
+        for (int i = DupCheckGrid->recordCount() - 1; i >= 0; --i) {
             for (int c : keys) {
-                if (DupCheckGrid->cellValue(c, i) != rgrGrid->cellValue(c, r)) {
+                if (DupCheckGrid->value(i, c) != rgrGrid->cellValue(c, r)) {
                     DupCheckGrid->removeRow(i);
                     break;
                 }
             }
         }
     }
-    if (DupCheckGrid->rowCount() < 2)
+    if (DupCheckGrid->recordCount() < 2)
         return true;
 
     for (int c : keys)
@@ -510,15 +516,15 @@ bool TfrmDZI020::edtKeyDown(QWidget *sender, QKeyEvent *e)
 
 void TfrmDZI020::buildChangeColumns()
 {
-    ChangeGrid->clearRows();
-    ChangeGrid->clearColumns();
     m_failedSnapshots = 0;
-    const std::vector<FieldDef> &fields = qryQuery.data().fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        TRealGridColumn &col = ChangeGrid->addColumn(fields[size_t(i)].name);
-        if (i < rgrGrid->colCount())
-            col.setDataType(rgrGrid->column(i).dataType()).setDataWidth(rgrGrid->column(i).dataWidth());
-    }
+    std::vector<FieldDef> defs = qryQuery.data().fields();
+    for (size_t i = 0; i < defs.size(); ++i)
+        defs[i].type = rgrGrid->column(int(i)).dataType();
+    ChangeGrid->close();
+    ChangeGrid->setFields(defs);
+    ChangeGrid->open();
+    DupCheckGrid->close();
+    DupCheckGrid->setFields(std::move(defs));
 }
 
 void TfrmDZI020::bbtSearchClick()
@@ -536,6 +542,7 @@ void TfrmDZI020::bbtSearchClick()
     };
     try {
         qryQuery.open();
+        CheckSearchFields(qryQuery, rgrGrid->colCount());
         rgrGrid->loadRows(qryQuery.data(), RowStatus::Unchanged);
         // a fresh search starts a fresh record of changes: nothing older may be sent
         buildChangeColumns();
@@ -645,76 +652,78 @@ void TfrmDZI020::bbtDeleteClick()
 void TfrmDZI020::bbtSaveClick()
 {
     TfrmZZI010::bbtSaveClick();
-    CheckNightAudit();
-    if (LastActiveControl)
-        writeBack(LastActiveControl);
-    rgrGrid->post();
-    if (!CheckData() || !CheckDuplicateKey())
-        throw EAbort();
-    rgrGridCellEnter();
-    if (DataPanelMode) {
-        if (hasNewRow())
-            ChangesPending = true;
-        if (ChangeGrid->rowCount() == 0 && !ChangesPending) {
-            ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
-            throw EAbort();
+    SaveOptions steps;
+    steps.nightAuditDate = TaskDate;
+    steps.checks = [this] {
+        if (LastActiveControl)
+            writeBack(LastActiveControl);
+        rgrGrid->post();
+        if (!CheckData() || !CheckDuplicateKey())
+            return false;
+        rgrGridCellEnter();
+        if (DataPanelMode) {
+            if (hasNewRow())
+                ChangesPending = true;
+            if (ChangeGrid->recordCount() == 0 && !ChangesPending) {
+                ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
+                return false;
+            }
         }
-    }
-    ConfirmOperator();
-    SaveRecordedChanges();
+        return true;
+    };
+    steps.passwordProgram = stbMessage->panelText(0);
+    SaveRecordedChanges(std::move(steps));
 }
 
-void TfrmDZI020::SaveRecordedChanges()
+void TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
 {
-    if (SaveNewRowsOnly) {
-        ChangeGrid->clearRows();
-        m_failedSnapshots = 0;
-    }
-    const int recorded = ChangeGrid->rowCount();
-    {
-        // the hidden record is told once, not row by row
-        ChangeGrid->dataSet()->disableControls();
-        auto enable = qScopeGuard([this] { ChangeGrid->dataSet()->enableControls(); });
+    bool confirmed = false;
+    auto always = qScopeGuard([&] {
+        if (!confirmed)
+            return; // refused or declined before the save began
+        Saving = false;
+        rgrGridRowChange();
+        focusGrid();
+    });
+    steps.owner = this;
+    steps.checksAfterConfirm = [&] { return confirmed = true; };
+    steps.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    steps.savedText = QStringLiteral("자료를 저장했습니다.");
+    int recorded = -1;
+    steps.onFailure = [&] {
+        // Nothing of this try reached the database. The new rows are recorded afresh
+        // by the next try; the other snapshots stay for it.
+        while (recorded >= 0 && ChangeGrid->recordCount() > recorded)
+            ChangeGrid->removeRow(ChangeGrid->recordCount() - 1);
+        m_failedSnapshots = ChangeGrid->recordCount();
+    };
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
+        if (SaveNewRowsOnly) {
+            ChangeGrid->emptyDataSet();
+            m_failedSnapshots = 0;
+        }
+        recorded = ChangeGrid->recordCount();
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
             if (rgrGrid->rowStatus(r) == RowStatus::Inserted)
                 RecordRowChange(RowStatus::Inserted, r);
+        SaveSucceeded = false;
+        Saving = true;
+        m_author = author;
+        SaveChanges();
+    });
+    if (saved) {
+        changesSaved();
+        ChangesPending = false;
+        SaveSucceeded = true;
+    } else if (DataPanelMode) {
+        ChangesPending = false;
+        RunAction([this] { bbtCancelClick(); });
     }
-    ShowStatusMessage({});
-    {
-        WaitCursor wait;
-        try {
-            if (!ConnectDB())
-                throw EAbort(); // the connection failure has been shown
-            Transaction tx(frmZZD000->dbsDB, this);
-            SaveSucceeded = false;
-            Saving = true;
-            SaveChanges();
-            tx.commit();
-            changesSaved();
-            ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
-            ChangesPending = false;
-            SaveSucceeded = true;
-        } catch (const std::exception &e) {
-            // Nothing of this try reached the database. The new rows are recorded
-            // afresh by the next try; the other snapshots stay for it.
-            while (ChangeGrid->rowCount() > recorded)
-                ChangeGrid->removeRow(ChangeGrid->rowCount() - 1);
-            m_failedSnapshots = ChangeGrid->rowCount();
-            ShowSaveError(SaveErrorText(e));
-            if (DataPanelMode) {
-                ChangesPending = false;
-                RunAction([this] { bbtCancelClick(); });
-            }
-        }
-    }
-    Saving = false;
-    rgrGridRowChange();
-    focusGrid();
 }
 
 void TfrmDZI020::changesSaved()
 {
-    ChangeGrid->clearRows();
+    ChangeGrid->emptyDataSet();
     m_failedSnapshots = 0;
     rgrGrid->dataSet()->mergeChangeLog(); // every row now as the server holds it
     AddPending = false;
@@ -722,37 +731,26 @@ void TfrmDZI020::changesSaved()
 
 void TfrmDZI020::SaveChanges()
 {
-    if (ChangeGrid->rowCount() == 0)
+    if (ChangeGrid->recordCount() == 0)
         return;
-    const QStringList params = ProcInputNames(prcDProc.procName());
+    const QStringList &params = prcDProc.inputNames();
     if (params.isEmpty())
         return;
-    // the parameter each column fills, found once for the whole save
-    QList<QPair<int, QString>> columns;
-    for (int c = 0; c < ChangeGrid->colCount(); ++c) {
-        const QString name = QStringLiteral("A") + ChangeGrid->column(c).title().toUpper();
+    // the parameter each snapshot field fills, found by name once for the whole save
+    QList<QPair<int, QString>> fields;
+    for (int c = 0; c < ChangeGrid->fieldCount(); ++c) {
+        const QString name = QStringLiteral("A") + ChangeGrid->fields()[size_t(c)].name.toUpper();
         if (params.contains(name))
-            columns.append({c, name});
+            fields.append({c, name});
     }
-    const bool hasStatus = params.contains(QStringLiteral("AEDITSTATUS"));
-    const bool hasEmp = params.contains(QStringLiteral("AU_EMP_NO"));
-    const bool hasIp = params.contains(QStringLiteral("AU_IP"));
-    for (int r = 0; r < ChangeGrid->rowCount(); ++r) {
+    for (int r = 0; r < ChangeGrid->recordCount(); ++r) {
         const RowStatus status = ChangeGrid->rowStatus(r);
         if (status == RowStatus::Unchanged)
             continue; // not a change
-        for (const auto &[c, name] : std::as_const(columns))
-            prcDProc.paramByName(name).setValue(ChangeGrid->cellValue(c, r));
-        if (hasStatus)
-            prcDProc.paramByName(u"AEDITSTATUS").setValue(QString::number(int(status)));
-        if (hasEmp)
-            prcDProc.paramByName(u"AU_EMP_NO").setValue(OperatorEmpNo);
-        if (hasIp)
-            prcDProc.paramByName(u"AU_IP").setValue(ClientIP);
-        prcDProc.execProc();
-        const QString refusal = prcDProc.errorMsg();
-        if (!refusal.isEmpty())
-            throw EAppError(refusal);
+        for (const auto &[c, name] : std::as_const(fields))
+            prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
+        prcDProc.setEditStatus(status);
+        prcDProc.execChecked(m_author);
     }
 }
 
@@ -760,9 +758,9 @@ void TfrmDZI020::SaveChanges()
 
 void TfrmDZI020::clearChanges()
 {
-    ChangeGrid->clearRows();
-    ChangeGrid->clearColumns();
-    DupCheckGrid->clearRows();
+    ChangeGrid->close();
+    ChangeGrid->setFields({});
+    DupCheckGrid->emptyDataSet();
     m_failedSnapshots = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DZI000.h"
+#include "SaveRunner.h"
 
 #include "platform/RealGrid.h"
 
@@ -11,7 +12,8 @@ class QCheckBox;
 // or, in data-panel mode, in the controls of panData bound to the grid's columns by a
 // digit Hint; every change is recorded as a snapshot row of ChangeGrid; the save sends
 // each snapshot, and every new row, to prcDProc in one transaction, "A" + the query
-// field name of each column being the parameter it fills.
+// field name of each snapshot field being the parameter it fills. The grid's columns
+// are the query's fields in order: a search whose field count differs is refused.
 //
 // Column roles: a key column has the colour KeyColumnColor (editable on new rows only,
 // never empty, unique together); a required column must not be empty; a read-only
@@ -34,11 +36,11 @@ public:
     QAction *popHotkeyAdd = nullptr;
     QAction *popHotkeyDelete = nullptr;
 
-    // One snapshot row per recorded change, its status the change (1, 2, 3); columns
-    // titled with the query's field names.
-    TRealGrid *ChangeGrid = nullptr;
+    // One snapshot row per recorded change, its status the change; fields named as
+    // the query's fields, rebuilt at each search.
+    TClientDataSet *ChangeGrid = nullptr;
     // Scratch rows of the duplicate-key test.
-    TRealGrid *DupCheckGrid = nullptr;
+    TClientDataSet *DupCheckGrid = nullptr;
 
     // Flags a descendant sets in its constructor.
     bool EditAfterEmptySearch = false; // a search without rows still enters edit mode
@@ -72,9 +74,11 @@ protected:
     // Validates the current row; false refuses (after the override's own message).
     // Asked before the cursor leaves a row, before a new row and at save.
     virtual bool CheckData();
-    // Writes the recorded changes inside the save's transaction; an exception rolls
-    // the whole save back.
+    // Writes the recorded changes inside the save's transaction, as SaveAuthor; an
+    // exception rolls the whole save back.
     virtual void SaveChanges();
+    // Who the save running now writes as (the operator who gave the password).
+    const WriteAuthor &SaveAuthor() const { return m_author; }
 
     // The first empty key or required cell of the current row: cursor and focus go
     // there and, when `report`, its message is shown. True when one was missing.
@@ -82,9 +86,10 @@ protected:
     // False (after its message) when the current row's keys repeat another row's.
     bool CheckDuplicateKey();
 
-    // Steps of the save after the checks and the password: the new rows recorded, one
-    // transaction, the calls, the commit and its bookkeeping; failures shown.
-    void SaveRecordedChanges();
+    // The save with the steps before it (`steps`: lock test, checks, confirmation):
+    // the new rows recorded, one transaction, the calls, the commit and its
+    // bookkeeping; failures shown.
+    void SaveRecordedChanges(SaveOptions steps);
 
     // Grid events.
     virtual void rgrGridRowEnter();
@@ -115,4 +120,5 @@ private:
     // Snapshots of the last failed save, kept for another try: the first
     // m_failedSnapshots rows of ChangeGrid.
     int m_failedSnapshots = 0;
+    WriteAuthor m_author;
 };

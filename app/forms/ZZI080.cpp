@@ -6,7 +6,6 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "platform/Errors.h"
-#include "platform/Transaction.h"
 #include "platform/WControls.h"
 
 #include <QAction>
@@ -116,11 +115,8 @@ TfrmZZI080::TfrmZZI080(const Variant &variant, QWidget *parent)
     rgrGrid->OnValueChanged = [this](int, int) { rgrGridValueChanged(); };
     rgrGrid->OnAfterCalcFooters = [this] { rgrGridAfterCalcFooters(); };
 
-    MirrorGrid = new TRealGrid(this);
+    MirrorGrid = new TClientDataSet(this);
     MirrorGrid->setObjectName(QStringLiteral("MirrorGrid"));
-    MirrorGrid->resize(500, MirrorGrid->height());
-    MirrorGrid->hide();
-    MirrorGrid->setEnabled(false);
 }
 
 void TfrmZZI080::FormCreate()
@@ -207,19 +203,19 @@ void TfrmZZI080::PrepareColumns()
 {
     rgrGrid->addColumn(QStringLiteral("RowID")).setDataType(FieldType::Float).setVisible(false).setReadOnly(true);
     m_rowIdCol = rgrGrid->colCount() - 1;
-    MirrorGrid->clearColumns();
-    for (int c = 0; c < rgrGrid->colCount(); ++c) {
-        MirrorGrid->addColumn().setDataWidth(rgrGrid->column(c).dataWidth()).setWidth(80);
-        if (rgrGrid->column(c).readOnly() && c != m_rowIdCol)
+    for (int c = 0; c < m_rowIdCol; ++c)
+        if (rgrGrid->column(c).readOnly())
             rgrGrid->column(c).setColor(ReadOnlyGridColumnColor);
+    // the search was checked to have one field per column before the row number
+    std::vector<FieldDef> defs;
+    for (const FieldDef &f : qryQuery.data().fields()) {
+        FieldNames << f.name;
+        defs.push_back({QStringLiteral("A") + f.name, rgrGrid->column(int(defs.size())).dataType(), 0});
     }
-    const std::vector<FieldDef> &fields = qryQuery.data().fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        FieldNames << fields[size_t(i)].name;
-        if (i < m_rowIdCol)
-            MirrorGrid->column(i).setTitle(QStringLiteral("A") + fields[size_t(i)].name);
-    }
-    MirrorGrid->column(m_rowIdCol).setTitle(QStringLiteral("RowID"));
+    defs.push_back({QStringLiteral("ROWID"), FieldType::Float, 0});
+    MirrorGrid->close();
+    MirrorGrid->setFields(std::move(defs));
+    MirrorGrid->open();
 }
 
 void TfrmZZI080::bbtSearchClick()
@@ -232,10 +228,11 @@ void TfrmZZI080::bbtSearchClick()
     }
     qryQuery.close();
     qryQuery.open();
+    CheckSearchFields(qryQuery, m_rowIdCol < 0 ? rgrGrid->colCount() : m_rowIdCol);
     if (FieldNames.isEmpty())
         PrepareColumns();
     // what the mirror held belongs to the rows this search replaces
-    MirrorGrid->clearRows();
+    MirrorGrid->emptyDataSet();
     rgrGrid->loadRows(qryQuery.data(), RowStatus::Modified);
     rgrGrid->dataSet()->disableControls();
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
@@ -267,33 +264,34 @@ void TfrmZZI080::GridEnter()
     rgrGrid->setGridColor(clWindow);
 }
 
-QStringList TfrmZZI080::rowCells(int row) const
-{
-    QStringList cells;
-    for (int c = 0; c < rgrGrid->colCount(); ++c)
-        cells << rgrGrid->cellValue(c, row);
-    return cells;
-}
-
 int TfrmZZI080::mirrorRowOf(const QString &rowId) const
 {
-    const int idCol = MirrorGrid->colCount() - 1;
-    for (int m = 0; m < MirrorGrid->rowCount(); ++m)
-        if (MirrorGrid->rowStatus(m) != RowStatus::Deleted && MirrorGrid->cellValue(idCol, m) == rowId)
+    const int idCol = MirrorGrid->fieldIndex(u"ROWID");
+    for (int m = 0; m < MirrorGrid->recordCount(); ++m)
+        if (MirrorGrid->rowStatus(m) != RowStatus::Deleted && MirrorGrid->value(m, idCol) == rowId)
             return m;
     return -1;
+}
+
+DataSet::Row TfrmZZI080::mirrorCells(int row) const
+{
+    // field c mirrors column c: the search filled the columns in field order
+    DataSet::Row cells(size_t(MirrorGrid->fieldCount()));
+    for (int c = 0; c < rgrGrid->colCount() && c < MirrorGrid->fieldCount(); ++c)
+        cells[size_t(c)] = rgrGrid->cellValue(c, row);
+    return cells;
 }
 
 void TfrmZZI080::mirrorRow(int row)
 {
     const int m = mirrorRowOf(rgrGrid->cellValue(m_rowIdCol, row));
-    const QStringList cells = rowCells(row);
+    DataSet::Row cells = mirrorCells(row);
     if (m < 0) {
-        MirrorGrid->appendRow(rgrGrid->rowStatus(row), cells);
+        MirrorGrid->appendRow(std::move(cells), rgrGrid->rowStatus(row));
         return;
     }
-    for (int c = 0; c < cells.size() && c < MirrorGrid->colCount(); ++c)
-        MirrorGrid->setCells(c, m, cells[c]);
+    for (int c = 0; c < int(cells.size()); ++c)
+        MirrorGrid->setValue(m, c, cells[size_t(c)]);
     MirrorGrid->setRowStatus(m, rgrGrid->rowStatus(row));
 }
 
@@ -322,7 +320,7 @@ void TfrmZZI080::GridBeforeDelete(int row)
     if (rowId.isEmpty())
         return;
     if (rgrGrid->rowStatus(row) != RowStatus::Inserted) {
-        MirrorGrid->appendRow(RowStatus::Deleted, rowCells(row));
+        MirrorGrid->appendRow(mirrorCells(row), RowStatus::Deleted);
         Modified = true;
         return;
     }
@@ -443,34 +441,28 @@ void TfrmZZI080::bbtSaveClick()
         ShowError(m_variant.nothingChanged);
         throw EAbort();
     }
-    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?")))
-        throw EAbort();
-    Connection &db = frmZZD000->dbsDB;
-    if (!db.connected())
-        db.open();
-    WaitCursor wait;
-    try {
-        Transaction tx(db, this);
-        SaveChanges();
-        tx.commit();
-        rowsSaved();
-        ShowStatusMessage(m_variant.saved);
-        Modified = false;
-        SavingRowID = 0;
-    } catch (const std::exception &e) {
-        const QString text = SaveErrorText(e);
-        if (text.isEmpty())
-            throw; // a silent abort stays silent
-        // the rows stay mirrored for another try: nothing of this one was kept
-        ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text);
-        if (m_variant.rethrowFailure)
-            throw;
-    }
+    SaveOptions save;
+    save.owner = this;
+    save.confirm = SaveOptions::Confirm::Question;
+    save.report = SaveOptions::Report::GridEditor;
+    // the rows stay mirrored for another try: nothing of a failed one was kept
+    save.afterFailure =
+        m_variant.rethrowFailure ? SaveOptions::AfterFailure::PassOn : SaveOptions::AfterFailure::PassOnSilent;
+    save.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    save.savedText = m_variant.saved;
+    if (!RunSave(save, [this](const WriteAuthor &author) {
+            m_author = author;
+            SaveChanges();
+        }))
+        return;
+    rowsSaved();
+    Modified = false;
+    SavingRowID = 0;
 }
 
 void TfrmZZI080::rowsSaved()
 {
-    MirrorGrid->clearRows();
+    MirrorGrid->emptyDataSet();
     // Saved rows count as loaded ones, so a later edit is sent as a change of them.
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         if (rgrGrid->rowStatus(r) != RowStatus::Modified)
@@ -482,55 +474,36 @@ void TfrmZZI080::SaveChanges()
     SaveGridRows(rgrGrid, MirrorGrid, prcProc);
 }
 
-void TfrmZZI080::SaveGridRows(TCustomRealGrid *grid, TCustomRealGrid *source, StoredProc &proc)
+void TfrmZZI080::SaveGridRows(TCustomRealGrid *grid, TClientDataSet *source, StoredProc &proc)
 {
     Q_UNUSED(grid)
-    if (source->rowCount() == 0)
+    if (source->recordCount() == 0)
         return;
-    const QStringList params = TfrmDZI000::ProcInputNames(proc.procName());
-    QList<QPair<int, QString>> columns;
-    for (int c = 0; c < source->colCount(); ++c) {
-        const QString name = source->column(c).title().toUpper();
+    const QStringList &params = proc.inputNames();
+    QList<QPair<int, QString>> fields;
+    for (int c = 0; c < source->fieldCount(); ++c) {
+        const QString name = source->fields()[size_t(c)].name.toUpper();
         if (!name.isEmpty() && params.contains(name))
-            columns.append({c, name});
+            fields.append({c, name});
     }
-    // The author columns: the update pair, and the insert pair of procedures that
-    // record who created a row.
-    QStringList employee, address;
-    for (const char16_t *name : {u"AU_EMP_NO", u"AI_EMP_NO"})
-        if (params.contains(QString::fromUtf16(name)))
-            employee << QString::fromUtf16(name);
-    for (const char16_t *name : {u"AU_IP", u"AI_IP"})
-        if (params.contains(QString::fromUtf16(name)))
-            address << QString::fromUtf16(name);
-    const bool hasStatus = params.contains(QStringLiteral("AEDITSTATUS"));
-    const int idCol = source->colCount() - 1;
-    for (int r = 0; r < source->rowCount(); ++r) {
-        for (const auto &[c, name] : std::as_const(columns))
-            proc.paramByName(name).setValue(source->cellValue(c, r));
-        for (const QString &name : std::as_const(employee))
-            proc.paramByName(name).setValue(LoginEmpNo);
-        for (const QString &name : std::as_const(address))
-            proc.paramByName(name).setValue(ClientIP);
-        if (hasStatus) {
-            const RowStatus status = source->rowStatus(r);
-            proc.paramByName(u"AEDITSTATUS")
-                .setValue(QString::number(int(status == RowStatus::Unchanged ? RowStatus::Inserted : status)));
-        }
-        SavingRowID = source->cellValue(idCol, r).toInt();
+    const int idCol = source->fieldIndex(u"ROWID");
+    for (int r = 0; r < source->recordCount(); ++r) {
+        for (const auto &[c, name] : std::as_const(fields))
+            proc.paramByName(name).setValue(source->value(r, c));
+        const RowStatus status = source->rowStatus(r);
+        // a row posted without a status of its own is a new one
+        proc.setEditStatus(status == RowStatus::Unchanged ? RowStatus::Inserted : status);
+        SavingRowID = idCol < 0 ? 0 : source->value(r, idCol).toInt();
         if (&proc == &prcProc)
             ExecRowProc();
         else
-            proc.execProc();
-        const QString refusal = proc.errorMsg();
-        if (!refusal.isEmpty())
-            throw EAppError(refusal);
+            proc.execChecked(m_author);
     }
 }
 
 void TfrmZZI080::ExecRowProc()
 {
-    prcProc.execProc();
+    prcProc.execChecked(m_author);
 }
 
 // ---- cancel ----
@@ -544,7 +517,7 @@ void TfrmZZI080::bbtCancelClick()
     }
     TfrmZZI010::bbtCancelClick();
     rgrGrid->clearSortMarks();
-    MirrorGrid->clearRows();
+    MirrorGrid->emptyDataSet();
     if (m_variant.disablePanelOnCancel)
         EnablePanel(panMain, false, false, true);
     else

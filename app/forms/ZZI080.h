@@ -2,6 +2,7 @@
 
 #include "ZZI010.h"
 
+#include "SaveRunner.h"
 #include "platform/Query.h"
 #include "platform/RealGrid.h"
 
@@ -9,9 +10,10 @@ class QKeyEvent;
 class QToolButton;
 
 // The grid editor: the user edits rgrGrid directly (cells, new and deleted rows); each
-// posted row is mirrored into the hidden MirrorGrid, keyed by its row number, and the
-// save sends every mirrored row to prcProc in one transaction, each mirror column
-// titled "A" + its query field filling the parameter of that name. The save asks
+// posted row is mirrored into the MirrorGrid rows, keyed by its row number, and the
+// save sends every mirrored row to prcProc in one transaction, each mirror field
+// named "A" + its query field filling the parameter of that name. The grid's columns
+// are the query's fields in order: a search whose field count differs is refused. The save asks
 // "저장 하시겠습니까?" and records the login employee; no operator password and no
 // night-audit lock.
 class TfrmZZI080 : public TfrmZZI010
@@ -35,9 +37,9 @@ public:
     Query qryTemp;
     StoredProc prcProc;
 
-    // Hidden copy of the posted and deleted rows, one column per grid column titled
-    // "A" + the query field, the last holding the row number.
-    TRealGrid *MirrorGrid = nullptr;
+    // Copy of the posted and deleted rows, one field per grid column named "A" + the
+    // query field, the last (ROWID) holding the row number.
+    TClientDataSet *MirrorGrid = nullptr;
     QStringList FieldNames;   // the query's fields, from the first search
     int RowCounter = 0;       // the last row number given out
     bool Modified = false;    // something to save since the last search or save
@@ -91,8 +93,12 @@ protected:
     virtual void rgrMasterValueChanged();
 
     virtual void SaveChanges();
-    virtual void SaveGridRows(TCustomRealGrid *grid, TCustomRealGrid *source, StoredProc &proc);
+    // Writes every row of `source` through `proc` with the checked call.
+    virtual void SaveGridRows(TCustomRealGrid *grid, TClientDataSet *source, StoredProc &proc);
+    // The checked call of prcProc for the mirrored row SavingRowID.
     virtual void ExecRowProc();
+    // Who the save running now writes as (the login employee).
+    const WriteAuthor &SaveAuthor() const { return m_author; }
 
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -100,12 +106,13 @@ private:
     void PrepareColumns();
     void mirrorRow(int row);
     int mirrorRowOf(const QString &rowId) const;
-    QStringList rowCells(int row) const;
+    DataSet::Row mirrorCells(int row) const;
     void clearBlockCopy();
     void moveRow(int row);
     void rowsSaved();
 
     Variant m_variant;
+    WriteAuthor m_author;
     int m_rowIdCol = -1;
     // Block copy: source row, first and last column, target row; -1 when idle.
     int m_copySource = -1, m_copyFirst = -1, m_copyLast = -1, m_copyTarget = -1;

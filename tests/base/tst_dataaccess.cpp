@@ -3,6 +3,7 @@
 #include "TestDb.h"
 
 #include "app/base/ZZD000.h"
+#include "platform/ClientDataSet.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/Transaction.h"
@@ -388,6 +389,37 @@ private slots:
         p.setProcName("PR_TEST_01");
         QCOMPARE(saveProbe("K1", "a"), "");
         QCOMPARE(keysCommitted(), "K1");
+    }
+
+    // The checked call stamps the author where the procedure takes one, leaves
+    // procedures without author inputs alone, and turns AERROR_MSG into a refusal.
+    void checkedCall()
+    {
+        StoredProc &p = proc();
+        const WriteAuthor author{"90007", "10.1.2.3"};
+        p.setProcName("PR_TEST_01");
+        QVERIFY(p.hasInput(u"au_emp_no"));
+        QVERIFY(!p.hasInput(u"AERROR_MSG")); // an output
+        p.paramByName(u"AKEY").setValue("K1");
+        p.paramByName(u"AVALUE").setValue("a");
+        p.setEditStatus(RowStatus::Inserted);
+        p.execChecked(author);
+        QCOMPARE(scalar("SELECT U_EMP_NO || ' ' || U_IP FROM T_PROBE"), "90007 10.1.2.3");
+
+        p.paramByName(u"AKEY").setValue("K2");
+        p.paramByName(u"AVALUE").setValue("BAD");
+        try {
+            p.execChecked(author);
+            QFAIL("no refusal");
+        } catch (const EProcRefusal &e) {
+            QCOMPARE(e.message(), "잘못된 값입니다.");
+        }
+
+        p.setProcName("PR_TEST_02");
+        QCOMPARE(p.inputNames(), (QStringList{"AUPJANG_CODE", "AFACTOR"}));
+        p.paramByName(u"AUPJANG_CODE").setValue("1000");
+        p.execChecked(author);
+        QCOMPARE(p.paramByName(u"ANEXT_NO").asString(), "1000-0001");
     }
 };
 

@@ -267,7 +267,7 @@ private slots:
         auto s = open(QStringLiteral("9900000101"));
         carryDown(*s, QStringLiteral("0"));
         QCOMPARE(column(*s, Col::ColTelNo), (QStringList{"0", " ", " ", " "}));
-        QCOMPARE(s->MirrorGrid->rowCount(), 1);
+        QCOMPARE(s->MirrorGrid->recordCount(), 1);
     }
 
     // ---- refusals ----

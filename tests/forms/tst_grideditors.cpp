@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(dbText(QStringLiteral("SELECT concat_ws('/', EMP_NO, I_EMP_NO, I_IP, U_EMP_NO) FROM CA070MS WHERE SEQ_NO = 9")),
                  QStringLiteral("90001/90001/10.1.2.3/90001"));
         QCOMPARE(dbText(QStringLiteral("SELECT U_EMP_NO FROM CA070MS WHERE SEQ_NO = 1")), QStringLiteral("90001"));
-        QCOMPARE(s->MirrorGrid->rowCount(), 0);
+        QCOMPARE(s->MirrorGrid->recordCount(), 0);
     }
 
     void newRowPostedThenDeletedIsNotInserted()
@@ -164,11 +164,11 @@ private slots:
         press(s.get(), Qt::Key_F4);
         typeCells({QStringLiteral("5"), QString(), QString(), QString(), QString(), QStringLiteral("취소될손님")});
         press(s.get(), Qt::Key_Up); // posted
-        QCOMPARE(s->MirrorGrid->rowCount(), 1);
+        QCOMPARE(s->MirrorGrid->recordCount(), 1);
         clickCell(s->rgrGrid, 0, 1);
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
         press(s.get(), Qt::Key_F9);
-        QCOMPARE(s->MirrorGrid->rowCount(), 0);
+        QCOMPARE(s->MirrorGrid->recordCount(), 0);
         save(script, *s);
         QCOMPARE(status(*s), QStringLiteral("자료를 저장했습니다."));
         QCOMPARE(writes(), QString());
@@ -193,7 +193,7 @@ private slots:
         press(s.get(), Qt::Key_F4);
         typeCells({QStringLiteral("11"), QString(), QString(), QString(), QString(), QStringLiteral("새손님")});
         press(s.get(), Qt::Key_Up);
-        QCOMPARE(s->MirrorGrid->rowCount(), 5);
+        QCOMPARE(s->MirrorGrid->recordCount(), 5);
 
         script.clear();
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(script.shown().value(1), SaveFailed + QStringLiteral("이미 등록된 순번입니다. (2)"));
         QCOMPARE(requests(), before);
         QCOMPARE(writes(), QString());
-        QCOMPARE(s->MirrorGrid->rowCount(), 5);
+        QCOMPARE(s->MirrorGrid->recordCount(), 5);
         QCOMPARE(status(*s), QString());
 
         // the number is put right in the grid; the retry sends each change once
@@ -425,8 +425,23 @@ private slots:
         press(s.get(), Qt::Key_F8);
         QVERIFY(s->isSearchMode());
         QCOMPARE(s->rgrGrid->rowCount(), 0);
-        QCOMPARE(s->MirrorGrid->rowCount(), 0);
+        QCOMPARE(s->MirrorGrid->recordCount(), 0);
         QCOMPARE(s->panMain->isEnabled(), !sales); // the sales editor locks its work area
+    }
+
+    // The mirror names its fields after the search's, taken in column order: a search
+    // with another number of fields is refused before a row is shown.
+    void searchFieldsMustMatchColumns()
+    {
+        seed(1);
+        ModalScript script;
+        TfrmRequests<TfrmZZI080> s;
+        s.qryQuery.setSql(QStringLiteral("SELECT SEQ_NO, GUEST_NAME, STAY_COUNT FROM CA070MS ORDER BY SEQ_NO"));
+        showActive(&s);
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("검색 결과의 필드 수(3)와 그리드의 컬럼 수(4)가 다릅니다.")});
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
     }
 };
 

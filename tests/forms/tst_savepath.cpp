@@ -864,8 +864,24 @@ private slots:
         press(s.get(), Qt::Key_F8);
         press(s.get(), Qt::Key_F3);
         QVERIFY(!s->isSearchMode());
-        QCOMPARE(s->ChangeGrid->colCount(), 5); // rebuilt, not doubled
+        QCOMPARE(s->ChangeGrid->fieldCount(), 5); // rebuilt, not doubled
         QCOMPARE(s->rgrGrid->footerText(4), QStringLiteral("3,000"));
+    }
+
+    // The grid shows the search's fields in column order and the save sends them by
+    // name: a search with another number of fields is refused before a row is shown.
+    void searchFieldsMustMatchColumns()
+    {
+        seedGrid(1);
+        ModalScript script;
+        TfrmTSI020 s;
+        s.qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND FROM T_SVP_GRID"));
+        showActive(&s);
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("검색 결과의 필드 수(4)와 그리드의 컬럼 수(5)가 다릅니다.")});
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        QVERIFY(s.isSearchMode());
     }
 };
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Query.h"
+
+#include <functional>
+
+// The one way a screen or popup writes: the night-audit lock test, the confirmation
+// (operator password or a question), one transaction on the shared connection (joining
+// one its owner's caller holds), the writes, commit or rollback, and the message. The
+// variants differ only in these options.
+struct SaveOptions
+{
+    // The transaction's owner: the screen or popup.
+    const void *owner = nullptr;
+
+    // Refuse with the night-audit text while the audit of the business place runs
+    // for this date (input screens); empty: no test.
+    QString nightAuditDate;
+
+    // Checks after the lock test and before the confirmation; false ends the save
+    // silently (the check has shown its message).
+    std::function<bool()> checks;
+
+    enum class Confirm {
+        OperatorPassword, // the password popup; the confirmed operator authors the writes
+        Question,         // "저장 하시겠습니까?"; the login employee authors the writes
+        Given             // the caller named the operator (givenOperator) or confirmed before
+    };
+    Confirm confirm = Confirm::OperatorPassword;
+    QString passwordProgram;   // the program whose rights the password popup checks
+    bool checkRights = true;
+    QString givenOperator;     // Confirm::Given: becomes the acting operator when not empty
+
+    // Checks after the confirmation (single-record screens ask the password first).
+    std::function<bool()> checksAfterConfirm;
+
+    enum class Report {
+        InputScreen, // "오류가 발생되었습니다.\r\r" + text in the program's error dialog
+        GridEditor   // "자료를 저장하지 못했습니다.\r\r에러내용:\r" + text in the standard box
+    };
+    Report report = Report::InputScreen;
+
+    enum class AfterFailure {
+        KeepScreen, // RunSave returns false; the screen keeps what the user typed
+        EndAction,  // the action ends silently (a popup stays open)
+        PassOn,     // the failure goes on to the caller after its message
+        PassOnSilent // KeepScreen, but a silent abort inside the writes goes on
+    };
+    AfterFailure afterFailure = AfterFailure::KeepScreen;
+    // Runs after the rollback, before the message (the screen's own bookkeeping).
+    std::function<void()> onFailure;
+
+    // Shown in the status bar after the commit; empty: nothing.
+    QString savedText;
+    std::function<void(const QString &)> showStatus;
+};
+
+// The author of the writes of the save running now: the acting operator after a
+// password, the login employee after a question; the workstation's address.
+WriteAuthor OperatorAuthor();
+WriteAuthor LoginAuthor();
+
+// Runs a save; `write` makes the procedure calls (with StoredProc::execChecked and the
+// author given). True when committed; see AfterFailure for the rest.
+bool RunSave(const SaveOptions &options, const std::function<void(const WriteAuthor &)> &write);
+
+// The text a failed save reports: the failure's own text, a lost session saying so
+// first; empty for a silent abort.
+QString SaveErrorText(const std::exception &e);
