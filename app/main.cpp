@@ -1,3 +1,4 @@
+#include "app/AppStartup.h"
 #include "app/D0Main.h"
 #include "app/DZD000.h"
 #include "app/MessageBoxes.h"
@@ -37,11 +38,16 @@ void BringInstanceForward()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    StartApplicationServices();
 
     // Before anything is shown or connected: a second copy only calls the first.
     SingleInstance instance;
-    if (!instance.acquire())
-        return 0;
+    if (!instance.acquire()) {
+        if (instance.failure().isEmpty())
+            return 0;
+        ShowError(instance.failure());
+        return 1;
+    }
     QObject::connect(&instance, &SingleInstance::raiseRequested, &app, &BringInstanceForward);
 
     auto splash = std::make_unique<TfrmZZC010>();

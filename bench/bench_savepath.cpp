@@ -5,6 +5,7 @@
 // whatever its size, are left out of both.
 #include "TestDb.h"
 
+#include "app/AppStartup.h"
 #include "app/DZI020.h"
 #include "app/GridFill.h"
 #include "app/Session.h"
@@ -137,7 +138,7 @@ int main(int argc, char **argv)
         TestWorkstation ws;
         if (!frmZZD000->dbsDB.connected())
             throw EAppError(QStringLiteral("no session to the test database"));
-        InstallGridServices();
+        StartApplicationServices();
         CurUpjangCode = QStringLiteral("1001");
         OperatorEmpNo = QStringLiteral("90001");
         ClientIP = QStringLiteral("10.0.0.1");

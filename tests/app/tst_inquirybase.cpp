@@ -4,6 +4,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/AppStartup.h"
 #include "app/DZP002.h"
 #include "app/DZS010.h"
 #include "app/CommonFuncs.h"
@@ -193,7 +194,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        InstallGridServices();
+        StartApplicationServices();
         SetSystemPrinterSource([] { return QStringList(); });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
@@ -351,8 +352,12 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::newRow("two") << QStringList{"1500", "2500"} << "4,000"
                              << "2";
-        QTest::newRow("fraction counts whole") << QStringList{"1500", "2500", "12.6"} << "4,013"
-                                               << "3";
+        QTest::newRow("fraction rounds in the total") << QStringList{"1500", "2500", "12.6"} << "4,013"
+                                                      << "3";
+        QTest::newRow("halves make one") << QStringList{"0.5", "0.5"} << "1"
+                                         << "2";
+        QTest::newRow("small fractions add up") << QStringList{"0.4", "0.4", "0.4", "1000"} << "1,001"
+                                                << "4";
         QTest::newRow("negative") << QStringList{"1500", "-2500"} << "-1,000"
                                   << "2";
     }

@@ -5,6 +5,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/AppStartup.h"
 #include "app/GridFill.h"
 #include "app/Session.h"
 #include "app/ZZD000.h"
@@ -128,7 +129,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { InstallGridServices(); }
+    void initTestCase() { StartApplicationServices(); }
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {

@@ -1,5 +1,6 @@
 #include "TestDb.h"
 
+#include "app/AppStartup.h"
 #include "app/Cipher.h"
 #include "app/ZZD000.h"
 #include "platform/Connection.h"
@@ -126,6 +127,7 @@ void dropAll()
 
 TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, bool connect)
 {
+    StartApplicationServices(); // as main() does, before any window
     service = TestDb::freshDatabase();
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
