@@ -1,6 +1,7 @@
 #include "DZI000.h"
 
 #include "AppStyle.h"
+#include "FieldKeys.h"
 #include "MessageBoxes.h"
 #include "Session.h"
 #include "ZZD000.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +29,16 @@ bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
     bool taken = true; // stays so when the handler ends the key by a refusal
     RunAction([&] { taken = handler(w, static_cast<QKeyEvent *>(event)); });
     return taken;
+}
+
+bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::InputMethod)
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || !FormKit::isInputControl(w) || !form->isAncestorOf(w))
+        return false;
+    return FilterFieldInput(w, static_cast<QInputMethodEvent *>(event));
 }
 
 WaitCursor::WaitCursor()
@@ -80,14 +92,15 @@ bool TfrmDZI000::edtKeyDown(QWidget *sender, QKeyEvent *e)
 
 bool TfrmDZI000::edtKeyPress(QWidget *sender, QKeyEvent *e)
 {
-    return FormKit::rejectsKey(FormKit::tagOf(sender), e->text());
+    return FilterFieldKey(sender, e);
 }
 
 bool TfrmDZI000::eventFilter(QObject *watched, QEvent *e)
 {
     if (RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *key) {
             return edtKeyDown(w, key) || edtKeyPress(w, key);
-        }))
+        }) ||
+        RouteFieldInput(this, watched, e))
         return true;
     return TfrmZZI010::eventFilter(watched, e);
 }
