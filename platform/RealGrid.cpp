@@ -898,10 +898,25 @@ FooterKind specFooter(const QString &v, const QString &spec)
     badSpec(spec, QStringLiteral("footer=") + v);
 }
 
+bool isSpecKey(const QString &part)
+{
+    static const QStringList keys{"field",  "width",  "readonly", "required", "key",    "display",
+                                  "color",  "align",  "type",     "format",   "items",  "values",
+                                  "check",  "footer", "footerstyle", "radio", "hidden", "group",
+                                  "maxlen", "upper"};
+    return keys.contains(part.section(u'=', 0, 0).trimmed().toLower());
+}
+
 // Applies the keys of one spec (after its title) to the column.
 void applySpec(TRealGridColumn &c, const QString &spec)
 {
-    const QStringList parts = spec.split(u';');
+    QStringList parts = spec.split(u';');
+    // An edit mask keeps its own ";0;" ("format=9999-99-99;0;"): the parts after a format
+    // that are no key belong to it.
+    for (int i = 1; i < parts.size(); ++i)
+        if (parts[i].section(u'=', 0, 0).trimmed().toLower() == QLatin1String("format"))
+            while (i + 1 < parts.size() && !isSpecKey(parts[i + 1]))
+                parts[i] += u';' + parts.takeAt(i + 1);
     QStringList items, values;
     for (int i = 1; i < parts.size(); ++i) {
         if (parts[i].trimmed().isEmpty())
