@@ -5,11 +5,11 @@
 // whatever its size, are left out of both.
 #include "TestDb.h"
 
-#include "app/AppStartup.h"
-#include "app/DZI020.h"
-#include "app/GridFill.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/AppStartup.h"
+#include "app/base/GridFill.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZI020.h"
 #include "platform/Errors.h"
 
 #include <benchmark/benchmark.h>

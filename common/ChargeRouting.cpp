@@ -2,12 +2,12 @@
 
 #include "PopupSave.h"
 
-#include "app/DZI000.h"
-#include "app/GridFill.h"
-#include "app/MessageBoxes.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
-#include "common/DZP040.h"
+#include "app/forms/DZI000.h"
+#include "app/base/GridFill.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/Transaction.h"

@@ -2,7 +2,7 @@
 
 #include "SearchOnActivation.h"
 
-#include "app/DZP000.h"
+#include "app/forms/DZP000.h"
 
 #include <functional>
 

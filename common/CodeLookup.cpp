@@ -1,8 +1,8 @@
 #include "CodeLookup.h"
 
-#include "LookupQuery.h"
+#include "app/base/LookupQuery.h"
 
-#include "app/Session.h"
+#include "app/base/Session.h"
 #include "platform/WControls.h"
 
 namespace {
@@ -76,34 +76,6 @@ double GetExtraPersons(const QString &roomType, double persons)
 {
     const double extra = persons - GetRoomTypeBaseCount(roomType);
     return extra > 0 ? extra : 0;
-}
-
-void FillComboFromSql(TwCombo &combo, bool addAll, const QString &sql,
-                      std::initializer_list<std::pair<QStringView, QString>> binds, const QString &valueField,
-                      const QString &itemField)
-{
-    QStringList items, values;
-    if (addAll) {
-        items << QStringLiteral("[전 체]");
-        values << QString();
-    }
-    // A failing statement leaves the combo with what was added before it.
-    combo.setEntries(items, values);
-    combo.setCurrentIndex(-1);
-    LookupQuery q(sql);
-    for (const auto &[name, value] : binds)
-        q.bind(name, value);
-    q.open();
-    Query &rows = q.query();
-    const int valueCol = rows.data().fieldIndex(valueField);
-    const int itemCol = rows.data().fieldIndex(itemField);
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        values << rows.data().value(r, valueCol);
-        items << rows.data().value(r, itemCol);
-    }
-    combo.setEntries(items, values);
-    combo.setMaxVisibleItems(15);
-    combo.setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 
 void FillCodeCombo(const QString &head, TwCombo &combo, bool addAll, bool onlyUsed)

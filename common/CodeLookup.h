@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/base/LookupQuery.h"
+
 #include <QString>
 
 #include <array>
@@ -39,9 +41,3 @@ void FillCodeCombo(const QString &head, TwCombo &combo, bool addAll, bool onlyUs
 void FillFloorCombo(const QString &upjang, const QString &dongPrefix, TwCombo &combo);
 // kind "T" room types in display order, any other kind the room views.
 void FillRoomTypeCombo(const QString &upjang, const QString &kind, TwCombo &combo);
-
-// Shared by the fillers of this library: clear, optional "[전 체]", rows of `sql`
-// (value column, shown column), first entry selected, 15 rows dropped down.
-void FillComboFromSql(TwCombo &combo, bool addAll, const QString &sql,
-                      std::initializer_list<std::pair<QStringView, QString>> binds,
-                      const QString &valueField, const QString &itemField);

@@ -1,13 +1,13 @@
 #include "DAH020.h"
 
 #include "CodeLookup.h"
-#include "Lookup.h"
+#include "app/base/Lookup.h"
 #include "StayLookup.h"
 
-#include "app/AppStyle.h"
-#include "app/CommonFuncs.h"
-#include "app/Helpers.h"
-#include "app/MessageBoxes.h"
+#include "app/base/AppStyle.h"
+#include "app/base/CommonFuncs.h"
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DAH020.h"

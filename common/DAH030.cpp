@@ -1,10 +1,10 @@
 #include "DAH030.h"
 
 #include "CodeLookup.h"
-#include "Lookup.h"
+#include "app/base/Lookup.h"
 
-#include "app/AppStyle.h"
-#include "app/Session.h"
+#include "app/base/AppStyle.h"
+#include "app/base/Session.h"
 #include "platform/WControls.h"
 #include "ui_DAH030.h"
 

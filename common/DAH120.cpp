@@ -1,7 +1,7 @@
 #include "DAH120.h"
 
-#include "app/AppStyle.h"
-#include "app/MessageBoxes.h"
+#include "app/base/AppStyle.h"
+#include "app/base/MessageBoxes.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DAH120.h"

@@ -1,9 +1,9 @@
 #include "DZH031.h"
 
-#include "Lookup.h"
+#include "app/base/Lookup.h"
 
-#include "app/AppStyle.h"
-#include "app/CommonFuncs.h"
+#include "app/base/AppStyle.h"
+#include "app/base/CommonFuncs.h"
 #include "platform/WControls.h"
 #include "ui_DZH031.h"
 

@@ -1,12 +1,12 @@
 #include "DZP020.h"
 
-#include "Lookup.h"
+#include "app/base/Lookup.h"
 #include "StayLookup.h"
 
-#include "app/AppStyle.h"
-#include "app/MessageBoxes.h"
-#include "app/Modal.h"
-#include "app/Session.h"
+#include "app/base/AppStyle.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"

@@ -1,12 +1,12 @@
 #include "DZP021.h"
 
-#include "Lookup.h"
+#include "app/base/Lookup.h"
 #include "StayLookup.h"
 
-#include "app/Helpers.h"
-#include "app/MessageBoxes.h"
-#include "app/Modal.h"
-#include "app/Session.h"
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"

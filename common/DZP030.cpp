@@ -1,9 +1,9 @@
 #include "DZP030.h"
 
-#include "Lookup.h"
+#include "app/base/Lookup.h"
 
-#include "app/AppStyle.h"
-#include "app/ZZD000.h"
+#include "app/base/AppStyle.h"
+#include "app/base/ZZD000.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZZH010.h"
+#include "app/forms/ZZH010.h"
 
 #include "platform/ClientDataSet.h"
 

@@ -1,7 +1,7 @@
 #include "DZP050.h"
 
-#include "app/MessageBoxes.h"
-#include "app/Modal.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DZP050.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZZH000.h"
+#include "app/forms/ZZH000.h"
 
 #include <QScopedPointer>
 

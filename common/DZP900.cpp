@@ -2,8 +2,8 @@
 
 #include "CodeLookup.h"
 
-#include "app/Modal.h"
-#include "app/Session.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 #include "ui_DZP900.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZZH020.h"
+#include "app/forms/ZZH020.h"
 
 #include "SearchOnActivation.h"
 

@@ -1,6 +1,6 @@
 #include "ExcelExport.h"
 
-#include "app/MessageBoxes.h"
+#include "app/base/MessageBoxes.h"
 #include "platform/RealGrid.h"
 
 #include <QDateTime>

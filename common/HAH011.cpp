@@ -1,7 +1,7 @@
 #include "HAH011.h"
 
-#include "app/MessageBoxes.h"
-#include "app/ZZD000.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/ZZD000.h"
 #include "platform/Errors.h"
 
 #include <QPushButton>

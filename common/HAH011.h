@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZZI080.h"
+#include "app/forms/ZZI080.h"
 
 class QShowEvent;
 

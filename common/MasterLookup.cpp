@@ -1,6 +1,6 @@
 #include "MasterLookup.h"
 
-#include "LookupQuery.h"
+#include "app/base/LookupQuery.h"
 
 QString GetEmpName(const QString &empNo, bool roomUsersOnly)
 {

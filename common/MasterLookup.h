@@ -7,7 +7,7 @@
 // Master-data pickers and name lookups: for each code field a picker (F1 or the help
 // button) and a lookup of the name for a typed code. Pickers return true when the user
 // confirmed a row and only then change their outputs; lookups return empty text for an
-// unknown code. Business places and buildings are looked up in common/Lookup.h.
+// unknown code. Business places and buildings are looked up in app/base/Lookup.h.
 
 bool PickUpjang(QString &code, QString &name, bool allTypes);
 

@@ -1,10 +1,10 @@
 #include "Numbering.h"
 
-#include "LookupQuery.h"
+#include "app/base/LookupQuery.h"
 
-#include "app/DZD000.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/DZD000.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "platform/Errors.h"
 
 #include <QStringList>

@@ -2,10 +2,10 @@
 
 #include "MasterLookup.h"
 
-#include "app/CommonFuncs.h"
-#include "app/MessageBoxes.h"
-#include "app/Modal.h"
-#include "app/Session.h"
+#include "app/base/CommonFuncs.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"

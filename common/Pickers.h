@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DZP001.h"
+#include "app/forms/DZP001.h"
 
 class QPlainTextEdit;
 class TwCombo;

@@ -1,9 +1,9 @@
 #include "PopupSave.h"
 
-#include "app/DZI000.h"
-#include "app/MessageBoxes.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/forms/DZI000.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "platform/Errors.h"
 #include "platform/Transaction.h"
 

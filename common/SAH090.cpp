@@ -1,7 +1,7 @@
 #include "SAH090.h"
 
-#include "app/Modal.h"
-#include "app/ZZD000.h"
+#include "app/base/Modal.h"
+#include "app/base/ZZD000.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 #include "ui_SAH090.h"

@@ -8,7 +8,7 @@ struct TMemberInfo;
 
 // Stays, rooms and members: who is in a room, which stay is this, what state a room is
 // in, which member is this and may he have this exclusive room. Statements follow the
-// library's pattern (common/LookupQuery.h); a read that may fail runs under a savepoint
+// library's pattern (app/base/LookupQuery.h); a read that may fail runs under a savepoint
 // so a caller's transaction survives it.
 
 // ---- Stays (CurUpjangCode unless a business place is given) ----

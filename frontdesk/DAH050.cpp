@@ -2,11 +2,11 @@
 
 #include "common/PopupSave.h"
 
-#include "app/AppStyle.h"
-#include "app/GridFill.h"
-#include "app/MessageBoxes.h"
-#include "app/Modal.h"
-#include "common/DZP040.h"
+#include "app/base/AppStyle.h"
+#include "app/base/GridFill.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "app/forms/DZP040.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DZP000.h"
+#include "app/forms/DZP000.h"
 
 #include <QScopedPointer>
 
@@ -11,7 +11,7 @@ class TfrmDAH060;
 }
 
 // "차량번호 입력": the cars of a stay and whether a parking permit is to be issued. It
-// edits CarInfoList (app/Session.h); the screen that owns the stay stores the list with
+// edits CarInfoList (app/base/Session.h); the screen that owns the stay stores the list with
 // its own save, so nothing here writes to the database.
 class TfrmDAH060 : public TfrmDZP000
 {

@@ -2,7 +2,7 @@
 
 #include "common/PopupSave.h"
 
-#include "app/Modal.h"
+#include "app/base/Modal.h"
 #include "platform/WControls.h"
 #include "ui_DAH110.h"
 

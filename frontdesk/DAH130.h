@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DZP000.h"
+#include "app/forms/DZP000.h"
 
 #include <QScopedPointer>
 

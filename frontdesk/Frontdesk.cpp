@@ -3,8 +3,8 @@
 #include "DAH110.h"
 #include "DAH111.h"
 
-#include "app/Modal.h"
-#include "app/ScreenRegistry.h"
+#include "app/base/Modal.h"
+#include "app/base/ScreenRegistry.h"
 #include "common/DZH030.h"
 
 void registerFrontdeskScreens(ScreenRegistry &registry)

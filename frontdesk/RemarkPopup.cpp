@@ -2,10 +2,10 @@
 
 #include "common/PopupSave.h"
 
-#include "app/AppStyle.h"
-#include "app/Helpers.h"
-#include "app/MessageBoxes.h"
-#include "common/DZP040.h"
+#include "app/base/AppStyle.h"
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
+#include "app/forms/DZP040.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 

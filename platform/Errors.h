@@ -5,7 +5,7 @@
 #include <exception>
 
 // Error flow inside a user action. Every action a user starts enters through one
-// dispatcher (see app/Dispatch.h) that catches these; none crosses the event loop.
+// dispatcher (see app/base/Dispatch.h) that catches these; none crosses the event loop.
 
 // The original "abort without a message": the action ends silently.
 class EAbort : public std::exception

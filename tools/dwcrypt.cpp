@@ -1,7 +1,7 @@
 // Enciphers a database password for "PASS" of the updater's settings file:
 //   DWCrypt CIPHER_INI PASSWORD        prints the enciphered text
 //   DWCrypt CIPHER_INI -d TEXT         prints the plain text again
-#include "app/Cipher.h"
+#include "app/base/Cipher.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/DZD000.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/DZD000.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
 #include "platform/RealGrid.h"

@@ -2,8 +2,8 @@
 // file's parts.
 #include "ModalScript.h"
 
-#include "app/AppStartup.h"
-#include "app/GridFill.h"
+#include "app/base/AppStartup.h"
+#include "app/base/GridFill.h"
 #include "common/ExcelExport.h"
 #include "platform/RealGrid.h"
 

@@ -3,13 +3,13 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/DZD000.h"
-#include "app/Modal.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/DZD000.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/DZH030.h"
 #include "common/DZH031.h"
-#include "common/Lookup.h"
+#include "app/base/Lookup.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 

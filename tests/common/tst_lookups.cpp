@@ -1,10 +1,10 @@
 // The name lookups of common codes and master data.
 #include "TestDb.h"
 
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/CodeLookup.h"
-#include "common/Lookup.h"
+#include "app/base/Lookup.h"
 #include "common/MasterLookup.h"
 
 #include <QtTest>

@@ -4,9 +4,9 @@
 #include "ModalScript.h"
 #include "TestDb.h"
 
-#include "app/DZD000.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/DZD000.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/Numbering.h"
 #include "platform/Errors.h"
 

@@ -2,9 +2,9 @@
 #include "ModalScript.h"
 #include "TestDb.h"
 
-#include "app/Session.h"
-#include "app/ZZD000.h"
-#include "common/DZP040.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
 
 #include <QtTest>
 

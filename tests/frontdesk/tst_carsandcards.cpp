@@ -5,9 +5,9 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/DZD000.h"
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "app/base/DZD000.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "frontdesk/DAH060.h"
 #include "frontdesk/DAH130.h"
 #include "platform/RealGrid.h"

@@ -1,6 +1,6 @@
 #include "ModalScript.h"
 
-#include "app/Modal.h"
+#include "app/base/Modal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

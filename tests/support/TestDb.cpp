@@ -1,8 +1,8 @@
 #include "TestDb.h"
 
-#include "app/AppStartup.h"
-#include "app/Cipher.h"
-#include "app/ZZD000.h"
+#include "app/base/AppStartup.h"
+#include "app/base/Cipher.h"
+#include "app/base/ZZD000.h"
 #include "platform/Connection.h"
 #include "platform/DataSet.h"
 #include "platform/Errors.h"

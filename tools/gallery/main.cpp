@@ -3,14 +3,14 @@
 // instead of opening a window (run it with QT_QPA_PLATFORM=offscreen).
 #include "ui_GalleryPanel.h"
 
-#include "app/AppStyle.h"
-#include "app/DZP910.h"
-#include "app/DZP911.h"
-#include "app/DZP912.h"
-#include "app/FieldKeys.h"
-#include "app/Helpers.h"
-#include "app/MessageBoxes.h"
-#include "app/Modal.h"
+#include "app/base/AppStyle.h"
+#include "app/base/DZP910.h"
+#include "app/base/DZP911.h"
+#include "app/base/DZP912.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,13 +4,13 @@
 //   gallery-reports SERVICE DBUSER EMPNO NAME --out DIR [--upjang 1002]
 // (TAVO_HOME and PGSERVICEFILE as tools/run-demo sets them; QT_QPA_PLATFORM=offscreen
 // without a display).
-#include "app/AppStartup.h"
-#include "app/AppStyle.h"
-#include "app/DAP060.h"
-#include "app/DZP002.h"
-#include "app/Session.h"
-#include "app/Settings.h"
-#include "app/ZZD000.h"
+#include "app/base/AppStartup.h"
+#include "app/base/AppStyle.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP002.h"
+#include "frontdesk/DAP060.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,0 +1,104 @@
+#include "DZI010.h"
+
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "platform/Errors.h"
+#include "platform/Transaction.h"
+
+#include <QScopeGuard>
+
+TfrmDZI010::TfrmDZI010(QWidget *parent) : TfrmDZI000(parent) {}
+
+QList<QWidget *> TfrmDZI010::boundControls(const std::function<bool(const QString &)> &accepts) const
+{
+    QList<QWidget *> out;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString hint = HintOf(w);
+        if (!hint.isEmpty() && accepts(hint))
+            out << w;
+    }
+    return out;
+}
+
+void TfrmDZI010::bbtSearchClick()
+{
+    TfrmDZI000::bbtSearchClick();
+    LoadRecord();
+}
+
+void TfrmDZI010::LoadRecord()
+{
+    WaitCursor wait;
+    auto close = qScopeGuard([this] { qryQuery.close(); });
+    qryQuery.open();
+    const int count = qryQuery.recordCount();
+    if (count == 0) {
+        if (AllowNew) {
+            EnterEditMode();
+            if (QWidget *first = FormKit::firstTabStopIn(this, panMain))
+                first->setFocus(Qt::OtherFocusReason);
+            ShowInfoDialog(QStringLiteral("새로운 데이타를 생성합니다."));
+        } else {
+            ShowErrorDialog(QStringLiteral("검색된 결과가 없습니다."));
+            if (QWidget *first = FormKit::firstTabStopIn(this, panSearch))
+                first->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (count > 1)
+        return; // not one record: nothing is loaded
+    EnterEditMode();
+    if (QWidget *first = FormKit::firstTabStopIn(this, panMain))
+        first->setFocus(Qt::OtherFocusReason);
+    qryQuery.first();
+    const DataSet &data = qryQuery.data();
+    for (QWidget *w : boundControls([&](const QString &hint) { return data.fieldIndex(hint) >= 0; }))
+        SetBoundValue(w, data.value(0, data.fieldIndex(HintOf(w))));
+}
+
+bool TfrmDZI010::CheckRecord()
+{
+    return true;
+}
+
+void TfrmDZI010::bbtSaveClick()
+{
+    TfrmZZI010::bbtSaveClick();
+    CheckNightAudit();
+    ConfirmOperator();
+    if (!CheckRecord())
+        throw EAbort();
+    ShowStatusMessage({});
+    WaitCursor wait;
+    if (!ConnectDB())
+        throw EAbort(); // the connection failure has been shown
+    try {
+        Transaction tx(frmZZD000->dbsDB, this);
+        SaveRecord();
+        tx.commit();
+        ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
+    } catch (const std::exception &e) {
+        // the controls keep the input for another try
+        ShowSaveError(SaveErrorText(e));
+    }
+}
+
+void TfrmDZI010::SaveRecord()
+{
+    const QStringList params = ProcInputNames(prcDProc.procName());
+    if (params.isEmpty())
+        return;
+    for (QWidget *w : boundControls([&](const QString &hint) {
+             return params.contains(QStringLiteral("A") + hint.toUpper());
+         })) {
+        if (WritesValue(w))
+            prcDProc.paramByName(QStringLiteral("A") + HintOf(w).toUpper()).setValue(BoundInputValue(w));
+    }
+    prcDProc.paramByName(u"AU_EMP_NO").setValue(OperatorEmpNo);
+    prcDProc.paramByName(u"AU_IP").setValue(ClientIP);
+    prcDProc.execProc();
+    const QString refusal = prcDProc.errorMsg();
+    if (!refusal.isEmpty())
+        throw EAppError(refusal);
+}

@@ -1,0 +1,809 @@
+#include "DZI020.h"
+
+#include "app/base/AppStyle.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "platform/Errors.h"
+#include "platform/Transaction.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+void paintBase(QWidget *w, TColor colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ToQColor(colour));
+    w->setPalette(p);
+}
+
+bool isMemo(const QWidget *w)
+{
+    return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+}
+
+QString memoText(const QWidget *w)
+{
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->toPlainText();
+    return {};
+}
+
+// The inputs a panel row is edited in (labels only show).
+bool isPanelInput(const QWidget *w)
+{
+    return TfrmDZI000::WritesValue(w) || isMemo(w);
+}
+
+} // namespace
+
+TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
+{
+    auto *work = new QHBoxLayout(panMain);
+    work->setContentsMargins(0, 0, 0, 0);
+    work->setSpacing(0);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(0);
+
+    panOption = new QFrame(panMain);
+    panOption->setObjectName(QStringLiteral("panOption"));
+    auto *options = new QHBoxLayout(panOption);
+    options->setContentsMargins(6, 2, 6, 2);
+    ckbShowAll = new QCheckBox(QStringLiteral("전체보기"), panOption);
+    ckbShowAll->setObjectName(QStringLiteral("ckbShowAll"));
+    options->addWidget(ckbShowAll);
+    options->addStretch(1);
+    panOption->hide();
+    panOption->setEnabled(false);
+
+    panGrid = new QFrame(panMain);
+    panGrid->setObjectName(QStringLiteral("panGrid"));
+    auto *gridBox = new QVBoxLayout(panGrid);
+    gridBox->setContentsMargins(0, 0, 0, 0);
+    rgrGrid = new TRealGrid(panGrid);
+    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoConfirmDelete
+                        | wgoEnterToTab | wgoRowSelect);
+    rgrGrid->setGridColor(clBtnFace);
+    gridBox->addWidget(rgrGrid);
+
+    left->addWidget(panOption);
+    left->addWidget(panGrid, 1);
+    work->addLayout(left, 1);
+    panData = new QFrame(panMain);
+    panData->setObjectName(QStringLiteral("panData"));
+    panData->setFixedWidth(8);
+    work->addWidget(panData);
+
+    bbtAdd = FormKit::createButton(panButtons, QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"));
+    bbtDelete = FormKit::createButton(panButtons, QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"));
+    const int saveAt = buttonRow()->indexOf(bbtSave);
+    buttonRow()->insertWidget(saveAt, bbtDelete);
+    buttonRow()->insertWidget(saveAt, bbtAdd);
+    QPalette savePalette = bbtSave->palette();
+    savePalette.setColor(QPalette::ButtonText, Qt::red);
+    bbtSave->setPalette(savePalette);
+    QFont saveFont = bbtSave->font();
+    saveFont.setBold(true);
+    bbtSave->setFont(saveFont);
+
+    popHotkeyAdd = FormKit::addHotkey(this, QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"),
+                                      QKeySequence(Qt::Key_F4));
+    popHotkeyDelete = FormKit::addHotkey(this, QStringLiteral("popHotkeyDelete"), QStringLiteral("삭제"),
+                                         QKeySequence(Qt::Key_F9));
+    FormKit::bind(bbtAdd, &QPushButton::clicked, this, &TfrmDZI020::bbtAddClick);
+    FormKit::bind(popHotkeyAdd, &QAction::triggered, this, &TfrmDZI020::bbtAddClick);
+    FormKit::bind(bbtDelete, &QPushButton::clicked, this, &TfrmDZI020::bbtDeleteClick);
+    FormKit::bind(popHotkeyDelete, &QAction::triggered, this, &TfrmDZI020::bbtDeleteClick);
+    FormKit::bind(ckbShowAll, &QCheckBox::clicked, this, &TfrmDZI020::ckbShowAllClick);
+
+    rgrGrid->OnRowChange = [this](int) { rgrGridRowChange(); };
+    rgrGrid->OnCellEnter = [this](int, int) { rgrGridCellEnter(); };
+    rgrGrid->OnRowEnter = [this](int) { rgrGridRowEnter(); };
+    rgrGrid->OnRowExit = [this](int) { rgrGridRowExit(); };
+    rgrGrid->OnValueChanged = [this](int c, int r) { rgrGridValueChanged(c, r); };
+    rgrGrid->OnAfterPost = [this](int r) { rgrGridAfterPost(r); };
+    rgrGrid->OnKeyDown = [this](int &key, Qt::KeyboardModifiers mods) { rgrGridKeyDown(key, mods); };
+    rgrGrid->OnEnter = [this] { rgrGridEnter(); };
+    rgrGrid->OnExit = [this] { rgrGridExit(); };
+
+    ChangeGrid = new TRealGrid(this);
+    ChangeGrid->setObjectName(QStringLiteral("ChangeGrid"));
+    ChangeGrid->hide();
+    DupCheckGrid = new TRealGrid(this);
+    DupCheckGrid->setObjectName(QStringLiteral("DupCheckGrid"));
+    DupCheckGrid->hide();
+}
+
+// ---- binding of the data panel ----
+
+int TfrmDZI020::BoundColumn(const QObject *control) const
+{
+    auto *w = qobject_cast<const QWidget *>(control);
+    if (!w || !(FormKit::isInputControl(w) || qobject_cast<const TwLabel *>(w)))
+        return -1;
+    const QString hint = HintOf(w);
+    bool number = !hint.isEmpty();
+    for (QChar c : hint)
+        number = number && c >= u'0' && c <= u'9';
+    const int col = number ? hint.toInt() : -1;
+    return col >= 0 && col < rgrGrid->colCount() ? col : -1;
+}
+
+QList<QWidget *> TfrmDZI020::BoundControls() const
+{
+    QList<QWidget *> out;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (BoundColumn(w) >= 0)
+            out << w;
+    return out;
+}
+
+void TfrmDZI020::setBoundEditable(QWidget *control, bool editable)
+{
+    if (qobject_cast<QComboBox *>(control)) {
+        control->setEnabled(editable);
+        return;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->setReadOnly(!editable);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(control))
+        m->setReadOnly(!editable);
+    else if (auto *t = qobject_cast<QTextEdit *>(control))
+        t->setReadOnly(!editable);
+    SetTabStop(control, editable);
+    paintBase(control, !editable ? clBtnFace : control->hasFocus() ? clYellow : clWindow);
+    if (qobject_cast<TwEdit *>(control)) {
+        const QString button = QStringLiteral("sbtSearch") + control->objectName().mid(3);
+        if (auto *b = findChild<QAbstractButton *>(button))
+            b->setEnabled(editable);
+    }
+}
+
+// ---- showing the current row ----
+
+void TfrmDZI020::rgrGridRowChange()
+{
+    ClearPanel(panData);
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0)
+        return;
+    rgrGridCellEnter();
+    if (!panData->isEnabled())
+        return;
+    for (QWidget *w : BoundControls()) {
+        const int c = BoundColumn(w);
+        const bool combo = qobject_cast<TwCombo *>(w) != nullptr;
+        SetBoundValue(w, combo ? rgrGrid->cellValue(c, r) : rgrGrid->cells(c, r), true);
+        if (DataPanelMode && isPanelInput(w)) {
+            const TRealGridColumn &col = rgrGrid->column(c);
+            setBoundEditable(w, (!col.readOnly() && !col.isKey()) || rgrGrid->rowStatus(r) >= RowStatus::Inserted);
+        }
+    }
+}
+
+bool TfrmDZI020::mayRestOn(int col, int row) const
+{
+    const TRealGridColumn &c = rgrGrid->column(col);
+    return c.visible() && !c.readOnly() && !c.isDisplay()
+           && (!c.isKey() || rgrGrid->rowStatus(row) >= RowStatus::Inserted);
+}
+
+void TfrmDZI020::rgrGridCellEnter()
+{
+    const int r = rgrGrid->row(), n = rgrGrid->colCount(), c0 = rgrGrid->col();
+    if (r < 0 || n == 0 || c0 < 0 || panData->isVisibleTo(this))
+        return;
+    bool allReadOnly = true;
+    for (int c = 0; c < n; ++c)
+        allReadOnly = allReadOnly && rgrGrid->column(c).readOnly();
+    if (allReadOnly || mayRestOn(c0, r))
+        return;
+    const int step = MovingLeft ? -1 : 1;
+    for (int i = 1; i < n; ++i) {
+        const int c = ((c0 + step * i) % n + n) % n;
+        if (mayRestOn(c, r)) {
+            rgrGrid->setCol(c);
+            return;
+        }
+    }
+}
+
+void TfrmDZI020::rgrGridRowEnter()
+{
+    // The cell-enter step that follows every row enter passes over the columns the row
+    // may not take; moving the cursor here would end the move before the row change.
+}
+
+void TfrmDZI020::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+{
+    Q_UNUSED(modifiers)
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MovingLeft = false;
+        break;
+    case Qt::Key_Left:
+        MovingLeft = true;
+        break;
+    case Qt::Key_Escape:
+        if (panData->isVisibleTo(this) && panData->isEnabled()) {
+            if (QWidget *first = FormKit::firstTabStopIn(this, panData)) {
+                first->setFocus(Qt::OtherFocusReason);
+                key = 0;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmDZI020::rgrGridEnter()
+{
+    rgrGrid->setGridColor(clWindow);
+}
+
+void TfrmDZI020::rgrGridExit()
+{
+    rgrGrid->setGridColor(clBtnFace);
+}
+
+void TfrmDZI020::focusGrid()
+{
+    if (rgrGrid->isVisible() && rgrGrid->isEnabled())
+        rgrGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmDZI020::focusFirstData()
+{
+    if (QWidget *first = FormKit::firstTabStopIn(this, panData))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- recording changes ----
+
+void TfrmDZI020::rgrGridValueChanged(int col, int row)
+{
+    Q_UNUSED(col)
+    if (rgrGrid->rowStatus(row) == RowStatus::Unchanged)
+        rgrGrid->setRowStatus(row, RowStatus::Modified);
+}
+
+void TfrmDZI020::rgrGridAfterPost(int row)
+{
+    if (rgrGrid->rowStatus(row) == RowStatus::Modified)
+        RecordRowChange(RowStatus::Modified, row);
+}
+
+void TfrmDZI020::edtExit(QWidget *sender)
+{
+    TfrmDZI000::edtExit(sender);
+    writeBack(sender);
+}
+
+void TfrmDZI020::writeBack(QWidget *control)
+{
+    const int r = rgrGrid->row();
+    const int c = BoundColumn(control);
+    if (NoWriteBack || r < 0 || c < 0 || !isPanelInput(control) || !panData->isVisibleTo(this)
+        || !panData->isEnabled())
+        return;
+    QString value;
+    bool differs = false;
+    if (auto *num = qobject_cast<TwNumEdit *>(control)) {
+        value = num->value().toString();
+        differs = num->value() != rgrGrid->cellDecimal(c, r);
+    } else if (auto *combo = qobject_cast<TwCombo *>(control)) {
+        value = combo->value();
+        differs = value != rgrGrid->cellValue(c, r);
+    } else if (auto *mask = qobject_cast<TwMaskEdit *>(control)) {
+        value = mask->value();
+        differs = value != rgrGrid->cellValue(c, r);
+    } else {
+        value = isMemo(control) ? memoText(control) : static_cast<QLineEdit *>(control)->text();
+        differs = value != rgrGrid->cells(c, r);
+    }
+    if (!differs)
+        return;
+    rgrGrid->setCells(c, r, value);
+    if (qobject_cast<TwEdit *>(control))
+        rgrGrid->post();
+    if (rgrGrid->rowStatus(r) < RowStatus::Inserted)
+        RecordRowChange(RowStatus::Modified, r);
+    // looked-up values shown beside the inputs follow into their cells
+    for (QWidget *w : BoundControls()) {
+        if (auto *numLabel = qobject_cast<TwNumLabel *>(w))
+            rgrGrid->setCells(BoundColumn(w), r, numLabel->value().toString());
+        else if (auto *label = qobject_cast<TwLabel *>(w))
+            rgrGrid->setCells(BoundColumn(w), r, label->text());
+    }
+}
+
+void TfrmDZI020::RecordRowChange(RowStatus status, int row)
+{
+    if (row < 0)
+        row = rgrGrid->row();
+    if (row < 0 || row >= rgrGrid->rowCount())
+        return;
+    QStringList cells;
+    for (int c = 0; c < ChangeGrid->colCount(); ++c)
+        cells << (c < rgrGrid->colCount() ? rgrGrid->cellValue(c, row) : QString());
+    ChangesPending = true;
+    if (status == RowStatus::Modified && m_failedSnapshots > 0) {
+        // After a failed save the row's snapshot of that try is replaced, so the fix
+        // the user made is what the next try sends. Existing rows are known by their
+        // keys, which only new rows may change.
+        QList<int> keys;
+        for (int c = 0; c < rgrGrid->colCount() && c < ChangeGrid->colCount(); ++c)
+            if (rgrGrid->column(c).isKey())
+                keys << c;
+        bool replaced = false;
+        for (int s = 0; s < m_failedSnapshots && !keys.isEmpty(); ++s) {
+            if (ChangeGrid->rowStatus(s) != RowStatus::Modified)
+                continue;
+            bool same = true;
+            for (int c : keys)
+                same = same && ChangeGrid->cellValue(c, s) == cells[c];
+            if (!same)
+                continue;
+            for (int c = 0; c < cells.size(); ++c)
+                ChangeGrid->setCells(c, s, cells[c]);
+            replaced = true;
+        }
+        if (replaced)
+            return;
+    }
+    ChangeGrid->appendRow(status, cells);
+}
+
+// ---- checks ----
+
+bool TfrmDZI020::CheckData()
+{
+    return true;
+}
+
+bool TfrmDZI020::CheckRequiredCells(bool report)
+{
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return false;
+    for (int c = 0; c < rgrGrid->colCount(); ++c) {
+        const TRealGridColumn &col = rgrGrid->column(c);
+        if (!(col.isKey() || col.required()) || !rgrGrid->cellValue(c, r).trimmed().isEmpty())
+            continue;
+        rgrGrid->setCol(c);
+        const QList<QWidget *> bound = BoundControls();
+        for (QWidget *w : bound) {
+            if (qobject_cast<TwLabel *>(w))
+                continue; // the first windowed one
+            if (isPanelInput(w))
+                w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+        bool blank = rgrGrid->editing();
+        for (int k = 0; k < rgrGrid->colCount() && blank; ++k)
+            blank = rgrGrid->cellValue(k, r).isEmpty();
+        if (blank) {
+            // a row the grid itself opened and nobody typed into
+            rgrGrid->post();
+            rgrGrid->removeRow(r);
+        } else if (report) {
+            ShowErrorDialog(col.title() + QStringLiteral("을(를) 입력하여 주십시요."));
+        }
+        return true;
+    }
+    return false;
+}
+
+bool TfrmDZI020::CheckDuplicateKey()
+{
+    if (CheckRequiredCells(true)) {
+        focusGrid();
+        throw EAbort();
+    }
+    const int r = rgrGrid->row();
+    QList<int> keys;
+    for (int c = 0; c < rgrGrid->colCount(); ++c)
+        if (rgrGrid->column(c).isKey())
+            keys << c;
+    if (keys.isEmpty() || r < 0)
+        return true;
+    while (DupCheckGrid->colCount() < rgrGrid->colCount())
+        DupCheckGrid->addColumn();
+    auto emptyScratch = qScopeGuard([this] { DupCheckGrid->clearRows(); });
+    for (int i = 0; i < rgrGrid->rowCount(); ++i) {
+        if (rgrGrid->cellValue(keys[0], i) != rgrGrid->cellValue(keys[0], r))
+            continue;
+        QStringList cells;
+        for (int c = 0; c < rgrGrid->colCount(); ++c)
+            cells << rgrGrid->cellValue(c, i);
+        DupCheckGrid->appendRow(RowStatus::Unchanged, cells);
+    }
+    if (DupCheckGrid->rowCount() > 1 && keys.size() >= 2) {
+        for (int i = DupCheckGrid->rowCount() - 1; i >= 0; --i) {
+            for (int c : keys) {
+                if (DupCheckGrid->cellValue(c, i) != rgrGrid->cellValue(c, r)) {
+                    DupCheckGrid->removeRow(i);
+                    break;
+                }
+            }
+        }
+    }
+    if (DupCheckGrid->rowCount() < 2)
+        return true;
+
+    for (int c : keys)
+        rgrGrid->column(c).setReadOnly(false);
+    for (QWidget *w : BoundControls())
+        if (isPanelInput(w))
+            setBoundEditable(w, true);
+    const int last = keys.last();
+    ShowErrorDialog(rgrGrid->column(last).title() + QStringLiteral("이(가) 중복입력되었습니다."));
+    QWidget *lastKeyControl = nullptr;
+    for (QWidget *w : BoundControls())
+        if (!lastKeyControl && BoundColumn(w) == last && isPanelInput(w))
+            lastKeyControl = w;
+    if (DataPanelMode && panData->isVisibleTo(this) && panData->isEnabled() && lastKeyControl) {
+        lastKeyControl->setFocus(Qt::OtherFocusReason);
+    } else {
+        rgrGrid->setCol(last);
+        focusGrid();
+    }
+    return false;
+}
+
+void TfrmDZI020::rgrGridRowExit()
+{
+    if (!CheckData() || !CheckDuplicateKey())
+        throw EAbort();
+}
+
+bool TfrmDZI020::hasNewRow() const
+{
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (rgrGrid->rowStatus(r) == RowStatus::Inserted)
+            return true;
+    return false;
+}
+
+// ---- keys of the data panel ----
+
+bool TfrmDZI020::edtKeyDown(QWidget *sender, QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        TfrmDZI000::edtKeyDown(sender, e);
+        focusGrid();
+        return true;
+    }
+    const bool vertical = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    if (DataPanelMode && vertical && e->modifiers() == Qt::NoModifier && panData->isAncestorOf(sender)) {
+        // The row moves under the panel: what was typed goes into the row it belongs to.
+        writeBack(sender);
+        const int r = rgrGrid->row();
+        if (r >= 0)
+            rgrGrid->setRow(r + (e->key() == Qt::Key_Up ? -1 : 1));
+        return true;
+    }
+    return TfrmDZI000::edtKeyDown(sender, e);
+}
+
+// ---- search ----
+
+void TfrmDZI020::buildChangeColumns()
+{
+    ChangeGrid->clearRows();
+    ChangeGrid->clearColumns();
+    m_failedSnapshots = 0;
+    const std::vector<FieldDef> &fields = qryQuery.data().fields();
+    for (int i = 0; i < int(fields.size()); ++i) {
+        TRealGridColumn &col = ChangeGrid->addColumn(fields[size_t(i)].name);
+        if (i < rgrGrid->colCount())
+            col.setDataType(rgrGrid->column(i).dataType()).setDataWidth(rgrGrid->column(i).dataWidth());
+    }
+}
+
+void TfrmDZI020::bbtSearchClick()
+{
+    TfrmDZI000::bbtSearchClick();
+    ShowStatusMessage({});
+    WaitCursor wait;
+    auto finish = [this] {
+        qryQuery.close();
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && (focus == rgrGrid || rgrGrid->isAncestorOf(focus))) {
+            MovingLeft = false;
+            RunAction([this] { rgrGrid->setCol(0); });
+        }
+    };
+    try {
+        qryQuery.open();
+        rgrGrid->loadRows(qryQuery.data(), RowStatus::Unchanged);
+        // a fresh search starts a fresh record of changes: nothing older may be sent
+        buildChangeColumns();
+        AddPending = false;
+        ChangesPending = false;
+        if (rgrGrid->rowCount() > 0) {
+            EnterEditMode();
+            if (EditAfterEmptySearch) {
+                if (DataPanelMode) {
+                    SetPanelEditable(panData, true);
+                    focusFirstData();
+                } else {
+                    focusGrid();
+                }
+            }
+            rgrGrid->recalcFooters();
+            rgrGridRowChange();
+            rgrGridCellEnter();
+            if (!EditAfterEmptySearch)
+                DataPanelMode ? focusFirstData() : focusGrid();
+        } else if (EditAfterEmptySearch) {
+            EnterEditMode();
+            if (DataPanelMode)
+                SetPanelEditable(panData, false);
+            else
+                focusGrid();
+        } else {
+            ShowStatusMessage(QStringLiteral("검색된 결과가 없습니다."));
+            if (QWidget *first = FormKit::firstTabStopIn(this, panSearch))
+                first->setFocus(Qt::OtherFocusReason);
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+// ---- new row, delete ----
+
+void TfrmDZI020::bbtAddClick()
+{
+    ShowStatusMessage({});
+    FormKit::requireUsable(bbtAdd);
+    if (rgrGrid->rowCount() > 0) {
+        if (!CheckData())
+            throw EAbort();
+        rgrGrid->post();
+        if (!CheckDuplicateKey())
+            throw EAbort();
+    }
+    const int added = rgrGrid->appendRow(RowStatus::Inserted);
+    if (rgrGrid->row() == added)
+        rgrGridRowChange(); // an empty grid's cursor is already on it: no move, no event
+    else
+        rgrGrid->setRow(added);
+    AddPending = true;
+    rgrGrid->recalcFooters();
+    MovingLeft = false;
+    rgrGrid->setCol(0);
+    if (DataPanelMode && panData->isVisibleTo(this) && panData->isEnabled()) {
+        SetPanelEditable(panData, true);
+        ClearPanel(panData);
+        SetPanelEditable(panData, true);
+        focusFirstData();
+    } else {
+        focusGrid();
+        rgrGridCellEnter();
+    }
+}
+
+void TfrmDZI020::removeCurrentRow()
+{
+    rgrGrid->removeRow(rgrGrid->row());
+}
+
+void TfrmDZI020::bbtDeleteClick()
+{
+    ShowStatusMessage({});
+    FormKit::requireUsable(bbtDelete);
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return;
+    if (AddPending && rgrGrid->rowStatus(r) == RowStatus::Inserted) {
+        // the new row being entered never reached the server: it goes without a question
+        removeCurrentRow();
+        if (rgrGrid->rowCount() > 0)
+            rgrGrid->dataSet()->setRecNo(rgrGrid->rowCount() - 1);
+        AddPending = false;
+    } else {
+        if (!AskDialog(QStringLiteral("데이타를 삭제하시겠습니까?")))
+            throw EAbort();
+        // posted first, so a change made to the row is sent before its deletion
+        rgrGrid->post();
+        if (rgrGrid->rowStatus(r) < RowStatus::Inserted)
+            RecordRowChange(RowStatus::Deleted, r);
+        removeCurrentRow();
+    }
+    rgrGrid->recalcFooters();
+    focusGrid();
+    rgrGridRowChange();
+    rgrGridCellEnter();
+}
+
+// ---- save ----
+
+void TfrmDZI020::bbtSaveClick()
+{
+    TfrmZZI010::bbtSaveClick();
+    CheckNightAudit();
+    if (LastActiveControl)
+        writeBack(LastActiveControl);
+    rgrGrid->post();
+    if (!CheckData() || !CheckDuplicateKey())
+        throw EAbort();
+    rgrGridCellEnter();
+    if (DataPanelMode) {
+        if (hasNewRow())
+            ChangesPending = true;
+        if (ChangeGrid->rowCount() == 0 && !ChangesPending) {
+            ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
+            throw EAbort();
+        }
+    }
+    ConfirmOperator();
+    SaveRecordedChanges();
+}
+
+void TfrmDZI020::SaveRecordedChanges()
+{
+    if (SaveNewRowsOnly) {
+        ChangeGrid->clearRows();
+        m_failedSnapshots = 0;
+    }
+    const int recorded = ChangeGrid->rowCount();
+    {
+        // the hidden record is told once, not row by row
+        ChangeGrid->dataSet()->disableControls();
+        auto enable = qScopeGuard([this] { ChangeGrid->dataSet()->enableControls(); });
+        for (int r = 0; r < rgrGrid->rowCount(); ++r)
+            if (rgrGrid->rowStatus(r) == RowStatus::Inserted)
+                RecordRowChange(RowStatus::Inserted, r);
+    }
+    ShowStatusMessage({});
+    {
+        WaitCursor wait;
+        try {
+            if (!ConnectDB())
+                throw EAbort(); // the connection failure has been shown
+            Transaction tx(frmZZD000->dbsDB, this);
+            SaveSucceeded = false;
+            Saving = true;
+            SaveChanges();
+            tx.commit();
+            changesSaved();
+            ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
+            ChangesPending = false;
+            SaveSucceeded = true;
+        } catch (const std::exception &e) {
+            // Nothing of this try reached the database. The new rows are recorded
+            // afresh by the next try; the other snapshots stay for it.
+            while (ChangeGrid->rowCount() > recorded)
+                ChangeGrid->removeRow(ChangeGrid->rowCount() - 1);
+            m_failedSnapshots = ChangeGrid->rowCount();
+            ShowSaveError(SaveErrorText(e));
+            if (DataPanelMode) {
+                ChangesPending = false;
+                RunAction([this] { bbtCancelClick(); });
+            }
+        }
+    }
+    Saving = false;
+    rgrGridRowChange();
+    focusGrid();
+}
+
+void TfrmDZI020::changesSaved()
+{
+    ChangeGrid->clearRows();
+    m_failedSnapshots = 0;
+    rgrGrid->dataSet()->mergeChangeLog(); // every row now as the server holds it
+    AddPending = false;
+}
+
+void TfrmDZI020::SaveChanges()
+{
+    if (ChangeGrid->rowCount() == 0)
+        return;
+    const QStringList params = ProcInputNames(prcDProc.procName());
+    if (params.isEmpty())
+        return;
+    // the parameter each column fills, found once for the whole save
+    QList<QPair<int, QString>> columns;
+    for (int c = 0; c < ChangeGrid->colCount(); ++c) {
+        const QString name = QStringLiteral("A") + ChangeGrid->column(c).title().toUpper();
+        if (params.contains(name))
+            columns.append({c, name});
+    }
+    const bool hasStatus = params.contains(QStringLiteral("AEDITSTATUS"));
+    const bool hasEmp = params.contains(QStringLiteral("AU_EMP_NO"));
+    const bool hasIp = params.contains(QStringLiteral("AU_IP"));
+    for (int r = 0; r < ChangeGrid->rowCount(); ++r) {
+        const RowStatus status = ChangeGrid->rowStatus(r);
+        if (status == RowStatus::Unchanged)
+            continue; // not a change
+        for (const auto &[c, name] : std::as_const(columns))
+            prcDProc.paramByName(name).setValue(ChangeGrid->cellValue(c, r));
+        if (hasStatus)
+            prcDProc.paramByName(u"AEDITSTATUS").setValue(QString::number(int(status)));
+        if (hasEmp)
+            prcDProc.paramByName(u"AU_EMP_NO").setValue(OperatorEmpNo);
+        if (hasIp)
+            prcDProc.paramByName(u"AU_IP").setValue(ClientIP);
+        prcDProc.execProc();
+        const QString refusal = prcDProc.errorMsg();
+        if (!refusal.isEmpty())
+            throw EAppError(refusal);
+    }
+}
+
+// ---- cancel, close, show all ----
+
+void TfrmDZI020::clearChanges()
+{
+    ChangeGrid->clearRows();
+    ChangeGrid->clearColumns();
+    DupCheckGrid->clearRows();
+    m_failedSnapshots = 0;
+}
+
+void TfrmDZI020::bbtCancelClick()
+{
+    FormKit::requireUsable(bbtCancel);
+    if (LastActiveControl)
+        writeBack(LastActiveControl);
+    if (DataPanelMode) {
+        if (hasNewRow())
+            ChangesPending = true;
+        if (ChangesPending && !Saving && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
+            throw EAbort();
+    }
+    rgrGrid->clearRows();
+    rgrGrid->recalcFooters();
+    ShowStatusMessage({});
+    ChangesPending = false;
+    TfrmDZI000::bbtCancelClick();
+    AddPending = false;
+    clearChanges();
+}
+
+bool TfrmDZI020::CloseQuery()
+{
+    if (LastActiveControl)
+        writeBack(LastActiveControl);
+    if (!DataPanelMode)
+        return TfrmDZI000::CloseQuery();
+    if (hasNewRow())
+        ChangesPending = true;
+    return !ChangesPending || AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 종료하시겠습니까?"));
+}
+
+void TfrmDZI020::ckbShowAllClick()
+{
+    if (!DataPanelMode)
+        return;
+    const bool all = ckbShowAll->isChecked();
+    panData->setVisible(!all);
+    for (QWidget *b : {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete),
+                       static_cast<QWidget *>(bbtSave)})
+        b->setEnabled(!all);
+}

@@ -1,0 +1,395 @@
+// The data-access layer against the real server: the binding rule, named parameters,
+// exact numbers, procedure calls and transactions.
+#include "TestDb.h"
+
+#include "app/base/ZZD000.h"
+#include "platform/Errors.h"
+#include "platform/Query.h"
+#include "platform/Transaction.h"
+
+#include <QtTest>
+
+class TestDataAccess : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestWorkstation> m_ws;
+
+    Connection &db() { return m_ws->dataModule()->dbsDB; }
+    StoredProc &proc() { return m_ws->dataModule()->prcProc; }
+
+    // Runs a one-value statement and returns its first field.
+    QString scalar(const QString &sql, const QString &a = {})
+    {
+        Query q(&db());
+        q.setSql(sql);
+        if (q.findParam(u"A"))
+            q.bind(u"A", a);
+        q.open();
+        return q.fields(0).asString();
+    }
+
+    // The probe keys as this session sees them, and as another session sees them
+    // (that is, committed).
+    QString keysHere() { return scalar("SELECT STRING_AGG(PROBE_KEY, ',' ORDER BY PROBE_KEY) FROM T_PROBE"); }
+    QString keysCommitted()
+    {
+        return TestDb::adminExec("SELECT STRING_AGG(PROBE_KEY, ',' ORDER BY PROBE_KEY) FROM T_PROBE",
+                                 m_ws->service);
+    }
+
+    // One row through the test procedure; returns its AERROR_MSG.
+    QString saveProbe(const QString &key, const QString &value, const QString &amt = {})
+    {
+        StoredProc &p = proc();
+        p.setProcName("PR_TEST_01");
+        p.paramByName(u"AEDITSTATUS").setValue("2");
+        p.paramByName(u"AKEY").setValue(key);
+        p.paramByName(u"AVALUE").setValue(value);
+        p.paramByName(u"AAMT").setValue(amt);
+        p.paramByName(u"AU_EMP_NO").setValue("90001");
+        p.paramByName(u"AU_IP").setValue("10.0.0.1");
+        p.execProc();
+        return p.errorMsg();
+    }
+
+    void insertProbe(const QString &key)
+    {
+        Query q(&db());
+        q.setSql("INSERT INTO T_PROBE (PROBE_KEY) VALUES (:AKEY)");
+        q.bind(u"AKEY", key).execSql();
+    }
+
+private slots:
+    // One copy of the template for the whole case; every test starts from no probe rows,
+    // no open transaction and no parameters left on the shared procedure call.
+    void initTestCase() { m_ws = std::make_unique<TestWorkstation>(); }
+    void init()
+    {
+        QVERIFY(!db().inTransaction());
+        proc().clearParams();
+        db().exec("DELETE FROM T_PROBE");
+    }
+    void cleanupTestCase()
+    {
+        m_ws.reset();
+        TestDb::dropAll();
+    }
+
+    void emptyTextIsNull_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("isNull");
+        QTest::newRow("empty") << QString("") << true;
+        QTest::newRow("null") << QString() << true;
+        QTest::newRow("blank") << QString(" ") << false;
+        QTest::newRow("zero") << QString("0") << false;
+    }
+    void emptyTextIsNull()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, isNull);
+        // as a statement parameter
+        Query q(&db());
+        q.setSql(
+            "SELECT CAST(:AVALUE AS TEXT) AS V, CASE WHEN CAST(:AVALUE AS TEXT) IS NULL THEN 'Y' END AS N");
+        q.bind(u"AVALUE", value).open();
+        QCOMPARE(q.fieldByName(u"N").asString(), isNull ? "Y" : "");
+        QCOMPARE(q.fieldByName(u"V").isNull(), isNull);
+        // a NULL reads back as an empty text
+        QCOMPARE(q.fieldByName(u"V").asString(), isNull ? QString("") : value);
+        // as a procedure input, stored
+        QCOMPARE(saveProbe("K1", value), "");
+        QCOMPARE(scalar("SELECT CASE WHEN PROBE_VALUE IS NULL THEN 'Y' END FROM T_PROBE"), isNull ? "Y" : "");
+    }
+
+    void fieldNamesReadUpperCase()
+    {
+        Query q(&db());
+        q.setSql(
+            "SELECT 1 AS lower_name, 2 AS \"Quoted_Mixed\", PROBE_KEY FROM T_PROBE RIGHT JOIN DUAL ON TRUE");
+        q.open();
+        QStringList names;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            names << q.fields(i).fieldName();
+        QCOMPARE(names, (QStringList{"LOWER_NAME", "QUOTED_MIXED", "PROBE_KEY"}));
+        QCOMPARE(q.fieldByName(u"Lower_Name").asInteger(), 1);
+        QVERIFY_THROWS_EXCEPTION(EAppError, q.fieldByName(u"NO_SUCH_FIELD"));
+    }
+
+    void parameterNamedTwiceTakesOneValue()
+    {
+        QCOMPARE(saveProbe("K1", "x"), "");
+        QCOMPARE(saveProbe("K2", "K1"), "");
+        QCOMPARE(saveProbe("K3", "y"), "");
+        Query q(&db());
+        q.setSql("SELECT STRING_AGG(PROBE_KEY, ',' ORDER BY PROBE_KEY) FROM T_PROBE "
+                 "WHERE PROBE_KEY = :AKEY OR PROBE_VALUE = :akey");
+        QCOMPARE(q.paramNames(), QStringList{"AKEY"});
+        q.bind(u"AKEY", "K1").open();
+        QCOMPARE(q.fields(0).asString(), "K1,K2");
+    }
+
+    void untypedParameterInOracleFunctions_data()
+    {
+        QTest::addColumn<QString>("expr");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("NVL empty") << "NVL(:A, 'N')"
+                                   << ""
+                                   << "N" << false;
+        QTest::newRow("NVL value") << "NVL(:A, 'N')"
+                                   << "Y"
+                                   << "Y" << false;
+        QTest::newRow("DECODE match") << "DECODE(:A, '1', 'one', '2', 'two', 'other')"
+                                      << "2"
+                                      << "two" << false;
+        QTest::newRow("DECODE default") << "DECODE(:A, '1', 'one', '2', 'two', 'other')"
+                                        << ""
+                                        << "other" << false;
+        QTest::newRow("DECODE no default") << "DECODE(:A, '1', 'one')"
+                                           << "3"
+                                           << "" << false;
+        // What the text forms are there for: orafce's own cannot type the parameter.
+        QTest::newRow("orafce NVL") << "oracle.nvl(:A, 'N')"
+                                    << ""
+                                    << "" << true;
+        QTest::newRow("orafce DECODE") << "oracle.decode(:A, '1', 'one', 'other')"
+                                       << "1"
+                                       << "" << true;
+        // A number beside the parameter finds no text form: the statement casts.
+        QTest::newRow("NVL number") << "NVL(:A, 0)"
+                                    << "5"
+                                    << "" << true;
+        QTest::newRow("NVL cast number") << "NVL(CAST(:A AS NUMERIC), 0)"
+                                         << ""
+                                         << "0" << false;
+    }
+    void untypedParameterInOracleFunctions()
+    {
+        QFETCH(QString, expr);
+        QFETCH(QString, value);
+        QFETCH(QString, result);
+        QFETCH(bool, fails);
+        const QString sql = "SELECT " + expr + " AS R FROM DUAL";
+        if (fails)
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, scalar(sql, value));
+        else
+            QCOMPARE(scalar(sql, value), result);
+    }
+
+    void colonsThatAreNotParameters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("result");
+        const QStringList a{"A"};
+        QTest::newRow("cast") << "SELECT :A::INTEGER + 1" << a << "6";
+        QTest::newRow("literal") << "SELECT '12:30 a:b' || :A" << a << "12:30 a:b5";
+        QTest::newRow("doubled quote") << "SELECT 'it''s :B' || :A" << a << "it's :B5";
+        QTest::newRow("quoted name") << "SELECT \"x:y\".V FROM (SELECT :A AS V) \"x:y\"" << a << "5";
+        QTest::newRow("dollar quote") << "SELECT $$:B$$ || :A" << a << ":B5";
+        QTest::newRow("line comment") << "SELECT :A -- :B\n" << a << "5";
+        QTest::newRow("block comment") << "SELECT /* :B */ :A" << a << "5";
+        QTest::newRow("array slice") << "SELECT CAST((ARRAY[4,5,6])[2:3] AS TEXT) || :A" << a << "{5,6}5";
+    }
+    void colonsThatAreNotParameters()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, names);
+        QFETCH(QString, result);
+        Query q(&db());
+        q.setSql(sql);
+        QCOMPARE(q.paramNames(), names);
+        q.bind(u"A", "5").open();
+        QCOMPARE(q.fields(0).asString(), result);
+    }
+
+    void numbersReadExactly_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const QString money = "SELECT CAST(:A AS NUMERIC(15, 2))";
+        QTest::newRow("scale dropped") << money << "12.50"
+                                       << "12.5";
+        QTest::newRow("whole") << money << "100.00"
+                               << "100";
+        QTest::newRow("negative") << money << "-0.50"
+                                  << "-0.5";
+        QTest::newRow("zero") << money << "0"
+                              << "0";
+        QTest::newRow("no fraction zeros") << "SELECT CAST(:A AS NUMERIC)"
+                                           << "1000"
+                                           << "1000";
+        // 2^53 + 1.5: a double has no such value
+        QTest::newRow("sum past 2^53") << "SELECT SUM(CAST(:A AS NUMERIC)) FROM GENERATE_SERIES(1, 2)"
+                                       << "4503599627370496.75"
+                                       << "9007199254740993.5";
+        QTest::newRow("bigint past 2^53") << "SELECT CAST(:A AS BIGINT) * 3"
+                                          << "3002399751580331"
+                                          << "9007199254740993";
+    }
+    void numbersReadExactly()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        Query q(&db());
+        q.setSql(sql);
+        q.bind(u"A", value).open();
+        QCOMPARE(q.fields(0).asString(), text);
+        QCOMPARE(q.fields(0).asDecimal().toString(), text);
+        if (!text.contains(u'.'))
+            QCOMPARE(q.fields(0).asInt64(), text.toLongLong());
+    }
+
+    void procedureErrorRollsBack_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("all good") << QStringList{"a", "b", "c"} << ""
+                                  << "K1,K2,K3";
+        QTest::newRow("second refused") << QStringList{"a", "BAD", "c"} << "잘못된 값입니다."
+                                        << "";
+        QTest::newRow("last refused") << QStringList{"a", "b", "BAD"} << "잘못된 값입니다."
+                                      << "";
+    }
+    void procedureErrorRollsBack()
+    {
+        // The save convention: one transaction, one call per row, and the first error
+        // text rolls everything back.
+        QFETCH(QStringList, values);
+        QFETCH(QString, error);
+        QFETCH(QString, committed);
+        const int owner = 0;
+        QString msg;
+        {
+            Transaction tx(db(), &owner);
+            QVERIFY(tx.owns());
+            for (int i = 0; i < values.size() && msg.isEmpty(); ++i)
+                msg = saveProbe(QStringLiteral("K%1").arg(i + 1), values[i], "1000");
+            if (msg.isEmpty())
+                tx.commit();
+            else
+                tx.rollback();
+        }
+        QCOMPARE(msg, error);
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(keysCommitted(), committed);
+        QCOMPARE(keysHere(), committed);
+    }
+
+    void joinedTransactionLeavesEndToOwner_data()
+    {
+        QTest::addColumn<QString>("innerEnd");
+        QTest::newRow("commit") << "commit";
+        QTest::newRow("rollback") << "rollback";
+        QTest::newRow("scope") << "scope";
+    }
+    void joinedTransactionLeavesEndToOwner()
+    {
+        QFETCH(QString, innerEnd);
+        const int screen = 0, popup = 0;
+        Transaction outer(db(), &screen);
+        {
+            Transaction inner(db(), &popup);
+            QVERIFY(!inner.owns());
+            insertProbe("K1");
+            if (innerEnd == "commit")
+                inner.commit();
+            else if (innerEnd == "rollback")
+                inner.rollback();
+        }
+        QVERIFY(db().inTransaction());
+        QCOMPARE(db().transactionOwner(), &screen);
+        QCOMPARE(keysHere(), "K1");
+        QCOMPARE(keysCommitted(), "");
+        outer.commit();
+        QCOMPARE(keysCommitted(), "K1");
+    }
+
+    void tolerateKeepsTransactionUsable()
+    {
+        const int owner = 0;
+        Transaction tx(db(), &owner);
+        insertProbe("K1");
+        QVERIFY(!db().tolerate([&] { insertProbe("K1"); })); // duplicate key
+        QVERIFY(db().tolerate([&] { insertProbe("K2"); }));
+        insertProbe("K3");
+        tx.commit();
+        QCOMPARE(keysCommitted(), "K1,K2,K3");
+    }
+
+    void tolerateOutsideTransaction()
+    {
+        insertProbe("K1");
+        QVERIFY(!db().tolerate([&] { insertProbe("K1"); }));
+        insertProbe("K2");
+        QCOMPARE(keysCommitted(), "K1,K2");
+    }
+
+    void commitAfterUncaughtFailureIsRefused()
+    {
+        // A failed statement the caller swallowed without tolerate has aborted the
+        // transaction: the commit must not pass for a save.
+        const int owner = 0;
+        Transaction tx(db(), &owner);
+        insertProbe("K1");
+        try {
+            insertProbe("K1");
+        } catch (const EDatabaseError &) {
+        }
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, tx.commit());
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(keysCommitted(), "");
+        insertProbe("K2"); // the session is usable again
+        QCOMPARE(keysCommitted(), "K2");
+    }
+
+    void procedureOutputsAndDefaults_data()
+    {
+        QTest::addColumn<bool>("setFactor");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("default") << false << ""
+                                 << "3";
+        QTest::newRow("given") << true << "3"
+                               << "4.5";
+        QTest::newRow("empty is NULL") << true << ""
+                                       << "";
+    }
+    void procedureOutputsAndDefaults()
+    {
+        QFETCH(bool, setFactor);
+        QFETCH(QString, factor);
+        QFETCH(QString, count);
+        StoredProc &p = proc();
+        p.setProcName("PR_TEST_02");
+        p.paramByName(u"AUPJANG_CODE").setValue("1000");
+        if (setFactor)
+            p.paramByName(u"AFACTOR").setValue(factor);
+        p.execProc();
+        QCOMPARE(p.paramByName(u"ANEXT_NO").asString(), "1000-0001");
+        QCOMPARE(p.paramByName(u"ACOUNT").asString(), count);
+        QCOMPARE(p.errorMsg(), "");
+    }
+
+    void procedureRefusesUnknownParameter()
+    {
+        StoredProc &p = proc();
+        p.setProcName("PR_TEST_02");
+        p.paramByName(u"AUPJANG_CODE").setValue("1000");
+        p.paramByName(u"ANO_SUCH").setValue("x");
+        QVERIFY_THROWS_EXCEPTION(EAppError, p.execProc());
+        // another procedure starts from no parameters
+        p.setProcName("PR_TEST_01");
+        QCOMPARE(saveProbe("K1", "a"), "");
+        QCOMPARE(keysCommitted(), "K1");
+    }
+};
+
+QTEST_MAIN(TestDataAccess)
+#include "tst_dataaccess.moc"

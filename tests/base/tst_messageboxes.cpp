@@ -1,0 +1,220 @@
+// The room-management message dialogs: their size against the text, their keys, and
+// the modal script that answers them in tests.
+#include "ModalScript.h"
+
+#include "app/base/DZP910.h"
+#include "app/base/DZP911.h"
+#include "app/base/DZP912.h"
+#include "app/base/Dispatch.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString ThreeLines =
+    QStringLiteral("객실 1203호의 퇴실 처리가 끝났습니다.\r영수증을 출력합니다.\r계속하시겠습니까?");
+const QString LongLine = QStringLiteral(
+    "입력하신 예약번호로 등록된 투숙 정보가 없으므로 예약번호와 투숙일자를 다시 확인하여 주십시요.");
+
+std::unique_ptr<TMessageDialog> makeDialog(const QString &cls, const QString &text)
+{
+    if (cls == QLatin1String("TfrmDZP910"))
+        return std::make_unique<TfrmDZP910>(text);
+    if (cls == QLatin1String("TfrmDZP911"))
+        return std::make_unique<TfrmDZP911>(text);
+    return std::make_unique<TfrmDZP912>(text);
+}
+
+// Runs the room-management operation of the dialog class; true when it answered Yes
+// (the information and error dialogs always give true).
+bool runOperation(const QString &cls, const QString &text)
+{
+    if (cls == QLatin1String("TfrmDZP910"))
+        ShowInfoDialog(text);
+    else if (cls == QLatin1String("TfrmDZP911"))
+        ShowErrorDialog(text);
+    else
+        return AskDialog(text);
+    return true;
+}
+
+QRect geometryIn(const QWidget *w, const QWidget *dialog)
+{
+    return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+class TestMessageBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void size_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("text");
+        for (const char *cls : {"TfrmDZP910", "TfrmDZP911", "TfrmDZP912"}) {
+            QTest::addRow("%s three lines", cls) << cls << ThreeLines;
+            QTest::addRow("%s long line", cls) << cls << LongLine;
+            QTest::addRow("%s empty", cls) << cls << QString();
+        }
+    }
+    void size()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, text);
+        const auto dialog = makeDialog(cls, text);
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblText"));
+        auto *image = dialog->findChild<QLabel *>(QStringLiteral("Image1"));
+        auto *panel = dialog->findChild<QFrame *>(QStringLiteral("Panel1"));
+        QVERIFY(label && image && panel);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("객실관리"));
+        QCOMPARE(DialogText(*dialog), text);
+        QCOMPARE(label->text(), DisplayText(text));
+
+        // An empty text still takes one line, as a label sizing itself does.
+        const QFontMetrics fm(label->font());
+        const int lines = int(text.count(u'\r')) + 1;
+        QCOMPARE(dialog->height(), label->height() + 110);
+        QVERIFY2(label->height() >= lines * fm.height() && label->height() < (lines + 1) * fm.height(),
+                 qPrintable(QStringLiteral("label %1 high").arg(label->height())));
+        if (text == LongLine) {
+            QVERIFY(label->width() + 100 > TMessageDialog::DesignSize.width());
+            QCOMPARE(dialog->width(), label->width() + 100);
+        } else {
+            // narrower texts keep the design width, which holds the picture and buttons
+            QCOMPARE(dialog->width(), qMax(TMessageDialog::DesignSize.width(), label->width() + 100));
+        }
+        if (text.isEmpty())
+            QCOMPARE(dialog->width(), TMessageDialog::DesignSize.width());
+
+        // The text fits its red panel; picture and buttons lie inside the dialog.
+        const QRect inside = dialog->rect();
+        QVERIFY(geometryIn(panel, dialog.get()).contains(geometryIn(label, dialog.get())));
+        QVERIFY(inside.contains(geometryIn(panel, dialog.get())));
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(40, 40));
+        QCOMPARE(geometryIn(image, dialog.get()).topLeft(), QPoint(10, 10));
+        const auto buttons = dialog->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), cls == QLatin1String("TfrmDZP912") ? 2 : 1);
+        for (QPushButton *b : buttons) {
+            QCOMPARE(b->size(), QSize(90, 36));
+            QVERIFY(inside.contains(geometryIn(b, dialog.get())));
+        }
+    }
+
+    void look()
+    {
+        TfrmDZP912 ask(QStringLiteral("저장 하시겠습니까?"));
+        auto *label = ask.findChild<QLabel *>(QStringLiteral("lblText"));
+        auto *panel = ask.findChild<QFrame *>(QStringLiteral("Panel1"));
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pixelSize(), 13);
+        QVERIFY2(QFontMetrics(label->font()).inFont(u'객'), qPrintable(QFontInfo(label->font()).family()));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(ask.findChild<QPushButton *>(QStringLiteral("bbtYes"))->text(), QStringLiteral("예(&Y)"));
+        QCOMPARE(ask.findChild<QPushButton *>(QStringLiteral("bbtNo"))->text(), QStringLiteral("아니오(&N)"));
+        QVERIFY(ask.findChild<QPushButton *>(QStringLiteral("bbtYes"))->isDefault());
+        TfrmDZP910 info(QStringLiteral("자료를 저장했습니다."));
+        auto *ok = info.findChild<QPushButton *>(QStringLiteral("bbtOk"));
+        QCOMPARE(ok->text(), QStringLiteral("확인"));
+        QVERIFY(ok->isDefault());
+        // A text that looks like markup is shown as it is.
+        TfrmDZP911 error(QStringLiteral("<b>오류</b>"));
+        QCOMPARE(error.findChild<QLabel *>(QStringLiteral("lblText"))->textFormat(), Qt::PlainText);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("result");
+        const int none = Qt::NoModifier;
+        QTest::newRow("ask Enter") << "TfrmDZP912" << int(Qt::Key_Return) << none << "" << true;
+        QTest::newRow("ask Esc") << "TfrmDZP912" << int(Qt::Key_Escape) << none << "" << false;
+        QTest::newRow("ask Yes") << "TfrmDZP912" << 0 << none << "bbtYes" << true;
+        QTest::newRow("ask No") << "TfrmDZP912" << 0 << none << "bbtNo" << false;
+        for (const char *cls : {"TfrmDZP910", "TfrmDZP911"}) {
+            QTest::addRow("%s Enter", cls) << cls << int(Qt::Key_Return) << none << "" << true;
+            QTest::addRow("%s Esc", cls) << cls << int(Qt::Key_Escape) << none << "" << true;
+            QTest::addRow("%s OK", cls) << cls << 0 << none << "bbtOk" << true;
+        }
+    }
+    void keys()
+    {
+        QFETCH(QString, cls);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, button);
+        QFETCH(bool, result);
+        ModalScript script;
+        QSize shownSize;
+        auto &answer = script.expect(cls).run([&](QDialog &d) { shownSize = d.size(); });
+        if (button.isEmpty())
+            answer.key(key, Qt::KeyboardModifiers(modifiers));
+        else
+            answer.press(button);
+        QCOMPARE(runOperation(cls, ThreeLines), result);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{cls});
+        QCOMPARE(script.shown(), QStringList{ThreeLines});
+        QCOMPARE(shownSize, makeDialog(cls, ThreeLines)->size()); // showing keeps the size
+    }
+
+    void scriptAnswersInOrder()
+    {
+        ModalScript script;
+        script.answer(QStringLiteral("bbtYes"))
+            .answer(QStringLiteral("bbtNo"))
+            .answer(QStringLiteral("확인"));
+        QVERIFY(AskDialog(QStringLiteral("첫째 질문")));
+        QVERIFY(!AskDialog(QStringLiteral("둘째 질문")));
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r중복"));
+        QCOMPARE(script.shown(), (QStringList{QStringLiteral("첫째 질문"), QStringLiteral("둘째 질문"),
+                                              QStringLiteral("오류가 발생되었습니다.\r\r중복")}));
+        QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmDZP912"), QStringLiteral("TfrmDZP912"),
+                                                QStringLiteral("TfrmDZP911")}));
+        QCOMPARE(script.pending(), 0);
+    }
+
+    void unexpectedDialogFails()
+    {
+        ModalScript script;
+        QEXPECT_FAIL("", "a dialog no answer expects fails the test", Continue);
+        ShowInfoDialog(QStringLiteral("예상하지 않은 안내"));
+        // It did not block, and it is on record.
+        QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP910")});
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("예상하지 않은 안내")});
+    }
+
+    void wrongDialogFails()
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+        QEXPECT_FAIL("", "an answer meant for another dialog fails the test", Continue);
+        ShowErrorDialog(QStringLiteral("자료를 저장하지 못했습니다."));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP911")});
+    }
+
+    void refusalShowsTheErrorDialog()
+    {
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+        QVERIFY(!RunAction([] { throw EAppError(QStringLiteral("검색된 결과가 없습니다.")); }));
+        QVERIFY(!RunAction([] { throw EAbort(); }));
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("검색된 결과가 없습니다.")});
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_messageboxes.moc"

@@ -1,0 +1,886 @@
+// The input screens' save path against the real server: a single-record screen and a
+// grid input screen in both of its modes, driven with keys, clicks and the modal script.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/GridFill.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZI010.h"
+#include "app/forms/DZI020.h"
+#include "platform/Connection.h"
+#include "platform/Errors.h"
+#include "platform/Query.h"
+#include "platform/WControls.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QTableView>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QString Password = QStringLiteral("admin01"); // 90001 김관리, every program
+const QString Saved = QStringLiteral("자료를 저장했습니다.");
+const QString Failed = QStringLiteral("오류가 발생되었습니다.\r\r");
+
+TwEdit *addEdit(QWidget *parent, const QString &name, const QString &hint)
+{
+    auto *e = new TwEdit(parent);
+    e->setObjectName(name);
+    e->setHint(hint);
+    parent->layout()->addWidget(e);
+    return e;
+}
+
+// The single record of T_SVP_ONE whose key begins with the criterion.
+class TfrmTSI010 : public TfrmDZI010
+{
+public:
+    explicit TfrmTSI010(bool allowNew = false)
+    {
+        setObjectName(QStringLiteral("frmTSI010"));
+        AllowNew = allowNew;
+        auto *criteria = new QWidget;
+        new QHBoxLayout(criteria);
+        edtKey = addEdit(criteria, QStringLiteral("edtKey"), {});
+        PlaceOnSearchPanel(criteria);
+        auto *work = new QFormLayout(panMain);
+        edtOneKey = new TwEdit(panMain);
+        edtOneKey->setObjectName(QStringLiteral("edtOneKey"));
+        edtOneKey->setHint(QStringLiteral("ONE_KEY"));
+        edtOneName = new TwEdit(panMain);
+        edtOneName->setObjectName(QStringLiteral("edtOneName"));
+        edtOneName->setHint(QStringLiteral("one_name")); // letters compared without case
+        cboOneKind = new TwCombo(panMain);
+        cboOneKind->setObjectName(QStringLiteral("cboOneKind"));
+        cboOneKind->setHint(QStringLiteral("ONE_KIND"));
+        cboOneKind->setEntries({QStringLiteral("일반"), QStringLiteral("특별")}, {QStringLiteral("1"), QStringLiteral("2")});
+        nedOneAmt = new TwNumEdit(panMain);
+        nedOneAmt->setObjectName(QStringLiteral("nedOneAmt"));
+        nedOneAmt->setHint(QStringLiteral("ONE_AMT"));
+        nedOneAmt->setDisplayFormat(QStringLiteral("#,##0.##"));
+        medOneDate = new TwMaskEdit(panMain);
+        medOneDate->setObjectName(QStringLiteral("medOneDate"));
+        medOneDate->setHint(QStringLiteral("ONE_DATE"));
+        medOneDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+        edtAnswer = new TwEdit(panMain);
+        edtAnswer->setObjectName(QStringLiteral("edtAnswer"));
+        edtAnswer->setHint(QStringLiteral("Y 또는 N을 입력하십시오")); // a help text binds nothing
+        edtAnswer->setTag(14);
+        work->addRow(QStringLiteral("코드"), edtOneKey);
+        work->addRow(QStringLiteral("이름"), edtOneName);
+        work->addRow(QStringLiteral("구분"), cboOneKind);
+        work->addRow(QStringLiteral("금액"), nedOneAmt);
+        work->addRow(QStringLiteral("일자"), medOneDate);
+        work->addRow(QStringLiteral("여부"), edtAnswer);
+        qryQuery.setSql(QStringLiteral("SELECT ONE_KEY, ONE_NAME, ONE_KIND, ONE_AMT, ONE_DATE FROM T_SVP_ONE"
+                                       " WHERE ONE_KEY LIKE :AONE_KEY ORDER BY ONE_KEY"));
+        prcDProc.setProcName(QStringLiteral("PR_TSI010_01"));
+    }
+
+    TwEdit *edtKey, *edtOneKey, *edtOneName, *edtAnswer;
+    TwCombo *cboOneKind;
+    TwNumEdit *nedOneAmt;
+    TwMaskEdit *medOneDate;
+
+protected:
+    void bbtSearchClick() override
+    {
+        qryQuery.bind(u"AONE_KEY", edtKey->text() + u'%');
+        TfrmDZI010::bbtSearchClick();
+    }
+};
+
+// The rows of T_SVP_GRID: two key columns, a required name, a code column, an amount.
+void setupGridScreen(TfrmDZI020 &s)
+{
+    s.rgrGrid->setColumnSpecs({QStringLiteral("키1;width=60;key;maxlen=10"), QStringLiteral("키2;width=60;key;maxlen=10"),
+                               QStringLiteral("품목명;width=120;required;maxlen=30"),
+                               QStringLiteral("구분;width=70;items=일반,특별,기타;values=1,2,3"),
+                               QStringLiteral("금액;width=90;type=num;format=#,##0.##;footer=sum")});
+    s.rgrGrid->setFooterVisible(true);
+    s.qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID ORDER BY KEY1, KEY2"));
+    s.prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
+}
+
+// Rows edited in the grid's cells.
+class TfrmTSI020 : public TfrmDZI020
+{
+public:
+    TfrmTSI020()
+    {
+        setObjectName(QStringLiteral("frmTSI020"));
+        setupGridScreen(*this);
+        panData->hide();
+        rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEditing | wgoEnterToTab);
+    }
+    using TfrmDZI020::ChangeGrid;
+};
+
+// Rows edited in the data panel beside a read-only grid.
+class TfrmTSI021 : public TfrmDZI020
+{
+public:
+    TfrmTSI021()
+    {
+        setObjectName(QStringLiteral("frmTSI021"));
+        setupGridScreen(*this);
+        DataPanelMode = true;
+        panData->setFixedWidth(260);
+        new QFormLayout(panData);
+        auto row = [this](const QString &label, QWidget *w) {
+            static_cast<QFormLayout *>(panData->layout())->addRow(label, w);
+        };
+        edtKey1 = new TwEdit(panData);
+        edtKey1->setObjectName(QStringLiteral("edtKey1"));
+        edtKey1->setHint(QStringLiteral("0"));
+        edtKey2 = new TwEdit(panData);
+        edtKey2->setObjectName(QStringLiteral("edtKey2"));
+        edtKey2->setHint(QStringLiteral("1"));
+        edtItemName = new TwEdit(panData);
+        edtItemName->setObjectName(QStringLiteral("edtItemName"));
+        edtItemName->setHint(QStringLiteral("2"));
+        cboKind = new TwCombo(panData);
+        cboKind->setObjectName(QStringLiteral("cboKind"));
+        cboKind->setHint(QStringLiteral("3"));
+        cboKind->setEntries({QStringLiteral("일반"), QStringLiteral("특별"), QStringLiteral("기타")},
+                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        nedAmt = new TwNumEdit(panData);
+        nedAmt->setObjectName(QStringLiteral("nedAmt"));
+        nedAmt->setHint(QStringLiteral("4"));
+        nedAmt->setDisplayFormat(QStringLiteral("#,##0.##"));
+        row(QStringLiteral("키1"), edtKey1);
+        row(QStringLiteral("키2"), edtKey2);
+        row(QStringLiteral("품목명"), edtItemName);
+        row(QStringLiteral("구분"), cboKind);
+        row(QStringLiteral("금액"), nedAmt);
+    }
+    TwEdit *edtKey1, *edtKey2, *edtItemName;
+    TwCombo *cboKind;
+    TwNumEdit *nedAmt;
+};
+
+void typeText(const QString &text)
+{
+    typeKeys(text);
+}
+
+// In grid-cell mode: the current cell takes the text, Enter moves on.
+void typeCell(const QString &text)
+{
+    typeText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The open drop-down of a code cell picks its entry; Enter moves on.
+void pickCell(TRealGrid *grid, int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(grid->editorWidget());
+    QVERIFY(combo);
+    combo->setCurrentIndex(index);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The operator answers the password popup.
+void expectPassword(ModalScript &script)
+{
+    script.expect(QStringLiteral("TfrmDZP040")).type(QStringLiteral("edtPassWord"), Password).press(QStringLiteral("bbtOK"));
+}
+
+QString status(const TfrmZZI000 &s)
+{
+    return s.stbMessage->panelText(1);
+}
+
+} // namespace
+
+class TestSavePath : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkstation> m_ws;
+
+    QString db() const { return m_ws->service; }
+    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, db()); }
+    // The table as one text: "KEY1/KEY2/ITEM_NAME/KIND/AMT" per row, in key order.
+    QString gridRows() const
+    {
+        return dbText(QStringLiteral("SELECT string_agg(concat_ws('/', KEY1, KEY2, ITEM_NAME, KIND, AMT), ' '"
+                                     " ORDER BY KEY1, KEY2) FROM T_SVP_GRID"));
+    }
+    // The calls that reached a commit: "status key1/key2" per call, in order.
+    QString calls() const
+    {
+        return dbText(QStringLiteral("SELECT string_agg(EDITSTATUS || ' ' || KEY1 || '/' || KEY2, ', ' ORDER BY CALL_SEQ)"
+                                     " FROM T_SVP_CALLS"));
+    }
+    void seedGrid(int rows)
+    {
+        dbText(QStringLiteral("INSERT INTO T_SVP_GRID SELECT 'A' || G, '1', '품목' || G, '1', G * 1000"
+                              " FROM GENERATE_SERIES(1, %1) G").arg(rows));
+    }
+
+    // The screen shown, searched, a grid row current.
+    template<class Screen>
+    std::unique_ptr<Screen> openGrid()
+    {
+        auto s = std::make_unique<Screen>();
+        showActive(s.get());
+        press(s.get(), Qt::Key_F3);
+        return s;
+    }
+
+    // Grid-cell mode: a new row with its cells typed.
+    void addRowInCells(TfrmTSI020 &s, const QString &k1, const QString &k2, const QString &name, int kind,
+                       const QString &amt)
+    {
+        press(&s, Qt::Key_F4);
+        QCOMPARE(s.rgrGrid->col(), 0);
+        typeCell(k1);
+        typeCell(k2);
+        typeCell(name);
+        pickCell(s.rgrGrid, kind);
+        typeCell(amt); // Enter in the last cell of the last row posts it
+    }
+    // Data-panel mode: a new row entered in the panel.
+    void addRowInPanel(TfrmTSI021 &s, const QString &k1, const QString &k2, const QString &name, int kind,
+                       const QString &amt)
+    {
+        press(&s, Qt::Key_F4);
+        QCOMPARE(QApplication::focusWidget(), s.edtKey1);
+        typeInto(s.edtKey1, k1);
+        typeInto(s.edtKey2, k2);
+        typeInto(s.edtItemName, name);
+        s.cboKind->setFocus();
+        s.cboKind->setCurrentIndex(kind);
+        typeInto(s.nedAmt, amt);
+        s.edtKey1->setFocus(); // leaving the amount writes it into the row
+    }
+    // Changes the name of a loaded row.
+    void renameInCells(TfrmTSI020 &s, int row, const QString &name)
+    {
+        // into the cell from another one, which opens its editor with the text selected
+        clickCell(s.rgrGrid, 4, row);
+        clickCell(s.rgrGrid, 2, row);
+        typeCell(name); // posted when the cursor leaves the row, or at the save
+    }
+    void renameInPanel(TfrmTSI021 &s, int row, const QString &name)
+    {
+        clickCell(s.rgrGrid, 0, row);
+        typeInto(s.edtItemName, name);
+        s.edtKey1->setFocus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); // the menu tables' project
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+
+    void init()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        CurUpjangCode = QStringLiteral("1001");
+        LoginUserName = QStringLiteral("김관리");
+        OperatorEmpNo.clear();
+        ClientIP = QStringLiteral("10.1.2.3");
+        dbText(QStringLiteral(
+            "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
+            " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
+            " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험');"
+            "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
+            " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"));
+    }
+    void cleanup() { m_ws.reset(); }
+
+    // ---- the single-record screen ----
+
+    void singleRecordLoadsAndSaves()
+    {
+        dbText(QStringLiteral("INSERT INTO T_SVP_ONE VALUES ('K1', '첫째', '2', 12.7, '20260301', NULL, NULL)"));
+        ModalScript script;
+        TfrmTSI010 s;
+        showActive(&s);
+        typeInto(s.edtKey, QStringLiteral("K1"));
+        press(&s, Qt::Key_Return); // the search button comes next: Enter searches
+        QVERIFY(!s.isSearchMode());
+        QCOMPARE(s.edtOneName->text(), QStringLiteral("첫째"));
+        QCOMPARE(s.cboOneKind->currentText(), QStringLiteral("특별"));
+        QCOMPARE(s.nedOneAmt->value(), Decimal::fromString(u"12.7"));
+        QCOMPARE(s.medOneDate->value(), QStringLiteral("20260301"));
+        QCOMPARE(s.edtAnswer->text(), QString());
+
+        typeInto(s.nedOneAmt, QStringLiteral("1234.56"));
+        s.cboOneKind->setFocus();
+        s.cboOneKind->setCurrentIndex(0);
+        expectPassword(script);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP040")});
+        QCOMPARE(status(s), Saved);
+        // the fraction is kept, the combo sends its code, the operator is the author
+        QCOMPARE(dbText(QStringLiteral("SELECT concat_ws('/', ONE_NAME, ONE_KIND, ONE_AMT, ONE_DATE, U_EMP_NO, U_IP)"
+                                       " FROM T_SVP_ONE")),
+                 QStringLiteral("첫째/1/1234.56/20260301/90001/10.1.2.3"));
+    }
+
+    void singleRecordSearchOutcomes_data()
+    {
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<bool>("allowNew");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("searchMode");
+        QTest::newRow("none") << "X" << false << QStringList{"검색된 결과가 없습니다."} << true;
+        QTest::newRow("none, new allowed") << "X" << true << QStringList{"새로운 데이타를 생성합니다."} << false;
+        QTest::newRow("two") << "K1" << false << QStringList{} << true;
+    }
+    void singleRecordSearchOutcomes()
+    {
+        QFETCH(QString, criterion);
+        QFETCH(bool, allowNew);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, searchMode);
+        dbText(QStringLiteral("INSERT INTO T_SVP_ONE (ONE_KEY, ONE_NAME) VALUES ('K1', '하나'), ('K10', '열')"));
+        ModalScript script;
+        for (int i = 0; i < shown.size(); ++i)
+            script.expect().press(QStringLiteral("bbtOk"));
+        TfrmTSI010 s(allowNew);
+        showActive(&s);
+        typeInto(s.edtKey, criterion);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), shown);
+        QCOMPARE(s.isSearchMode(), searchMode);
+        QCOMPARE(s.edtOneName->text(), QString()); // nothing loaded
+    }
+
+    void singleRecordRefusalKeepsInput()
+    {
+        dbText(QStringLiteral("INSERT INTO T_SVP_ONE VALUES ('K1', '첫째', '9', 1, NULL, NULL, NULL)"));
+        ModalScript script;
+        TfrmTSI010 s;
+        showActive(&s);
+        typeInto(s.edtKey, QStringLiteral("K1"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.cboOneKind->currentIndex(), -1); // "9" is none of its codes
+        typeInto(s.edtOneName, QStringLiteral("BAD"));
+        expectPassword(script);
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.lastShown(), Failed + QStringLiteral("사용할 수 없는 이름입니다."));
+        QCOMPARE(s.edtOneName->text(), QStringLiteral("BAD"));
+        QCOMPARE(dbText(QStringLiteral("SELECT ONE_NAME FROM T_SVP_ONE")), QStringLiteral("첫째"));
+    }
+
+    void tagFilter()
+    {
+        dbText(QStringLiteral("INSERT INTO T_SVP_ONE (ONE_KEY) VALUES ('K1')"));
+        TfrmTSI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        s.edtAnswer->setFocus();
+        typeKeys(QStringLiteral("yxN1"), s.edtAnswer);
+        QCOMPARE(s.edtAnswer->text(), QStringLiteral("YN"));
+        // pasted and composed text arrive upper-cased as typed keys do, or not at all
+        s.edtAnswer->clear();
+        QApplication::clipboard()->setText(QStringLiteral("y"));
+        QTest::keyClick(s.edtAnswer, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(s.edtAnswer, Qt::Key_V, Qt::ControlModifier);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("n가"));
+        QApplication::sendEvent(s.edtAnswer, &composed);
+        QCOMPARE(s.edtAnswer->text(), QStringLiteral("YN"));
+    }
+
+    // ---- the grid input screen ----
+
+    void gridSavesEachChangeOnce_data()
+    {
+        QTest::addColumn<bool>("dataPanel");
+        QTest::newRow("grid cells") << false;
+        QTest::newRow("data panel") << true;
+    }
+    void gridSavesEachChangeOnce()
+    {
+        QFETCH(bool, dataPanel);
+        seedGrid(3);
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> screen;
+        if (dataPanel) {
+            auto s = openGrid<TfrmTSI021>();
+            renameInPanel(*s, 0, QStringLiteral("바뀐이름"));
+            addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 1, QStringLiteral("12.5"));
+            screen = std::move(s);
+        } else {
+            auto s = openGrid<TfrmTSI020>();
+            renameInCells(*s, 0, QStringLiteral("바뀐이름"));
+            addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 1, QStringLiteral("12.5"));
+            screen = std::move(s);
+        }
+        // the last loaded row goes
+        clickCell(screen->rgrGrid, 0, 2);
+        script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+        press(screen.get(), Qt::Key_F9);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("데이타를 삭제하시겠습니까?")});
+
+        expectPassword(script);
+        press(screen.get(), Qt::Key_F2);
+        QCOMPARE(status(*screen), Saved);
+        QVERIFY(screen->SaveSucceeded);
+        QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A3/1, 2 N1/1"));
+        QCOMPARE(gridRows(), QStringLiteral("A1/1/바뀐이름/1/1000.00 A2/1/품목2/1/2000.00 N1/1/새품목/2/12.50"));
+        QCOMPARE(dbText(QStringLiteral("SELECT DISTINCT EMP_NO || ' ' || IP FROM T_SVP_CALLS")),
+                 QStringLiteral("90001 10.1.2.3"));
+        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
+            QCOMPARE(screen->rgrGrid->rowStatus(r), RowStatus::Unchanged);
+
+        // nothing is sent a second time
+        script.clear();
+        if (dataPanel) {
+            script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+            press(screen.get(), Qt::Key_F2);
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다.")});
+        } else {
+            expectPassword(script);
+            press(screen.get(), Qt::Key_F2);
+            QCOMPARE(status(*screen), Saved);
+        }
+        QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A3/1, 2 N1/1"));
+    }
+
+    // A change refused by its procedure leaves the database as it was; the retry after
+    // the fix sends every change once.
+    void refusalRollsBackAll_data()
+    {
+        QTest::addColumn<bool>("dataPanel");
+        QTest::newRow("grid cells") << false;
+        QTest::newRow("data panel") << true;
+    }
+    void refusalRollsBackAll()
+    {
+        QFETCH(bool, dataPanel);
+        seedGrid(4);
+        const QString before = gridRows();
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> screen;
+        // five changes, the third refused: three renames, a deletion, a new row
+        auto makeChanges = [&](const QString &third) {
+            if (auto *s = dynamic_cast<TfrmTSI021 *>(screen.get())) {
+                renameInPanel(*s, 0, QStringLiteral("일"));
+                renameInPanel(*s, 1, QStringLiteral("이"));
+                renameInPanel(*s, 2, third);
+                clickCell(s->rgrGrid, 0, 3);
+                script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+                press(s, Qt::Key_F9);
+                addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            } else {
+                auto *g = static_cast<TfrmTSI020 *>(screen.get());
+                renameInCells(*g, 0, QStringLiteral("일"));
+                renameInCells(*g, 1, QStringLiteral("이"));
+                renameInCells(*g, 2, third);
+                clickCell(g->rgrGrid, 0, 3);
+                script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+                press(g, Qt::Key_F9);
+                addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            }
+        };
+        if (dataPanel)
+            screen = openGrid<TfrmTSI021>();
+        else
+            screen = openGrid<TfrmTSI020>();
+        makeChanges(QStringLiteral("BAD"));
+        expectPassword(script);
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(screen.get(), Qt::Key_F2);
+        QCOMPARE(script.lastShown(), Failed + QStringLiteral("사용할 수 없는 품목명입니다."));
+        QVERIFY(!screen->SaveSucceeded);
+        QCOMPARE(gridRows(), before);
+        QCOMPARE(calls(), QString());
+
+        if (dataPanel) {
+            // the failed save returned to search mode, everything cleared
+            QVERIFY(screen->isSearchMode());
+            QCOMPARE(screen->rgrGrid->rowCount(), 0);
+            press(screen.get(), Qt::Key_F3);
+            makeChanges(QStringLiteral("삼"));
+        } else {
+            // the rows stay for another try; the refused name is put right
+            QCOMPARE(screen->rgrGrid->rowCount(), 4);
+            QCOMPARE(status(*screen), QString());
+            renameInCells(*static_cast<TfrmTSI020 *>(screen.get()), 2, QStringLiteral("삼"));
+        }
+        expectPassword(script);
+        press(screen.get(), Qt::Key_F2);
+        QCOMPARE(status(*screen), Saved);
+        QCOMPARE(calls(), QStringLiteral("1 A1/1, 1 A2/1, 1 A3/1, 3 A4/1, 2 N1/1"));
+        QCOMPARE(gridRows(), QStringLiteral("A1/1/일/1/1000.00 A2/1/이/1/2000.00 A3/1/삼/1/3000.00 N1/1/새것/1/5.00"));
+    }
+
+    // The session ends in the middle of a save: nothing half-written, the reason shown,
+    // and the next save opens a new session and succeeds.
+    void connectionDroppedMidSave_data()
+    {
+        QTest::addColumn<bool>("dataPanel");
+        QTest::newRow("grid cells") << false;
+        QTest::newRow("data panel") << true;
+    }
+    void connectionDroppedMidSave()
+    {
+        QFETCH(bool, dataPanel);
+        seedGrid(2);
+        const QString before = gridRows();
+        dbText(QStringLiteral("UPDATE T_SVP_CTL SET KILL_AT_CALL = 2"));
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> screen;
+        auto makeChanges = [&] {
+            if (auto *s = dynamic_cast<TfrmTSI021 *>(screen.get())) {
+                renameInPanel(*s, 0, QStringLiteral("일"));
+                renameInPanel(*s, 1, QStringLiteral("이"));
+                addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            } else {
+                auto *g = static_cast<TfrmTSI020 *>(screen.get());
+                renameInCells(*g, 0, QStringLiteral("일"));
+                renameInCells(*g, 1, QStringLiteral("이"));
+                addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            }
+        };
+        if (dataPanel)
+            screen = openGrid<TfrmTSI021>();
+        else
+            screen = openGrid<TfrmTSI020>();
+        makeChanges();
+        expectPassword(script);
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(screen.get(), Qt::Key_F2);
+        QVERIFY2(script.lastShown().startsWith(Failed + QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.")),
+                 qPrintable(script.lastShown()));
+        QVERIFY(!frmZZD000->dbsDB.connected());
+        QCOMPARE(gridRows(), before);
+
+        dbText(QStringLiteral("UPDATE T_SVP_CTL SET KILL_AT_CALL = NULL"));
+        if (dataPanel) {
+            press(screen.get(), Qt::Key_F3); // the search opens the new session
+            makeChanges();
+        }
+        expectPassword(script);
+        press(screen.get(), Qt::Key_F2);
+        QCOMPARE(status(*screen), Saved);
+        QVERIFY(frmZZD000->dbsDB.connected());
+        QCOMPARE(calls(), QStringLiteral("1 A1/1, 1 A2/1, 2 N1/1"));
+    }
+
+    // Two workstations store the same key at once: one succeeds, the other is refused
+    // in the system's words, and the key is stored once.
+    void twoWorkstationsSameKey_data()
+    {
+        QTest::addColumn<bool>("otherFirst");  // the other workstation commits first
+        QTest::addColumn<bool>("otherWaits"); // ...while this one waits on its row lock
+        QTest::newRow("other commits while this one waits") << true << true;
+        QTest::newRow("other committed before") << true << false;
+        QTest::newRow("this one first") << false << false;
+    }
+    void twoWorkstationsSameKey()
+    {
+        QFETCH(bool, otherFirst);
+        QFETCH(bool, otherWaits);
+        seedGrid(1);
+        Connection other;
+        other.setParams(db(), TestDb::clientUser(), TestDb::clientPassword());
+        other.open();
+        StoredProc otherProc(&other);
+        otherProc.setProcName(QStringLiteral("PR_TSI020_01"));
+        auto otherInsert = [&] {
+            otherProc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
+            otherProc.paramByName(u"AKEY1").setValue(QStringLiteral("N1"));
+            otherProc.paramByName(u"AKEY2").setValue(QStringLiteral("1"));
+            otherProc.paramByName(u"AITEM_NAME").setValue(QStringLiteral("다른자리"));
+            otherProc.paramByName(u"AU_EMP_NO").setValue(QStringLiteral("90002"));
+            otherProc.paramByName(u"AU_IP").setValue(QStringLiteral("10.9.9.9"));
+            otherProc.execProc();
+        };
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        renameInCells(*s, 0, QStringLiteral("일"));
+        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("이자리"), 0, QStringLiteral("1"));
+
+        std::thread committer;
+        std::atomic<bool> waited{false};
+        if (otherFirst) {
+            other.startTransaction(&other);
+            otherInsert();
+            QCOMPARE(otherProc.errorMsg(), QString());
+            if (otherWaits) {
+                // commits once this workstation's insert waits on the row it holds
+                committer = std::thread([&] {
+                    for (int i = 0; i < 3000 && !waited; ++i) {
+                        waited = TestDb::adminExec(QStringLiteral("SELECT count(*) FROM pg_stat_activity"
+                                                                  " WHERE application_name = 'Tavo_D'"
+                                                                  " AND wait_event_type = 'Lock'"),
+                                                   db()) != QLatin1String("0");
+                        if (!waited)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                    other.commit(&other);
+                });
+            } else {
+                other.commit(&other);
+            }
+        }
+        expectPassword(script);
+        if (otherFirst)
+            script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(s.get(), Qt::Key_F2);
+        if (committer.joinable())
+            committer.join();
+        if (otherFirst) {
+            QVERIFY(waited || !otherWaits);
+            QCOMPARE(script.lastShown(), Failed + QStringLiteral("이미 등록된 자료입니다."));
+            QCOMPARE(gridRows(), QStringLiteral("A1/1/품목1/1/1000.00 N1/1/다른자리"));
+        } else {
+            QCOMPARE(status(*s), Saved);
+            otherInsert();
+            QCOMPARE(otherProc.errorMsg(), QStringLiteral("이미 등록된 자료입니다."));
+            QCOMPARE(gridRows(), QStringLiteral("A1/1/일/1/1000.00 N1/1/이자리/1/1.00"));
+        }
+    }
+
+    void nightAuditRefusesEverySave_data()
+    {
+        QTest::addColumn<int>("screen"); // 0 single record, 1 grid cells, 2 data panel
+        QTest::newRow("single record") << 0;
+        QTest::newRow("grid cells") << 1;
+        QTest::newRow("data panel") << 2;
+    }
+    void nightAuditRefusesEverySave()
+    {
+        QFETCH(int, screen);
+        seedGrid(1);
+        dbText(QStringLiteral("INSERT INTO T_SVP_ONE (ONE_KEY, ONE_NAME) VALUES ('K1', '하나')"));
+        dbText(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
+                              " SELECT TASK_DATE, UPJANG_CODE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+                              " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        std::unique_ptr<TfrmZZI010> s;
+        if (screen == 0) {
+            auto one = std::make_unique<TfrmTSI010>();
+            showActive(one.get());
+            press(one.get(), Qt::Key_F3);
+            typeInto(one->edtOneName, QStringLiteral("바꿈"));
+            s = std::move(one);
+        } else if (screen == 1) {
+            auto g = openGrid<TfrmTSI020>();
+            renameInCells(*g, 0, QStringLiteral("바꿈"));
+            s = std::move(g);
+        } else {
+            auto g = openGrid<TfrmTSI021>();
+            renameInPanel(*g, 0, QStringLiteral("바꿈"));
+            s = std::move(g);
+        }
+        press(s.get(), Qt::Key_F2);
+        // refused before any check or password
+        QCOMPARE(script.shown(), QStringList{NightAuditLockText});
+        QCOMPARE(dbText(QStringLiteral("SELECT ITEM_NAME FROM T_SVP_GRID")), QStringLiteral("품목1"));
+        QCOMPARE(dbText(QStringLiteral("SELECT ONE_NAME FROM T_SVP_ONE")), QStringLiteral("하나"));
+    }
+
+    void saveWithoutChanges_data()
+    {
+        QTest::addColumn<bool>("dataPanel");
+        QTest::newRow("grid cells: saved, nothing sent") << false;
+        QTest::newRow("data panel: nothing changed") << true;
+    }
+    void saveWithoutChanges()
+    {
+        QFETCH(bool, dataPanel);
+        seedGrid(2);
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> s;
+        if (dataPanel) {
+            s = openGrid<TfrmTSI021>();
+            script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        } else {
+            s = openGrid<TfrmTSI020>();
+            expectPassword(script);
+        }
+        press(s.get(), Qt::Key_F2);
+        if (dataPanel) {
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다.")});
+            QCOMPARE(status(*s), QString());
+        } else {
+            QCOMPARE(status(*s), Saved);
+        }
+        QCOMPARE(calls(), QString());
+    }
+
+    void duplicateKeys_data()
+    {
+        QTest::addColumn<QString>("key2");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("every key equal") << "1" << QStringList{"키2이(가) 중복입력되었습니다."};
+        QTest::newRow("first key only") << "2" << QStringList{};
+    }
+    void duplicateKeys()
+    {
+        QFETCH(QString, key2);
+        QFETCH(QStringList, shown);
+        seedGrid(1);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        if (!shown.isEmpty())
+            script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        else
+            expectPassword(script);
+        addRowInCells(*s, QStringLiteral("A1"), key2, QStringLiteral("같은키"), 0, QStringLiteral("1"));
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.shown().mid(0, shown.size()), shown);
+        QCOMPARE(dbText(QStringLiteral("SELECT count(*) FROM T_SVP_GRID")), shown.isEmpty() ? "2" : "1");
+    }
+
+    // Leaving a row with a required cell empty is refused with the column's title.
+    void rowExitNeedsRequiredCells()
+    {
+        seedGrid(1);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        press(s.get(), Qt::Key_F4);
+        typeCell(QStringLiteral("N1"));
+        typeCell(QStringLiteral("1"));
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        clickCell(s->rgrGrid, 2, 0);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("품목명을(를) 입력하여 주십시요.")});
+        QCOMPARE(s->rgrGrid->row(), 1);
+        QCOMPARE(s->rgrGrid->col(), 2);
+    }
+
+    // The cursor passes over the key columns of a loaded row and stops on a new row's.
+    void cursorSkipsLockedColumns()
+    {
+        seedGrid(2);
+        auto s = openGrid<TfrmTSI020>();
+        QCOMPARE(s->rgrGrid->col(), 2);
+        press(s.get(), Qt::Key_Left);
+        QCOMPARE(s->rgrGrid->col(), 4); // from the first column it wraps to the last
+        press(s.get(), Qt::Key_F4);
+        QCOMPARE(s->rgrGrid->col(), 0);
+    }
+
+    void codeColumnSendsItsValue()
+    {
+        seedGrid(1);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("특별품"), 1, QStringLiteral("1"));
+        QCOMPARE(s->rgrGrid->cells(3, 1), QStringLiteral("특별"));
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(dbText(QStringLiteral("SELECT KIND FROM T_SVP_GRID WHERE KEY1 = 'N1'")), QStringLiteral("2"));
+    }
+
+    // F9 while a new row is pending: that row goes without a question only when it is
+    // the current row; an existing row is deleted as usual.
+    void deleteWhileNewRowPending_data()
+    {
+        QTest::addColumn<bool>("onNewRow");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("the new row") << true << "";
+        QTest::newRow("an existing row") << false << "3 A1/1, 2 N1/1";
+    }
+    void deleteWhileNewRowPending()
+    {
+        QFETCH(bool, onNewRow);
+        QFETCH(QString, calls);
+        seedGrid(1);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("1"));
+        QVERIFY(s->AddPending);
+        if (!onNewRow) {
+            clickCell(s->rgrGrid, 2, 0);
+            script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+        }
+        press(s.get(), Qt::Key_F9);
+        QCOMPARE(s->rgrGrid->rowCount(), 1);
+        QCOMPARE(s->rgrGrid->cellValue(0, 0), onNewRow ? QStringLiteral("A1") : QStringLiteral("N1"));
+        QCOMPARE(script.shown().size(), onNewRow ? 0 : 1);
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(status(*s), Saved);
+        QCOMPARE(this->calls(), calls);
+    }
+
+    void changedThenDeletedSendsBoth()
+    {
+        seedGrid(2);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        renameInCells(*s, 0, QStringLiteral("바꿈"));
+        clickCell(s->rgrGrid, 2, 0);
+        script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+        press(s.get(), Qt::Key_F9);
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A1/1"));
+        QCOMPARE(gridRows(), QStringLiteral("A2/1/품목2/1/2000.00"));
+    }
+
+    void cancelAsksOnlyInDataPanelMode_data()
+    {
+        QTest::addColumn<bool>("dataPanel");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("grid cells") << false << true;
+        QTest::newRow("data panel, no") << true << false;
+        QTest::newRow("data panel, yes") << true << true;
+    }
+    void cancelAsksOnlyInDataPanelMode()
+    {
+        QFETCH(bool, dataPanel);
+        QFETCH(bool, answer);
+        seedGrid(2);
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> s;
+        if (dataPanel) {
+            auto p = openGrid<TfrmTSI021>();
+            renameInPanel(*p, 0, QStringLiteral("바꿈"));
+            script.expect(QStringLiteral("TfrmDZP912")).press(answer ? QStringLiteral("bbtYes") : QStringLiteral("bbtNo"));
+            s = std::move(p);
+        } else {
+            auto g = openGrid<TfrmTSI020>();
+            renameInCells(*g, 0, QStringLiteral("바꿈"));
+            s = std::move(g);
+        }
+        press(s.get(), Qt::Key_F8);
+        QCOMPARE(script.shown(), dataPanel ? QStringList{"변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"} : QStringList{});
+        QCOMPARE(s->isSearchMode(), answer);
+        QCOMPARE(s->rgrGrid->rowCount(), answer ? 0 : 2);
+    }
+
+    void searchOutcomes()
+    {
+        auto s = openGrid<TfrmTSI020>();
+        QVERIFY(s->isSearchMode());
+        QCOMPARE(status(*s), QStringLiteral("검색된 결과가 없습니다."));
+        seedGrid(2);
+        press(s.get(), Qt::Key_F3);
+        press(s.get(), Qt::Key_F8);
+        press(s.get(), Qt::Key_F3);
+        QVERIFY(!s->isSearchMode());
+        QCOMPARE(s->ChangeGrid->colCount(), 5); // rebuilt, not doubled
+        QCOMPARE(s->rgrGrid->footerText(4), QStringLiteral("3,000"));
+    }
+};
+
+QTEST_MAIN(TestSavePath)
+#include "tst_savepath.moc"

@@ -1,0 +1,758 @@
+// The main window: the employee's menu, program tabs and their close protocol, the
+// caption with the business date, the business-place switch, the jumps, and the
+// session lookups behind them.
+#include "ModalScript.h"
+#include "TestDb.h"
+
+#include "app/shell/D0Main.h"
+#include "app/base/Dispatch.h"
+#include "app/forms/Jumps.h"
+#include "app/shell/Launcher.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/base/WindowMessages.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/ZZI000.h"
+#include "app/base/Lookup.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QString Dirty = QStringLiteral("변경된 자료가 있습니다. 종료하시겠습니까?");
+
+// A small screen on the embedded-screen base: one field, an optional export hot key,
+// and a close question while it holds unsaved input.
+class TstScreen : public TfrmZZI000
+{
+public:
+    explicit TstScreen(const QString &programId)
+    {
+        setObjectName(QStringLiteral("frm") + programId);
+        auto *layout = new QVBoxLayout(panMain);
+        edtField = new QLineEdit(panMain);
+        edtField->setObjectName(QStringLiteral("edtField"));
+        layout->addWidget(edtField);
+        jumpSeen = JumpDAI010Param;
+        progressShown =
+            MainWindow() && MainWindow()->findChild<QWidget *>(QStringLiteral("panProgress"))->isVisible();
+        created << programId;
+    }
+    bool CloseQuery() override { return !dirty || AskDialog(Dirty); }
+
+    QLineEdit *edtField = nullptr;
+    bool dirty = false;
+    QString jumpSeen;
+    bool progressShown = false;
+    static QStringList created;
+};
+QStringList TstScreen::created;
+
+// The suite launcher: takes the notices the client sends.
+class LauncherStub : public QObject
+{
+public:
+    LauncherStub()
+    {
+        QLocalServer::removeServer(LauncherName);
+        server.listen(LauncherName);
+        connect(&server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *s = server.nextPendingConnection()) {
+                const auto read = [this, s] {
+                    while (s->canReadLine())
+                        lines << QString::fromLatin1(s->readLine()).trimmed();
+                };
+                connect(s, &QLocalSocket::readyRead, this, read);
+                connect(s, &QLocalSocket::disconnected, this, read);
+                read();
+            }
+        });
+    }
+    QLocalServer server;
+    QStringList lines;
+};
+
+void writeFile(const QString &path, const QString &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+// A workstation of the demo resort with valid settings, and its main window.
+struct Station
+{
+    explicit Station(const QString &emp = QStringLiteral("90001"),
+                     const QString &name = QStringLiteral("김관리"))
+        : ws(emp, name)
+    {
+        setSettings(QStringLiteral("1001"), QStringLiteral("60"), true);
+        for (const QString &id : ScreenRegistry::KnownProgramIds())
+            if (id != QLatin1String("DAI060")) // on the menu, but no screen built
+                registry.add(id, [id] { return new TstScreen(id); });
+    }
+    ~Station()
+    {
+        if (mw)
+            mw->hide();
+        mw.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void setSettings(const QString &upjang, const QString &dong, bool changeDong)
+    {
+        writeFile(ws.folder() + QStringLiteral("Tavo_D.ini"),
+                  QStringLiteral("[ENV]\nUPJANG=%1\nDONG=%2\nRFEncNo=01\nCHANGE_DONG=%3\n"
+                                 "[PRT]\nTSP800=%4\nLASER=%4\n[PAD]\nSIGNPADPORT=1\n")
+                      .arg(upjang, dong, changeDong ? "1" : "0", PdfPrinterName));
+    }
+    void sql(const QString &statement) { TestDb::adminExec(statement, ws.service); }
+    TfrmD0Main *open()
+    {
+        mw = std::make_unique<TfrmD0Main>(registry);
+        return mw.get();
+    }
+    TfrmD0Main *openShown()
+    {
+        open();
+        mw->show();
+        QApplication::setActiveWindow(mw.get());
+        if (!QTest::qWaitForWindowActive(mw.get()))
+            qWarning("main window not active");
+        return mw.get();
+    }
+    QStringList tabIds() const
+    {
+        QStringList ids;
+        for (int i = 0; i < mw->tabCount(); ++i)
+            ids << mw->tabProgramId(i);
+        return ids;
+    }
+    // The window menu's mirror items (after the hidden close item).
+    QStringList mirrorCaptions() const
+    {
+        QStringList out;
+        const QList<QAction *> items = mw->findChild<QMenu *>(QStringLiteral("mmuMenuWindow"))->actions();
+        for (int i = 1; i < items.size(); ++i)
+            out << items[i]->text();
+        return out;
+    }
+    QStringList topMenus() const
+    {
+        QStringList out;
+        for (QAction *a : mw->menuBar()->actions())
+            out << a->text();
+        return out;
+    }
+    TstScreen *screen(const QString &id) const
+    {
+        return static_cast<TstScreen *>(mw->tabScreen(mw->indexOfProgram(id)));
+    }
+    void openPrograms(const QStringList &ids)
+    {
+        for (const QString &id : ids)
+            mw->FindProgramItem(id)->trigger();
+    }
+    QString taskDate(const QString &upjang)
+    {
+        return TestDb::adminExec(
+            QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '%1'").arg(upjang), ws.service);
+    }
+
+    TestWorkstation ws;
+    ScreenRegistry registry;
+    std::unique_ptr<TfrmD0Main> mw;
+};
+
+QString dashed(const QString &d)
+{
+    return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+}
+
+void processDeletes()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+
+private slots:
+    void initTestCase()
+    {
+        // Local sockets (the launcher) live in a folder of this run only.
+        qputenv("TMPDIR", m_tmp.path().toUtf8());
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        SetSystemPrinterSource([] { return QStringList(); });
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        TerminateRequested = false;
+        TstScreen::created.clear();
+        JumpDAI010Param.clear();
+    }
+
+    void captionShowsPlaceAndBusinessDate()
+    {
+        ModalScript script;
+        Station st;
+        TfrmD0Main *mw = st.open();
+        QVERIFY(!TerminateRequested);
+        QVERIFY(mw->showAllowed());
+        QCOMPARE(mw->windowTitle(),
+                 QStringLiteral("객실관리(데모리조트) [영업장 : 아펜호텔] [동 : 아펜호텔] [작업일자 : %1]")
+                     .arg(dashed(st.taskDate("1001"))));
+        QCOMPARE(SiteName, QStringLiteral("데모리조트"));
+        QCOMPARE(CardTid, QStringLiteral("7001001001"));
+        QVERIFY(script.shown().isEmpty());
+
+        // the caption follows the business date at the next read
+        st.sql("UPDATE DZ010MS SET TASK_DATE = '20301231' WHERE UPJANG_CODE = '1001'");
+        QCOMPARE(GetTaskDate(), QStringLiteral("20301231"));
+        QVERIFY(mw->windowTitle().endsWith(QStringLiteral("[작업일자 : 2030-12-31]")));
+        // a place without its room-outlet row: no date, an empty date part
+        CurUpjangCode = QStringLiteral("3001");
+        QCOMPARE(GetTaskDate(), QString());
+        QVERIFY(mw->windowTitle().endsWith(QStringLiteral("[작업일자 : ]")));
+    }
+
+    void placeThatCannotLoadEndsTheProgram()
+    {
+        ModalScript script;
+        script.answer("Ok");
+        Station st;
+        st.sql("DELETE FROM JA010DT WHERE UPJANG_CODE = '1001' AND POS_NO = '01'");
+        st.open();
+        QCOMPARE(script.shown(),
+                 QStringList{"영업장의 초기정보인출에 실패하였습니다.\r\r전산실로 문의하십시요."});
+        QVERIFY(TerminateRequested);
+    }
+
+    void cancelledSettingsDialogEndsTheProgram()
+    {
+        ModalScript script;
+        script.answer("bbtClose", "TfrmDZP999");
+        Station st;
+        writeFile(st.ws.folder() + "Tavo_D.ini", "");
+        TfrmD0Main *mw = st.open();
+        QVERIFY(TerminateRequested);
+        QVERIFY(!mw->showAllowed());
+        QCOMPARE(script.dialogs(), QStringList{"TfrmDZP999"}); // and no failure box after it
+    }
+
+    void menuOfEmployee_data()
+    {
+        QTest::addColumn<QString>("emp");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QStringList>("absentMenus");
+        // the administrator's level holds everything; hidden menus and programs stay hidden
+        QTest::newRow("level 10") << "90001"
+                                  << "캐셔(&C)"
+                                  << QStringList{"DCI010", "DCI020", "DCI030", "DCI050", "DCI090"}
+                                  << QStringList{"팝업"};
+        // front desk: the cashier menu appears only for the program added to him
+        QTest::newRow("level 20 + DCI010")
+            << "90002"
+            << "캐셔(&C)" << QStringList{"DCI010"} << QStringList{"야간감사(&N)", "관리(&A)", "팝업"};
+        // cashier: the reversal his level grants is taken from him
+        QTest::newRow("level 30 - DCI050")
+            << "90003"
+            << "캐셔(&C)" << QStringList{"DCI010", "DCI020", "DCI030", "DCI090"}
+            << QStringList{"프런트(&F)", "야간감사(&N)"};
+        // no level, nothing added: no program menu at all
+        QTest::newRow("no level") << "90009"
+                                  << "" << QStringList{} << QStringList{"프런트(&F)", "캐셔(&C)"};
+    }
+    void menuOfEmployee()
+    {
+        QFETCH(QString, emp);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, programs);
+        QFETCH(QStringList, absentMenus);
+        ModalScript script;
+        Station st(emp, QStringLiteral("직원"));
+        TfrmD0Main *mw = st.open();
+        const QStringList top = st.topMenus();
+        QCOMPARE(top.mid(top.size() - 2), (QStringList{"업장변경", "창(&W)"}));
+        for (const QString &absent : absentMenus)
+            QVERIFY2(!top.contains(absent), qPrintable(absent));
+        QStringList got;
+        for (QMenu *m : mw->programMenus()) {
+            QVERIFY(!m->actions().isEmpty());
+            if (m->title() == menu)
+                for (QAction *a : m->actions())
+                    got << TfrmD0Main::ProgramIdOf(a);
+        }
+        QCOMPARE(got, programs);
+    }
+
+    void captionAcceleratorIsCutFromTab()
+    {
+        ModalScript script;
+        Station st;
+        st.sql("UPDATE ZA050MS SET PROGRAM_NAME = '입실등록(&R)' WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID "
+               "= 'DAI010'");
+        st.open();
+        st.openPrograms({"DAI010"});
+        QCOMPARE(st.mw->tabCaption(0), QStringLiteral("입실등록"));
+        QCOMPARE(st.mirrorCaptions(), QStringList{"입실등록"});
+    }
+
+    void tabLimit()
+    {
+        ModalScript script;
+        Station st;
+        writeFile(st.ws.folder() + "Main.ini", "[MAIN]\nPROGRAM_COUNT=2\n");
+        st.open();
+        st.openPrograms({"DAI010", "DAI020"});
+        st.mw->setActiveTab(0);
+        st.openPrograms({"DAI020"}); // already open: activated, no box
+        QCOMPARE(st.mw->activeTab(), 1);
+        QVERIFY(script.shown().isEmpty());
+        script.answer("Ok");
+        st.openPrograms({"DCI010"});
+        QCOMPARE(script.shown(), QStringList{"최대 2개의 프로그램만 동시에 실행할 수 있습니다."});
+        QCOMPARE(st.tabIds(), (QStringList{"DAI010", "DAI020"}));
+        QCOMPARE(st.mirrorCaptions(), (QStringList{"입실등록", "등록수정"}));
+    }
+
+    void programWithoutScreenOpensNothing()
+    {
+        ModalScript script;
+        Station st;
+        st.open();
+        st.openPrograms({"DAI060"});
+        QCOMPARE(st.mw->tabCount(), 0);
+        QVERIFY(!st.mw->findChild<QTabWidget *>("pgcTabs")->isVisibleTo(st.mw.get()));
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    void openRequestFromOutsideOnlyForMenuPrograms()
+    {
+        ModalScript script;
+        Station st(QStringLiteral("90003"), QStringLiteral("박지훈"));
+        st.open();
+        QCoreApplication::postEvent(st.mw.get(), new OpenProgramEvent(QStringLiteral("DCI010")));
+        QCoreApplication::postEvent(st.mw.get(),
+                                    new OpenProgramEvent(QStringLiteral("DCI050"))); // taken from him
+        QCoreApplication::postEvent(st.mw.get(),
+                                    new OpenProgramEvent(QStringLiteral("DAI010"))); // not his level
+        QCoreApplication::processEvents();
+        QCOMPARE(st.tabIds(), QStringList{"DCI010"});
+        QCOMPARE(st.mw->tabCaption(0), QStringLiteral("퇴실정산"));
+    }
+
+    void f12AsksTheScreen()
+    {
+        ModalScript script;
+        Station st;
+        st.openShown();
+        st.openPrograms({"DAI010", "DAI020"});
+        TstScreen *s = st.screen("DAI020");
+        s->dirty = true;
+        QTest::keyClicks(s->edtField, "abc");
+        script.answer("bbtNo");
+        QTest::keyClick(s->edtField, Qt::Key_F12);
+        QCOMPARE(script.shown(), QStringList{Dirty});
+        QCOMPARE(st.tabIds(), (QStringList{"DAI010", "DAI020"}));
+        QCOMPARE(s->edtField->text(), QStringLiteral("abc"));
+
+        script.answer("bbtYes");
+        QPointer<QWidget> gone = s;
+        QTest::keyClick(s->edtField, Qt::Key_F12);
+        QCOMPARE(st.tabIds(), QStringList{"DAI010"});
+        QCOMPARE(st.mirrorCaptions(), QStringList{"입실등록"});
+        processDeletes();
+        QVERIFY(gone.isNull());
+    }
+
+    void closeRequestFreesTheScreenThatAsked()
+    {
+        ModalScript script;
+        Station st;
+        st.openShown();
+        st.openPrograms({"DAI010", "DAI020", "DBS030"});
+        st.mw->setActiveTab(2);
+        QPointer<QWidget> asking = st.screen("DAI020");
+        // the close button of the active screen, and a request of a screen in the background
+        st.screen("DBS030")->bbtClose->click();
+        PostToMainWindow(new CloseTabEvent(asking));
+        QCOMPARE(st.mw->tabCount(), 3); // nothing is freed while the screens are still in their handlers
+        QCoreApplication::processEvents();
+        QCOMPARE(st.tabIds(), QStringList{"DAI010"});
+        QCOMPARE(st.mirrorCaptions(), QStringList{"입실등록"});
+        processDeletes();
+        QVERIFY(asking.isNull());
+    }
+
+    void closingMainWindowStopsAtRefusingScreen()
+    {
+        ModalScript script;
+        LauncherStub launcher;
+        Station st;
+        TfrmD0Main *mw = st.openShown();
+        st.openPrograms({"DAI010", "DAI020", "DBS030"});
+        st.screen("DAI020")->dirty = true;
+        st.mw->setActiveTab(2);
+        script.answer("bbtNo");
+        QVERIFY(!mw->close());
+        QVERIFY(mw->isVisible());
+        QCOMPARE(st.tabIds(), (QStringList{"DAI010", "DAI020"})); // the active one went first
+        QTRY_COMPARE(launcher.lines, QStringList{"1924 0 0"});
+
+        script.answer("bbtYes");
+        QVERIFY(mw->close());
+        QCOMPARE(st.mw->tabCount(), 0);
+        QTRY_COMPARE(launcher.lines, (QStringList{"1924 0 0", "1924 0 0"}));
+    }
+
+    void noLauncherListening() { QVERIFY(!NotifyLauncherClientClosed()); }
+
+    void switchReopensProgramsInMenuOrder()
+    {
+        ModalScript script;
+        script.answer("Ok");
+        Station st;
+        st.openShown();
+        st.openPrograms({"DBS030", "DAI020", "DAI010"});
+        TstScreen::created.clear();
+        QTest::keyClick(st.screen("DAI010")->edtField, Qt::Key_F11, Qt::ControlModifier); // 한빛호텔
+        QCOMPARE(CurUpjangCode, QStringLiteral("1003"));
+        QCOMPARE(CurDongCode, QStringLiteral("00"));
+        QCOMPARE(ReadIniString("ENV", "UPJANG"), QStringLiteral("1003"));
+        QCOMPARE(TstScreen::created, (QStringList{"DAI010", "DAI020", "DBS030"}));
+        QCOMPARE(st.tabIds(), (QStringList{"DAI010", "DAI020", "DBS030"}));
+        QCOMPARE(st.mirrorCaptions(), (QStringList{"입실등록", "등록수정", "Current Room Status"}));
+        QCOMPARE(st.mw->activeTab(), 0);
+        QVERIFY(st.screen("DAI010")->progressShown);
+        QCOMPARE(st.mw->findChild<QLabel *>("panInfo")->text(), QStringLiteral("한빛호텔로 이동중입니다."));
+        QCOMPARE(st.mw->findChild<QProgressBar *>("ProgressBar1")->value(), 3);
+        QVERIFY(!st.mw->findChild<QWidget *>("panProgress")->isVisible());
+        QCOMPARE(script.shown(), QStringList{"업장 : 한빛호텔 / 동 : 전체"});
+        QVERIFY(st.mw->windowTitle().contains(QStringLiteral("[영업장 : 한빛호텔] [동 : 전체]")));
+    }
+
+    void switchWithoutTabsShowsOnlyTheBox()
+    {
+        ModalScript script;
+        script.answer("Ok");
+        Station st;
+        st.open();
+        st.mw->findChild<QAction *>("mmuYouth")->trigger();
+        QCOMPARE(CurUpjangCode, QStringLiteral("1004"));
+        QCOMPARE(script.shown(), QStringList{"업장 : 유스호스텔 / 동 : 전체"});
+        QVERIFY(!st.mw->findChild<QWidget *>("panProgress")->isVisible());
+        QCOMPARE(st.mw->tabCount(), 0);
+    }
+
+    void switchRefusedWhenChangeNotAllowed()
+    {
+        ModalScript script;
+        script.answer("Ok");
+        Station st;
+        st.setSettings("1001", "60", false);
+        st.open();
+        st.openPrograms({"DAI010", "DAI020"});
+        st.mw->findChild<QAction *>("mmuFamily")->trigger();
+        QCOMPARE(script.shown(), QStringList{"영업장/동의 변경이 불가능하도록 설정되어 있습니다."});
+        QCOMPARE(st.mw->tabCount(), 0); // closed, and left closed
+        QCOMPARE(CurUpjangCode, QStringLiteral("1001"));
+        QCOMPARE(ReadIniString("ENV", "UPJANG"), QStringLiteral("1001"));
+    }
+
+    void switchStopsAtScreenThatKeepsItsInput()
+    {
+        ModalScript script;
+        script.answer("bbtNo");
+        Station st;
+        st.open();
+        st.openPrograms({"DAI010", "DAI020", "DBS030"});
+        st.screen("DAI010")->dirty = true;
+        st.mw->findChild<QAction *>("mmuHanbit")->trigger();
+        QCOMPARE(script.shown(), QStringList{Dirty});
+        QCOMPARE(st.tabIds(), QStringList{"DAI010"});
+        QCOMPARE(CurUpjangCode, QStringLiteral("1001"));
+        QCOMPARE(ReadIniString("ENV", "UPJANG"), QStringLiteral("1001"));
+    }
+
+    void screenHotKeyComesBeforeTheSwitch()
+    {
+        ModalScript script;
+        Station st;
+        st.openShown();
+        st.openPrograms({"DBS030"});
+        TstScreen *s = st.screen("DBS030");
+        int exports = 0;
+        QAction *exportKey =
+            FormKit::addHotkey(s, "popHotkeyExcel", "엑셀", QKeySequence(Qt::CTRL | Qt::Key_F11));
+        connect(exportKey, &QAction::triggered, [&] { ++exports; });
+        s->edtField->setFocus();
+        QTest::keyClick(s->edtField, Qt::Key_F11, Qt::ControlModifier);
+        QCOMPARE(exports, 1);
+        QCOMPARE(CurUpjangCode, QStringLiteral("1001"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    void jumpReplacesTheOpenTab()
+    {
+        ModalScript script;
+        Station st;
+        st.open();
+        st.openPrograms({"DAI010", "DAI020"});
+        QPointer<QWidget> old = st.screen("DAI010");
+        OpenDAI010With(QStringLiteral("9900001234"));
+        QCOMPARE(st.tabIds(), (QStringList{"DAI020", "DAI010"}));
+        QCOMPARE(st.mirrorCaptions(), (QStringList{"등록수정", "입실등록"}));
+        QCOMPARE(st.screen("DAI010")->jumpSeen, QStringLiteral("9900001234"));
+        QCOMPARE(st.mw->activeTab(), 1);
+        processDeletes();
+        QVERIFY(old.isNull());
+    }
+
+    void jumpRefused_data()
+    {
+        QTest::addColumn<QString>("emp");
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("empty value") << "90001"
+                                     << "" << false << QStringList{};
+        QTest::newRow("not on his menu") << "90003"
+                                         << "9900001234" << false << QStringList{};
+        QTest::newRow("open screen keeps its input") << "90001"
+                                                     << "9900001234" << true << QStringList{"bbtNo"};
+    }
+    void jumpRefused()
+    {
+        QFETCH(QString, emp);
+        QFETCH(QString, param);
+        QFETCH(bool, dirty);
+        QFETCH(QStringList, answers);
+        ModalScript script;
+        for (const QString &a : answers)
+            script.answer(a);
+        Station st(emp, QStringLiteral("직원"));
+        st.open();
+        if (QAction *item = st.mw->FindProgramItem("DAI010")) {
+            item->trigger();
+            st.screen("DAI010")->dirty = dirty;
+        }
+        const QStringList before = st.tabIds();
+        QPointer<QWidget> screen = st.mw->tabScreen(0);
+        OpenDAI010With(param);
+        QCOMPARE(st.tabIds(), before);
+        QCOMPARE(st.mw->tabScreen(0), screen.data());
+        QVERIFY(JumpDAI010Param.isEmpty());
+        QCOMPARE(script.pending(), 0);
+    }
+
+    void jumpThatCannotOpenLeavesNoValueBehind()
+    {
+        ModalScript script;
+        script.answer("Ok");
+        Station st;
+        writeFile(st.ws.folder() + "Main.ini", "[MAIN]\nPROGRAM_COUNT=1\n");
+        st.open();
+        st.openPrograms({"DAI020"});
+        OpenDAI010With(QStringLiteral("9900001234"));
+        QCOMPARE(script.shown(), QStringList{"최대 1개의 프로그램만 동시에 실행할 수 있습니다."});
+        QVERIFY(JumpDAI010Param.isEmpty());
+    }
+
+    void deadServerOnActivationShowsOneBox()
+    {
+        ModalScript script;
+        Station st;
+        TfrmD0Main *mw = st.openShown();
+        Connection &db = frmZZD000->dbsDB;
+        DataSet pid;
+        db.exec("SELECT pg_backend_pid()", {}, &pid);
+        pid.first();
+        db.setParams(QStringLiteral("NO_SUCH_SERVICE"), db.userName(), TestDb::clientPassword());
+        TestDb::adminExec("SELECT pg_terminate_backend(" + pid.field(0).asString() + ")");
+
+        const auto activate = [mw] {
+            QEvent e(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(mw, &e);
+            QCoreApplication::processEvents();
+        };
+        script.answer("Ok");
+        for (int i = 0; i < 3; ++i)
+            activate();
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.pending(), 0);
+
+        // the user acts in the window: the next activation tries again (and reconnects)
+        QTest::keyClick(mw, Qt::Key_A);
+        script.answer("Ok");
+        activate();
+        activate();
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(script.shown()[1].startsWith(QStringLiteral("데이터베이스와 연결할 수 없습니다.")));
+    }
+
+    void messagingConnectionFromSettings()
+    {
+        ModalScript script;
+        Station st;
+        writeFile(st.ws.folder() + "Main.ini",
+                  QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\nPASSWORD=%3\n")
+                      .arg(st.ws.service, TestDb::clientUser(), TestDb::clientPassword()));
+        st.open();
+        DataSet ds;
+        st.mw->TAVOUMSConn().exec("SELECT current_user", {}, &ds);
+        ds.first();
+        QCOMPARE(ds.field(0).asString(), TestDb::clientUser());
+    }
+
+    // No password in the installation's Main.ini: nothing is tried, the log says why and
+    // the screen that wants the connection gets a message.
+    void messagingWithoutPasswordIsNotTried()
+    {
+        ModalScript script;
+        Station st;
+        writeFile(st.ws.folder() + "Main.ini",
+                  QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\n").arg(st.ws.service, TestDb::clientUser()));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "messaging: Main.ini has no [TAVOUMS] PASSWORD; the messaging database is not connected");
+        st.open();
+        QTest::ignoreMessage(QtWarningMsg, "messaging: not connected, Main.ini has no [TAVOUMS] PASSWORD");
+        QString refused;
+        try {
+            st.mw->TAVOUMSConn();
+        } catch (const EDatabaseError &) {
+            QFAIL("a connection was attempted");
+        } catch (const EAppError &e) {
+            refused = e.message();
+        }
+        QCOMPARE(refused, QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
+    }
+
+    void nightAuditLock_data()
+    {
+        QTest::addColumn<QString>("naStart");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("no audit row") << "" << false;
+        QTest::newRow("Y") << "Y" << true;
+        QTest::newRow("lower case y") << "y" << false;
+        QTest::newRow("1") << "1" << false;
+    }
+    void nightAuditLock()
+    {
+        QFETCH(QString, naStart);
+        QFETCH(bool, locked);
+        ModalScript script;
+        TestWorkstation ws;
+        const QString date =
+            TestDb::adminExec("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'", ws.service);
+        if (!naStart.isEmpty())
+            TestDb::adminExec(
+                QStringLiteral(
+                    "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1002', '%2')")
+                    .arg(date, naStart),
+                ws.service);
+        QCOMPARE(IsNightAuditRunning("1002", date), locked);
+        QVERIFY(!IsNightAuditRunning("3001", date)); // no room-outlet row
+        if (locked)
+            script.answer("bbtOk");
+        QCOMPARE(RunAction([&] { CheckNightAuditLock("1002", date); }), !locked);
+        QCOMPARE(script.shown(), locked
+                                     ? QStringList{"현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"}
+                                     : QStringList{});
+    }
+
+    void loadUpjangInfoNeedsTheBuildingOfThatPlace_data()
+    {
+        QTest::addColumn<QString>("upjang");
+        QTest::addColumn<QString>("dong");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("family hotel") << "1002"
+                                      << "00" << true;
+        QTest::newRow("building of another place") << "1003"
+                                                   << "60" << false;
+        QTest::newRow("outlet without rooms") << "3001"
+                                              << "00" << false;
+    }
+    void loadUpjangInfoNeedsTheBuildingOfThatPlace()
+    {
+        QFETCH(QString, upjang);
+        QFETCH(QString, dong);
+        QFETCH(bool, loaded);
+        TestWorkstation ws;
+        CurUpjangName = QStringLiteral("before");
+        MembershipHotel = false;
+        CurUpjangCode = upjang;
+        CurDongCode = dong;
+        QCOMPARE(LoadUpjangInfo(), loaded);
+        QCOMPARE(CurUpjangName, loaded ? QStringLiteral("가족호텔") : QStringLiteral("before"));
+        QCOMPARE(MembershipHotel, loaded);
+        if (loaded) {
+            QVERIFY(DepositWindowSw);
+            QCOMPARE(CurDongName, QStringLiteral("전체"));
+        }
+    }
+
+    void currentPeriod()
+    {
+        TestWorkstation ws;
+        CurUpjangCode = QStringLiteral("1001");
+        const QString date =
+            TestDb::adminExec("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'", ws.service);
+        QLineEdit first, last;
+        GetCurrentPeriod(&first, &last);
+        const bool firstHalf = date.mid(4, 2) <= QLatin1String("06");
+        QCOMPARE(first.text(), date.left(4) + (firstHalf ? "0101" : "0701"));
+        QCOMPARE(last.text(), date.left(4) + (firstHalf ? "0630" : "1231"));
+        TestDb::adminExec("UPDATE DZ010MS SET TASK_DATE = '19990101' WHERE UPJANG_CODE = '1001'", ws.service);
+        GetCurrentPeriod(&first, &last);
+        QCOMPARE(first.text(), QString());
+        QCOMPARE(last.text(), QString());
+    }
+
+    void placeAndBuildingNames()
+    {
+        TestWorkstation ws;
+        QCOMPARE(GetUpjangName("1003", false), QStringLiteral("한빛호텔"));
+        QCOMPARE(GetUpjangName("2001", false), QString()); // not a room outlet
+        QCOMPARE(GetUpjangName("2001", true), QStringLiteral("골프장"));
+        QCOMPARE(GetUpjangName("3010", true), QString()); // out of use
+        QCOMPARE(GetDongShortName("30"), QStringLiteral("한빛"));
+        QCOMPARE(GetDongShortName("99"), QString());
+
+        TwCombo combo;
+        FillUpjangCombo(combo, true, false);
+        QCOMPARE(combo.values(), (QStringList{"1001", "1002", "1003", "1004"}));
+        QCOMPARE(combo.currentIndex(), 0);
+        FillUpjangCombo(combo, false, true);
+        QCOMPARE(combo.values(),
+                 (QStringList{"", "1001", "1002", "1003", "1004", "2001", "2002", "3001", "3002", "3016"}));
+        QCOMPARE(combo.currentText(), QStringLiteral("[전 체]"));
+        FillDongCombo("1003", combo, false, true);
+        QCOMPARE(combo.items(), QStringList{"한빛호텔"});
+        FillDongCombo("1003", combo, false, false);
+        QCOMPARE(combo.values(), (QStringList{"00", "30"}));
+        FillDongCombo("3001", combo, true, false);
+        QCOMPARE(combo.items(), QStringList{"[전 체]"});
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
