@@ -5,10 +5,11 @@
 // whatever its size, are left out of both.
 #include "TestDb.h"
 
-#include "app/forms/DZI020.h"
+#include "app/base/AppStartup.h"
 #include "app/base/GridFill.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI020.h"
 #include "platform/Errors.h"
 
 #include <benchmark/benchmark.h>
@@ -142,7 +143,7 @@ int main(int argc, char **argv)
         TestWorkstation ws;
         if (!frmZZD000->dbsDB.connected())
             throw EAppError(QStringLiteral("no session to the test database"));
-        InstallGridServices();
+        StartApplicationServices();
         CurUpjangCode = QStringLiteral("1001");
         OperatorEmpNo = QStringLiteral("90001");
         ClientIP = QStringLiteral("10.0.0.1");

@@ -125,7 +125,6 @@ TfrmDAH020::~TfrmDAH020() = default;
 void TfrmDAH020::FormCreate()
 {
     TfrmDZP001::FormCreate();
-    ApplyFormStyle(this);
     FillCodeCombo(QStringLiteral("B0001"), *cboMemberGroupCode, true, false);
 }
 

@@ -139,7 +139,6 @@ void TfrmDAH030::setUpGrid()
 void TfrmDAH030::FormCreate()
 {
     TfrmDZP001::FormCreate();
-    ApplyFormStyle(this);
     m_filling = true;
     const QString place = upjang();
     FillDongCombo(place, *cboDong, true, true);

@@ -37,7 +37,6 @@ TfrmDAH120::~TfrmDAH120() = default;
 void TfrmDAH120::FormCreate()
 {
     TfrmDZP001::FormCreate();
-    ApplyFormStyle(this);
 }
 
 void TfrmDAH120::bbtSearchClick()

@@ -142,6 +142,8 @@ TfrmDZH030::TfrmDZH030(QWidget *owner) : QWidget(owner), m_ui(new Ui::TfrmDZH030
     for (QWidget *w : {static_cast<QWidget *>(medDateFrom), static_cast<QWidget *>(medDateTo),
                        static_cast<QWidget *>(rbtGuestName), static_cast<QWidget *>(rbtIDNo)})
         w->installEventFilter(this);
+    mmoRsvRemark->viewport()->installEventFilter(this);
+    mmoRemark->viewport()->installEventFilter(this);
     connect(medDateFrom, &QLineEdit::textChanged, this,
             [this] { wlbDateFrom->setText(GetDayOfWeekText(medDateFrom->value(), false)); });
     connect(medDateTo, &QLineEdit::textChanged, this,
@@ -316,12 +318,6 @@ void TfrmDZH030::ShowRsvInfo(const QString &rsvNo, const QString &manageNo)
     }
     qryGetRsvInfo.close();
 
-    qryRemarks.bind(u"ARSV_NO", MakeNo99(wlbRsvNo->text()));
-    qryRemarks.bind(u"AMANAGE_NO", m_manageNo);
-    qryRemarks.open();
-    mmoRemark->setPlainText(qryRemarks.isEmpty() ? QString() : qryRemarks.fieldByName(u"REMARKS").asString());
-    qryRemarks.close();
-
     if (!m_manageNo.isEmpty()) {
         qryGetRsvAmt.bind(u"AUPJANG_CODE", CurUpjangCode);
         qryGetRsvAmt.bind(u"ARSV_NO", rsvNo);
@@ -352,6 +348,14 @@ void TfrmDZH030::ShowRsvInfo(const QString &rsvNo, const QString &manageNo)
         }
         qryGetNonRsvInfo.close();
     }
+
+    // The registration remark, once wlbRsvNo holds the number: a walk-in has it only
+    // from the step above.
+    qryRemarks.bind(u"ARSV_NO", MakeNo99(wlbRsvNo->text()));
+    qryRemarks.bind(u"AMANAGE_NO", m_manageNo);
+    qryRemarks.open();
+    mmoRemark->setPlainText(qryRemarks.isEmpty() ? QString() : qryRemarks.fieldByName(u"REMARKS").asString());
+    qryRemarks.close();
 }
 
 void TfrmDZH030::ShowMemberExtras(const QString &memberNo)
@@ -391,6 +395,34 @@ void TfrmDZH030::rgrHistoryRowChange(int row)
     qryFNB.bind(u"AITEM_STAT_NORMAL", QStringLiteral("N"));
     qryFNB.bind(u"AITEM_STAT_SEND", QStringLiteral("XS"));
     cdsFNB.open();
+}
+
+namespace {
+
+TfrmDZH030::RemarkEditors &remarkEditors()
+{
+    static TfrmDZH030::RemarkEditors editors;
+    return editors;
+}
+
+} // namespace
+
+void TfrmDZH030::SetRemarkEditors(RemarkEditors editors)
+{
+    remarkEditors() = std::move(editors);
+}
+
+// The popups store what they change; the memo is not read again.
+void TfrmDZH030::mmoRsvRemarkDblClick()
+{
+    if (remarkEditors().reservation)
+        remarkEditors().reservation(this, wlbRsvNo->text());
+}
+
+void TfrmDZH030::mmoRemarkDblClick()
+{
+    if (remarkEditors().stay)
+        remarkEditors().stay(this, wlbRsvNo->text(), m_manageNo);
 }
 
 void TfrmDZH030::rgrFNBDblClick()
@@ -434,6 +466,16 @@ bool TfrmDZH030::eventFilter(QObject *watched, QEvent *e)
     auto *w = qobject_cast<QWidget *>(watched);
     const bool dateEdit = watched == medDateFrom || watched == medDateTo;
     switch (e->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (watched == mmoRsvRemark->viewport()) {
+            RunAction([this] { mmoRsvRemarkDblClick(); });
+            return true;
+        }
+        if (watched == mmoRemark->viewport()) {
+            RunAction([this] { mmoRemarkDblClick(); });
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         if (dateEdit) {
             SetImeAlpha(w);

@@ -6,6 +6,8 @@
 #include <QScopedPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
@@ -48,6 +50,16 @@ public:
     // The history search step: the stay history is not searched from the panel.
     void Clear();
 
+    // The remark popups belong to the front desk, above this library: the front desk
+    // installs how to open them (registerFrontdeskScreens). A double-click on either
+    // memo opens its popup for the displayed reservation (and the stay).
+    struct RemarkEditors
+    {
+        std::function<void(QWidget *owner, const QString &rsvNo)> reservation;
+        std::function<void(QWidget *owner, const QString &rsvNo, const QString &manageNo)> stay;
+    };
+    static void SetRemarkEditors(RemarkEditors editors);
+
     QString memberNo() const { return m_memberNo; }
     QString manageNo() const { return m_manageNo; }
 
@@ -76,6 +88,8 @@ protected:
 
     virtual void rgrHistoryRowChange(int row);
     virtual void rgrFNBDblClick();
+    virtual void mmoRsvRemarkDblClick();
+    virtual void mmoRemarkDblClick();
 
 private:
     void setUpGrids();

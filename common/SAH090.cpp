@@ -130,11 +130,12 @@ void TfrmSAH090::bbtSearchClick()
 
 void TfrmSAH090::bbtOKClick()
 {
-    if (grdR_Help->rowCount() > 0) {
-        const int row = qMax(0, grdR_Help->row());
-        m_code = grdR_Help->cells(0, row);
-        m_name = grdR_Help->colCount() > 1 ? grdR_Help->cells(1, row) : QString();
-    }
+    // An empty list has nothing to pick: OK does nothing, as in every other picker.
+    if (grdR_Help->rowCount() == 0)
+        throw EAbort();
+    const int row = qMax(0, grdR_Help->row());
+    m_code = grdR_Help->cells(0, row);
+    m_name = grdR_Help->colCount() > 1 ? grdR_Help->cells(1, row) : QString();
     TfrmZZH010::bbtOKClick();
 }
 

@@ -71,6 +71,18 @@ TCarInfo *entryOf(const QString &seqNo, const QString &editStatus)
     return nullptr;
 }
 
+// The next free car number: above every number on the grid and in the list, deleted
+// entries included (their rows are still stored until the stay is saved).
+int nextSeqNo(const TRealGrid &g)
+{
+    int top = 0;
+    for (int r = 0; r < g.rowCount(); ++r)
+        top = qMax(top, g.cellValue(ColSeq, r).toInt());
+    for (const TCarInfo &c : std::as_const(CarInfoList))
+        top = qMax(top, c.SEQ_NO.toInt());
+    return top + 1;
+}
+
 } // namespace
 
 TfrmDAH060::TfrmDAH060(QWidget *owner, const QString &upjangCode, const QString &rsvNo,
@@ -140,9 +152,9 @@ void TfrmDAH060::bbtSearchClick()
             if (c.EDITSTATUS != StatusDeleted)
                 rgrGrid->appendRow(RowStatus::Modified, carCells(c));
     }
-    for (int r = rgrGrid->rowCount(); r < PresetRows; ++r)
-        rgrGrid->appendRow(RowStatus::Inserted, {QString::number(r + 1), {}, m_telNo, QStringLiteral("0"),
-                                                 QStringLiteral("N"), StatusNew});
+    while (rgrGrid->rowCount() < PresetRows)
+        rgrGrid->appendRow(RowStatus::Inserted, {QString::number(nextSeqNo(*rgrGrid)), {}, m_telNo,
+                                                 QStringLiteral("0"), QStringLiteral("N"), StatusNew});
     SetSearchMode(false);
     rgrGrid->setFocus(Qt::OtherFocusReason);
     if (rgrGrid->rowCount() > 0)
@@ -166,8 +178,7 @@ void TfrmDAH060::bbtAddClick()
 {
     TfrmDZP000::bbtAddClick();
     CheckTelNo();
-    const int n = rgrGrid->rowCount();
-    const int seq = n == 0 ? 1 : rgrGrid->cellValue(ColSeq, n - 1).toInt() + 1;
+    const int seq = nextSeqNo(*rgrGrid);
     const int r = rgrGrid->appendRow(RowStatus::Inserted, {QString::number(seq), {}, {}, QStringLiteral("0"),
                                                            QStringLiteral("N"), StatusNew});
     rgrGrid->setFocus(Qt::OtherFocusReason);

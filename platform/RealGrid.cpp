@@ -839,7 +839,14 @@ void TCustomRealGrid::modelReset()
 
 namespace {
 
-FieldType specType(const QString &v)
+// A key or value a spec does not know: the spec is wrong, never half applied.
+[[noreturn]] void badSpec(const QString &spec, const QString &part)
+{
+    throw EAppError(QStringLiteral("그리드 컬럼 정의에 알 수 없는 항목이 있습니다.\r\r") + part +
+                    QStringLiteral("\r") + spec);
+}
+
+FieldType specType(const QString &v, const QString &spec)
 {
     if (v == QLatin1String("int"))
         return FieldType::Integer;
@@ -851,10 +858,12 @@ FieldType specType(const QString &v)
         return FieldType::Date;
     if (v == QLatin1String("bool"))
         return FieldType::Boolean;
-    return FieldType::String;
+    if (v == QLatin1String("str"))
+        return FieldType::String;
+    badSpec(spec, QStringLiteral("type=") + v);
 }
 
-TwCellStyle specStyle(const QString &v)
+TwCellStyle specStyle(const QString &v, const QString &spec)
 {
     if (v == QLatin1String("down"))
         return wcsDown;
@@ -862,77 +871,118 @@ TwCellStyle specStyle(const QString &v)
         return wcsUp;
     if (v == QLatin1String("flat"))
         return wcsFlat;
-    return wcsNone;
+    if (v == QLatin1String("none"))
+        return wcsNone;
+    badSpec(spec, QStringLiteral("footerstyle=") + v);
 }
 
-Qt::Alignment specAlign(const QString &v)
+Qt::Alignment specAlign(const QString &v, const QString &spec)
 {
     if (v == QLatin1String("right"))
         return Qt::AlignRight;
     if (v == QLatin1String("center"))
         return Qt::AlignHCenter;
-    return Qt::AlignLeft;
+    if (v == QLatin1String("left"))
+        return Qt::AlignLeft;
+    badSpec(spec, QStringLiteral("align=") + v);
+}
+
+FooterKind specFooter(const QString &v, const QString &spec)
+{
+    if (v == QLatin1String("sum"))
+        return FooterKind::Sum;
+    if (v == QLatin1String("count"))
+        return FooterKind::Count;
+    if (v == QLatin1String("text"))
+        return FooterKind::Text;
+    badSpec(spec, QStringLiteral("footer=") + v);
+}
+
+bool isSpecKey(const QString &part)
+{
+    static const QStringList keys{"field",  "width",  "readonly", "required", "key",    "display",
+                                  "color",  "align",  "type",     "format",   "items",  "values",
+                                  "check",  "footer", "footerstyle", "radio", "hidden", "group",
+                                  "maxlen", "upper"};
+    return keys.contains(part.section(u'=', 0, 0).trimmed().toLower());
+}
+
+// Applies the keys of one spec (after its title) to the column.
+void applySpec(TRealGridColumn &c, const QString &spec)
+{
+    QStringList parts = spec.split(u';');
+    // An edit mask keeps its own ";0;" ("format=9999-99-99;0;"): the parts after a format
+    // that are no key belong to it.
+    for (int i = 1; i < parts.size(); ++i)
+        if (parts[i].section(u'=', 0, 0).trimmed().toLower() == QLatin1String("format"))
+            while (i + 1 < parts.size() && !isSpecKey(parts[i + 1]))
+                parts[i] += u';' + parts.takeAt(i + 1);
+    QStringList items, values;
+    for (int i = 1; i < parts.size(); ++i) {
+        if (parts[i].trimmed().isEmpty())
+            continue; // "a;;b" or a closing ";"
+        const QString key = parts[i].section(u'=', 0, 0).trimmed().toLower();
+        const QString v = parts[i].section(u'=', 1);
+        if (key == QLatin1String("field"))
+            c.setFieldName(v);
+        else if (key == QLatin1String("width"))
+            c.setWidth(v.toInt());
+        else if (key == QLatin1String("readonly"))
+            c.setReadOnly(true);
+        else if (key == QLatin1String("required"))
+            c.setRequired(true);
+        else if (key == QLatin1String("key"))
+            c.setColor(KeyColumnColor);
+        else if (key == QLatin1String("display"))
+            c.setColor(clBtnFace);
+        else if (key == QLatin1String("color"))
+            c.setColor(TColor(v.toLongLong()));
+        else if (key == QLatin1String("align"))
+            c.setAlignment(specAlign(v, spec));
+        else if (key == QLatin1String("type"))
+            c.setDataType(specType(v, spec));
+        else if (key == QLatin1String("format"))
+            c.setDisplayFormat(v);
+        else if (key == QLatin1String("items"))
+            items = v.split(u',');
+        else if (key == QLatin1String("values"))
+            values = v.split(u',');
+        else if (key == QLatin1String("check"))
+            c.setCheckBox(v.section(u'/', 0, 0), v.section(u'/', 1, 1));
+        else if (key == QLatin1String("footer"))
+            c.setFooterKind(specFooter(v, spec));
+        else if (key == QLatin1String("footerstyle"))
+            c.setFooterStyle(specStyle(v, spec));
+        else if (key == QLatin1String("radio"))
+            c.setRadioColumns(v.toInt());
+        else if (key == QLatin1String("hidden"))
+            c.setVisible(false);
+        else if (key == QLatin1String("group"))
+            c.setGroup(v);
+        else if (key == QLatin1String("maxlen"))
+            c.setDataWidth(v.toInt());
+        else if (key == QLatin1String("upper"))
+            c.setUpperCase(true);
+        else
+            badSpec(spec, parts[i]);
+    }
+    if (!items.isEmpty())
+        c.setItems(items, values);
 }
 
 } // namespace
 
 void TCustomRealGrid::setColumnSpecs(const QStringList &specs)
 {
+    // Checked whole before anything changes: a wrong spec leaves the grid as it was.
+    for (const QString &spec : specs) {
+        TRealGridColumn scratch(nullptr, {});
+        applySpec(scratch, spec);
+    }
     m_model->beginReset();
     clearColumns();
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(u';');
-        TRealGridColumn &c = addColumn(parts.value(0));
-        QStringList items, values;
-        for (int i = 1; i < parts.size(); ++i) {
-            const QString key = parts[i].section(u'=', 0, 0).trimmed().toLower();
-            const QString v = parts[i].section(u'=', 1);
-            if (key == QLatin1String("field"))
-                c.setFieldName(v);
-            else if (key == QLatin1String("width"))
-                c.setWidth(v.toInt());
-            else if (key == QLatin1String("readonly"))
-                c.setReadOnly(true);
-            else if (key == QLatin1String("required"))
-                c.setRequired(true);
-            else if (key == QLatin1String("key"))
-                c.setColor(KeyColumnColor);
-            else if (key == QLatin1String("display"))
-                c.setColor(clBtnFace);
-            else if (key == QLatin1String("color"))
-                c.setColor(TColor(v.toLongLong()));
-            else if (key == QLatin1String("align"))
-                c.setAlignment(specAlign(v));
-            else if (key == QLatin1String("type"))
-                c.setDataType(specType(v));
-            else if (key == QLatin1String("format"))
-                c.setDisplayFormat(v);
-            else if (key == QLatin1String("items"))
-                items = v.split(u',');
-            else if (key == QLatin1String("values"))
-                values = v.split(u',');
-            else if (key == QLatin1String("check"))
-                c.setCheckBox(v.section(u'/', 0, 0), v.section(u'/', 1, 1));
-            else if (key == QLatin1String("footer"))
-                c.setFooterKind(v == QLatin1String("sum")     ? FooterKind::Sum
-                                : v == QLatin1String("count") ? FooterKind::Count
-                                                              : FooterKind::Text);
-            else if (key == QLatin1String("footerstyle"))
-                c.setFooterStyle(specStyle(v));
-            else if (key == QLatin1String("radio"))
-                c.setRadioColumns(v.toInt());
-            else if (key == QLatin1String("hidden"))
-                c.setVisible(false);
-            else if (key == QLatin1String("group"))
-                c.setGroup(v);
-            else if (key == QLatin1String("maxlen"))
-                c.setDataWidth(v.toInt());
-            else if (key == QLatin1String("upper"))
-                c.setUpperCase(true);
-        }
-        if (!items.isEmpty())
-            c.setItems(items, values);
-    }
+    for (const QString &spec : specs)
+        applySpec(addColumn(spec.section(u';', 0, 0)), spec);
     m_specs = specs;
     m_model->endReset();
 }

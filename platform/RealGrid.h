@@ -241,9 +241,10 @@ public:
     const TRealGridColumn &column(int col) const { return *m_columns[size_t(col)]; }
     int columnOfField(QStringView fieldName) const; // -1 when no column shows it
     // Columns in one text each, for .ui files: "title;field=ROOM_NO;width=60;readonly;key;
-    // required;display;align=right|left|center;type=int|num|float|date|bool;format=#,##0;
-    // items=a,b;values=1,2;check=Y/N;footer=sum|count;footerstyle=down|up|flat;radio=991;
-    // hidden;group=title;color=12645837;maxlen=10;upper".
+    // required;display;align=right|left|center;type=int|num|float|date|bool|str;
+    // format=#,##0;items=a,b;values=1,2;check=Y/N;footer=sum|count|text;
+    // footerstyle=down|up|flat|none;radio=991;hidden;group=title;color=12645837;maxlen=10;
+    // upper". A key or value not in this list throws EAppError and leaves the grid as it was.
     void setColumnSpecs(const QStringList &specs);
     QStringList columnSpecs() const { return m_specs; }
 
@@ -320,6 +321,8 @@ public:
     void setIndicator(bool on);
     void setSelectionColors(TColor color, TColor fontColor);
     void setFixedColors(TColor color, TColor fontColor);
+    TColor selectionColor() const { return m_selColor; }
+    TColor fixedColor() const { return m_fixedColor; }
     void setGridColor(TColor color);
     TColor gridColor() const { return m_gridColor; }
     int rowHeight() const;

@@ -58,9 +58,11 @@ const QString kRateColumns = QStringLiteral(
     "            ELSE ROUND((STANDARD_AMT - UNIT_AMT) / STANDARD_AMT * 100, 1) END AS HALIN_RATE,"
     "       UNIT_AMT, FNB_AMT, CONFIRM, MOM_OVER_YN, MOM_HALIN_RATE");
 
+// YOIL is the weekday as the desk reads it (일 ... 토), whatever the server's locale.
 QString nightColumns()
 {
-    return QStringLiteral("TO_CHAR(N.NIGHT, 'YYYYMMDD') AS USE_DATE, TO_CHAR(N.NIGHT, 'DY') AS YOIL,"
+    return QStringLiteral("TO_CHAR(N.NIGHT, 'YYYYMMDD') AS USE_DATE, "
+                          " (ARRAY['일','월','화','수','목','금','토'])[CAST(EXTRACT(DOW FROM N.NIGHT) AS INT) + 1] AS YOIL,"
                           " FN_GET_CODE_NAME(%1, C.HOTEL_SEASON_CODE) AS HOTEL_SEASON_NAME,"
                           " %2 AS MENU_CODE, C.HOTEL_SEASON_CODE AS MENU_ITEM1, %3 AS MENU_ITEM2,"
                           " %4 AS MENU_ITEM3, %5 AS MENU_ITEM4, %6 AS MENU_ITEM5,"
@@ -93,7 +95,8 @@ QString beforeCheckinSql()
 }
 
 // After check-in: the stay's posted nights before the business date, then its nights
-// from the business date on as the stay's own rates give them.
+// from the business date on as the stay's own rates give them. The over-quota reduction
+// is rounded to whole won: the night's rate lands in DA030MS.UNIT_AMT, NUMERIC(15).
 QString afterCheckinSql()
 {
     const QString stayKey =
@@ -101,7 +104,9 @@ QString afterCheckinSql()
             .arg(p("AUPJANG_CODE"), p("ARSV_NO"), p("AMANAGE_NO"));
     return kRateColumns.arg(QStringLiteral("SEASON_CODE AS MENU_ITEM1")) +
            QStringLiteral(
-               " FROM (SELECT S.USE_DATE, TO_CHAR(TO_DATE(S.USE_DATE, 'YYYYMMDD'), 'DY') AS YOIL,"
+               " FROM (SELECT S.USE_DATE,"
+               "              (ARRAY['일','월','화','수','목','금','토'])"
+               "                [CAST(EXTRACT(DOW FROM TO_DATE(S.USE_DATE, 'YYYYMMDD')) AS INT) + 1] AS YOIL,"
                "              S.MENU_ITEM1 AS SEASON_CODE, FN_GET_CODE_NAME(%1, S.MENU_ITEM1) AS "
                "HOTEL_SEASON_NAME,"
                "              S.MENU_CODE, S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, "
@@ -226,15 +231,17 @@ void TfrmDZD000::loadEndpoints()
 
 int TfrmDZD000::CheckCommServer(int serverNo)
 {
-    const int at = m_numbers.indexOf(QString::number(serverNo));
-    if (at >= 0) {
-        bool ok = false;
-        const uint port = m_ports.at(at).toUInt(&ok);
-        m_host = m_hosts.at(at);
-        m_port = ok && port <= 65535 ? quint16(port) : 0;
-        m_timeout = m_timeouts.at(at).toInt();
-    }
     tcpSendCommand.abort();
+    const int at = m_numbers.indexOf(QString::number(serverNo));
+    // A number without an endpoint is no server: asking the previous one instead would
+    // report that server's state under the wrong number.
+    if (at < 0)
+        return 2;
+    bool ok = false;
+    const uint port = m_ports.at(at).toUInt(&ok);
+    m_host = m_hosts.at(at);
+    m_port = ok && port <= 65535 ? quint16(port) : 0;
+    m_timeout = m_timeouts.at(at).toInt();
 
     int result = 2;
     if (!m_host.isEmpty() && m_port != 0) {

@@ -24,8 +24,8 @@ public:
     void DataModuleCreate();
 
     // 0 the server answered "ACK", 1 not connected, 2 any other failure, 9 connected
-    // but the answer was something else. A number without an endpoint keeps the
-    // previous server's settings.
+    // but the answer was something else. A number without an endpoint is unknown: 2,
+    // nothing is sent.
     int CheckCommServer(int serverNo);
 
     // Phase "N": the nightly rates before check-in, any other phase after it.

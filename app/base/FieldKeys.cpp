@@ -273,22 +273,8 @@ bool FieldKeyFilter::eventFilter(QObject *watched, QEvent *event)
         }
         return filterKey(control, key);
     }
-    case QEvent::InputMethod: {
-        // Composed text (Hangul) obeys the filter too: what it refuses is left out of
-        // the commit, the rest of the event goes on.
-        auto *im = static_cast<QInputMethodEvent *>(event);
-        const int tag = ControlTag(control);
-        QString kept;
-        for (QChar c : im->commitString())
-            if (const QChar pass = FilterKeyByTag(tag, c); !pass.isNull())
-                kept += pass;
-        if (kept == im->commitString())
-            return false;
-        QInputMethodEvent filtered(im->preeditString(), im->attributes());
-        filtered.setCommitString(kept, im->replacementStart(), im->replacementLength());
-        QCoreApplication::sendEvent(control, &filtered);
-        return true;
-    }
+    case QEvent::InputMethod:
+        return FilterFieldInput(control, static_cast<QInputMethodEvent *>(event));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (m_focusColors)
@@ -299,16 +285,50 @@ bool FieldKeyFilter::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-bool FieldKeyFilter::filterKey(QWidget *control, QKeyEvent *event)
+namespace {
+
+// Puts text where the user's paste would have gone; false for a control that takes no
+// text this way.
+bool insertText(QWidget *control, const QString &text)
+{
+    QLineEdit *edit = qobject_cast<QLineEdit *>(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        edit = combo->lineEdit();
+    if (edit) {
+        edit->insert(text);
+        return true;
+    }
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        memo->insertPlainText(text);
+        return true;
+    }
+    if (auto *memo = qobject_cast<QTextEdit *>(control)) {
+        memo->insertPlainText(text);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FilterFieldKey(QWidget *control, QKeyEvent *event)
 {
     const int tag = ControlTag(control);
     if (event->matches(QKeySequence::Paste)) {
-        // Pasted text obeys the same filter as typed keys.
+        // Pasted text obeys the same filter as typed keys: refused when a character
+        // is, otherwise pasted as the filter gives it (a Y/N field upper-cased).
         const QString pasted = QApplication::clipboard()->text();
-        for (QChar c : pasted)
-            if (FilterKeyByTag(tag, c) != c)
+        QString kept;
+        for (QChar c : pasted) {
+            const QChar pass = FilterKeyByTag(tag, c);
+            if (pass.isNull())
                 return true;
-        return false;
+            kept += pass;
+        }
+        if (kept == pasted)
+            return false;
+        insertText(control, kept);
+        return true;
     }
     const QString text = event->text();
     if (text.size() != 1 || text[0].category() == QChar::Other_Control ||
@@ -325,6 +345,28 @@ bool FieldKeyFilter::filterKey(QWidget *control, QKeyEvent *event)
         return true;
     }
     return false;
+}
+
+bool FilterFieldInput(QWidget *control, QInputMethodEvent *event)
+{
+    // Composed text (Hangul) obeys the filter too: what it refuses is left out of the
+    // commit, the rest of the event goes on.
+    const int tag = ControlTag(control);
+    QString kept;
+    for (QChar c : event->commitString())
+        if (const QChar pass = FilterKeyByTag(tag, c); !pass.isNull())
+            kept += pass;
+    if (kept == event->commitString())
+        return false;
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(control, &filtered);
+    return true;
+}
+
+bool FieldKeyFilter::filterKey(QWidget *control, QKeyEvent *event)
+{
+    return FilterFieldKey(control, event);
 }
 
 FieldKeyFilter *InstallFieldKeys(QWidget *form, bool focusColors)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -23,6 +24,12 @@ QChar FilterUpperKey(QChar key, QStringView extra);
 // The Tag table: 11 digits, 12 digits and "-", 13 letters, 14 "Y"/"N", 15 letters,
 // digits and "-"; other tags pass every key.
 QChar FilterKeyByTag(int tag, QChar key);
+// The Tag's filter applied to a key event of the control: typed keys, and the paste
+// key with the clipboard's text. True when the event was taken: refused, or replaced
+// by what the filter gives (a "y" typed or pasted into a Tag-14 field arrives as "Y").
+bool FilterFieldKey(QWidget *control, QKeyEvent *event);
+// Likewise for composed (input-method) text.
+bool FilterFieldInput(QWidget *control, QInputMethodEvent *event);
 // The control's Tag: its "tag" property (0 when it has none).
 int ControlTag(const QObject *control);
 // Tags 10 to 15 take Latin input only.

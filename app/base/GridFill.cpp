@@ -26,9 +26,3 @@ void FillGridFromQuery(TRealGrid &grid, Query &query)
     }
     finish();
 }
-
-void InstallGridServices()
-{
-    TCustomRealGrid::setActionRunner([](const std::function<void()> &f) { return RunAction(f); });
-    TCustomRealGrid::setConfirm([](const QString &text) { return AskYesNo(text); });
-}

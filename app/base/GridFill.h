@@ -10,7 +10,3 @@ class TRealGrid;
 // three steps also run when opening fails; the failure then reaches the caller and the
 // grid keeps the rows it had.
 void FillGridFromQuery(TRealGrid &grid, Query &query);
-
-// Routes the grids' user actions through RunAction and their delete question through
-// AskYesNo; called once at start-up (and by test support) before any screen opens.
-void InstallGridServices();

@@ -74,3 +74,21 @@ void ReleaseRegistrationLists(const void *owner)
     if (g_registrationOwner == owner)
         g_registrationOwner = nullptr;
 }
+
+void ResetSession()
+{
+    for (QString *v : {&AppDir, &ClientIP, &LoginEmpNo, &LoginUserName, &SiteName, &RoleBizCode, &RoleBizName,
+                       &RoleTeamCode, &RoleTeamName, &RoleOutletCode, &RoleOutletName, &SmsText, &SmsHotelName,
+                       &CurUpjangCode, &CurUpjangName, &CurDongCode, &CurDongName, &RfEncoderNo,
+                       &ReceiptPrinterName, &LaserPrinterName, &CardTid, &OperatorEmpNo, &OperatorName,
+                       &JumpDAI010Param, &JumpDAI020Param, &JumpDCI010Param, &JumpDCI050Param1,
+                       &JumpDCI050Param2, &RegCardRsvNo, &HistoryGuestName, &PanelManageNo, &StayEmail})
+        v->clear();
+    for (bool *v : {&ChangeDongAllowed, &DepositWindowSw, &RviewForecastingUse, &MembershipHotel, &OperatorIsAdmin})
+        *v = false;
+    SignPadPort = 0;
+    PasswordErrorCount = 0;
+    CashReceiptOverride = {};
+    KeyCardState = {};
+    ResetRegistrationLists(nullptr);
+}

@@ -151,6 +151,10 @@ extern QList<TRoomRate> RoomRateList;
 extern QList<TCarInfo> CarInfoList;
 extern TMorningCall MorningCall;
 
+// Every session value above back to its value before the hand-off: empty texts and
+// lists, false, 0. For a workstation that starts a new session in the same process.
+void ResetSession();
+
 // The registration lists (rates, cars, wake-up call, related rooms) serve one
 // registration at a time. The screen that resets them owns them until the next
 // reset; a screen whose registration was reset by another must not save it.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QNetworkInterface>
 
 TfrmZZD000 *frmZZD000 = nullptr;
 bool TerminateRequested = false;
@@ -110,11 +111,26 @@ QString GetDbPassword()
     return frmZZD000 ? frmZZD000->params().value(1) : QString();
 }
 
+QString PickLocalIP(const QList<QHostAddress> &addresses)
+{
+    QString loopback;
+    for (const QHostAddress &a : addresses) {
+        if (a.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        if (!a.isLoopback())
+            return a.toString();
+        if (loopback.isEmpty())
+            loopback = a.toString();
+    }
+    return loopback;
+}
+
 QString GetLocalIP()
 {
-    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
-    for (const QHostAddress &a : info.addresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol)
-            return a.toString();
-    return {};
+    // The host name resolves to 127.0.1.1 on a standard Debian machine: the interfaces
+    // know the address the network sees.
+    QString ip = PickLocalIP(QNetworkInterface::allAddresses());
+    if (ip.isEmpty())
+        ip = PickLocalIP(QHostInfo::fromName(QHostInfo::localHostName()).addresses());
+    return ip;
 }

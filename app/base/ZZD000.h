@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
+
 #include "platform/Connection.h"
 #include "platform/Query.h"
 
@@ -43,7 +46,11 @@ void DisconnectDB();
 QString GetDbPassword();
 // Deciphers with the installation's cipher settings ("DWCipher.ini").
 QString DecipherText(const QString &text, quint16 startKey);
+// The workstation's IPv4 address: the first one of an interface that is not the
+// loopback; the loopback address only when there is no other.
 QString GetLocalIP();
+// The rule above over a list of addresses (empty when none is IPv4).
+QString PickLocalIP(const QList<QHostAddress> &addresses);
 // The program folder, or the folder named by TAVO_HOME when set (the demo and the
 // tests keep their settings files apart from the build).
 QString ProgramFolder();

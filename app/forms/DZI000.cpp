@@ -1,16 +1,18 @@
 #include "DZI000.h"
 
 #include "app/base/AppStyle.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
-#include "app/base/Lookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +38,14 @@ void CheckSearchFields(Query &query, int gridColumns)
         return;
     query.close();
     throw EAppError(QStringLiteral("검색 결과의 필드 수(%1)와 그리드의 컬럼 수(%2)가 다릅니다.").arg(fields).arg(gridColumns));
+bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::InputMethod)
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || !FormKit::isInputControl(w) || !form->isAncestorOf(w))
+        return false;
+    return FilterFieldInput(w, static_cast<QInputMethodEvent *>(event));
 }
 
 WaitCursor::WaitCursor()
@@ -89,14 +99,15 @@ bool TfrmDZI000::edtKeyDown(QWidget *sender, QKeyEvent *e)
 
 bool TfrmDZI000::edtKeyPress(QWidget *sender, QKeyEvent *e)
 {
-    return FormKit::rejectsKey(FormKit::tagOf(sender), e->text());
+    return FilterFieldKey(sender, e);
 }
 
 bool TfrmDZI000::eventFilter(QObject *watched, QEvent *e)
 {
     if (RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *key) {
             return edtKeyDown(w, key) || edtKeyPress(w, key);
-        }))
+        }) ||
+        RouteFieldInput(this, watched, e))
         return true;
     return TfrmZZI010::eventFilter(watched, e);
 }

@@ -24,6 +24,9 @@ public:
 // user action: true when the key was taken (a refusal or a wrap also ends the key).
 bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
                    const std::function<bool(QWidget *, QKeyEvent *)> &handler);
+// Composed text typed into an input control of `form` obeys the control's Tag filter;
+// true when the event was replaced.
+bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 
 // Refuses a search whose field count differs from the grid's column count: a grid
 // holds the search's fields in column order, and its save sends them by field name.

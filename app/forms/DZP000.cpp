@@ -1,5 +1,6 @@
 #include "DZP000.h"
 
+#include "app/base/AppStyle.h"
 #include "app/base/MessageBoxes.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ TfrmDZP000::TfrmDZP000(QWidget *parent) : TfrmZZH010(parent)
 void TfrmDZP000::FormCreate()
 {
     TfrmZZH010::FormCreate();
+    ApplyFormStyle(this);
     SetSearchMode(true);
     stbMessage->setPanelText(0, programId());
 }

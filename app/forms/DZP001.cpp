@@ -1,5 +1,7 @@
 #include "DZP001.h"
 
+#include "app/base/AppStyle.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,6 +16,12 @@ TfrmDZP001::TfrmDZP001(QWidget *parent) : TfrmZZH020(4, parent)
     rgrGrid->setIndicator(false);
     for (int i : {0, 2, 3})
         stbMessage->setPanelAlignment(i, Qt::AlignHCenter);
+}
+
+void TfrmDZP001::FormCreate()
+{
+    TfrmZZH020::FormCreate();
+    ApplyFormStyle(this);
 }
 
 void TfrmDZP001::FormActivate()

@@ -14,6 +14,7 @@ public:
     explicit TfrmDZP001(QWidget *parent = nullptr);
 
 protected:
+    void FormCreate() override;
     virtual void FormActivate();
     void bbtSearchClick() override;
     void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers) override;

@@ -4,9 +4,10 @@
 #include "app/base/CommonFuncs.h"
 #include "DZI000.h"
 #include "DZP002.h"
+#include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
-#include "app/base/MessageBoxes.h"
 #include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ void TfrmDZS010::FormCreate()
     for (int c = 0; c < rgrGrid->colCount(); ++c)
         if (rgrGrid->column(c).footerStyle() == wcsDown && (shown.isEmpty() || c != shown.first()))
             SumColumns << c;
-    RunningSums = QList<qint64>(rgrGrid->colCount(), 0);
+    RunningSums = QList<Decimal>(rgrGrid->colCount());
 
     if (SortCombosUsed()) {
         if (qryQuery.sql().trimmed().isEmpty()) {
@@ -252,20 +253,19 @@ void TfrmDZS010::loadAndSum()
             rgrGrid->setFooterText(shown.first(), QStringLiteral("0"));
         for (int c : std::as_const(SumColumns)) {
             rgrGrid->setFooterText(c, QStringLiteral("0"));
-            RunningSums[c] = 0;
+            RunningSums[c] = Decimal();
         }
-        // By position: column n sums field n. Fractions count as whole numbers.
+        // By position: column n sums field n. Amounts add exactly (0.5 + 0.5 is 1); only
+        // the footer shows the sum without decimals.
         for (int r = 0; r < cdsQuery.recordCount(); ++r) {
             for (int c : std::as_const(SumColumns)) {
                 if (c >= cdsQuery.fieldCount())
                     continue;
-                const Decimal v =
-                    Decimal::fromString(cdsQuery.value(r, c)).rounded(0, Decimal::Rounding::HalfEven);
-                RunningSums[c] += v.toInt64();
+                RunningSums[c] += Decimal::fromString(cdsQuery.value(r, c));
             }
         }
         for (int c : std::as_const(SumColumns))
-            rgrGrid->setFooterText(c, Decimal::fromInt(RunningSums[c]).toGrouped());
+            rgrGrid->setFooterText(c, RunningSums[c].toGrouped());
         if (!cdsQuery.isEmpty())
             cdsQuery.first();
         if (!shown.isEmpty())
@@ -355,7 +355,7 @@ bool TfrmDZS010::edtKeyDown(QWidget *sender, QKeyEvent *e)
 
 bool TfrmDZS010::edtKeyPress(QWidget *sender, QKeyEvent *e)
 {
-    return FormKit::rejectsKey(FormKit::tagOf(sender), e->text());
+    return FilterFieldKey(sender, e);
 }
 
 void TfrmDZS010::rgrGridKeyDown(int &key, Qt::KeyboardModifiers)
@@ -370,7 +370,8 @@ bool TfrmDZS010::eventFilter(QObject *watched, QEvent *e)
 {
     if (RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *key) {
             return edtKeyDown(w, key) || edtKeyPress(w, key);
-        }))
+        }) ||
+        RouteFieldInput(this, watched, e))
         return true;
     return TfrmZZS020::eventFilter(watched, e);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include "ZZS020.h"
 
 class QKeyEvent;
@@ -39,7 +41,7 @@ public:
     QString TaskDate;
     // Grid columns whose footer shows a sum, and the running sum of every column.
     QList<int> SumColumns;
-    QList<qint64> RunningSums;
+    QList<Decimal> RunningSums;
 
 protected:
     void FormCreate() override;

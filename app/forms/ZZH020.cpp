@@ -83,6 +83,10 @@ void TfrmZZH020::bbtOKClick()
 {
     ShowStatusMessage({});
     TfrmZZH010::bbtOKClick();
+    // An empty list has nothing to pick: OK does nothing, so the caller can only get a
+    // cancel from it, as from every other picker.
+    if (!cdsQuery.active() || cdsQuery.isEmpty())
+        throw EAbort();
 }
 
 void TfrmZZH020::bbtCloseClick()

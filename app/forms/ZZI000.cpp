@@ -311,11 +311,6 @@ int tagOf(const QObject *control)
     return ControlTag(control);
 }
 
-bool rejectsKey(int tag, const QString &text)
-{
-    return text.size() == 1 && text.at(0).isPrint() && FilterKeyByTag(tag, text.at(0)).isNull();
-}
-
 bool navigateFields(QWidget *, QWidget *sender, QKeyEvent *event, QAbstractButton *)
 {
     try {

@@ -115,8 +115,6 @@ bool isInputControl(const QWidget *w);
 
 // The field conventions of app/base/FieldKeys.h in the form the input bases call them.
 int tagOf(const QObject *control);
-// True when the Tag's filter swallows the typed text.
-bool rejectsKey(int tag, const QString &text);
 // Enter, the arrows and F1 (NavigateField); true when the key was used.
 bool navigateFields(QWidget *form, QWidget *sender, QKeyEvent *event, QAbstractButton *searchButton);
 

@@ -231,8 +231,9 @@ void TfrmZZI080::bbtSearchClick()
     CheckSearchFields(qryQuery, m_rowIdCol < 0 ? rgrGrid->colCount() : m_rowIdCol);
     if (FieldNames.isEmpty())
         PrepareColumns();
-    // what the mirror held belongs to the rows this search replaces
-    MirrorGrid->emptyDataSet();
+    // The mirror keeps the edits not yet saved: each is keyed by its row number, which a
+    // new search never gives again, and the next save sends them. Only save and cancel
+    // empty it.
     rgrGrid->loadRows(qryQuery.data(), RowStatus::Modified);
     rgrGrid->dataSet()->disableControls();
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
@@ -243,7 +244,7 @@ void TfrmZZI080::bbtSearchClick()
     rgrGrid->recalcFooters();
     if (rgrGrid->rowCount() == 0)
         ShowStatusMessage(QStringLiteral("조회할 내용이 없습니다."));
-    Modified = false;
+    Modified = MirrorGrid->rowCount() > 0;
     clearBlockCopy();
 }
 

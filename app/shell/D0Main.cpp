@@ -116,11 +116,18 @@ void TfrmD0Main::FormCreate()
     GetTaskDate();
     placeProgress();
 
+    // The messaging account is the installation's: its password is never part of the
+    // program. Without one the connection is not attempted.
     const IniFile mainIni(AppDir + QStringLiteral("Main.ini"));
     const QString ums = QStringLiteral("TAVOUMS");
-    m_umsConn.setParams(mainIni.readString(ums, QStringLiteral("DATABASE"), QStringLiteral("TAVOUMS")),
-                        mainIni.readString(ums, QStringLiteral("USER_NAME"), QStringLiteral("sms_tavo")),
-                        mainIni.readString(ums, QStringLiteral("PASSWORD"), QStringLiteral("kpt_zelo")));
+    const QString umsPassword = mainIni.readString(ums, QStringLiteral("PASSWORD"));
+    m_umsReady = !umsPassword.isEmpty();
+    if (m_umsReady)
+        m_umsConn.setParams(mainIni.readString(ums, QStringLiteral("DATABASE"), QStringLiteral("TAVOUMS")),
+                            mainIni.readString(ums, QStringLiteral("USER_NAME"), QStringLiteral("sms_tavo")),
+                            umsPassword);
+    else
+        qWarning("messaging: Main.ini has no [TAVOUMS] PASSWORD; the messaging database is not connected");
 
     WarmUpCardModule(AppDir);
     m_created = true;
@@ -226,6 +233,10 @@ void TfrmD0Main::mmuMenuChangeUpjangClick(QAction *item)
 
 Connection &TfrmD0Main::TAVOUMSConn()
 {
+    if (!m_umsReady) {
+        qWarning("messaging: not connected, Main.ini has no [TAVOUMS] PASSWORD");
+        throw EAppError(QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
+    }
     if (!m_umsConn.connected())
         m_umsConn.open();
     return m_umsConn;

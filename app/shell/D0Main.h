@@ -37,7 +37,8 @@ public:
     const QStringList &rememberedProgramIds() const { return m_rememberedIds; }
 
     // The messaging database (SMS) on a connection of its own, opened on first use.
-    // Account and password come from [TAVOUMS] of Main.ini. Throws EDatabaseError.
+    // Account and password come from [TAVOUMS] of Main.ini. Throws EDatabaseError, or
+    // EAppError without trying when the installation gives no password.
     Connection &TAVOUMSConn();
 
 protected:
@@ -56,6 +57,7 @@ private:
     QAction *m_selectUpjang = nullptr;
     QStringList m_rememberedIds;
     Connection m_umsConn;
+    bool m_umsReady = false;
     bool m_created = false;
     bool m_captionRefreshBlocked = false;
 };

@@ -43,6 +43,16 @@ bool SingleInstance::acquire()
         m_primary = true;
         return true;
     }
+    if (m_lock.error() != QLockFile::LockFailedError) {
+        // Not another instance: the lock could not be made at all (folder missing or not
+        // writable). Ending silently would look as if the program never started.
+        const QString path = QDir::temp().filePath(m_name + QStringLiteral(".lock"));
+        m_failure = QStringLiteral("프로그램을 시작할 수 없습니다.\r실행 잠금 파일을 만들 수 없습니다.\r\r") +
+                    QDir::toNativeSeparators(path) +
+                    (m_lock.error() == QLockFile::PermissionError ? QStringLiteral("\r(권한이 없습니다.)")
+                                                                 : QString());
+        return false;
+    }
     QLocalSocket socket;
     socket.connectToServer(m_name, QIODevice::WriteOnly);
     if (socket.waitForConnected(1000)) {

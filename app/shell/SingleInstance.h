@@ -17,9 +17,11 @@ public:
     explicit SingleInstance(QString name = QStringLiteral("Tavo_D"), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True for the first instance. Otherwise the running one has been asked to come
-    // forward, and the caller ends without any window or database work.
+    // True for the first instance. Otherwise either the running one has been asked to
+    // come forward, and the caller ends without any window or database work, or the lock
+    // could not be made: failure() says why and the caller shows it before ending.
     bool acquire();
+    const QString &failure() const { return m_failure; }
     bool isPrimary() const { return m_primary; }
 
 signals:
@@ -33,4 +35,5 @@ private:
     QLockFile m_lock;
     QLocalServer m_server;
     bool m_primary = false;
+    QString m_failure;
 };

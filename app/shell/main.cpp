@@ -1,10 +1,11 @@
-#include "app/shell/D0Main.h"
+#include "app/base/AppStartup.h"
 #include "app/base/DZD000.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ScreenRegistry.h"
+#include "app/base/ZZD000.h"
+#include "app/shell/D0Main.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/ZZC010.h"
-#include "app/base/ZZD000.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Errors.h"
 
@@ -37,11 +38,16 @@ void BringInstanceForward()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    StartApplicationServices();
 
     // Before anything is shown or connected: a second copy only calls the first.
     SingleInstance instance;
-    if (!instance.acquire())
-        return 0;
+    if (!instance.acquire()) {
+        if (instance.failure().isEmpty())
+            return 0;
+        ShowError(instance.failure());
+        return 1;
+    }
     QObject::connect(&instance, &SingleInstance::raiseRequested, &app, &BringInstanceForward);
 
     auto splash = std::make_unique<TfrmZZC010>();

@@ -3,6 +3,7 @@
 #include "ModalScript.h"
 #include "TestDb.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/GridFill.h"
 #include "app/base/ZZD000.h"
 #include "platform/ClientDataSet.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
@@ -597,13 +600,89 @@ private slots:
         QVERIFY(grid.options() & wgoRowSelect);
     }
 
+    // A key or value the grid does not know is an error, and the grid keeps its columns.
+    void unknownSpecIsAnError_data()
+    {
+        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("misspelt key") << "금액;width=80;readonyl" << "readonyl";
+        QTest::newRow("unknown value") << "금액;align=middle" << "align=middle";
+        QTest::newRow("unknown type") << "금액;type=money" << "type=money";
+    }
+    void unknownSpecIsAnError()
+    {
+        QFETCH(QString, spec);
+        QFETCH(QString, part);
+        TRealGrid grid;
+        grid.setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=60")});
+        QString message;
+        try {
+            grid.setColumnSpecs({QStringLiteral("구분;width=40"), spec});
+        } catch (const EAppError &e) {
+            message = e.message();
+        }
+        QCOMPARE(message, QStringLiteral("그리드 컬럼 정의에 알 수 없는 항목이 있습니다.\r\r") + part + u'\r' + spec);
+        QCOMPARE(grid.colCount(), 1);
+        QCOMPARE(grid.column(0).title(), QStringLiteral("객실번호"));
+    }
+
+    // Every column spec of the program, the tools and the tests loads: those of the .ui
+    // files, and the literals of the code that carry a spec key.
+    void everySpecInTheTreeLoads()
+    {
+        const QDir root(TestDb::sourceDir());
+        QStringList specs, where;
+        static const QRegularExpression uiSpecs(
+            QStringLiteral("<property name=\"columnSpecs\">\\s*<stringlist>(.*?)</stringlist>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression uiString(QStringLiteral("<string>(.*?)</string>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+        static const QRegularExpression specKey(
+            QStringLiteral(";(field|width|readonly|required|key|display|align|type|format|items|values|check|"
+                           "footer|footerstyle|radio|hidden|group|color|maxlen|upper)(=|;|$)"));
+        for (const QString &folder : {"app", "common", "frontdesk", "platform", "tools", "tests"}) {
+            QDirIterator it(root.filePath(folder), {"*.ui", "*.cpp", "*.h"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(f.readAll());
+                if (path.endsWith(".ui")) {
+                    for (auto m = uiSpecs.globalMatch(text); m.hasNext();)
+                        for (auto s = uiString.globalMatch(m.next().captured(1)); s.hasNext();)
+                            specs << s.next().captured(1).replace("&amp;", "&").replace("&lt;", "<"),
+                                where << path;
+                    continue;
+                }
+                if (path.endsWith(QStringLiteral("tst_realgrid.cpp")))
+                    continue; // the wrong specs above
+                for (auto m = literal.globalMatch(text); m.hasNext();) {
+                    const QString l = m.next().captured(1);
+                    if (specKey.match(l).hasMatch() && !l.contains(u'%') && !l.contains(u'\\'))
+                        specs << l, where << path;
+                }
+            }
+        }
+        QVERIFY(specs.size() > 50);
+        for (int i = 0; i < specs.size(); ++i) {
+            TRealGrid grid;
+            try {
+                grid.setColumnSpecs({specs[i]});
+            } catch (const EAppError &e) {
+                QFAIL(qPrintable(where[i] + QStringLiteral(": ") + e.message()));
+            }
+        }
+    }
+
     // The query helper against the real server: rows by position, status "changed",
     // footers recomputed, the query closed; a failing statement leaves the grid alone.
     void fillGridFromQuery()
     {
         ModalScript script;
         TestWorkstation ws;
-        InstallGridServices();
+        StartApplicationServices();
         Query &q = ws.dataModule()->qryQuery;
         Form f(1);
         f.grid->column(2).setFooterKind(FooterKind::Sum);

@@ -9,6 +9,7 @@
 #include "app/base/ZZD000.h"
 #include "app/base/Lookup.h"
 
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QtTest>
 
@@ -57,7 +58,7 @@ void setEndpoint(int port, int timeoutMs)
 
 struct Night
 {
-    QString date, confirm, unit, standard, fnb;
+    QString date, confirm, unit, standard, fnb, weekday;
 };
 
 QList<Night> openRates(Query &q)
@@ -68,9 +69,16 @@ QList<Night> openRates(Query &q)
         out << Night{q.fieldByName(u"USE_DATE").asString(), q.fieldByName(u"CONFIRM").asString(),
                      q.fieldByName(u"UNIT_AMT").asDecimal().toString(),
                      q.fieldByName(u"STANDARD_AMT").asDecimal().toString(),
-                     q.fieldByName(u"FNB_AMT").asDecimal().toString()};
+                     q.fieldByName(u"FNB_AMT").asDecimal().toString(), q.fieldByName(u"YOIL").asString()};
     q.close();
     return out;
+}
+
+// The weekday of a night as the rate list shows it.
+QString weekday(const QString &date)
+{
+    static const QStringList names{"월", "화", "수", "목", "금", "토", "일"};
+    return names.at(QDate::fromString(date, QStringLiteral("yyyyMMdd")).dayOfWeek() - 1);
 }
 
 // The price of a deluxe room for a general guest on a night, as the demo lists it.
@@ -192,15 +200,43 @@ private slots:
         QCOMPARE(m_dm->tcpSendCommand.state(), QAbstractSocket::UnconnectedState);
     }
 
-    // A number without an endpoint keeps the previous server, initially none.
-    void unknownNumberKeepsThePreviousServer()
+    // A number without an endpoint is unknown, also right after a server that answered.
+    void unknownNumberIsNoServer()
     {
         LinkServer server(QStringLiteral("ack"));
         setEndpoint(server.port(), 2000);
         m_dm->DataModuleCreate();
         QCOMPARE(m_dm->CheckCommServer(7), 2);
         QCOMPARE(m_dm->CheckCommServer(1), 0);
-        QCOMPARE(m_dm->CheckCommServer(7), 0);
+        QCOMPARE(m_dm->CheckCommServer(7), 2);
+        QVERIFY(!IsCommServerUp(7));
+        QCOMPARE(m_dm->tcpSendCommand.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // The author address of every write: an interface's address, not the loopback the
+    // host name resolves to.
+    void localAddressSkipsTheLoopback_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("loopback first") << QStringList{"127.0.1.1", "::1", "192.168.10.7", "10.0.0.2"}
+                                        << "192.168.10.7";
+        QTest::newRow("IPv6 only besides the loopback") << QStringList{"127.0.0.1", "fe80::1"} << "127.0.0.1";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void localAddressSkipsTheLoopback()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(QString, picked);
+        QList<QHostAddress> list;
+        for (const QString &a : addresses)
+            list << QHostAddress(a);
+        QCOMPARE(PickLocalIP(list), picked);
+        // this machine: loopback only when it has no other IPv4 address
+        bool other = false;
+        for (const QHostAddress &a : QNetworkInterface::allAddresses())
+            other |= a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback();
+        QCOMPARE(QHostAddress(GetLocalIP()).isLoopback(), !other);
     }
 
     // ---- nightly rates ----
@@ -232,6 +268,7 @@ private slots:
         for (int i = 0; i < nights; ++i) {
             const QString date = AddDays(taskDate, firstNight + i);
             QCOMPARE(rates[i].date, date);
+            QCOMPARE(rates[i].weekday, weekday(date));
             QCOMPARE(rates[i].standard, listPrice(date));
             QCOMPARE(rates[i].confirm, QStringLiteral("미확정"));
             // the peak-season breakfast comes off the general guest's price
@@ -284,6 +321,8 @@ private slots:
         QCOMPARE(rates[1].date, taskDate);
         QCOMPARE(rates[1].confirm, QStringLiteral("미확정"));
         QCOMPARE(rates[2].date, AddDays(taskDate, 1));
+        for (const Night &n : rates)
+            QCOMPARE(n.weekday, weekday(n.date));
     }
 
     // Stay eligibility: members within, partly beyond and wholly beyond their nights.

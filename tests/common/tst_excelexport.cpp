@@ -2,6 +2,7 @@
 // file's parts.
 #include "ModalScript.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/GridFill.h"
 #include "common/ExcelExport.h"
 #include "platform/RealGrid.h"
@@ -156,7 +157,7 @@ private:
 private slots:
     void initTestCase()
     {
-        InstallGridServices();
+        StartApplicationServices();
         QVERIFY(m_dir.isValid());
         // a hidden column stays out; the amounts are numbers, the room codes texts
         m_grid.setColumnSpecs({QStringLiteral("객실"), QStringLiteral("타입"), QStringLiteral("내부;hidden"),

@@ -88,8 +88,9 @@ private slots:
     }
 
     // Before check-in the used deposit is the part of the reservation's deposits carried
-    // to a stay; after it the stay's deposits up to the business date, with the
-    // registration remark.
+    // to a stay (the 100,000 of code 115); after it the stay's deposits up to the
+    // business date (that one, and 30,000 paid in cash today; not tomorrow's 7,000),
+    // with the registration remark.
     void reservation_data()
     {
         QTest::addColumn<QString>("manageNo");
@@ -99,7 +100,7 @@ private slots:
                                          << "100,000"
                                          << "";
         QTest::newRow("registration") << "1"
-                                      << "100,000"
+                                      << "130,000"
                                       << "조식 2인 포함";
     }
     void reservation()
@@ -107,6 +108,9 @@ private slots:
         QFETCH(QString, manageNo);
         QFETCH(QString, used);
         QFETCH(QString, remark);
+        db().exec("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, DEPOSIT_YN)"
+                  " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), S, '110', A, 'Y'"
+                  "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE UPJANG_CODE = '1003'");
         Host host;
         TfrmDZH030 *p = host.panel;
         QCOMPARE(p->parentWidget(), host.panEtcInfo);
@@ -149,6 +153,11 @@ private slots:
         host.panel->ShowRsvInfo("9900080003", "1");
         QCOMPARE(host.panel->wlbAcceptName->text(), QStringLiteral("비예약 입실"));
         QCOMPARE(host.panel->wlbRsvNo->text(), QStringLiteral("80003"));
+        QCOMPARE(host.panel->mmoRemark->toPlainText(), QString());
+        // the walk-in's registration remark shows as a reservation's does
+        db().exec("UPDATE DA010MS SET REMARKS = '늦은 도착' WHERE RSV_NO = '9900080003' AND MANAGE_NO = 1");
+        host.panel->ShowRsvInfo("9900080003", "1");
+        QCOMPARE(host.panel->mmoRemark->toPlainText(), QStringLiteral("늦은 도착"));
         DataSet ds;
         db().exec("SELECT ROOM_TYPE, ROOM_VIEW FROM DZ020MS WHERE ROOM_NO = '30202'", {}, &ds);
         ds.first();

@@ -5,6 +5,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/GridFill.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
@@ -128,7 +129,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { InstallGridServices(); }
+    void initTestCase() { StartApplicationServices(); }
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {

@@ -303,6 +303,46 @@ private slots:
         QCOMPARE(QStringList({code, name, check, balance}), QStringList({"5120000103", "대한상사(주)", "Y", "800000"}));
     }
 
+    // OK on an empty list picks nothing in every picker: the popup stays open, and the
+    // wrapper, closed by the user, returns False with the values untouched.
+    void okOnEmptyListPicksNothing_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("purchase items") << "DZP130";
+        QTest::newRow("postal codes") << "DZP100";
+        QTest::newRow("common codes") << "DZP900";
+    }
+    void okOnEmptyListPicksNothing()
+    {
+        QFETCH(QString, unit);
+        bool stayedOpen = false;
+        int listed = -1;
+        ModalScript script;
+        ModalScript::Answer &a = script.expect("Tfrm" + unit);
+        if (unit != "DZP900")
+            a.run(setText("edtSearchWord", "없는것")).press("bbtSearch");
+        a.run([&](QDialog &d) { listed = static_cast<TfrmZZH020 &>(d).cdsQuery.recordCount(); })
+            .press("bbtOK")
+            .key(Qt::Key_F10)
+            .run([&](QDialog &d) {
+                stayedOpen = d.isVisible();
+                if (stayedOpen)
+                    static_cast<TfrmZZH020 &>(d).bbtClose->click();
+            });
+        QString code = QStringLiteral("keep"), name = QStringLiteral("this");
+        bool ok = true;
+        if (unit == "DZP130")
+            ok = PickPurchaseItem(code, name);
+        else if (unit == "DZP100")
+            ok = PickZipCode(code, name);
+        else
+            ok = PickCommonCode(QStringLiteral("ZZ999"), code, name);
+        QCOMPARE(listed, 0);
+        QVERIFY(stayedOpen);
+        QVERIFY(!ok);
+        QCOMPARE(code + name, QStringLiteral("keepthis"));
+    }
+
     void cancelledWrapperKeepsValues()
     {
         ModalScript script;
@@ -570,8 +610,9 @@ private slots:
         QTest::addColumn<int>("columnWidth");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::newRow("title row only, confirmed")
-            << "SELECT '코드' AS CODE, '이름' AS NAME" << true << true << 118 << "" << "";
+        // nothing listed: OK picks nothing, as in every picker; the user closes
+        QTest::newRow("title row only, OK picks nothing")
+            << "SELECT '코드' AS CODE, '이름' AS NAME" << true << true << 118 << "old" << "";
         QTest::newRow("cancelled") << "SELECT '코드' AS CODE, '이름' AS NAME, 0 AS ORD UNION ALL"
                                       " SELECT 'A1', 'abc', 1 ORDER BY 3"
                                    << false << true << 118 << "old" << "";
@@ -590,16 +631,25 @@ private slots:
         QFETCH(int, columnWidth);
         QFETCH(QString, code);
         QFETCH(QString, name);
-        bool enabled = false;
-        int width = 0;
+        bool enabled = false, stayedOpen = false;
+        int width = 0, rows = 0;
         ModalScript script;
-        script.expect("TfrmSAH090").run([&](QDialog &d) {
-            auto &p = static_cast<TfrmSAH090 &>(d);
-            enabled = p.bbtOK->isEnabled();
-            width = p.grdR_Help->colCount() ? p.grdR_Help->column(0).width() : 0;
-        }).press(confirm ? "bbtOK" : "bbtClose");
+        script.expect("TfrmSAH090")
+            .run([&](QDialog &d) {
+                auto &p = static_cast<TfrmSAH090 &>(d);
+                enabled = p.bbtOK->isEnabled();
+                width = p.grdR_Help->colCount() ? p.grdR_Help->column(0).width() : 0;
+                rows = p.grdR_Help->rowCount();
+            })
+            .press(confirm ? "bbtOK" : "bbtClose")
+            .run([&](QDialog &d) {
+                stayedOpen = d.isVisible();
+                if (stayedOpen)
+                    static_cast<TfrmSAH090 &>(d).bbtClose->click();
+            });
         QString gotCode = QStringLiteral("old"), gotName = QStringLiteral("old");
         OpenHelpPopup(QStringLiteral("시험"), sql, gotCode, gotName, QStringLiteral("p"));
+        QCOMPARE(stayedOpen, confirm && rows == 0);
         QCOMPARE(enabled, okEnabled);
         QCOMPARE(width, columnWidth);
         QCOMPARE(gotCode, code);

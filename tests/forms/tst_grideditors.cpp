@@ -4,11 +4,12 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/GridFill.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "app/forms/SZI040.h"
 #include "app/forms/ZTEST.h"
-#include "app/base/ZZD000.h"
 #include "app/forms/ZZI090.h"
 #include "platform/Connection.h"
 #include "platform/Query.h"
@@ -118,7 +119,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { InstallGridServices(); }
+    void initTestCase() { StartApplicationServices(); }
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
@@ -154,6 +155,28 @@ private slots:
                  QStringLiteral("90001/90001/10.1.2.3/90001"));
         QCOMPARE(dbText(QStringLiteral("SELECT U_EMP_NO FROM CA070MS WHERE SEQ_NO = 1")), QStringLiteral("90001"));
         QCOMPARE(s->MirrorGrid->recordCount(), 0);
+    }
+
+    // Searching again before saving keeps the edits: the next save sends them. (The
+    // base's criteria rest in edit mode; a screen that keeps them open searches so.)
+    void searchKeepsUnsavedEdits()
+    {
+        seed(3);
+        ModalScript script;
+        auto s = open<TfrmZTEST>();
+        editCell(*s, 5, 0, QStringLiteral("김"));
+        clickCell(s->rgrGrid, 0, 2);
+        script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
+        press(s.get(), Qt::Key_F9);
+        s->panSearch->setEnabled(true);
+        s->bbtSearch->setEnabled(true);
+        s->bbtSearch->click();
+        QCOMPARE(s->rgrGrid->rowCount(), 3);
+        QCOMPARE(s->MirrorGrid->rowCount(), 2);
+        save(script, *s);
+        QCOMPARE(status(*s), QStringLiteral("자료를 저장했습니다."));
+        QCOMPARE(writes(), QStringLiteral("U 1, D 3"));
+        QCOMPARE(requests(), QStringLiteral("1/김/1 2/손님2/2"));
     }
 
     void newRowPostedThenDeletedIsNotInserted()

@@ -4,14 +4,15 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/forms/DZP002.h"
-#include "app/forms/DZS010.h"
+#include "app/base/AppStartup.h"
 #include "app/base/CommonFuncs.h"
 #include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
-#include "app/base/Lookup.h"
+#include "app/forms/DZP002.h"
+#include "app/forms/DZS010.h"
 #include "platform/TextCodec.h"
 #include "platform/WControls.h"
 
@@ -193,7 +194,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        InstallGridServices();
+        StartApplicationServices();
         SetSystemPrinterSource([] { return QStringList(); });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
@@ -351,8 +352,12 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::newRow("two") << QStringList{"1500", "2500"} << "4,000"
                              << "2";
-        QTest::newRow("fraction counts whole") << QStringList{"1500", "2500", "12.6"} << "4,013"
-                                               << "3";
+        QTest::newRow("fraction rounds in the total") << QStringList{"1500", "2500", "12.6"} << "4,013"
+                                                      << "3";
+        QTest::newRow("halves make one") << QStringList{"0.5", "0.5"} << "1"
+                                         << "2";
+        QTest::newRow("small fractions add up") << QStringList{"0.4", "0.4", "0.4", "1000"} << "1,001"
+                                                << "4";
         QTest::newRow("negative") << QStringList{"1500", "-2500"} << "-1,000"
                                   << "2";
     }

@@ -4,12 +4,13 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/forms/DZI010.h"
-#include "app/forms/DZI020.h"
+#include "app/base/AppStartup.h"
 #include "app/base/GridFill.h"
+#include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/base/Lookup.h"
+#include "app/forms/DZI010.h"
+#include "app/forms/DZI020.h"
 #include "platform/Connection.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -19,6 +20,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QTableView>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QtTest>
 
 #include <atomic>
@@ -283,7 +286,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); // the menu tables' project
-        InstallGridServices();
+        StartApplicationServices();
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 
@@ -388,7 +391,17 @@ private slots:
         press(&s, Qt::Key_F3);
         s.edtAnswer->setFocus();
         typeKeys(QStringLiteral("yxN1"), s.edtAnswer);
-        QCOMPARE(s.edtAnswer->text(), QStringLiteral("yN"));
+        QCOMPARE(s.edtAnswer->text(), QStringLiteral("YN"));
+        // pasted and composed text arrive upper-cased as typed keys do, or not at all
+        s.edtAnswer->clear();
+        QApplication::clipboard()->setText(QStringLiteral("y"));
+        QTest::keyClick(s.edtAnswer, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(s.edtAnswer, Qt::Key_V, Qt::ControlModifier);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("n가"));
+        QApplication::sendEvent(s.edtAnswer, &composed);
+        QCOMPARE(s.edtAnswer->text(), QStringLiteral("YN"));
     }
 
     // ---- the grid input screen ----

@@ -3,12 +3,13 @@
 #include "ModalScript.h"
 #include "TestDb.h"
 
-#include "app/forms/DZP000.h"
-#include "app/forms/DZP001.h"
+#include "app/base/AppStyle.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/base/WindowMessages.h"
+#include "app/forms/DZP000.h"
+#include "app/forms/DZP001.h"
 #include "app/forms/ZZI010.h"
 #include "platform/IniFile.h"
 #include "platform/WControls.h"
@@ -181,8 +182,13 @@ public:
         work->addWidget(panB);
         new QHBoxLayout(panB);
         edtB1 = addEdit(panB, QStringLiteral("edtB1"));
+        wlbNote = new TwLabel(panB);
+        wlbNote->setObjectName(QStringLiteral("wlbNote"));
+        wlbNote->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        panB->layout()->addWidget(wlbNote);
     }
     TwEdit *edtKey, *edtA1, *edtA2, *edtB1;
+    TwLabel *wlbNote;
     int searched = 0, added = 0, deleted = 0, pickerPressed = 0;
 
 protected:
@@ -526,6 +532,9 @@ private slots:
                 QCOMPARE(picker.stbMessage->panelText(0), QStringLiteral("TSTP01"));
                 QVERIFY(!picker.sbtFirst->isVisibleTo(&picker));
                 QVERIFY(!picker.rgrGrid->indicator());
+                // the house style of every picker
+                QCOMPARE(picker.rgrGrid->fixedColor(), HouseColor::GridSelection);
+                QCOMPARE(picker.rgrGrid->selectionColor(), HouseColor::GridSelection);
                 picker.cdsQuery.next();
             })
             .key(Qt::Key_Return);
@@ -567,6 +576,8 @@ private slots:
         TfrmTSTP00 popup;
         showActive(&popup);
         QVERIFY(popup.isSearchMode());
+        // the house style: labels centred vertically, their side kept
+        QCOMPARE(popup.wlbNote->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(QApplication::focusWidget(), popup.edtKey);
         QVERIFY(!popup.edtA1->isEnabled() && !popup.bbtOK->isEnabled() && !popup.bbtAdd->isEnabled());
         QCOMPARE(popup.stbMessage->panelText(0), QStringLiteral("TSTP00"));

@@ -238,6 +238,32 @@ private slots:
         QCOMPARE(carCnt, QStringLiteral("1"));
     }
 
+    // New rows take numbers no stored car holds: a deleted car keeps its number until
+    // the stay is saved, and preset rows never repeat a car shown above them.
+    void carsNewNumbersAreFree()
+    {
+        storeTwoCars();
+        ModalScript script;
+        script.expect("TfrmDAH060")
+            .run([](QDialog &d) { clickCell(grid(d), 1, 1); })
+            .key(Qt::Key_F9)
+            .press("bbtClose");
+        script.answer("bbtYes", kAsk);
+        QString carNo, carCnt, printCnt;
+        QVERIFY(!OpenCarNumbers("1001", "R100000001", "1", kMobile, carNo, carCnt, printCnt));
+
+        QStringList seen;
+        script.expect("TfrmDAH060")
+            .key(Qt::Key_F4)
+            .run([&](QDialog &d) {
+                for (int r = 0; r < grid(d)->rowCount(); ++r)
+                    seen << grid(d)->cellValue(0, r);
+            })
+            .press("bbtClose");
+        QVERIFY(!OpenCarNumbers("1001", "R100000001", "1", kMobile, carNo, carCnt, printCnt));
+        QCOMPARE(seen, (QStringList{"1", "3", "4", "5", "6", "7"}));
+    }
+
     // Reopening after OK shows the new car again; a second OK does not add it twice.
     void carsReopenNoDuplicate()
     {

@@ -7,10 +7,13 @@
 
 #include "app/base/DZD000.h"
 #include "app/base/Modal.h"
+#include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "common/DZH030.h"
 #include "frontdesk/DAH110.h"
 #include "frontdesk/DAH111.h"
+#include "frontdesk/Frontdesk.h"
 #include "platform/WControls.h"
 
 #include <QPlainTextEdit>
@@ -195,6 +198,40 @@ private slots:
             QCOMPARE(script.dialogs(), QStringList{dialog});
         }
         QCOMPARE(row(dialog), before);
+    }
+
+    // The guest panel opens either popup on a double-click of its memo, for the stay
+    // it shows, through the hook the front desk installs at start-up.
+    void panelMemoOpensItsPopup_data() { addPopups(); }
+    void panelMemoOpensItsPopup()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, loaded);
+        ScreenRegistry registry;
+        registerFrontdeskScreens(registry);
+        QWidget host;
+        host.resize(560, 620);
+        auto *panel = new TfrmDZH030(&host);
+        panel->embedInto(&host);
+        host.show();
+        panel->ShowRsvInfo(QStringLiteral("9900080001"), QStringLiteral("1"));
+        QString shownRsv, shownManage, shownMemo;
+        ModalScript script;
+        script.expect(dialog)
+            .run([&](QDialog &d) {
+                shownRsv = d.findChild<TwEdit *>("edtRsvNo")->text();
+                if (auto *m = d.findChild<TwEdit *>("edtManageNo"))
+                    shownManage = m->text();
+                shownMemo = memo(d)->toPlainText();
+            })
+            .press("bbtClose");
+        QPlainTextEdit *panelMemo = dialog == u"TfrmDAH110" ? panel->mmoRsvRemark : panel->mmoRemark;
+        QTest::mouseDClick(panelMemo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{dialog});
+        QCOMPARE(shownRsv, QStringLiteral("80001"));
+        QCOMPARE(shownManage, dialog == u"TfrmDAH110" ? QString() : QStringLiteral("1"));
+        QCOMPARE(shownMemo, loaded);
     }
 
     // Opened without a reservation number: nothing is searched and the memo stays shut

@@ -291,26 +291,6 @@ private slots:
         // no system printer here: the default is the PDF printer
         QCOMPARE(files.size(), 2);
     }
-
-    // ---- pictures of the pages, to look at ----
-
-    void renderings()
-    {
-        const QString out = qEnvironmentVariable("ROOM_SCREENSHOTS");
-        if (out.isEmpty())
-            QSKIP("ROOM_SCREENSHOTS not set");
-        QDir().mkpath(out);
-        TfrmTSP020 report;
-        report.qrlCondition->setCaption(QStringLiteral("조회조건 : 전체"));
-        report.qrlSearchDuration->setCaption(QStringLiteral("조회기간 : 2026-03-01 ~ 2026-03-05"));
-        report.qrlSearchSort->setCaption(QStringLiteral("정렬순서 : 번호, 이름"));
-        QFile::remove(out + "/list.pdf");
-        QFile::remove(out + "/permit.pdf");
-        QFile::copy(printRooms(40, report), out + "/list.pdf");
-        const QStringList permits = PrintParkingPermits("05101", "20260131", "20260202", "김직원",
-                                                        {car("12가3456", "010-1111-2222", "Y")});
-        QFile::copy(permits.value(0), out + "/permit.pdf");
-    }
 };
 
 QTEST_MAIN(TestReports)

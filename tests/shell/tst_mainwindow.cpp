@@ -623,6 +623,29 @@ private slots:
         QCOMPARE(ds.field(0).asString(), TestDb::clientUser());
     }
 
+    // No password in the installation's Main.ini: nothing is tried, the log says why and
+    // the screen that wants the connection gets a message.
+    void messagingWithoutPasswordIsNotTried()
+    {
+        ModalScript script;
+        Station st;
+        writeFile(st.ws.folder() + "Main.ini",
+                  QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\n").arg(st.ws.service, TestDb::clientUser()));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "messaging: Main.ini has no [TAVOUMS] PASSWORD; the messaging database is not connected");
+        st.open();
+        QTest::ignoreMessage(QtWarningMsg, "messaging: not connected, Main.ini has no [TAVOUMS] PASSWORD");
+        QString refused;
+        try {
+            st.mw->TAVOUMSConn();
+        } catch (const EDatabaseError &) {
+            QFAIL("a connection was attempted");
+        } catch (const EAppError &e) {
+            refused = e.message();
+        }
+        QCOMPARE(refused, QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
+    }
+
     void nightAuditLock_data()
     {
         QTest::addColumn<QString>("naStart");

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 // A one-bit mask, all outside (white), with the given inside (black) runs per row.
@@ -91,6 +93,31 @@ private slots:
         QVERIFY(stuck.waitForFinished());
         SingleInstance next;
         QVERIFY(next.acquire());
+    }
+
+    // A lock that cannot be made is not a running instance: the start says so.
+    void unusableLockFolderIsReported()
+    {
+        QFile plain(m_tmp.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", plain.fileName().toUtf8());
+        SingleInstance guard;
+        const bool acquired = guard.acquire();
+        qputenv("TMPDIR", saved);
+        QVERIFY(!acquired);
+        QVERIFY(!guard.isPrimary());
+        QCOMPARE(guard.failure(),
+                 QStringLiteral("프로그램을 시작할 수 없습니다.\r실행 잠금 파일을 만들 수 없습니다.\r\r") +
+                     QFileInfo(plain.fileName()).canonicalFilePath() +
+                     QStringLiteral("/Tavo_D-%1.lock").arg(getuid()));
+
+        // a lock held by a running instance is no failure
+        SingleInstance first, second;
+        QVERIFY(first.acquire());
+        QVERIFY(!second.acquire());
+        QVERIFY(second.failure().isEmpty());
     }
 
     void maskRegion_data()

@@ -1,5 +1,6 @@
 #include "TestDb.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/Cipher.h"
 #include "app/base/ZZD000.h"
 #include "platform/Connection.h"
@@ -173,6 +174,7 @@ void dropAll()
 
 TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, bool connect)
 {
+    StartApplicationServices(); // as main() does, before any window
     service = TestDb::freshDatabase();
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
