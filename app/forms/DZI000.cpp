@@ -38,6 +38,8 @@ void CheckSearchFields(Query &query, int gridColumns)
         return;
     query.close();
     throw EAppError(QStringLiteral("검색 결과의 필드 수(%1)와 그리드의 컬럼 수(%2)가 다릅니다.").arg(fields).arg(gridColumns));
+}
+
 bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::InputMethod)
