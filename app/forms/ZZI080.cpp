@@ -244,7 +244,7 @@ void TfrmZZI080::bbtSearchClick()
     rgrGrid->recalcFooters();
     if (rgrGrid->rowCount() == 0)
         ShowStatusMessage(QStringLiteral("조회할 내용이 없습니다."));
-    Modified = MirrorGrid->rowCount() > 0;
+    Modified = MirrorGrid->recordCount() > 0;
     clearBlockCopy();
 }
 
