@@ -2,6 +2,15 @@
 # a new screen (UNIT.h, UNIT.cpp, UNIT.ui) needs no edit here.
 set(ROOM_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <vector> <string> <memory> <functional>)
 
+# Build levers for a tree of a few hundred screens:
+# - unity builds: each library compiles its units in batches, so the Qt headers are
+#   parsed once per batch rather than once per screen (file-local helpers therefore
+#   carry names unique within their library);
+# - one precompiled header, built once by room_platform and reused by every library
+#   above it (the test suites share room_test_support's, which adds QtTest).
+option(ROOM_UNITY_BUILD "Compile each library's units in batches" ON)
+set(ROOM_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
+
 # The layers, lowest first. A target links only targets of lower layers; the
 # subsystems stand side by side and link none of each other.
 set(ROOM_LAYERS platform base forms common subsystem shell)
@@ -39,7 +48,13 @@ function(room_library name)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${ROOM_PCH_HEADERS})
+  if(name STREQUAL "room_platform")
+    target_precompile_headers(${name} PRIVATE ${ROOM_PCH_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM room_platform)
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ROOM_UNITY_BUILD}
+                                           UNITY_BUILD_BATCH_SIZE ${ROOM_UNITY_BATCH})
   set_property(GLOBAL APPEND PROPERTY ROOM_LIBRARIES ${name})
   set_property(GLOBAL APPEND PROPERTY ROOM_LAYERED_TARGETS ${name})
 endfunction()

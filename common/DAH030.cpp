@@ -15,7 +15,7 @@ namespace {
 // The room, its state with the colours of its status codes, and its next block from the
 // task date on (the earliest, reservation number shortened, else the block status).
 // BUYING_CODE comes from the contracts of the corporate members listed under "DA031".
-const QString kRoomsSql = QStringLiteral(
+const QString kBlockRoomsSql = QStringLiteral(
     "SELECT A.ROOM_NO,"
     "       CASE WHEN A.EXCLUSIVE_CODE <> CAST(:AEXCLUSIVE_CODE_NORMAL AS TEXT)"
     "            THEN CAST(:AEXCLUSIVE_STR AS TEXT) ELSE ' ' END AS EXCLUSIVE_YN,"
@@ -92,7 +92,7 @@ TfrmDAH030::TfrmDAH030(QWidget *owner, const QString &taskDate, const QString &d
     cboExclusive = m_ui->cboExclusive;
     Label7 = m_ui->Label7;
     PlaceOnSearchPanel(criteria);
-    qryQuery.setSql(kRoomsSql);
+    qryQuery.setSql(kBlockRoomsSql);
     setUpGrid();
 
     connect(cboDong, &QComboBox::currentIndexChanged, this, [this] {

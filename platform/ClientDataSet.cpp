@@ -7,7 +7,7 @@
 #include <numeric>
 
 namespace {
-const QString kEmpty;
+const QString kEmptyValue;
 }
 
 QString EditStatusCode(RowStatus status)
@@ -329,7 +329,7 @@ Field TClientDataSet::fieldByName(QStringView name) const
 const QString &TClientDataSet::value(int row, int field) const
 {
     if (row < 0 || row >= recordCount() || field < 0 || field >= fieldCount())
-        return kEmpty;
+        return kEmptyValue;
     return m_data.value(row, field);
 }
 

@@ -12,13 +12,16 @@ export ROOM_DB_OWNER=${ROOM_DB_OWNER:-${ROOM_DB_USER}_owner}
 
 log() { printf '== %s\n' "$*" >&2; }
 
-# Debian packages the build, the server and the tests need.
+# Debian packages the build, the server and the tests need: every library the link
+# names (libxlsxwriter's -lz is zlib1g-dev's) and every program a test or a developer
+# tool runs (pdftotext and pdfinfo read the printed reports back; python3 with xlrd and
+# zipfile reads the spreadsheets; psql builds the databases).
 room_packages() {
   echo build-essential cmake ninja-build ccache pkg-config \
        qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-tools-dev qt6-tools-dev-tools \
-       libgl-dev libpq-dev postgresql-15 postgresql-15-orafce postgresql-contrib \
-       libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
-       fonts-nanum python3 python3-xlrd iproute2
+       libgl-dev libpq-dev zlib1g-dev postgresql-15 postgresql-client-15 postgresql-15-orafce \
+       postgresql-contrib libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
+       fonts-nanum python3 python3-xlrd poppler-utils iproute2
 }
 
 install_deps() {

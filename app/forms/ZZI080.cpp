@@ -23,7 +23,7 @@ namespace {
 constexpr TColor FocusedFieldColor = 13434879; // $CCFFFF
 constexpr TColor ReadOnlyGridColumnColor = 15527148; // $ECECEC
 
-void paintBase(QWidget *w, TColor colour)
+void paintEditorBase(QWidget *w, TColor colour)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, ToQColor(colour));
@@ -143,13 +143,13 @@ void TfrmZZI080::FormCreate()
 void TfrmZZI080::edtEnter(QWidget *sender)
 {
     if (FormKit::isInputControl(sender))
-        paintBase(sender, FocusedFieldColor);
+        paintEditorBase(sender, FocusedFieldColor);
 }
 
 void TfrmZZI080::edtExit(QWidget *sender)
 {
     if (FormKit::isInputControl(sender))
-        paintBase(sender, clWindow);
+        paintEditorBase(sender, clWindow);
 }
 
 bool TfrmZZI080::edtKeyPress(QWidget *sender, QKeyEvent *e)
@@ -562,15 +562,15 @@ void TfrmZZI080::EnablePanel(QWidget *panel, bool enable, bool setColours, bool 
             if (grid)
                 grid->setGridColor(enable ? clWindow : clBtnFace);
             else if (FormKit::isInputControl(w))
-                paintBase(w, enable ? clWindow : clBtnFace);
+                paintEditorBase(w, enable ? clWindow : clBtnFace);
             else if (qobject_cast<QCheckBox *>(w))
-                paintBase(w, clBtnFace);
+                paintEditorBase(w, clBtnFace);
         }
     }
     if (setColours)
         for (TwLabel *label : panel->findChildren<TwLabel *>())
             if (withinReach(label))
-                paintBase(label, clBtnFace);
+                paintEditorBase(label, clBtnFace);
 }
 
 void TfrmZZI080::ErrFocus(TCustomRealGrid *grid, int col)

@@ -196,6 +196,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         StartApplicationServices();
         SetSystemPrinterSource([] { return QStringList(); });
+        // The printed lists are read back with pdftotext, which the set-up installs.
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing (poppler-utils)");
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 

@@ -108,8 +108,10 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         SetSystemPrinterSource([] { return QStringList(); });
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext is not installed");
+        // The set-up installs them (tools/lib.sh): a missing one is a failure, never a skip.
+        for (const char *tool : {"pdftotext", "pdfinfo"})
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is missing (poppler-utils)").arg(QLatin1String(tool))));
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 
