@@ -57,8 +57,9 @@ class TestDataAccess : public QObject
     void insertProbe(const QString &key)
     {
         Query q(&db());
-        q.setSql("INSERT INTO T_PROBE (PROBE_KEY) VALUES (:AKEY)");
-        q.bind(u"AKEY", key).execSql();
+        // through the test procedure: the client's role writes no table itself
+        q.setSql("SELECT AERROR_MSG FROM PR_TEST_01('2', :AKEY, NULL, NULL, '90001', '10.0.0.1')");
+        q.bind(u"AKEY", key).open();
     }
 
 private slots:

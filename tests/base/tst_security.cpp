@@ -412,7 +412,7 @@ private slots:
         QTest::newRow("coupon number twice")
             << "INSERT INTO CA022MS (UPJANG_CODE, RSV_NO, PKG_RSV_NO, COUPON_NO) VALUES"
                " ('2001', 'G000000001', 'P1', '260101000001'), ('2001', 'G000000002', 'P1', '260101000001')";
-        QTest::newRow("flag neither Y nor N") << "UPDATE DA010MS SET OUT_YN = 'y' WHERE ROOM_NO = '60201'";
+        QTest::newRow("flag neither Y nor N") << "UPDATE DA010MS SET SECRET_YN = 'y' WHERE ROOM_NO = '60201'";
         QTest::newRow("flag of another table") << "UPDATE DZ030MS SET USE_YN = '1' WHERE EMP_NO = '90002'";
         // clang-format on
     }

@@ -31,6 +31,15 @@ CREATE TABLE IF NOT EXISTS T_SVP_CTL (
 );
 INSERT INTO T_SVP_CTL (ID, KILL_AT_CALL) VALUES (1, NULL) ON CONFLICT DO NOTHING;
 
+-- Ends the calling session. The procedures run as the owner role, which may not signal
+-- the client's session; this helper may, and only the owner role can call it (schema
+-- SECURE).
+CREATE OR REPLACE FUNCTION SECURE.T_SVP_KILL_SESSION() RETURNS VOID
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT pg_terminate_backend(pg_backend_pid())
+$$;
+REVOKE ALL ON FUNCTION SECURE.T_SVP_KILL_SESSION() FROM PUBLIC;
+
 CREATE OR REPLACE FUNCTION PR_TSI020_01(
     AEDITSTATUS TEXT, AKEY1 TEXT, AKEY2 TEXT, AITEM_NAME TEXT, AKIND TEXT, AAMT TEXT,
     AU_EMP_NO TEXT, AU_IP TEXT, OUT AERROR_MSG TEXT)
@@ -42,7 +51,7 @@ BEGIN
     V_CALL := COALESCE(NULLIF(current_setting('tsvp.calls', true), ''), '0')::INTEGER + 1;
     PERFORM set_config('tsvp.calls', V_CALL::TEXT, true);
     IF (SELECT KILL_AT_CALL FROM T_SVP_CTL WHERE ID = 1) = V_CALL THEN
-        PERFORM pg_terminate_backend(pg_backend_pid());
+        PERFORM SECURE.T_SVP_KILL_SESSION();
     END IF;
     IF AITEM_NAME = 'BAD' THEN
         AERROR_MSG := '사용할 수 없는 품목명입니다.';
