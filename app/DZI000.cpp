@@ -136,6 +136,8 @@ QString SaveErrorText(const std::exception &e)
 {
     if (dynamic_cast<const EAbort *>(&e))
         return {};
+    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outcomeUnknown())
+        return db->message(); // not "could not save": it may have been saved
     if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->connectionLost())
         return QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r") + db->message();
     if (auto *app = dynamic_cast<const EAppError *>(&e))
