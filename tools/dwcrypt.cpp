@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
                 out << text << '\n';
         }
     } catch (const EAppError &e) {
-        err << e.message().replace(u'\r', u'\n') << '\n';
+        err << QString(e.message()).replace(u'\r', u'\n') << '\n';
         return 1;
     }
     return 0;
