@@ -262,7 +262,7 @@ private slots:
             })
             .key(Qt::Key_F10)
             .key(Qt::Key_Escape);
-        script.answer(QStringLiteral("Ok"));
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         QVERIFY(!CheckWorkstationSettings());
         SetSystemPrinterSource([] { return kSystemPrinters; });
         QCOMPARE(script.lastShown(), QStringLiteral("환경설정 파일을 저장하지 못했습니다.\r\r") + SettingsFilePath());

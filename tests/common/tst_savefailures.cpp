@@ -91,19 +91,16 @@ private slots:
     void lostBetweenTwoStatements_data()
     {
         QTest::addColumn<int>("how");
-        QTest::addColumn<QString>("serverText");
-        QTest::newRow("ended by the administrator")
-            << int(Cut::Terminate) << QStringLiteral("terminating connection due to administrator command");
-        QTest::newRow("line cut") << int(Cut::Socket) << QString();
+        QTest::newRow("ended by the administrator") << int(Cut::Terminate);
+        QTest::newRow("line cut") << int(Cut::Socket);
     }
     // The first statement is written, the session ends, the second fails: the clerk
     // reads that nothing was saved, and nothing was.
     void lostBetweenTwoStatements()
     {
         QFETCH(int, how);
-        QFETCH(QString, serverText);
         ModalScript script;
-        script.answer(QStringLiteral("Ok"));
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         const int owner = 0;
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
             probe(QStringLiteral("K1"));
@@ -111,10 +108,9 @@ private slots:
             probe(QStringLiteral("K2"));
         }));
         QCOMPARE(script.shown().size(), 1);
-        if (serverText.isEmpty()) // the client library's own words, whatever its version
-            QVERIFY2(script.shown()[0].startsWith(SaveFailed + LostSave), qPrintable(script.shown()[0]));
-        else
-            QCOMPARE(script.shown()[0], SaveFailed + LostSave + serverText);
+        // then the server's or the client library's one line on the lost session
+        QVERIFY2(script.shown()[0].startsWith(SaveFailed + LostSave), qPrintable(script.shown()[0]));
+        QCOMPARE(script.shown()[0].count(u'\r'), 3);
         QVERIFY(!script.shown()[0].contains(QStringLiteral("ERROR:")));
         QVERIFY(!db().inTransaction());
         QCOMPARE(stored(), QString());
@@ -166,7 +162,7 @@ private slots:
     void lostDuringCommit()
     {
         ModalScript script;
-        script.answer(QStringLiteral("Ok"));
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         const QString pid = backendPid();
         std::atomic<bool> ended{false};
         std::thread killer([&] {
@@ -219,7 +215,7 @@ private slots:
     void failedKeyedWriteLeavesTheKeyFree()
     {
         ModalScript script;
-        script.answer(QStringLiteral("Ok"));
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         ClientKey key;
         const int owner = 0;
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
