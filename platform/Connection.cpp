@@ -4,6 +4,10 @@
 
 #include <libpq-fe.h>
 
+#include <QDebug>
+
+#include <cstring>
+
 namespace {
 
 bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
@@ -66,6 +70,52 @@ QStringList parsePgArray(const QString &v)
 }
 
 void silentNotices(void *, const PGresult *) {}
+
+// A column name in upper case; plain ASCII names (nearly all) without the full
+// Unicode case mapping.
+QString upperName(const char *name)
+{
+    const qsizetype n = qsizetype(strlen(name));
+    QString s(n, Qt::Uninitialized);
+    QChar *d = s.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80)
+            return QString::fromUtf8(name).toUpper();
+        d[i] = QChar(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    }
+    return s;
+}
+
+const QString TxLostText = QStringLiteral("데이터베이스와의 연결이 끊어져 진행 중이던 작업이 취소되었습니다.");
+const QString OutcomeUnknownText =
+    QStringLiteral("저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 저장되었는지 알 수 없습니다."
+                   "\r다음 저장 전에 직전 저장의 결과를 먼저 확인합니다.");
+const QString EarlierSaveDoneText =
+    QStringLiteral("직전의 저장은 완료되어 있습니다.\r화면을 다시 조회하여 확인한 후 작업하십시오.");
+const QString EarlierSaveOpenText =
+    QStringLiteral("직전 저장의 결과를 아직 확인할 수 없습니다.\r잠시 후 다시 시도하십시오.");
+const QString EarlierSaveUncheckedText =
+    QStringLiteral("직전 저장의 결과를 확인할 수 없습니다.\r화면을 다시 조회하여 저장되었는지 확인하십시오.");
+
+// What a clerk reads of a server error: its primary text and, on a second line, its
+// detail. Errors the client library raised itself (a dropped connection) have no
+// primary field: their first line serves.
+QString clerkMessage(const PGresult *res, const QString &full)
+{
+    const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (!primary || !*primary) {
+        const qsizetype nl = full.indexOf(u'\n');
+        QString first = (nl < 0 ? full : full.left(nl)).trimmed();
+        if (first.startsWith(QLatin1String("ERROR:")) || first.startsWith(QLatin1String("FATAL:")))
+            first = first.mid(6).trimmed();
+        return first;
+    }
+    QString msg = QString::fromUtf8(primary).trimmed();
+    if (const char *detail = PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL); detail && *detail)
+        msg += u'\r' + QString::fromUtf8(detail).trimmed();
+    return msg;
+}
 
 } // namespace
 
@@ -163,6 +213,10 @@ void Connection::open()
 {
     if (connected())
         return;
+    // A new session would run the rest of a save in autocommit: the owner of the lost
+    // transaction must end it first.
+    if (m_txOwner)
+        throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
     close();
     const QByteArray service = m_service.toUtf8(), user = m_user.toUtf8(), pw = m_password.toUtf8();
     // Session defaults the client's SQL relies on: orafce's functions beside the
@@ -173,13 +227,20 @@ void Connection::open()
                           "Tavo_D", "UTF8", nullptr};
     m_conn = PQconnectdbParams(keys, vals, 0);
     if (PQstatus(m_conn) != CONNECTION_OK) {
-        const QString msg = trimMessage(PQerrorMessage(m_conn));
+        const QString full = trimMessage(PQerrorMessage(m_conn));
         PQfinish(m_conn);
         m_conn = nullptr;
-        throw EDatabaseError(msg, isSessionLimit(msg) ? QStringLiteral("53300") : QStringLiteral("08001"));
+        qWarning().noquote() << "connection refused:" << full;
+        // The server's own words when it answered ("FATAL:  password authentication
+        // failed ..."), without the client library's prefix.
+        QString msg = full;
+        if (const qsizetype at = full.lastIndexOf(QLatin1String("FATAL:")); at >= 0)
+            msg = full.mid(at + 6).trimmed();
+        throw EDatabaseError(msg, isSessionLimit(full) ? QStringLiteral("53300") : QStringLiteral("08001"));
     }
     PQsetNoticeReceiver(m_conn, silentNotices, nullptr);
     m_txOwner = nullptr;
+    m_txLost = false;
     m_procs.clear();
 }
 
@@ -190,6 +251,7 @@ void Connection::close()
         m_conn = nullptr;
     }
     m_txOwner = nullptr;
+    m_txLost = false;
     m_procs.clear();
 }
 
@@ -198,21 +260,25 @@ bool Connection::connected() const
     return m_conn && PQstatus(m_conn) == CONNECTION_OK;
 }
 
-void Connection::checkLost()
+void Connection::dropLost()
 {
-    if (m_conn && PQstatus(m_conn) != CONNECTION_OK) {
-        // The session is gone and with it any open transaction; the next ConnectDB
-        // opens a new one.
+    // The session is gone and with it any open transaction. Its owner still holds the
+    // transaction, so nothing reconnects (and runs in autocommit) until it rolls back.
+    if (m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
-        m_txOwner = nullptr;
     }
+    if (m_txOwner)
+        m_txLost = true;
 }
 
 int Connection::exec(const QString &sql, const std::vector<QString> &params, DataSet *into)
 {
-    if (!m_conn)
-        throw EDatabaseError(QStringLiteral("데이터베이스에 연결되어 있지 않습니다."), QStringLiteral("08003"));
+    if (!m_conn) {
+        if (m_txOwner)
+            throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
+        throw EDatabaseError(QStringLiteral("데이터베이스에 연결되어 있지 않습니다."), QStringLiteral("08003"), true);
+    }
     const QByteArray text = sql.toUtf8();
     std::vector<QByteArray> bytes;
     std::vector<const char *> values;
@@ -230,16 +296,25 @@ int Connection::exec(const QString &sql, const std::vector<QString> &params, Dat
                                  nullptr, nullptr, 0);
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-        QString msg = trimMessage(res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn));
-        if (msg.isEmpty())
-            msg = trimMessage(PQerrorMessage(m_conn));
+        QString full = trimMessage(res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn));
+        if (full.isEmpty())
+            full = trimMessage(PQerrorMessage(m_conn));
         const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
         QString sqlState = state ? QString::fromLatin1(state) : QString();
+        const QString msg = clerkMessage(res, full);
         PQclear(res);
-        if (PQstatus(m_conn) != CONNECTION_OK && sqlState.isEmpty())
-            sqlState = QStringLiteral("08006");
-        checkLost();
-        throw EDatabaseError(msg, sqlState);
+        // A backend that crashed or was ended leaves a broken connection, often with no
+        // SQLSTATE at all; the 57P0x family and 08xxx say the same in words.
+        const bool lost = PQstatus(m_conn) != CONNECTION_OK || sqlState.isEmpty() ||
+                          sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
+        qWarning().noquote() << "database error" << (sqlState.isEmpty() ? QStringLiteral("-----") : sqlState)
+                             << (lost ? "(connection lost)" : "") << full;
+        if (lost) {
+            if (sqlState.isEmpty())
+                sqlState = QStringLiteral("08006");
+            dropLost();
+        }
+        throw EDatabaseError(msg, sqlState, lost);
     }
     int affected = 0;
     if (st == PGRES_TUPLES_OK) {
@@ -249,7 +324,7 @@ int Connection::exec(const QString &sql, const std::vector<QString> &params, Dat
             into->clear();
             std::vector<FieldDef> defs(static_cast<size_t>(cols));
             for (int c = 0; c < cols; ++c) {
-                defs[size_t(c)].name = QString::fromUtf8(PQfname(res, c));
+                defs[size_t(c)].name = upperName(PQfname(res, c));
                 defs[size_t(c)].oid = PQftype(res, c);
                 defs[size_t(c)].type = typeOf(defs[size_t(c)].oid);
             }
@@ -288,24 +363,77 @@ bool Connection::startTransaction(const void *owner)
 {
     if (m_txOwner)
         return false;
+    if (!m_unknownXid.isEmpty())
+        checkEarlierCommit();
     exec(QStringLiteral("BEGIN"));
     m_txOwner = owner ? owner : this;
+    m_txLost = false;
     return true;
+}
+
+void Connection::checkEarlierCommit()
+{
+    // The server remembers every transaction's end: the one whose COMMIT went unanswered
+    // is looked up before anything is written again. A retry of a save that did go
+    // through would store it twice.
+    QString status;
+    try {
+        DataSet ds;
+        exec(QStringLiteral("SELECT CAST(pg_xact_status(CAST($1 AS xid8)) AS text)"), {m_unknownXid}, &ds);
+        ds.first();
+        status = ds.isEmpty() ? QString() : ds.field(0).asString();
+    } catch (const EDatabaseError &e) {
+        if (e.connectionLost())
+            throw; // asked again at the next attempt
+        m_unknownXid.clear();
+        throw EAppError(EarlierSaveUncheckedText);
+    }
+    if (status == QLatin1String("aborted")) {
+        m_unknownXid.clear(); // nothing was stored: this save may go ahead
+        return;
+    }
+    if (status == QLatin1String("committed")) {
+        m_unknownXid.clear();
+        throw EAppError(EarlierSaveDoneText);
+    }
+    throw EAppError(EarlierSaveOpenText);
 }
 
 void Connection::commit(const void *owner)
 {
-    if (!m_txOwner || m_txOwner != owner)
+    if (m_txOwner != owner) {
+        // Joined another owner's transaction: its owner commits. A caller that opened
+        // one and finds none left has lost it.
+        if (!m_txOwner)
+            throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
         return;
+    }
     m_txOwner = nullptr;
+    if (m_txLost || !m_conn) {
+        m_txLost = false;
+        throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
+    }
     // After a failed statement the server answers COMMIT with a rollback and no error;
     // the work is lost, and the caller must not report it saved.
-    if (m_conn && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+    if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
         exec(QStringLiteral("ROLLBACK"));
         throw EDatabaseError(QStringLiteral("앞선 오류로 트랜잭션이 취소되어 저장하지 못했습니다."),
                              QStringLiteral("25P02"));
     }
-    exec(QStringLiteral("COMMIT"));
+    // The transaction's id, should the answer to COMMIT never arrive; none when the
+    // transaction wrote nothing.
+    DataSet id;
+    exec(QStringLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)"), {}, &id);
+    id.first();
+    const QString xid = id.isEmpty() ? QString() : id.field(0).asString();
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (const EDatabaseError &e) {
+        if (!e.connectionLost() || xid.isEmpty())
+            throw;
+        m_unknownXid = xid;
+        throw EDatabaseError(OutcomeUnknownText, QStringLiteral("08007"), true);
+    }
 }
 
 void Connection::rollback(const void *owner)
@@ -313,6 +441,7 @@ void Connection::rollback(const void *owner)
     if (!m_txOwner || m_txOwner != owner)
         return;
     m_txOwner = nullptr;
+    m_txLost = false;
     if (connected()) {
         try {
             exec(QStringLiteral("ROLLBACK"));

@@ -61,11 +61,18 @@ public:
 
     // Transactions belong to the screen (or action) that opened them: a save started
     // inside another owner's transaction runs in it and neither commits nor rolls back.
+    // A transaction whose session was lost still belongs to its owner until the owner
+    // rolls it back: until then no statement runs and nothing reconnects.
     bool inTransaction() const { return m_txOwner != nullptr; }
+    bool transactionLost() const { return m_txLost; }
     const void *transactionOwner() const { return m_txOwner; }
     bool startTransaction(const void *owner); // true when this call opened it
+    // Throws when the transaction is gone (its session was lost), and with SQLSTATE
+    // "08007" when the session dropped during COMMIT itself: the next startTransaction
+    // then asks the server how that transaction ended before anything is written.
     void commit(const void *owner);
     void rollback(const void *owner);
+    bool earlierCommitUnknown() const { return !m_unknownXid.isEmpty(); }
 
     // Runs `f` so that a failed statement inside it does not abort the whole
     // transaction (a savepoint when one is open). Returns false when `f` failed with
@@ -77,11 +84,14 @@ public:
     pg_conn *handle() const { return m_conn; }
 
 private:
-    void checkLost();
+    void dropLost();
+    void checkEarlierCommit();
 
     pg_conn *m_conn = nullptr;
     QString m_service, m_user, m_password;
     const void *m_txOwner = nullptr;
+    bool m_txLost = false;
+    QString m_unknownXid; // the transaction whose COMMIT went unanswered
     int m_savepoint = 0;
     QHash<QString, ProcInfo> m_procs;
 };

@@ -46,20 +46,33 @@ void DataSet::clear()
     m_cursor = 0;
 }
 
+// A short field list is searched in place, without allocating; a wide one (grids)
+// through an index.
+constexpr size_t kIndexedFields = 16;
+
 void DataSet::setFields(std::vector<FieldDef> fields)
 {
     m_fields = std::move(fields);
     m_index.clear();
     for (int i = 0; i < int(m_fields.size()); ++i) {
-        m_fields[size_t(i)].name = m_fields[size_t(i)].name.toUpper();
-        if (!m_index.contains(m_fields[size_t(i)].name))
-            m_index.insert(m_fields[size_t(i)].name, i);
+        FieldDef &f = m_fields[size_t(i)];
+        f.name = std::move(f.name).toUpper(); // no copy when already upper case
+        if (m_fields.size() > kIndexedFields && !m_index.contains(f.name))
+            m_index.insert(f.name, i);
     }
 }
 
 int DataSet::fieldIndex(QStringView name) const
 {
-    return m_index.value(name.toString().toUpper(), -1);
+    if (m_fields.size() > kIndexedFields)
+        return m_index.value(name.toString().toUpper(), -1);
+    for (size_t i = 0; i < m_fields.size(); ++i) // names are mostly asked in upper case
+        if (name == m_fields[i].name)
+            return int(i);
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
 }
 
 Field DataSet::field(int index) const

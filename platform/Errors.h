@@ -27,17 +27,26 @@ private:
     QByteArray m_utf8;
 };
 
-// A failure reported by the database server or the client library.
+// A failure reported by the database server or the client library. The message is
+// what a clerk reads: the server's primary text, and its detail on a second line when
+// it sent one; the whole text of the client library goes to the log, not to a box.
 class EDatabaseError : public EAppError
 {
 public:
-    EDatabaseError(QString message, QString sqlState = {})
-        : EAppError(std::move(message)), m_sqlState(std::move(sqlState)) {}
+    EDatabaseError(QString message, QString sqlState = {}, bool lost = false)
+        : EAppError(std::move(message)), m_sqlState(std::move(sqlState)), m_lost(lost) {}
     // Five-character SQLSTATE when the server sent one ("53300", "23505", ...).
     const QString &sqlState() const { return m_sqlState; }
-    // The connection itself is gone (server ended the session, network failure).
-    bool connectionLost() const { return m_sqlState.startsWith(QLatin1String("08")) || m_sqlState == QLatin1String("57P01"); }
+    // The connection itself is gone (server ended the session, its backend crashed,
+    // network failure): whatever the open transaction held is lost with it.
+    bool connectionLost() const
+    {
+        return m_lost || m_sqlState.startsWith(QLatin1String("08")) || m_sqlState.startsWith(QLatin1String("57P0"));
+    }
+    // The connection dropped while COMMIT ran: the work may or may not be stored.
+    bool outcomeUnknown() const { return m_sqlState == QLatin1String("08007"); }
 
 private:
     QString m_sqlState;
+    bool m_lost = false;
 };

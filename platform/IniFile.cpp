@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -86,8 +87,20 @@ QStringList IniFile::sections() const
     return out;
 }
 
+bool IniFile::isSingleLine(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    if (!isSingleLine(section) || !isSingleLine(key) || !isSingleLine(value)) {
+        qWarning().noquote() << "ini value with a line break refused:" << m_path << section << key;
+        return false;
+    }
     int s = findSection(section);
     if (s < 0) {
         if (!m_lines.empty() && !m_lines.back().trimmed().isEmpty())
@@ -109,6 +122,9 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     }
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    // set on the new file before it replaces the old: never readable by others meanwhile
+    if (m_ownerOnly && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QTextStream out(&f);
     for (const QString &l : m_lines)

@@ -19,7 +19,9 @@ public:
     bool valueExists(const QString &section, const QString &key) const;
     QStringList sections() const;
 
-    // Writes through to the file at once. Returns false when the file cannot be written.
+    // Writes through to the file at once. Returns false when the file cannot be written,
+    // and refuses (false, the file untouched) a section, key or value holding a line
+    // break or another control character: written raw it would add lines of its own.
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value)
     {
@@ -28,10 +30,17 @@ public:
 
     const QString &path() const { return m_path; }
 
+    // Files holding a secret (the enciphered database password) are written readable
+    // and writable by their owner only.
+    void setOwnerOnly(bool on) { m_ownerOnly = on; }
+    // A value fit for a line of its own: no line break or other control character.
+    static bool isSingleLine(const QString &text);
+
 private:
     int findSection(const QString &section) const;
     int findKey(int sectionLine, const QString &key) const;
 
     QString m_path;
     std::vector<QString> m_lines;
+    bool m_ownerOnly = false;
 };

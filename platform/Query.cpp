@@ -10,11 +10,35 @@ Connection &Query::conn() const
     return *m_conn;
 }
 
+namespace {
+
+// Parsed statements per SQL text: screens set the same texts again and again, and the
+// parse is most of what the layer adds to a short query. Per thread, so sessions in
+// other threads need no lock; bounded, as generated texts (searches) are many.
+const NamedSql &parsed(const QString &sql)
+{
+    thread_local QHash<QString, NamedSql> cache;
+    if (auto it = cache.constFind(sql); it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 1024)
+        cache.clear();
+    return *cache.insert(sql, ParseNamedSql(sql));
+}
+
+} // namespace
+
 void Query::setSql(const QString &sql)
 {
     close();
+    if (sql == m_sql) {
+        // the same text again (run once per row or per search): the parameters are
+        // reset, the parse is kept
+        for (Param &p : m_params)
+            p.unset();
+        return;
+    }
     m_sql = sql;
-    m_named = ParseNamedSql(sql);
+    m_named = parsed(sql);
     m_params.clear();
     m_params.reserve(size_t(m_named.names.size()));
     for (const QString &n : m_named.names)

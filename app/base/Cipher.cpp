@@ -86,6 +86,11 @@ QString DecipherText(const QString &text, quint16 startKey, const CipherSettings
 
 QString EncipherText(const QString &plain, quint16 startKey, const CipherSettings &cipher)
 {
+    if (plain.isEmpty())
+        throw EAppError(QStringLiteral("비밀번호가 비어 있습니다."));
+    for (const QChar c : plain)
+        if (c.unicode() > 0xFF || c.category() == QChar::Other_Control)
+            throw EAppError(QStringLiteral("비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)"));
     quint16 key = startKey;
     QByteArray inner;
     for (char ch : plain.toLatin1()) {
@@ -101,4 +106,12 @@ QString EncipherText(const QString &plain, quint16 startKey, const CipherSetting
     for (int i = 0; i < 32; ++i)
         stage[i] = char(quint8(stage[i]) - cipher.offsets[size_t(i)]);
     return QString::fromLatin1(stage.toHex().toUpper());
+}
+
+void StoreDbPassword(const QString &updateIniPath, const QString &enciphered)
+{
+    IniFile ini(updateIniPath);
+    ini.setOwnerOnly(true);
+    if (!ini.writeString(QStringLiteral("PROGRAM"), QStringLiteral("PASS"), enciphered))
+        throw EAppError(QStringLiteral("비밀번호를 저장하지 못했습니다.\r\r") + updateIniPath);
 }

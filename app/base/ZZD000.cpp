@@ -7,7 +7,9 @@
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
@@ -77,6 +79,10 @@ bool ConnectDB()
     Connection &db = frmZZD000->dbsDB;
     if (db.connected())
         return true;
+    // The session of an open transaction was lost: its owner reports that and rolls
+    // back; a new session now would run the rest of its work in autocommit.
+    if (db.inTransaction())
+        return false;
     try {
         db.open();
         return true;
@@ -102,13 +108,17 @@ QString DecipherText(const QString &text, quint16 startKey)
 
 QString GetDbPassword()
 {
-    const IniFile ini(AppDir + QStringLiteral("DWUpdate.ini"));
+    // No stored password is a fault of the installation, said so; the account's name
+    // is never tried as its password.
+    const QString path = AppDir + QStringLiteral("DWUpdate.ini");
+    const IniFile ini(path);
     const QString pass = ini.readString(QStringLiteral("PROGRAM"), QStringLiteral("PASS"));
-    if (!pass.isEmpty()) {
-        const CipherSettings cipher = LoadCipherSettings(AppDir + QStringLiteral("DWCipher.ini"));
-        return DecipherText(pass, cipher.startKey, cipher);
-    }
-    return frmZZD000 ? frmZZD000->params().value(1) : QString();
+    if (pass.isEmpty())
+        throw EAppError(QStringLiteral("DWUpdate.ini에 데이터베이스 비밀번호(PASS)가 없습니다.\r관리자에게 문의하십시오."));
+    if (QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        qWarning().noquote() << path << "holds the database password and is readable by others; it should be 0600";
+    const CipherSettings cipher = LoadCipherSettings(AppDir + QStringLiteral("DWCipher.ini"));
+    return DecipherText(pass, cipher.startKey, cipher);
 }
 
 QString PickLocalIP(const QList<QHostAddress> &addresses)

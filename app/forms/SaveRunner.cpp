@@ -23,6 +23,8 @@ QString SaveErrorText(const std::exception &e)
 {
     if (dynamic_cast<const EAbort *>(&e))
         return {};
+    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outcomeUnknown())
+        return db->message(); // not "could not save": it may have been saved
     if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->connectionLost())
         return QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r") + db->message();
     if (auto *app = dynamic_cast<const EAppError *>(&e))
@@ -77,7 +79,10 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
         if (o.onFailure)
             o.onFailure();
         const QString text = SaveErrorText(e);
-        if (!text.isEmpty()) {
+        const auto *db = dynamic_cast<const EDatabaseError *>(&e);
+        if (db && db->outcomeUnknown() && o.report == SaveOptions::Report::GridEditor) {
+            ShowError(text); // not "could not save": it may have been saved
+        } else if (!text.isEmpty()) {
             if (o.report == SaveOptions::Report::GridEditor)
                 ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text);
             else

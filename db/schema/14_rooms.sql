@@ -18,15 +18,17 @@ CREATE TABLE IF NOT EXISTS DZ020MS (
     UNIQUE (ROOM_NO)
 );
 
--- Maids of a business place. ID_NO is kept as the maid screen shows and sends it.
+-- Maids of a business place. Their identity and telephone numbers are personal data,
+-- stored enciphered like the guests' (written through FN_ZA010MS_03, read through
+-- FN_ZA010MS_04); the columns are wide enough for the enciphered form.
 CREATE TABLE IF NOT EXISTS DZ040MS (
     UPJANG_CODE  VARCHAR(4)   NOT NULL,
     MAID_NO      VARCHAR(4)   NOT NULL,
     MAID_NAME    VARCHAR(30)  NOT NULL,
     MAID_GUBUN   VARCHAR(2),                       -- head DZ005
     IPSA_DATE    VARCHAR(8),
-    ID_NO        VARCHAR(300),
-    TEL_NO       VARCHAR(20),
+    ID_NO        VARCHAR(500),                     -- enciphered
+    TEL_NO       VARCHAR(500),                     -- enciphered
     REMARKS      VARCHAR(100),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, MAID_NO)

@@ -351,6 +351,35 @@ private slots:
         QCOMPARE(keysCommitted(), "K2");
     }
 
+    // A server error reads as the server's own words: its primary text, and its detail
+    // on a second line; "ERROR:" and "CONTEXT: PL/pgSQL ..." go to the log only.
+    void serverErrorReadsAsItsText_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("raised") << "DO $$BEGIN RAISE EXCEPTION '잘못된 값입니다.'; END$$"
+                                << "잘못된 값입니다.";
+        QTest::newRow("with detail")
+            << "DO $$BEGIN RAISE EXCEPTION '잘못된 값입니다.' USING DETAIL = '키 K1은 이미 있습니다.'; END$$"
+            << "잘못된 값입니다.\r키 K1은 이미 있습니다.";
+        QTest::newRow("inside a function") << "SELECT FN_CLIENT_KEY_USE('', 'PR_TEST_03')"
+                                           << "중복 처리 방지 키가 없습니다. (PR_TEST_03)";
+    }
+    void serverErrorReadsAsItsText()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        try {
+            db().exec(sql);
+            QFAIL("not refused");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(e.message(), message);
+            QCOMPARE(e.sqlState(), "P0001");
+            QVERIFY(!e.connectionLost());
+        }
+        QVERIFY(db().connected());
+    }
+
     void procedureOutputsAndDefaults_data()
     {
         QTest::addColumn<bool>("setFactor");

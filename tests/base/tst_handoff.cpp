@@ -6,9 +6,12 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "platform/Errors.h"
+#include "platform/IniFile.h"
 
 #include <QProcess>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestHandOff : public QObject
 {
@@ -70,16 +73,19 @@ private slots:
         QVERIFY2(script.shown()[0].contains("password authentication failed"), qPrintable(script.shown()[0]));
     }
 
-    void noStoredPasswordUsesUserName()
+    // The updater's file holds no password: a message, and no connection (the account's
+    // name is never tried as its password).
+    void noStoredPasswordIsAMessage()
     {
-        // The updater's file holds no password: the account name is tried as password.
         ModalScript script;
         script.answer("Ok");
         TestWorkstation ws({}, {}, false);
         ws.writePassword({});
         ws.handOff({ws.service, TestDb::clientUser(), "90001", "김관리"});
-        QCOMPARE(GetDbPassword(), TestDb::clientUser());
-        QVERIFY(script.lastShown().contains("password authentication failed"));
+        QCOMPARE(script.shown(), QStringList{"데이터베이스 비밀번호를 읽을 수 없습니다.\r\r에러내용:\r"
+                                             "DWUpdate.ini에 데이터베이스 비밀번호(PASS)가 없습니다.\r관리자에게 문의하십시오."});
+        QVERIFY(!ws.dataModule()->dbsDB.connected());
+        QVERIFY_THROWS_EXCEPTION(EAppError, GetDbPassword());
     }
 
     void sessionLimitBox()
@@ -131,6 +137,68 @@ private slots:
             QVERIFY2(stored.size() >= 64, qPrintable(stored));
             QCOMPARE(DecipherText(stored, c.startKey, c), pw);
         }
+    }
+
+    // The tool writes the password into the updater's file readable by its owner only,
+    // also over a file others could read, keeping the file's other lines.
+    void toolWritesThePasswordFileForItsOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString ini = TestDb::sourceDir() + "/tools/demo/DWCipher.ini";
+        const QString target = dir.filePath("DWUpdate.ini");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[PROGRAM]\nVERSION=7\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                 QFileDevice::ReadOther));
+        QProcess tool;
+        tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, "tavo2026", "--write", target});
+        QVERIFY(tool.waitForFinished());
+        QCOMPARE(tool.exitCode(), 0);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        const CipherSettings c = LoadCipherSettings(ini);
+        const IniFile written(target);
+        QCOMPARE(written.readString("PROGRAM", "VERSION"), "7");
+        QCOMPARE(DecipherText(written.readString("PROGRAM", "PASS"), c.startKey, c), "tavo2026");
+    }
+
+    // The cipher works on 8-bit characters: a password with others is refused with a
+    // message, by the tool and by the cipher itself.
+    void nonLatin1PasswordIsRefused()
+    {
+        const QString ini = TestDb::sourceDir() + "/tools/demo/DWCipher.ini";
+        const QString text = "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)";
+        QProcess tool;
+        tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, "tavo비번"});
+        QVERIFY(tool.waitForFinished());
+        QCOMPARE(tool.exitCode(), 1);
+        QCOMPARE(tool.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(), QString(text).replace(u'\r', u'\n'));
+        const CipherSettings c = LoadCipherSettings(ini);
+        try {
+            EncipherText("pass\nword", c.startKey, c);
+            QFAIL("a line break was enciphered");
+        } catch (const EAppError &e) {
+            QCOMPARE(e.message(), text);
+        }
+        QVERIFY_THROWS_EXCEPTION(EAppError, EncipherText("", c.startKey, c));
+    }
+
+    // A value with a line break would add lines of its own: refused, the file untouched.
+    void iniValueWithLineBreakIsRefused()
+    {
+        QTemporaryDir dir;
+        IniFile ini(dir.filePath("x.ini"));
+        QVERIFY(ini.writeString("ENV", "UPJANG", "1001"));
+        QVERIFY(!ini.writeString("PRT", "LASER", "x\n[ENV]\nUPJANG=9999"));
+        QVERIFY(!ini.writeString("PRT", "LASER", "x\ry"));
+        QVERIFY(!ini.writeString("PRT\nX", "LASER", "x"));
+        QFile f(ini.path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[ENV]\nUPJANG=1001\n"));
     }
 
     void cipherRefusesShortOrBrokenText_data()

@@ -226,6 +226,19 @@ private slots:
         QCOMPARE(q->fieldByName(u"ID_NO").asString(), QString("7003151000001"));
     }
 
+    // The maids' identity and telephone numbers are stored like the guests'.
+    void maidPersonalDataIsEnciphered()
+    {
+        auto q = open("SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL "
+                      "FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
+        QVERIFY(q->fieldByName(u"ID_NO").asString().startsWith("ENC1:"));
+        QVERIFY(q->fieldByName(u"TEL_NO").asString().startsWith("ENC1:"));
+        QCOMPARE(q->fieldByName(u"PLAIN_ID").asString(), QString("6805152000001"));
+        QCOMPARE(q->fieldByName(u"PLAIN_TEL").asString(), QString("010-2000-0001"));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC1:%' OR TEL_NO NOT LIKE 'ENC1:%'"),
+                 QString("0"));
+    }
+
     void decipherFunction_data()
     {
         // clang-format off

@@ -344,10 +344,8 @@ private slots:
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk")); // raised on to the caller
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown().size(), 3);
-        QVERIFY2(script.shown()[1].startsWith(SaveFailed), qPrintable(script.shown()[1]));
-        QVERIFY2(script.shown()[1].contains(
-                     QStringLiteral("골프예약이 존재하지 않습니다. (골프예약번호 : 8800000103)")),
-                 qPrintable(script.shown()[1]));
+        // the procedure's own text, without the client library's "ERROR:" and "CONTEXT:"
+        QCOMPARE(script.shown()[1], SaveFailed + QStringLiteral("골프예약이 존재하지 않습니다. (골프예약번호 : 8800000103)"));
         QCOMPARE(coupons(), QString());
         QCOMPARE(bookingNumbers(), QStringLiteral("8800000101= 8800000102= 8800000104="));
         QCOMPARE(column(*s, Col::ColTelNo), (QStringList{Number, Number, Number, " "}));
@@ -380,18 +378,18 @@ private slots:
                                              << "3002"
                                              << "010-1234"
                                              << "1"
-                                             << "쿠폰발송 핸드폰번호를 다시 확인하여 주십시요.";
+                                             << "쿠폰발송 핸드폰번호를 다시 확인하여 주십시요. (골프예약번호 : 8800000101)";
         QTest::newRow("no number") << "8800000101"
                                    << "3002"
                                    << ""
                                    << "1"
-                                   << "쿠폰발송 핸드폰번호을(를) 입력하여 주십시요.";
+                                   << "쿠폰발송 핸드폰번호을(를) 입력하여 주십시요. (골프예약번호 : 8800000101)";
         QTest::newRow("no such booking") << "8800000999"
                                          << "3002" << Number << "1"
-                                         << "골프예약이 존재하지 않습니다.";
+                                         << "골프예약이 존재하지 않습니다. (골프예약번호 : 8800000999)";
         QTest::newRow("no outlet") << "8800000101"
                                    << "" << Number << "1"
-                                   << "쿠폰을 사용할 업장이 없습니다.";
+                                   << "쿠폰을 사용할 업장이 없습니다. (골프예약번호 : 8800000101)";
         QTest::newRow("a deletion") << "8800000101"
                                     << "3002" << Number << "3"
                                     << "쿠폰발송 처리구분이 올바르지 않습니다.";
@@ -415,7 +413,7 @@ private slots:
             proc.execProc();
             QFAIL("not refused");
         } catch (const EDatabaseError &e) {
-            QVERIFY2(e.message().contains(refusal), qPrintable(e.message()));
+            QCOMPARE(e.message(), refusal); // exactly the text the procedure raised
         }
         QCOMPARE(coupons(), QString());
     }

@@ -244,6 +244,33 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{"TfrmDZP999"});
     }
 
+    // A printer whose name holds a line break would write lines of its own into the
+    // file: the dialog says the file was not saved, and no such line is there.
+    void valueWithLineBreakIsNotWritten()
+    {
+        TestWorkstation ws;
+        const QString odd = QStringLiteral("Odd\n[ENV]\nUPJANG=1003");
+        SetSystemPrinterSource([odd] { return kSystemPrinters + QStringList{odd}; });
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDZP999"))
+            .run([&](QDialog &d) {
+                field(d, "cboUpjang")->setFocus();
+                field(d, "cboUpjang")->setValue(QStringLiteral("1001"));
+                field(d, "cboDong")->setValue(QStringLiteral("60"));
+                field(d, "cboBillPrinter")->setCurrentText(odd);
+                field(d, "cboLaserPrinter")->setCurrentText(PdfPrinterName);
+                field(d, "cboRfencNo")->setCurrentText(QStringLiteral("05"));
+            })
+            .key(Qt::Key_F10)
+            .key(Qt::Key_Escape);
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+        QVERIFY(!CheckWorkstationSettings());
+        SetSystemPrinterSource([] { return kSystemPrinters; });
+        QCOMPARE(script.lastShown(), QStringLiteral("환경설정 파일을 저장하지 못했습니다.\r\r") + SettingsFilePath());
+        QVERIFY2(!fileText().contains(QStringLiteral("Odd")), qPrintable(fileText()));
+        QCOMPARE(valueOf("ENV", "UPJANG"), QStringLiteral("1001"));
+    }
+
     void okWithoutBuildingKeepsTheDialogOpen()
     {
         TestWorkstation ws;

@@ -199,6 +199,8 @@ void TestWorkstation::writePassword(const QString &plain)
         const CipherSettings c = LoadCipherSettings(folder() + QStringLiteral("DWCipher.ini"));
         out << "PASS=" << EncipherText(plain, c.startKey, c) << '\n';
     }
+    out.flush();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // as DWCrypt writes it
 }
 
 void TestWorkstation::handOff(const QStringList &params)
