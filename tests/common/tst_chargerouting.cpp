@@ -87,13 +87,6 @@ QString statusText(QDialog &d)
     return d.findChild<TStatusBar *>(QStringLiteral("stbMessage"))->panelText(1);
 }
 
-void shoot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 const QStringList kPlaces{"1002 N", "1003 N", "1004 N", "2001 N", "2002 N", "3001 N", "3002 N", "3016 N"};
 
 } // namespace

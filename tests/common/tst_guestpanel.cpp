@@ -31,13 +31,6 @@ Connection &db()
     return frmZZD000->dbsDB;
 }
 
-void shoot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 // A small host: a screen with its panEtcInfo, the panel embedded as the hosts do.
 struct Host
 {

@@ -1,6 +1,7 @@
 // Stay, room and member lookups, and the popups they open: the member inquiry, the
 // exclusive-owner list, the room status picker and the in-house room picker.
 #include "ModalScript.h"
+#include "ScreenDriver.h"
 #include "PickerDriver.h"
 #include "TestDb.h"
 
@@ -31,13 +32,6 @@ Connection &db()
 }
 
 // Screenshots for a person to look at, when ROOM_SHOT_DIR names a folder.
-void shoot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 // A stay of the family hotel in its exclusive room.
 void addFamilyHotelStay()
 {

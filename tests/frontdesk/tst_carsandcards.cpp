@@ -72,13 +72,6 @@ void typeCell(TRealGrid *g, int col, int row, const QString &text)
     g->commitEditor();
 }
 
-void shoot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 void storeTwoCars()
 {
     TestDb::write(QStringLiteral(

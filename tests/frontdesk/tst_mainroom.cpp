@@ -54,13 +54,6 @@ QStringList gridRows(QDialog &d)
     return out;
 }
 
-void shoot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 } // namespace
 
 class TestMainRoom : public QObject

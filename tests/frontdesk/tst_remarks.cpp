@@ -73,13 +73,6 @@ void edit(QDialog &d, const QString &text)
     memo(d)->setPlainText(text);
 }
 
-void shoot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
 void addPopups()
 {
     QTest::addColumn<QString>("dialog");

@@ -61,3 +61,10 @@ void clickCell(TRealGrid *grid, int col, int row)
     QTableView *view = grid->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->model()->index(row, col)).center());
 }
+
+void shoot(QWidget &w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}

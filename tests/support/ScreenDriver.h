@@ -26,3 +26,6 @@ void typeInto(QWidget *field, const QString &text);
 // Types the cells from the current one on, Enter after each; an empty text skips a cell.
 void typeCells(const QStringList &cells);
 void clickCell(TRealGrid *grid, int col, int row);
+// A picture of the widget as a user sees it, written to ROOM_SHOT_DIR/<name>.png when that
+// is set (to look at the screens; nothing is compared).
+void shoot(QWidget &w, const QString &name);

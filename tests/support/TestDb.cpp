@@ -2,6 +2,7 @@
 
 #include "app/base/AppStartup.h"
 #include "app/base/Cipher.h"
+#include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "platform/Connection.h"
 #include "platform/DataSet.h"
@@ -175,6 +176,7 @@ void dropAll()
 TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, bool connect)
 {
     StartApplicationServices(); // as main() does, before any window
+    ResetSession();             // nothing carried over from the test before
     service = TestDb::freshDatabase();
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));

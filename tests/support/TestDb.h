@@ -35,7 +35,8 @@ QString sourceDir();
 
 } // namespace TestDb
 
-// A workstation as the launcher starts it: a program folder (TAVO_HOME) with the
+// A workstation as the launcher starts it, in a program started as main() starts it
+// (StartApplicationServices) with a fresh session (ResetSession): a program folder (TAVO_HOME) with the
 // updater's and the cipher's settings files, a fresh database, and the data module
 // after the hand-off. Destroying it disconnects and drops nothing (see TestDb::dropAll).
 class TestWorkstation
