@@ -50,6 +50,13 @@ REVOKE CREATE ON SCHEMA public, oracle FROM PUBLIC, :"client_role";
 GRANT USAGE ON SCHEMA public, oracle TO :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA public FROM PUBLIC, :"client_role";
 GRANT SELECT ON ALL TABLES IN SCHEMA public TO :"client_role";
+-- The password hashes are compared on the server only: the client reads every column of
+-- the users' table but that one.
+REVOKE SELECT ON DZ030MS FROM :"client_role";
+SELECT format('GRANT SELECT (%s) ON DZ030MS TO %I', string_agg(quote_ident(column_name), ', '), :'client_role')
+  FROM information_schema.columns
+ WHERE table_schema = 'public' AND table_name = 'dz030ms' AND column_name <> 'password_code'
+\gexec
 REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC, :"client_role";
 GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";

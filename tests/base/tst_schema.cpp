@@ -132,7 +132,8 @@ private slots:
 
     void storedPasswordIsAKeyedHash()
     {
-        const QString code = scalar("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = '90001'");
+        // read past the client's role, which may not read the hashes
+        const QString code = TestDb::adminExec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = '90001'", m_ws->service);
         QVERIFY2(QRegularExpression("^[0-9a-f]{64}$").match(code).hasMatch(), qPrintable(code));
         // a plain SHA-256 of the password would let anyone holding the table test guesses
         QVERIFY(code != scalar("SELECT encode(sha256(convert_to('admin01', 'UTF8')), 'hex')"));

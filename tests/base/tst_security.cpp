@@ -236,6 +236,18 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, db().exec("SET log_parameter_max_length = -1"));
     }
 
+    // The hashes are compared on the server: the client reads the users but not them.
+    void passwordHashesUnreadable()
+    {
+        QCOMPARE(first(db(), "SELECT ADMIN_YN FROM DZ030MS WHERE EMP_NO = '90001'"), QString("Y"));
+        try {
+            db().exec("SELECT PASSWORD_CODE FROM DZ030MS");
+            QFAIL("the client's role read the password hashes");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(e.sqlState(), QString("42501"));
+        }
+    }
+
     void guessingStopsAtTheLimit()
     {
         // the day's count of this address (the Unix socket) already at 254

@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, manageNo);
         QFETCH(QString, used);
         QFETCH(QString, remark);
-        db().exec("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, DEPOSIT_YN)"
+        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, DEPOSIT_YN)"
                   " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), S, '110', A, 'Y'"
                   "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE UPJANG_CODE = '1003'");
         Host host;
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(host.panel->wlbRsvNo->text(), QStringLiteral("80003"));
         QCOMPARE(host.panel->mmoRemark->toPlainText(), QString());
         // the walk-in's registration remark shows as a reservation's does
-        db().exec("UPDATE DA010MS SET REMARKS = '늦은 도착' WHERE RSV_NO = '9900080003' AND MANAGE_NO = 1");
+        TestDb::write("UPDATE DA010MS SET REMARKS = '늦은 도착' WHERE RSV_NO = '9900080003' AND MANAGE_NO = 1");
         host.panel->ShowRsvInfo("9900080003", "1");
         QCOMPARE(host.panel->mmoRemark->toPlainText(), QStringLiteral("늦은 도착"));
         DataSet ds;

@@ -250,10 +250,10 @@ private slots:
         // The client's role cannot read the key nor compute the hash itself.
         Connection &db = frmZZD000->dbsDB;
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec("SELECT SECURE.FN_PASSWORD_HASH('pw0001')"));
-        DataSet ds;
-        db.exec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'", {}, &ds);
-        ds.first();
-        QVERIFY(ds.field(0).asString() != QLatin1String("pw0001"));
+        // nor read the stored hashes
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'"));
+        QVERIFY(TestDb::adminExec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'", m_ws->service)
+                != QLatin1String("pw0001"));
     }
 
 private:

@@ -45,7 +45,10 @@ LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
 BEGIN
-    AERROR_MSG := NULL;
+    AERROR_MSG := FN_DE010MS_CHECK('1001');
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF NOT FN_CLIENT_KEY_USE(ACLIENT_KEY, 'PR_TEST_03', AU_EMP_NO, AU_IP) THEN
         RETURN;
     END IF;

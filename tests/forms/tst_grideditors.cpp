@@ -172,7 +172,7 @@ private slots:
         s->bbtSearch->setEnabled(true);
         s->bbtSearch->click();
         QCOMPARE(s->rgrGrid->rowCount(), 3);
-        QCOMPARE(s->MirrorGrid->rowCount(), 2);
+        QCOMPARE(s->MirrorGrid->recordCount(), 2);
         save(script, *s);
         QCOMPARE(status(*s), QStringLiteral("자료를 저장했습니다."));
         QCOMPARE(writes(), QStringLiteral("U 1, D 3"));
