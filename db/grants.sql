@@ -31,14 +31,15 @@ SELECT format('ALTER FUNCTION %s OWNER TO %I', P.oid::regprocedure, :'owner_role
 \gexec
 -- Procedures write, so they run as the owner; an FN_ declared SECURITY DEFINER (it
 -- reaches a secret) keeps it. Both get the pinned path.
-SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, oracle, pg_temp',
-              P.oid::regprocedure)
+SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, oracle, pg_temp'
+              , P.oid::regprocedure)
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^fn_' AND P.prosecdef))
 \gexec
 -- The secrets' own functions run as their caller (always the owner, through the above)
 -- with the same path.
-SELECT format('ALTER FUNCTION %s SET search_path = pg_catalog, public, pg_temp', P.oid::regprocedure)
+SELECT format('ALTER FUNCTION %s SET search_path = pg_catalog, public, pg_temp'
+              , P.oid::regprocedure)
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'secure'
 \gexec

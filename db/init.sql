@@ -14,7 +14,7 @@ SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'client_role', :'client_passw
 
 -- The owner of the tables' data and of the procedures: it cannot log in, and the
 -- client's role is no member of it, so its rights are reached only through the
--- SECURITY DEFINER procedures (grants.sql).
+-- owner-rights procedures (grants.sql).
 SELECT format('CREATE ROLE %I NOLOGIN', :'owner_role')
  WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'owner_role')
 \gexec
