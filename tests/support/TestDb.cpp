@@ -123,17 +123,7 @@ void write(const QString &sql, const std::vector<QString> &params)
 
 QString adminExec(const QString &sql, const QString &db)
 {
-    const QByteArray host = env("ROOM_PGHOST").toUtf8(), port = env("ROOM_PGPORT", "5432").toUtf8(),
-                     user = env("ROOM_PGADMIN", "roomadmin").toUtf8(),
-                     dbname = (db.isEmpty() ? QStringLiteral("postgres") : db).toUtf8();
-    const char *keys[] = {"host", "port", "user", "dbname", nullptr};
-    const char *vals[] = {host.constData(), port.constData(), user.constData(), dbname.constData(), nullptr};
-    PGconn *c = PQconnectdbParams(keys, vals, 0);
-    if (PQstatus(c) != CONNECTION_OK) {
-        const QString msg = QString::fromUtf8(PQerrorMessage(c));
-        PQfinish(c);
-        throw EDatabaseError(msg);
-    }
+    PGconn *c = adminConnection(db);
     PGresult *r = PQexec(c, sql.toUtf8().constData());
     const ExecStatusType st = PQresultStatus(r);
     QString out;

@@ -3,6 +3,7 @@
 // instead of opening a window (run it with QT_QPA_PLATFORM=offscreen).
 #include "ui_GalleryPanel.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/AppStyle.h"
 #include "app/base/DZP910.h"
 #include "app/base/DZP911.h"
@@ -124,6 +125,7 @@ int writeShots(const QString &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    StartApplicationServices(); // as the program starts: the grid services included
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Message dialogs and edit controls of the room client"));
     parser.addHelpOption();

@@ -4,6 +4,7 @@
 //   gallery-pickers SERVICE DBUSER EMPNO NAME [--upjang 1001] [--shots DIR]
 // (TAVO_HOME and PGSERVICEFILE as tools/run-demo sets them). With --shots it writes a
 // PNG of each popup, searched and ready to pick, instead of opening a window.
+#include "app/base/AppStartup.h"
 #include "app/base/AppStyle.h"
 #include "app/base/Helpers.h"
 #include "app/base/Modal.h"
@@ -223,6 +224,7 @@ int writeShots(const QString &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    StartApplicationServices(); // as the program starts: the grid services included
     QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); // the rights' project id
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Pickers and shared popups of the room client"));
