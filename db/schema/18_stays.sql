@@ -20,6 +20,32 @@ CREATE TABLE IF NOT EXISTS DA010MS (
     TAX_YN        VARCHAR(1)   NOT NULL DEFAULT 'Y',
     REMARKS       VARCHAR(200),
     MOBILE_TEL    VARCHAR(300),                    -- enciphered (FN_ZA010MS_04 reads it)
+    -- the rest of the registration as the check-in writes it
+    ORI_CHECKOUT_DATE VARCHAR(8),
+    ROOM_VIEW     VARCHAR(2),                      -- DA004
+    GUEST_TYPE    VARCHAR(3),                      -- Z0006
+    ACCEPT_MEMBER_NO VARCHAR(10),
+    RESULT_MEMBER_NO VARCHAR(10),
+    MEMBER_NAME   VARCHAR(50),
+    USER_CODE     VARCHAR(1),                      -- C0019
+    ID_NO         VARCHAR(500),                    -- enciphered
+    CHECKIN_TYPE  VARCHAR(1),                      -- 1 on the day, 2 a day late, 3 walk-in, 4 other
+    MARKET_SEGMENT VARCHAR(2),                     -- DA007
+    MARKET_SEGMENT_SE VARCHAR(2),                  -- Z0030
+    RATE_TYPE     VARCHAR(2),                      -- DA008
+    RSV_GUBUN     VARCHAR(2),                      -- C0006
+    PERSON_CNT    NUMERIC(3)   NOT NULL DEFAULT 0,
+    OVER_PERSON   NUMERIC(3)   NOT NULL DEFAULT 0,
+    AREA_CODE     VARCHAR(10),
+    NATION_CODE   VARCHAR(2),                      -- Z0001
+    VIP_YN        VARCHAR(1)   NOT NULL DEFAULT 'N',
+    HOME_TEL      VARCHAR(500),                    -- enciphered
+    ZIP_CODE      VARCHAR(6),
+    ADDRESS1      VARCHAR(500),                    -- enciphered
+    ADDRESS2      VARCHAR(500),                    -- enciphered
+    DONG_GUBUN    VARCHAR(2),                      -- the building of the workstation that registered it
+    CHANGE_ROOM_REASON VARCHAR(200),
+    CHANGE_DATE_REASON VARCHAR(200),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO)
 );

@@ -20,8 +20,25 @@ CREATE TABLE IF NOT EXISTS CA010MS (
     STATUS_CODE   VARCHAR(1),  -- 'C' cancelled
     NURI_YN       VARCHAR(1),
     REMARKS       VARCHAR(2000),
+    -- what the check-in takes over from the reservation
+    GUEST_NAME    VARCHAR(50),
+    NIGHTS        NUMERIC(3)   NOT NULL DEFAULT 1,
+    ROOM_CNT      NUMERIC(3)   NOT NULL DEFAULT 1,
+    CHECKIN_ROOM_CNT NUMERIC(3) NOT NULL DEFAULT 0, -- rooms registered so far
+    ACCEPT_NO     VARCHAR(10),                     -- coupon member (BA040MS) when it begins with "7"
+    MOM_OVER_YN   VARCHAR(1)   NOT NULL DEFAULT 'N', -- 'P': guest types 100/101 check in as 910
+    GUEST_ID_NO   VARCHAR(500),                    -- enciphered
+    GUEST_TEL_NO  VARCHAR(500),                    -- enciphered
+    MOBILE_NO     VARCHAR(500),                    -- enciphered
+    TAX_YN        VARCHAR(1)   NOT NULL DEFAULT 'Y', -- C0011
+    VIP_YN        VARCHAR(1)   NOT NULL DEFAULT 'N', -- C0010
+    NATION_CODE   VARCHAR(2)   NOT NULL DEFAULT 'KR', -- Z0001
+    MARKET_SEGMENT VARCHAR(2),                     -- DA007
+    MARKET_SEGMENT_SE VARCHAR(2),                  -- Z0030
+    RATE_TYPE     VARCHAR(2),                      -- DA008
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
+CREATE INDEX IF NOT EXISTS IX_CA010MS_2 ON CA010MS (CHECKIN_DATE);
 CREATE INDEX IF NOT EXISTS IX_CA010MS_1 ON CA010MS (MEMBER_NO);
 
 -- One row per reserved night: the season and items the night was priced with.
@@ -46,6 +63,7 @@ CREATE TABLE IF NOT EXISTS CB010MS (
     PAY_CODE  VARCHAR(3)   NOT NULL,
     RSV_AMT   NUMERIC(15)  NOT NULL DEFAULT 0,
     IPGUM_YN  VARCHAR(1)   NOT NULL DEFAULT 'N',
+    APP_DATE  VARCHAR(8),                          -- the day it was taken
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (RSV_NO, SEQ_NO)
 );
@@ -188,4 +206,14 @@ CREATE TABLE IF NOT EXISTS ZX040DT (
     DRAWN_NO    NUMERIC(12)  NOT NULL,
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (SEQ_KIND, UPJANG_CODE, DRAWN_NO)
+);
+
+-- Coupon members: the partner accounts whose numbers (beginning with "7") a reservation
+-- carries as ACCEPT_NO.
+CREATE TABLE IF NOT EXISTS BA040MS (
+    ACCEPT_NO   VARCHAR(10)  PRIMARY KEY,
+    MEMBER_NO   VARCHAR(10),
+    MEMBER_NAME VARCHAR(50),
+    USE_DATE_TO VARCHAR(8),
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
