@@ -100,26 +100,23 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         TerminateRequested = false;
-        m_dm = std::make_unique<TfrmDZD000>();
     }
     void cleanup()
     {
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
         TerminateRequested = false;
     }
 
     void endpointsOfTheDemo()
     {
-        m_dm->DataModuleCreate();
+        m_session->sharedProcs().DataModuleCreate();
         QVERIFY(!TerminateRequested);
-        QCOMPARE(m_dm->serverNumbers(), (QStringList{"1", "2"}));
-        QCOMPARE(m_dm->serverHosts(), (QStringList{"127.0.0.1", "127.0.0.1"}));
-        QCOMPARE(m_dm->serverPorts(), (QStringList{"9101", "9102"}));
-        QCOMPARE(m_dm->serverTimeouts(), (QStringList{"3000", "3000"}));
+        QCOMPARE(m_session->sharedProcs().serverNumbers(), (QStringList{"1", "2"}));
+        QCOMPARE(m_session->sharedProcs().serverHosts(), (QStringList{"127.0.0.1", "127.0.0.1"}));
+        QCOMPARE(m_session->sharedProcs().serverPorts(), (QStringList{"9101", "9102"}));
+        QCOMPARE(m_session->sharedProcs().serverTimeouts(), (QStringList{"3000", "3000"}));
     }
 
     // Start-up ends with the message when an endpoint lacks an item.
@@ -149,7 +146,7 @@ private slots:
             {value});
         ModalScript script;
         script.answer("bbtOk", "TfrmDZP911");
-        m_dm->DataModuleCreate();
+        m_session->sharedProcs().DataModuleCreate();
         QCOMPARE(script.shown(), QStringList{message});
         QVERIFY(TerminateRequested);
     }
@@ -160,7 +157,7 @@ private slots:
         db().setParams(QStringLiteral("no_such_service"), TestDb::clientUser(), TestDb::clientPassword());
         ModalScript script;
         script.answer("Ok").answer("bbtOk", "TfrmDZP911");
-        m_dm->DataModuleCreate();
+        m_session->sharedProcs().DataModuleCreate();
         QCOMPARE(script.shown().size(), 2);
         QVERIFY(script.shown().at(1).startsWith(
             QStringLiteral("통신모듈관련 초기값 미설정 에러 ZX010MS[DZ001]")));
@@ -194,10 +191,10 @@ private slots:
             port = gone.port();
         }
         setEndpoint(port, 500);
-        m_dm->DataModuleCreate();
-        QCOMPARE(m_dm->CheckCommServer(1), result);
+        m_session->sharedProcs().DataModuleCreate();
+        QCOMPARE(m_session->sharedProcs().CheckCommServer(1), result);
         QCOMPARE(IsCommServerUp(1), result == 0);
-        QCOMPARE(m_dm->tcpSendCommand.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(m_session->sharedProcs().tcpSendCommand.state(), QAbstractSocket::UnconnectedState);
     }
 
     // A number without an endpoint is unknown, also right after a server that answered.
@@ -205,12 +202,12 @@ private slots:
     {
         LinkServer server(QStringLiteral("ack"));
         setEndpoint(server.port(), 2000);
-        m_dm->DataModuleCreate();
-        QCOMPARE(m_dm->CheckCommServer(7), 2);
-        QCOMPARE(m_dm->CheckCommServer(1), 0);
-        QCOMPARE(m_dm->CheckCommServer(7), 2);
+        m_session->sharedProcs().DataModuleCreate();
+        QCOMPARE(m_session->sharedProcs().CheckCommServer(7), 2);
+        QCOMPARE(m_session->sharedProcs().CheckCommServer(1), 0);
+        QCOMPARE(m_session->sharedProcs().CheckCommServer(7), 2);
         QVERIFY(!IsCommServerUp(7));
-        QCOMPARE(m_dm->tcpSendCommand.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(m_session->sharedProcs().tcpSendCommand.state(), QAbstractSocket::UnconnectedState);
     }
 
     // The author address of every write: an interface's address, not the loopback the
@@ -260,7 +257,7 @@ private slots:
         QFETCH(int, firstNight);
         QFETCH(int, nights);
         const QString taskDate = GetTaskDate();
-        Query &q = m_dm->GetRoomRateQuery("N", kind, "1001", "9900000001", "", "402", "DX", "01",
+        Query &q = m_session->sharedProcs().GetRoomRateQuery("N", kind, "1001", "9900000001", "", "402", "DX", "01",
                                           AddDays(taskDate, fromDay), AddDays(taskDate, toDay));
         QVERIFY(!q.active());
         const QList<Night> rates = openRates(q);
@@ -291,7 +288,7 @@ private slots:
             "MENU_ITEM5,"
             " UNIT_AMT, MOM_OVER_YN) VALUES ('9900000001', $1, $2, '402', 'DX', '01', '1', 150000, 'Y')",
             {night, season});
-        Query &q = m_dm->GetRoomRateQuery("N", "1", "1001", "9900000001", "", "402", "DX", "01", night,
+        Query &q = m_session->sharedProcs().GetRoomRateQuery("N", "1", "1001", "9900000001", "", "402", "DX", "01", night,
                                           AddDays(night, 1));
         q.open();
         QCOMPARE(q.fieldByName(u"CONFIRM").asString(), QStringLiteral("예약확정"));
@@ -311,7 +308,7 @@ private slots:
                   " VALUES ('1001', 'R100000001', 1, $1, 'D1001', 'S1', '402', 'DX', '01', '1', 200000, "
                   "170000, 'Y')",
                   {AddDays(taskDate, -1)});
-        Query &q = m_dm->GetRoomRateQuery("Y", "1", "1001", "R100000001", "1", "402", "DX", "01",
+        Query &q = m_session->sharedProcs().GetRoomRateQuery("Y", "1", "1001", "R100000001", "1", "402", "DX", "01",
                                           AddDays(taskDate, -1), AddDays(taskDate, 2));
         const QList<Night> rates = openRates(q);
         QCOMPARE(rates.size(), 3);
@@ -364,7 +361,7 @@ private slots:
         TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT) VALUES ($1, $2, $3, 0)",
                   {memberNo.isEmpty() ? QStringLiteral("0001000100") : memberNo, checkin.left(4),
                    QString::number(allowance)});
-        StoredProc &p = m_dm->prcGetUdae;
+        StoredProc &p = m_session->sharedProcs().prcGetUdae;
         p.clearParams();
         p.paramByName(u"AUPJANG_CODE").setValue("1001");
         p.paramByName(u"AUPJANG_SEQ").setValue("22");
@@ -459,7 +456,7 @@ private slots:
                   "        ('1001', 'R100000001', 1, '20260101', 2, '150', 1000, 'N'),"
                   "        ('1001', 'R100000001', 1, '20260101', 3, '170', 1000, 'Y'),"
                   "        ('1001', 'R100000001', 1, '20260101', 4, '110', 1000, 'N')");
-        Query &q = m_dm->qryPayTrustCnt;
+        Query &q = m_session->sharedProcs().qryPayTrustCnt;
         q.bind(u"AUPJANG_CODE", "1001").bind(u"ARSV_NO", "R100000001").bind(u"AMANAGE_NO", "1");
         q.open();
         QCOMPARE(q.recordCount(), 1);
@@ -469,8 +466,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestSharedProcs)

@@ -100,17 +100,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        OperatorEmpNo.clear();
-        PasswordErrorCount = 0;
-        m_dm = std::make_unique<TfrmDZD000>();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
     }
-    void cleanup()
-    {
-        m_dm.reset();
-        m_ws.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     // The main room shows its saved routing; the clerk adds a menu and a business place,
     // confirms with his password, and the mode applies to the business places only.
@@ -234,10 +226,10 @@ private slots:
         TestDb::adminExec("CREATE FUNCTION TST_REFUSE_3002() RETURNS TRIGGER LANGUAGE plpgsql AS $$"
                           " BEGIN IF NEW.MENU_CODE = '3002' THEN RAISE EXCEPTION '이체 불가 업장'; END IF; "
                           "RETURN NEW; END $$",
-                          m_ws->service);
+                          m_session->service());
         TestDb::adminExec("CREATE TRIGGER TST_REFUSE BEFORE INSERT ON DA050MS FOR EACH ROW EXECUTE FUNCTION "
                           "TST_REFUSE_3002()",
-                          m_ws->service);
+                          m_session->service());
         const QStringList before = masterRouting();
         ModalScript script;
         script.expect("TfrmDZP020")
@@ -339,8 +331,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestChargeRouting)

@@ -67,18 +67,11 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
         // the demo's reservation and walk-in are in house at 한빛호텔
-        CurUpjangCode = QStringLiteral("1003");
-        MembershipHotel = false;
         HistoryGuestName.clear();
-        m_dm = std::make_unique<TfrmDZD000>();
     }
-    void cleanup()
-    {
-        m_dm.reset();
-        m_ws.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     // Before check-in the used deposit is the part of the reservation's deposits carried
     // to a stay (the 100,000 of code 115); after it the stay's deposits up to the
@@ -326,8 +319,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestGuestPanel)

@@ -17,9 +17,7 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        MembershipHotel = false;
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         Connection &db = frmZZD000->dbsDB;
         TestDb::write("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
                 " ('9001', '9X101', 'DX', 'OV'), ('9001', '9X102', 'Q0', 'OV')");
@@ -30,7 +28,7 @@ private slots:
                 " ('DA009', 'Q2', '빈값', 'Y', NULL), ('DA009', 'Q3', '문자', 'Y', 'abc'),"
                 " ('DA009', 'Q4', '너무큼', 'Y', '300'), ('DA009', 'Q5', '소수', 'Y', '2.5')");
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     void codeName_data()
     {
@@ -247,7 +245,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestLookups)

@@ -48,15 +48,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        m_dm = std::make_unique<TfrmDZD000>();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
     }
-    void cleanup()
-    {
-        m_dm.reset();
-        m_ws.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     void nextManageNo_data()
     {
@@ -198,7 +192,7 @@ private slots:
 
     void drawFailureGivesEmpty()
     {
-        TestDb::adminExec("DROP FUNCTION PR_ZX040MS_D", m_ws->service);
+        TestDb::adminExec("DROP FUNCTION PR_ZX040MS_D", m_session->service());
         QCOMPARE(GetNewMasterNo(), QString());
         // the failed call did not take the connection's next statement with it
         QCOMPARE(GetNewRsvNo().size(), 10);
@@ -218,8 +212,8 @@ private slots:
     {
         QFETCH(QString, sql);
         const QByteArray stmt = sql.toLatin1();
-        std::unique_ptr<Connection> a = secondConnection(m_ws->service);
-        std::unique_ptr<Connection> b = secondConnection(m_ws->service);
+        std::unique_ptr<Connection> a = secondConnection(m_session->service());
+        std::unique_ptr<Connection> b = secondConnection(m_session->service());
         QStringList drawnA, drawnB;
         const auto draw = [&stmt](Connection &c, QStringList &out) {
             for (int i = 0; i < 40; ++i) {
@@ -243,7 +237,7 @@ private slots:
     // workstation draws the next one at once, and a rolled-back draw is not given again.
     void drawDoesNotWaitForAnOpenTransaction()
     {
-        std::unique_ptr<Connection> b = secondConnection(m_ws->service);
+        std::unique_ptr<Connection> b = secondConnection(m_session->service());
         const int token = 0;
         db().startTransaction(&token);
         const QString first = GetNewRsvNo();
@@ -331,8 +325,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestNumbering)

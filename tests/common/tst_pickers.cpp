@@ -95,12 +95,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        CurDongCode = QStringLiteral("60");
-        MembershipHotel = false;
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     // ---- the picker family ----
 
@@ -665,7 +662,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestPickers)

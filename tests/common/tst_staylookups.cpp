@@ -57,17 +57,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        CurDongCode = QStringLiteral("60");
-        MembershipHotel = false;
-        m_dm = std::make_unique<TfrmDZD000>();
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
     }
-    void cleanup()
-    {
-        m_dm.reset();
-        m_ws.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     // ---- stays ----
 
@@ -165,7 +157,7 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QStringList, outputs);
         if (broken)
-            breakTable(m_ws->service, "DA020MS");
+            breakTable(m_session->service(), "DA020MS");
         QString upjang = "keep", rsv = "keep", manage = "keep", room = "keep", guest = "keep";
         QCOMPARE(GetMasterStay(masterNo, upjang, rsv, manage, room, guest), result);
         QCOMPARE((QStringList{upjang, rsv, manage, room, guest}), outputs);
@@ -186,7 +178,7 @@ private slots:
         QFETCH(bool, broken);
         QFETCH(QString, expected);
         if (broken)
-            breakTable(m_ws->service, "DA010MS");
+            breakTable(m_session->service(), "DA010MS");
         QCOMPARE(GetRsvMasterNo("1001", rsvNo), expected);
     }
 
@@ -716,8 +708,7 @@ private:
         return QDate::fromString(d, "yyyyMMdd").addDays(n).toString("yyyyMMdd");
     }
 
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestStayLookups)

@@ -157,11 +157,11 @@ class TestInquiryBase : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
     QTemporaryDir m_dir;
 
-    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_ws->service); }
+    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_session->service()); }
     // Rows on the business date, and one a day before it.
     void seed(const QStringList &rows)
     {
@@ -204,13 +204,12 @@ private slots:
 
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         m_taskDate = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     // ---- creation ----
 

@@ -209,9 +209,9 @@ class TestSavePath : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 
-    QString db() const { return m_ws->service; }
+    QString db() const { return m_session->service(); }
     QString dbText(const QString &sql) const { return TestDb::adminExec(sql, db()); }
     // The table as one text: "KEY1/KEY2/ITEM_NAME/KIND/AMT" per row, in key order.
     QString gridRows() const
@@ -292,8 +292,7 @@ private slots:
 
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
@@ -304,7 +303,7 @@ private slots:
             "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
             " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"));
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     // ---- the single-record screen ----
 

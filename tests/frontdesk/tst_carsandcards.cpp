@@ -107,17 +107,12 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        OperatorEmpNo.clear();
-        PasswordErrorCount = 0;
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         CarInfoList.clear();
-        m_dm = std::make_unique<TfrmDZD000>();
     }
     void cleanup()
     {
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
         CarInfoList.clear();
     }
 
@@ -421,8 +416,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestCarsAndCards)

@@ -65,17 +65,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        OperatorEmpNo.clear();
-        PasswordErrorCount = 0;
-        m_dm = std::make_unique<TfrmDZD000>();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
     }
-    void cleanup()
-    {
-        m_dm.reset();
-        m_ws.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     // Opened for any room of the group, the main room comes first; ticking another room
     // clears the old main flag, and OK after a front clerk's password moves the role.
@@ -196,8 +188,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestMainRoom)

@@ -102,17 +102,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1003");
-        OperatorEmpNo.clear();
-        PasswordErrorCount = 0;
-        m_dm = std::make_unique<TfrmDZD000>();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
     }
-    void cleanup()
-    {
-        m_dm.reset();
-        m_ws.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     // The popup loads the remark of the short reservation number, the clerk edits it,
     // confirms with his password (no rights check: the cashier may) and it is stored;
@@ -282,8 +274,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestRemarks)

@@ -2,6 +2,7 @@
 
 #include "app/base/AppStartup.h"
 #include "app/base/Cipher.h"
+#include "app/base/DZD000.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "platform/Connection.h"
@@ -198,4 +199,23 @@ void TestWorkstation::writePassword(const QString &plain)
 void TestWorkstation::handOff(const QStringList &params)
 {
     m_dm->DataModuleCreate(params);
+}
+
+TestSession::TestSession(const Place &place, const QString &empNo, const QString &userName)
+    : m_ws(std::make_unique<TestWorkstation>(empNo, userName))
+{
+    CurUpjangCode = place.upjang;
+    CurDongCode = place.dong;
+    MembershipHotel = place.membershipHotel;
+    m_sharedProcs = std::make_unique<TfrmDZD000>();
+}
+
+TestSession::TestSession() : TestSession(Place{}) {}
+
+TestSession::TestSession(const QString &upjang) : TestSession(Place{upjang}) {}
+
+TestSession::~TestSession()
+{
+    m_sharedProcs.reset();
+    m_ws.reset();
 }

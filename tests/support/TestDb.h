@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class TfrmDZD000;
 class TfrmZZD000;
 
 // Test databases: every test case gets a fresh copy of the template database that the
@@ -57,4 +58,31 @@ public:
 private:
     QTemporaryDir m_home;
     std::unique_ptr<TfrmZZD000> m_dm;
+};
+
+// One test case's program, as main() brings it up: the workstation above, the business
+// place (and building, and whether it is a membership hotel) the workstation works for,
+// then the shared-procedures module. Create it in init(), destroy it in cleanup().
+class TestSession
+{
+public:
+    struct Place
+    {
+        QString upjang = QStringLiteral("1001");
+        QString dong;
+        bool membershipHotel = false;
+    };
+    TestSession();
+    explicit TestSession(const QString &upjang);
+    explicit TestSession(const Place &place, const QString &empNo = QStringLiteral("90001"),
+                         const QString &userName = QStringLiteral("김관리"));
+    ~TestSession();
+
+    TestWorkstation &workstation() { return *m_ws; }
+    QString service() const { return m_ws->service; }
+    TfrmDZD000 &sharedProcs() { return *m_sharedProcs; }
+
+private:
+    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TfrmDZD000> m_sharedProcs;
 };
