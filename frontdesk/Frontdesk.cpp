@@ -2,6 +2,7 @@
 
 #include "DAH110.h"
 #include "DAH111.h"
+#include "DAH160.h"
 
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
@@ -12,6 +13,9 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     // The front desk's own screens register here as they come; its popups are opened
     // through their wrappers only.
     Q_UNUSED(registry);
+
+    // The registration card's layout, for the report viewer.
+    RegisterGuestCardReport();
 
     // The guest panel of the common library opens the front desk's remark popups.
     TfrmDZH030::SetRemarkEditors(

@@ -1,6 +1,7 @@
 // The report forms and the parking permit printed on the PDF printer against the real
 // server; the pages are read back with pdftotext and pdfinfo.
 #include "ModalScript.h"
+#include "PdfText.h"
 #include "TestDb.h"
 
 #include "frontdesk/DAP060.h"
@@ -17,34 +18,16 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using PdfText::words;
 
 QString pdfText(const QString &path, int page = 0)
 {
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
+    return PdfText::text(path, page);
 }
 
 int pdfPages(const QString &path)
 {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Words of a page with runs of blanks made one, so label positions do not matter. Qt's
-// PDF writer maps the blank of the Korean fonts to U+0001 in the text layer.
-QString words(const QString &text)
-{
-    return QString(text).replace(QChar(1), u' ').simplified();
+    return PdfText::pages(path);
 }
 
 // "n / m" as the footer's three labels print it.
@@ -165,7 +148,7 @@ private slots:
               "타보리조트", "TAVO RESORT"})
             QVERIFY2(text.contains(QString(part)), qPrintable(QString(part) + " not in: " + text));
         QVERIFY(hasPageOf(text, 1, 1));
-        const QString images = run("pdfimages", {"-list", file});
+        const QString images = PdfText::tool("pdfimages", {"-list", file});
         QCOMPARE(images.count(QStringLiteral("image")) > 0, logo);
     }
 
