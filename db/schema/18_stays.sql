@@ -81,7 +81,8 @@ BEGIN
     FOREACH V_MASTER IN ARRAY ARRAY[CASE WHEN TG_OP <> 'INSERT' THEN OLD.MASTER_NO END,
                                     CASE WHEN TG_OP <> 'DELETE' THEN NEW.MASTER_NO END]
     LOOP
-        IF NULLIF(V_MASTER, '') IS NOT NULL
+        -- a stay alone carries its own number (RSV_NO "-" MANAGE_NO): no group to head
+        IF NULLIF(V_MASTER, '') IS NOT NULL AND V_MASTER NOT LIKE '%-%'
            AND EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER)
            AND NOT EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER AND MAIN_YN = 'Y') THEN
             RAISE EXCEPTION '관련객실에 대표객실이 없습니다. (%)', V_MASTER USING ERRCODE = 'check_violation';
