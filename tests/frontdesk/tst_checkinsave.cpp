@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA020MS WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
     }
 
+    // Wake-up calls go with their rooms: the screen's room's and each added room's own.
+    void wakeUpCalls()
+    {
+        const QString rsvNo = QStringLiteral("9900090102");
+        TCheckInStay s = stayOf(rsvNo, QStringLiteral("60206"), QStringLiteral("한단체"), 1);
+        s.MAIN_YN = QStringLiteral("Y");
+        s.CALL_TIME = QStringLiteral("0630");
+        TCIRoomInfo second = addedRoom(QStringLiteral("60208"), QStringLiteral("DX"), QStringLiteral("둘째"));
+        second.CALL_TIME = QStringLiteral("0700");
+        s.addedRooms = {second, addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
+        TCheckInResult r;
+        ModalScript script;
+        QVERIFY(save(s, r));
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, TRIM(SUBSTR(DATA, 8, 5)), SUBSTR(DATA, 17, 4), TASK_DATE FROM DF910MS"
+                              " WHERE RSV_NO = '" + rsvNo + "' ORDER BY MANAGE_NO"),
+                 (QStringList{QStringLiteral("1|60206|0630|%1").arg(taskDate()),
+                              QStringLiteral("2|60208|0700|%1").arg(taskDate())}));
+    }
+
     // A three-room group with the main flag: three registrations n, n+1, n+2 under one new
     // master number; only the screen's room has the e-mail, the main link, the bill and
     // the cars.
