@@ -12,7 +12,7 @@ CREATE TABLE IF NOT EXISTS DA010MS (
     CHECKIN_DATE  VARCHAR(8),
     CHECKOUT_DATE VARCHAR(8),
     OUT_YN        VARCHAR(1)   NOT NULL DEFAULT 'N',
-    MASTER_NO     VARCHAR(10),
+    MASTER_NO     VARCHAR(14),                     -- a group's "M…", or RSV_NO "-" MANAGE_NO alone
     MAIN_YN       VARCHAR(1)   NOT NULL DEFAULT 'N', -- main room of its related-room group
     SECRET_YN     VARCHAR(1)   NOT NULL DEFAULT 'N', -- privacy: the guest is not to be named
     EVENT_NO      VARCHAR(10),                     -- the group (BB010MS) the stay belongs to
