@@ -1,5 +1,5 @@
 -- What a check-in writes besides the registration: the e-mail notice of a stay, the
--- bill lines, the room-rate change history and the mobile package coupons.
+-- bill (head and lines), the room-rate change history and the mobile package coupons.
 
 -- The e-mail address of a stay and its check-in notice; SEND_YN stays 'N' until the
 -- mail sender has sent it.
@@ -40,6 +40,25 @@ CREATE TABLE IF NOT EXISTS DC010MS (
     PRINT_YN    VARCHAR(1)   NOT NULL DEFAULT 'Y',
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_GUBUN, TASK_DATE, SEQ_NO, SEQ_NO1)
+);
+
+-- The head of a stay's bill: its totals as the last rebuild left them (charges and
+-- posts less payments).
+CREATE TABLE IF NOT EXISTS DC011MS (
+    UPJANG_CODE   VARCHAR(4)   NOT NULL,
+    RSV_NO        VARCHAR(10)  NOT NULL,
+    MANAGE_NO     NUMERIC(3)   NOT NULL,
+    ROOM_NO       VARCHAR(5),
+    GUEST_NAME    VARCHAR(50),
+    CHECKIN_DATE  VARCHAR(8),
+    CHECKOUT_DATE VARCHAR(8),
+    CHARGE_AMT    NUMERIC(15)  NOT NULL DEFAULT 0,
+    POST_AMT      NUMERIC(15)  NOT NULL DEFAULT 0,
+    PAY_AMT       NUMERIC(15)  NOT NULL DEFAULT 0,
+    BALANCE_AMT   NUMERIC(15)  NOT NULL DEFAULT 0,
+    LINE_CNT      NUMERIC(5)   NOT NULL DEFAULT 0,
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO)
 );
 
 -- Room-rate changes of a stay: the night (RAISE_TASK_DATE), the amount before and after,
