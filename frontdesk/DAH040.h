@@ -62,6 +62,23 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    TRealGrid *activeLeftGrid() const;
+    void queryAvailable();
+    void queryAssigned();
+    void queryCheckedIn();
+    void cboDongChange();
+    bool addCheck(TRealGrid *left, int row);
+    bool addRoom(TRealGrid *left, int row);
+    void removeRoom(int row);
+    void updateButtons();
+    void sbtAddOneClick();
+    void sbtAddAllClick();
+    void sbtRemoveOneClick();
+    void sbtRemoveAllClick();
+    void mmuLeftToggleClick();
+    void mmuRightToggleClick();
+    void rgrRelativeClick();
+
     struct Impl;
     QScopedPointer<Ui::TfrmDAH040> m_ui;
     QScopedPointer<Impl> d;

@@ -48,7 +48,16 @@ protected:
     void bbtOKClick() override;
     bool event(QEvent *e) override;
 
+    virtual void FormActivate();
+    virtual void rgrGridRowChange(int row);
+    virtual void rgrGridKeyPress(QChar &key);
+    virtual void rgrGridValueChanged(int col, int row);
+
 private:
+    bool isPastNight(int row) const;
+    void saveRates();
+    void keepRates();
+
     struct Impl;
     QScopedPointer<Ui::TfrmDAH070> m_ui;
     QScopedPointer<Impl> d;
