@@ -212,6 +212,13 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     m_ui->edtSecretYN->setMaxLength(1);
     // the re-check-in popup comes with its own screen, which shows this button
     m_ui->bbtReCheckIn->hide();
+    // market segment, reservation method and rate type carry what the load and the
+    // guest type put there; the clerk never edits them
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblMarketSegment, m_ui->edtMarketSegment,
+                                                       m_ui->wlbMarketSegment, m_ui->edtYaeyakWay,
+                                                       m_ui->sbtSearchYaeyakWay, m_ui->wlbYaeyakWay,
+                                                       m_ui->edtRateType, m_ui->wlbRateType})
+        w->hide();
     for (Query *q : {&qryQuery, &qryCheckedIn, &qryForcasting, &qryTemp, &qryQuery1, &qryRatePerType})
         q->setConnection(frmZZD000 ? &frmZZD000->dbsDB : nullptr);
     prcMobilePkgNumInsert.setConnection(frmZZD000 ? &frmZZD000->dbsDB : nullptr);
@@ -648,6 +655,7 @@ void TfrmDAI010::bbtSearchClick()
     qryQuery.bind(u"AROOM_TYPE", QStringLiteral("DA009"));
     qryQuery.bind(u"AROOM_VIEW", QStringLiteral("DA004"));
     LoadRecord();
+    formatIdNo(); // the nation is known now
     if (MembershipHotel && !m_ui->edtMemberNo->text().trimmed().isEmpty())
         ShowMemberLimit();
     const QString gt = m_ui->edtGuestType->text();

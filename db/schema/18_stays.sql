@@ -72,7 +72,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS UX_DA010MS_MAIN ON DA010MS (MASTER_NO)
  WHERE MAIN_YN = 'Y' AND MASTER_NO <> '';
 
 -- ... and at least one, checked when the transaction commits (a save moves the flag in
--- two steps).
+-- two steps). A room outside any group carries its own "RSV_NO-MANAGE_NO" and no main flag.
 CREATE OR REPLACE FUNCTION TG_DA010MS_MAIN() RETURNS TRIGGER
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -82,7 +82,8 @@ BEGIN
                                     CASE WHEN TG_OP <> 'DELETE' THEN NEW.MASTER_NO END]
     LOOP
         IF NULLIF(V_MASTER, '') IS NOT NULL
-           AND EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER)
+           AND EXISTS (SELECT 1 FROM DA010MS
+                        WHERE MASTER_NO = V_MASTER AND MASTER_NO <> RSV_NO || '-' || MANAGE_NO)
            AND NOT EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER AND MAIN_YN = 'Y') THEN
             RAISE EXCEPTION '관련객실에 대표객실이 없습니다. (%)', V_MASTER USING ERRCODE = 'check_violation';
         END IF;

@@ -23,6 +23,7 @@ namespace {
 const QString kInfo = QStringLiteral("TfrmDZP910");
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kNoKeyCards = QStringLiteral("객실키 발급 화면이 설치되어 있지 않습니다.");
 const QString kWalkIn = QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?");
 
 using TestDb::rows;
@@ -65,6 +66,7 @@ private slots:
     {
         m_ws = std::make_unique<TestWorkstation>();
         CurUpjangCode = QStringLiteral("1001");
+        CurDongCode = QStringLiteral("60");
         QVERIFY(LoadUpjangInfo());
         OperatorEmpNo.clear();
         PasswordErrorCount = 0;
@@ -90,6 +92,7 @@ private slots:
         QCOMPARE(script.shown(), QStringList{kWalkIn});
         QVERIFY(m_screen->isSearchMode());
         QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QString());
+        activate(m_screen.get());
         QVERIFY(w<TwEdit>("edtRsvNo")->hasFocus());
     }
 
@@ -112,8 +115,8 @@ private slots:
         QCOMPARE(m_screen->RsvInfo.GUEST_TYPE, QStringLiteral("201"));
         const QString rsvNo = m_screen->RsvInfo.RSV_NO;
         QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QString::number(rsvNo.mid(2).toLongLong()));
+        activate(m_screen.get());
         QVERIFY(w<TwEdit>("edtRoomNo")->hasFocus());
-        shoot(*m_screen, "DAI010-walkin");
 
         typeInto(w<TwEdit>("edtRoomNo"), room);
         press(m_screen.get(), Qt::Key_Return);
@@ -123,15 +126,22 @@ private slots:
         typeInto(w<TwEdit>("edtGuestName"), QStringLiteral("홍길동"));
         typeInto(w<TwEdit>("edtMobileTel"), QStringLiteral("01098765432"));
         QCOMPARE(w<TwEdit>("edtMobileTel")->text(), QStringLiteral("010-9876-5432"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(w<TwLabel>("wlbMarketSegmentSe")->text(), QStringLiteral("FIT"));
+        shoot(*m_screen, "DAI010-walkin");
 
         ModalScript script;
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        // every committed save opens the key cards of room status (not part of this program here)
+        script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), kNoKeyCards);
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN, MASTER_NO,"
                       " U_EMP_NO, FN_ZA010MS_04(MOBILE_TEL)) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
                  QStringList{room + "|홍길동|402|3|N|" + rsvNo + "-1|90002|010-9876-5432"});
-        QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, MENU_ITEM2, MENU_ITEM3) FROM DA030MS WHERE RSV_NO = '"
+        QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3) FROM DA030MS WHERE RSV_NO = '"
                       + rsvNo + "'"),
                  QStringList{taskDate() + "|402|DX"});
         // the screen is cleared for the next guest, the notice stays
@@ -148,10 +158,16 @@ private slots:
         QTest::newRow("guest name empty") << "edtGuestName" << "" << "투숙객명을(를) 입력하여 주십시요.";
         QTest::newRow("persons 0") << "nedPersonCnt" << "0" << "투숙인원이을(를) 입력하여 주십시요.";
         QTest::newRow("tax empty") << "edtTax" << "" << "Tax구분을(를) 입력하여 주십시요.";
-        QTest::newRow("tax unknown") << "edtTax" << "X" << "Tax구분이(가) 잘못 입력되었습니다.";
-        QTest::newRow("VIP unknown") << "edtVIPCode" << "Q" << "VIP코드이(가) 잘못 입력되었습니다.";
+        // the flag fields take Y or N only: another letter leaves them empty
+        QTest::newRow("tax letter") << "edtTax" << "X" << "Tax구분을(를) 입력하여 주십시요.";
+        QTest::newRow("VIP letter") << "edtVIPCode" << "Q" << "VIP코드을(를) 입력하여 주십시요.";
         QTest::newRow("nation unknown") << "edtNation" << "QQ" << "국가코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("guest type unknown") << "edtGuestType" << "999" << "고객유형이(가) 잘못 입력되었습니다.";
+        QTest::newRow("segment empty") << "edtMarketSegmentSe" << "" << "Market Segment을(를) 입력하여 주십시요.";
+        QTest::newRow("segment unknown") << "edtMarketSegmentSe" << "77" << "Market Segment이(가) 잘못 입력되었습니다.";
+        QTest::newRow("nation not in use") << "edtNation" << "SU" << "국가코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("rates of another guest type")
+            << "edtGuestType" << "999"
+            << "일자별 객실요금이 정확하지 않습니다.\r\r투숙 고객유형 : 999\r요금 고객유형 : 402";
     }
     void badInput()
     {
@@ -163,10 +179,11 @@ private slots:
         typeInto(w<TwEdit>("edtRoomNo"), room);
         press(m_screen.get(), Qt::Key_Return);
         typeInto(w<TwEdit>("edtGuestName"), QStringLiteral("홍길동"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
         auto *edit = m_screen->findChild<QLineEdit *>(field);
         QVERIFY(edit);
         if (field == QLatin1String("edtGuestType")) {
-            // a guest type without a price leaves no nightly rate, which is asked first
+            // typed but not left: the save takes it as it stands
             edit->setText(text);
         } else {
             typeInto(edit, text);
@@ -174,8 +191,6 @@ private slots:
                 edit->clear();
         }
         ModalScript script;
-        if (field == QLatin1String("edtGuestType"))
-            script.answer("bbtOk", kError); // the rates no longer match
         script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -247,15 +262,104 @@ private slots:
         QCOMPARE(script.shown(), QStringList{QStringLiteral("객실번호을(를) 입력하여 주십시요.")});
     }
 
+    // A reservation typed in is never searched directly: the arrivals popup lists it, and
+    // the row chosen there loads: its guest, the masked identity number, its block as the
+    // room, the nightly rates from the business date, the reservation panel.
+    void reservationLoads()
+    {
+        searchReservation("90101");
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QStringLiteral("90101"));
+        QCOMPARE(w<TwLabel>("wlbTempRsvNo")->text(), QStringLiteral("9900090101"));
+        QCOMPARE(w<TwEdit>("edtGuestName")->text(), QStringLiteral("이단독"));
+        QCOMPARE(w<TwEdit>("edtIDNo")->text(), QStringLiteral("800101-1******"));
+        QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QStringLiteral("60205"));
+        QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("1"));
+        QCOMPARE(w<TwEdit>("edtMainYN")->text(), QStringLiteral("N"));
+        QVERIFY(!w<QPushButton>("sbtRelativeRoom")->isEnabled());
+        QCOMPARE(RoomRateList.size(), 2);
+        QCOMPARE(RoomRateList.first().USE_DATE, taskDate());
+        shoot(*m_screen, "DAI010-reservation");
+
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, CHECKIN_TYPE, MASTER_NO, U_EMP_NO) FROM DA010MS"
+                      " WHERE RSV_NO = '9900090101'"),
+                 QStringList{"60205|이단독|1|9900090101-1|90002"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = '9900090101'"), QStringList{"2"});
+        // the identity number shown masked keeps the stored one
+        QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '9900090101'"),
+                 QStringList{"8001011234567"});
+    }
+
+    // The gates in their order, each with its notice; a locked reservation keeps the stay
+    // panel and the save disabled.
+    void gates_data()
+    {
+        QTest::addColumn<QString>("rsvNo");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("saveEnabled");
+        QTest::newRow("1 cancelled") << "90104" << "" << "* 예약취소된 예약번호입니다." << false;
+        QTest::newRow("2 no-show") << "90105"
+                                   << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 1,"
+                                      " 'YYYYMMDD') WHERE RSV_NO = '9900090105'"
+                                   << "* NO-SHOW 예약번호입니다." << false;
+        QTest::newRow("3 other place") << "90106" << "" << "* 한빛호텔 예약번호입니다." << false;
+        QTest::newRow("4 past") << "90101"
+                                << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 3,"
+                                   " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
+                                << "* 과거예약 예약번호입니다." << false;
+        QTest::newRow("5 later") << "90101"
+                                 << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + 2,"
+                                    " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
+                                 << "* 금일 이후 예약번호입니다." << false;
+        QTest::newRow("6 all in") << "90101"
+                                  << "UPDATE CA010MS SET CHECKIN_ROOM_CNT = ROOM_CNT WHERE RSV_NO = '9900090101'"
+                                  << "예약된 객실이 모두 입실하였습니다." << false;
+        QTest::newRow("7 carried over") << "90107" << "" << "관리자만 입실등록 처리가 가능합니다." << true;
+    }
+    void gates()
+    {
+        QFETCH(QString, rsvNo);
+        QFETCH(QString, fixture);
+        QFETCH(QString, notice);
+        QFETCH(bool, saveEnabled);
+        if (!fixture.isEmpty())
+            TestDb::write(fixture);
+        ModalScript script;
+        script.expect("TfrmDAH010").press("bbtOK");
+        if (rsvNo == QLatin1String("90107"))
+            script.answer("bbtOk", kInfo);
+        typeInto(w<TwEdit>("edtRsvNo"), rsvNo);
+        press(m_screen.get(), Qt::Key_Return);
+        QTRY_COMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->lblCheckInInfo->text(), notice);
+        QCOMPARE(m_screen->bbtSave->isEnabled(), saveEnabled);
+        QCOMPARE(w<QWidget>("panCheckInfo")->isEnabled(), saveEnabled);
+        if (rsvNo == QLatin1String("90107")) {
+            QCOMPARE(script.shown().last(), QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
+            QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
+            QCOMPARE(w<TwMaskEdit>("medCheckInDate")->value(), taskDate());
+            QVERIFY(!m_screen->bbtChangeRsv->isEnabled());
+        }
+        if (QTest::currentDataTag() == QLatin1String("3 other place"))
+            shoot(*m_screen, "DAI010-gate");
+        QCOMPARE(registrations(), m_before);
+    }
+
     // The notice blinks on even ticks, 50 ticks in all, then clears itself.
     void blinkingNotice()
     {
         m_screen->ShowInfo(QStringLiteral("* 테스트"));
         QVERIFY(m_screen->Timer.isActive());
         for (int i = 0; i < 50; ++i)
-            emit m_screen->Timer.timeout();
+            QMetaObject::invokeMethod(&m_screen->Timer, "timeout", Qt::DirectConnection);
         QVERIFY(m_screen->Timer.isActive());
-        emit m_screen->Timer.timeout();
+        QMetaObject::invokeMethod(&m_screen->Timer, "timeout", Qt::DirectConnection);
         QVERIFY(!m_screen->Timer.isActive());
         QCOMPARE(m_screen->lblCheckInInfo->text(), QString());
     }
@@ -272,6 +376,15 @@ private:
     static QString AddDaysText(const QString &date, int n)
     {
         return QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(n).toString(QStringLiteral("yyyyMMdd"));
+    }
+
+    void searchReservation(const QString &shortNo)
+    {
+        ModalScript script;
+        script.expect("TfrmDAH010").press("bbtOK");
+        typeInto(w<TwEdit>("edtRsvNo"), shortNo);
+        press(m_screen.get(), Qt::Key_Return);
+        QTRY_COMPARE(script.pending(), 0);
     }
 
     void startWalkIn()
