@@ -307,10 +307,10 @@ void TfrmDAI010::buildButtons()
                            GuestCard, bbt_MobilePackageNo, BitBtn1})
         row->insertWidget(at++, b);
     bbt_PackageNo->hide();
-    // The popups of the reservation change, the free, mobile and partner coupons and the
+    // The popups of the reservation change, the free and partner coupons and the
     // registration card come with their own screens, which wire these buttons; until
     // then the buttons stay hidden.
-    for (QPushButton *b : {bbtChangeRsv, bbt_CouponNo, GuestCard, bbt_MobilePackageNo, BitBtn1})
+    for (QPushButton *b : {bbtChangeRsv, bbt_CouponNo, GuestCard, BitBtn1})
         b->hide();
 
     panTask = new QLabel(this);

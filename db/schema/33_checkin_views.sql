@@ -1,6 +1,5 @@
 -- What the check-in screen's side views read: the daily room inventory per room type
--- (forecast grid), the members' current restrictions, and the history of room-rate
--- changes of reservations.
+-- (forecast grid) and the members' current restrictions.
 
 -- Daily inventory of a business place per room type and exclusive code.
 CREATE TABLE IF NOT EXISTS CX020MS (
@@ -29,16 +28,4 @@ CREATE TABLE IF NOT EXISTS BD010MS (
     CARD_USE_YN    VARCHAR(1)   NOT NULL DEFAULT 'N',
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (MEMBER_NO, SEQ_NO)
-);
-
--- Room-rate changes recorded against a reservation.
-CREATE TABLE IF NOT EXISTS DB020MH (
-    RSV_NO      VARCHAR(10)  NOT NULL,
-    SEQ_NO      NUMERIC(5)   NOT NULL,
-    USE_DATE    VARCHAR(8),
-    BEFORE_AMT  NUMERIC(15),
-    AFTER_AMT   NUMERIC(15),
-    REASON      VARCHAR(200),
-    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
-    PRIMARY KEY (RSV_NO, SEQ_NO)
 );

@@ -351,6 +351,121 @@ private slots:
         QCOMPARE(registrations(), m_before);
     }
 
+    // The stay check of a member's reservation: "1021" informs and the save goes on,
+    // "1020" opens the daily rates (cancelled: no save, no message), a refusal shows the
+    // server's text; nothing is written unless the save went on.
+    void eligibility_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("0000") << "" << "" << true;
+        QTest::newRow("1021 every night over") << "UPDATE BB030MS SET DAY_CNT = 0, WEEK_CNT = 0"
+                                               << "MOM OVER 입실등록입니다." << true;
+        QTest::newRow("1020 some nights over") << "UPDATE BB030MS SET DAY_CNT = 1, WEEK_CNT = 0"
+                                               << "MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."
+                                               << false;
+        QTest::newRow("refused") << "UPDATE BB010MS SET USE_DATE_TO = '20000101' WHERE MEMBER_NO = '0001000100'"
+                                 << "회원 사용기간이 종료되었습니다." << false;
+    }
+    void eligibility()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        QFETCH(bool, saved);
+        TestDb::write("DELETE FROM DA010MS WHERE MEMBER_NO = '0001000100' AND RSV_NO <> '9900090103'");
+        if (!fixture.isEmpty())
+            TestDb::write(fixture);
+        searchReservation("90103");
+        QCOMPARE(w<TwEdit>("edtMemberNo")->text(), QStringLiteral("0001000100"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        ModalScript script;
+        if (message.startsWith(QStringLiteral("MOM OVER 일자")))
+            script.answer("bbtOk", kInfo).expect("TfrmDAH070").press("bbtClose");
+        else if (message.startsWith(QLatin1String("MOM OVER")))
+            script.answer("bbtOk", kInfo);
+        else if (!message.isEmpty())
+            script.answer("bbtOk", kError);
+        if (saved) {
+            script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+            script.answer("bbtOk", kError); // the key cards
+        }
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        if (!message.isEmpty())
+            QCOMPARE(script.shown().first(), message);
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090103'"),
+                 QStringList{saved ? "1" : "0"});
+        QCOMPARE(m_screen->isSearchMode(), saved);
+    }
+
+    // A recorded room-rate change of the reservation is pointed out after the save,
+    // also after one that was rolled back.
+    void rateChangeQuestion_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("committed") << false;
+        QTest::newRow("rolled back") << true;
+    }
+    void rateChangeQuestion()
+    {
+        QFETCH(bool, refused);
+        TestDb::write("INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,"
+                      " BEFORE_ROOM_AMT, AFTER_ROOM_AMT) VALUES ('1001', '9900090101', 1, '20260101', 1, '20260101',"
+                      " 200000, 180000)");
+        searchReservation("90101");
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        if (refused) // another workstation took the room meanwhile
+            TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME)"
+                          " VALUES ('1001', '9900099999', 1, '60205', 'N', '선점')");
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        script.answer("bbtOk", kError);
+        script.expect(kAsk).press("bbtYes");
+        script.answer("Ok", "MessageBox");
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), (QStringList{refused ? script.shown().value(1) : kNoKeyCards,
+                                                     "객실료가 변경되었습니다. 확인하시겠습니까?",
+                                                     "등록조회 - 객실료변경현황에서 확인바랍니다."}));
+        if (refused)
+            QVERIFY(script.shown().value(1).startsWith(QStringLiteral("오류가 발생되었습니다.\r\r")));
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090101'"), QStringList{refused ? "0" : "1"});
+    }
+
+    // The mobile coupons of a package guest are registered like every front-desk write:
+    // the operator's password, then one transaction; under the night-audit lock nothing.
+    void mobileCoupons_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("registered") << false;
+        QTest::newRow("night audit running") << true;
+    }
+    void mobileCoupons()
+    {
+        QFETCH(bool, locked);
+        searchReservation("90101");
+        if (locked)
+            TestDb::write("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                          " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'",
+                          {taskDate()});
+        ModalScript script;
+        if (locked)
+            script.answer("bbtOk", kError);
+        else
+            script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        m_screen->bbt_MobilePackageNo->click();
+        QCOMPARE(script.pending(), 0);
+        if (locked)
+            QCOMPARE(script.shown(), QStringList{"현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"});
+        const QString count = rows("SELECT COUNT(*) FROM DA091MS WHERE RSV_NO = '9900090101'").value(0)
+                              + u'|' + rows("SELECT COUNT(*) FROM BJ021MS WHERE RSV_NO = '9900090101'").value(0);
+        if (locked)
+            QCOMPARE(count, QStringLiteral("0|0"));
+        else
+            QVERIFY(count != QLatin1String("0|0"));
+    }
+
     // The notice blinks on even ticks, 50 ticks in all, then clears itself.
     void blinkingNotice()
     {
