@@ -81,7 +81,7 @@ TfrmDAH010::TfrmDAH010(QWidget *owner, const QString &taskDate, bool searchAll)
 
     rgrGrid->setColumnSpecs({
         QStringLiteral("예약번호;field=RSV_NO;width=70;align=center;footer=text"),
-        QStringLiteral("객실번호;field=ROOM_NO;width=90"),
+        QStringLiteral("객실번호;field=ROOM_NO;width=130"),
         QStringLiteral("투숙객명;field=GUEST_NAME;width=90"),
         QStringLiteral("회원번호;field=MEMBER_NO;width=85;align=center"),
         QStringLiteral("회원성명;field=MEMBER_NAME;width=80"),

@@ -139,7 +139,7 @@ TfrmDAH040::TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString 
 {
     setObjectName(QStringLiteral("frmDAH040"));
     setWindowTitle(QStringLiteral("관련객실추가"));
-    resize(1020, 560);
+    resize(1100, 560);
     m_ui->setupUi(panMain);
     PlaceOnSearchPanel(m_ui->panHeader);
     wlbRsvNo = m_ui->wlbRsvNo;
@@ -180,15 +180,15 @@ TfrmDAH040::TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString 
 
     for (TRealGrid *grid : {rgrAvailable, rgrAssigned, rgrRelative, rgrCheckedInRoom}) {
         grid->setColumnSpecs({
-            QStringLiteral("객실번호;width=65;align=center;readonly"),
+            QStringLiteral("객실번호;width=62;align=center;readonly"),
             QStringLiteral("전용코드;hidden;readonly"),
-            QStringLiteral("전용여부;width=55;align=center;readonly"),
-            QStringLiteral("객실유형;width=55;align=center;readonly"),
-            QStringLiteral("객실전망;width=55;align=center;readonly"),
-            QStringLiteral("청소상태;width=55;align=center;readonly"),
-            QStringLiteral("객실상태;width=55;align=center;readonly"),
-            QStringLiteral("투숙객명;width=90;readonly"),
-            QStringLiteral("메인선택;width=55;align=center;check=Y/N;readonly"),
+            QStringLiteral("전용여부;width=52;align=center;readonly"),
+            QStringLiteral("객실유형;width=52;align=center;readonly"),
+            QStringLiteral("객실전망;width=52;align=center;readonly"),
+            QStringLiteral("청소상태;width=52;align=center;readonly"),
+            QStringLiteral("객실상태;width=52;align=center;readonly"),
+            QStringLiteral("투숙객명;width=85;readonly"),
+            QStringLiteral("메인선택;width=56;align=center;check=Y/N;readonly"),
             QStringLiteral("POS;hidden;readonly"),
         });
         grid->setIndicator(false);

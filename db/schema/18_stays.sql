@@ -72,7 +72,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS UX_DA010MS_MAIN ON DA010MS (MASTER_NO)
  WHERE MAIN_YN = 'Y' AND MASTER_NO <> '';
 
 -- ... and at least one, checked when the transaction commits (a save moves the flag in
--- two steps). A room outside any group carries its own "RSV_NO-MANAGE_NO" and no main flag.
+-- two steps).
 CREATE OR REPLACE FUNCTION TG_DA010MS_MAIN() RETURNS TRIGGER
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -81,9 +81,9 @@ BEGIN
     FOREACH V_MASTER IN ARRAY ARRAY[CASE WHEN TG_OP <> 'INSERT' THEN OLD.MASTER_NO END,
                                     CASE WHEN TG_OP <> 'DELETE' THEN NEW.MASTER_NO END]
     LOOP
-        IF NULLIF(V_MASTER, '') IS NOT NULL
-           AND EXISTS (SELECT 1 FROM DA010MS
-                        WHERE MASTER_NO = V_MASTER AND MASTER_NO <> RSV_NO || '-' || MANAGE_NO)
+        -- a stay alone carries its own number (RSV_NO "-" MANAGE_NO): no group to head
+        IF NULLIF(V_MASTER, '') IS NOT NULL AND V_MASTER NOT LIKE '%-%'
+           AND EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER)
            AND NOT EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER AND MAIN_YN = 'Y') THEN
             RAISE EXCEPTION '관련객실에 대표객실이 없습니다. (%)', V_MASTER USING ERRCODE = 'check_violation';
         END IF;
