@@ -50,14 +50,14 @@ const QString kCiMemberLoading = QStringLiteral("회원 기본내역 조회중..
 const QString kCiNoRoom = QStringLiteral("객실번호을(를) 입력하여 주십시요.");
 
 // The reservation as the check-in takes it over; every parameter name takes its bound
-// value at each occurrence.
+// value at each occurrence. Of a group's assigned rooms the first is the screen's room.
 const char *const kCiSearchSql = R"(
 SELECT A.UPJANG_CODE, A.RSV_NO, A.STATUS_CODE, A.MEMBER_NO, M.MEMBER_NAME,
        CASE WHEN SUBSTR(A.ACCEPT_NO, 1, 1) = '7' THEN A.ACCEPT_NO END AS ACCEPT_NO,
        CASE WHEN SUBSTR(A.ACCEPT_NO, 1, 1) = '7' THEN CP.MEMBER_NAME END AS ACCEPT_NAME,
        CP.USE_DATE_TO, CP.MEMBER_NO AS BA040MS_MEMBER_NO,
        G.GT AS GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, G.GT) AS GUEST_TYPE_NAME,
-       COALESCE(H.ROOM_NO, FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE)) AS ROOM_NO,
+       COALESCE(H.ROOM_NO, NULLIF(SPLIT_PART(FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE), ',', 1), '')) AS ROOM_NO,
        CASE WHEN A.ROOM_CNT > 1 THEN 'Y' ELSE 'N' END AS MAIN_YN,
        CASE WHEN H.ROOM_NO IS NOT NULL THEN 'Y' ELSE 'N' END AS EXIST_MAIN_ROOM,
        A.ROOM_TYPE, FN_GET_CODE_NAME(:AROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE_NAME,

@@ -14,6 +14,8 @@
 #include "platform/WControls.h"
 
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -464,6 +466,74 @@ private slots:
             QCOMPARE(count, QStringLiteral("0|0"));
         else
             QVERIFY(count != QLatin1String("0|0"));
+    }
+
+    // A three-room group: F10 opens the related rooms, the two assigned rooms are added,
+    // and F2 writes three registrations under one new master number, the screen's room
+    // the main one. A refusal in the third room writes none of the three and keeps the
+    // screen for another try.
+    void threeRoomGroup_data()
+    {
+        QTest::addColumn<bool>("thirdRefused");
+        QTest::newRow("saved") << false;
+        QTest::newRow("third room refused") << true;
+    }
+    void threeRoomGroup()
+    {
+        QFETCH(bool, thirdRefused);
+        searchReservation("90102");
+        QCOMPARE(w<TwEdit>("edtMainYN")->text(), QStringLiteral("Y"));
+        QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QStringLiteral("60206"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        {
+            ModalScript script;
+            script.expect("TfrmDAH040")
+                .run([](QDialog &d) {
+                    TRealGrid *assigned = d.findChild<TRealGrid *>("rgrAssigned");
+                    QCOMPARE(assigned->rowCount(), 2);
+                    clickCell(assigned, 0, 0);
+                    QTableView *view = assigned->view();
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                                      view->visualRect(assigned->model()->index(1, 0)).center());
+                    d.findChild<QToolButton *>("sbtAddAll")->click();
+                    TRealGrid *right = d.findChild<TRealGrid *>("rgrRelative");
+                    QCOMPARE(right->rowCount(), 3);
+                    right->setCells(7, 0, QStringLiteral("한단체"));
+                    right->setCells(7, 1, QStringLiteral("김둘"));
+                    right->setCells(7, 2, QStringLiteral("박셋"));
+                })
+                .press("bbtOK");
+            press(m_screen.get(), Qt::Key_F10);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(CIRoomList.size(), 2);
+        if (thirdRefused) // the third room is taken by another stay meanwhile
+            TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME)"
+                          " VALUES ('1001', '9900099999', 1, '60209', 'N', '선점')");
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        if (thirdRefused) {
+            script.answer("bbtOk", kError);
+        } else {
+            script.expect("TfrmDZP020").press("bbtClose"); // the group's routing setup, no password asked
+            script.answer("bbtOk", kError);                 // the key cards
+        }
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        const QStringList stored =
+            rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, MAIN_YN) FROM DA010MS"
+                 " WHERE RSV_NO = '9900090102' ORDER BY MANAGE_NO");
+        if (thirdRefused) {
+            QVERIFY(script.shown().last().startsWith(QStringLiteral("오류가 발생되었습니다.\r\r")));
+            QCOMPARE(stored, QStringList());
+            QVERIFY(!m_screen->isSearchMode());
+            QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QStringLiteral("60206"));
+            QCOMPARE(CIRoomList.size(), 2);
+        } else {
+            QCOMPARE(stored, (QStringList{"1|60206|한단체|Y", "2|60208|김둘|N", "3|60209|박셋|N"}));
+            QCOMPARE(rows("SELECT COUNT(DISTINCT MASTER_NO) FROM DA010MS WHERE RSV_NO = '9900090102'"),
+                     QStringList{"1"});
+        }
     }
 
     // The notice blinks on even ticks, 50 ticks in all, then clears itself.
