@@ -275,7 +275,7 @@ TfrmDAI010::~TfrmDAI010()
 void TfrmDAI010::buildButtons()
 {
     bbtSave->setText(QStringLiteral("등록(F2)"));
-    bbtSave->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    bbtSave->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; } QPushButton:enabled { color: red; }"));
 
     lblCheckInInfo = new QLabel(panButtons);
     lblCheckInInfo->setObjectName(QStringLiteral("lblCheckInInfo"));

@@ -88,6 +88,7 @@ private slots:
     // An empty reservation field asks the walk-in question; No changes nothing.
     void walkInDeclined()
     {
+        shoot(*m_screen, "DAI010-search");
         ModalScript script;
         script.expect(kAsk).press("bbtNo");
         press(m_screen.get(), Qt::Key_F3);
@@ -534,6 +535,50 @@ private slots:
             QCOMPARE(rows("SELECT COUNT(DISTINCT MASTER_NO) FROM DA010MS WHERE RSV_NO = '9900090102'"),
                      QStringList{"1"});
         }
+    }
+
+    // The search buttons of the stay open their pickers and popups (closed here without
+    // a choice: the field keeps its value and the focus).
+    void pickers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("member search") << "sbtSearchMemberNo" << "TfrmDAH020" << "edtMemberNo";
+        QTest::newRow("room status") << "sbtSearchRoomNo" << "TfrmDAH030" << "edtRoomNo";
+        QTest::newRow("guest type code") << "sbtSearchGuestType" << "TfrmDZP900" << "edtGuestType";
+        QTest::newRow("tax code") << "sbtSearchTax" << "TfrmDZP900" << "edtTax";
+        QTest::newRow("nation code") << "sbtSearchNation" << "TfrmDZP900" << "edtNation";
+        QTest::newRow("post code") << "sbtSearchZipCode" << "TfrmDZP100" << "medZipCode";
+        QTest::newRow("cars") << "sbtSearchCarNo" << "TfrmDAH060" << "edtCarNo";
+    }
+    void pickers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        startWalkIn();
+        auto *edit = m_screen->findChild<QLineEdit *>(field);
+        const QString before = edit->text();
+        ModalScript script;
+        script.expect(dialog).press("bbtClose");
+        w<QToolButton>(button.toLatin1().constData())->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{dialog});
+        QCOMPARE(edit->text(), before);
+        activate(m_screen.get());
+        QVERIFY(edit->hasFocus());
+    }
+
+    // The reservation remark popup opens for the loaded reservation.
+    void reservationRemark()
+    {
+        searchReservation("90101");
+        ModalScript script;
+        script.expect("TfrmDAH110").press("bbtClose");
+        m_screen->bbtChangeRsvRemark->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{"TfrmDAH110"});
     }
 
     // The notice blinks on even ticks, 50 ticks in all, then clears itself.
