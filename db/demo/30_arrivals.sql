@@ -3,7 +3,7 @@
 -- prices) and room blocks on vacant, clean rooms. 아펜호텔 unless noted:
 --   9900090101 이단독    one DX room, two nights, block 60205
 --   9900090102 한단체    three DX rooms, one night, blocks 60206 60208 60209
---   9900090103 김회원    member 0001000100 (guest type 201), one TW room, two nights, block 60204
+--   9900090103 이정회    member 0001000200 (guest type 201), one TW room, two nights, block 60204
 --   9900090104 최취소    cancelled
 --   9900090105 노쇼      no-show of yesterday, two nights
 --   9900090106 한빛예약  한빛호텔, one NA room, one night, block 30103
@@ -44,7 +44,7 @@ SELECT V.RSV_NO, V.UPJANG, V.MEMBER_NO, V.NAME, V.NAME,
                 '금연 객실 요청'),
                ('9900090102', '1001', NULL, '한단체', 0, 1, 3, '402', 'DX', 'R', NULL, '010-2345-6789',
                 '세 객실 함께 입실'),
-               ('9900090103', '1001', '0001000100', '김회원', 0, 2, 1, '201', 'TW', 'R', NULL, '010-7777-8888',
+               ('9900090103', '1001', '0001000200', '이정회', 0, 2, 1, '201', 'TW', 'R', NULL, '010-8888-9999',
                 NULL),
                ('9900090104', '1001', NULL, '최취소', 0, 1, 1, '402', 'DX', 'C', NULL, '010-5555-6666',
                 '일정 변경으로 취소'),

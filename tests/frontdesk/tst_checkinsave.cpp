@@ -438,6 +438,48 @@ private slots:
         QCOMPARE(rows1("SELECT ROOM_STAT FROM DZ020MS WHERE ROOM_NO = '60205'"), QStringLiteral("V"));
     }
 
+    // The mobile package coupons of a reservation: one per reserved room, in the table of
+    // its guest type; a second issue is refused and leaves the first as it was.
+    void mobileCoupons_data()
+    {
+        QTest::addColumn<QString>("guestType");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("package") << "705" << "DA091MS";
+        QTest::newRow("discount event") << "402" << "BJ021MS";
+    }
+    void mobileCoupons()
+    {
+        QFETCH(QString, guestType);
+        QFETCH(QString, table);
+        const QString rsvNo = QStringLiteral("9900090102");
+        const auto issue = [&] {
+            static const int owner = 0;
+            SaveOptions o;
+            o.owner = &owner;
+            o.confirm = SaveOptions::Confirm::Given;
+            o.givenOperator = QStringLiteral("90002");
+            return RunSave(o, [&](const WriteAuthor &author) {
+                StoredProc p(&frmZZD000->dbsDB);
+                p.setProcName(QStringLiteral("PR_DAH170_01"));
+                p.paramByName(u"ARSV_NO").setValue(rsvNo);
+                p.paramByName(u"AGUEST_TYPE").setValue(guestType);
+                p.execChecked(author);
+            });
+        };
+        ModalScript script;
+        QVERIFY(issue());
+        const QString coupons = QStringLiteral("SELECT SEQ_NO || ':' || UPJANG_CODE || ':' || LENGTH(COUPON_NO) || ':' || I_EMP_NO"
+                                               " FROM %1 WHERE RSV_NO = '%2' ORDER BY SEQ_NO")
+                                    .arg(table, rsvNo);
+        QCOMPARE(TestDb::rows(coupons),
+                 (QStringList{"1:1001:12:90002", "2:1001:12:90002", "3:1001:12:90002"}));
+        const QStringList first = TestDb::rows("SELECT COUPON_NO FROM " + table + " ORDER BY SEQ_NO");
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QVERIFY(!issue());
+        QCOMPARE(script.shown(), QStringList{kFailed + QStringLiteral("분출된 패키지 쿠폰을 변경 합니다.")});
+        QCOMPARE(TestDb::rows("SELECT COUPON_NO FROM " + table + " ORDER BY SEQ_NO"), first);
+    }
+
     // Two workstations check two guests into one vacant room at the same moment, 100
     // times: one registration each round, the other refused in words, never two guests
     // in the room.
