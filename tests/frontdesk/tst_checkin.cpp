@@ -359,28 +359,32 @@ private slots:
     // server's text; nothing is written unless the save went on.
     void eligibility_data()
     {
-        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("allowance"); // nights this year, -1 none
+        QTest::addColumn<bool>("expired");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("0000") << "" << "" << true;
-        QTest::newRow("1021 every night over") << "UPDATE BB030MS SET DAY_CNT = 0, WEEK_CNT = 0"
-                                               << "MOM OVER 입실등록입니다." << true;
-        QTest::newRow("1020 some nights over") << "UPDATE BB030MS SET DAY_CNT = 1, WEEK_CNT = 0"
-                                               << "MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."
-                                               << false;
-        QTest::newRow("refused") << "UPDATE BB010MS SET USE_DATE_TO = '20000101' WHERE MEMBER_NO = '0001000100'"
-                                 << "회원 사용기간이 종료되었습니다." << false;
+        QTest::newRow("0000") << -1 << false << "" << true;
+        QTest::newRow("1021 every night over") << 0 << false << "MOM OVER 입실등록입니다." << true;
+        QTest::newRow("1020 some nights over")
+            << 1 << false << "MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다." << false;
+        QTest::newRow("refused") << -1 << true << "회원 사용기간이 종료되었습니다." << false;
     }
     void eligibility()
     {
-        QFETCH(QString, fixture);
+        QFETCH(int, allowance);
+        QFETCH(bool, expired);
         QFETCH(QString, message);
         QFETCH(bool, saved);
-        TestDb::write("DELETE FROM DA010MS WHERE MEMBER_NO = '0001000100' AND RSV_NO <> '9900090103'");
-        if (!fixture.isEmpty())
-            TestDb::write(fixture);
+        const QString member = QStringLiteral("0001000200");
+        TestDb::write("DELETE FROM BB030MS WHERE MEMBER_NO = $1", {member});
+        if (allowance >= 0)
+            TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT, SUM_CNT, WIN_CNT)"
+                          " VALUES ($1, $2, $3, 0, 0, 0)",
+                          {member, taskDate().left(4), QString::number(allowance)});
+        if (expired)
+            TestDb::write("UPDATE BB010MS SET USE_DATE_TO = '20000101' WHERE MEMBER_NO = $1", {member});
         searchReservation("90103");
-        QCOMPARE(w<TwEdit>("edtMemberNo")->text(), QStringLiteral("0001000100"));
+        QCOMPARE(w<TwEdit>("edtMemberNo")->text(), member);
         typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
         ModalScript script;
         if (message.startsWith(QStringLiteral("MOM OVER 일자")))
