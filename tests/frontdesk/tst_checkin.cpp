@@ -240,6 +240,25 @@ private slots:
         }
     }
 
+    // Nights: at most two digits (a typed "100" stays "10"); 0 is a day use, checking out
+    // on the check-in date with one night's rate dated that day.
+    void nights()
+    {
+        startWalkIn();
+        typeInto(w<TwEdit>("edtRoomNo"), freeRoom("DX"));
+        press(m_screen.get(), Qt::Key_Return);
+        typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("100"));
+        w<TwEdit>("edtGuestName")->setFocus();
+        QCOMPARE(w<TwNumEdit>("nedNights")->value().toString(), QStringLiteral("10"));
+        QCOMPARE(w<TwMaskEdit>("medCheckOutDate")->value(), AddDaysText(taskDate(), 10));
+        QCOMPARE(RoomRateList.size(), 10);
+        typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("0"));
+        w<TwEdit>("edtGuestName")->setFocus();
+        QCOMPARE(w<TwMaskEdit>("medCheckOutDate")->value(), taskDate());
+        QCOMPARE(RoomRateList.size(), 1);
+        QCOMPARE(RoomRateList.first().USE_DATE, taskDate());
+    }
+
     // Identity and telephone formats as typed.
     void formats()
     {
