@@ -442,6 +442,10 @@ void TfrmDAI010::FormCreate()
     ::ClearPanel(frmDZH030->panRsvInfo);
     frmDZH030->PageControl1->setCurrentIndex(1);
     ClearScreen();
+    // amounts, the check-in date and the car number are shown, never typed
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->nedTodayRate, m_ui->nedTotalRate, m_ui->nedTotalRoomRate,
+                                                       m_ui->nedRemodel, m_ui->edtCarNo, m_ui->medCheckInDate})
+        setEditable(w, false);
     panTask->move(31, 1);
     // search mode: the work area and its buttons wait for a reservation or a walk-in
     SetSearchMode(true);

@@ -368,6 +368,11 @@ private slots:
             QCOMPARE(w<TwMaskEdit>("medCheckInDate")->value(), taskDate());
             QVERIFY(!m_screen->bbtChangeRsv->isEnabled());
         }
+        if (QTest::currentDataTag() == QLatin1String("6 all in")) {
+            // the first registration shown read-only: none yet, so empty and zero
+            QCOMPARE(w<TwEdit>("edtGuestName")->text(), QString());
+            QVERIFY(w<TwNumEdit>("nedTotalRate")->value().isZero());
+        }
         if (QTest::currentDataTag() == QLatin1String("3 other place"))
             shoot(*m_screen, "DAI010-gate");
         QCOMPARE(registrations(), m_before);
