@@ -3,7 +3,7 @@
 -- prices) and room blocks on vacant, clean rooms. 아펜호텔 unless noted:
 --   9900090101 이단독    one DX room, two nights, block 60205
 --   9900090102 한단체    three DX rooms, one night, blocks 60206 60208 60209
---   9900090103 이정회    member 0001000200 (guest type 201), one TW room, two nights, block 60204
+--   9900090103 이정회    member 0001000200 (guest type 201), one TW room, two nights, block 60307
 --   9900090104 최취소    cancelled
 --   9900090105 노쇼      no-show of yesterday, two nights
 --   9900090106 한빛예약  한빛호텔, one NA room, one night, block 30103
@@ -78,7 +78,7 @@ INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_F
 SELECT TO_CHAR(D, 'YYYYMMDD'), B.ROOM_NO, R.UPJANG_CODE, R.RSV_NO, 'A', R.CHECKIN_DATE, R.CHECKOUT_DATE,
        R.GUEST_NAME
   FROM (VALUES ('9900090101', '60205'), ('9900090102', '60206'), ('9900090102', '60208'),
-               ('9900090102', '60209'), ('9900090103', '60204'), ('9900090106', '30103'),
+               ('9900090102', '60209'), ('9900090103', '60307'), ('9900090106', '30103'),
                ('9900090107', '60207')) AS B (RSV_NO, ROOM_NO)
   JOIN CA010MS R ON R.RSV_NO = B.RSV_NO
   CROSS JOIN LATERAL generate_series(TO_DATE(R.CHECKIN_DATE, 'YYYYMMDD'),
@@ -87,6 +87,6 @@ ON CONFLICT (TASK_DATE, ROOM_NO) DO NOTHING;
 
 -- The blocked rooms are vacant and clean.
 UPDATE DZ020MS SET ROOM_STAT = 'V', CLEAN_STAT = 'C'
- WHERE ROOM_NO IN ('60204', '60205', '60206', '60207', '60208', '60209', '30103')
+ WHERE ROOM_NO IN ('60205', '60206', '60207', '60208', '60209', '60307', '30103')
    AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = DZ020MS.ROOM_NO AND S.OUT_YN = 'N')
    AND (ROOM_STAT, CLEAN_STAT) IS DISTINCT FROM ('V', 'C');
