@@ -85,6 +85,13 @@ QString trimmedField(const QByteArray &a, int from, int len)
 
 // ---------------------------------------------------------------------------------
 
+QByteArray CardTimeStamp12()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toString(QStringLiteral("MMddhhmmss")).toLatin1() +
+           QByteArray::number(now.time().msec()).rightJustified(3, '0').left(2);
+}
+
 QString MaskCardNo(const QString &cardData)
 {
     QString no = cardData;
@@ -281,16 +288,7 @@ bool TPOSCard::Execute(int tranKind, bool approve, const QString &cardData, bool
     SignFileName.clear();
     ResultAmount = 0;
 
-    bool ok = false;
-    if (VanKind == 1) {
-        RespCode = QStringLiteral("eDLL");
-        Message = QStringLiteral("NicePosV205.dll 파일을 불러올 수 없습니다.");
-    } else if (VanKind == 2) {
-        RespCode = QStringLiteral("eSVR");
-        Message = QStringLiteral("VAN 전용선 서버와 통신할 수 없습니다.\r인터넷망으로 승인하려면 다시 시도 하십시오.");
-    } else {
-        ok = ApproveByCat();
-    }
+    const bool ok = VanKind == 1 ? ApproveByNice() : VanKind == 2 ? ApproveByKsnet() : ApproveByCat();
     if (ok)
         WriteLastApproval();
     return ok;
@@ -370,9 +368,7 @@ QByteArray TPOSCard::BuildCatRequest() const
     t += 'N';
     t += leftBytes(ToCp949(Tid), 10);
     t += QByteArray(4, ' ');
-    const QDateTime now = QDateTime::currentDateTime();
-    t += now.toString(QStringLiteral("MMddhhmmss")).toLatin1() +
-         QByteArray::number(now.time().msec()).rightJustified(3, '0').left(2);
+    t += CardTimeStamp12();
     t += QByteArray(41, ' ');
     t += cash && !CardData.isEmpty() ? '9' : ' ';
     t += QByteArray(72, ' ');

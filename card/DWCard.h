@@ -24,6 +24,8 @@
 //   [Log]      Trace     1: the card-terminal path writes its telegrams (masked) to the card log
 //   [Approval]           the last approval (written by the module)
 
+class TfrmSignBase;
+
 class TPOSCard
 {
 public:
@@ -46,6 +48,17 @@ public:
     QByteArray BuildCatRequest() const;
     // Reads a card-terminal answer into the result fields; true when approved.
     bool ParseCatAnswer(const QByteArray &answer);
+
+    // The other two paths: the NICE library with the relay as fallback (kind 1), the relay
+    // with the KSNET internet library as fallback (kind 2).
+    QByteArray BuildNiceRequest();
+    bool ParseNiceResponse(const QByteArray &answer);
+    QByteArray BuildKsnetRequest() const;
+    bool ParseKsnetResponse(const QByteArray &answer);
+    // The relay line of the request (kind 1 or 2).
+    QByteArray RelayLine(const QByteArray &request) const;
+    void NotifyCardDemon();
+    int PingVanHost(const QString &host);
 
     void WriteCardLog(bool isRequest, const QByteArray &text, bool asHex);
     static QString ToHex(const QByteArray &bytes);
@@ -84,10 +97,22 @@ public:
 
 private:
     bool ApproveByCat();
+    bool ApproveByNice();
+    bool ApproveByKsnet();
+    // One line to the relay and one line back; false on a connection or transfer error.
+    bool RelayExchange(int port, const QByteArray &line, QByteArray &answer);
+    // Reads a closed signature dialog's result; false (with the dialog's error) when cancelled.
+    bool TakeSignResult(TfrmSignBase &dialog, int result);
+    QByteArray MaskedRequest(const QByteArray &request, int cardFrom) const;
+    QString m_stamp; // "mmddhhnnss" of the request being built
     void WriteLastApproval();
     QString TerminalProgramPath() const;
     QByteArray MaskedTelegram(const QByteArray &telegram) const;
 };
+
+// Now as month, day, hour, minute, second and the first two digits of the
+// milliseconds: the time stamp of the card telegrams.
+QByteArray CardTimeStamp12();
 
 // A card number shown or written where nobody needs it whole: the first six and the
 // last four digits, stars between; anything after "=" (expiry, track rest) dropped.
