@@ -37,6 +37,8 @@ QString padErrorCode(int value)
 }
 
 const QString kPadRequestFailed = QStringLiteral("전자서명패드에 입력 요청을 할 수 없습니다.");
+// A card PIN is never taken on a sign pad by this program.
+const QString kNoPin = QStringLiteral("비밀번호(PIN) 입력은 지원하지 않습니다.");
 
 } // namespace
 
@@ -167,7 +169,7 @@ void TfrmSignBase::ShowCommon(const QString &promptFormat)
         w->setVisible(sign);
     btnNoSign->setVisible(sign && !m_cardNo.isEmpty());
     lblNoSign->setVisible(sign && !m_cardNo.isEmpty());
-    const QString hint = m_mode == 1 ? QStringLiteral("식별") : m_mode == 2 ? QStringLiteral("비밀") : QString();
+    const QString hint = m_mode == 1 ? QStringLiteral("식별") : QString();
     lblBorder->setToolTip(hint);
     lblBorder->setText(promptFormat.arg(hint).replace(u'\r', u'\n'));
     const QString stale = m_folder + QStringLiteral("SignDataBmp1.bmp");
@@ -257,6 +259,8 @@ void TfrmNiceSign::showEvent(QShowEvent *e)
 {
     TfrmSignBase::showEvent(e);
     ShowCommon(QStringLiteral("고객이 %1번호를 입력하고\r'확인'을 누를 때가지 기다리십시오."));
+    if (m_mode == 2)
+        return Fail(QStringLiteral("ePIN"), kNoPin);
     if (m_port == 0 || m_baud == 0)
         return Fail(QStringLiteral("ePOT"), QStringLiteral("전자서명패드 포트 지정이 잘못되었습니다."));
     m_pad = MakeNiceSignPad();
@@ -269,7 +273,7 @@ void TfrmNiceSign::showEvent(QShowEvent *e)
                              QStringLiteral("서명하세요.");
         accepted = m_pad->RequestInput('B', text);
     } else {
-        accepted = m_pad->RequestInput(m_mode == 1 ? 'E' : 'D', QString(22, u' ') + m_prompt);
+        accepted = m_pad->RequestInput('E', QString(22, u' ') + m_prompt);
     }
     if (accepted != 1)
         return Fail(padErrorCode(accepted), kPadRequestFailed);
@@ -344,7 +348,7 @@ TfrmKSNetSign::TfrmKSNetSign(QWidget *parent) : TfrmSignBase(QStringLiteral("KSN
     });
     connect(btnCancel, &TDWPosButton::OnClick, this, [this] {
         if (m_pad)
-            m_mode == 2 ? m_pad->CancelInput() : m_pad->Stop();
+            m_pad->Stop();
         ResultCode = QStringLiteral("eCAN");
         ResultText = QStringLiteral("%1을 취소했습니다.").arg(windowTitle());
         m_closeTag = Cancelled;
@@ -379,6 +383,8 @@ void TfrmKSNetSign::showEvent(QShowEvent *e)
 {
     TfrmSignBase::showEvent(e);
     ShowCommon(QStringLiteral("고객이 %1번호를 입력하고\r'Enter'를 누를 때까지 기다리세요."));
+    if (m_mode == 2)
+        return Fail(QStringLiteral("ePIN"), kNoPin);
     if (m_port == 0 || m_baud == 0)
         return Fail(QStringLiteral("ePOT"), QStringLiteral("전자서명패드 포트 지정이 잘못되었습니다."));
     m_pad = MakeKsnetSignPad();
@@ -410,7 +416,7 @@ void TfrmKSNetSign::showEvent(QShowEvent *e)
             return;
     } else {
         m_pad->SetMode(0);
-        const QString prompt = m_mode == 1 ? QStringLiteral("식별번호 입력   ") : QStringLiteral("비밀번호 입력   ");
+        const QString prompt = QStringLiteral("식별번호 입력   ");
         if (m_amount) {
             DisplayLines[0] = amountLine;
             DisplayLines[1] = QStringLiteral(" ");
@@ -421,8 +427,7 @@ void TfrmKSNetSign::showEvent(QShowEvent *e)
             DisplayLines[2] = QStringLiteral(" ");
         }
         DisplayLines[3] = QStringLiteral(" ");
-        answer = m_mode == 1 ? m_pad->RequestId(DisplayLines[0], DisplayLines[1], DisplayLines[2], DisplayLines[3])
-                             : m_pad->RequestPin(DisplayLines[0], DisplayLines[1], DisplayLines[2], DisplayLines[3]);
+        answer = m_pad->RequestId(DisplayLines[0], DisplayLines[1], DisplayLines[2], DisplayLines[3]);
         if (answer < 0)
             return Fail(padErrorCode(answer), kPadRequestFailed);
     }

@@ -11,7 +11,8 @@ class TDWGradient;
 class TDWPosButton;
 
 // What the two signature dialogs share: the layout, the keys, the compact form and the
-// results. Modal results: 1 data captured, 7 no signature, 2 cancelled or failed.
+// results. Modes: 0 signature, 1 identification number; a PIN (2) is never taken and
+// ends with "ePIN". Modal results: 1 data captured, 7 no signature, 2 cancelled or failed.
 class TfrmSignBase : public QDialog
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     // Results, read after the dialog closed.
     QString SignData;   // the signature data, or the entered number
     QString FileName;   // "yyyymmddhhnnsszzz.bmp", without the folder
-    QString ResultCode; // "ePOT", "eOPN", "eCAN" or the pad's error as "%4d"
+    QString ResultCode; // "ePOT", "eOPN", "eCAN", "ePIN" or the pad's error as "%4d"
     QString ResultText;
 
     TDWGradient *graBack, *graTitle;

@@ -17,7 +17,8 @@ public:
     virtual ~INiceSignPad() = default;
     virtual bool Open(int port, int baud) = 0;
     virtual void Close() = 0;
-    // Command 66 ('B') signature, 69 ('E') identification number, 68 ('D') PIN; 1 accepted.
+    // Command 66 ('B') signature, 69 ('E') identification number; 1 accepted. (A card PIN
+    // is never asked on a pad by this program.)
     virtual int RequestInput(int command, const QString &text) = 0;
     virtual void Confirm() = 0;
     virtual void Stop() = 0;
@@ -42,12 +43,12 @@ public:
     virtual void Setting(int value) = 0;
     virtual int RequestSign(const QString &l1, const QString &l2, const QString &l3, const QString &l4) = 0;
     virtual int RequestId(const QString &l1, const QString &l2, const QString &l3, const QString &l4) = 0;
-    virtual int RequestPin(const QString &l1, const QString &l2, const QString &l3, const QString &l4) = 0;
     virtual void Confirm() = 0;
     virtual void CancelInput() = 0;
     virtual void Stop() = 0;
     virtual void SaveSign(const QString &data, const QString &path) = 0;
     virtual void Close() = 0;
+    // The signature, and a number entered on the pad.
     std::function<void(const QString &)> OnRecvSignData, OnRecvPinData;
 };
 

@@ -59,11 +59,6 @@ struct ScriptedKsnetPad : IKsnetSignPad
         *calls << QStringList{"id", a, b, c, d}.join(u'|');
         return 0;
     }
-    int RequestPin(const QString &a, const QString &b, const QString &c, const QString &d) override
-    {
-        *calls << QStringList{"pin", a, b, c, d}.join(u'|');
-        return 0;
-    }
     void Confirm() override
     {
         *calls << "confirm";
@@ -156,7 +151,8 @@ private slots:
         // Without a card number the no-signature key is hidden: a digit does nothing,
         // the pad's data comes in.
         QTest::newRow("digit without card number") << 0 << "" << int(Qt::Key_5) << 1 << "";
-        QTest::newRow("PIN: digit does nothing") << 2 << "401234******1111" << int(Qt::Key_5) << 1 << "";
+        QTest::newRow("number: digit does nothing") << 1 << "401234******1111" << int(Qt::Key_5) << 1 << "";
+        QTest::newRow("PIN is never taken") << 2 << "401234******1111" << int(Qt::Key_5) << 2 << "ePIN";
     }
     void niceKeysAndResults()
     {
@@ -164,7 +160,7 @@ private slots:
         QFETCH(QString, cardNo);
         QFETCH(int, key);
         TfrmNiceSign d;
-        d.Prepare(mode, 3, 9600, cardNo, 0, "PIN", {}, true, m_dir.path());
+        d.Prepare(mode, 3, 9600, cardNo, 0, "ID", {}, true, m_dir.path());
         const int result = runModal(d, [&] {
             m_nice->arrivals = {2, 2, 2, 2, 2, 1};
             QTest::keyClick(&d, Qt::Key(key));
@@ -173,10 +169,14 @@ private slots:
         QTEST(d.ResultCode, "code");
         if (d.ResultCode == "eCAN")
             QCOMPARE(d.ResultText, QString("전자 서명을 취소했습니다."));
-        if (mode == 2) {
+        if (mode == 1) {
             QVERIFY(!d.btnOK->isVisible() && !d.btnNoSign->isVisible() && !d.ocxSignPad->isVisible());
-            QCOMPARE(m_calls.value(1), QString("request D [                      PIN]"));
+            QCOMPARE(m_calls.value(1), QString("request E [                      ID]"));
             QCOMPARE(d.SignData, QString("8001011"));
+        }
+        if (mode == 2) {
+            QCOMPARE(m_calls, QStringList());
+            QCOMPARE(d.ResultText, QString("비밀번호(PIN) 입력은 지원하지 않습니다."));
         }
     }
 
@@ -234,16 +234,17 @@ private slots:
         }
         m_calls.clear();
         TfrmKSNetSign d;
-        d.Prepare(2, 4, 9600, {}, 0, 0, QStringLiteral("비밀번호"), true, m_dir.path());
+        d.Prepare(1, 4, 9600, {}, 0, 0, QStringLiteral("식별번호"), true, m_dir.path());
         const int result = runModal(d, [&] {
-            shoot(d, "ZZH055-pin-compact");
+            shoot(d, "ZZH055-number-compact");
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
-        QCOMPARE(m_calls.value(2), QString("pin||비밀번호 입력   | | "));
-        QCOMPARE(m_calls.value(3), QString("cancel"));
-        QCOMPARE(d.ResultText, QString("비밀번호을 취소했습니다."));
-        QCOMPARE(d.windowTitle(), QString("비밀번호"));
+        QCOMPARE(m_calls.value(1), QString("mode 0"));
+        QCOMPARE(m_calls.value(2), QString("id||식별번호 입력   | | "));
+        QCOMPARE(m_calls.value(3), QString("stop"));
+        QCOMPARE(d.ResultText, QString("식별번호을 취소했습니다."));
+        QCOMPARE(d.windowTitle(), QString("식별번호"));
     }
 
     // ---- controls ----
