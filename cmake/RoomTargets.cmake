@@ -12,8 +12,9 @@ option(ROOM_UNITY_BUILD "Compile each library's units in batches" ON)
 set(ROOM_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
 
 # The layers, lowest first. A target links only targets of lower layers; the
-# subsystems stand side by side and link none of each other.
-set(ROOM_LAYERS platform base forms common subsystem shell)
+# subsystems stand side by side and link none of each other. The services (the card
+# module) sit under the subsystems so that every subsystem may use them.
+set(ROOM_LAYERS platform base forms common service subsystem shell)
 
 function(room_layer_rank layer out)
   list(FIND ROOM_LAYERS ${layer} _rank)

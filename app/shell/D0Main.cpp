@@ -12,6 +12,7 @@
 #include "app/base/WindowMessages.h"
 #include "app/base/ZZD000.h"
 #include "app/base/Lookup.h"
+#include "card/DWCard.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
@@ -44,21 +45,6 @@ const UpjangItem UpjangItems[] = {
 
 const QString UpjangLoadFailed = QStringLiteral("영업장의 초기정보인출에 실패하였습니다.");
 
-// The card-terminal program is started once, from the program folder, when it is there
-// and not yet running; the card module relies on it being up.
-void WarmUpCardModule(const QString &folder)
-{
-    const QString program = folder + QStringLiteral("KSCAT");
-    if (!QFileInfo(program).isExecutable())
-        return;
-    for (const QFileInfo &proc :
-         QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(proc.filePath() + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "KSCAT")
-            return;
-    }
-    QProcess::startDetached(program, {}, folder);
-}
 
 } // namespace
 
@@ -129,7 +115,8 @@ void TfrmD0Main::FormCreate()
     else
         qWarning("messaging: Main.ini has no [TAVOUMS] PASSWORD; the messaging database is not connected");
 
-    WarmUpCardModule(AppDir);
+    // The card-terminal program is started now, so it is ready before the first payment.
+    WarmUpCardModule(AppDir, 3);
     m_created = true;
 }
 

@@ -48,15 +48,31 @@ CREATE TABLE IF NOT EXISTS DC030MS (
 );
 
 -- Card approvals (IA030MS) and cash-receipt approvals (IA035MS; TRACK_TWO holds the
--- reservation number of a room folio).
+-- reservation number of a room folio). Card and identification numbers are stored
+-- enciphered (FN_ZA010MS_03); IA030MS.TRACK_TWO holds the masked card number only, never
+-- track data or the expiry.
 CREATE TABLE IF NOT EXISTS IA030MS (
-    SALE_DATE   VARCHAR(8)   NOT NULL,
-    UPJANG_CODE VARCHAR(4)   NOT NULL,
-    POS_NO      VARCHAR(2)   NOT NULL,
-    PAY_SEQ     NUMERIC(6)   NOT NULL,
-    CARD_NO     VARCHAR(300),
-    AGREE_NO    VARCHAR(20),
-    AGREE_AMT   NUMERIC(15)  NOT NULL DEFAULT 0,
+    SALE_DATE         VARCHAR(8)   NOT NULL,
+    UPJANG_CODE       VARCHAR(4)   NOT NULL,
+    POS_NO            VARCHAR(2)   NOT NULL,
+    PAY_SEQ           NUMERIC(10)  NOT NULL,
+    BILL_NO           VARCHAR(10),
+    SALE_YN           VARCHAR(1)   NOT NULL DEFAULT 'Y',  -- 'N' a cancellation
+    SALE_AMT          NUMERIC(15)  NOT NULL DEFAULT 0,
+    CARD_NO           VARCHAR(300),
+    TRACK_TWO         VARCHAR(40),
+    VALID_THRU        VARCHAR(4),
+    HALBU_MONTH       NUMERIC(2)   NOT NULL DEFAULT 0,
+    AGREE_NO          VARCHAR(20),
+    ORG_AGREE_NO      VARCHAR(20),
+    AGREE_DATE        VARCHAR(8),
+    NORMAL_AGREE_YN   VARCHAR(1)   NOT NULL DEFAULT 'Y',
+    CARD_COMPANY_CODE VARCHAR(4),
+    CARD_COMPANY_NAME VARCHAR(40),
+    ISSUE_COMPANY_CODE VARCHAR(4),
+    ISSUE_COMPANY_NAME VARCHAR(40),
+    CARD_JOIN_NO      VARCHAR(15),
+    AGREE_AMT         NUMERIC(15)  NOT NULL DEFAULT 0,
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ)
 );
@@ -71,6 +87,11 @@ CREATE TABLE IF NOT EXISTS IA035MS (
     TRACK_TWO   VARCHAR(40),
     AGREE_AMT   NUMERIC(15)  NOT NULL DEFAULT 0,
     SALE_YN     VARCHAR(1)   NOT NULL DEFAULT 'Y',  -- 'N' once cancelled
+    AGREE_YN    VARCHAR(1)   NOT NULL DEFAULT 'Y',  -- 'N' the cancellation's own record
+    INDIVIDUAL_YN VARCHAR(1) NOT NULL DEFAULT 'Y',  -- 'N' expense proof of a business
+    CARD_NO     VARCHAR(300),                       -- enciphered
+    AGREE_NO    VARCHAR(20),
+    AGREE_DATE  VARCHAR(8),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ)
 );

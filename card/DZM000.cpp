@@ -1,0 +1,200 @@
+#include "card/DZM000.h"
+
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
+#include "card/DWCard.h"
+#include "platform/Decimal.h"
+#include "platform/Errors.h"
+#include "platform/Query.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCardVanKind = 3;
+const QString kPosNo = QStringLiteral("01");
+
+// The whole-number text of an amount; a fraction is refused as the conversion's error.
+qint64 wholeOf(double value)
+{
+    const QString text = Decimal::fromDouble(value).toString();
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    if (!ok)
+        throw EAppError(QStringLiteral("'%1'은(는) 올바른 정수가 아닙니다.").arg(text));
+    return v;
+}
+
+qint64 roundHalfEven(double v)
+{
+    return qint64(std::nearbyint(v)); // the default rounding mode: halves to even
+}
+
+void removeSignFile(const QString &path)
+{
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        QFile::remove(path);
+}
+
+} // namespace
+
+bool ApproveCard(const QString &paySeqKey, const QString &billKey, const QString &cardData,
+                 const QString &orgApprovalNo, const QString &date, double installment, double amount, bool approve,
+                 bool keyed, QString &companyCode, QString &companyName, QString &issueCode, QString &issueName,
+                 QString &approvalNo, QString &joinNo, QString &approvalDate, QString &respCode, QString &message,
+                 QString &approvedAmount, QString &signFile, QString &cardNo)
+{
+    QString data = cardData;
+    QString sign;
+    try {
+        const qint64 whole = roundHalfEven(amount);
+        const qint64 vat = roundHalfEven(amount - amount / 1.1);
+        const int months = int(wholeOf(installment));
+        qint64 granted = 0;
+        const bool ok = CardApproval(approve, date, CurUpjangCode, kPosNo, billKey.trimmed(), paySeqKey.trimmed(),
+                                     data, keyed, whole, vat, 0, months, date, orgApprovalNo, CardTid, QString(),
+                                     true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, approvalDate,
+                                     approvalNo, companyCode, companyName, issueCode, issueName, granted, joinNo,
+                                     respCode, message, sign, cardNo);
+        WipeText(data);
+        if (!ok)
+            return false;
+        approvedAmount = QString::number(granted);
+        if (approvalNo.trimmed().size() < 2) {
+            // An approval nobody can record or cancel later: cancel it now, naming it
+            // by its own number and date.
+            removeSignFile(sign);
+            QString cDate, cNo, cCo, cCoName, cIs, cIsName, cJoin, cCode, cMsg, cSign, cCard;
+            qint64 cAmt = 0;
+            QString again = cardData;
+            const bool cancelled =
+                CardApproval(false, date, CurUpjangCode, kPosNo, billKey.trimmed(), paySeqKey.trimmed(), again,
+                             keyed, whole, vat, 0, months, approvalDate, approvalNo.trimmed(), CardTid, QString(),
+                             true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, cDate, cNo, cCo, cCoName, cIs,
+                             cIsName, cAmt, cJoin, cCode, cMsg, cSign, cCard);
+            WipeText(again);
+            removeSignFile(cSign);
+            ShowInfo(QStringLiteral("승인 오류가 발생하였습니다. 카드를 확인해 주세요."));
+            if (!cancelled)
+                ShowErrorDialog(QStringLiteral("승인번호 %1의 승인을 취소하지 못했습니다.\r"
+                                               "카드사에 승인 여부를 확인하십시오.\r\r")
+                                    .arg(approvalNo.trimmed()) +
+                                cMsg);
+            return false;
+        }
+        if (SignPadPort != 0)
+            signFile = sign; // empty when the terminal left no image
+        else
+            removeSignFile(sign);
+        return true;
+    } catch (const std::exception &e) {
+        WipeText(data);
+        removeSignFile(sign);
+        respCode = QStringLiteral("9999");
+        message = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool ApproveCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
+                        const QString &saleDate, double amount, double vat, bool approve, bool individual,
+                        const QString &orgDate, const QString &orgApprovalNo, QString &approvalNo,
+                        QString &approvalDate, QString &respCode, QString &message, QString &cardNo)
+{
+    try {
+        const qint64 whole = wholeOf(amount);
+        const qint64 vatWhole = wholeOf(vat);
+        QString no, date, code, msg, card;
+        const bool ok = CashReceiptApproval(approve, saleDate, CurUpjangCode, kPosNo, billKey.trimmed(),
+                                            paySeqKey.trimmed(), idNo, whole, vatWhole, individual, orgDate,
+                                            orgApprovalNo, CardTid, QString(), 0, AppDir, kCardVanKind, date, no,
+                                            code, msg, card);
+        respCode = code;
+        message = msg;
+        if (!ok) {
+            ShowErrorDialog(QStringLiteral("현금영수증 승인 실패 하였습니다.\r") + msg);
+            return false;
+        }
+        approvalNo = no;
+        approvalDate = date;
+        cardNo = card;
+        return true;
+    } catch (const std::exception &e) {
+        respCode = QStringLiteral("9999");
+        message = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
+                  const QString &saleFlag, const QString &paySeq, const QString &saleAmt, const QString &cardNo,
+                  const QString &approvalNo, const QString &signFile)
+{
+    bool ok = false;
+    try {
+        QByteArray image;
+        if (!signFile.isEmpty() && QFileInfo(signFile).isFile()) {
+            QFile f(signFile);
+            if (f.open(QIODevice::ReadOnly))
+                image = f.readAll();
+        }
+        Connection &db = frmZZD000->dbsDB;
+        ok = db.tolerate([&] {
+            StoredProc proc(&db);
+            proc.setProcName(QStringLiteral("PR_DZM000_21"));
+            proc.paramByName(u"ASALE_DATE").setAsString(saleDate);
+            proc.paramByName(u"AUPJANG_CODE").setAsString(upjang);
+            proc.paramByName(u"APOS_NO").setAsString(posNo);
+            proc.paramByName(u"ABILL_NO").setAsString(billNo);
+            proc.paramByName(u"ASALE_YN").setAsString(saleFlag);
+            proc.paramByName(u"APAY_SEQ").setAsString(paySeq);
+            proc.paramByName(u"ASALE_AMT").setAsString(saleAmt);
+            proc.paramByName(u"ACARD_NO").setAsString(cardNo);
+            proc.paramByName(u"AAGREE_NO").setAsString(approvalNo);
+            if (!image.isEmpty())
+                proc.paramByName(u"ASIGN_IMAGE").setAsBytes(image);
+            proc.execChecked(OperatorAuthor());
+        });
+    } catch (const std::exception &) {
+        ok = false;
+    }
+    removeSignFile(signFile);
+    return ok;
+}
+
+bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
+                      const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
+                      const QString &cardNo, const QString &trackText, const QString &amount,
+                      const QString &approvalNo, const QString &approvalDate, QString &paySeq)
+{
+    try {
+        StoredProc &proc = frmZZD000->prcProc;
+        proc.setProcName(QStringLiteral("PR_DZM000_20"));
+        proc.clearParams();
+        proc.paramByName(u"ASALE_DATE").setAsString(saleDate);
+        proc.paramByName(u"AUPJANG_CODE").setAsString(upjang);
+        proc.paramByName(u"APOS_NO").setAsString(posNo);
+        proc.paramByName(u"ABILL_NO").setAsString(billNo);
+        proc.paramByName(u"ASALE_YN").setAsString(saleFlag);
+        proc.paramByName(u"AAGREE_YN").setAsString(approvalFlag);
+        proc.paramByName(u"AINDIVIDUAL_YN").setAsString(individualFlag);
+        proc.paramByName(u"ACARD_NO").setAsString(cardNo);
+        proc.paramByName(u"ATRACK_TWO").setAsString(trackText);
+        proc.paramByName(u"AAGREE_AMT").setAsString(amount);
+        proc.paramByName(u"AAGREE_NO").setAsString(approvalNo);
+        proc.paramByName(u"AAGREE_DATE").setAsString(approvalDate);
+        proc.execChecked(OperatorAuthor());
+        paySeq = proc.paramByName(u"APAY_SEQ").asString();
+        return true;
+    } catch (const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (!text.isEmpty())
+            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
+        return false;
+    }
+}

@@ -1,0 +1,97 @@
+-- The card module's records. PR_DZM000_20 writes the least every reader of IA035MS
+-- needs: the receipt's own row, its flags as the caller sends them.
+
+-- A cash-receipt approval or cancellation of a bill: a new payment sequence of the bill
+-- (largest + 1 under a lock on the bill), the identification number enciphered.
+CREATE OR REPLACE FUNCTION PR_DZM000_20(
+    ASALE_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    APOS_NO        TEXT,
+    ABILL_NO       TEXT,
+    ASALE_YN       TEXT,
+    AAGREE_YN      TEXT,
+    AINDIVIDUAL_YN TEXT,
+    ACARD_NO       TEXT,
+    ATRACK_TWO     TEXT,
+    AAGREE_AMT     TEXT,
+    AAGREE_NO      TEXT,
+    AAGREE_DATE    TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT APAY_SEQ   TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_SEQ NUMERIC;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF ASALE_DATE IS NULL OR ASALE_DATE !~ '^[0-9]{8}$' THEN
+        AERROR_MSG := '영업일자가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF ABILL_NO IS NULL OR APOS_NO IS NULL THEN
+        AERROR_MSG := '영수증 번호가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF AAGREE_AMT IS NULL OR AAGREE_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '승인금액이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF AAGREE_NO IS NULL THEN
+        AERROR_MSG := '승인번호가 없습니다.';
+        RETURN;
+    END IF;
+    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', ASALE_DATE, AUPJANG_CODE, APOS_NO, ABILL_NO)));
+    V_SEQ := (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM IA035MS
+               WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO
+                 AND BILL_NO = ABILL_NO);
+    INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,
+                         AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, AUPJANG_CODE, APOS_NO, ABILL_NO, V_SEQ, ATRACK_TWO, CAST(AAGREE_AMT AS NUMERIC),
+            NVL(ASALE_YN, 'Y'), NVL(AAGREE_YN, 'Y'), NVL(AINDIVIDUAL_YN, 'Y'), FN_ZA010MS_03(ACARD_NO),
+            AAGREE_NO, AAGREE_DATE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    APAY_SEQ := CAST(V_SEQ AS TEXT);
+END;
+$$;
+
+-- An approved card sale or cancellation of a bill with its signature image. Refusals
+-- are raised: the caller runs it under a savepoint of its own transaction.
+CREATE OR REPLACE FUNCTION PR_DZM000_21(
+    ASALE_DATE   TEXT,
+    AUPJANG_CODE TEXT,
+    APOS_NO      TEXT,
+    ABILL_NO     TEXT,
+    ASALE_YN     TEXT,
+    APAY_SEQ     TEXT,
+    ASALE_AMT    TEXT,
+    ACARD_NO     TEXT,
+    AAGREE_NO    TEXT,
+    AU_EMP_NO    TEXT,
+    AU_IP        TEXT,
+    ASIGN_IMAGE  BYTEA DEFAULT NULL)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF FN_DE010MS_CHECK(AUPJANG_CODE) IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_DE010MS_CHECK(AUPJANG_CODE);
+    END IF;
+    IF ASALE_DATE IS NULL OR ASALE_DATE !~ '^[0-9]{8}$' THEN
+        RAISE EXCEPTION '영업일자가 올바르지 않습니다.';
+    END IF;
+    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+        RAISE EXCEPTION '승인금액이 올바르지 않습니다.';
+    END IF;
+    IF ABILL_NO IS NULL OR APAY_SEQ IS NULL THEN
+        RAISE EXCEPTION '영수증 번호가 올바르지 않습니다.';
+    END IF;
+    INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, CARD_NO, AGREE_NO,
+                         SIGN_IMAGE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, AUPJANG_CODE, NVL(APOS_NO, '01'), ABILL_NO, NVL(ASALE_YN, 'Y'), APAY_SEQ,
+            CAST(ASALE_AMT AS NUMERIC), FN_ZA010MS_03(NVL(ACARD_NO, ' ')), AAGREE_NO, ASIGN_IMAGE,
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;

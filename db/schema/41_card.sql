@@ -1,0 +1,17 @@
+-- Card sales as the card module records them (IA030DT): one row per approval or
+-- cancellation of a bill, with the customer's signature image. The card number is
+-- stored enciphered (FN_ZA010MS_03), never in the clear.
+CREATE TABLE IF NOT EXISTS IA030DT (
+    SALE_DATE   VARCHAR(8)   NOT NULL,
+    UPJANG_CODE VARCHAR(4)   NOT NULL,
+    POS_NO      VARCHAR(2)   NOT NULL,
+    BILL_NO     VARCHAR(10)  NOT NULL,
+    SALE_YN     VARCHAR(1)   NOT NULL DEFAULT 'Y',  -- 'N' a cancellation
+    PAY_SEQ     VARCHAR(10)  NOT NULL,
+    SALE_AMT    NUMERIC(15)  NOT NULL DEFAULT 0,
+    CARD_NO     VARCHAR(300) NOT NULL,
+    AGREE_NO    VARCHAR(20),
+    SIGN_IMAGE  BYTEA,
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN)
+);

@@ -1,0 +1,598 @@
+// The card module on the card-terminal path: the request telegram byte for byte, the
+// answer at its boundaries, every terminal case end to end through the approval
+// wrappers against the terminal simulator (started as the main window starts it) and
+// the database, and card numbers never left in the clear in a file or a table.
+#include "ModalScript.h"
+#include "TestDb.h"
+
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "card/DWCard.h"
+#include "card/DZM000.h"
+#include "platform/IniFile.h"
+#include "platform/TextCodec.h"
+#include "platform/Transaction.h"
+
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kCard = QStringLiteral("4012345678901111");       // approved
+const QString kRefused = QStringLiteral("4012345678900002");
+const QString kShort = QStringLiteral("4012345678900003");
+const QString kSlow = QStringLiteral("4012345678900004");
+const QString kOneChar = QStringLiteral("4012345678900005");
+const QString kDropped = QStringLiteral("4012345678900006");
+const QString kBigSign = QStringLiteral("4012345678900007");
+const QString kBusinessDate = QStringLiteral("20261201");
+
+quint16 freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+bool portAnswers(quint16 port)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    const bool ok = s.waitForConnected(200);
+    s.abort();
+    return ok;
+}
+
+QByteArray at(const QByteArray &t, int from, int len)
+{
+    return t.mid(from - 1, len);
+}
+
+// A card-terminal answer of `size` bytes with the flag at 41 and the fields given.
+QByteArray answer(int size, char flag, const QByteArray &code = "0000", const QByteArray &no = "12345678")
+{
+    QByteArray a(size, ' ');
+    if (size >= 41)
+        a[40] = flag;
+    auto put = [&a](int from, const QByteArray &v, int len) {
+        if (from - 1 + len <= a.size())
+            a.replace(from - 1, len, (v + QByteArray(len, ' ')).left(len));
+    };
+    put(42, code, 4);
+    put(50, "261213", 6);
+    put(56, "101112", 6);
+    put(63, ToCp949(QStringLiteral("정상승인")), 16);
+    put(79, ToCp949(QStringLiteral("둘째줄")), 16);
+    put(95, no, 12);
+    put(127, "00912345678", 15);
+    put(142, "02", 2);
+    put(144, ToCp949(QStringLiteral("국민카드")), 16);
+    put(160, "03", 2);
+    put(162, ToCp949(QStringLiteral("삼성카드")), 16);
+    put(337, "401234******1111", 30);
+    return a;
+}
+
+struct CardResult
+{
+    bool ok = false;
+    QString company, companyName, issue, issueName, no, join, date, code, msg, amt, sign, cardNo;
+};
+
+CardResult approve(const QString &data, double amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
+                   const QString &orgNo = {})
+{
+    CardResult r;
+    r.ok = ApproveCard(paySeq, QStringLiteral("60101"), data, orgNo, kBusinessDate, 0, amount, ok, false,
+                       r.company, r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt,
+                       r.sign, r.cardNo);
+    return r;
+}
+
+} // namespace
+
+class TestCardModule : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestWorkstation> m_ws;
+    quint16 m_port = 0;
+
+    QString folder() const { return m_ws->folder(); }
+    IniFile ini() const { return IniFile(folder() + QStringLiteral("CardDrv.ini")); }
+    QStringList journal() const
+    {
+        QFile f(folder() + QStringLiteral("kscat-sim.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // Every file the module or the terminal wrote under the program folder.
+    QStringList writtenFiles() const
+    {
+        QStringList out;
+        QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (!f.endsWith(QLatin1String("kscat-sim")) && !f.contains(QLatin1String("DW")))
+                out << f;
+        }
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        QCOMPARE(AppDir, folder());
+        CurUpjangCode = QStringLiteral("1001");
+        CardTid = QStringLiteral("DPT0A12345");
+        OperatorEmpNo = QStringLiteral("90001");
+        SignPadPort = 1;
+        // The installation: the terminal program in the program folder, its port.
+        const QString program = folder() + QStringLiteral("kscat-sim");
+        QVERIFY(QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program));
+        m_port = freePort();
+        IniFile i = ini();
+        i.writeString("Terminal", "Program", program);
+        i.writeString("Terminal", "Port", QString::number(m_port));
+        i.writeString("Terminal", "SlowMs", "1500");
+        i.writeString("Terminal", "Lifetime", "300");
+        i.writeString("Terminal", "AnswerMs", "10000");
+        i.writeString("Van", "BizNo", "1208765432");
+        i.writeString("Log", "Trace", "1");
+        // As the main window does once the business place is loaded.
+        WarmUpCardModule(AppDir, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(portAnswers(m_port), 10000);
+    }
+    void cleanup()
+    {
+        // The simulator stops by itself once its settings file is gone.
+        QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
+        m_ws.reset();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+
+    // ---- the telegram ----
+
+    void cardApprovalTelegram()
+    {
+        TPOSCard c(QStringLiteral("DPT0A12345XYZ"), 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0,
+                   folder(), 3);
+        c.TranKind = 0;
+        c.IsApproval = true;
+        c.CardData = QStringLiteral("9410123456789012=2812") + QString(30, u'7');
+        c.Tid = QStringLiteral("DPT0A12345XYZ");
+        c.Amount = 50000;
+        c.VatAmount = 4545;
+        c.Installment = 3;
+        const QByteArray t = c.BuildCatRequest();
+        QCOMPARE(t.size(), 456);
+        QCOMPARE(at(t, 1, 4), QByteArray("0452"));
+        QCOMPARE(at(t, 5, 1), QByteArray("\x02"));
+        QCOMPARE(at(t, 6, 9), QByteArray("IC010200N"));
+        QCOMPARE(at(t, 15, 10), QByteArray("DPT0A12345"));
+        QCOMPARE(at(t, 25, 4), QByteArray(4, ' '));
+        QVERIFY(at(t, 29, 12).toULongLong() > 0);
+        QCOMPARE(at(t, 41, 114), QByteArray(114, ' '));
+        QCOMPARE(at(t, 155, 37), ToCp949(c.CardData.left(37)));
+        QCOMPARE(at(t, 192, 1), QByteArray("\x1C"));
+        QCOMPARE(at(t, 193, 2), QByteArray("03"));
+        QCOMPARE(at(t, 195, 60), QByteArray("000000050000" "000000000000" "000000004545" "000000000000"
+                                            "000000000000"));
+        QCOMPARE(at(t, 255, 199), QByteArray(199, ' '));
+        QCOMPARE(at(t, 454, 3), QByteArray("X\x03\x0D"));
+        c.Amount = 50001;
+        QCOMPARE(at(c.BuildCatRequest(), 454, 1), QByteArray("F"));
+    }
+
+    void cancellationAndCashTelegrams_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("approve");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("purpose");
+        QTest::addColumn<QByteArray>("head");  // 6-14
+        QTest::addColumn<QByteArray>("p82");
+        QTest::addColumn<QByteArray>("p193");
+        QTest::addColumn<QByteArray>("supply"); // 231-242
+        QTest::addColumn<QByteArray>("org");    // 273-290
+        QTest::addColumn<QByteArray>("p454");
+        QTest::newRow("card cancellation") << 0 << false << "9410123456789012=2812" << 0
+                                           << QByteArray("IC010420N") << QByteArray(" ") << QByteArray("00")
+                                           << QByteArray("000000000000") << QByteArray("12345678    261130")
+                                           << QByteArray("F");
+        QTest::newRow("cash individual cancellation")
+            << 1 << false << "01012345678" << 0 << QByteArray("HK010420N") << QByteArray("9") << QByteArray("10")
+            << QByteArray("000000050910") << QByteArray("12345678    261130") << QByteArray(" ");
+        QTest::newRow("cash business approval")
+            << 1 << true << "1208765432" << 1 << QByteArray("HK010200N") << QByteArray("9") << QByteArray("01")
+            << QByteArray("000000050910") << QByteArray(18, ' ') << QByteArray(" ");
+        QTest::newRow("cash without number") << 1 << true << "" << 0 << QByteArray("HK010200N") << QByteArray(" ")
+                                             << QByteArray("00") << QByteArray("000000050910")
+                                             << QByteArray(18, ' ') << QByteArray(" ");
+    }
+    void cancellationAndCashTelegrams()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, approve);
+        QFETCH(QString, data);
+        QFETCH(int, purpose);
+        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        c.TranKind = kind;
+        c.IsApproval = approve;
+        c.CardData = data;
+        c.Amount = 56001;
+        c.VatAmount = 5091;
+        c.Installment = purpose;
+        if (!approve) {
+            c.OrgApprovalNo = QStringLiteral("12345678");
+            c.OrgDate = QStringLiteral("20261130");
+        }
+        const QByteArray t = c.BuildCatRequest();
+        QCOMPARE(t.size(), 456);
+        QTEST(at(t, 6, 9), "head");
+        QTEST(at(t, 82, 1), "p82");
+        QCOMPARE(at(t, 155, 37), (ToCp949(data) + QByteArray(37, ' ')).left(37));
+        QTEST(at(t, 193, 2), "p193");
+        QTEST(at(t, 231, 12), "supply");
+        QTEST(at(t, 273, 18), "org");
+        QTEST(at(t, 454, 1), "p454");
+    }
+
+    void requestRules()
+    {
+        // An installment of 1 is sent as a single payment; the keyed number alone is the card number.
+        ini().writeString("Terminal", "Port", QString::number(freePort()));
+        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        QVERIFY(!c.RequestCard(true, "9410123456789012=2812", true, 1000, 91, 0, 1, "20261130", "999", {}));
+        QCOMPARE(c.Installment, 0);
+        QCOMPARE(c.CardNo, QString("9410123456789012"));
+        QCOMPARE(c.OrgDate, QString());
+        QCOMPARE(c.OrgApprovalNo, QString());
+        QCOMPARE(c.BizNo, QString("1208765432"));
+        // One object is one request: the next one stops at the error the first left.
+        QVERIFY(!c.RequestCashReceipt(false, "0101234567890", 1000, 91, true, {}, "12345678"));
+        QCOMPARE(c.RespCode, QString("-1"));
+        QCOMPARE(c.OrgDate, QString());
+        TPOSCard cash("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        QVERIFY(!cash.RequestCashReceipt(false, "0101234567890", 1000, 91, true, {}, "12345678"));
+        QVERIFY(cash.Keyed);
+        QCOMPARE(cash.OrgDate, kBusinessDate);
+        TPOSCard longer("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        QVERIFY(!longer.RequestCashReceipt(true, "01012345678901", 1000, 91, true, {}, {}));
+        QVERIFY(!longer.Keyed);
+    }
+
+    // ---- the answer ----
+
+    void answerBoundaries_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("367 approved flag") << answer(367, 'O') << false << "0000" << "정상승인\r둘째줄";
+        QTest::newRow("368 approved") << answer(368, 'O') << true << "" << "정상승인";
+        QTest::newRow("95") << answer(95, 'X', "7003") << false << "eCAN"
+                            << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
+        QTest::newRow("96") << answer(96, 'X', "7003") << false << "7003" << "정상승인\r둘째줄";
+        QTest::newRow("empty") << QByteArray() << false << "eCAN" << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
+    }
+    void answerBoundaries()
+    {
+        QFETCH(QByteArray, text);
+        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        c.Amount = 12000;
+        QTEST(c.ParseCatAnswer(text), "ok");
+        QTEST(c.RespCode, "code");
+        QTEST(c.Message, "message");
+        if (c.RespCode.isEmpty()) {
+            QCOMPARE(c.ApprovalNo, QString("12345678"));
+            QCOMPARE(c.ApprovalDate, QString("20261213"));
+            QCOMPARE(c.ApprovalTime, QString("101112"));
+            QCOMPARE(c.JoinNo, QString("00912345678"));
+            QCOMPARE(c.IssueCode + c.IssueName + c.CompanyCode + c.CompanyName, QString("02국민카드03삼성카드"));
+            QCOMPARE(c.CardNo, QString("401234******1111"));
+            QCOMPARE(c.ResultAmount, qint64(12000));
+        }
+    }
+
+    void answerFuzz()
+    {
+        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        QRandomGenerator rng(14);
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray a;
+            if (i % 2) {
+                a = answer(400, 'O').left(int(rng.bounded(401)));
+            } else {
+                a.resize(int(rng.bounded(1025)));
+                for (char &ch : a)
+                    ch = char(rng.bounded(256));
+                if (a.size() > 40 && rng.bounded(2))
+                    a[40] = 'O';
+            }
+            c.RespCode.clear();
+            const bool ok = c.ParseCatAnswer(a);
+            QVERIFY(ok == (a.size() > 367 && a.at(40) == 'O'));
+            if (!ok) {
+                QVERIFY(!c.RespCode.isEmpty() || a.mid(41, 4).trimmed().isEmpty());
+                QVERIFY(!c.Message.isEmpty());
+            }
+        }
+    }
+
+    // ---- end to end through the wrappers and the simulator ----
+
+    void approvedSaleWithSignatureStored()
+    {
+        const CardResult r = approve(kCard, 55000);
+        QVERIFY2(r.ok, qPrintable(r.code + r.msg));
+        QCOMPARE(r.code, QString());
+        QCOMPARE(r.msg, QString("정상승인"));
+        QCOMPARE(r.amt, QString("55000"));
+        QCOMPARE(r.date, QDate::currentDate().toString("yyyyMMdd"));
+        QCOMPARE(r.companyName, QString("비씨카드"));
+        QCOMPARE(r.cardNo, QString("401234******1111"));
+        QVERIFY(r.no.size() >= 8);
+        QVERIFY(QFileInfo(r.sign).isFile());
+        QVERIFY(!r.sign.startsWith(folder()));
+        QVERIFY(!QFile::exists(folder() + "sign.bmp"));
+        QCOMPARE(journal().last(), QString("0200 IC 401234******1111 55000   approved"));
+        // VAT of 55,000 is 5,000; the terminal got it.
+        QCOMPARE(ini().readString("Approval", "CardNo"), QString("401234******1111"));
+        QCOMPARE(ini().readString("Approval", "Amt"), QString("55000"));
+        QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("11"));
+
+        const qint64 size = QFileInfo(r.sign).size();
+        Transaction tx(frmZZD000->dbsDB, this);
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.amt, kCard, r.no, r.sign));
+        tx.commit();
+        QVERIFY(!QFile::exists(r.sign));
+        QCOMPARE(TestDb::rows("SELECT SALE_AMT, AGREE_NO, OCTET_LENGTH(SIGN_IMAGE), FN_ZA010MS_04(CARD_NO),"
+                              " CARD_NO LIKE 'ENC1:%' FROM IA030DT"),
+                 QStringList{QStringLiteral("55000|%1|%2|%3|t").arg(r.no).arg(size).arg(kCard)});
+    }
+
+    void bigSignatureStoredWhole()
+    {
+        const CardResult r = approve(kBigSign, 120000);
+        QVERIFY(r.ok);
+        const qint64 size = QFileInfo(r.sign).size();
+        QVERIFY(size > 50000);
+        Transaction tx(frmZZD000->dbsDB, this);
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "8", r.amt, kBigSign, r.no, r.sign));
+        tx.commit();
+        QCOMPARE(TestDb::rows("SELECT OCTET_LENGTH(SIGN_IMAGE) FROM IA030DT"), QStringList{QString::number(size)});
+    }
+
+    void smallSaleOrNoPadLeavesNoImage()
+    {
+        CardResult r = approve(kCard, 50000);
+        QVERIFY(r.ok);
+        QCOMPARE(r.sign, QString());
+        SignPadPort = 0;
+        r.sign = QStringLiteral("kept");
+        r = [&] {
+            CardResult x;
+            x.sign = QStringLiteral("kept");
+            x.ok = ApproveCard("60", "60101", kCard, {}, kBusinessDate, 0, 70000, true, false, x.company,
+                               x.companyName, x.issue, x.issueName, x.no, x.join, x.date, x.code, x.msg, x.amt,
+                               x.sign, x.cardNo);
+            return x;
+        }();
+        QVERIFY(r.ok);
+        QCOMPARE(r.sign, QString("kept"));
+        QCOMPARE(QDir(CardSignFolder()).entryList(QDir::Files), QStringList());
+        // Without an image the sale is stored without one; a folder is never taken for one.
+        Transaction tx(frmZZD000->dbsDB, this);
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "9", "70000", kCard, r.no, folder()));
+        tx.commit();
+        QVERIFY(QFileInfo(folder()).isDir());
+        QCOMPARE(TestDb::rows("SELECT SIGN_IMAGE IS NULL FROM IA030DT"), QStringList{"t"});
+    }
+
+    void terminalCases_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<bool>("listener");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << kRefused << 10000 << true << false << "7003" << "거래거절\r한도초과";
+        QTest::newRow("short answer") << kShort << 10000 << true << false << "eCAN"
+                                      << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
+        QTest::newRow("no listener")
+            << kCard << 10000 << false << false << "-1"
+            << "KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 않았습니다(전산실에 문의).";
+        QTest::newRow("slow answer") << kSlow << 10000 << true << true << "" << "정상승인";
+        const QString lost = "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
+                             "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
+        QTest::newRow("slow answer lost") << kSlow << 500 << true << false << "eRCV" << lost;
+        QTest::newRow("dropped after approval") << kDropped << 10000 << true << false << "eRCV" << lost;
+    }
+    void terminalCases()
+    {
+        QFETCH(QString, card);
+        QFETCH(int, answerMs);
+        QFETCH(bool, listener);
+        ini().writeString("Terminal", "AnswerMs", QString::number(answerMs));
+        if (!listener)
+            ini().writeString("Terminal", "Port", QString::number(freePort()));
+        const QString before = ini().readString("Approval", "ApprovalNo");
+        const CardResult r = approve(card, 30000);
+        QTEST(r.ok, "ok");
+        QTEST(r.code, "code");
+        QTEST(r.msg, "message");
+        if (!r.ok) {
+            QCOMPARE(r.no, QString());
+            QCOMPARE(ini().readString("Approval", "ApprovalNo"), before);
+        }
+    }
+
+    void oneCharacterApprovalIsCancelled()
+    {
+        ModalScript script;
+        script.answer("Ok");
+        const CardResult r = approve(kOneChar, 30000);
+        QVERIFY(!r.ok);
+        QCOMPARE(script.shown(), QStringList{"승인 오류가 발생하였습니다. 카드를 확인해 주세요."});
+        QCOMPARE(r.no, QString("7"));
+        // The cancellation names the approval by its own number and its own date (today),
+        // not by the business date of the sale.
+        const QStringList j = journal();
+        QCOMPARE(j.size(), 2);
+        QCOMPARE(j.at(0), QString("0200 IC 401234******0005 30000   one-character"));
+        QCOMPARE(j.at(1), QStringLiteral("0420 IC 401234******0005 30000 7 %1 one-character")
+                              .arg(QDate::currentDate().toString("yyMMdd")));
+    }
+
+    void keysAreTexts()
+    {
+        // A building code with a letter and a bill number of ten digits are keys like any other.
+        CardResult r;
+        r.ok = ApproveCard("A1", "2026120199", kCard, {}, kBusinessDate, 0, 1000, true, false, r.company,
+                           r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt, r.sign,
+                           r.cardNo);
+        QVERIFY2(r.ok, qPrintable(r.code + r.msg));
+        // A fractional installment is no number of months.
+        r.ok = ApproveCard("60", "60101", kCard, {}, kBusinessDate, 2.5, 1000, true, false, r.company,
+                           r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt, r.sign,
+                           r.cardNo);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.code, QString("9999"));
+        QCOMPARE(journal().size(), 1);
+    }
+
+    void missingProgramRefusesEveryRequest()
+    {
+        ini().writeString("Terminal", "Program", folder() + "nothing-here");
+        const QString before = ini().readString("Approval", "LastTime");
+        const CardResult r = approve(kCard, 1000);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.code + u'|' + r.msg, QString("eFIL|KSCAT.exe 파일이 없습니다."));
+        QCOMPARE(ini().readString("Approval", "LastTime"), before);
+        QCOMPARE(journal().size(), 0);
+    }
+
+    void logFailureNeverUndoesAnApproval()
+    {
+        // "Log" taken by a file: the application log cannot be written.
+        QFile blocker(folder() + "Log");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const CardResult r = approve(kCard, 1000);
+        QVERIFY2(r.ok, qPrintable(r.code + r.msg));
+        QVERIFY(QFile::remove(folder() + "Log"));
+        // A missing folder is made.
+        QVERIFY(approve(kCard, 1000).ok);
+        const QString log = folder() + "Log/" + QDate::currentDate().toString("yyyyMMdd") + ".log";
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY(text.contains("카드 1]\n승인 요청 전\n\n"));
+        QVERIFY(text.contains("카드 2]\n승인 성공\n\n"));
+        QCOMPARE(QFileInfo(log).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    }
+
+    void cashReceipts()
+    {
+        QString no, date, code, msg, cardNo;
+        QVERIFY(ApproveCashReceipt("60101", "3", "01012345678", kBusinessDate, 56000, 5091, true, true, {}, {}, no,
+                                   date, code, msg, cardNo));
+        QCOMPARE(cardNo, QString("*******5678"));
+        QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("21"));
+        QCOMPARE(journal().last(), QString("0200 HK *******5678 56000   approved"));
+        QString paySeq;
+        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "01012345678", "9900000207",
+                                 "56000", no, date, paySeq));
+        QCOMPARE(paySeq, QString("1"));
+        QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_04(CARD_NO), INDIVIDUAL_YN"
+                              " FROM IA035MS WHERE BILL_NO = '60101'"),
+                 QStringList{"1|56000|" + no + "|01012345678|Y"});
+
+        // A refusal: one dialog with the terminal's text, and the outputs say it too.
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        QString no2;
+        QVERIFY(!ApproveCashReceipt("60101", "4", "01012340002", kBusinessDate, 1000, 91, true, true, {}, {}, no2,
+                                    date, code, msg, cardNo));
+        QCOMPARE(script.shown(), QStringList{"현금영수증 승인 실패 하였습니다.\r거래거절\r한도초과"});
+        QCOMPARE(code + u'|' + msg, QString("7003|거래거절\r한도초과"));
+        QCOMPARE(no2, QString());
+        // A fraction of a won is no amount.
+        QVERIFY(!ApproveCashReceipt("60101", "4", "", kBusinessDate, 1000.5, 91, true, true, {}, {}, no2, date,
+                                    code, msg, cardNo));
+        QCOMPARE(code, QString("9999"));
+    }
+
+    void failedSaleLeavesTheCallersWrites()
+    {
+        Transaction tx(frmZZD000->dbsDB, this);
+        QString paySeq;
+        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "", "9900000207", "1000",
+                                 "11112222", kBusinessDate, paySeq));
+        QVERIFY(!SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "1", "not a number", kCard, "1", {}));
+        tx.commit();
+        QCOMPARE(TestDb::rows("SELECT AGREE_NO FROM IA035MS WHERE BILL_NO = '60101'"), QStringList{"11112222"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030DT"), QStringList{"0"});
+    }
+
+    void noCardNumberInTheClear()
+    {
+        // Every path that writes: approvals, refusals, a cancellation, the records.
+        const QStringList cards{kCard, kRefused, kShort, kBigSign};
+        for (const QString &c : cards) {
+            const CardResult r = approve(c + "=2812", 60000);
+            if (r.ok) {
+                Transaction tx(frmZZD000->dbsDB, this);
+                QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4), r.amt, c, r.no, r.sign));
+                tx.commit();
+            }
+        }
+        QVERIFY(!approve(kCard + "=2812", 60000, false, "60", "12345678").code.size());
+        QString paySeq;
+        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", kCard, "9900000207", "1000",
+                                 "11112222", kBusinessDate, paySeq));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030DT"), QStringList{"2"});
+
+        const QStringList files = writtenFiles();
+        QVERIFY(files.contains(folder() + "CardDrv.ini"));
+        QVERIFY(files.contains(folder() + "CardLog/" + kBusinessDate + ".log"));
+        QVERIFY(files.contains(folder() + "Log/" + QDate::currentDate().toString("yyyyMMdd") + ".log"));
+        for (const QString &f : files) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const QString &c : cards) {
+                QVERIFY2(!bytes.contains(c.toLatin1()), qPrintable(f));
+                QVERIFY2(!bytes.contains("=2812"), qPrintable(f + " holds the expiry"));
+            }
+            if (f.contains("/CardLog/") || f.contains("/Log/") || f.endsWith("CardDrv.ini"))
+                QCOMPARE(QFileInfo(f).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        }
+        // Every text column of every table.
+        const QString hits = TestDb::adminExec(
+            "DO $$ DECLARE t record; n int; total int := 0; BEGIN"
+            " FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public'"
+            "   AND table_type = 'BASE TABLE' LOOP"
+            "   EXECUTE format('SELECT count(*) FROM %I x WHERE x::text LIKE ''%%4012345678%%''', t.table_name)"
+            "     INTO n; total := total + n; END LOOP;"
+            " CREATE TEMP TABLE card_hits AS SELECT total AS n; END $$;"
+            " SELECT n FROM card_hits",
+            m_ws->service);
+        QCOMPARE(hits, QString("0"));
+    }
+};
+
+QTEST_MAIN(TestCardModule)
+#include "tst_cardmodule.moc"

@@ -1,0 +1,177 @@
+// Stand-in for the card-terminal program: answers card and cash-receipt telegrams on a
+// loopback port in the framing of platform/CatLink.h. It works in the folder it is
+// started in (the card module's folder) and reads that folder's CardDrv.ini:
+//   [Terminal] Port (default 27016), SlowMs (delay of the slow case, default 3000),
+//              Lifetime (seconds before it stops by itself, default 14400)
+// It stops by itself when the lifetime is over or the folder's CardDrv.ini is gone.
+// Prints "listening PORT" once it accepts connections.
+//
+// The outcome follows the last four digits of the card number (a track or a keyed
+// number; the number before "="):
+//   0002 refused (code 7003)         0003 short answer (user cancelled at the terminal)
+//   0004 answer after SlowMs         0005 approved with a one-character approval number
+//   0006 approved, then the connection dropped without an answer
+//   0007 approved with a signature image above 50,000 bytes
+//   anything else approved; a card sale above 50,000 won leaves a small signature image.
+// Every request is noted, card number masked, in "kscat-sim.log" of the folder:
+//   TYPE KIND MASKED-CARD AMOUNT ORG-APPROVAL-NO ORG-DATE OUTCOME
+#include "platform/IniFile.h"
+#include "platform/TextCodec.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray field(const QByteArray &t, int from, int len)
+{
+    return t.mid(from - 1, len);
+}
+
+void put(QByteArray &a, int from, const QByteArray &v, int len)
+{
+    QByteArray x = v.left(len);
+    x.append(QByteArray(len - x.size(), ' '));
+    a.replace(from - 1, len, x);
+}
+
+QString masked(const QString &no)
+{
+    if (no.size() < 13)
+        return QString(qMax<qsizetype>(0, no.size() - 4), u'*') + no.right(4);
+    return no.left(6) + QString(no.size() - 10, u'*') + no.right(4);
+}
+
+void writeSign(int width, int height)
+{
+    QImage img(width, height, QImage::Format_RGB888);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(5, height - 8, width - 5, 8);
+    p.drawEllipse(QRect(width / 4, height / 4, width / 2, height / 2));
+    p.end();
+    img.save(QStringLiteral("sign.bmp"), "BMP");
+}
+
+int g_approvalCounter = 0;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString iniPath = QDir::current().absoluteFilePath(QStringLiteral("CardDrv.ini"));
+    const IniFile ini(iniPath);
+    const int port = ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("Port"), 27016);
+    const int slowMs = ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("SlowMs"), 3000);
+    const int lifetime = ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("Lifetime"), 14400);
+
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, quint16(port))) {
+        std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    QTimer::singleShot(qint64(lifetime) * 1000, &app, &QCoreApplication::quit);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &app, [iniPath] {
+        if (!QFile::exists(iniPath))
+            QCoreApplication::quit();
+    });
+    watch.start(500);
+
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, slowMs] {
+        while (QTcpSocket *client = server.nextPendingConnection()) {
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            auto *request = new QByteArray;
+            QObject::connect(client, &QObject::destroyed, [request] { delete request; });
+            QObject::connect(client, &QTcpSocket::readyRead, client, [client, request, slowMs] {
+                *request += client->readAll();
+                if (request->size() < 4 || request->size() < 4 + request->left(4).toInt())
+                    return;
+                const QByteArray t = *request;
+                request->clear();
+                const bool cash = field(t, 6, 2) == "HK";
+                const QByteArray type = field(t, 10, 4);
+                QString card = QString::fromLatin1(field(t, 155, 37)).trimmed();
+                card = card.section(u'=', 0, 0);
+                const qint64 amount = field(t, 195, 12).toLongLong();
+                const QString last4 = card.right(4);
+                QString outcome = QStringLiteral("approved");
+                const QDateTime now = QDateTime::currentDateTime();
+                QByteArray a(400, ' ');
+                a[40] = 'O';
+                put(a, 42, "0000", 4);
+                put(a, 50, now.toString(QStringLiteral("yyMMdd")).toLatin1(), 6);
+                put(a, 56, now.toString(QStringLiteral("hhmmss")).toLatin1(), 6);
+                put(a, 63, ToCp949(QStringLiteral("정상승인")), 16);
+                ++g_approvalCounter;
+                put(a, 95, QByteArray::number(30000000 + (now.time().msecsSinceStartOfDay() % 1000000) * 10 +
+                                              g_approvalCounter % 10),
+                    12);
+                put(a, 127, "00912345678", 15);
+                put(a, 142, "01", 2);
+                put(a, 144, ToCp949(cash ? QStringLiteral("국세청") : QStringLiteral("비씨카드")), 16);
+                put(a, 160, "01", 2);
+                put(a, 162, ToCp949(cash ? QStringLiteral("국세청") : QStringLiteral("비씨카드")), 16);
+                put(a, 337, masked(card).toLatin1(), 30);
+                int delay = 0;
+                bool drop = false;
+                if (last4 == QLatin1String("0002")) {
+                    a = QByteArray(200, ' ');
+                    a[40] = 'X';
+                    put(a, 42, "7003", 4);
+                    put(a, 63, ToCp949(QStringLiteral("거래거절")), 16);
+                    put(a, 79, ToCp949(QStringLiteral("한도초과")), 16);
+                    outcome = QStringLiteral("refused");
+                } else if (last4 == QLatin1String("0003")) {
+                    a = QByteArray(50, ' ');
+                    outcome = QStringLiteral("short");
+                } else if (last4 == QLatin1String("0004")) {
+                    delay = slowMs;
+                    outcome = QStringLiteral("slow");
+                } else if (last4 == QLatin1String("0005")) {
+                    put(a, 95, "7", 12);
+                    outcome = QStringLiteral("one-character");
+                } else if (last4 == QLatin1String("0006")) {
+                    drop = true;
+                    outcome = QStringLiteral("dropped");
+                }
+                if (!cash && amount > 50000 && type == "0200" && a.at(40) == 'O')
+                    last4 == QLatin1String("0007") ? writeSign(200, 100) : writeSign(120, 40);
+                QFile journal(QStringLiteral("kscat-sim.log"));
+                if (journal.open(QIODevice::Append | QIODevice::Text)) {
+                    journal.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                    journal.write(QStringList{QString::fromLatin1(type), cash ? "HK" : "IC", masked(card),
+                                              QString::number(amount),
+                                              QString::fromLatin1(field(t, 273, 12)).trimmed(),
+                                              QString::fromLatin1(field(t, 285, 6)).trimmed(), outcome}
+                                      .join(u' ')
+                                      .toUtf8() +
+                                  '\n');
+                }
+                if (drop) {
+                    client->abort();
+                    return;
+                }
+                const QByteArray framed = QByteArray::number(a.size()).rightJustified(4, '0') + a;
+                QTimer::singleShot(delay, client, [client, framed] {
+                    client->write(framed);
+                    client->disconnectFromHost();
+                });
+            });
+        }
+    });
+    std::printf("listening %u\n", unsigned(server.serverPort()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
