@@ -6,6 +6,7 @@
 #include "DAH060.h"
 #include "DAH070.h"
 #include "DAH110.h"
+#include "DAH160.h"
 #include "DAP060.h"
 
 #include "app/base/AppStyle.h"
@@ -307,10 +308,9 @@ void TfrmDAI010::buildButtons()
                            GuestCard, bbt_MobilePackageNo, BitBtn1})
         row->insertWidget(at++, b);
     bbt_PackageNo->hide();
-    // The popups of the reservation change, the free and partner coupons and the
-    // registration card come with their own screens, which wire these buttons; until
-    // then the buttons stay hidden.
-    for (QPushButton *b : {bbtChangeRsv, bbt_CouponNo, GuestCard, BitBtn1})
+    // The popups of the reservation change and the free and partner coupons come with
+    // their own screens, which wire these buttons; until then the buttons stay hidden.
+    for (QPushButton *b : {bbtChangeRsv, bbt_CouponNo, BitBtn1})
         b->hide();
 
     panTask = new QLabel(this);
@@ -341,6 +341,7 @@ void TfrmDAI010::buildButtons()
     FormKit::bind(bbt_MobilePackageNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_MobilePackageNoClick);
     FormKit::bind(bbt_Key, &QPushButton::clicked, this, &TfrmDAI010::bbt_KeyClick);
     FormKit::bind(BitBtn1, &QPushButton::clicked, this, &TfrmDAI010::BitBtn1Click);
+    FormKit::bind(GuestCard, &QPushButton::clicked, this, &TfrmDAI010::GuestCardClick);
     connect(m_ui->sbtSearchRsvNo, &QToolButton::clicked, this,
             [this] { RunAction([this] { sbtSearchRsvNoClick(m_ui->sbtSearchRsvNo); }); });
     FormKit::bind(m_ui->sbtSearchTodayRate, &QToolButton::clicked, this, &TfrmDAI010::sbtSearchTodayRateClick);
@@ -1752,6 +1753,12 @@ void TfrmDAI010::bbt_CouponNoClick()
 void TfrmDAI010::BitBtn1Click()
 {
     FormKit::requireUsable(BitBtn1);
+}
+
+void TfrmDAI010::GuestCardClick()
+{
+    FormKit::requireUsable(GuestCard);
+    OpenRegistrationCard(fullRsvNo());
 }
 
 void TfrmDAI010::bbt_KeyClick()

@@ -101,10 +101,10 @@ class TestCardModule : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
     quint16 m_port = 0;
 
-    QString folder() const { return m_ws->folder(); }
+    QString folder() const { return m_session->workstation().folder(); }
     IniFile ini() const { return IniFile(folder() + QStringLiteral("CardDrv.ini")); }
     QStringList journal() const
     {
@@ -130,9 +130,8 @@ class TestCardModule : public QObject
 private slots:
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         QCOMPARE(AppDir, folder());
-        CurUpjangCode = QStringLiteral("1001");
         CardTid = QStringLiteral("DPT0A12345");
         OperatorEmpNo = QStringLiteral("90001");
         SignPadPort = 1;
@@ -156,7 +155,7 @@ private slots:
     {
         // The simulator stops by itself once its settings file is gone.
         QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
-        m_ws.reset();
+        m_session.reset();
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 
@@ -589,7 +588,7 @@ private slots:
             "     INTO n; total := total + n; END LOOP;"
             " CREATE TEMP TABLE card_hits AS SELECT total AS n; END $$;"
             " SELECT n FROM card_hits",
-            m_ws->service);
+            m_session->service());
         QCOMPARE(hits, QString("0"));
     }
 };

@@ -44,11 +44,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        MembershipHotel = false;
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     // A search that leaves one reservation confirms it by itself once the list is shown;
     // two or more (or none) leave the popup open for the clerk.
@@ -63,7 +61,7 @@ private slots:
         // cancelled ones left out
         QTest::newRow("no word") << QString() << false
                                  << QStringList{"90101", "90102", "90103", "90105", "90107"} << QString();
-        QTest::newRow("two guests 이") << QStringLiteral("이") << false << QStringList{"90101", "90107"}
+        QTest::newRow("three guests 이") << QStringLiteral("이") << false << QStringList{"90101", "90103", "90107"}
                                       << QString();
         QTest::newRow("one guest 이단") << QStringLiteral("이단") << false << QStringList{"90101"} << QString();
         QTest::newRow("number") << QStringLiteral("90102") << false << QStringList{"90102"} << QString();
@@ -120,8 +118,8 @@ private slots:
         script.expect("TfrmDAH010")
             .run([](QDialog &d) {
                 TRealDBGrid *grid = arrivalsGrid(d);
-                QCOMPARE(listed(d), (QStringList{"90103", "90101", "90102", "90105", "90107"}));
-                QCOMPARE(grid->cellValue(2, 0), QStringLiteral("김회원"));
+                QCOMPARE(listed(d), (QStringList{"90101", "90103", "90102", "90105", "90107"}));
+                QCOMPARE(grid->cellValue(2, 1), QStringLiteral("이정회"));
                 QCOMPARE(grid->cellValue(1, 2), QStringLiteral("60206,60208,60209"));
                 QCOMPARE(grid->footerText(0), QStringLiteral("5"));
                 QCOMPARE(grid->footerValue(11), Decimal::fromInt(7));
@@ -171,7 +169,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestArrivals)

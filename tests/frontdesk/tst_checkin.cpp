@@ -7,12 +7,16 @@
 
 #include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
+#include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/ReportViewer.h"
 #include "frontdesk/DAI010.h"
+#include "frontdesk/Frontdesk.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -62,17 +66,17 @@ class TestCheckIn : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        ScreenRegistry registry;
+        registerFrontdeskScreens(registry); // as the program does (the registration card's layout)
+    }
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        CurDongCode = QStringLiteral("60");
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
-        OperatorEmpNo.clear();
-        PasswordErrorCount = 0;
-        m_dm = std::make_unique<TfrmDZD000>();
         m_before = registrations();
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
@@ -81,8 +85,7 @@ private slots:
     void cleanup()
     {
         m_screen.reset();
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
     }
 
     // An empty reservation field asks the walk-in question; No changes nothing.
@@ -609,6 +612,25 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{"TfrmDAH110"});
     }
 
+    // 고객카드 shows the registration card of the reservation on the screen.
+    void registrationCard()
+    {
+        searchReservation("90101");
+        ModalScript script;
+        QString shown, asked;
+        script.expect("TfrmDAH160")
+            .run([&](QDialog &d) {
+                shown = d.findChild<QLineEdit *>("Edt_RsvNo")->text();
+                asked = d.findChild<TRdviewer40 *>("Rdviewer401")->parameterString();
+            })
+            .press("BitBtn3");
+        QVERIFY(m_screen->GuestCard->isVisible());
+        m_screen->GuestCard->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(shown, QStringLiteral("9900090101"));
+        QCOMPARE(asked, QStringLiteral("/rv  ARSV_NO[9900090101] /reditmode"));
+    }
+
     // The notice blinks on even ticks, 50 ticks in all, then clears itself.
     void blinkingNotice()
     {
@@ -653,8 +675,7 @@ private:
         QCOMPARE(script.pending(), 0);
     }
 
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
     QStringList m_before;
 };

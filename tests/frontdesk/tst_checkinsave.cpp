@@ -137,24 +137,20 @@ class TestCheckInSave : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_shared; // the shared procedures, as the main window holds them
+    std::unique_ptr<TestSession> m_session;
 
-    void admin(const QString &sql) { TestDb::adminExec(sql, m_ws->service); }
+    void admin(const QString &sql) { TestDb::adminExec(sql, m_session->service()); }
 
 private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        m_shared = std::make_unique<TfrmDZD000>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ClientIP = QStringLiteral("10.0.0.7");
     }
     void cleanup()
     {
-        m_shared.reset();
-        m_ws.reset();
+        m_session.reset();
     }
 
     // A walk-in: one registration under its own master number, its nights, the e-mail
@@ -488,7 +484,7 @@ private slots:
         const QString room = QStringLiteral("60202");
         const QString refusal = room + QStringLiteral("호는 가용객실이 아닙니다.");
         Connection other;
-        other.setParams(m_ws->service, TestDb::clientUser(), TestDb::clientPassword());
+        other.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         other.open();
         int screenWins = 0, otherWins = 0;
         for (int round = 0; round < 100; ++round) {

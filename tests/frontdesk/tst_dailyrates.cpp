@@ -88,12 +88,9 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        MembershipHotel = false;
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         OperatorEmpNo.clear();
         PasswordErrorCount = 0;
-        m_dm = std::make_unique<TfrmDZD000>();
         const QString today = taskDate();
         // the server's rate query wrote "12.3" and "10.0" where the desk's rounding gives
         // 12.2 and 10: an untouched list must still count as unchanged
@@ -104,8 +101,7 @@ private slots:
     void cleanup()
     {
         RoomRateList.clear();
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
     }
 
     // OK on an untouched list: nothing changed, the day's and the total rate read back,
@@ -326,8 +322,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestDailyRates)

@@ -107,14 +107,13 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         CIRoomList.clear();
     }
     void cleanup()
     {
         CIRoomList.clear();
-        m_ws.reset();
+        m_session.reset();
     }
 
     // Three rooms, none in house: the screen's room comes over as the main room, the two
@@ -336,7 +335,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestRelatedRooms)
