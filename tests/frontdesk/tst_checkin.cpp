@@ -612,6 +612,54 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{"TfrmDAH110"});
     }
 
+    // In a membership hotel a carried-over guest is registered only by a manager; the
+    // clerk's password is refused with the rule's text and nothing is written. No
+    // default routing is written there.
+    void membershipManagerRule_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("clerk") << "front02" << "이월자인 경우 관리자만 입실처리가 가능합니다.";
+        QTest::newRow("manager") << "admin01" << "";
+    }
+    void membershipManagerRule()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
+        m_screen.reset();
+        TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
+        QVERIFY(LoadUpjangInfo());
+        QVERIFY(MembershipHotel);
+        m_screen = std::make_unique<TfrmDAI010>();
+        m_screen->resize(1280, 760);
+        showActive(m_screen.get());
+
+        ModalScript script;
+        script.expect("TfrmDAH010").press("bbtOK");
+        script.answer("bbtOk", kInfo); // the carried-over guest's notice
+        typeInto(w<TwEdit>("edtRsvNo"), QStringLiteral("90107"));
+        press(m_screen.get(), Qt::Key_Return);
+        QTRY_COMPARE(script.pending(), 0);
+        QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
+        QVERIFY(m_screen->bbtSave->isEnabled());
+
+        ModalScript save;
+        save.expect("TfrmDZP040").type("edtPassWord", password).press("bbtOK");
+        save.answer("bbtOk", kError); // the refusal, or the key cards not part of this program
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(save.pending(), 0);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(save.shown().last(), refusal);
+            QCOMPARE(registrations(), m_before);
+            QVERIFY(!m_screen->isSearchMode());
+            return;
+        }
+        QCOMPARE(save.shown().last(), kNoKeyCards);
+        QCOMPARE(rows("SELECT concat_ws('|', CHECKIN_TYPE, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '9900090107'"),
+                 QStringList{"2|90001"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA050DT WHERE RSV_NO = '9900090107'"), QStringList{"0"});
+    }
+
     // 고객카드 shows the registration card of the reservation on the screen.
     void registrationCard()
     {
