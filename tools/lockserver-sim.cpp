@@ -128,22 +128,28 @@ private:
     {
         QTimer::singleShot(m_o.delayMs, this, [this, bytes] {
             if (!m_o.split) {
-                m_socket->write(bytes);
-                return;
+                m_queue << bytes;
+            } else {
+                // three pieces: part of the header, the rest of the header and some
+                // body, the remainder
+                const int a = std::min<int>(7, int(bytes.size()));
+                const int b = std::min<int>(int(bytes.size()) - a, 30);
+                m_queue << bytes.left(a) << bytes.mid(a, b) << bytes.mid(a + b);
             }
-            // three pieces: part of the header, the rest of the header and some body,
-            // the remainder
-            const int a = std::min<int>(7, int(bytes.size()));
-            const int b = std::min<int>(int(bytes.size()) - a, 30);
-            const QList<QByteArray> pieces{bytes.left(a), bytes.mid(a, b), bytes.mid(a + b)};
-            for (int i = 0; i < pieces.size(); ++i) {
-                const QByteArray piece = pieces[i];
-                QTimer::singleShot(20 * i, this, [this, piece] {
-                    m_socket->write(piece);
-                    m_socket->flush();
-                });
-            }
+            if (!m_draining)
+                drain();
         });
+    }
+
+    // One piece at a time, a few milliseconds apart, in the order the replies were made.
+    void drain()
+    {
+        m_draining = !m_queue.isEmpty();
+        if (!m_draining)
+            return;
+        m_socket->write(m_queue.takeFirst());
+        m_socket->flush();
+        QTimer::singleShot(m_o.split ? 20 : 0, this, [this] { drain(); });
     }
 
     QTcpSocket *m_socket;
@@ -151,6 +157,8 @@ private:
     int *m_count;
     RfLock::FrameReader m_reader;
     QByteArray m_held;
+    QList<QByteArray> m_queue;
+    bool m_draining = false;
     int m_encodes = 0;
 };
 

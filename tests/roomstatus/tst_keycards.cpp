@@ -130,6 +130,14 @@ QString field(QDialog &d, const char *name)
     return QStringLiteral("<none>");
 }
 
+// The dispatcher, a double click on the room of `row`, then closed.
+void expectIssueFromRow(ModalScript &script, int row)
+{
+    script.expect("frmDBP042")
+        .run([row](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, row); })
+        .press("bbtClose");
+}
+
 QStringList logRows()
 {
     return TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, PRINT_CODE1, PRINT_CODE2,"
@@ -237,7 +245,7 @@ private slots:
                 registered = field(d, "RegEdit");
                 connected = field(d, "ConnectedLbl");
             });
-        script.answer("No", kAsk);
+        script.answer("bbtNo", kAsk);
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(2), QStringList{kFurther});
@@ -262,9 +270,7 @@ private slots:
         pointAtServer(server.port());
         ModalScript script;
         const QString err = QStringLiteral("객실키 발급 에러코드 : 5");
-        script.expect("frmDBP042")
-            .run([&](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 0); })
-            .press("bbtClose");
+        expectIssueFromRow(script, 0);
         script.expect("frmDBP041RF")
             .press("btnEncode")
             .run([&](QDialog &) { QTRY_COMPARE_WITH_TIMEOUT(script.shown().count(err), 1, 10000); })
@@ -274,8 +280,8 @@ private slots:
             .run([&](QDialog &d) { QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000); });
         script.answer("Ok", kBox);
         script.answer("Ok", kBox);
-        script.answer("Yes", kAsk);
-        script.answer("No", kAsk);
+        script.answer("bbtYes", kAsk);
+        script.answer("bbtNo", kAsk);
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(logRows().mid(1), (QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001",
@@ -291,9 +297,7 @@ private slots:
         LockServer server({"--unknown"});
         pointAtServer(server.port());
         ModalScript script;
-        script.expect("frmDBP042")
-            .run([&](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 0); })
-            .press("bbtClose");
+        expectIssueFromRow(script, 0);
         script.expect("frmDBP041RF")
             .press("btnEncode")
             .run([&](QDialog &) {
@@ -313,9 +317,7 @@ private slots:
         LockServer server({});
         pointAtServer(server.port());
         ModalScript script;
-        script.expect("frmDBP042")
-            .run([&](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 0); })
-            .press("bbtClose");
+        expectIssueFromRow(script, 0);
         script.expect("frmDBP041RF")
             .run([&](QDialog &) {
                 TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
@@ -381,9 +383,7 @@ private slots:
         auto issueWithLink = [&](const QString &typed, bool refused) {
             ModalScript script;
             QString outDate;
-            script.expect("frmDBP042")
-                .run([&](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 1); })
-                .press("bbtClose");
+            expectIssueFromRow(script, 1);
             script.expect("frmDBP041")
                 .run([&](QDialog &d) {
                     auto *edit = d.findChild<QLineEdit *>("checkOutDateEdit");
@@ -440,9 +440,7 @@ private slots:
         QFETCH(QString, text);
         writeSettings({}, {{"LOGIN_CODE", "4321"}, {"ENCODER", encoder}, {"SIM_RESULT", result}});
         ModalScript script;
-        script.expect("frmDBP042")
-            .run([&](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 3); })
-            .press("bbtClose");
+        expectIssueFromRow(script, 3);
         script.expect("frmDBP041").press("IssueButton");
         script.answer("Ok", kBox);
         OpenKeyCardDispatcher(kRsv);
@@ -455,9 +453,7 @@ private slots:
     void buildingZeroZero()
     {
         ModalScript script;
-        script.expect("frmDBP042")
-            .run([&](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 2); })
-            .press("bbtClose");
+        expectIssueFromRow(script, 2);
         script.answer("Ok", kBox);
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
