@@ -310,6 +310,28 @@ private slots:
         QCOMPARE(logRows().size(), 1);
     }
 
+    // No server at the address: the encode reports the socket's failure and logs nothing.
+    void rfNoServer()
+    {
+        int freePort = 0;
+        {
+            LockServer gone({});
+            freePort = gone.port();
+        }
+        pointAtServer(freePort);
+        ModalScript script;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF")
+            .press("btnEncode")
+            .run([&](QDialog &) { QTRY_COMPARE_WITH_TIMEOUT(script.dialogs().size(), 3, 15000); })
+            .press("Button5");
+        script.answer("bbtOk", kError);
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), QStringLiteral("Connection refused"));
+        QCOMPARE(logRows().size(), 1);
+    }
+
     // The card is encoded but its log row cannot be written: the failure is shown and no
     // further card is offered.
     void rfLogFailureShown()
