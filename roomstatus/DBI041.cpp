@@ -6,6 +6,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "ui_DBI041.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmDBI041::TfrmDBI041(QWidget *parent) : TfrmZZI080(parent)
+TfrmDBI041::TfrmDBI041(QWidget *parent) : TfrmZZI080(parent), m_ui(new Ui::TfrmDBI041)
 {
     setObjectName(QStringLiteral("frmDBI041"));
     setWindowTitle(QStringLiteral("연결사용 예약번호 조회"));
@@ -36,17 +37,13 @@ TfrmDBI041::TfrmDBI041(QWidget *parent) : TfrmZZI080(parent)
     rgrGrid->OnClick = [] {};
 
     auto *criteria = new QWidget;
-    auto *row = new QHBoxLayout(criteria);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("예약번호 990"), criteria));
-    edtRsvNo = new QLineEdit(criteria);
-    edtRsvNo->setObjectName(QStringLiteral("edtRsvNo"));
-    edtRsvNo->setMaxLength(10);
-    edtRsvNo->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhDigitsOnly);
-    row->addWidget(edtRsvNo);
-    row->addStretch();
+    m_ui->setupUi(criteria);
+    edtRsvNo = m_ui->edtRsvNo;
+    edtRsvNo->setInputMethodHints(Qt::ImhPreferLatin);
     PlaceOnSearchPanel(criteria);
 }
+
+TfrmDBI041::~TfrmDBI041() = default;
 
 void TfrmDBI041::showEvent(QShowEvent *e)
 {
@@ -57,11 +54,12 @@ void TfrmDBI041::showEvent(QShowEvent *e)
 void TfrmDBI041::bbtSearchClick()
 {
     // only reservations still to come, compared as yyyymmdd texts
-    qryQuery.setSql(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, CHECKIN_DATE, CHECKOUT_DATE, GUEST_NAME, REMARKS"
-                                   "  FROM CA010MS"
-                                   " WHERE RSV_NO = :ARSV_NO"
-                                   "   AND STATUS_CODE IN ('R', 'U')"
-                                   "   AND CHECKIN_DATE > TO_CHAR(LOCALTIMESTAMP, 'YYYYMMDD')"));
+    qryQuery.setSql(
+        QStringLiteral("SELECT UPJANG_CODE, RSV_NO, CHECKIN_DATE, CHECKOUT_DATE, GUEST_NAME, REMARKS"
+                       "  FROM CA010MS"
+                       " WHERE RSV_NO = :ARSV_NO"
+                       "   AND STATUS_CODE IN ('R', 'U')"
+                       "   AND CHECKIN_DATE > TO_CHAR(LOCALTIMESTAMP, 'YYYYMMDD')"));
     qryQuery.bind(u"ARSV_NO", QStringLiteral("990") + edtRsvNo->text().trimmed());
     TfrmZZI080::bbtSearchClick();
 }
@@ -84,15 +82,16 @@ void TfrmDBI041::rgrGridDblClick()
     if (r < 0 || r >= rgrGrid->rowCount())
         return;
     const QString rsvNo = rgrGrid->cellValue(ColRsvNo, r);
-    const QString upjang =
-        LookupText(QStringLiteral("SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = :ARSV_NO"), {{u"ARSV_NO", rsvNo}});
+    const QString upjang = LookupText(
+        QStringLiteral("SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = :ARSV_NO"), {{u"ARSV_NO", rsvNo}});
     if (upjang != CurUpjangCode) {
         ShowInfo(QStringLiteral("입력한 예약번호는 해당 영업장이 아닙니다."));
         bbtCancelClick();
         return;
     }
-    const QString linked = LookupText(QStringLiteral("SELECT REMARKS FROM DB040MS WHERE REMARKS = :ARSV_NO LIMIT 1"),
-                                      {{u"ARSV_NO", rsvNo}});
+    const QString linked =
+        LookupText(QStringLiteral("SELECT REMARKS FROM DB040MS WHERE REMARKS = :ARSV_NO LIMIT 1"),
+                   {{u"ARSV_NO", rsvNo}});
     if (!linked.isEmpty()) {
         ShowInfo(QStringLiteral("이미 연결사용한 예약번호 입니다."));
         bbtCancelClick();

@@ -2,7 +2,13 @@
 
 #include "app/forms/ZZI080.h"
 
+#include <QScopedPointer>
+
 class QLineEdit;
+
+namespace Ui {
+class TfrmDBI041;
+}
 
 // "연결사용 예약번호 조회": a later reservation of this business place, not yet arrived
 // and not yet linked, whose check-out date the next key card carries (KeyCard()).
@@ -14,6 +20,7 @@ public:
     enum Column { ColUpjang, ColRsvNo, ColCheckIn, ColCheckOut, ColGuest, ColRemarks };
 
     explicit TfrmDBI041(QWidget *parent = nullptr);
+    ~TfrmDBI041() override;
 
     QLineEdit *edtRsvNo = nullptr;
 
@@ -24,6 +31,9 @@ protected:
     virtual void rgrGridDblClick();
 
     void showEvent(QShowEvent *e) override;
+
+private:
+    QScopedPointer<Ui::TfrmDBI041> m_ui;
 };
 
 // Shows the picker modally; the choice, if any, is in KeyCard().

@@ -8,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "platform/Errors.h"
+#include "ui_DBP041.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,29 +31,26 @@ QDate dateOf10(const QString &date)
 QString visionErrorText(VisionOutcome outcome)
 {
     switch (outcome) {
-    case VisionOutcome::Encoded: return {};
-    case VisionOutcome::NotInstalled: return QStringLiteral("Vision 프로그램이 설치되지 않았습니다.");
-    case VisionOutcome::CannotStart: return QStringLiteral("Vision 프로그램을 실행할 수 없습니다.");
-    case VisionOutcome::StartUnconfirmed: return QStringLiteral("Vision 프로그램 실행을 확인할 수 없습니다.");
-    case VisionOutcome::CheckInMissing: return QStringLiteral("체크인(Check-In) 화면을 띄울 수 없습니다.");
-    case VisionOutcome::CheckInUncontrolled: return QStringLiteral("체크인(Check-In) 화면을 제어할 수 없습니다.");
-    case VisionOutcome::EncodeError: return QStringLiteral("오류로 객실카드 발급을 하지 못했습니다.");
+    case VisionOutcome::Encoded:
+        return {};
+    case VisionOutcome::NotInstalled:
+        return QStringLiteral("Vision 프로그램이 설치되지 않았습니다.");
+    case VisionOutcome::CannotStart:
+        return QStringLiteral("Vision 프로그램을 실행할 수 없습니다.");
+    case VisionOutcome::StartUnconfirmed:
+        return QStringLiteral("Vision 프로그램 실행을 확인할 수 없습니다.");
+    case VisionOutcome::CheckInMissing:
+        return QStringLiteral("체크인(Check-In) 화면을 띄울 수 없습니다.");
+    case VisionOutcome::CheckInUncontrolled:
+        return QStringLiteral("체크인(Check-In) 화면을 제어할 수 없습니다.");
+    case VisionOutcome::EncodeError:
+        return QStringLiteral("오류로 객실카드 발급을 하지 못했습니다.");
     case VisionOutcome::LoginMissing:
     case VisionOutcome::MenuMissing:
         // no card was encoded: the text in force when the sequence began, never success
         break;
     }
     return QStringLiteral("Vision 프로그램을 다시 실행 하십시오.");
-}
-
-QLineEdit *visionEdit(QWidget *parent, const QString &name, bool readOnly, const QString &mask = {})
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (!mask.isEmpty())
-        e->setInputMask(mask);
-    return e;
 }
 
 } // namespace
@@ -76,63 +74,27 @@ QString AdjustPastTime(const QString &date, const QString &time, const QDateTime
     return time;
 }
 
-TfrmDBP041::TfrmDBP041(QWidget *owner) : TfrmZZH000(owner)
+TfrmDBP041::TfrmDBP041(QWidget *owner) : TfrmZZH000(owner), m_ui(new Ui::TfrmDBP041)
 {
     setObjectName(QStringLiteral("frmDBP041"));
     setWindowTitle(QStringLiteral("객실카드 발급"));
     bbtOK->hide();
 
-    roomNo1Edit = visionEdit(panMain, QStringLiteral("roomNo1Edit"), true);
-    auto *rooms = new QHBoxLayout;
-    rooms->addWidget(roomNo1Edit);
-    QLineEdit **more[] = {&roomNo2Edit, &roomNo3Edit, &roomNo4Edit, &roomNo5Edit};
-    for (int i = 0; i < 4; ++i) {
-        *more[i] = visionEdit(panMain, QStringLiteral("roomNo%1Edit").arg(i + 2), true);
-        (*more[i])->hide();
-        rooms->addWidget(*more[i]);
-    }
-    const QString dateMask = QStringLiteral("0000-90-90;_");
-    const QString timeMask = QStringLiteral("90:00;_");
-    checkInDateEdit = visionEdit(panMain, QStringLiteral("checkInDateEdit"), true, dateMask);
-    checkInTimeEdit = visionEdit(panMain, QStringLiteral("checkInTimeEdit"), true, timeMask);
-    checkOutDateEdit = visionEdit(panMain, QStringLiteral("checkOutDateEdit"), true, dateMask);
-    checkOutDateEdit->setToolTip(QStringLiteral("더블클릭: 연결사용 예약번호"));
+    m_ui->setupUi(panMain);
+    roomNo1Edit = m_ui->roomNo1Edit;
+    roomNo2Edit = m_ui->roomNo2Edit;
+    roomNo3Edit = m_ui->roomNo3Edit;
+    roomNo4Edit = m_ui->roomNo4Edit;
+    roomNo5Edit = m_ui->roomNo5Edit;
+    checkInDateEdit = m_ui->checkInDateEdit;
+    checkInTimeEdit = m_ui->checkInTimeEdit;
+    checkOutDateEdit = m_ui->checkOutDateEdit;
+    checkOutTimeEdit = m_ui->checkOutTimeEdit;
+    countEdit = m_ui->countEdit;
+    issueNewRadioButton = m_ui->issueNewRadioButton;
+    issueAddRadioButton = m_ui->issueAddRadioButton;
+    printcode = m_ui->printcode;
     checkOutDateEdit->installEventFilter(this);
-    checkOutTimeEdit = visionEdit(panMain, QStringLiteral("checkOutTimeEdit"), false, timeMask);
-    checkOutTimeEdit->setText(QStringLiteral("13:00"));
-    auto *in = new QHBoxLayout;
-    in->addWidget(checkInDateEdit);
-    in->addWidget(checkInTimeEdit);
-    auto *out = new QHBoxLayout;
-    out->addWidget(checkOutDateEdit);
-    out->addWidget(checkOutTimeEdit);
-
-    countEdit = new QSpinBox(panMain);
-    countEdit->setObjectName(QStringLiteral("countEdit"));
-    countEdit->setRange(1, 10);
-    countEdit->setValue(1);
-
-    issueNewRadioButton = new QRadioButton(QStringLiteral("신규 발급"), panMain);
-    issueNewRadioButton->setObjectName(QStringLiteral("issueNewRadioButton"));
-    issueNewRadioButton->setChecked(true);
-    issueAddRadioButton = new QRadioButton(QStringLiteral("추가 발급"), panMain);
-    issueAddRadioButton->setObjectName(QStringLiteral("issueAddRadioButton"));
-    printcode = new QComboBox(panMain);
-    printcode->setObjectName(QStringLiteral("printcode"));
-    printcode->addItems({QStringLiteral("추가요청"), QStringLiteral("분실"), QStringLiteral("파손")});
-    printcode->hide();
-    auto *kind = new QHBoxLayout;
-    kind->addWidget(issueNewRadioButton);
-    kind->addWidget(issueAddRadioButton);
-    kind->addWidget(printcode);
-    kind->addStretch();
-
-    auto *form = new QFormLayout(panMain);
-    form->addRow(QStringLiteral("객실번호"), rooms);
-    form->addRow(QStringLiteral("입실일시"), in);
-    form->addRow(QStringLiteral("퇴실일시"), out);
-    form->addRow(QStringLiteral("발급매수"), countEdit);
-    form->addRow(QString(), kind);
 
     IssueButton = new QPushButton(QStringLiteral("발급"), panButtons);
     IssueButton->setObjectName(QStringLiteral("IssueButton"));
@@ -142,6 +104,8 @@ TfrmDBP041::TfrmDBP041(QWidget *owner) : TfrmZZH000(owner)
     bindHandler(issueNewRadioButton, &QRadioButton::clicked, &TfrmDBP041::issueNewRadioButtonClick);
     resize(420, 230);
 }
+
+TfrmDBP041::~TfrmDBP041() = default;
 
 bool TfrmDBP041::eventFilter(QObject *watched, QEvent *e)
 {

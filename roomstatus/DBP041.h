@@ -4,12 +4,17 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QScopedPointer>
 #include <QStringList>
 
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+
+namespace Ui {
+class TfrmDBP041;
+}
 
 // "객실카드 발급": what the desktop encoder will encode (rooms, from and until, cards, new
 // or additional issue); "발급" checks it and runs the encode through the installed
@@ -20,6 +25,7 @@ class TfrmDBP041 : public TfrmZZH000
 
 public:
     explicit TfrmDBP041(QWidget *owner);
+    ~TfrmDBP041() override;
 
     QLineEdit *roomNo1Edit = nullptr, *roomNo2Edit = nullptr, *roomNo3Edit = nullptr, *roomNo4Edit = nullptr,
               *roomNo5Edit = nullptr;
@@ -43,6 +49,9 @@ protected:
     void checkOutDateEditDblClick();
 
     bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    QScopedPointer<Ui::TfrmDBP041> m_ui;
 };
 
 // A "yyyy-mm-dd" text naming a day not before `today`.

@@ -7,6 +7,7 @@
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/TextCodec.h"
+#include "ui_DBP041RF.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -35,92 +36,54 @@ bool isStamp12(const QString &text)
     return text.size() == 12 && IsValidDate8(text.left(8)) && IsValidTime4(text.mid(8));
 }
 
-QLineEdit *rfEdit(QWidget *parent, const QString &name, bool readOnly, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
 } // namespace
 
-TfrmDBP041RF::TfrmDBP041RF(QWidget *owner) : TfrmZZH000(owner), prcRfSave(&frmZZD000->dbsDB)
+TfrmDBP041RF::TfrmDBP041RF(QWidget *owner)
+    : TfrmZZH000(owner), prcRfSave(&frmZZD000->dbsDB), m_ui(new Ui::TfrmDBP041RF)
 {
     setObjectName(QStringLiteral("frmDBP041RF"));
     setWindowTitle(QStringLiteral("VingCard_RF "));
-    bbtOK->hide();
-    bbtClose->hide();
+    // its own buttons end it: "종  료" disconnects first
+    panButtons->hide();
+    bvlButtons->hide();
 
-    auto *form = new QFormLayout;
-    cboCmd = new QComboBox(panMain);
-    cboCmd->setObjectName(QStringLiteral("cboCmd"));
+    m_ui->setupUi(panMain);
+    cboCmd = m_ui->cboCmd;
     const QStringList items{"신규", "분실", "고장", "추가발급"};
     const QStringList values{"I", "I", "I", "H"};
     for (int i = 0; i < items.size(); ++i)
         cboCmd->addItem(items[i], values[i]);
-    REdit = rfEdit(panMain, QStringLiteral("REdit"), true);
-    FEdit = rfEdit(panMain, QStringLiteral("FEdit"), true);
-    StartEdit = rfEdit(panMain, QStringLiteral("StartEdit"), true);
-    EndEdit = rfEdit(panMain, QStringLiteral("EndEdit"), false, 12);
-    Edit2 = rfEdit(panMain, QStringLiteral("Edit2"), false, 2);
-    Edit2->setText(QStringLiteral("1"));
-    form->addRow(QStringLiteral("발급유형"), cboCmd);
-    form->addRow(QStringLiteral("객실번호"), REdit);
-    form->addRow(QStringLiteral("투숙객명"), FEdit);
-    form->addRow(QStringLiteral("입실일시"), StartEdit);
-    form->addRow(QStringLiteral("퇴실일시"), EndEdit);
-    form->addRow(QStringLiteral("매수"), Edit2);
-    ConnectedLbl = new QLabel(QStringLiteral("not connected"), panMain);
-    ConnectedLbl->setObjectName(QStringLiteral("ConnectedLbl"));
-    form->addRow(QString(), ConnectedLbl);
-
-    auto *buttons = new QHBoxLayout;
-    btnEncode = new QPushButton(QStringLiteral("발  급"), panMain);
-    btnEncode->setObjectName(QStringLiteral("btnEncode"));
-    Button5 = new QPushButton(QStringLiteral("종  료"), panMain);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    buttons->addStretch();
-    buttons->addWidget(btnEncode);
-    buttons->addWidget(Button5);
-
-    panHidden = new QFrame(panMain);
-    panHidden->setObjectName(QStringLiteral("panHidden"));
-    auto *hidden = new QFormLayout(panHidden);
-    IPEdit = rfEdit(panHidden, QStringLiteral("IPEdit"), false);
-    TEdit = rfEdit(panHidden, QStringLiteral("TEdit"), false);
-    TEdit->setText(QStringLiteral("GUEST"));
-    UEdit = rfEdit(panHidden, QStringLiteral("UEdit"), false);
-    UEdit->setText(QStringLiteral("GUEST"));
-    NEdit = rfEdit(panHidden, QStringLiteral("NEdit"), false);
-    edtKeycode = rfEdit(panHidden, QStringLiteral("edtKeycode"), false, 266);
-    RegEdit = rfEdit(panHidden, QStringLiteral("RegEdit"), true);
-    UnregEdit = rfEdit(panHidden, QStringLiteral("UnregEdit"), true);
-    ResultEdit = rfEdit(panHidden, QStringLiteral("ResultEdit"), true);
-    MainMemo = new QPlainTextEdit(panHidden);
-    MainMemo->setObjectName(QStringLiteral("MainMemo"));
-    hidden->addRow(QStringLiteral("IP-address:"), IPEdit);
-    for (QLineEdit *e : {TEdit, UEdit, NEdit, edtKeycode, RegEdit, UnregEdit, ResultEdit})
-        hidden->addRow(e->objectName(), e);
-    hidden->addRow(MainMemo);
-    panHidden->hide();
-
-    auto *box = new QVBoxLayout(panMain);
-    box->addLayout(form);
-    box->addLayout(buttons);
-    box->addWidget(panHidden);
+    REdit = m_ui->REdit;
+    FEdit = m_ui->FEdit;
+    StartEdit = m_ui->StartEdit;
+    EndEdit = m_ui->EndEdit;
+    Edit2 = m_ui->Edit2;
+    ConnectedLbl = m_ui->ConnectedLbl;
+    btnEncode = m_ui->btnEncode;
+    Button5 = m_ui->Button5;
+    panHidden = m_ui->panHidden;
+    IPEdit = m_ui->IPEdit;
+    TEdit = m_ui->TEdit;
+    UEdit = m_ui->UEdit;
+    NEdit = m_ui->NEdit;
+    edtKeycode = m_ui->edtKeycode;
+    RegEdit = m_ui->RegEdit;
+    UnregEdit = m_ui->UnregEdit;
+    ResultEdit = m_ui->ResultEdit;
+    MainMemo = m_ui->MainMemo;
     resize(320, 260);
 
     ClientSocket1 = new QTcpSocket(this);
     m_connectTimer = new QTimer(this);
     m_connectTimer->setSingleShot(true);
-    connect(ClientSocket1, &QTcpSocket::connected, this, [this] { runHandler([this] { ClientSocket1Connect(); }); });
+    connect(ClientSocket1, &QTcpSocket::connected, this,
+            [this] { runHandler([this] { ClientSocket1Connect(); }); });
     connect(ClientSocket1, &QTcpSocket::disconnected, this,
             [this] { runHandler([this] { ClientSocket1Disconnect(); }); });
-    connect(ClientSocket1, &QTcpSocket::errorOccurred, this, [this] { runHandler([this] { ClientSocket1Error(); }); });
-    connect(ClientSocket1, &QTcpSocket::readyRead, this, [this] { runHandler([this] { ClientSocket1Read(); }); });
+    connect(ClientSocket1, &QTcpSocket::errorOccurred, this,
+            [this] { runHandler([this] { ClientSocket1Error(); }); });
+    connect(ClientSocket1, &QTcpSocket::readyRead, this,
+            [this] { runHandler([this] { ClientSocket1Read(); }); });
     connect(m_connectTimer, &QTimer::timeout, this, [this] {
         if (ClientSocket1->state() != QAbstractSocket::ConnectedState)
             ClientSocket1->abort();
@@ -128,6 +91,12 @@ TfrmDBP041RF::TfrmDBP041RF(QWidget *owner) : TfrmZZH000(owner), prcRfSave(&frmZZ
     });
     bindHandler(btnEncode, &QPushButton::clicked, &TfrmDBP041RF::btnEncodeClick);
     bindHandler(Button5, &QPushButton::clicked, &TfrmDBP041RF::Button5Click);
+    bindHandler(m_ui->btnRegister, &QPushButton::clicked, &TfrmDBP041RF::btnRegisterClick);
+    bindHandler(m_ui->btnUnreg, &QPushButton::clicked, &TfrmDBP041RF::btnUnregClick);
+    bindHandler(m_ui->btnReturn, &QPushButton::clicked, &TfrmDBP041RF::btnReturnClick);
+    bindHandler(m_ui->btnVerify, &QPushButton::clicked, &TfrmDBP041RF::btnVerifyClick);
+    bindHandler(m_ui->btnConnect, &QPushButton::clicked, &TfrmDBP041RF::btnConnectClick);
+    bindHandler(m_ui->btnDisconnect, &QPushButton::clicked, &TfrmDBP041RF::btnDisconnectClick);
 
     prcRfSave.setProcName(QStringLiteral("PR_DBI041_02"));
 
@@ -220,7 +189,8 @@ void TfrmDBP041RF::send(const QByteArray &message)
 
 RfLock::SystemUser TfrmDBP041RF::systemUser() const
 {
-    return {};
+    return {ToCp949(m_ui->edtSysUserId->text()), ToCp949(m_ui->edtSysFirstName->text()),
+            ToCp949(m_ui->edtSysLastName->text())};
 }
 
 void TfrmDBP041RF::btnRegisterClick()

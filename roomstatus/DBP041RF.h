@@ -7,6 +7,7 @@
 #include "platform/Query.h"
 
 #include <QAbstractSocket>
+#include <QScopedPointer>
 
 class QComboBox;
 class QFrame;
@@ -15,6 +16,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTcpSocket;
 class QTimer;
+
+namespace Ui {
+class TfrmDBP041RF;
+}
 
 // "VingCard_RF ": the RF lock server's key-card encode for the stay last chosen in the
 // dispatcher (KeyCard()). Connects when it is created, registers and encodes on
@@ -62,6 +67,7 @@ private:
     void handleResult(const QString &result);
     RfLock::SystemUser systemUser() const;
 
+    QScopedPointer<Ui::TfrmDBP041RF> m_ui;
     TKeyCardSettings m_settings;
     RfLock::FrameReader m_reader;
     // messages waiting for the connection; Encode waits rather than failing

@@ -10,6 +10,7 @@
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
+#include "ui_DBP042.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -17,13 +18,14 @@
 #include <QVBoxLayout>
 
 TfrmDBP042::TfrmDBP042(QWidget *owner)
-    : TfrmZZH000(owner), qryQuery(&frmZZD000->dbsDB), qryTemp(&frmZZD000->dbsDB), prcProc1(&frmZZD000->dbsDB)
+    : TfrmZZH000(owner), qryQuery(&frmZZD000->dbsDB), qryTemp(&frmZZD000->dbsDB), prcProc1(&frmZZD000->dbsDB),
+      m_ui(new Ui::TfrmDBP042)
 {
     setObjectName(QStringLiteral("frmDBP042"));
     setWindowTitle(QStringLiteral("객실카드 발급"));
     bbtOK->hide();
-    rgrGrid = new TRealGrid(panMain);
-    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
+    m_ui->setupUi(panMain);
+    rgrGrid = m_ui->rgrGrid;
     rgrGrid->setColumnSpecs({
         QStringLiteral("예약번호;width=90;readonly;align=center"),
         QStringLiteral("관리순번;width=60;readonly;align=center"),
@@ -36,12 +38,11 @@ TfrmDBP042::TfrmDBP042(QWidget *owner)
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
     rgrGrid->OnDblClick = [this] { runHandler([this] { rgrGridDblClick(); }); };
-    auto *box = new QVBoxLayout(panMain);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(rgrGrid);
     resize(560, 260);
     prcProc1.setProcName(QStringLiteral("PR_DBI041_02"));
 }
+
+TfrmDBP042::~TfrmDBP042() = default;
 
 void TfrmDBP042::FormCreate()
 {
@@ -59,7 +60,8 @@ void TfrmDBP042::FormShow()
     qryQuery.setSql(QStringLiteral(
         "SELECT A.RSV_NO, A.MANAGE_NO,"
         "       CASE SUBSTR(A.ROOM_NO, 1, 1) WHEN '0' THEN SUBSTR(A.ROOM_NO, 2, 5)"
-        "                                    WHEN '3' THEN SUBSTR(A.ROOM_NO, 3, 5) ELSE A.ROOM_NO END AS ROOM_NO,"
+        "                                    WHEN '3' THEN SUBSTR(A.ROOM_NO, 3, 5) ELSE A.ROOM_NO END AS "
+        "ROOM_NO,"
         "       A.CHECKIN_DATE, A.CHECKOUT_DATE,"
         "       (SELECT SUM(PRINT_CNT) FROM DB040MS WHERE RSV_NO = A.RSV_NO AND MANAGE_NO = A.MANAGE_NO)"
         "         AS PRINT_CNT"

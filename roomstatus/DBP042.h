@@ -3,7 +3,13 @@
 #include "app/forms/ZZH000.h"
 #include "platform/Query.h"
 
+#include <QScopedPointer>
+
 class TRealGrid;
+
+namespace Ui {
+class TfrmDBP042;
+}
 
 // "객실카드 발급": the in-house rooms of a reservation with the cards issued so far; a
 // double click issues the room's cards through the lock system of its building and
@@ -16,6 +22,7 @@ public:
     enum Column { ColRsvNo, ColManageNo, ColRoomNo, ColCheckIn, ColCheckOut, ColPrintCnt, ColReason };
 
     explicit TfrmDBP042(QWidget *owner = nullptr);
+    ~TfrmDBP042() override;
 
     QString RsvNo; // the full reservation number, set by the opener
     TRealGrid *rgrGrid = nullptr;
@@ -32,6 +39,7 @@ private:
     void recordDesktopIssue(int row);
     void refreshCount(int row);
 
+    QScopedPointer<Ui::TfrmDBP042> m_ui;
     bool m_shown = false;
 };
 

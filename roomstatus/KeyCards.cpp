@@ -26,7 +26,8 @@ TKeyCardSettings ReadKeyCardSettings()
     s.rfInterfaceCode = ini.readString(QStringLiteral("RF"), QStringLiteral("INTERFACE_CODE"));
     s.visionLoginCode = ini.readString(QStringLiteral("VISION"), QStringLiteral("LOGIN_CODE"));
     s.visionEncoder = ini.readString(QStringLiteral("VISION"), QStringLiteral("ENCODER")).trimmed().toLower();
-    s.visionSimResult = ini.readString(QStringLiteral("VISION"), QStringLiteral("SIM_RESULT")).trimmed().toLower();
+    s.visionSimResult =
+        ini.readString(QStringLiteral("VISION"), QStringLiteral("SIM_RESULT")).trimmed().toLower();
     return s;
 }
 

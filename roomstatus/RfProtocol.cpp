@@ -9,13 +9,19 @@ namespace RfLock {
 int messageSize(quint32 type)
 {
     switch (type) {
-    case Register: return 62;
-    case Unregister: return 22;
+    case Register:
+        return 62;
+    case Unregister:
+        return 22;
     case ReturnKeycodeOld:
-    case ReturnKeycode: return 577;
-    case Encode: return 583;
-    case VerifyKeycode: return 844;
-    default: return kHeaderSize;
+    case ReturnKeycode:
+        return 577;
+    case Encode:
+        return 583;
+    case VerifyKeycode:
+        return 844;
+    default:
+        return kHeaderSize;
     }
 }
 

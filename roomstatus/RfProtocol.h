@@ -12,7 +12,7 @@ constexpr int kHeaderSize = 18;
 constexpr quint32 kMark1 = 0x55555555u;
 constexpr quint32 kMark2 = 0xAAAAAAAAu;
 constexpr quint16 kVersion = 1;
-constexpr int kRecordSize = 512;   // the encode data record, NUL included
+constexpr int kRecordSize = 512; // the encode data record, NUL included
 constexpr int kKeycodeSize = 266;
 constexpr int kLargestMessage = 844;
 

@@ -32,8 +32,12 @@ VisionOutcome TVisionSimulator::encode(const TVisionRequest &request)
     if (!journal.open(QIODevice::Append | QIODevice::Text))
         return VisionOutcome::CheckInUncontrolled;
     // the login code is the operator's secret: never journalled
-    const QStringList line{request.rooms.join(u','), request.checkInDate, request.checkInTime,
-                           request.checkOutDate, request.checkOutTime, request.cardCount,
+    const QStringList line{request.rooms.join(u','),
+                           request.checkInDate,
+                           request.checkInTime,
+                           request.checkOutDate,
+                           request.checkOutTime,
+                           request.cardCount,
                            request.newIssue ? QStringLiteral("Make new") : QStringLiteral("Add guest")};
     journal.write(line.join(u'|').toUtf8() + '\n');
     return VisionOutcome::Encoded;

@@ -13,7 +13,7 @@
 struct TVisionRequest
 {
     QString loginCode;
-    QStringList rooms; // room 1 first, up to five
+    QStringList rooms;                  // room 1 first, up to five
     QString checkInDate, checkInTime;   // yyyy-mm-dd, hh:nn
     QString checkOutDate, checkOutTime; // yyyy-mm-dd, hh:nn
     QString cardCount;
@@ -23,14 +23,14 @@ struct TVisionRequest
 // How far the sequence came. Every way but Encoded is a failure with its own text.
 enum class VisionOutcome {
     Encoded,
-    NotInstalled,      // no program
-    CannotStart,       // the program would not start
-    StartUnconfirmed,  // started, its windows never came
-    LoginMissing,      // no login window to log in at
-    MenuMissing,       // the main menu never came after the login
-    CheckInMissing,    // the check-in form did not open
+    NotInstalled,        // no program
+    CannotStart,         // the program would not start
+    StartUnconfirmed,    // started, its windows never came
+    LoginMissing,        // no login window to log in at
+    MenuMissing,         // the main menu never came after the login
+    CheckInMissing,      // the check-in form did not open
     CheckInUncontrolled, // a field or button of the check-in form was not found
-    EncodeError,       // the program showed its error dialog
+    EncodeError,         // the program showed its error dialog
 };
 
 class TVisionEncoder

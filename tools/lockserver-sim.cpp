@@ -38,7 +38,8 @@ struct Options
 class Session : public QObject
 {
 public:
-    Session(QTcpSocket *socket, const Options &o, int *messageCount) : m_socket(socket), m_o(o), m_count(messageCount)
+    Session(QTcpSocket *socket, const Options &o, int *messageCount)
+        : m_socket(socket), m_o(o), m_count(messageCount)
     {
         connect(socket, &QTcpSocket::readyRead, this, &Session::read);
         connect(socket, &QTcpSocket::disconnected, this, [this] {
@@ -180,7 +181,8 @@ int main(int argc, char *argv[])
     opt("lifetime", "seconds before it stops by itself", "900");
     opt("max-messages", "messages read before it stops", "1000");
     args.addOption({QStringLiteral("split"), QStringLiteral("send each reply in three pieces")});
-    args.addOption({QStringLiteral("coalesce"), QStringLiteral("send the register reply with the next encode reply")});
+    args.addOption(
+        {QStringLiteral("coalesce"), QStringLiteral("send the register reply with the next encode reply")});
     args.addOption({QStringLiteral("unknown"), QStringLiteral("answer an encode with a message of type 7")});
     args.process(app);
 

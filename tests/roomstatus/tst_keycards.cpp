@@ -81,7 +81,8 @@ private:
     QString m_out;
 };
 
-void writeSettings(const QList<std::pair<QString, QString>> &rf, const QList<std::pair<QString, QString>> &vision)
+void writeSettings(const QList<std::pair<QString, QString>> &rf,
+                   const QList<std::pair<QString, QString>> &vision)
 {
     QFile::remove(KeyCardSettingsPath());
     IniFile ini(KeyCardSettingsPath());
@@ -93,8 +94,9 @@ void writeSettings(const QList<std::pair<QString, QString>> &rf, const QList<std
 
 void pointAtServer(int port)
 {
-    writeSettings({{"HOST", "127.0.0.1"}, {"PORT", QString::number(port)}, {"INTERFACE_CODE", kInterfaceCode}},
-                  {{"LOGIN_CODE", "4321"}, {"ENCODER", "simulator"}});
+    writeSettings(
+        {{"HOST", "127.0.0.1"}, {"PORT", QString::number(port)}, {"INTERFACE_CODE", kInterfaceCode}},
+        {{"LOGIN_CODE", "4321"}, {"ENCODER", "simulator"}});
 }
 
 TRealGrid *grid(QDialog &d)
@@ -118,7 +120,8 @@ void dblClickCell(TRealGrid *g, int col, int row)
 {
     clickCell(g, col, row);
     QTableView *view = g->view();
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(g->model()->index(row, col)).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       view->visualRect(g->model()->index(row, col)).center());
 }
 
 QString field(QDialog &d, const char *name)
@@ -140,8 +143,9 @@ void expectIssueFromRow(ModalScript &script, int row)
 
 QStringList logRows()
 {
-    return TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, PRINT_CODE1, PRINT_CODE2,"
-                                       "       PRINT_CNT, REMARKS, U_EMP_NO FROM DB040MS ORDER BY LOG_NO"));
+    return TestDb::rows(
+        QStringLiteral("SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, PRINT_CODE1, PRINT_CODE2,"
+                       "       PRINT_CNT, REMARKS, U_EMP_NO FROM DB040MS ORDER BY LOG_NO"));
 }
 
 } // namespace
@@ -167,24 +171,23 @@ private slots:
         KeyCard() = TKeyCardIssue();
         // four in-house rooms of one reservation, one of them left already; two cards
         // issued earlier for the first
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
-                          "                     CHECKOUT_DATE, OUT_YN)"
-                          " VALUES ('1001', $1, 1, '1201', '홍길동', $2, $3, 'N'),"
-                          "        ('1001', $1, 2, '0305', '김영희', $2, $3, 'N'),"
-                          "        ('1001', $1, 3, '0010', '박철수', $2, $3, 'N'),"
-                          "        ('1001', $1, 4, '30512', '이민수', $2, $3, 'N'),"
-                          "        ('1001', $1, 5, '1202', '정퇴실', $2, $3, 'Y')"),
-                      {kRsv, today(), today(2)});
-        TestDb::write(QStringLiteral("INSERT INTO DB040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, PRINT_CODE1,"
-                                     "                     PRINT_CODE2, PRINT_CNT, REMARKS)"
-                                     " VALUES ('1001', $1, 1, '1201', '신규', '추가발급', 2, $1)"),
-                      {kRsv});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
+                "                     CHECKOUT_DATE, OUT_YN)"
+                " VALUES ('1001', $1, 1, '1201', '홍길동', $2, $3, 'N'),"
+                "        ('1001', $1, 2, '0305', '김영희', $2, $3, 'N'),"
+                "        ('1001', $1, 3, '0010', '박철수', $2, $3, 'N'),"
+                "        ('1001', $1, 4, '30512', '이민수', $2, $3, 'N'),"
+                "        ('1001', $1, 5, '1202', '정퇴실', $2, $3, 'Y')"),
+            {kRsv, today(), today(2)});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DB040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, PRINT_CODE1,"
+                           "                     PRINT_CODE2, PRINT_CNT, REMARKS)"
+                           " VALUES ('1001', $1, 1, '1201', '신규', '추가발급', 2, $1)"),
+            {kRsv});
     }
-    void cleanup()
-    {
-        m_ws.reset();
-    }
+    void cleanup() { m_ws.reset(); }
 
     void dispatcherListsInHouseRooms()
     {
@@ -251,8 +254,8 @@ private slots:
         QCOMPARE(script.shown().mid(2), QStringList{kFurther});
         QCOMPARE(registered, QStringLiteral("0"));
         QCOMPARE(connected, QStringLiteral("not connected"));
-        QCOMPARE(logRows().last(), QStringList({"1001", kRsv, "1", "1201", "신규", "추가발급", "1", kRsv, "90001"})
-                                       .join(u'|'));
+        QCOMPARE(logRows().last(),
+                 QStringList({"1001", kRsv, "1", "1201", "신규", "추가발급", "1", kRsv, "90001"}).join(u'|'));
         QCOMPARE(after.first().section(u'|', 5, 5), QStringLiteral("3"));
         const QStringList got = server.received();
         QCOMPARE(got.size(), 2);
@@ -284,8 +287,9 @@ private slots:
         script.answer("bbtNo", kAsk);
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(logRows().mid(1), (QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001",
-                                                "1001|" + kRsv + "|1|1201|추가발급|추가발급|1|" + kRsv + "|90001"}));
+        QCOMPARE(logRows().mid(1),
+                 (QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001",
+                              "1001|" + kRsv + "|1|1201|추가발급|추가발급|1|" + kRsv + "|90001"}));
         const QStringList encodes = server.received().filter(QStringLiteral("recv 4 "));
         QCOMPARE(encodes.size(), 4);
         QVERIFY(encodes[2].startsWith(QStringLiteral("recv 4 I ")));
@@ -301,7 +305,8 @@ private slots:
         script.expect("frmDBP041RF")
             .press("btnEncode")
             .run([&](QDialog &) {
-                QTRY_VERIFY_WITH_TIMEOUT(script.shown().contains(QStringLiteral("Message received is wrong")), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(script.shown().contains(QStringLiteral("Message received is wrong")),
+                                         10000);
             })
             .press("Button5");
         script.answer("Ok", kBox);
@@ -342,10 +347,11 @@ private slots:
         expectIssueFromRow(script, 0);
         script.expect("frmDBP041RF")
             .run([&](QDialog &) {
-                TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
-                                             " SELECT TASK_DATE, UPJANG_CODE, 'Y' FROM DZ010MS"
-                                             " WHERE UPJANG_CODE = '1001'"
-                                             " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+                TestDb::write(
+                    QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
+                                   " SELECT TASK_DATE, UPJANG_CODE, 'Y' FROM DZ010MS"
+                                   " WHERE UPJANG_CODE = '1001'"
+                                   " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
             })
             .press("btnEncode")
             .run([&](QDialog &) { QTRY_COMPARE_WITH_TIMEOUT(script.dialogs().size(), 3, 10000); })
@@ -374,7 +380,8 @@ private slots:
         script.expect("frmDBP041")
             .run([&](QDialog &d) {
                 QCOMPARE(field(d, "roomNo1Edit"), QStringLiteral("305"));
-                QCOMPARE(field(d, "checkOutDateEdit"), QDate::currentDate().addDays(2).toString("yyyy-MM-dd"));
+                QCOMPARE(field(d, "checkOutDateEdit"),
+                         QDate::currentDate().addDays(2).toString("yyyy-MM-dd"));
                 QCOMPARE(field(d, "checkOutTimeEdit"), QStringLiteral("13:00"));
                 shoot(d, QStringLiteral("keys-desktop-dialog"));
             })
@@ -386,9 +393,11 @@ private slots:
         QFile journal(AppDir + "VisionSim.log");
         QVERIFY(journal.open(QIODevice::ReadOnly));
         const QString line = QString::fromUtf8(journal.readAll()).trimmed();
-        QVERIFY2(line.startsWith("305|" + QDate::currentDate().toString("yyyy-MM-dd") + "|"), qPrintable(line));
-        QVERIFY2(line.endsWith("|" + QDate::currentDate().addDays(2).toString("yyyy-MM-dd") + "|13:00|1|Make new"),
+        QVERIFY2(line.startsWith("305|" + QDate::currentDate().toString("yyyy-MM-dd") + "|"),
                  qPrintable(line));
+        QVERIFY2(
+            line.endsWith("|" + QDate::currentDate().addDays(2).toString("yyyy-MM-dd") + "|13:00|1|Make new"),
+            qPrintable(line));
         QVERIFY(!line.contains("4321")); // the login code is no journal's business
     }
 
@@ -424,7 +433,8 @@ private slots:
             }
             OpenKeyCardDispatcher(kRsv);
             // every dialog expected came: nothing left unanswered
-            return std::make_pair(script.pending() == 0 ? outDate : QStringLiteral("<pending>"), script.shown());
+            return std::make_pair(script.pending() == 0 ? outDate : QStringLiteral("<pending>"),
+                                  script.shown());
         };
 
         const auto [refusedDate, refusedShown] = issueWithLink("0000501", true);
@@ -449,11 +459,21 @@ private slots:
         QTest::addColumn<QString>("encoder");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("text");
-        QTest::newRow("error dialog") << "simulator" << "error" << "오류로 객실카드 발급을 하지 못했습니다.";
-        QTest::newRow("no login window") << "simulator" << "nologin" << "Vision 프로그램을 다시 실행 하십시오.";
-        QTest::newRow("no main menu") << "simulator" << "nomenu" << "Vision 프로그램을 다시 실행 하십시오.";
-        QTest::newRow("no check-in form") << "simulator" << "nocheckin" << "체크인(Check-In) 화면을 띄울 수 없습니다.";
-        QTest::newRow("not installed") << "" << "" << "Vision 프로그램이 설치되지 않았습니다.";
+        QTest::newRow("error dialog") << "simulator"
+                                      << "error"
+                                      << "오류로 객실카드 발급을 하지 못했습니다.";
+        QTest::newRow("no login window") << "simulator"
+                                         << "nologin"
+                                         << "Vision 프로그램을 다시 실행 하십시오.";
+        QTest::newRow("no main menu") << "simulator"
+                                      << "nomenu"
+                                      << "Vision 프로그램을 다시 실행 하십시오.";
+        QTest::newRow("no check-in form") << "simulator"
+                                          << "nocheckin"
+                                          << "체크인(Check-In) 화면을 띄울 수 없습니다.";
+        QTest::newRow("not installed") << ""
+                                       << ""
+                                       << "Vision 프로그램이 설치되지 않았습니다.";
     }
     void desktopFailures()
     {
@@ -514,7 +534,8 @@ private slots:
         script.expect("frmDBP041").press("IssueButton");
         QString error;
         IssueVisionKeyCard(nullptr, "4321", {room}, QDate::currentDate().toString("yyyy-MM-dd"), "23:59",
-                           QDate::currentDate().addDays(outDays).toString("yyyy-MM-dd"), "13:00", 1, true, error);
+                           QDate::currentDate().addDays(outDays).toString("yyyy-MM-dd"), "13:00", 1, true,
+                           error);
         QCOMPARE(error, text);
         QVERIFY(!QFile::exists(AppDir + "VisionSim.log"));
     }

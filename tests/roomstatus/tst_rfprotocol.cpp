@@ -144,19 +144,20 @@ private slots:
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("guest");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("the example") << "1201" << "N"
-                                     << recordOf({"R1201", "TGUEST", "FN", "P90", "C1", "UGUEST", "D202401011520",
-                                                  "O202401031200"});
-        QTest::newRow("leading zero dropped") << "0512" << "N"
-                                              << recordOf({"R512", "TGUEST", "FN", "P90", "C1", "UGUEST",
-                                                           "D202401011520", "O202401031200"});
-        QTest::newRow("no guest name") << "1201" << ""
-                                       << recordOf({"R1201", "TGUEST", "P90", "C1", "UGUEST", "D202401011520",
-                                                    "O202401031200"});
-        QTest::newRow("hangul name in cp949")
-            << "1201" << QStringLiteral("홍")
-            << recordOf({"R1201", "TGUEST", QByteArray("F\xc8\xab"), "P90", "C1", "UGUEST", "D202401011520",
-                         "O202401031200"});
+        QTest::newRow("the example") << "1201"
+                                     << "N"
+                                     << recordOf({"R1201", "TGUEST", "FN", "P90", "C1", "UGUEST",
+                                                  "D202401011520", "O202401031200"});
+        QTest::newRow("leading zero dropped")
+            << "0512"
+            << "N"
+            << recordOf({"R512", "TGUEST", "FN", "P90", "C1", "UGUEST", "D202401011520", "O202401031200"});
+        QTest::newRow("no guest name")
+            << "1201"
+            << "" << recordOf({"R1201", "TGUEST", "P90", "C1", "UGUEST", "D202401011520", "O202401031200"});
+        QTest::newRow("hangul name in cp949") << "1201" << QStringLiteral("홍")
+                                              << recordOf({"R1201", "TGUEST", QByteArray("F\xc8\xab"), "P90",
+                                                           "C1", "UGUEST", "D202401011520", "O202401031200"});
     }
     void encodeRecordFields()
     {
