@@ -256,6 +256,11 @@ void TfrmDBP041RF::Button5Click()
     ModalResult = QDialog::Rejected;
 }
 
+void TfrmDBP041RF::reject()
+{
+    runHandler([this] { Button5Click(); });
+}
+
 void TfrmDBP041RF::ClientSocket1Read()
 {
     m_reader.feed(ClientSocket1->readAll());

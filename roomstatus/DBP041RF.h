@@ -53,6 +53,9 @@ public:
     void btnVerifyClick();
     void Button5Click();
 
+    // Esc and the close box act as "종  료".
+    void reject() override;
+
 signals:
     // a card was encoded and logged
     void issued();
