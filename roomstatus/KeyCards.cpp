@@ -3,6 +3,8 @@
 #include "app/base/Session.h"
 #include "platform/IniFile.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QStringList>
 
 TKeyCardIssue &KeyCard()
@@ -18,7 +20,12 @@ QString KeyCardSettingsPath()
 
 TKeyCardSettings ReadKeyCardSettings()
 {
-    const IniFile ini(KeyCardSettingsPath());
+    const QString path = KeyCardSettingsPath();
+    // the codes are the installation's secrets: the file is for the workstation's account
+    if (QFileInfo::exists(path) &&
+        (QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        qWarning().noquote() << path << "holds the lock codes and is readable by others; it should be 0600";
+    const IniFile ini(path);
     TKeyCardSettings s;
     s.rfHost = ini.readString(QStringLiteral("RF"), QStringLiteral("HOST")).trimmed();
     const int port = ini.readInteger(QStringLiteral("RF"), QStringLiteral("PORT"), 3015);

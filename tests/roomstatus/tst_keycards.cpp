@@ -86,6 +86,7 @@ void writeSettings(const QList<std::pair<QString, QString>> &rf,
 {
     QFile::remove(KeyCardSettingsPath());
     IniFile ini(KeyCardSettingsPath());
+    ini.setOwnerOnly(true);
     for (const auto &[k, v] : rf)
         QVERIFY(ini.writeString(QStringLiteral("RF"), k, v));
     for (const auto &[k, v] : vision)
