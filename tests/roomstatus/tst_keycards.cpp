@@ -14,6 +14,7 @@
 #include "platform/IniFile.h"
 #include "platform/RealGrid.h"
 #include "roomstatus/DBP041.h"
+#include "roomstatus/DBP041RF.h"
 #include "roomstatus/DBP042.h"
 #include "roomstatus/KeyCards.h"
 #include "roomstatus/RoomStatus.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTcpSocket>
 #include <QTableView>
 #include <QtTest>
 
@@ -314,6 +317,28 @@ private slots:
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(logRows().size(), 1);
+    }
+
+    // Encode pressed while the connection is still being made: it goes out once connected.
+    void rfEncodeWaitsForTheConnection()
+    {
+        LockServer server({});
+        pointAtServer(server.port());
+        KeyCard().KeyRsvNo = kRsv;
+        KeyCard().KeyManageNo = QStringLiteral("1");
+        KeyCard().KeyRoomNo = QStringLiteral("1201");
+        KeyCard().KeyCheckInDate = today();
+        KeyCard().KeyCheckOutDate = today(2);
+        ModalScript script;
+        script.answer("bbtNo", kAsk);
+        TfrmDBP041RF rf;
+        rf.show();
+        QVERIFY(rf.ClientSocket1->state() != QAbstractSocket::ConnectedState);
+        rf.btnEncode->click();
+        QTRY_COMPARE_WITH_TIMEOUT(script.pending(), 0, 10000);
+        QCOMPARE(script.shown(), QStringList{kFurther});
+        QCOMPARE(logRows().size(), 2);
+        QVERIFY(!rf.isVisible());
     }
 
     // No server at the address: the encode reports the socket's failure and logs nothing.
