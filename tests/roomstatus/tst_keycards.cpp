@@ -341,6 +341,20 @@ private slots:
         QVERIFY(!rf.isVisible());
     }
 
+    // The installation has not named its lock server: nothing is sent or logged.
+    void rfNotConfigured()
+    {
+        writeSettings({{"HOST", "127.0.0.1"}}, {});
+        ModalScript script;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF").press("btnEncode").press("Button5");
+        script.answer("bbtOk", kError);
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), QStringLiteral("RF 잠금 서버 설정이 없습니다. (KeyCard.ini [RF])"));
+        QCOMPARE(logRows().size(), 1);
+    }
+
     // No server at the address: the encode reports the socket's failure and logs nothing.
     void rfNoServer()
     {
