@@ -8,6 +8,7 @@
 #include "app/shell/ZZC010.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Errors.h"
+#include "roomstatus/RoomStatus.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ namespace {
 void RegisterScreens(ScreenRegistry &registry)
 {
     registerFrontdeskScreens(registry);
+    registerRoomStatusScreens(registry);
 }
 
 // A second start asked for the running client: the dialog in front (settings, a box)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "KeyCards.h"
+#include "RfProtocol.h"
+
+#include "app/forms/ZZH000.h"
+#include "platform/Query.h"
+
+#include <QAbstractSocket>
+#include <QScopedPointer>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTcpSocket;
+class QTimer;
+
+namespace Ui {
+class TfrmDBP041RF;
+}
+
+// "VingCard_RF ": the RF lock server's key-card encode for the stay last chosen in the
+// dispatcher (KeyCard()). Connects when it is created, registers and encodes on
+// "발  급", logs each card the server encoded and offers another.
+class TfrmDBP041RF : public TfrmZZH000
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDBP041RF(QWidget *owner = nullptr);
+    ~TfrmDBP041RF() override;
+
+    QComboBox *cboCmd = nullptr;
+    QLineEdit *REdit = nullptr, *FEdit = nullptr, *StartEdit = nullptr, *EndEdit = nullptr, *Edit2 = nullptr;
+    QPushButton *btnEncode = nullptr, *Button5 = nullptr;
+    QLabel *ConnectedLbl = nullptr;
+    // the protocol's other inputs and outputs, on a panel users never see
+    QFrame *panHidden = nullptr;
+    QLineEdit *IPEdit = nullptr, *TEdit = nullptr, *UEdit = nullptr, *NEdit = nullptr, *edtKeycode = nullptr;
+    QLineEdit *RegEdit = nullptr, *UnregEdit = nullptr, *ResultEdit = nullptr;
+    QPlainTextEdit *MainMemo = nullptr;
+    QTcpSocket *ClientSocket1 = nullptr;
+    StoredProc prcRfSave;
+
+    void btnConnectClick();
+    void btnDisconnectClick();
+    void btnEncodeClick();
+    void btnRegisterClick();
+    void btnUnregClick();
+    void btnReturnClick();
+    void btnVerifyClick();
+    void Button5Click();
+
+    // Esc and the close box act as "종  료".
+    void reject() override;
+
+signals:
+    // a card was encoded and logged
+    void issued();
+
+private:
+    void send(const QByteArray &message);
+    void ClientSocket1Connect();
+    void ClientSocket1Disconnect();
+    void ClientSocket1Error();
+    void ClientSocket1Read();
+    void handleMessage(const QByteArray &message);
+    void handleResult(const QString &result);
+    RfLock::SystemUser systemUser() const;
+
+    QScopedPointer<Ui::TfrmDBP041RF> m_ui;
+    TKeyCardSettings m_settings;
+    RfLock::FrameReader m_reader;
+    // messages waiting for the connection; Encode waits rather than failing
+    QList<QByteArray> m_pending;
+    QTimer *m_connectTimer = nullptr;
+};
