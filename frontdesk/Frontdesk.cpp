@@ -3,6 +3,7 @@
 #include "DAH110.h"
 #include "DAH111.h"
 #include "DAH160.h"
+#include "DAI050.h"
 
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
@@ -10,9 +11,8 @@
 
 void registerFrontdeskScreens(ScreenRegistry &registry)
 {
-    // The front desk's own screens register here as they come; its popups are opened
-    // through their wrappers only.
-    Q_UNUSED(registry);
+    // The front desk's own screens; its popups are opened through their wrappers only.
+    registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();
