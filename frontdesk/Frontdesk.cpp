@@ -4,6 +4,7 @@
 #include "DAH111.h"
 #include "DAH160.h"
 #include "DAI050.h"
+#include "DAI060.h"
 
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
@@ -13,6 +14,7 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
 {
     // The front desk's own screens; its popups are opened through their wrappers only.
     registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
+    registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();

@@ -21,35 +21,16 @@ namespace {
 const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
 const QString kError = QStringLiteral("TfrmDZP911");
 
-void expectPassword(ModalScript &script)
-{
-    script.expect(QStringLiteral("TfrmDZP040")).type(QStringLiteral("edtPassWord"), kPassword).press(QStringLiteral("bbtOK"));
-}
-
-void typeCell(const QString &text)
-{
-    typeKeys(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
-
 QString shifted(const QString &date8, int days)
 {
     return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
 }
 
-// The visible cells of every row, joined by "|".
-QStringList gridRows(TRealGrid *g)
+// The cells of every row a test compares, joined by "|".
+QStringList holdRows(const TRealGrid *g)
 {
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c : {TfrmDAI050::ColRoomNo, TfrmDAI050::ColRoomType, TfrmDAI050::ColDateFrom,
-                      TfrmDAI050::ColDateTo, TfrmDAI050::ColRemarks, TfrmDAI050::ColUEmpName,
-                      TfrmDAI050::ColCancelYn})
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
+    return gridRows(g, {TfrmDAI050::ColRoomNo, TfrmDAI050::ColRoomType, TfrmDAI050::ColDateFrom, TfrmDAI050::ColDateTo,
+                        TfrmDAI050::ColRemarks, TfrmDAI050::ColUEmpName, TfrmDAI050::ColCancelYn});
 }
 
 QStringList holds()
@@ -88,10 +69,7 @@ private:
     {
         press(&s, Qt::Key_F4);
         QCOMPARE(s.rgrGrid->col(), int(TfrmDAI050::ColRoomNo));
-        typeCell(room);
-        typeCell(from);
-        typeCell(to);
-        typeCell(why);
+        typeCells({room, from, to, why});
     }
 
 private slots:
@@ -123,12 +101,12 @@ private slots:
         QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColTempTaskDate, 0),
                  QDate::fromString(m_taskDate, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")));
         shoot(*s, QStringLiteral("DAI050-new"));
-        expectPassword(script);
+        expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(holds(), (QStringList{QStringList{"1001", m_taskDate, "1", "60203", m_taskDate, m_taskDate, "도배",
                                                   "N", "90001"}.join(u'|')}));
-        QCOMPARE(gridRows(s->rgrGrid),
+        QCOMPARE(holdRows(s->rgrGrid),
                  (QStringList{QStringList{"60203", "DX", m_taskDate, m_taskDate, "도배", "김관리", "N"}.join(u'|')}));
         QVERIFY(!s->rgrGrid->cellValue(TfrmDAI050::ColUDate, 0).isEmpty());
         QCOMPARE(s->rgrGrid->footerText(TfrmDAI050::ColTempTaskDate), QStringLiteral("1"));
@@ -156,7 +134,7 @@ private slots:
         const QString from = shifted(m_taskDate, fromDays), to = shifted(m_taskDate, toDays);
         addHold(*s, QStringLiteral("60305"), from, to, QStringLiteral("점검"));
         if (message.isEmpty())
-            expectPassword(script);
+            expectOperatorPassword(script, kPassword);
         else
             script.expect(kError).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
@@ -178,7 +156,7 @@ private slots:
         auto s = openScreen();
         press(s.get(), Qt::Key_F4);
         script.expect(kError).press(QStringLiteral("bbtOk"));
-        typeCell(QStringLiteral("30101"));
+        typeCells({QStringLiteral("30101")});
         QCOMPARE(script.shown(), QStringList{QStringLiteral("객실번호가 잘못 입력되었습니다.")});
         QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColRoomNo, 0), QString());
         QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColRoomType, 0), QString());
@@ -193,7 +171,7 @@ private slots:
                   QStringLiteral("2"));
         storeHold(QStringLiteral("1003"), QStringLiteral("30102"), m_taskDate, shifted(m_taskDate, 3));
         auto s = openScreen();
-        QCOMPARE(gridRows(s->rgrGrid), (QStringList{QStringList{"60710", "AU", m_taskDate, shifted(m_taskDate, 3),
+        QCOMPARE(holdRows(s->rgrGrid), (QStringList{QStringList{"60710", "AU", m_taskDate, shifted(m_taskDate, 3),
                                                                "공사", "이수진", "N"}.join(u'|')}));
         shoot(*s, QStringLiteral("DAI050"));
     }
@@ -210,8 +188,8 @@ private slots:
         // into the cell from another one, which opens its editor with the text selected
         clickCell(s->rgrGrid, TfrmDAI050::ColRemarks, 0);
         clickCell(s->rgrGrid, TfrmDAI050::ColDateTo, 0);
-        typeCell(shifted(m_taskDate, 4));
-        expectPassword(script);
+        typeCells({shifted(m_taskDate, 4)});
+        expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(holds(), (QStringList{QStringList{"1001", "20260101", "1", "60410", from, shifted(m_taskDate, 4),
@@ -220,7 +198,7 @@ private slots:
 
         clickCell(s->rgrGrid, TfrmDAI050::ColCancelYn, 0);
         QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColCancelYn, 0), QStringLiteral("Y"));
-        expectPassword(script);
+        expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(s->rgrGrid->rowCount(), 0);
@@ -237,7 +215,7 @@ private slots:
         auto s = openScreen();
         addHold(*s, QStringLiteral("60202"), m_taskDate, m_taskDate, QStringLiteral("다른 객실"));
         addHold(*s, QStringLiteral("60201"), shifted(m_taskDate, 3), shifted(m_taskDate, 5), QStringLiteral("겹침"));
-        expectPassword(script);
+        expectOperatorPassword(script, kPassword);
         script.expect(kError).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -250,8 +228,8 @@ private slots:
 
         clickCell(s->rgrGrid, TfrmDAI050::ColRemarks, 2);
         clickCell(s->rgrGrid, TfrmDAI050::ColDateFrom, 2);
-        typeCell(shifted(m_taskDate, 4));
-        expectPassword(script);
+        typeCells({shifted(m_taskDate, 4)});
+        expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(holds().size(), 3);
