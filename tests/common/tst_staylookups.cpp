@@ -247,6 +247,8 @@ private slots:
         QFETCH(QString, room);
         QFETCH(QString, notice);
         const QString taskDate = GetTaskDate();
+        // the demo's arrivals block these rooms for their reservations
+        TestDb::write("DELETE FROM DA100MS WHERE TASK_DATE = $1 AND ROOM_NO IN ('60205', '60206')", {taskDate});
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
                   " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
                   {taskDate});
