@@ -66,7 +66,7 @@ QString TfrmDAP060::PrintPermit()
 }
 
 QStringList PrintParkingPermits(const QString &roomNo, const QString &checkIn, const QString &checkOut,
-                                const QString &empName, const QList<TCarInfo> &cars)
+                                const QString &empName, const QList<TCarInfo> &cars, PermitSheet sheet)
 {
     QStringList files;
     const auto form = std::make_unique<TfrmDAP060>();
@@ -77,7 +77,7 @@ QStringList PrintParkingPermits(const QString &roomNo, const QString &checkIn, c
         for (TQRLabel *l : {form->qrlFromMonth, form->qrlFromDate})
             moveBy(l, -17, 5);
         for (TQRLabel *l : {form->qrlToMonth, form->qrlToDate})
-            moveBy(l, -15, 5);
+            moveBy(l, sheet == PermitSheet::Screen ? -10 : -15, 5);
         moveBy(form->qrlCarNo, 0, -10);
         moveBy(form->qrlTelNo, 0, -20);
         moveBy(form->qrlEmpName, -10, 10);

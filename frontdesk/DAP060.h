@@ -36,10 +36,15 @@ public:
     TQRLabel *qrlEmpName = nullptr;
 };
 
+// Who prints the permits: the stay's own screens, or the permits screen (DAI060), whose
+// check-out month and day sit a little further right on the sheets of 1001.
+enum class PermitSheet { Stay, Screen };
+
 // One permit per car flagged PRINT_YN "Y", in list order. `roomNo` is five characters:
 // building code (1-2) and room (3-5); dates are yyyymmdd. Returns the PDF files written.
 QStringList PrintParkingPermits(const QString &roomNo, const QString &checkIn, const QString &checkOut,
-                                const QString &empName, const QList<TCarInfo> &cars = CarInfoList);
+                                const QString &empName, const QList<TCarInfo> &cars = CarInfoList,
+                                PermitSheet sheet = PermitSheet::Stay);
 // One permit from given texts: the building text as given and no room number.
 QString PrintParkingPermit(const QString &dongText, const QString &checkIn, const QString &checkOut,
                            const QString &empName, const QString &carNo, const QString &telNo);

@@ -4,6 +4,8 @@
 #include "DAH110.h"
 #include "DAH111.h"
 #include "DAH160.h"
+#include "DAI050.h"
+#include "DAI060.h"
 
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
@@ -11,9 +13,10 @@
 
 void registerFrontdeskScreens(ScreenRegistry &registry)
 {
-    // The front desk's own screens register here as they come; its popups are opened
-    // through their wrappers only.
+    // The front desk's own screens; its popups are opened through their wrappers only.
     registry.add(QStringLiteral("DAI010"), [] { return new TfrmDAI010; });
+    registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
+    registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();

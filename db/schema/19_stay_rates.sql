@@ -175,17 +175,21 @@ CREATE TABLE IF NOT EXISTS DG030MS (
     PRIMARY KEY (ROOM_NO, DATE_FROM)
 );
 
--- Inventory holds of rooms.
+-- Inventory holds of rooms: numbered per business place and registration date. A
+-- released hold stays with CANCEL_YN 'Y'.
 CREATE TABLE IF NOT EXISTS DA070MS (
     UPJANG_CODE VARCHAR(4)   NOT NULL,
+    TASK_DATE   VARCHAR(8)   NOT NULL,
+    SEQ_NO      NUMERIC(5)   NOT NULL,
     ROOM_NO     VARCHAR(5)   NOT NULL,
     DATE_FROM   VARCHAR(8)   NOT NULL,
     DATE_TO     VARCHAR(8)   NOT NULL,
-    CANCEL_YN   VARCHAR(1)   NOT NULL DEFAULT 'N',
     REMARKS     VARCHAR(200),
+    CANCEL_YN   VARCHAR(1)   NOT NULL DEFAULT 'N',
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
-    PRIMARY KEY (UPJANG_CODE, ROOM_NO, DATE_FROM)
+    PRIMARY KEY (UPJANG_CODE, TASK_DATE, SEQ_NO)
 );
+CREATE INDEX IF NOT EXISTS IX_DA070MS_1 ON DA070MS (UPJANG_CODE, ROOM_NO, CANCEL_YN);
 
 -- Yearly member allowance of nights (weekday, weekend, summer, winter).
 CREATE TABLE IF NOT EXISTS BB030MS (

@@ -254,8 +254,8 @@ private slots:
                   {taskDate});
         TestDb::write("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60205', "
                   "'20260101', '20991231', '1')");
-        TestDb::write("INSERT INTO DA070MS (UPJANG_CODE, ROOM_NO, DATE_FROM, DATE_TO) VALUES ('1001', '60206', "
-                  "'20260101', '20991231')");
+        TestDb::write("INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
+                  " ('1001', '20260101', 1, '60206', '20260101', '20991231')");
         QString text = "keep";
         GetRoomNotice(taskDate, room, text);
         QCOMPARE(text, notice);

@@ -36,19 +36,6 @@ TRealGrid *grid(QDialog &d)
     return d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
 }
 
-// Every row of the grid, its cells joined by "|".
-QStringList gridRows(TRealGrid *g)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->colCount(); ++c)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 QStringList carList()
 {
     QStringList out;

@@ -145,3 +145,8 @@ int ModalScript::handle(QDialog &dialog)
     }
     return dialog.result();
 }
+
+void expectOperatorPassword(ModalScript &script, const QString &password)
+{
+    script.expect(QStringLiteral("TfrmDZP040")).type(QStringLiteral("edtPassWord"), password).press(QStringLiteral("bbtOK"));
+}

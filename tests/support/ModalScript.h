@@ -50,3 +50,6 @@ private:
     QStringList m_shown;
     QStringList m_dialogs;
 };
+
+// The operator answers the password popup (TfrmDZP040) with his password.
+void expectOperatorPassword(ModalScript &script, const QString &password);

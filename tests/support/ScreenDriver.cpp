@@ -62,6 +62,21 @@ void clickCell(TRealGrid *grid, int col, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->model()->index(row, col)).center());
 }
 
+QStringList gridRows(const TRealGrid *grid, const QList<int> &columns)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        if (columns.isEmpty())
+            for (int c = 0; c < grid->colCount(); ++c)
+                cells << grid->cellValue(c, r);
+        for (int c : columns)
+            cells << grid->cellValue(c, r);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 void shoot(QWidget &w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");

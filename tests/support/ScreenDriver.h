@@ -3,6 +3,7 @@
 // Drives a screen as the user does: the window active, keys to whatever has the focus,
 // typed text (Hangul included), clicks on grid cells.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -26,6 +27,8 @@ void typeInto(QWidget *field, const QString &text);
 // Types the cells from the current one on, Enter after each; an empty text skips a cell.
 void typeCells(const QStringList &cells);
 void clickCell(TRealGrid *grid, int col, int row);
+// Every row of the grid, its stored cells (every column, or the given ones) joined by "|".
+QStringList gridRows(const TRealGrid *grid, const QList<int> &columns = {});
 // A picture of the widget as a user sees it, written to ROOM_SHOT_DIR/<name>.png when that
 // is set (to look at the screens; nothing is compared).
 void shoot(QWidget &w, const QString &name);

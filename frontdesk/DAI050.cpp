@@ -1,0 +1,250 @@
+#include "DAI050.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "common/StayLookup.h"
+#include "platform/Colors.h"
+#include "platform/Errors.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+
+TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDAI050"));
+    setWindowTitle(QStringLiteral("Room Inventory"));
+    EditAfterEmptySearch = true;
+    DataPanelMode = false;
+
+    auto *criteria = new QWidget;
+    auto *row = new QHBoxLayout(criteria);
+    row->setContentsMargins(4, 0, 4, 0);
+    lblNote = new QLabel(QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."), criteria);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    QPalette red = lblNote->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblNote->setPalette(red);
+    row->addWidget(lblNote);
+    row->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+
+    panData->hide();
+    // a hold is released, never deleted
+    bbtDelete->hide();
+    popHotkeyDelete->setEnabled(false);
+
+    rgrGrid->setColumnSpecs({QStringLiteral("등록일자;width=90;readonly;display;align=center;footer=count"),
+                             QStringLiteral("객실번호;width=70;maxlen=5;align=center"),
+                             QStringLiteral("객실유형;width=70;readonly;display;align=center"),
+                             QStringLiteral("시작일자;width=90;maxlen=8;align=center;format=9999-99-99;0;"),
+                             QStringLiteral("종료일자;width=90;maxlen=8;align=center;format=9999-99-99;0;"),
+                             QStringLiteral("사유;width=260;maxlen=50"),
+                             QStringLiteral("입력시간;width=80;readonly;display;align=center"),
+                             QStringLiteral("담당자;width=80;readonly;display;align=center"),
+                             QStringLiteral("해지;width=50;check=Y/N;align=center"),
+                             QStringLiteral("TASK_DATE;hidden;readonly"),
+                             QStringLiteral("SEQ_NO;hidden;readonly")});
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
+                        | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
+                        | TCustomRealGrid::wgoEnterToTab);
+    rgrGrid->OnCellExit = [this](int c, int r) { rgrGridCellExit(c, r); };
+    rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
+    rgrGrid->OnDblClick = [this] { rgrGridDblClick(); };
+
+    // Holds join their rooms on business place and room: a room number is unique only
+    // within its business place's rooms.
+    qryQuery.setSql(QStringLiteral(
+        "SELECT  TO_CHAR(TO_DATE(A.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TEMP_TASK_DATE,"
+        "        A.ROOM_NO, B.ROOM_TYPE, A.DATE_FROM, A.DATE_TO, A.REMARKS,"
+        "        TO_CHAR(A.U_DATE, 'HH24:MI:SS') AS U_DATE,"
+        "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME,"
+        "        A.CANCEL_YN, A.TASK_DATE, A.SEQ_NO"
+        " FROM    DA070MS A, DZ020MS B"
+        " WHERE   A.TASK_DATE   > ' '"
+        " AND     A.UPJANG_CODE = :AUPJANG_CODE"
+        " AND     A.CANCEL_YN   = 'N'"
+        " AND     B.UPJANG_CODE = A.UPJANG_CODE"
+        " AND     B.ROOM_NO     = A.ROOM_NO"
+        " ORDER BY A.ROOM_NO, A.DATE_FROM"));
+    prcDProc.setProcName(QStringLiteral("PR_DAI050_01"));
+}
+
+bool TfrmDAI050::isNewRow(int row) const
+{
+    return row >= 0 && row < rgrGrid->rowCount() && rgrGrid->cellValue(ColUDate, row).isEmpty();
+}
+
+void TfrmDAI050::bbtSearchClick()
+{
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
+    TfrmDZI020::bbtSearchClick();
+    rgrGridRowEnter();
+    rgrGridRowChange();
+}
+
+// New rows take a room and a start date; saved rows only the end date, the reason and
+// the release.
+void TfrmDAI050::rgrGridRowEnter()
+{
+    TfrmDZI020::rgrGridRowEnter();
+    const bool fresh = isNewRow(rgrGrid->row());
+    for (int c : {int(ColRoomNo), int(ColDateFrom)}) {
+        rgrGrid->column(c).setReadOnly(!fresh);
+        rgrGrid->column(c).setColor(fresh ? clWindow : clBtnFace);
+    }
+    rgrGrid->column(ColCancelYn).setReadOnly(fresh);
+    rgrGrid->column(ColCancelYn).setColor(fresh ? clBtnFace : clWindow);
+}
+
+void TfrmDAI050::rgrGridRowExit()
+{
+    if (!CheckRoom())
+        throw EAbort();
+    TfrmDZI020::rgrGridRowExit();
+}
+
+bool TfrmDAI050::CheckRoom()
+{
+    const int r = rgrGrid->row();
+    if (!isNewRow(r))
+        return true;
+    const QString roomNo = rgrGrid->cellValue(ColRoomNo, r).trimmed();
+    if (roomNo.isEmpty()) {
+        rgrGrid->setCells(ColRoomType, r, {});
+        rgrGrid->setCol(ColRoomNo);
+        ShowErrorDialog(rgrGrid->column(ColRoomNo).title() + QStringLiteral("을(를) 입력하여 주십시요."));
+        return false;
+    }
+    QString roomType, roomView, roomStat, cleanStat, exclusiveCode;
+    if (!GetRoomInfo(roomNo, roomType, roomView, roomStat, cleanStat, exclusiveCode, CurUpjangCode)) {
+        rgrGrid->setCells(ColRoomNo, r, {});
+        rgrGrid->setCells(ColRoomType, r, {});
+        rgrGrid->setCol(ColRoomNo);
+        ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
+        return false;
+    }
+    rgrGrid->setCells(ColRoomType, r, roomType);
+    return true;
+}
+
+void TfrmDAI050::rgrGridCellExit(int col, int row)
+{
+    if (col != ColRoomNo || !isNewRow(row) || rgrGrid->cellValue(ColRoomNo, row).trimmed().isEmpty())
+        return;
+    if (!CheckRoom())
+        throw EAbort(); // the cursor stays in the room cell
+}
+
+bool TfrmDAI050::CheckData()
+{
+    if (!TfrmDZI020::CheckData())
+        return false;
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return true;
+    auto refuse = [this](int col, const QString &text) {
+        rgrGrid->setCol(col);
+        ShowErrorDialog(text);
+        return false;
+    };
+    const QString from = rgrGrid->cellValue(ColDateFrom, r).trimmed();
+    const QString to = rgrGrid->cellValue(ColDateTo, r).trimmed();
+    if (isNewRow(r)) {
+        if (from.isEmpty())
+            return refuse(ColDateFrom, QStringLiteral("시작일자을(를) 입력하여 주십시요."));
+        if (!IsValidDate8(from))
+            return refuse(ColDateFrom, QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
+        if (from < TaskDate)
+            return refuse(ColDateFrom, QStringLiteral("시작일자가 현재일자보다 이전의 일자입니다."));
+    }
+    if (to.isEmpty())
+        return refuse(ColDateTo, QStringLiteral("종료일자을(를) 입력하여 주십시요."));
+    if (!IsValidDate8(to))
+        return refuse(ColDateTo, QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
+    if (to < from)
+        return refuse(ColDateTo, QStringLiteral("종료일자가 시작일자보다 이전의 일자입니다."));
+    return true;
+}
+
+void TfrmDAI050::bbtAddClick()
+{
+    if (rgrGrid->rowCount() > 0 && !CheckRoom())
+        throw EAbort();
+    TfrmDZI020::bbtAddClick();
+    const int r = rgrGrid->row();
+    rgrGrid->setCells(ColTempTaskDate, r, FormatDate8(TaskDate));
+    rgrGrid->setCells(ColCancelYn, r, QStringLiteral("N"));
+    rgrGrid->setCells(ColTaskDate, r, TaskDate);
+    rgrGridRowEnter();
+    rgrGridRowChange();
+    rgrGrid->setCol(ColRoomNo);
+}
+
+void TfrmDAI050::bbtSaveClick()
+{
+    if (!bbtSave->isVisible() || !bbtSave->isEnabled())
+        return;
+    rgrGrid->post();
+    if (!CheckRoom())
+        throw EAbort();
+    // each row sends its own registration date
+    prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return; // what was typed stays for another try
+    TfrmDZI020::bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+        back->setFocus(Qt::BacktabFocusReason);
+}
+
+// ---- the room cell ----
+
+void TfrmDAI050::PickRoom()
+{
+    const int r = rgrGrid->row();
+    if (!isNewRow(r))
+        return;
+    const QString typed = rgrGrid->cellValue(ColRoomNo, r).trimmed();
+    QString roomType, roomView, roomStat = QStringLiteral("V"), cleanStat, exclusiveCode, roomNo;
+    if (PickRoomByStatus(TaskDate, typed.left(2), typed.mid(2, 1), roomType, roomView, roomStat, cleanStat,
+                         exclusiveCode, roomNo, CurUpjangCode)) {
+        rgrGrid->setCells(ColRoomNo, r, roomNo);
+        rgrGrid->setCells(ColRoomType, r, roomType);
+    } else {
+        rgrGrid->setCells(ColRoomNo, r, {});
+        rgrGrid->setCells(ColRoomType, r, {});
+    }
+}
+
+void TfrmDAI050::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+{
+    TfrmDZI020::rgrGridKeyDown(key, modifiers);
+    if (rgrGrid->col() != ColRoomNo)
+        return;
+    SetImeAlpha(rgrGrid->editorWidget() ? rgrGrid->editorWidget() : rgrGrid);
+    if (key == Qt::Key_F1) {
+        key = 0;
+        PickRoom();
+    }
+}
+
+void TfrmDAI050::rgrGridKeyPress(QChar &key)
+{
+    if (rgrGrid->col() != ColRoomNo)
+        return;
+    if (!key.isDigit() && key != u'\b' && key != u'\r')
+        key = QChar();
+}
+
+void TfrmDAI050::rgrGridDblClick()
+{
+    if (rgrGrid->col() == ColRoomNo)
+        PickRoom();
+}

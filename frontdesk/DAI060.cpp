@@ -1,0 +1,247 @@
+#include "DAI060.h"
+
+#include "DAP060.h"
+
+#include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "common/StayLookup.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDAI060"));
+    setWindowTitle(QStringLiteral("주차증 발급"));
+    EditAfterEmptySearch = true;
+    DataPanelMode = false;
+
+    auto *criteria = new QWidget;
+    auto *row = new QHBoxLayout(criteria);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto *lblRoomNo = new QLabel(QStringLiteral("* 객실/연회번호"), criteria);
+    lblRoomNo->setObjectName(QStringLiteral("lblRoomNo"));
+    edtRoomNo = new TwEdit(criteria);
+    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
+    edtRoomNo->setMaxLength(10);
+    edtRoomNo->setTag(11); // digits
+    edtRoomNo->setMaximumWidth(90);
+    sbtSearchRoomNo = new QToolButton(criteria);
+    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
+    sbtSearchRoomNo->setText(QStringLiteral("..."));
+    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
+    wlbGuestName = new TwLabel(criteria);
+    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
+    wlbGuestName->setMinimumWidth(160);
+    wlbGuestName->setBorderStyle(TwLabel::Single);
+    row->addWidget(lblRoomNo);
+    row->addWidget(edtRoomNo);
+    row->addWidget(sbtSearchRoomNo);
+    row->addWidget(wlbGuestName);
+    row->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDAI060::sbtSearchRoomNoClick);
+
+    panData->hide();
+    rgrGrid->setColumnSpecs({QStringLiteral("순번;width=50;readonly;display;align=center"),
+                             QStringLiteral("차량번호;width=100;maxlen=4;align=center"),
+                             QStringLiteral("전화번호;width=160;maxlen=30"),
+                             QStringLiteral("발급횟수;width=80;readonly;display;align=right"),
+                             QStringLiteral("발급여부;width=80;check=Y/N;align=center")});
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
+                        | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
+                        | TCustomRealGrid::wgoEnterToTab);
+    rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
+
+    // The telephone is stored enciphered; the save sends the plain text back as ATEL_NO.
+    qryQuery.setSql(QStringLiteral("SELECT  SEQ_NO,"
+                                   "        CAR_NO,"
+                                   "        FN_ZA010MS_04(TEL_NO) AS TEL_NO,"
+                                   "        PRINT_CNT,"
+                                   "        'N' AS PRINT_YN"
+                                   " FROM    DA040MS"
+                                   " WHERE   UPJANG_CODE = :AUPJANG_CODE"
+                                   " AND     RSV_NO      = :ARSV_NO"
+                                   " AND     MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
+                                   " ORDER BY SEQ_NO"));
+    prcDProc.setProcName(QStringLiteral("PR_DAI060_01"));
+}
+
+void TfrmDAI060::clearStay()
+{
+    m_stay = {};
+}
+
+void TfrmDAI060::bbtSearchClick()
+{
+    if (!bbtSearch->isVisible() || !bbtSearch->isEnabled())
+        return;
+    if (edtRoomNo->text().trimmed().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("객실번호를 입력하여 주십시요"));
+        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+    clearStay();
+    wlbGuestName->setText({});
+    QString roomNo = edtRoomNo->text().trimmed();
+    if (roomNo.size() == 4)
+        roomNo = ZeroPad5(roomNo);
+    edtRoomNo->setText(roomNo);
+    Stay stay;
+    stay.roomNo = roomNo;
+    if (!GetInHouseStayDetail(roomNo, stay.rsvNo, stay.manageNo, stay.guestName, stay.masterNo, stay.mainYn,
+                              stay.checkinDate, stay.checkoutDate, stay.taxYn)) {
+        QString notice;
+        GetRoomNotice(GetTaskDate(), roomNo, notice);
+        edtRoomNo->clear();
+        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        throw EAbort();
+    }
+    m_stay = stay;
+    wlbGuestName->setText(m_stay.guestName);
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
+    qryQuery.bind(u"ARSV_NO", m_stay.rsvNo);
+    qryQuery.bind(u"AMANAGE_NO", m_stay.manageNo);
+    TfrmDZI020::bbtSearchClick();
+}
+
+void TfrmDAI060::sbtSearchRoomNoClick()
+{
+    if (!isSearchMode())
+        return;
+    QString rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate;
+    if (!PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate))
+        return;
+    edtRoomNo->setText(roomNo);
+    bbtSearchClick();
+}
+
+void TfrmDAI060::bbtCancelClick()
+{
+    TfrmDZI020::bbtCancelClick();
+    edtRoomNo->clear();
+    wlbGuestName->setText({});
+    clearStay();
+}
+
+void TfrmDAI060::bbtAddClick()
+{
+    TfrmDZI020::bbtAddClick();
+    const int r = rgrGrid->row();
+    rgrGrid->setCells(ColPrintCnt, r, QStringLiteral("0"));
+    rgrGrid->setCells(ColPrintYn, r, m_stay.rsvNo.isEmpty() ? QStringLiteral("Y") : QStringLiteral("N"));
+    rgrGrid->setCol(ColCarNo);
+}
+
+bool TfrmDAI060::CheckData()
+{
+    if (!TfrmDZI020::CheckData())
+        return false;
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return true;
+    for (int c : {int(ColCarNo), int(ColTelNo)}) {
+        if (!rgrGrid->cellValue(c, r).trimmed().isEmpty())
+            continue;
+        rgrGrid->setCol(c);
+        ShowErrorDialog(rgrGrid->column(c).title() + QStringLiteral("을(를) 입력하여 주십시요."));
+        return false;
+    }
+    return true;
+}
+
+// A car is written once per recorded change, but its permit is counted once: only the
+// last change of a car sends the tick, and only when the car is still ticked.
+void TfrmDAI060::SaveChanges()
+{
+    const int seqField = ColSeqNo, printField = ColPrintYn;
+    auto tickedNow = [this](const QString &seqNo) {
+        for (int r = 0; r < rgrGrid->rowCount(); ++r)
+            if (rgrGrid->rowStatus(r) != RowStatus::Inserted && rgrGrid->cellValue(ColSeqNo, r) == seqNo)
+                return rgrGrid->cellValue(ColPrintYn, r) == u"Y";
+        return false;
+    };
+    for (int s = 0; s < ChangeGrid->recordCount(); ++s) {
+        const RowStatus status = ChangeGrid->rowStatus(s);
+        if (status == RowStatus::Inserted)
+            continue; // taken from its row at this save
+        bool last = status == RowStatus::Modified;
+        for (int later = s + 1; later < ChangeGrid->recordCount() && last; ++later)
+            last = ChangeGrid->rowStatus(later) == RowStatus::Inserted
+                   || ChangeGrid->value(later, seqField) != ChangeGrid->value(s, seqField);
+        const bool ticked = last && tickedNow(ChangeGrid->value(s, seqField));
+        ChangeGrid->setValue(s, printField, ticked ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+    TfrmDZI020::SaveChanges();
+}
+
+void TfrmDAI060::bbtSaveClick()
+{
+    if (!bbtSave->isVisible() || !bbtSave->isEnabled())
+        return;
+    PrintedFiles.clear();
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+    prcDProc.paramByName(u"ARSV_NO").setValue(m_stay.rsvNo);
+    prcDProc.paramByName(u"AMANAGE_NO").setValue(m_stay.manageNo);
+    prcDProc.paramByName(u"ATEL_NO2").setValue(QString());
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return; // nothing was stored, so nothing is printed: the ticks stay for another try
+    // the cars the committed save counted a permit for, in grid order
+    QList<QPair<QString, QString>> cars;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (rgrGrid->cellValue(ColPrintYn, r) == u"Y")
+            cars.append({rgrGrid->cellValue(ColCarNo, r), rgrGrid->cellValue(ColTelNo, r)});
+    const QString roomNo = m_stay.roomNo;
+    const Stay stay = m_stay;
+    TfrmDZI020::bbtCancelClick();
+    m_stay = stay;
+    printPermits(cars);
+    clearStay();
+    edtRoomNo->setText(roomNo);
+    bbtSearchClick();
+    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+        back->setFocus(Qt::BacktabFocusReason);
+}
+
+void TfrmDAI060::printPermits(const QList<QPair<QString, QString>> &cars)
+{
+    if (cars.isEmpty())
+        return;
+    QList<TCarInfo> list;
+    for (const auto &[carNo, telNo] : cars) {
+        TCarInfo c;
+        c.CAR_NO = carNo;
+        c.TEL_NO = telNo;
+        c.PRINT_YN = QStringLiteral("Y");
+        list << c;
+    }
+    const QString empName = OperatorName.isEmpty() ? LoginUserName : OperatorName;
+    PrintedFiles = PrintParkingPermits(m_stay.roomNo, m_stay.checkinDate, m_stay.checkoutDate, empName, list,
+                                       PermitSheet::Screen);
+}
+
+void TfrmDAI060::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+{
+    TfrmDZI020::rgrGridKeyDown(key, modifiers);
+    const int col = rgrGrid->col();
+    if (col == ColCarNo || col == ColTelNo)
+        SetImeAlpha(rgrGrid->editorWidget() ? rgrGrid->editorWidget() : rgrGrid);
+}
+
+void TfrmDAI060::rgrGridKeyPress(QChar &key)
+{
+    const int col = rgrGrid->col();
+    if (col == ColCarNo)
+        key = FilterDigitKey(key);
+    else if (col == ColTelNo)
+        key = FilterDigitKey(key, u"-");
+}
