@@ -169,8 +169,7 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         RfEncoderNo = QStringLiteral("01");
         KeyCard() = TKeyCardIssue();
         // four in-house rooms of one reservation, one of them left already; two cards
@@ -191,7 +190,7 @@ private slots:
                            " VALUES ('1001', $1, 1, '1201', '신규', '추가발급', 2, $1)"),
             {kRsv});
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     void dispatcherListsInHouseRooms()
     {
@@ -581,7 +580,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestKeyCards)

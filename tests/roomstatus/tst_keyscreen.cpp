@@ -39,11 +39,8 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        CurDongCode = QStringLiteral("60");
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
-        m_dm = std::make_unique<TfrmDZD000>();
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
@@ -51,8 +48,7 @@ private slots:
     void cleanup()
     {
         m_screen.reset();
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
     }
 
     // A walk-in saved: the check-in's step after the save opens the dispatcher on the new
@@ -112,8 +108,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
 };
 
