@@ -39,8 +39,6 @@ TfrmDFH010::TfrmDFH010(QWidget *owner, const QString &roomNo, const QString &gue
     bbtSelectReverse = m_ui->bbtSelectReverse;
     edtRoomNo->setText(roomNo);
     wlbGuestName->setText(guestName);
-    // the operator's password is asked for the wake-up screen's rights
-    stbMessage->setPanelText(0, QStringLiteral("DFI010"));
     bbtAdd->hide();
     bbtDelete->hide();
     for (QPushButton *b : {bbtSelectAll, bbtSelectNone, bbtSelectReverse}) {
@@ -68,6 +66,13 @@ TfrmDFH010::TfrmDFH010(QWidget *owner, const QString &roomNo, const QString &gue
 }
 
 TfrmDFH010::~TfrmDFH010() = default;
+
+void TfrmDFH010::FormCreate()
+{
+    TfrmDZP000::FormCreate();
+    // the operator's password is asked for the wake-up screen's rights
+    stbMessage->setPanelText(0, QStringLiteral("DFI010"));
+}
 
 bool TfrmDFH010::event(QEvent *e)
 {

@@ -32,6 +32,7 @@ public:
     QPushButton *bbtSelectReverse = nullptr;
 
 protected:
+    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtOKClick() override;
     bool event(QEvent *e) override;

@@ -50,6 +50,9 @@ TwEdit *TfrmDFTariff::addField(const QString &label, const QString &name, int co
     auto *nameLabel = new TwLabel(row);
     nameLabel->setObjectName(QStringLiteral("wlb") + name.mid(3) + QStringLiteral("Name"));
     box->addWidget(nameLabel, 1);
+    // the name shows the row's name column, as the list read it
+    if (nameColumn >= 0)
+        nameLabel->setHint(QString::number(nameColumn));
     m_fields->addRow(label, row);
     m_codes.insert(edit, {head, nameLabel, nameColumn});
     connect(button, &QToolButton::clicked, this, [this, edit] { RunAction([&] { pick(edit); }); });
