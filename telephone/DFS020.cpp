@@ -7,6 +7,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/Session.h"
 #include "common/CodeLookup.h"
+#include "platform/Colors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -167,6 +168,11 @@ TfrmDFS030::TfrmDFS030(QWidget *parent) : TfrmDZS010(parent)
                              QStringLiteral("발생건수;field=CNT;width=80;type=int;format=,0"),
                              QStringLiteral("발생금액;field=AMOUNT;width=110;type=num;format=,0")});
     HideSortCombos(*this);
+    // the subtotal and total rows (no call type)
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && row < rgrGrid->rowCount() && rgrGrid->cellValue(2, row).isEmpty())
+            paint.color = clYellow;
+    };
 }
 
 void TfrmDFS030::bbtSearchClick()

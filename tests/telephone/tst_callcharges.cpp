@@ -136,6 +136,7 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("아펜호텔|소계")));
         QCOMPARE(names.last(), QStringLiteral("합계|"));
         QVERIFY(gridRows(s.rgrGrid, {0}).contains(QStringLiteral("1003")));
+        shoot(s, QStringLiteral("DFS030"));
     }
 
     // The raw lines of the link in the period, in the order they came.
