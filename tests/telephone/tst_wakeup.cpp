@@ -334,6 +334,9 @@ private slots:
         QTest::newRow("no room") << "" << "0700" << QStringLiteral("객실번호을(를) 입력하여 주십시요.");
         QTest::newRow("not in house") << "60299" << "0700"
                                       << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (60299)");
+        // four characters take a leading zero
+        QTest::newRow("four characters") << "6020" << "0700"
+                                         << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (06020)");
     }
     void screenRefusesRow()
     {
