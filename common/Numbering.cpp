@@ -33,6 +33,10 @@ QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
             }
             proc.close();
         });
+    } catch (const EDatabaseError &e) {
+        proc.close();
+        if (e.connectionLost())
+            throw; // the save ends as a lost session, not as a missing number
     } catch (const EAppError &) {
         // the procedure could not even be called (missing on the server)
         proc.close();

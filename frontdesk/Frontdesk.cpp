@@ -1,5 +1,6 @@
 #include "Frontdesk.h"
 
+#include "DAI010.h"
 #include "DAH110.h"
 #include "DAH111.h"
 
@@ -11,7 +12,7 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
 {
     // The front desk's own screens register here as they come; its popups are opened
     // through their wrappers only.
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("DAI010"), [] { return new TfrmDAI010; });
 
     // The guest panel of the common library opens the front desk's remark popups.
     TfrmDZH030::SetRemarkEditors(

@@ -12,7 +12,7 @@ CREATE TABLE IF NOT EXISTS DA010MS (
     CHECKIN_DATE  VARCHAR(8),
     CHECKOUT_DATE VARCHAR(8),
     OUT_YN        VARCHAR(1)   NOT NULL DEFAULT 'N',
-    MASTER_NO     VARCHAR(10),
+    MASTER_NO     VARCHAR(14),                     -- a group's "M…", or RSV_NO "-" MANAGE_NO alone
     MAIN_YN       VARCHAR(1)   NOT NULL DEFAULT 'N', -- main room of its related-room group
     SECRET_YN     VARCHAR(1)   NOT NULL DEFAULT 'N', -- privacy: the guest is not to be named
     EVENT_NO      VARCHAR(10),                     -- the group (BB010MS) the stay belongs to
@@ -81,7 +81,8 @@ BEGIN
     FOREACH V_MASTER IN ARRAY ARRAY[CASE WHEN TG_OP <> 'INSERT' THEN OLD.MASTER_NO END,
                                     CASE WHEN TG_OP <> 'DELETE' THEN NEW.MASTER_NO END]
     LOOP
-        IF NULLIF(V_MASTER, '') IS NOT NULL
+        -- a stay alone carries its own number (RSV_NO "-" MANAGE_NO): no group to head
+        IF NULLIF(V_MASTER, '') IS NOT NULL AND V_MASTER NOT LIKE '%-%'
            AND EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER)
            AND NOT EXISTS (SELECT 1 FROM DA010MS WHERE MASTER_NO = V_MASTER AND MAIN_YN = 'Y') THEN
             RAISE EXCEPTION '관련객실에 대표객실이 없습니다. (%)', V_MASTER USING ERRCODE = 'check_violation';

@@ -255,6 +255,8 @@ private slots:
         QFETCH(QString, room);
         QFETCH(QString, notice);
         const QString taskDate = GetTaskDate();
+        // the rooms hold this fixture's blocks only (the demo assigns arrivals to them)
+        TestDb::write("DELETE FROM DA100MS WHERE ROOM_NO IN ('60205', '60206')");
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
                   " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
                   {taskDate});

@@ -368,12 +368,18 @@ BEGIN
     AGUEST_TYPE := AGUBUN_CODE8;
     AMSGCODE := '0000';
     AMSG := NULL;
+    -- ARSV_YN 'N' refuses the stay with AMSG: a reservation that does not exist.
+    ARSV_YN := 'Y';
     IF AUPJANG_SEQ = '22' THEN
-        AMEMBER_NO := AACCEPT_NO;
-        ARSV_YN := 'N';
+        AMEMBER_NO := NULLIF(AACCEPT_NO, '');
     ELSE
         SELECT MEMBER_NO INTO AMEMBER_NO FROM CA010MS WHERE RSV_NO = AACCEPT_NO;
-        ARSV_YN := CASE WHEN FOUND THEN 'Y' ELSE 'N' END;
+        IF NOT FOUND THEN
+            ARSV_YN := 'N';
+            AMSGCODE := '9003';
+            AMSG := '예약번호를 확인하여 주십시요.';
+            RETURN;
+        END IF;
     END IF;
     IF AGUBUN_CODE5 IS NULL OR AGUBUN_CODE5 !~ '^[0-9]{1,3}$' THEN
         AMSGCODE := '9000';

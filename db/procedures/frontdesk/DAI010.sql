@@ -1,0 +1,265 @@
+-- The check-in's writes: the registration of a room (PR_DAI010_01), one night's rate
+-- (PR_DAI010_02) and the default charge routing (PR_DAI010_06). Each writes the least
+-- that keeps every reader of its tables right.
+
+-- The registration of one room. Personal data is stored enciphered; an identity number
+-- shown masked ("…******") keeps the value stored on the reservation. The room must be
+-- vacant: its row is locked first, so of two workstations registering one room the
+-- second sees it occupied; the unique index UX_DA010MS_INHOUSE holds when nothing else
+-- does. The management number is the caller's (FN_DA010MS_NEXT_MANAGE_NO, drawn under a
+-- lock on the reservation); the primary key refuses a number given twice.
+CREATE OR REPLACE FUNCTION PR_DAI010_01(
+    AUPJANG_CODE        TEXT,
+    ARSV_NO             TEXT,
+    AMANAGE_NO          TEXT,
+    ACHECKIN_DATE       TEXT,
+    ACHECKOUT_DATE      TEXT,
+    AORI_CHECKOUT_DATE  TEXT,
+    AROOM_NO            TEXT,
+    AGUEST_TYPE         TEXT,
+    AACCEPT_MEMBER_NO   TEXT,
+    AMEMBER_NO          TEXT,
+    ARESULT_MEMBER_NO   TEXT,
+    AMEMBER_NAME        TEXT,
+    AUSER_CODE          TEXT,
+    AID_NO              TEXT,
+    AGUEST_NAME         TEXT,
+    AEVENT_NO           TEXT,
+    ATAX_YN             TEXT,
+    ACHECKIN_TYPE       TEXT,
+    AMARKET_SEGMENT     TEXT,
+    AMARKET_SEGMENT_SE  TEXT,
+    ARATE_TYPE          TEXT,
+    ARSV_GUBUN          TEXT,
+    APERSON_CNT         TEXT,
+    AOVER_PERSON        TEXT,
+    AAREA_CODE          TEXT,
+    ANATION_CODE        TEXT,
+    AVIP_YN             TEXT,
+    AHOME_TEL           TEXT,
+    AMOBILE_TEL         TEXT,
+    AZIP_CODE           TEXT,
+    AADDRESS1           TEXT,
+    AADDRESS2           TEXT,
+    AMAIN_YN            TEXT,
+    ASECRET_YN          TEXT,
+    AMASTER_NO          TEXT,
+    AOUT_YN             TEXT,
+    AREMARKS            TEXT,
+    ADONG_GUBUN         TEXT,
+    ACHANGE_ROOM_REASON TEXT,
+    ACHANGE_DATE_REASON TEXT,
+    AU_EMP_NO           TEXT,
+    AU_IP               TEXT,
+    OUT AERROR_MSG      TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_ROOM   RECORD;
+    V_ID_NO  TEXT := AID_NO;
+    V_NOT_VACANT TEXT := COALESCE(AROOM_NO, '') || '호는 가용객실이 아닙니다.';
+    V_CONSTRAINT TEXT;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+        AERROR_MSG := '관리번호 인출 시 에러 발생';
+        RETURN;
+    END IF;
+    IF COALESCE(ACHECKIN_DATE, '') !~ '^[0-9]{8}$' OR COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$'
+       OR ACHECKOUT_DATE < ACHECKIN_DATE THEN
+        AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    -- one registration per room at a time: the room's row is the turnstile
+    SELECT ROOM_TYPE, ROOM_VIEW, ROOM_STAT INTO V_ROOM
+      FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        AERROR_MSG := V_NOT_VACANT;
+        RETURN;
+    END IF;
+    IF V_ROOM.ROOM_STAT NOT IN ('V', 'T')
+       OR EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
+                                          AND OUT_YN = 'N') THEN
+        AERROR_MSG := V_NOT_VACANT;
+        RETURN;
+    END IF;
+    -- the masked number shown on the screen stands for the one stored
+    IF V_ID_NO LIKE '%******' THEN
+        V_ID_NO := COALESCE(
+            (SELECT NULLIF(GUEST_ID_NO, '') FROM CA010MS WHERE RSV_NO = ARSV_NO),
+            (SELECT ID_NO FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                         AND NULLIF(ID_NO, '') IS NOT NULL
+              ORDER BY MANAGE_NO LIMIT 1));
+    END IF;
+    BEGIN
+        INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, ROOM_VIEW,
+                             CHECKIN_DATE, CHECKOUT_DATE, ORI_CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN,
+                             SECRET_YN, EVENT_NO, MEMBER_NO, TAX_YN, REMARKS, MOBILE_TEL, GUEST_TYPE,
+                             ACCEPT_MEMBER_NO, RESULT_MEMBER_NO, MEMBER_NAME, USER_CODE, ID_NO, CHECKIN_TYPE,
+                             MARKET_SEGMENT, MARKET_SEGMENT_SE, RATE_TYPE, RSV_GUBUN, PERSON_CNT, OVER_PERSON,
+                             AREA_CODE, NATION_CODE, VIP_YN, HOME_TEL, ZIP_CODE, ADDRESS1, ADDRESS2, DONG_GUBUN,
+                             CHANGE_ROOM_REASON, CHANGE_DATE_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (AUPJANG_CODE, ARSV_NO, CAST(AMANAGE_NO AS NUMERIC), AROOM_NO, AGUEST_NAME, V_ROOM.ROOM_TYPE,
+                V_ROOM.ROOM_VIEW, ACHECKIN_DATE, ACHECKOUT_DATE, COALESCE(AORI_CHECKOUT_DATE, ACHECKOUT_DATE),
+                COALESCE(NULLIF(AOUT_YN, ''), 'N'), AMASTER_NO, COALESCE(NULLIF(AMAIN_YN, ''), 'N'),
+                COALESCE(NULLIF(ASECRET_YN, ''), 'N'), AEVENT_NO, AMEMBER_NO, COALESCE(NULLIF(ATAX_YN, ''), 'Y'),
+                AREMARKS, FN_ZA010MS_03(AMOBILE_TEL), AGUEST_TYPE, AACCEPT_MEMBER_NO, ARESULT_MEMBER_NO,
+                AMEMBER_NAME, AUSER_CODE, FN_ZA010MS_03(V_ID_NO), ACHECKIN_TYPE, AMARKET_SEGMENT,
+                AMARKET_SEGMENT_SE, ARATE_TYPE, ARSV_GUBUN,
+                CASE WHEN APERSON_CNT ~ '^[0-9]{1,3}$' THEN CAST(APERSON_CNT AS NUMERIC) ELSE 0 END,
+                CASE WHEN AOVER_PERSON ~ '^[0-9]{1,3}$' THEN CAST(AOVER_PERSON AS NUMERIC) ELSE 0 END,
+                AAREA_CODE, COALESCE(NULLIF(ANATION_CODE, ''), 'KR'), COALESCE(NULLIF(AVIP_YN, ''), 'N'),
+                FN_ZA010MS_03(AHOME_TEL), AZIP_CODE, FN_ZA010MS_03(AADDRESS1), FN_ZA010MS_03(AADDRESS2),
+                ADONG_GUBUN, ACHANGE_ROOM_REASON, ACHANGE_DATE_REASON, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    EXCEPTION WHEN unique_violation THEN
+        GET STACKED DIAGNOSTICS V_CONSTRAINT = CONSTRAINT_NAME;
+        IF lower(V_CONSTRAINT) = 'ux_da010ms_inhouse' THEN
+            AERROR_MSG := V_NOT_VACANT;
+        ELSE
+            AERROR_MSG := '관리번호 인출 시 에러 발생';
+        END IF;
+        RETURN;
+    END;
+
+    UPDATE DZ020MS
+       SET ROOM_STAT = 'F', CHECKIN_DATE = ACHECKIN_DATE, CHECKOUT_DATE = ACHECKOUT_DATE,
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO;
+
+    -- the reservation counts its registered rooms; once all are in it is in house
+    UPDATE CA010MS
+       SET CHECKIN_ROOM_CNT = CHECKIN_ROOM_CNT + 1,
+           STATUS_CODE = CASE WHEN CHECKIN_ROOM_CNT + 1 >= ROOM_CNT THEN 'I'
+                              WHEN STATUS_CODE = 'N' THEN 'R' ELSE STATUS_CODE END,
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE RSV_NO = ARSV_NO;
+END;
+$$;
+
+-- One night's rate of a stay. A rate other than the reservation's for that night (or,
+-- for a night already stored, other than the stored one) leaves a row in the room-rate
+-- change history DB020MH with the reason.
+CREATE OR REPLACE FUNCTION PR_DAI010_02(
+    ATASK_DATE          TEXT,
+    AUPJANG_CODE        TEXT,
+    ARSV_NO             TEXT,
+    AMANAGE_NO          TEXT,
+    ACHECKIN_TYPE       TEXT,
+    AMENU_CODE          TEXT,
+    AMENU_ITEM1         TEXT,
+    AMENU_ITEM2         TEXT,
+    AMENU_ITEM3         TEXT,
+    AMENU_ITEM4         TEXT,
+    AMENU_ITEM5         TEXT,
+    AMOM_OVER_YN        TEXT,
+    ASTANDARD_AMT       TEXT,
+    AHALIN_RATE         TEXT,
+    AUNIT_AMT           TEXT,
+    AFNB_AMT            TEXT,
+    ACHANGE_RATE_REASON TEXT,
+    AU_EMP_NO           TEXT,
+    AU_IP               TEXT,
+    OUT AERROR_MSG      TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE   NUMERIC;
+    V_UNIT     NUMERIC;
+    V_BEFORE   NUMERIC;
+    V_BUSINESS TEXT;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$'
+       OR NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                              AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)) THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(ATASK_DATE, '') !~ '^[0-9]{8}$' THEN
+        AERROR_MSG := '일자를 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    IF COALESCE(NULLIF(AUNIT_AMT, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$'
+       OR COALESCE(NULLIF(ASTANDARD_AMT, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$'
+       OR COALESCE(NULLIF(AFNB_AMT, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$'
+       OR COALESCE(NULLIF(AHALIN_RATE, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$' THEN
+        AERROR_MSG := '금액을 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    V_UNIT := ROUND(CAST(COALESCE(NULLIF(AUNIT_AMT, ''), '0') AS NUMERIC));
+
+    SELECT UNIT_AMT INTO V_BEFORE FROM DA030MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND USE_DATE = ATASK_DATE
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        SELECT UNIT_AMT INTO V_BEFORE FROM CA011DT WHERE RSV_NO = ARSV_NO AND USE_DATE = ATASK_DATE;
+    END IF;
+
+    INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
+                         MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, FNB_AMT, HALIN_RATE, MOM_OVER,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, AMENU_CODE, AMENU_ITEM1, AMENU_ITEM2, AMENU_ITEM3,
+            AMENU_ITEM4, AMENU_ITEM5, ROUND(CAST(COALESCE(NULLIF(ASTANDARD_AMT, ''), '0') AS NUMERIC)), V_UNIT,
+            ROUND(CAST(COALESCE(NULLIF(AFNB_AMT, ''), '0') AS NUMERIC)),
+            ROUND(CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC), 1),
+            COALESCE(NULLIF(AMOM_OVER_YN, ''), 'N'), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+    ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE) DO UPDATE
+       SET MENU_CODE = EXCLUDED.MENU_CODE, MENU_ITEM1 = EXCLUDED.MENU_ITEM1, MENU_ITEM2 = EXCLUDED.MENU_ITEM2,
+           MENU_ITEM3 = EXCLUDED.MENU_ITEM3, MENU_ITEM4 = EXCLUDED.MENU_ITEM4, MENU_ITEM5 = EXCLUDED.MENU_ITEM5,
+           STANDARD_AMT = EXCLUDED.STANDARD_AMT, UNIT_AMT = EXCLUDED.UNIT_AMT, FNB_AMT = EXCLUDED.FNB_AMT,
+           HALIN_RATE = EXCLUDED.HALIN_RATE, MOM_OVER = EXCLUDED.MOM_OVER,
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0);
+
+    IF V_BEFORE IS NOT NULL AND V_BEFORE <> V_UNIT THEN
+        SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+        -- the stay's row was written or locked above, so its history numbers take turns
+        INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,
+                             BEFORE_ROOM_AMT, AFTER_ROOM_AMT, TASK_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, COALESCE(MAX(H.SEQ_NO), 0) + 1, V_BUSINESS,
+               V_BEFORE, V_UNIT, ACHANGE_RATE_REASON, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM DB020MH H
+         WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.RSV_NO = ARSV_NO AND H.MANAGE_NO = V_MANAGE
+           AND H.RAISE_TASK_DATE = ATASK_DATE;
+    END IF;
+END;
+$$;
+
+-- The default charge routing of a new stay: the stay names itself as the receiver of
+-- every directly managed business place, so their bills may be charged to the room.
+CREATE OR REPLACE FUNCTION PR_DAI010_06(
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE NUMERIC;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$'
+       OR NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                              AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    SELECT AUPJANG_CODE, ARSV_NO, V_MANAGE, J.UPJANG_CODE, AUPJANG_CODE, ARSV_NO, V_MANAGE,
+           AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+      FROM JA010MS J
+     WHERE J.UPJANG_CODE <> AUPJANG_CODE AND J.DIRECT_MANAGE_YN = 'Y' AND J.USE_YN = 'Y'
+    ON CONFLICT DO NOTHING;
+END;
+$$;

@@ -1,0 +1,47 @@
+-- The e-mail notice of a check-in (PR_DAI020_33): the stay's address and the notice the
+-- mail sender sends, queued only when the guest gave an address. The least that keeps
+-- every reader of DA020DT right.
+CREATE OR REPLACE FUNCTION PR_DAI020_33(
+    ATASK_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    AROOM_NO       TEXT,
+    AROOM_TYPE     TEXT,
+    AGUEST_NAME    TEXT,
+    ACHECKIN_DATE  TEXT,
+    ACHECKOUT_DATE TEXT,
+    AEMAIL         TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF NULLIF(TRIM(AEMAIL), '') IS NULL THEN
+        RETURN;
+    END IF;
+    IF TRIM(AEMAIL) !~ '^[^@[:space:]]+@[^@[:space:]]+\.[^@[:space:]]+$' THEN
+        AERROR_MSG := 'EMAIL 주소를 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$'
+       OR NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                              AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)) THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    INSERT INTO DA020DT (UPJANG_CODE, RSV_NO, MANAGE_NO, EMAIL, TASK_DATE, ROOM_NO, ROOM_TYPE, GUEST_NAME,
+                         CHECKIN_DATE, CHECKOUT_DATE, SEND_YN, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, CAST(AMANAGE_NO AS NUMERIC), TRIM(AEMAIL), ATASK_DATE, AROOM_NO, AROOM_TYPE,
+            AGUEST_NAME, ACHECKIN_DATE, ACHECKOUT_DATE, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+    ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO) DO UPDATE
+       SET EMAIL = EXCLUDED.EMAIL, TASK_DATE = EXCLUDED.TASK_DATE, ROOM_NO = EXCLUDED.ROOM_NO,
+           ROOM_TYPE = EXCLUDED.ROOM_TYPE, GUEST_NAME = EXCLUDED.GUEST_NAME,
+           CHECKIN_DATE = EXCLUDED.CHECKIN_DATE, CHECKOUT_DATE = EXCLUDED.CHECKOUT_DATE, SEND_YN = 'N',
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0);
+END;
+$$;

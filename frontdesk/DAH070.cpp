@@ -1,0 +1,399 @@
+#include "DAH070.h"
+
+#include "app/base/AppStyle.h"
+#include "app/base/DZD000.h"
+#include "app/base/GridFill.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "ui_DAH070.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// The grid's columns are the fields of TRoomRate, in order.
+enum RateColumn {
+    RateColUseDate,
+    RateColYoil,
+    RateColSeasonCode,
+    RateColSeasonName,
+    RateColMenuCode,
+    RateColMenuItem1,
+    RateColMenuItem2,
+    RateColMenuItem3,
+    RateColMenuItem4,
+    RateColMenuItem5,
+    RateColMomOver,
+    RateColStandardAmt,
+    RateColHalinRate,
+    RateColUnitAmt,
+    RateColFnbAmt,
+    RateColConfirm,
+    RateColMomOverYn,
+    RateColMomHalinRate,
+    RateColCount
+};
+
+QStringList rateCells(const TRoomRate &r)
+{
+    return {r.USE_DATE,   r.YOIL,       r.SEASON_CODE,  r.HOTEL_SEASON_NAME, r.MENU_CODE, r.MENU_ITEM1,
+            r.MENU_ITEM2, r.MENU_ITEM3, r.MENU_ITEM4,   r.MENU_ITEM5,        r.MOM_OVER,  r.STANDARD_AMT,
+            r.HALIN_RATE, r.UNIT_AMT,   r.FNB_AMT,      r.CONFIRM,           r.MOM_OVER_YN, r.MOM_HALIN_RATE};
+}
+
+QString zeroWhenEmpty(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+struct TfrmDAH070::Impl
+{
+    QString checkinType, upjangCode, rsvNo, manageNo, guestType, roomType, checkinDate, checkoutDate,
+        userCode;
+    bool directSave = false;
+    QString taskDate;
+    bool ratesChanged = false;
+    bool activated = false;
+};
+
+TfrmDAH070::TfrmDAH070(QWidget *owner, const QString &flag, const QString &checkinType,
+                       const QString &upjangCode, const QString &rsvNo, const QString &manageNo,
+                       const QString &guestTypeOri, const QString &guestType, const QString &roomTypeOri,
+                       const QString &roomType, const QString &checkinDate, const QString &checkoutDate,
+                       const QString &checkoutDate2, const QString &userCode, bool directSave)
+    : TfrmDZP000(owner), m_ui(new Ui::TfrmDAH070), d(new Impl)
+{
+    // The flag, the types as booked or stored and the second check-out date do not
+    // change what this popup shows or stores.
+    Q_UNUSED(flag);
+    Q_UNUSED(guestTypeOri);
+    Q_UNUSED(roomTypeOri);
+    Q_UNUSED(checkoutDate2);
+    setObjectName(QStringLiteral("frmDAH070"));
+    setWindowTitle(QStringLiteral("일자별 객실요금"));
+    resize(860, 460);
+    auto *criteria = new QWidget(panSearch);
+    m_ui->setupUi(criteria);
+    PlaceOnSearchPanel(criteria);
+    wlbRoomType = m_ui->wlbRoomType;
+    wlbGuestType = m_ui->wlbGuestType;
+    medDateFrom = m_ui->medDateFrom;
+    medDateTo = m_ui->medDateTo;
+    wlbDateFrom = m_ui->wlbDateFrom;
+    wlbDateTo = m_ui->wlbDateTo;
+
+    rgrGrid = new TRealGrid(panMain);
+    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
+    auto *layout = new QVBoxLayout(panMain);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rgrGrid);
+
+    for (QPushButton *b : {bbtAdd, bbtDelete}) {
+        b->hide();
+        b->setEnabled(false);
+    }
+    for (QAction *a : {popHotkeyAdd, popHotkeyDelete})
+        a->setEnabled(false);
+
+    d->checkinType = checkinType;
+    d->upjangCode = upjangCode;
+    d->rsvNo = rsvNo;
+    d->manageNo = manageNo;
+    d->guestType = guestType;
+    d->roomType = roomType;
+    d->checkinDate = checkinDate;
+    d->checkoutDate = checkoutDate;
+    d->userCode = userCode;
+    d->directSave = directSave;
+    wlbRoomType->setText(roomType);
+    wlbGuestType->setText(guestType);
+    medDateFrom->setValue(checkinDate);
+    medDateTo->setValue(checkoutDate);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("영업일자;width=85;align=center;readonly;footer=text;format=9999-99-99;0;"),
+        QStringLiteral("요일;width=40;align=center;readonly"),
+        QStringLiteral("시즌코드;hidden;readonly"),
+        QStringLiteral("시즌명;width=90;readonly"),
+        QStringLiteral("메뉴코드;hidden;readonly"),
+        QStringLiteral("시즌;hidden;readonly"),
+        QStringLiteral("고객유형;width=60;align=center;readonly"),
+        QStringLiteral("객실유형;width=60;align=center;readonly"),
+        QStringLiteral("메뉴속성4;hidden;readonly"),
+        QStringLiteral("메뉴속성5;hidden;readonly"),
+        QStringLiteral("MOM OVER;width=70;align=center;upper;maxlen=1"),
+        QStringLiteral("기준요금;width=90;type=num;readonly;footer=sum;format=,0"),
+        QStringLiteral("할인율;hidden;type=num;readonly;format=##0.#"),
+        QStringLiteral("할인요금;width=90;type=num;footer=sum;format=,0"),
+        QStringLiteral("PKG 식음료;width=90;type=num;footer=sum;format=,0"),
+        QStringLiteral("확정여부;width=70;align=center;readonly"),
+        QStringLiteral("MOM OVER 가능여부;hidden;readonly"),
+        QStringLiteral("MOM OVER 할인율;hidden;readonly"),
+    });
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setOptions(rgrGrid->options() | wgoEditing | wgoAlwaysShowSelection);
+    rgrGrid->setOption(wgoInserting, false);
+    rgrGrid->setOption(wgoDeleting, false);
+
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (isPastNight(row)) {
+            paint.color = clHighlight;
+            paint.fontColor = clHighlightText;
+        }
+    };
+    rgrGrid->OnRowChange = [this](int row) { rgrGridRowChange(row); };
+    rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
+    rgrGrid->OnValueChanged = [this](int col, int row) { rgrGridValueChanged(col, row); };
+    rgrGrid->OnKeyUp = [this](int &, Qt::KeyboardModifiers) {
+        // While a cell is being typed the footers wait for it to be written.
+        if (!rgrGrid->editorVisible()) {
+            rgrGrid->post();
+            rgrGrid->recalcFooters();
+        }
+    };
+    rgrGrid->OnAfterPost = [this](int) { rgrGrid->recalcFooters(); };
+}
+
+TfrmDAH070::~TfrmDAH070() = default;
+
+void TfrmDAH070::FormCreate()
+{
+    TfrmDZP000::FormCreate();
+    rgrGrid->column(RateColMomOver).setVisible(MembershipHotel).setReadOnly(!MembershipHotel);
+    rgrGrid->column(RateColFnbAmt).setVisible(!MembershipHotel).setReadOnly(MembershipHotel);
+}
+
+// The rates are read when the popup first comes up; later activations follow its own
+// dialogs and must keep what the clerk typed.
+bool TfrmDAH070::event(QEvent *e)
+{
+    const bool result = TfrmDZP000::event(e);
+    if (e->type() == QEvent::WindowActivate && !d->activated) {
+        d->activated = true;
+        runHandler([this] { FormActivate(); });
+    }
+    return result;
+}
+
+void TfrmDAH070::FormActivate()
+{
+    d->taskDate = GetTaskDate();
+    wlbDateFrom->setText(GetDayOfWeekText(d->checkinDate, true));
+    wlbDateTo->setText(GetDayOfWeekText(d->checkoutDate, true));
+    bbtSearchClick();
+}
+
+bool TfrmDAH070::isPastNight(int row) const
+{
+    return row >= 0 && row < rgrGrid->rowCount() && rgrGrid->cellValue(RateColUseDate, row) < d->taskDate;
+}
+
+void TfrmDAH070::bbtSearchClick()
+{
+    TfrmDZP000::bbtSearchClick();
+    if (d->directSave) {
+        Query &q = frmDZD000->GetRoomRateQuery(QStringLiteral("Y"), d->checkinType, d->upjangCode, d->rsvNo,
+                                               d->manageNo, d->guestType, d->roomType, d->userCode,
+                                               d->checkinDate, d->checkoutDate);
+        FillGridFromQuery(*rgrGrid, q);
+    } else {
+        rgrGrid->clearRows();
+        for (const TRoomRate &rate : std::as_const(RoomRateList))
+            rgrGrid->appendRow(RowStatus::Unchanged, rateCells(rate));
+        rgrGrid->recalcFooters();
+    }
+    if (rgrGrid->rowCount() == 0)
+        return;
+    rgrGrid->setFooterText(RateColUseDate, QString::number(rgrGrid->rowCount()));
+    int current = rgrGrid->rowCount() - 1;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (rgrGrid->cellValue(RateColUseDate, r) == d->taskDate)
+            current = r;
+    rgrGrid->setRow(current);
+    rgrGridRowChange(current);
+    rgrGrid->setFocus(Qt::OtherFocusReason);
+}
+
+// Nights before the business date are posted already: they take no input.
+void TfrmDAH070::rgrGridRowChange(int row)
+{
+    rgrGrid->setOption(wgoEditing, !isPastNight(row));
+    if (!MembershipHotel)
+        return;
+    if (!isPastNight(row) && rgrGrid->cellValue(RateColMomOverYn, row) == u"N") {
+        ShowMsg(QStringLiteral("해당 일자에는 MOM OVER를 적용할 수 없습니다."));
+        rgrGrid->setCells(RateColMomOver, row, QStringLiteral("N"));
+    } else {
+        ShowMsg({});
+    }
+}
+
+void TfrmDAH070::rgrGridKeyPress(QChar &key)
+{
+    const int row = rgrGrid->row();
+    if (isPastNight(row)) {
+        key = QChar();
+        return;
+    }
+    if (!MembershipHotel || rgrGrid->col() != RateColMomOver)
+        return;
+    const bool enter = key == u'\r';
+    if (rgrGrid->cellValue(RateColMomOverYn, row) == u"N") {
+        if (!enter)
+            key = QChar();
+        return;
+    }
+    const QChar upper = key.toUpper();
+    if (upper == u'Y' || upper == u'N')
+        key = upper;
+    else if (!enter && key != u'\b')
+        key = QChar();
+}
+
+void TfrmDAH070::rgrGridValueChanged(int col, int row)
+{
+    if (!MembershipHotel || col != RateColMomOver)
+        return;
+    const Decimal standard = rgrGrid->cellDecimal(RateColStandardAmt, row);
+    const Decimal unit = rgrGrid->cellValue(RateColMomOver, row) == u"Y"
+                             ? ApplyDiscountRate(standard, rgrGrid->cellDecimal(RateColMomHalinRate, row))
+                             : standard;
+    rgrGrid->setCells(RateColUnitAmt, row, unit.toString());
+    rgrGrid->recalcFooters();
+}
+
+void TfrmDAH070::bbtOKClick()
+{
+    TfrmDZP000::bbtOKClick();
+    if (rgrGrid->rowCount() == 0) {
+        ShowErrorDialog(QStringLiteral("일자별 객실요금이 설정되지 않았습니다."));
+        throw EAbort();
+    }
+    rgrGrid->post();
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        rgrGrid->setCells(RateColHalinRate, r,
+                          CalcDiscountRate(rgrGrid->cellDecimal(RateColStandardAmt, r),
+                                           rgrGrid->cellDecimal(RateColUnitAmt, r))
+                              .toString());
+    rgrGrid->recalcFooters();
+    if (d->directSave)
+        saveRates();
+    else
+        keepRates();
+}
+
+// Direct save: every night through PR_DAI010_02 in one transaction, after the night-audit
+// lock test and the password of an operator with the program's right.
+void TfrmDAH070::saveRates()
+{
+    SaveOptions steps;
+    steps.owner = this;
+    steps.nightAuditDate = GetTaskDate();
+    steps.confirm = SaveOptions::Confirm::OperatorPassword;
+    steps.passwordProgram = programId();
+    steps.checkRights = true;
+    steps.afterFailure = SaveOptions::AfterFailure::EndAction;
+    steps.showStatus = [this](const QString &text) { ShowMsg(text); };
+    RunSave(steps, [this](const WriteAuthor &author) {
+        StoredProc &proc = frmZZD000->prcProc;
+        for (int r = 0; r < rgrGrid->rowCount(); ++r) {
+            const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
+            proc.setProcName(QStringLiteral("PR_DAI010_02"));
+            proc.clearParams();
+            const std::pair<const char *, QString> values[] = {
+                {"ATASK_DATE", cell(RateColUseDate)},
+                {"AUPJANG_CODE", d->upjangCode},
+                {"ARSV_NO", d->rsvNo},
+                {"AMANAGE_NO", d->manageNo},
+                {"ACHECKIN_TYPE", QStringLiteral("0")},
+                {"AMENU_CODE", cell(RateColMenuCode)},
+                {"AMENU_ITEM1", cell(RateColMenuItem1)},
+                {"AMENU_ITEM2", cell(RateColMenuItem2)},
+                {"AMENU_ITEM3", cell(RateColMenuItem3)},
+                {"AMENU_ITEM4", cell(RateColMenuItem4)},
+                {"AMENU_ITEM5", cell(RateColMenuItem5)},
+                {"AMOM_OVER_YN", cell(RateColMomOver)},
+                {"ASTANDARD_AMT", cell(RateColStandardAmt)},
+                {"AHALIN_RATE", cell(RateColHalinRate)},
+                {"AUNIT_AMT", zeroWhenEmpty(cell(RateColUnitAmt))},
+                {"AFNB_AMT", zeroWhenEmpty(cell(RateColFnbAmt))},
+                {"ACHANGE_RATE_REASON", QString()},
+            };
+            for (const auto &[name, value] : values)
+                proc.paramByName(QString::fromLatin1(name)).setValue(value);
+            proc.execChecked(author);
+        }
+    });
+}
+
+// List mode: the rows go back to RoomRateList. A rate counts as changed when an amount
+// differs in value from what the list held (the discount rate follows the amounts and
+// is left out, so an untouched list stays unchanged whatever rounding gave its rate).
+void TfrmDAH070::keepRates()
+{
+    for (int r = 0; r < rgrGrid->rowCount(); ++r) {
+        if (rgrGrid->cellDecimal(RateColUnitAmt, r).isNegative()) {
+            ShowErrorDialog(QStringLiteral("금액이 잘못 입력되었습니다."));
+            throw EAbort();
+        }
+    }
+    QList<TRoomRate> rates;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r) {
+        const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
+        TRoomRate rate{cell(RateColUseDate),     cell(RateColYoil),         cell(RateColSeasonCode),
+                       cell(RateColSeasonName),  cell(RateColMenuCode),     cell(RateColMenuItem1),
+                       cell(RateColMenuItem2),   cell(RateColMenuItem3),    cell(RateColMenuItem4),
+                       cell(RateColMenuItem5),   cell(RateColMomOver),      cell(RateColStandardAmt),
+                       cell(RateColHalinRate),   zeroWhenEmpty(cell(RateColUnitAmt)),
+                       zeroWhenEmpty(cell(RateColFnbAmt)), cell(RateColConfirm), cell(RateColMomOverYn),
+                       cell(RateColMomHalinRate)};
+        if (!d->ratesChanged) {
+            if (r >= RoomRateList.size())
+                d->ratesChanged = true;
+            else {
+                const TRoomRate &before = RoomRateList.at(r);
+                d->ratesChanged = Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT)
+                                  || Decimal::fromString(rate.FNB_AMT) != Decimal::fromString(before.FNB_AMT);
+            }
+        }
+        rates << rate;
+    }
+    RoomRateList = rates;
+}
+
+void TfrmDAH070::GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesChanged) const
+{
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (rgrGrid->cellValue(RateColUseDate, r) == d->taskDate)
+            dayRate = rgrGrid->cellDecimal(RateColUnitAmt, r);
+    Decimal total;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        total += rgrGrid->cellDecimal(RateColUnitAmt, r);
+    totalRate = total;
+    ratesChanged = d->ratesChanged;
+}
+
+bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
+                        const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
+                        const QString &guestType, const QString &roomTypeOri, const QString &roomType,
+                        const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
+                        const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
+                        bool directSave)
+{
+    TfrmDAH070 popup(nullptr, flag, checkinType, upjangCode, rsvNo, manageNo, guestTypeOri, guestType,
+                     roomTypeOri, roomType, checkinDate, checkoutDate, checkoutDate2, userCode, directSave);
+    if (RunModal(popup) != QDialog::Accepted)
+        return false;
+    popup.GetRoomRate(dayRate, totalRate, ratesChanged);
+    return true;
+}

@@ -1,0 +1,663 @@
+// The check-in screen as a clerk uses it: a walk-in from the question to the stored
+// registration, a reservation found through the arrivals popup, the gates that refuse or
+// limit a reservation, and the input check's messages with nothing written.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/DZD000.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "frontdesk/DAI010.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kInfo = QStringLiteral("TfrmDZP910");
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kNoKeyCards = QStringLiteral("객실키 발급 화면이 설치되어 있지 않습니다.");
+const QString kWalkIn = QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?");
+
+using TestDb::rows;
+
+QString taskDate()
+{
+    return GetTaskDate();
+}
+
+// A vacant, clean room of the type with no block on the business date.
+QString freeRoom(const QString &type)
+{
+    const QStringList r = rows(QStringLiteral(
+                                   "SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = '%1'"
+                                   " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                                   " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
+                                   " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
+                                   " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1")
+                                   .arg(type));
+    return r.value(0);
+}
+
+QStringList registrations()
+{
+    return rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN,"
+                " MASTER_NO, U_EMP_NO) FROM DA010MS WHERE RSV_NO >= '9900090101' OR CHECKIN_TYPE = '3'"
+                " ORDER BY RSV_NO, MANAGE_NO");
+}
+
+} // namespace
+
+class TestCheckIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        CurUpjangCode = QStringLiteral("1001");
+        CurDongCode = QStringLiteral("60");
+        QVERIFY(LoadUpjangInfo());
+        OperatorEmpNo.clear();
+        PasswordErrorCount = 0;
+        m_dm = std::make_unique<TfrmDZD000>();
+        m_before = registrations();
+        m_screen = std::make_unique<TfrmDAI010>();
+        m_screen->resize(1280, 760);
+        showActive(m_screen.get());
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_dm.reset();
+        m_ws.reset();
+    }
+
+    // An empty reservation field asks the walk-in question; No changes nothing.
+    void walkInDeclined()
+    {
+        shoot(*m_screen, "DAI010-search");
+        ModalScript script;
+        script.expect(kAsk).press("bbtNo");
+        press(m_screen.get(), Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{kWalkIn});
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QString());
+        activate(m_screen.get());
+        QVERIFY(w<TwEdit>("edtRsvNo")->hasFocus());
+    }
+
+    // Yes: a new reservation number and the walk-in defaults; the room, the guest and F2
+    // with the operator's password store one registration with its nights.
+    void walkInSaves()
+    {
+        const QString room = freeRoom("DX");
+        QVERIFY(!room.isEmpty());
+        startWalkIn();
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("3"));
+        QCOMPARE(w<TwEdit>("edtGuestType")->text(), QStringLiteral("402"));
+        QCOMPARE(w<TwEdit>("edtNation")->text(), QStringLiteral("KR"));
+        QCOMPARE(w<TwEdit>("edtTax")->text(), QStringLiteral("Y"));
+        QCOMPARE(w<TwEdit>("edtMainYN")->text(), QStringLiteral("N"));
+        QCOMPARE(w<TwMaskEdit>("medCheckInDate")->value(), taskDate());
+        QCOMPARE(w<TwNumEdit>("nedNights")->value().toString(), QStringLiteral("1"));
+        QCOMPARE(w<QPlainTextEdit>("mmoRemark")->toPlainText(), QStringLiteral("비예약입실"));
+        QCOMPARE(m_screen->RsvInfo.GUEST_TYPE, QStringLiteral("201"));
+        const QString rsvNo = m_screen->RsvInfo.RSV_NO;
+        QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QString::number(rsvNo.mid(2).toLongLong()));
+        activate(m_screen.get());
+        QVERIFY(w<TwEdit>("edtRoomNo")->hasFocus());
+
+        typeInto(w<TwEdit>("edtRoomNo"), room);
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(w<TwLabel>("wlbRoomType")->text(), QStringLiteral("DX"));
+        QCOMPARE(RoomRateList.size(), 1);
+        QVERIFY(!w<TwNumEdit>("nedTodayRate")->value().isZero());
+        typeInto(w<TwEdit>("edtGuestName"), QStringLiteral("홍길동"));
+        typeInto(w<TwEdit>("edtMobileTel"), QStringLiteral("01098765432"));
+        QCOMPARE(w<TwEdit>("edtMobileTel")->text(), QStringLiteral("010-9876-5432"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(w<TwLabel>("wlbMarketSegmentSe")->text(), QStringLiteral("FIT"));
+        shoot(*m_screen, "DAI010-walkin");
+
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        // every committed save opens the key cards of room status (not part of this program here)
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), kNoKeyCards);
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN, MASTER_NO,"
+                      " U_EMP_NO, FN_ZA010MS_04(MOBILE_TEL)) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
+                 QStringList{room + "|홍길동|402|3|N|" + rsvNo + "-1|90002|010-9876-5432"});
+        QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3) FROM DA030MS WHERE RSV_NO = '"
+                      + rsvNo + "'"),
+                 QStringList{taskDate() + "|402|DX"});
+        // the screen is cleared for the next guest, the notice stays
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(m_screen->lblCheckInInfo->text(), QStringLiteral("입실등록이 완료되었습니다."));
+    }
+
+    // Every refusal of the input check shows its message, keeps the screen and writes nothing.
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("guest name empty") << "edtGuestName" << "" << "투숙객명을(를) 입력하여 주십시요.";
+        QTest::newRow("persons 0") << "nedPersonCnt" << "0" << "투숙인원이을(를) 입력하여 주십시요.";
+        QTest::newRow("tax empty") << "edtTax" << "" << "Tax구분을(를) 입력하여 주십시요.";
+        // the flag fields take Y or N only: another letter leaves them empty
+        QTest::newRow("tax letter") << "edtTax" << "X" << "Tax구분을(를) 입력하여 주십시요.";
+        QTest::newRow("VIP letter") << "edtVIPCode" << "Q" << "VIP코드을(를) 입력하여 주십시요.";
+        QTest::newRow("nation unknown") << "edtNation" << "QQ" << "국가코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("segment empty") << "edtMarketSegmentSe" << "" << "Market Segment을(를) 입력하여 주십시요.";
+        QTest::newRow("segment unknown") << "edtMarketSegmentSe" << "77" << "Market Segment이(가) 잘못 입력되었습니다.";
+        QTest::newRow("nation not in use") << "edtNation" << "SU" << "국가코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("rates of another guest type")
+            << "edtGuestType" << "999"
+            << "일자별 객실요금이 정확하지 않습니다.\r\r투숙 고객유형 : 999\r요금 고객유형 : 402";
+    }
+    void badInput()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QString room = freeRoom("DX");
+        startWalkIn();
+        typeInto(w<TwEdit>("edtRoomNo"), room);
+        press(m_screen.get(), Qt::Key_Return);
+        typeInto(w<TwEdit>("edtGuestName"), QStringLiteral("홍길동"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        auto *edit = m_screen->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        if (field == QLatin1String("edtGuestType")) {
+            // typed but not left: the save takes it as it stands
+            edit->setText(text);
+        } else {
+            typeInto(edit, text);
+            if (text.isEmpty())
+                edit->clear();
+        }
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), message);
+        QCOMPARE(registrations(), m_before);
+        QVERIFY(!m_screen->isSearchMode());
+    }
+
+    // The room field: a room that cannot take a guest is refused by name and emptied; a
+    // checkout before the check-in returns to the stay's date; nights recompute the
+    // checkout date.
+    void roomAndDates()
+    {
+        startWalkIn();
+        {
+            ModalScript script;
+            script.answer("bbtOk", kError);
+            typeInto(w<TwEdit>("edtRoomNo"), QStringLiteral("99999"));
+            press(m_screen.get(), Qt::Key_Return);
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("99999호는 가용객실이 아닙니다.")});
+            QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QString());
+        }
+        typeInto(w<TwEdit>("edtRoomNo"), freeRoom("DX"));
+        press(m_screen.get(), Qt::Key_Return);
+        typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("3"));
+        w<TwMaskEdit>("medCheckOutDate")->setFocus();
+        QCOMPARE(w<TwMaskEdit>("medCheckOutDate")->value(), AddDaysText(taskDate(), 3));
+        QCOMPARE(RoomRateList.size(), 3);
+        {
+            ModalScript script;
+            script.answer("bbtOk", kError);
+            typeInto(w<TwMaskEdit>("medCheckOutDate"), AddDaysText(taskDate(), -1));
+            w<TwEdit>("edtGuestName")->setFocus();
+            QCOMPARE(script.shown(),
+                     QStringList{QStringLiteral("퇴실일자가 입실일자보다 이전의 일자로 입력되었습니다.")});
+            QCOMPARE(w<TwMaskEdit>("medCheckOutDate")->value(), m_screen->RsvInfo.CHECKOUT_DATE);
+        }
+        {
+            ModalScript script;
+            script.answer("bbtOk", kError);
+            typeInto(w<TwMaskEdit>("medCheckOutDate"), QStringLiteral("20261341"));
+            w<TwEdit>("edtGuestName")->setFocus();
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("퇴실일자이(가) 잘못 입력되었습니다.")});
+        }
+    }
+
+    // Nights: at most two digits (a typed "100" stays "10"); 0 is a day use, checking out
+    // on the check-in date with one night's rate dated that day.
+    void nights()
+    {
+        startWalkIn();
+        typeInto(w<TwEdit>("edtRoomNo"), freeRoom("DX"));
+        press(m_screen.get(), Qt::Key_Return);
+        typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("100"));
+        w<TwEdit>("edtGuestName")->setFocus();
+        QCOMPARE(w<TwNumEdit>("nedNights")->value().toString(), QStringLiteral("10"));
+        QCOMPARE(w<TwMaskEdit>("medCheckOutDate")->value(), AddDaysText(taskDate(), 10));
+        QCOMPARE(RoomRateList.size(), 10);
+        typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("0"));
+        w<TwEdit>("edtGuestName")->setFocus();
+        QCOMPARE(w<TwMaskEdit>("medCheckOutDate")->value(), taskDate());
+        QCOMPARE(RoomRateList.size(), 1);
+        QCOMPARE(RoomRateList.first().USE_DATE, taskDate());
+    }
+
+    // Identity and telephone formats as typed.
+    void formats()
+    {
+        startWalkIn();
+        typeInto(w<TwEdit>("edtIDNo"), QStringLiteral("8001011234567"));
+        QCOMPARE(w<TwEdit>("edtIDNo")->text(), QStringLiteral("800101-1234567"));
+        typeInto(w<TwEdit>("edtNation"), QStringLiteral("JP"));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(w<TwEdit>("edtIDNo")->text(), QStringLiteral("8001011234567"));
+        typeInto(w<TwEdit>("edtHomeTel"), QStringLiteral("0212345678"));
+        QCOMPARE(w<TwEdit>("edtHomeTel")->text(), QStringLiteral("021-234-5678"));
+        typeInto(w<TwEdit>("edtHomeTel"), QStringLiteral("010"));
+        QCOMPARE(w<TwEdit>("edtHomeTel")->text(), QStringLiteral("010-"));
+    }
+
+    // Without a room the wake-up, related-room and today's-rate buttons say so.
+    void roomFirst()
+    {
+        startWalkIn();
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        m_screen->bbtMorningCall->click();
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("객실번호을(를) 입력하여 주십시요.")});
+    }
+
+    // A reservation typed in is never searched directly: the arrivals popup lists it, and
+    // the row chosen there loads: its guest, the masked identity number, its block as the
+    // room, the nightly rates from the business date, the reservation panel.
+    void reservationLoads()
+    {
+        searchReservation("90101");
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QStringLiteral("90101"));
+        QCOMPARE(w<TwLabel>("wlbTempRsvNo")->text(), QStringLiteral("9900090101"));
+        QCOMPARE(w<TwEdit>("edtGuestName")->text(), QStringLiteral("이단독"));
+        QCOMPARE(w<TwEdit>("edtIDNo")->text(), QStringLiteral("800101-1******"));
+        QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QStringLiteral("60205"));
+        QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("1"));
+        QCOMPARE(w<TwEdit>("edtMainYN")->text(), QStringLiteral("N"));
+        QVERIFY(!w<QPushButton>("sbtRelativeRoom")->isEnabled());
+        QCOMPARE(RoomRateList.size(), 2);
+        QCOMPARE(RoomRateList.first().USE_DATE, taskDate());
+        shoot(*m_screen, "DAI010-reservation");
+
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, CHECKIN_TYPE, MASTER_NO, U_EMP_NO) FROM DA010MS"
+                      " WHERE RSV_NO = '9900090101'"),
+                 QStringList{"60205|이단독|1|9900090101-1|90002"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = '9900090101'"), QStringList{"2"});
+        // the identity number shown masked keeps the stored one
+        QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '9900090101'"),
+                 QStringList{"8001011234567"});
+    }
+
+    // The gates in their order, each with its notice; a locked reservation keeps the stay
+    // panel and the save disabled.
+    void gates_data()
+    {
+        QTest::addColumn<QString>("rsvNo");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("saveEnabled");
+        QTest::newRow("1 cancelled") << "90104" << "" << "* 예약취소된 예약번호입니다." << false;
+        QTest::newRow("2 no-show") << "90105"
+                                   << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 1,"
+                                      " 'YYYYMMDD') WHERE RSV_NO = '9900090105'"
+                                   << "* NO-SHOW 예약번호입니다." << false;
+        QTest::newRow("3 other place") << "90106" << "" << "* 한빛호텔 예약번호입니다." << false;
+        QTest::newRow("4 past") << "90101"
+                                << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 3,"
+                                   " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
+                                << "* 과거예약 예약번호입니다." << false;
+        QTest::newRow("5 later") << "90101"
+                                 << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + 2,"
+                                    " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
+                                 << "* 금일 이후 예약번호입니다." << false;
+        QTest::newRow("6 all in") << "90101"
+                                  << "UPDATE CA010MS SET CHECKIN_ROOM_CNT = ROOM_CNT WHERE RSV_NO = '9900090101'"
+                                  << "예약된 객실이 모두 입실하였습니다." << false;
+        QTest::newRow("7 carried over") << "90107" << "" << "관리자만 입실등록 처리가 가능합니다." << true;
+    }
+    void gates()
+    {
+        QFETCH(QString, rsvNo);
+        QFETCH(QString, fixture);
+        QFETCH(QString, notice);
+        QFETCH(bool, saveEnabled);
+        if (!fixture.isEmpty())
+            TestDb::write(fixture);
+        ModalScript script;
+        script.expect("TfrmDAH010").press("bbtOK");
+        if (rsvNo == QLatin1String("90107"))
+            script.answer("bbtOk", kInfo);
+        typeInto(w<TwEdit>("edtRsvNo"), rsvNo);
+        press(m_screen.get(), Qt::Key_Return);
+        QTRY_COMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->lblCheckInInfo->text(), notice);
+        QCOMPARE(m_screen->bbtSave->isEnabled(), saveEnabled);
+        QCOMPARE(w<QWidget>("panCheckInfo")->isEnabled(), saveEnabled);
+        if (rsvNo == QLatin1String("90107")) {
+            QCOMPARE(script.shown().last(), QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
+            QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
+            QCOMPARE(w<TwMaskEdit>("medCheckInDate")->value(), taskDate());
+            QVERIFY(!m_screen->bbtChangeRsv->isEnabled());
+        }
+        if (QTest::currentDataTag() == QLatin1String("6 all in")) {
+            // the first registration shown read-only: none yet, so empty and zero
+            QCOMPARE(w<TwEdit>("edtGuestName")->text(), QString());
+            QVERIFY(w<TwNumEdit>("nedTotalRate")->value().isZero());
+        }
+        if (QTest::currentDataTag() == QLatin1String("3 other place"))
+            shoot(*m_screen, "DAI010-gate");
+        QCOMPARE(registrations(), m_before);
+    }
+
+    // The stay check of a member's reservation: "1021" informs and the save goes on,
+    // "1020" opens the daily rates (cancelled: no save, no message), a refusal shows the
+    // server's text; nothing is written unless the save went on.
+    void eligibility_data()
+    {
+        QTest::addColumn<int>("allowance"); // nights this year, -1 none
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("0000") << -1 << false << "" << true;
+        QTest::newRow("1021 every night over") << 0 << false << "MOM OVER 입실등록입니다." << true;
+        QTest::newRow("1020 some nights over")
+            << 1 << false << "MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다." << false;
+        QTest::newRow("refused") << -1 << true << "회원 사용기간이 종료되었습니다." << false;
+    }
+    void eligibility()
+    {
+        QFETCH(int, allowance);
+        QFETCH(bool, expired);
+        QFETCH(QString, message);
+        QFETCH(bool, saved);
+        const QString member = QStringLiteral("0001000200");
+        TestDb::write("DELETE FROM BB030MS WHERE MEMBER_NO = $1", {member});
+        if (allowance >= 0)
+            TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT, SUM_CNT, WIN_CNT)"
+                          " VALUES ($1, $2, $3, 0, 0, 0)",
+                          {member, taskDate().left(4), QString::number(allowance)});
+        if (expired)
+            TestDb::write("UPDATE BB010MS SET USE_DATE_TO = '20000101' WHERE MEMBER_NO = $1", {member});
+        searchReservation("90103");
+        QCOMPARE(w<TwEdit>("edtMemberNo")->text(), member);
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        ModalScript script;
+        if (message.startsWith(QStringLiteral("MOM OVER 일자")))
+            script.answer("bbtOk", kInfo).expect("TfrmDAH070").press("bbtClose");
+        else if (message.startsWith(QLatin1String("MOM OVER")))
+            script.answer("bbtOk", kInfo);
+        else if (!message.isEmpty())
+            script.answer("bbtOk", kError);
+        if (saved) {
+            script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+            script.answer("bbtOk", kError); // the key cards
+        }
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        if (!message.isEmpty())
+            QCOMPARE(script.shown().first(), message);
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090103'"),
+                 QStringList{saved ? "1" : "0"});
+        QCOMPARE(m_screen->isSearchMode(), saved);
+    }
+
+    // A recorded room-rate change of the reservation is pointed out after the save,
+    // also after one that was rolled back.
+    void rateChangeQuestion_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("committed") << false;
+        QTest::newRow("rolled back") << true;
+    }
+    void rateChangeQuestion()
+    {
+        QFETCH(bool, refused);
+        TestDb::write("INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,"
+                      " BEFORE_ROOM_AMT, AFTER_ROOM_AMT) VALUES ('1001', '9900090101', 1, '20260101', 1, '20260101',"
+                      " 200000, 180000)");
+        searchReservation("90101");
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        if (refused) // another workstation took the room meanwhile
+            TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME)"
+                          " VALUES ('1001', '9900099999', 1, '60205', 'N', '선점')");
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        script.answer("bbtOk", kError);
+        script.expect(kAsk).press("bbtYes");
+        script.answer("Ok", "MessageBox");
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), (QStringList{refused ? script.shown().value(1) : kNoKeyCards,
+                                                     "객실료가 변경되었습니다. 확인하시겠습니까?",
+                                                     "등록조회 - 객실료변경현황에서 확인바랍니다."}));
+        if (refused)
+            QVERIFY(script.shown().value(1).startsWith(QStringLiteral("오류가 발생되었습니다.\r\r")));
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090101'"), QStringList{refused ? "0" : "1"});
+    }
+
+    // The mobile coupons of a package guest are registered like every front-desk write:
+    // the operator's password, then one transaction; under the night-audit lock nothing.
+    void mobileCoupons_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("registered") << false;
+        QTest::newRow("night audit running") << true;
+    }
+    void mobileCoupons()
+    {
+        QFETCH(bool, locked);
+        searchReservation("90101");
+        if (locked)
+            TestDb::write("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                          " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'",
+                          {taskDate()});
+        ModalScript script;
+        if (locked)
+            script.answer("bbtOk", kError);
+        else
+            script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        m_screen->bbt_MobilePackageNo->click();
+        QCOMPARE(script.pending(), 0);
+        if (locked)
+            QCOMPARE(script.shown(), QStringList{"현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"});
+        const QString count = rows("SELECT COUNT(*) FROM DA091MS WHERE RSV_NO = '9900090101'").value(0)
+                              + u'|' + rows("SELECT COUNT(*) FROM BJ021MS WHERE RSV_NO = '9900090101'").value(0);
+        if (locked)
+            QCOMPARE(count, QStringLiteral("0|0"));
+        else
+            QVERIFY(count != QLatin1String("0|0"));
+    }
+
+    // A three-room group: F10 opens the related rooms, the two assigned rooms are added,
+    // and F2 writes three registrations under one new master number, the screen's room
+    // the main one. A refusal in the third room writes none of the three and keeps the
+    // screen for another try.
+    void threeRoomGroup_data()
+    {
+        QTest::addColumn<bool>("thirdRefused");
+        QTest::newRow("saved") << false;
+        QTest::newRow("third room refused") << true;
+    }
+    void threeRoomGroup()
+    {
+        QFETCH(bool, thirdRefused);
+        searchReservation("90102");
+        QCOMPARE(w<TwEdit>("edtMainYN")->text(), QStringLiteral("Y"));
+        QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QStringLiteral("60206"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        {
+            ModalScript script;
+            script.expect("TfrmDAH040")
+                .run([](QDialog &d) {
+                    TRealGrid *assigned = d.findChild<TRealGrid *>("rgrAssigned");
+                    QCOMPARE(assigned->rowCount(), 2);
+                    clickCell(assigned, 0, 0);
+                    QTableView *view = assigned->view();
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                                      view->visualRect(assigned->model()->index(1, 0)).center());
+                    d.findChild<QToolButton *>("sbtAddAll")->click();
+                    TRealGrid *right = d.findChild<TRealGrid *>("rgrRelative");
+                    QCOMPARE(right->rowCount(), 3);
+                    right->setCells(7, 0, QStringLiteral("한단체"));
+                    right->setCells(7, 1, QStringLiteral("김둘"));
+                    right->setCells(7, 2, QStringLiteral("박셋"));
+                })
+                .press("bbtOK");
+            press(m_screen.get(), Qt::Key_F10);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(CIRoomList.size(), 2);
+        if (thirdRefused) // the third room is taken by another stay meanwhile
+            TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME)"
+                          " VALUES ('1001', '9900099999', 1, '60209', 'N', '선점')");
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        if (thirdRefused) {
+            script.answer("bbtOk", kError);
+        } else {
+            script.expect("TfrmDZP020").press("bbtClose"); // the group's routing setup, no password asked
+            script.answer("bbtOk", kError);                 // the key cards
+        }
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        const QStringList stored =
+            rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, MAIN_YN) FROM DA010MS"
+                 " WHERE RSV_NO = '9900090102' ORDER BY MANAGE_NO");
+        if (thirdRefused) {
+            QVERIFY(script.shown().last().startsWith(QStringLiteral("오류가 발생되었습니다.\r\r")));
+            QCOMPARE(stored, QStringList());
+            QVERIFY(!m_screen->isSearchMode());
+            QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QStringLiteral("60206"));
+            QCOMPARE(CIRoomList.size(), 2);
+        } else {
+            QCOMPARE(stored, (QStringList{"1|60206|한단체|Y", "2|60208|김둘|N", "3|60209|박셋|N"}));
+            QCOMPARE(rows("SELECT COUNT(DISTINCT MASTER_NO) FROM DA010MS WHERE RSV_NO = '9900090102'"),
+                     QStringList{"1"});
+        }
+    }
+
+    // The search buttons of the stay open their pickers and popups (closed here without
+    // a choice: the field keeps its value and the focus).
+    void pickers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("member search") << "sbtSearchMemberNo" << "TfrmDAH020" << "edtMemberNo";
+        QTest::newRow("room status") << "sbtSearchRoomNo" << "TfrmDAH030" << "edtRoomNo";
+        QTest::newRow("guest type code") << "sbtSearchGuestType" << "TfrmDZP900" << "edtGuestType";
+        QTest::newRow("tax code") << "sbtSearchTax" << "TfrmDZP900" << "edtTax";
+        QTest::newRow("nation code") << "sbtSearchNation" << "TfrmDZP900" << "edtNation";
+        QTest::newRow("post code") << "sbtSearchZipCode" << "TfrmDZP100" << "medZipCode";
+        QTest::newRow("cars") << "sbtSearchCarNo" << "TfrmDAH060" << "edtCarNo";
+    }
+    void pickers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        startWalkIn();
+        auto *edit = m_screen->findChild<QLineEdit *>(field);
+        const QString before = edit->text();
+        ModalScript script;
+        script.expect(dialog).press("bbtClose");
+        w<QToolButton>(button.toLatin1().constData())->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{dialog});
+        QCOMPARE(edit->text(), before);
+        activate(m_screen.get());
+        QVERIFY(edit->hasFocus());
+    }
+
+    // The reservation remark popup opens for the loaded reservation.
+    void reservationRemark()
+    {
+        searchReservation("90101");
+        ModalScript script;
+        script.expect("TfrmDAH110").press("bbtClose");
+        m_screen->bbtChangeRsvRemark->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{"TfrmDAH110"});
+    }
+
+    // The notice blinks on even ticks, 50 ticks in all, then clears itself.
+    void blinkingNotice()
+    {
+        m_screen->ShowInfo(QStringLiteral("* 테스트"));
+        QVERIFY(m_screen->Timer.isActive());
+        for (int i = 0; i < 50; ++i)
+            QMetaObject::invokeMethod(&m_screen->Timer, "timeout", Qt::DirectConnection);
+        QVERIFY(m_screen->Timer.isActive());
+        QMetaObject::invokeMethod(&m_screen->Timer, "timeout", Qt::DirectConnection);
+        QVERIFY(!m_screen->Timer.isActive());
+        QCOMPARE(m_screen->lblCheckInInfo->text(), QString());
+    }
+
+private:
+    template <class T = TwEdit> T *w(const char *name) const
+    {
+        T *found = m_screen->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    static QString AddDaysText(const QString &date, int n)
+    {
+        return QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(n).toString(QStringLiteral("yyyyMMdd"));
+    }
+
+    void searchReservation(const QString &shortNo)
+    {
+        ModalScript script;
+        script.expect("TfrmDAH010").press("bbtOK");
+        typeInto(w<TwEdit>("edtRsvNo"), shortNo);
+        press(m_screen.get(), Qt::Key_Return);
+        QTRY_COMPARE(script.pending(), 0);
+    }
+
+    void startWalkIn()
+    {
+        ModalScript script;
+        script.expect(kAsk).press("bbtYes");
+        press(m_screen.get(), Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+    }
+
+    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TfrmDAI010> m_screen;
+    QStringList m_before;
+};
+
+QTEST_MAIN(TestCheckIn)
+#include "tst_checkin.moc"
