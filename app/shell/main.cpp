@@ -7,6 +7,7 @@
 #include "app/shell/SingleInstance.h"
 #include "app/shell/ZZC010.h"
 #include "frontdesk/Frontdesk.h"
+#include "telephone/Telephone.h"
 #include "platform/Errors.h"
 #include "roomstatus/RoomStatus.h"
 
@@ -21,6 +22,7 @@ void RegisterScreens(ScreenRegistry &registry)
 {
     registerFrontdeskScreens(registry);
     registerRoomStatusScreens(registry);
+    registerTelephoneScreens(registry);
 }
 
 // A second start asked for the running client: the dialog in front (settings, a box)

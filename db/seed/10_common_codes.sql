@@ -18,7 +18,9 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
     ('F0006', ' ', '단체결제구분', NULL),
     ('B0001', ' ', '회원구분', NULL),
     ('DZ005', ' ', '메이드구분', NULL),
-    ('DG012', ' ', '품목구분', NULL)
+    ('DG012', ' ', '품목구분', NULL),
+    ('DF001', ' ', 'Call Type', NULL),
+    ('DF002', ' ', '요금종류', NULL)
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;
 
 -- Guest types: ITEM1 in use, ITEM3 offered in a membership hotel, ITEM4 elsewhere,
@@ -120,4 +122,15 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) VALU
     ('DG012', '15', '유니폼',    'Y', 'N', 'N', 'Y'),
     ('DG012', '16', '미니바',    'Y', 'Y', 'N', 'N'),
     ('DG012', '17', '파손/분실', 'Y', 'Y', 'N', 'N')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+
+-- Telephone call types and rate kinds of the tariff tables.
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
+    ('DF001', '1', '시내', 'Y'),
+    ('DF001', '2', '시외', 'Y'),
+    ('DF001', '3', '국제', 'Y'),
+    ('DF001', '4', '이동전화', 'Y'),
+    ('DF002', '1', '주간', 'Y'),
+    ('DF002', '2', '야간', 'Y'),
+    ('DF002', '3', '심야', 'Y')
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;

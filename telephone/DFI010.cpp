@@ -1,0 +1,220 @@
+#include "DFI010.h"
+
+#include "app/base/DZD000.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/DZP040.h"
+#include "common/DZP050.h"
+#include "common/PopupSave.h"
+#include "common/StayLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "ui_DFI010.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+enum DFI010Col { WakeRoom, WakeCallTime, WakeTrans, WakeUpjang, WakeRsvNo, WakeManageNo, WakeEmp };
+
+const QString kLinkFailed = QStringLiteral("전화연결 통신에 실패하였습니다.\r\r전산실로 문의하십시요");
+
+} // namespace
+
+TfrmDFI010::TfrmDFI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDFI010)
+{
+    setObjectName(QStringLiteral("frmDFI010"));
+    setWindowTitle(QStringLiteral("모닝콜입력"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true; // a date without calls takes its first one
+    panData->setFixedWidth(220);
+    m_ui->setupUi(panData);
+    PlaceOnSearchPanel(m_ui->panCriteria);
+    medTaskDate = m_ui->medTaskDate;
+    wlbYoil = m_ui->wlbYoil;
+    cboTransYN = m_ui->cboTransYN;
+    cboSort = m_ui->cboSort;
+    edtRoomNo = m_ui->edtRoomNo;
+    medTaskTime = m_ui->medTaskTime;
+    bbtEtcMaechul = m_ui->bbtEtcMaechul;
+    bbtDelete->hide();
+    popHotkeyDelete->setEnabled(false);
+
+    cboTransYN->setEntries({QStringLiteral("[전 체]"), QStringLiteral("전송 데이타"), QStringLiteral("미전송 데이타")},
+                           {QString(), QStringLiteral("Y"), QStringLiteral("N")});
+    cboTransYN->setCurrentIndex(0);
+    cboSort->setEntries({QStringLiteral("객실번호"), QStringLiteral("발생시간")},
+                        {QStringLiteral("ROOM_NO"), QStringLiteral("CALL_TIME")});
+    cboSort->setCurrentIndex(0);
+
+    rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=80;align=center;maxlen=5"),
+                             QStringLiteral("발생시간;field=CALL_TIME;width=80;align=center;format=99:99;0;"),
+                             QStringLiteral("전송상태;field=TRANS_STATUS;width=70;readonly;align=center"),
+                             QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
+                             QStringLiteral("예약번호;field=RSV_NO;hidden"),
+                             QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+                             QStringLiteral("담당자;field=I_EMP_NO;width=90;readonly;align=center")});
+    prcDProc.setProcName(QStringLiteral("PR_DFI010_01"));
+
+    // the forced send has no button of its own: its key only, and the operator's password
+    bbtEtcMaechul->hide();
+    bbtEtcMaechul->setEnabled(false);
+    popHotkeyEtcMaechul = FormKit::addHotkey(this, QStringLiteral("popHotkeyEtcMaechul"), QStringLiteral("강제전송"),
+                                             QKeySequence(Qt::CTRL | Qt::Key_F5));
+    FormKit::bind(popHotkeyEtcMaechul, &QAction::triggered, this, &TfrmDFI010::bbtEtcMaechulClick);
+}
+
+TfrmDFI010::~TfrmDFI010() = default;
+
+void TfrmDFI010::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    medTaskDate->setValue(TaskDate);
+    wlbYoil->setText(GetDayOfWeekText(TaskDate, true));
+}
+
+bool TfrmDFI010::failField(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TfrmDFI010::bbtSearchClick()
+{
+    const QString date = medTaskDate->value();
+    if (date.trimmed().isEmpty()) {
+        failField(medTaskDate, QStringLiteral("발생일자을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+    if (!IsValidDate8(date)) {
+        failField(medTaskDate, QStringLiteral("발생일자이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    wlbYoil->setText(GetDayOfWeekText(date, true));
+    // the calls of the workstation's business place: another place's rooms are not its
+    // clerks' to change
+    QString sql = QStringLiteral("SELECT  SUBSTR(DATA, 8, 5) AS ROOM_NO,"
+                                 "        SUBSTR(DATA, 17, 4) AS CALL_TIME,"
+                                 "        TRANS_STATUS, UPJANG_CODE, RSV_NO, MANAGE_NO,"
+                                 "        FN_GET_EMP_NAME(I_EMP_NO) AS I_EMP_NO"
+                                 " FROM   DF910MS"
+                                 " WHERE  TASK_GUBUN = :ATCP_TASK_GUBUN"
+                                 " AND    TASK_DATE = :ATASK_DATE"
+                                 " AND    UPJANG_CODE = :AUPJANG_CODE");
+    const QString trans = cboTransYN->value();
+    if (!trans.isEmpty())
+        sql += QStringLiteral(" AND     TRANS_STATUS = :ATRANS_STATUS");
+    // the sort column is one of the combo's own codes, never typed text
+    const QString sort = cboSort->value() == QLatin1String("CALL_TIME") ? QStringLiteral("CALL_TIME, ROOM_NO")
+                                                                          : QStringLiteral("ROOM_NO, CALL_TIME");
+    sql += QStringLiteral(" ORDER BY ") + sort;
+    qryQuery.setSql(sql);
+    qryQuery.bind(u"ATCP_TASK_GUBUN", QStringLiteral("3")).bind(u"ATASK_DATE", date).bind(u"AUPJANG_CODE", CurUpjangCode);
+    if (!trans.isEmpty())
+        qryQuery.bind(u"ATRANS_STATUS", trans);
+    TfrmDZI020::bbtSearchClick();
+}
+
+void TfrmDFI010::bbtAddClick()
+{
+    rgrGrid->commitEditor();
+    TfrmDZI020::bbtAddClick();
+    const int r = rgrGrid->row();
+    if (r >= 0)
+        rgrGrid->setCells(WakeTrans, r, QStringLiteral("N"));
+}
+
+void TfrmDFI010::edtExit(QWidget *sender)
+{
+    if (sender == edtRoomNo) {
+        const QString room = edtRoomNo->text().trimmed();
+        if (room.size() == 4)
+            edtRoomNo->setText(ZeroPad5(room));
+        const int r = rgrGrid->row();
+        QString rsvNo, manageNo, guestName;
+        if (r >= 0 && rgrGrid->rowStatus(r) == RowStatus::Inserted) {
+            const bool found = FindInHouseStay(edtRoomNo->text(), rsvNo, manageNo, guestName);
+            // a room not in house keeps no stay: the save refuses it
+            rgrGrid->setCells(WakeUpjang, r, found ? CurUpjangCode : QString());
+            rgrGrid->setCells(WakeRsvNo, r, found ? rsvNo : QString());
+            rgrGrid->setCells(WakeManageNo, r, found ? manageNo : QString());
+        }
+    }
+    TfrmDZI020::edtExit(sender);
+}
+
+bool TfrmDFI010::CheckData()
+{
+    if (!TfrmDZI020::CheckData())
+        return false;
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return true;
+    QString room = rgrGrid->cellValue(WakeRoom, r).trimmed();
+    if (room.isEmpty())
+        return failField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+    if (room.size() == 4) {
+        room = ZeroPad5(room);
+        rgrGrid->setCells(WakeRoom, r, room);
+        edtRoomNo->setText(room);
+    }
+    const QString time = rgrGrid->cellValue(WakeCallTime, r).trimmed();
+    if (time.isEmpty())
+        return failField(medTaskTime, QStringLiteral("발생시간을(를) 입력하여 주십시요."));
+    if (!IsValidTime4(time))
+        return failField(medTaskTime, QStringLiteral("발생시간이(가) 잘못 입력되었습니다."));
+    return true;
+}
+
+void TfrmDFI010::SaveChanges()
+{
+    prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
+    prcDProc.paramByName(u"AFORCE_YN").setValue(QStringLiteral("N"));
+    TfrmDZI020::SaveChanges();
+}
+
+void TfrmDFI010::bbtSaveClick()
+{
+    if (rgrGrid->editorWidget())
+        rgrGrid->commitEditor();
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    NotifyLinkServer();
+    // the list again as the link sees it
+    bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(focus, &back);
+    }
+}
+
+void TfrmDFI010::NotifyLinkServer()
+{
+    if (!IsCommServerUp(2))
+        ShowErrorDialog(kLinkFailed);
+}
+
+void TfrmDFI010::bbtEtcMaechulClick()
+{
+    QString line;
+    if (!InputWorkReason(QStringLiteral("전송할 데이타를 입력하여 주십시요."), line))
+        throw EAbort();
+    if (!ConfirmOperatorPassword(QStringLiteral("DFI010"), true))
+        throw EAbort();
+    const QString taskDate = GetTaskDate();
+    SavePopupChanges(this, [&] {
+        ExecPopupProc(QStringLiteral("PR_DFI010_02"), {{QStringLiteral("ATASK_DATE"), taskDate},
+                                                       {QStringLiteral("ADATA"), line}});
+    });
+    NotifyLinkServer();
+}

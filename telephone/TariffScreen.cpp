@@ -1,0 +1,154 @@
+#include "TariffScreen.h"
+
+#include "DFH040.h"
+
+#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "common/CodeLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+TfrmDFTariff::TfrmDFTariff(const QString &objectName, const QString &caption, QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+    panData->setFixedWidth(300);
+    m_fields = new QFormLayout(panData);
+}
+
+TwEdit *TfrmDFTariff::addField(const QString &label, const QString &name, int column, int maxLength,
+                               const QString &head, int nameColumn)
+{
+    auto *edit = new TwEdit(panData);
+    edit->setObjectName(name);
+    edit->setHint(QString::number(column));
+    edit->setMaxLength(maxLength);
+    if (head.isEmpty()) {
+        m_fields->addRow(label, edit);
+        return edit;
+    }
+    auto *row = new QWidget(panData);
+    auto *box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    edit->setParent(row);
+    edit->setFixedWidth(60);
+    box->addWidget(edit);
+    auto *button = new QToolButton(row);
+    button->setObjectName(QStringLiteral("sbtSearch") + name.mid(3));
+    button->setText(QStringLiteral("…"));
+    button->setFocusPolicy(Qt::NoFocus);
+    box->addWidget(button);
+    auto *nameLabel = new TwLabel(row);
+    nameLabel->setObjectName(QStringLiteral("wlb") + name.mid(3) + QStringLiteral("Name"));
+    box->addWidget(nameLabel, 1);
+    // the name shows the row's name column, as the list read it
+    if (nameColumn >= 0)
+        nameLabel->setHint(QString::number(nameColumn));
+    m_fields->addRow(label, row);
+    m_codes.insert(edit, {head, nameLabel, nameColumn});
+    connect(button, &QToolButton::clicked, this, [this, edit] { RunAction([&] { pick(edit); }); });
+    return edit;
+}
+
+TwEdit *TfrmDFTariff::addCriterion(const QString &label, const QString &name, const QString &head)
+{
+    if (!m_criteria) {
+        m_criteria = new QWidget;
+        new QHBoxLayout(m_criteria);
+        m_criteria->layout()->setContentsMargins(0, 0, 0, 0);
+        PlaceOnSearchPanel(m_criteria);
+    }
+    auto *box = static_cast<QHBoxLayout *>(m_criteria->layout());
+    box->addWidget(new QLabel(label, m_criteria));
+    auto *edit = new TwEdit(m_criteria);
+    edit->setObjectName(name);
+    edit->setFixedWidth(60);
+    box->addWidget(edit);
+    auto *button = new QToolButton(m_criteria);
+    button->setObjectName(QStringLiteral("sbtSearch") + name.mid(3));
+    button->setText(QStringLiteral("…"));
+    button->setFocusPolicy(Qt::NoFocus);
+    box->addWidget(button);
+    auto *nameLabel = new TwLabel(m_criteria);
+    nameLabel->setMinimumWidth(100);
+    box->addWidget(nameLabel);
+    m_codes.insert(edit, {head, nameLabel, -1});
+    connect(button, &QToolButton::clicked, this, [this, edit] { RunAction([&] { pick(edit); }); });
+    return edit;
+}
+
+QString TfrmDFTariff::CodeName(const QString &head, const QString &code)
+{
+    if (code.trimmed().isEmpty())
+        return {};
+    if (head == QLatin1String("CORP"))
+        return LookupText(QStringLiteral("SELECT NAME FROM SMDRCORP WHERE SAUPJANGCD = '01' AND CODE = :ACODE"),
+                          {{u"ACODE", code}});
+    return GetCodeName(head, code);
+}
+
+void TfrmDFTariff::showName(TwEdit *edit)
+{
+    const CodeField f = m_codes.value(edit);
+    const QString name = CodeName(f.head, edit->text().trimmed());
+    f.name->setText(name);
+    const int r = rgrGrid->row();
+    if (f.nameColumn >= 0 && r >= 0 && BoundColumn(edit) >= 0)
+        rgrGrid->setCells(f.nameColumn, r, name);
+}
+
+void TfrmDFTariff::pick(TwEdit *edit)
+{
+    if (!edit->isEnabled() || edit->isReadOnly())
+        return;
+    const CodeField f = m_codes.value(edit);
+    QString code = edit->text().trimmed(), name;
+    const bool picked = f.head == QLatin1String("CORP") ? PickCarrier(code, name) : PickCommonCode(f.head, code, name);
+    if (!picked)
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->setText(code);
+    showName(edit);
+}
+
+void TfrmDFTariff::edtExit(QWidget *sender)
+{
+    if (auto *edit = qobject_cast<TwEdit *>(sender); edit && m_codes.contains(edit))
+        showName(edit);
+    TfrmDZI020::edtExit(sender);
+}
+
+void TfrmDFTariff::bbtSearchClick()
+{
+    qryQuery.bind(u"ASAUPJANGCD", QStringLiteral("01"));
+    TfrmDZI020::bbtSearchClick();
+}
+
+void TfrmDFTariff::SaveChanges()
+{
+    prcDProc.paramByName(u"ASAUPJANGCD").setValue(QStringLiteral("01"));
+    TfrmDZI020::SaveChanges();
+}
+
+bool TfrmDFTariff::Fail(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QString TfrmDFTariff::Cell(int column) const
+{
+    const int r = rgrGrid->row();
+    return r < 0 ? QString() : rgrGrid->cellValue(column, r).trimmed();
+}

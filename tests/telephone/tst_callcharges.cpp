@@ -1,0 +1,185 @@
+// The call-charge inquiries over a day of calls the telephone-link simulator wrote, and
+// the printed list as a PDF file.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/CommonFuncs.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "telephone/DFS020.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kDay = QStringLiteral("20261213");
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    // Qt's PDF writer maps the blank of the Korean fonts to U+0001 in the text layer.
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), u' ').simplified();
+}
+
+QStringList gridRows(TCustomRealGrid *g, const QList<int> &cols)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int c : cols)
+            cells << g->cellValue(c, r);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+} // namespace
+
+class TestCallCharges : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkstation> m_ws;
+
+    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_ws->service); }
+
+    // The exchange's traffic of the day, as the simulator writes it.
+    void fillDay()
+    {
+        const QString conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                                     .arg(qEnvironmentVariable("ROOM_PGHOST"),
+                                          qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), m_ws->service,
+                                          qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")));
+        QProcess sim;
+        sim.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
+                  {QStringLiteral("--db"), conninfo, QStringLiteral("--fill-day"), kDay});
+        QVERIFY(sim.waitForFinished(30000));
+        QCOMPARE(sim.exitCode(), 0);
+        QVERIFY(dbText(QStringLiteral("SELECT COUNT(*) FROM DF020MS")).toInt() >= 20);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing (poppler-utils)");
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        CurUpjangCode = QStringLiteral("1001");
+        LoginUserName = QStringLiteral("김관리");
+        LaserPrinterName = PdfPrinterName;
+    }
+    void cleanup() { m_ws.reset(); }
+
+    // This business place's rooms only, from the first of the month; the room filter
+    // matches "4" + the room exactly, so four characters match nothing.
+    void detailOfThisPlace()
+    {
+        fillDay();
+        ModalScript script;
+        TfrmDFS020 s;
+        showActive(&s);
+        QCOMPARE(s.medDateFrom->value(), QStringLiteral("20261201"));
+        QCOMPARE(s.medDateTo->value(), kDay);
+        press(&s, Qt::Key_F3);
+        const QString expected = dbText(QStringLiteral(
+            "SELECT COUNT(*) || '/' || SUM(AMOUNT) FROM DF020MS A JOIN DZ020MS B"
+            " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
+        QCOMPARE(QString::number(s.rgrGrid->rowCount()) + u'/' + s.rgrGrid->footerText(11).remove(u','), expected);
+        QVERIFY(s.rgrGrid->rowCount() > 0);
+        for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
+            QVERIFY(s.rgrGrid->cellValue(1, r).startsWith(QStringLiteral("60")));
+        QVERIFY(dbText(QStringLiteral("SELECT COUNT(*) FROM DF020MS WHERE CALLER = '430201'")).toInt() > 0);
+        shoot(s, QStringLiteral("DFS020"));
+
+        typeInto(s.edtRoomNo, QStringLiteral("60201"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 3);
+        QCOMPARE(gridRows(s.rgrGrid, {1}), (QStringList{"60201", "60201", "60201"}));
+        typeInto(s.edtRoomNo, QStringLiteral("6020"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+    }
+
+    // Counted per business place and call type with subtotals and the total; a call of
+    // another place's room counts under that place.
+    void summaryPerPlace()
+    {
+        fillDay();
+        ModalScript script;
+        TfrmDFS030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT COALESCE(B.UPJANG_CODE, ''), COALESCE(A.CALLTYPE, ''), COUNT(*), SUM(A.AMOUNT)"
+            " FROM DF020MS A JOIN DZ020MS B ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)"
+            " GROUP BY ROLLUP (B.UPJANG_CODE, A.CALLTYPE)"
+            " ORDER BY B.UPJANG_CODE NULLS LAST, A.CALLTYPE NULLS LAST"));
+        QCOMPARE(gridRows(s.rgrGrid, {0, 2, 4, 5}), expected);
+        const QStringList names = gridRows(s.rgrGrid, {1, 3});
+        QVERIFY(names.contains(QStringLiteral("아펜호텔|소계")));
+        QCOMPARE(names.last(), QStringLiteral("합계|"));
+        QVERIFY(gridRows(s.rgrGrid, {0}).contains(QStringLiteral("1003")));
+        shoot(s, QStringLiteral("DFS030"));
+    }
+
+    // The raw lines of the link in the period, in the order they came.
+    void rawLines()
+    {
+        fillDay();
+        ModalScript script;
+        TfrmDFS040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), dbText(QStringLiteral("SELECT COUNT(*) FROM DF020MS")).toInt());
+        QVERIFY(s.rgrGrid->cellValue(2, 0).startsWith(QStringLiteral("SMDR 4")));
+        QCOMPARE(s.rgrGrid->cellValue(0, 0), kDay);
+    }
+
+    // The printed list: its header lines, one line per call, the count and the total.
+    void reportAsPdf()
+    {
+        fillDay();
+        ModalScript script;
+        TfrmDFS020 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(QFile::exists(s.LastPrintFile));
+        const QString text = pdfText(s.LastPrintFile);
+        const QString total = dbText(QStringLiteral(
+            "SELECT TO_CHAR(SUM(AMOUNT), 'FM999,999,999') FROM DF020MS A JOIN DZ020MS B"
+            " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
+        for (const QString &part :
+             {QStringLiteral("전화료 부과내역"), QStringLiteral("조회조건 : Call Type : [전 체] 지 역 : [전 체]"),
+              QStringLiteral("영업일자 : 2026-12-01[TUE] ~ 2026-12-13[SUN]"), QStringLiteral("정렬순서 : 발생일자, 시작시간"),
+              QStringLiteral("건 수 : %1").arg(s.rgrGrid->rowCount()), QStringLiteral("합 계 : ") + total,
+              QStringLiteral("DFP020")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
+        if (!shots.isEmpty())
+            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                           QStringLiteral("1"), s.LastPrintFile, shots + QStringLiteral("/DFP020")});
+    }
+};
+
+QTEST_MAIN(TestCallCharges)
+#include "tst_callcharges.moc"

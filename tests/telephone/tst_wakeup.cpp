@@ -1,0 +1,389 @@
+// Wake-up calls: the popup in both modes, the wake-up screen's list, save, poke and
+// forced send, against the real server and the telephone-link simulator.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/DZD000.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "common/PopupWrappers.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "telephone/DFH010.h"
+#include "telephone/DFI010.h"
+#include "telephone/Telephone.h"
+#include "app/base/ScreenRegistry.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kBadTime = QStringLiteral("발생시간이(가) 잘못 입력되었습니다.");
+
+// The telephone-link simulator on a free port, playing the exchange on the test's
+// database; stopped with the object.
+class LinkServer
+{
+public:
+    explicit LinkServer(const QString &db)
+    {
+        const QString conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                                     .arg(qEnvironmentVariable("ROOM_PGHOST"),
+                                          qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), db,
+                                          qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")));
+        m_proc.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
+                     {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), conninfo});
+        if (m_proc.waitForReadyRead(20000)) {
+            const QByteArray line = m_proc.readLine().trimmed();
+            if (line.startsWith("listening "))
+                m_port = line.mid(10).toInt();
+        }
+    }
+    ~LinkServer()
+    {
+        m_proc.kill();
+        m_proc.waitForFinished();
+    }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_proc;
+    int m_port = 0;
+};
+
+
+TRealGrid *grid(QWidget &w)
+{
+    return w.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+}
+
+// Every row of the grid, its shown cells joined by "|".
+QStringList gridRows(TRealGrid *g, int cols)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << g->cellValue(c, r);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+void typeCell(TRealGrid *g, int col, int row, const QString &text)
+{
+    clickCell(g, col, row);
+    typeKeys(text, g);
+    g->commitEditor();
+}
+
+// The wake-up rows: "room|time|sent|stay" in room order.
+QStringList queued()
+{
+    return TestDb::rows(QStringLiteral(
+        "SELECT SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4), TRANS_STATUS, RSV_NO || '-' || MANAGE_NO, I_EMP_NO"
+        " FROM DF910MS WHERE TASK_GUBUN = '3' ORDER BY 1, TASK_DATE, SEQ"));
+}
+
+void queueCall(const QString &room, const QString &time, const QString &rsvNo, const QString &manageNo,
+               const QString &sent = QStringLiteral("N"))
+{
+    TestDb::write(QStringLiteral("SELECT PR_DFI010_01('20261213', $1, $2, '1001', $3, $4, 'N', '90001', '10.0.0.1')"),
+                  {room, time, rsvNo, manageNo});
+    if (sent == QLatin1String("Y"))
+        TestDb::write(QStringLiteral("UPDATE DF910MS SET TRANS_STATUS = 'Y' WHERE SUBSTR(DATA, 8, 5) = $1"), {room});
+}
+
+} // namespace
+
+class TestWakeUp : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TfrmDZD000> m_dm;
+
+    // Points telephone-link server 2 (the wake-up calls') at a port of this machine; the
+    // shared procedures read the endpoints when they are created.
+    void setLinkServer2(int port)
+    {
+        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '127.0.0.1', ITEM2 = $1, ITEM3 = '2000'"
+                                     " WHERE HEAD = 'DZ001' AND DETAIL = '2'"),
+                      {QString::number(port)});
+        m_dm->DataModuleCreate();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        ScreenRegistry registry;
+        registerTelephoneScreens(registry);
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        CurUpjangCode = QStringLiteral("1001");
+        OperatorEmpNo.clear();
+        ClientIP = QStringLiteral("10.1.2.3");
+        MorningCall.clear();
+        CIRoomList.clear();
+        m_dm = std::make_unique<TfrmDZD000>();
+        TestDb::write(QStringLiteral("DELETE FROM DF910MS")); // the demo's calls
+    }
+    void cleanup()
+    {
+        m_dm.reset();
+        m_ws.reset();
+        MorningCall.clear();
+        CIRoomList.clear();
+    }
+
+    // ---- the popup in check-in mode ----
+
+    // The screen's room first from MorningCall, then the rooms added with it; OK
+    // hands the times back by position and writes nothing; an invalid time is refused.
+    void checkInModeFillsSharedRecords()
+    {
+        MorningCall.GUEST_NAME = QStringLiteral("홍길동");
+        MorningCall.CALL_TIME = QStringLiteral("0600");
+        CIRoomList = {TCIRoomInfo{}, TCIRoomInfo{}};
+        CIRoomList[0].ROOM_NO = QStringLiteral("60202");
+        CIRoomList[0].GUEST_NAME = QStringLiteral("동반1");
+        CIRoomList[1].ROOM_NO = QStringLiteral("60203");
+        CIRoomList[1].GUEST_NAME = QStringLiteral("동반2");
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDFH010"))
+            .run([](QDialog &d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("모닝콜 등록"));
+                QCOMPARE(gridRows(grid(d), 3),
+                         (QStringList{"60201|홍길동|0600", "60202|동반1|", "60203|동반2|"}));
+                typeCell(grid(d), 2, 0, QStringLiteral("0630"));
+                typeCell(grid(d), 2, 1, QStringLiteral("2460"));
+                typeCell(grid(d), 2, 2, QStringLiteral("0700"));
+                shoot(d, QStringLiteral("DFH010_checkin"));
+            })
+            .press(QStringLiteral("bbtOK"))
+            .run([](QDialog &d) {
+                QCOMPARE(grid(d)->row(), 1); // the cursor on the refused time
+                typeCell(grid(d), 2, 1, QStringLiteral("0645"));
+            })
+            .press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        OpenMorningCall(QStringLiteral("60201"), QStringLiteral("홍길동"), false);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDFH010", kError}));
+        QCOMPARE(script.lastShown(), kBadTime);
+        QCOMPARE(MorningCall.ROOM_NO, QStringLiteral("60201"));
+        QCOMPARE(MorningCall.CALL_TIME, QStringLiteral("0630"));
+        QCOMPARE(CIRoomList[0].CALL_TIME, QStringLiteral("0645"));
+        QCOMPARE(CIRoomList[1].CALL_TIME, QStringLiteral("0700"));
+        QCOMPARE(queued(), QStringList{});
+    }
+
+    // The check-in writes the call in the transaction that registers the room: the
+    // registration written earlier in it is seen; a room not in house is refused.
+    void checkInTransactionQueuesItsCall()
+    {
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral(
+                         "BEGIN;"
+                         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
+                         " VALUES ('1001', 'R100000009', 1, '60210', '신규', 'N');"
+                         "SELECT PR_DFI010_01('20261213', '60210', '0615', '1001', 'R100000009', '1', 'Y', '90001', '10.0.0.1');"
+                         "COMMIT;"),
+                     m_ws->service),
+                 QString());
+        QCOMPARE(queued(), QStringList{"60210|0615|N|R100000009-1|90001"});
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT PR_DFI010_01('20261213', '60211', '0615', '1001',"
+                                                  " 'R100000009', '1', 'Y', '90001', '10.0.0.1')"),
+                                   m_ws->service),
+                 QStringLiteral("재실중인 객실이 아닙니다. (60211)"));
+    }
+
+    // ---- the popup in in-house mode ----
+
+    // The stay and the in-house rooms of its group with their last call; rows left
+    // empty (or one blank) are not written; a changed call replaces the queued one.
+    void inHouseModeQueuesAndReplaces()
+    {
+        queueCall(QStringLiteral("60303"), QStringLiteral("0500"), QStringLiteral("R100000003"), QStringLiteral("2"));
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDFH010"))
+            .run([](QDialog &d) {
+                QCOMPARE(d.findChild<TwLabel *>(QStringLiteral("wlbGuestName"))->text(), QStringLiteral("박산악"));
+                QStringList rows = gridRows(grid(d), 4);
+                QCOMPARE(rows, (QStringList{"60302|박산악||", "60303|이등산||0500", "60304|최정상||"}));
+                QVERIFY(!grid(d)->cellValue(4, 1).isEmpty());
+                typeCell(grid(d), 2, 0, QStringLiteral("0700"));
+                typeCell(grid(d), 2, 1, QStringLiteral("0715"));
+                typeCell(grid(d), 2, 2, QStringLiteral(" "));
+                shoot(d, QStringLiteral("DFH010_inhouse"));
+            })
+            .press(QStringLiteral("bbtOK"));
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .type(QStringLiteral("edtPassWord"), QStringLiteral("admin01"))
+            .press(QStringLiteral("bbtOK"));
+        OpenMorningCall(QStringLiteral("60302"), {}, true);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(queued(), (QStringList{"60302|0700|N|R100000003-1|90001", "60303|0715|N|R100000003-2|90001"}));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT U_EMP_NO || '/' || U_IP FROM DF910MS WHERE DATA LIKE '%60303%'"),
+                                   m_ws->service),
+                 QStringLiteral("90001/10.1.2.3"));
+    }
+
+    // An invalid time in the in-house popup is never queued; the popup stays open.
+    void inHouseModeRefusesInvalidTime()
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDFH010"))
+            .run([](QDialog &d) { typeCell(grid(d), 2, 0, QStringLiteral("0760")); })
+            .press(QStringLiteral("bbtOK"))
+            .run([](QDialog &d) { QVERIFY(d.isVisible()); })
+            .press(QStringLiteral("bbtClose"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        OpenMorningCall(QStringLiteral("60201"), {}, true);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDFH010", kError}));
+        QCOMPARE(script.lastShown(), kBadTime);
+        QCOMPARE(queued(), QStringList{});
+    }
+
+    // ---- the wake-up screen ----
+
+    // The list of the date (this business place only), a new call saved, the link
+    // poked: the simulator marks the queued calls sent and the refreshed list shows it.
+    void screenSavesAndPokes()
+    {
+        LinkServer link(m_ws->service);
+        QVERIFY(link.port() > 0);
+        setLinkServer2(link.port());
+        queueCall(QStringLiteral("60302"), QStringLiteral("0630"), QStringLiteral("R100000003"), QStringLiteral("1"), "Y");
+        TestDb::write(QStringLiteral("INSERT INTO DF910MS (TASK_DATE, TASK_GUBUN, SEQ, UPJANG_CODE, RSV_NO, MANAGE_NO, DATA)"
+                                     " VALUES ('20261213', '3', 90, '1003', '9900080001', 1, 'WAKEUP 30201 AT 0550')"));
+        ModalScript script;
+        TfrmDFI010 s;
+        showActive(&s);
+        QCOMPARE(s.medTaskDate->value(), QStringLiteral("20261213"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, 3), QStringList{"60302|0630|Y"});
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtRoomNo, QStringLiteral("60201"));
+        typeInto(s.medTaskTime, QStringLiteral("0645"));
+        s.edtRoomNo->setFocus();
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .type(QStringLiteral("edtPassWord"), QStringLiteral("admin01"))
+            .press(QStringLiteral("bbtOK"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{"TfrmDZP040"});
+        QCOMPARE(queued(), (QStringList{"30201|0550|Y|9900080001-1|", "60201|0645|Y|R100000001-1|90001",
+                                        "60302|0630|Y|R100000003-1|90001"}));
+        QCOMPARE(gridRows(s.rgrGrid, 3), (QStringList{"60201|0645|Y", "60302|0630|Y"}));
+        shoot(s, QStringLiteral("DFI010"));
+
+        // a changed time replaces the call, never a second one beside it
+        queueCall(QStringLiteral("60201"), QStringLiteral("0800"), QStringLiteral("R100000001"), QStringLiteral("1"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DF910MS WHERE DATA LIKE 'WAKEUP 60201%'")),
+                 QStringList{"2"}); // the sent one stays as the exchange's record
+        queueCall(QStringLiteral("60201"), QStringLiteral("0815"), QStringLiteral("R100000001"), QStringLiteral("1"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT STRING_AGG(SUBSTR(DATA, 17, 4) || TRANS_STATUS, ',' ORDER BY SEQ)"
+                                             " FROM DF910MS WHERE DATA LIKE 'WAKEUP 60201%'")),
+                 QStringList{"0645Y,0815N"});
+    }
+
+    // The link server not answering: the rows stay queued and the clerk is told.
+    void screenReportsLinkDown()
+    {
+        setLinkServer2(1); // nothing listens there
+        ModalScript script;
+        TfrmDFI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtRoomNo, QStringLiteral("60405"));
+        typeInto(s.medTaskTime, QStringLiteral("0900"));
+        s.edtRoomNo->setFocus();
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .type(QStringLiteral("edtPassWord"), QStringLiteral("admin01"))
+            .press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP040", kError}));
+        QCOMPARE(script.lastShown(), QStringLiteral("전화연결 통신에 실패하였습니다.\r\r전산실로 문의하십시요"));
+        QCOMPARE(queued(), QStringList{"60405|0900|N|R100000002-1|90001"});
+    }
+
+    void screenRefusesRow_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hour 24") << "60201" << "2400" << kBadTime;
+        QTest::newRow("minute 60") << "60201" << "0760" << kBadTime;
+        QTest::newRow("no time") << "60201" << "" << QStringLiteral("발생시간을(를) 입력하여 주십시요.");
+        QTest::newRow("no room") << "" << "0700" << QStringLiteral("객실번호을(를) 입력하여 주십시요.");
+        QTest::newRow("not in house") << "60299" << "0700"
+                                      << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (60299)");
+        // four characters take a leading zero
+        QTest::newRow("four characters") << "6020" << "0700"
+                                         << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (06020)");
+    }
+    void screenRefusesRow()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, time);
+        QFETCH(QString, message);
+        ModalScript script;
+        TfrmDFI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtRoomNo, room);
+        typeInto(s.medTaskTime, time);
+        s.edtRoomNo->setFocus();
+        if (message.startsWith(QStringLiteral("오류")))
+            script.expect(QStringLiteral("TfrmDZP040"))
+                .type(QStringLiteral("edtPassWord"), QStringLiteral("admin01"))
+                .press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), message);
+        QCOMPARE(queued(), QStringList{});
+    }
+
+    // Ctrl+F5: a raw line for the exchange, after the line and the operator's password.
+    void forcedSendQueuesRawLine()
+    {
+        LinkServer link(m_ws->service);
+        setLinkServer2(link.port());
+        ModalScript script;
+        TfrmDFI010 s;
+        showActive(&s);
+        QVERIFY(!s.bbtEtcMaechul->isVisible());
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .type(QStringLiteral("edtReason"), QStringLiteral("RESET 60201"))
+            .press(QStringLiteral("bbtOK"));
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .type(QStringLiteral("edtPassWord"), QStringLiteral("admin01"))
+            .press(QStringLiteral("bbtOK"));
+        press(&s, Qt::Key_F5, Qt::ControlModifier);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT TASK_DATE, DATA, TRANS_STATUS, I_EMP_NO FROM DF910MS"
+                                             " WHERE TASK_GUBUN = '4'")),
+                 QStringList{"20261213|RESET 60201|N|90001"});
+    }
+};
+
+QTEST_MAIN(TestWakeUp)
+#include "tst_wakeup.moc"
