@@ -49,16 +49,16 @@ class TestCallCharges : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 
-    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_ws->service); }
+    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_session->service()); }
 
     // The exchange's traffic of the day, as the simulator writes it.
     void fillDay()
     {
         const QString conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
                                      .arg(qEnvironmentVariable("ROOM_PGHOST"),
-                                          qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), m_ws->service,
+                                          qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), m_session->service(),
                                           qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")));
         QProcess sim;
         sim.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
@@ -80,12 +80,11 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     // This business place's rooms only, from the first of the month; the room filter
     // matches "4" + the room exactly, so four characters match nothing.

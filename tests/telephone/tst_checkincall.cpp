@@ -61,14 +61,11 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
-        CurDongCode = QStringLiteral("60");
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
         OperatorEmpNo.clear();
         PasswordErrorCount = 0;
         ClientIP = QStringLiteral("10.1.2.3");
-        m_dm = std::make_unique<TfrmDZD000>();
         TestDb::write(QStringLiteral("DELETE FROM DF910MS")); // the demo's calls
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
@@ -77,8 +74,7 @@ private slots:
     void cleanup()
     {
         m_screen.reset();
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
     }
 
     // A walk-in's wake-up call typed in the popup of the check-in, queued by the save
@@ -147,8 +143,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
 };
 

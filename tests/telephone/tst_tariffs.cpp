@@ -41,20 +41,19 @@ class TestTariffs : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
+    std::unique_ptr<TestSession> m_session;
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() { m_session.reset(); }
 
     // A new carrier takes TAX 30 and zone 10; its call type shows its name; the save
     // records the operator and the workstation, also on a changed row.

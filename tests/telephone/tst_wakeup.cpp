@@ -107,8 +107,7 @@ class TestWakeUp : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-    std::unique_ptr<TfrmDZD000> m_dm;
+    std::unique_ptr<TestSession> m_session;
 
     // Points telephone-link server 2 (the wake-up calls') at a port of this machine; the
     // shared procedures read the endpoints when they are created.
@@ -117,7 +116,7 @@ private:
         TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '127.0.0.1', ITEM2 = $1, ITEM3 = '2000'"
                                      " WHERE HEAD = 'DZ001' AND DETAIL = '2'"),
                       {QString::number(port)});
-        m_dm->DataModuleCreate();
+        m_session->sharedProcs().DataModuleCreate();
     }
 
 private slots:
@@ -130,19 +129,16 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_ws = std::make_unique<TestWorkstation>();
-        CurUpjangCode = QStringLiteral("1001");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
         MorningCall.clear();
         CIRoomList.clear();
-        m_dm = std::make_unique<TfrmDZD000>();
         TestDb::write(QStringLiteral("DELETE FROM DF910MS")); // the demo's calls
     }
     void cleanup()
     {
-        m_dm.reset();
-        m_ws.reset();
+        m_session.reset();
         MorningCall.clear();
         CIRoomList.clear();
     }
@@ -200,12 +196,12 @@ private slots:
                          " VALUES ('1001', 'R100000009', 1, '60210', '신규', 'N');"
                          "SELECT PR_DFI010_01('20261213', '60210', '0615', '1001', 'R100000009', '1', 'Y', '90001', '10.0.0.1');"
                          "COMMIT;"),
-                     m_ws->service),
+                     m_session->service()),
                  QString());
         QCOMPARE(queued(), QStringList{"60210|0615|N|R100000009-1|90001"});
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT PR_DFI010_01('20261213', '60211', '0615', '1001',"
                                                   " 'R100000009', '1', 'Y', '90001', '10.0.0.1')"),
-                                   m_ws->service),
+                                   m_session->service()),
                  QStringLiteral("재실중인 객실이 아닙니다. (60211)"));
     }
 
@@ -236,7 +232,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(queued(), (QStringList{"60302|0700|N|R100000003-1|90001", "60303|0715|N|R100000003-2|90001"}));
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT U_EMP_NO || '/' || U_IP FROM DF910MS WHERE DATA LIKE '%60303%'"),
-                                   m_ws->service),
+                                   m_session->service()),
                  QStringLiteral("90001/10.1.2.3"));
     }
 
@@ -263,7 +259,7 @@ private slots:
     // poked: the simulator marks the queued calls sent and the refreshed list shows it.
     void screenSavesAndPokes()
     {
-        LinkServer link(m_ws->service);
+        LinkServer link(m_session->service());
         QVERIFY(link.port() > 0);
         setLinkServer2(link.port());
         queueCall(QStringLiteral("60302"), QStringLiteral("0630"), QStringLiteral("R100000003"), QStringLiteral("1"), "Y");
@@ -365,7 +361,7 @@ private slots:
     // Ctrl+F5: a raw line for the exchange, after the line and the operator's password.
     void forcedSendQueuesRawLine()
     {
-        LinkServer link(m_ws->service);
+        LinkServer link(m_session->service());
         setLinkServer2(link.port());
         ModalScript script;
         TfrmDFI010 s;
