@@ -1,6 +1,7 @@
 // The shared-procedures module: the telephone-link endpoints at start-up, the link
 // check against the simulator, and the nightly-rate statements it prepares.
 #include "ModalScript.h"
+#include "LinkServer.h"
 #include "TestDb.h"
 
 #include "app/base/DZD000.h"
@@ -21,32 +22,6 @@ Connection &db()
 {
     return frmZZD000->dbsDB;
 }
-
-// The telephone-link simulator on a free port; stopped with the object.
-class LinkServer
-{
-public:
-    explicit LinkServer(const QString &mode)
-    {
-        m_proc.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
-                     {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--mode"), mode});
-        if (m_proc.waitForReadyRead(20000)) {
-            const QByteArray line = m_proc.readLine().trimmed();
-            if (line.startsWith("listening "))
-                m_port = line.mid(10).toInt();
-        }
-    }
-    ~LinkServer()
-    {
-        m_proc.kill();
-        m_proc.waitForFinished();
-    }
-    int port() const { return m_port; }
-
-private:
-    QProcess m_proc;
-    int m_port = 0;
-};
 
 // Points telephone-link server 1 at a port of this machine.
 void setEndpoint(int port, int timeoutMs)
@@ -182,12 +157,12 @@ private slots:
         std::unique_ptr<LinkServer> server;
         int port = 0;
         if (!mode.isEmpty()) {
-            server = std::make_unique<LinkServer>(mode);
+            server = std::make_unique<LinkServer>(LinkServer::mode(mode));
             QVERIFY(server->port() > 0);
             port = server->port();
         } else {
             // a port nobody listens on: the one a just-stopped server had
-            LinkServer gone(QStringLiteral("ack"));
+            LinkServer gone(LinkServer::mode(QStringLiteral("ack")));
             port = gone.port();
         }
         setEndpoint(port, 500);
@@ -200,7 +175,7 @@ private slots:
     // A number without an endpoint is unknown, also right after a server that answered.
     void unknownNumberIsNoServer()
     {
-        LinkServer server(QStringLiteral("ack"));
+        LinkServer server(LinkServer::mode(QStringLiteral("ack")));
         setEndpoint(server.port(), 2000);
         m_session->sharedProcs().DataModuleCreate();
         QCOMPARE(m_session->sharedProcs().CheckCommServer(7), 2);

@@ -646,6 +646,8 @@ private slots:
         ModalScript save;
         save.expect("TfrmDZP040").type("edtPassWord", password).press("bbtOK");
         save.answer("bbtOk", kError); // the refusal, or the key cards not part of this program
+        if (refusal.isEmpty()) // the member rates differ from the reservation's nights
+            save.answer("bbtNo", kAsk);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(save.pending(), 0);
         if (!refusal.isEmpty()) {
@@ -654,7 +656,7 @@ private slots:
             QVERIFY(!m_screen->isSearchMode());
             return;
         }
-        QCOMPARE(save.shown().last(), kNoKeyCards);
+        QVERIFY(save.shown().contains(kNoKeyCards));
         QCOMPARE(rows("SELECT concat_ws('|', CHECKIN_TYPE, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '9900090107'"),
                  QStringList{"2|90001"});
         QCOMPARE(rows("SELECT COUNT(*) FROM DA050DT WHERE RSV_NO = '9900090107'"), QStringList{"0"});

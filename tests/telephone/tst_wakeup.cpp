@@ -2,6 +2,7 @@
 // forced send, against the real server and the telephone-link simulator.
 #include "ModalScript.h"
 #include "ScreenDriver.h"
+#include "LinkServer.h"
 #include "TestDb.h"
 
 #include "app/base/DZD000.h"
@@ -25,38 +26,6 @@ namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kBadTime = QStringLiteral("발생시간이(가) 잘못 입력되었습니다.");
-
-// The telephone-link simulator on a free port, playing the exchange on the test's
-// database; stopped with the object.
-class LinkServer
-{
-public:
-    explicit LinkServer(const QString &db)
-    {
-        const QString conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
-                                     .arg(qEnvironmentVariable("ROOM_PGHOST"),
-                                          qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), db,
-                                          qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")));
-        m_proc.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
-                     {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), conninfo});
-        if (m_proc.waitForReadyRead(20000)) {
-            const QByteArray line = m_proc.readLine().trimmed();
-            if (line.startsWith("listening "))
-                m_port = line.mid(10).toInt();
-        }
-    }
-    ~LinkServer()
-    {
-        m_proc.kill();
-        m_proc.waitForFinished();
-    }
-    int port() const { return m_port; }
-
-private:
-    QProcess m_proc;
-    int m_port = 0;
-};
-
 
 TRealGrid *grid(QWidget &w)
 {
@@ -259,7 +228,7 @@ private slots:
     // poked: the simulator marks the queued calls sent and the refreshed list shows it.
     void screenSavesAndPokes()
     {
-        LinkServer link(m_session->service());
+        LinkServer link(LinkServer::exchange(m_session->service()));
         QVERIFY(link.port() > 0);
         setLinkServer2(link.port());
         queueCall(QStringLiteral("60302"), QStringLiteral("0630"), QStringLiteral("R100000003"), QStringLiteral("1"), "Y");
@@ -361,7 +330,7 @@ private slots:
     // Ctrl+F5: a raw line for the exchange, after the line and the operator's password.
     void forcedSendQueuesRawLine()
     {
-        LinkServer link(m_session->service());
+        LinkServer link(LinkServer::exchange(m_session->service()));
         setLinkServer2(link.port());
         ModalScript script;
         TfrmDFI010 s;
