@@ -106,7 +106,8 @@ SELECT D.MEMBER_NO, D.MEMBER_NAME, D.GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, 
        R.ROOM_VIEW, FN_GET_CODE_NAME(:AROOM_VIEW, R.ROOM_VIEW) AS ROOM_VIEW_NAME,
        D.CHECKIN_DATE, TO_DATE(D.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(D.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,
        D.CHECKOUT_DATE, COALESCE(FN_DA100MS_02(D.RSV_NO, D.CHECKIN_DATE), D.GUEST_NAME) AS GUEST_NAME,
-       FN_ZA010MS_04(D.ID_NO) AS ID_NO, D.PERSON_CNT, D.OVER_PERSON, D.SECRET_YN,
+       CASE WHEN LENGTH(FN_ZA010MS_04(D.ID_NO)) > 7 THEN SUBSTR(FN_ZA010MS_04(D.ID_NO), 1, 7) || '******'
+            ELSE FN_ZA010MS_04(D.ID_NO) END AS ID_NO, D.PERSON_CNT, D.OVER_PERSON, D.SECRET_YN,
        D.USER_CODE, FN_GET_CODE_NAME(:AUSER_CODE, D.USER_CODE) AS USER_CODE_NAME,
        D.TAX_YN, FN_GET_CODE_NAME(:ATAX_YN, D.TAX_YN) AS TAX_YN_NAME,
        FN_DA030MS_01(D.UPJANG_CODE, D.RSV_NO, CAST(D.MANAGE_NO AS TEXT), D.CHECKIN_DATE) AS TODAY_RATE,
@@ -1084,7 +1085,8 @@ void TfrmDAI010::fillFromMember(const TMemberInfo &m, bool fromPicker)
         FPrevGuestName = m.MEMBER_NAME;
     }
     if (m_ui->edtIDNo->text().isEmpty() && !m.ID_NO.isEmpty()) {
-        m_ui->edtIDNo->setText(m.ID_NO);
+        // shown masked like the reservation's; the save keeps the member's stored number
+        m_ui->edtIDNo->setText(m.ID_NO.size() > 7 ? m.ID_NO.left(7) + QStringLiteral("******") : m.ID_NO);
         FPrevIDNo = m_ui->edtIDNo->text();
     }
     fillEmpty(m_ui->edtHomeTel, m.HOME_TEL);

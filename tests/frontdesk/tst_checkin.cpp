@@ -662,6 +662,61 @@ private slots:
         QCOMPARE(rows("SELECT COUNT(*) FROM DA050DT WHERE RSV_NO = '9900090107'"), QStringList{"0"});
     }
 
+    // A membership hotel's side views for a member's reservation: the member's current
+    // restriction, the room-type forecast of the business date with its total row, and
+    // the remodel figure (daily amounts less the room type's deduction for the week code).
+    void membershipSideViews()
+    {
+        m_screen.reset();
+        TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
+        QVERIFY(LoadUpjangInfo());
+        TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0016', 'L01', '이용정지', 'Y')"
+                      " ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+        TestDb::write("INSERT INTO BD010MS (MEMBER_NO, SEQ_NO, LIMITE_CODE, LIMITE_TERM_TO, CARD_USE_YN)"
+                      " VALUES ('00010002', 1, 'L01', '20991231', 'N'), ('00010002', 2, 'L01', '20000101', 'Y')");
+        TestDb::write("DELETE FROM CX020MS WHERE UPJANG_CODE = '1001' AND USE_DATE = $1", {taskDate()});
+        TestDb::write("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT,"
+                      " INVENTORY_CNT, STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT) VALUES"
+                      " ('1001', $1, 'DX', '01', 10, 1, 1, 5, 0, 2, 1), ('1001', $1, 'TW', '01', 2, 0, 0, 3, 0, 1, 0)",
+                      {taskDate()});
+        TestDb::write("UPDATE CA011DT SET MENU_ITEM3 = 'D' WHERE RSV_NO = '9900090103'");
+        TestDb::write("UPDATE CX011MS SET WEEK_CODE = '2' WHERE UPJANG_CODE = '1001'"
+                      " AND USE_DATE IN (SELECT USE_DATE FROM CA011DT WHERE RSV_NO = '9900090103')");
+        const QString remodel = rows("SELECT SUM(UNIT_AMT) - 50000 * COUNT(*) FROM CA011DT WHERE RSV_NO = '9900090103'")
+                                    .value(0);
+        m_screen = std::make_unique<TfrmDAI010>();
+        m_screen->resize(1280, 760);
+        showActive(m_screen.get());
+        QVERIFY(w<QWidget>("rgrForecasting")->isVisible());
+
+        searchReservation("90103");
+        QCOMPARE(w<TwEdit>("edtMemberNo")->text(), QStringLiteral("0001000200"));
+        QCOMPARE(w<TwLabel>("wlbmsg")->text(), QStringLiteral("이용정지  20991231  N"));
+        // the member's identity number fills the empty field masked, as the reservation's shows
+        const QString memberId = rows("SELECT FN_ZA010MS_04(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000200'").value(0);
+        QVERIFY(memberId.size() > 7);
+        QVERIFY(w<TwEdit>("edtIDNo")->text().endsWith(QStringLiteral("******")));
+        QVERIFY(!w<TwEdit>("edtIDNo")->text().contains(memberId.right(6)));
+        QCOMPARE(w<TwNumEdit>("nedRemodel")->value().toString(), remodel);
+        auto *grid = m_screen->findChild<TRealGrid *>("rgrForecasting");
+        QCOMPARE(grid->rowCount(), 3);
+        QStringList shown;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 9; ++c)
+                cells << grid->cellValue(c, r);
+            shown << cells.join(u' ');
+        }
+        QCOMPARE(shown, (QStringList{"DX 10 1 1 8 5 2 1 2", "TW 2 0 0 2 3 1 0 -2", "TOTAL 12 1 1 10 8 3 1 0"}));
+        shoot(*m_screen, "DAI010-membership");
+
+        // a member without a current restriction shows the separators alone
+        m_screen->bbtCancel->click();
+        TestDb::write("DELETE FROM BD010MS");
+        searchReservation("90103");
+        QCOMPARE(w<TwLabel>("wlbmsg")->text(), QStringLiteral("    "));
+    }
+
     // 고객카드 shows the registration card of the reservation on the screen.
     void registrationCard()
     {

@@ -92,7 +92,9 @@ BEGIN
             (SELECT NULLIF(GUEST_ID_NO, '') FROM CA010MS WHERE RSV_NO = ARSV_NO),
             (SELECT ID_NO FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
                                          AND NULLIF(ID_NO, '') IS NOT NULL
-              ORDER BY MANAGE_NO LIMIT 1));
+              ORDER BY MANAGE_NO LIMIT 1),
+            -- filled on the screen from the member, shown masked as well
+            (SELECT NULLIF(ID_NO, '') FROM BB010MS WHERE MEMBER_NO = AMEMBER_NO));
     END IF;
     BEGIN
         INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, ROOM_VIEW,
