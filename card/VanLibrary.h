@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 
 // The card networks' own client libraries, for the two paths that do not go through
@@ -28,6 +29,14 @@ public:
     virtual ~IKsnetLibrary() = default;
     virtual int RequestApproval(const QString &host, int port, int mode, const QByteArray &request,
                                 QByteArray &answer) = 0;
+};
+
+// A loader tells how loading failed: no library (nullptr) when the file cannot be
+// loaded, EVanExportMissing when the library lacks its entry point, any other exception
+// when loading raised one.
+struct EVanExportMissing : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
 };
 
 void SetNiceLibraryLoader(std::function<std::unique_ptr<INiceLibrary>(const QString &path)> loader);

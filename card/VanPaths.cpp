@@ -421,12 +421,23 @@ bool TPOSCard::ApproveByKsnet()
             Message = name + QStringLiteral(" 파일이 없습니다.");
             return false;
         }
-        lib = LoadKsnetLibrary(path);
+        try {
+            lib = LoadKsnetLibrary(path);
+            if (!lib) {
+                RespCode = QStringLiteral("eDL2");
+                Message = QStringLiteral("신용카드 모듈(%1)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.")
+                              .arg(name);
+            }
+        } catch (const EVanExportMissing &) {
+            RespCode = QStringLiteral("eDL3");
+            Message = QStringLiteral("신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(%1)이거나 파일이 깨졌을 수 있습니다.")
+                          .arg(name);
+        } catch (const std::exception &) {
+            RespCode = QStringLiteral("eDL4");
+            Message = QStringLiteral("신용카드 모듈(%1)을 여는 동안 에러가 발생했습니다.").arg(name);
+        }
         if (!lib) {
             g_useInternetDll = false;
-            RespCode = QStringLiteral("eDL2");
-            Message = QStringLiteral("신용카드 모듈(%1)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.")
-                          .arg(name);
             return false;
         }
     }

@@ -264,6 +264,37 @@ private slots:
         QFile::rename(folder() + "moved.dll", folder() + "KSNet_ADSL.dll");
     }
 
+    // The library there but not usable: each way of failing has its code and text, and
+    // the next request goes back to the relay.
+    void ksnetLibraryLoadFailures_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not loadable") << 0
+            << "eDL2|신용카드 모듈(KSNet_ADSL.dll)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.";
+        QTest::newRow("entry point missing") << 1
+            << "eDL3|신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(KSNet_ADSL.dll)이거나 파일이 깨졌을 수 있습니다.";
+        QTest::newRow("exception while loading") << 2
+            << "eDL4|신용카드 모듈(KSNet_ADSL.dll)을 여는 동안 에러가 발생했습니다.";
+    }
+    void ksnetLibraryLoadFailures()
+    {
+        QFETCH(int, failure);
+        SetUseInternetDll(true);
+        SetKsnetLibraryLoader([failure](const QString &) -> std::unique_ptr<IKsnetLibrary> {
+            if (failure == 1)
+                throw EVanExportMissing("RequestApproval");
+            if (failure == 2)
+                throw std::runtime_error("access violation");
+            return nullptr;
+        });
+        auto c = card(2, "DPT0A12345");
+        QVERIFY(!c->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QTEST(c->RespCode + u'|' + c->Message, "expected");
+        QVERIFY(!UseInternetDll());
+        QVERIFY(m_sent.isEmpty());
+    }
+
     void cardLogIsMasked()
     {
         QDir log(folder() + "CardLog");
