@@ -150,7 +150,15 @@ bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &co
     ConnectDB();
     StoredProc &proc = frmDZD000->prcGetCardInfo;
     proc.clearParams();
-    proc.paramByName(u"ACARD_NO").setValue(cardNo);
+    // Only the issuer's part of the number leaves the workstation: its first six digits.
+    QString prefix;
+    for (const QChar c : cardNo) {
+        if (c.isDigit())
+            prefix += c;
+        if (prefix.size() == 6)
+            break;
+    }
+    proc.paramByName(u"ACARD_NO").setValue(prefix);
     proc.execProc();
     companyCode = proc.paramByName(u"ACARD_COMPANY_CODE").asString();
     companyName = proc.paramByName(u"ACARD_COMPANY_NAME").asString();

@@ -284,9 +284,14 @@ private slots:
                                       << "00100001";
         QTest::newRow("unknown card") << "9111111111111111" << true << ""
                                       << "";
+        // only six digits reach the server: a longer prefix there is never matched
+        QTest::newRow("seventh digit not sent") << "4518-1239-0000-0000" << true << "국민"
+                                                << "00200001";
     }
     void cardCompany()
     {
+        TestDb::write("INSERT INTO DZ090MS (CARD_PREFIX, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME)"
+                      " VALUES ('4518123', '99', '일곱자리', '99', '일곱자리')");
         QFETCH(QString, cardNo);
         QFETCH(bool, result);
         QFETCH(QString, company);
