@@ -4,10 +4,9 @@
 // straight through libpq in one transaction; one room, and a ten-room group. Goal: at
 // most 1.5 times raw libpq. The password and the night-audit lookup, asked once per save,
 // are left out of both; the room is made vacant again between runs, outside the timing.
+#include "BenchSupport.h"
 #include "TestDb.h"
 
-#include "app/base/AppStartup.h"
-#include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
@@ -36,14 +35,6 @@ PGconn *g_admin = nullptr; // makes the rooms vacant again, outside the timing
 int g_rsv = 0;
 // Seconds per save of each run, by room count and side (0 save path, 1 raw).
 std::map<int, std::array<std::vector<double>, 2>> g_seconds;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QString day(int n)
 {
@@ -268,35 +259,19 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     try {
-        TestWorkstation ws;
+        TestSession session(QStringLiteral("1001")); // the program as main() brings it up
         if (!frmZZD000->dbsDB.connected())
             throw EAppError(QStringLiteral("no session to the test database"));
-        StartApplicationServices();
-        TfrmDZD000 shared; // the shared procedures, as the main window holds them
         // a failed save's message is printed, never waited on
         SetModalHook([](QDialog &dialog) {
             fprintf(stderr, "bench_checkin: %s\n", qPrintable(DialogText(dialog)));
             return int(QDialog::Rejected);
         });
-        CurUpjangCode = QStringLiteral("1001");
         OperatorEmpNo = LoginEmpNo = QStringLiteral("90002");
         ClientIP = QStringLiteral("10.0.0.1");
 
-        const QByteArray svc = ws.service.toUtf8(), user = TestDb::clientUser().toUtf8(),
-                         pw = TestDb::clientPassword().toUtf8();
-        const char *keys[] = {"service", "user", "password", "options", "client_encoding", nullptr};
-        const char *vals[] = {svc.constData(), user.constData(), pw.constData(),
-                              "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD", "UTF8", nullptr};
-        g_raw = PQconnectdbParams(keys, vals, 0);
-        if (PQstatus(g_raw) != CONNECTION_OK)
-            throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_raw)));
-        const QByteArray host = qgetenv("ROOM_PGHOST"), port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(),
-                         admin = qEnvironmentVariable("ROOM_PGADMIN", "roomadmin").toUtf8();
-        const char *adminKeys[] = {"host", "port", "user", "dbname", nullptr};
-        const char *adminVals[] = {host.constData(), port.constData(), admin.constData(), svc.constData(), nullptr};
-        g_admin = PQconnectdbParams(adminKeys, adminVals, 0);
-        if (PQstatus(g_admin) != CONNECTION_OK)
-            throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_admin)));
+        g_raw = RawClientSession(session.service());
+        g_admin = RawAdminSession(session.service());
 
         // fixed runs: each one first makes its rooms vacant again
         for (int count : {1, 10}) {

@@ -1,5 +1,6 @@
 // The data layer beside raw libpq on the same statements over the same kind of session:
 // what the layer adds to a round trip (goal: at most 1.3 times raw libpq).
+#include "BenchSupport.h"
 #include "TestDb.h"
 
 #include "platform/Connection.h"
@@ -165,16 +166,7 @@ int main(int argc, char **argv)
         g_layer = &layer;
 
         // the raw session gets the same settings as the layer's
-        const QByteArray svc = service.toUtf8(), user = TestDb::clientUser().toUtf8(),
-                         pw = TestDb::clientPassword().toUtf8();
-        const char *keys[] = {"service", "user", "password", "options", "client_encoding", nullptr};
-        const char *vals[] = {
-            svc.constData(), user.constData(),
-            pw.constData(),  "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD",
-            "UTF8",          nullptr};
-        g_raw = PQconnectdbParams(keys, vals, 0);
-        if (PQstatus(g_raw) != CONNECTION_OK)
-            throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_raw)));
+        g_raw = RawClientSession(service);
 
         benchmark::RegisterBenchmark("PkSelect/Layer", PkSelectLayer);
         benchmark::RegisterBenchmark("PkSelect/RawLibpq", PkSelectRaw);

@@ -3,6 +3,7 @@
 // the same N calls sent straight through libpq in one transaction. Goal: at most 1.5
 // times raw libpq. The password and the night-audit lookup, asked once per save
 // whatever its size, are left out of both.
+#include "BenchSupport.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
@@ -63,14 +64,6 @@ int g_batch = 0;
 // Seconds per save of each run, by row count and side (0 save path, 1 raw): the
 // ratio of the medians is printed at the end, which a busy machine disturbs least.
 std::map<int, std::array<std::vector<double>, 2>> g_seconds;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QString nextBatch(char side)
 {
@@ -151,14 +144,7 @@ int main(int argc, char **argv)
         g_screen = &screen;
 
         // the raw session gets the same settings as the layer's
-        const QByteArray svc = ws.service.toUtf8(), user = TestDb::clientUser().toUtf8(),
-                         pw = TestDb::clientPassword().toUtf8();
-        const char *keys[] = {"service", "user", "password", "options", "client_encoding", nullptr};
-        const char *vals[] = {svc.constData(), user.constData(), pw.constData(),
-                              "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD", "UTF8", nullptr};
-        g_raw = PQconnectdbParams(keys, vals, 0);
-        if (PQstatus(g_raw) != CONNECTION_OK)
-            throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_raw)));
+        g_raw = RawClientSession(ws.service);
 
         for (int rows : {10, 100, 1000}) {
             benchmark::RegisterBenchmark("SaveRows/SavePath", SavePath)->Arg(rows)->Unit(benchmark::kMillisecond);

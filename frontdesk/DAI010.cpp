@@ -183,6 +183,21 @@ SELECT FN_GET_CODE_NAME('B0016', L.LIMITE_CODE) || '  ' || L.LIMITE_TERM_TO || '
  LIMIT 1
 )";
 
+// The common-code heads under which the reservation and the registered-stay queries
+// name their codes, and the business place.
+void ciBindCodeHeads(Query &q)
+{
+    q.bind(u"AGUEST_TYPE", QStringLiteral("Z0006"));
+    q.bind(u"AUSER_CODE", QStringLiteral("C0019"));
+    q.bind(u"ATAX_YN", QStringLiteral("C0011"));
+    q.bind(u"AVIP_YN", QStringLiteral("C0010"));
+    q.bind(u"ANATION_CODE", QStringLiteral("Z0001"));
+    q.bind(u"AMARKET_SEGMENT_SE", QStringLiteral("Z0030"));
+    q.bind(u"AROOM_TYPE", QStringLiteral("DA009"));
+    q.bind(u"AROOM_VIEW", QStringLiteral("DA004"));
+    q.bind(u"AUPJANG_CODE", CurUpjangCode);
+}
+
 QString ciDigitsOnly(const QString &s)
 {
     QString out;
@@ -644,22 +659,14 @@ void TfrmDAI010::bbtSearchClick()
         return;
     }
     FRsvPicked = false;
-    qryQuery.bind(u"AGUEST_TYPE", QStringLiteral("Z0006"));
+    ciBindCodeHeads(qryQuery);
     qryQuery.bind(u"ATASK_DATE", TaskDate);
     qryQuery.bind(u"ADEFAULT_SECRET_YN", QStringLiteral("N"));
     qryQuery.bind(u"ADEFAULT_USER_CODE", QStringLiteral("1"));
-    qryQuery.bind(u"AUSER_CODE", QStringLiteral("C0019"));
-    qryQuery.bind(u"ATAX_YN", QStringLiteral("C0011"));
-    qryQuery.bind(u"AVIP_YN", QStringLiteral("C0010"));
-    qryQuery.bind(u"ANATION_CODE", QStringLiteral("Z0001"));
     qryQuery.bind(u"AMARKET_SEGMENT", QStringLiteral("DA007"));
-    qryQuery.bind(u"AMARKET_SEGMENT_SE", QStringLiteral("Z0030"));
     qryQuery.bind(u"ARSV_GUBUN", QStringLiteral("C0006"));
     qryQuery.bind(u"ARATE_TYPE", QStringLiteral("DA008"));
-    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
     qryQuery.bind(u"ARSV_NO", fullRsvNo());
-    qryQuery.bind(u"AROOM_TYPE", QStringLiteral("DA009"));
-    qryQuery.bind(u"AROOM_VIEW", QStringLiteral("DA004"));
     LoadRecord();
     formatIdNo(); // the nation is known now
     if (MembershipHotel && !m_ui->edtMemberNo->text().trimmed().isEmpty())
@@ -1846,17 +1853,9 @@ void TfrmDAI010::LoadForecast()
 void TfrmDAI010::LoadCheckedIn()
 {
     qryCheckedIn.close();
-    qryCheckedIn.bind(u"AGUEST_TYPE", QStringLiteral("Z0006"));
+    ciBindCodeHeads(qryCheckedIn);
     qryCheckedIn.bind(u"ARSV_NO", fullRsvNo());
     qryCheckedIn.bind(u"ATASK_DATE", TaskDate);
-    qryCheckedIn.bind(u"AROOM_TYPE", QStringLiteral("DA009"));
-    qryCheckedIn.bind(u"AROOM_VIEW", QStringLiteral("DA004"));
-    qryCheckedIn.bind(u"AUSER_CODE", QStringLiteral("C0019"));
-    qryCheckedIn.bind(u"ATAX_YN", QStringLiteral("C0011"));
-    qryCheckedIn.bind(u"AVIP_YN", QStringLiteral("C0010"));
-    qryCheckedIn.bind(u"ANATION_CODE", QStringLiteral("Z0001"));
-    qryCheckedIn.bind(u"AMARKET_SEGMENT_SE", QStringLiteral("Z0030"));
-    qryCheckedIn.bind(u"AUPJANG_CODE", CurUpjangCode);
     qryCheckedIn.open();
     auto close = qScopeGuard([this] { qryCheckedIn.close(); });
     auto v = [this](const char *name) {
