@@ -50,3 +50,92 @@ bool OpenDepositDelete(const QString &roomNo, const QString &empNo, double today
     }
     return PopupOpeners().depositDelete(roomNo, empNo, todayRate, totalRate, totalRoomRate);
 }
+
+bool OpenOtherCharges(const QString &roomNo)
+{
+    if (!PopupOpeners().otherCharges) {
+        refuseMissingPopup("기타요금등록");
+        return false;
+    }
+    return PopupOpeners().otherCharges(roomNo);
+}
+
+bool OpenChargeTransfer(const QString &fromRoom, const QString &toRoom)
+{
+    if (!PopupOpeners().chargeTransfer) {
+        refuseMissingPopup("요금이체");
+        return false;
+    }
+    return PopupOpeners().chargeTransfer(fromRoom, toRoom);
+}
+
+bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo)
+{
+    if (!PopupOpeners().receiptIssue) {
+        refuseMissingPopup("영수증 발행");
+        return false;
+    }
+    return PopupOpeners().receiptIssue(roomNo, upjang, rsvNo, manageNo);
+}
+
+void OpenRoomStatusRecount()
+{
+    if (!PopupOpeners().roomStatusRecount) {
+        refuseMissingPopup("객실현황 재집계");
+        return;
+    }
+    PopupOpeners().roomStatusRecount();
+}
+
+void OpenArrivalsByRoomType(const QString &upjang, const QString &fromDate, const QString &toDate, int mode)
+{
+    if (!PopupOpeners().arrivalsByRoomType) {
+        refuseMissingPopup("객실유형별 입실/퇴실");
+        return;
+    }
+    PopupOpeners().arrivalsByRoomType(upjang, fromDate, toDate, mode);
+}
+
+void OpenDailyRoomRateInquiry(const QString &checkinDate, const QString &checkoutDate, const QString &upjang,
+                              const QString &manageNo, const QString &rsvNo)
+{
+    if (!PopupOpeners().dailyRoomRateInquiry) {
+        refuseMissingPopup("일자별 객실료 조회");
+        return;
+    }
+    PopupOpeners().dailyRoomRateInquiry(checkinDate, checkoutDate, upjang, manageNo, rsvNo);
+}
+
+bool OpenChangeMainRoom(const QString &roomNo, QString &newMainRoomNo)
+{
+    if (!PopupOpeners().changeMainRoom) {
+        refuseMissingPopup("메인객실변경");
+        return false;
+    }
+    return PopupOpeners().changeMainRoom(roomNo, newMainRoomNo);
+}
+
+bool OpenRelatedRooms(const QString &roomNo)
+{
+    if (!PopupOpeners().relatedRooms) {
+        refuseMissingPopup("관련객실 관리");
+        return false;
+    }
+    return PopupOpeners().relatedRooms(roomNo);
+}
+
+bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
+                        const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
+                        const QString &guestType, const QString &roomTypeOri, const QString &roomType,
+                        const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
+                        const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
+                        bool directSave)
+{
+    if (!PopupOpeners().dailyRoomRates) {
+        refuseMissingPopup("일자별 객실요금");
+        return false;
+    }
+    return PopupOpeners().dailyRoomRates(flag, checkinType, upjangCode, rsvNo, manageNo, guestTypeOri, guestType,
+                                         roomTypeOri, roomType, checkinDate, checkoutDate, checkoutDate2, userCode,
+                                         dayRate, totalRate, ratesChanged, directSave);
+}

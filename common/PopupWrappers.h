@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,33 @@ struct TPopupOpeners
     std::function<bool(const QString &roomNo, const QString &empNo, double todayRate, double totalRate,
                        double totalRoomRate)>
         depositDelete;
+
+    // cashier: other charges of a room, charge transfer between two rooms, receipts of a stay
+    std::function<bool(const QString &roomNo)> otherCharges;
+    std::function<bool(const QString &fromRoom, const QString &toRoom)> chargeTransfer;
+    std::function<bool(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo)>
+        receiptIssue;
+
+    // room status: the forecast recount, arrivals (mode 1) or departures (mode 2) per room
+    // type, and the daily rates of one stay
+    std::function<void()> roomStatusRecount;
+    std::function<void(const QString &upjang, const QString &fromDate, const QString &toDate, int mode)>
+        arrivalsByRoomType;
+    std::function<void(const QString &checkinDate, const QString &checkoutDate, const QString &upjang,
+                       const QString &manageNo, const QString &rsvNo)>
+        dailyRoomRateInquiry;
+
+    // front desk: main-room change (true on OK with the new main room), related rooms (true
+    // after a change), the daily room rates of a stay (true on OK; see OpenDailyRoomRates)
+    std::function<bool(const QString &roomNo, QString &newMainRoomNo)> changeMainRoom;
+    std::function<bool(const QString &roomNo)> relatedRooms;
+    std::function<bool(const QString &flag, const QString &checkinType, const QString &upjangCode,
+                       const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
+                       const QString &guestType, const QString &roomTypeOri, const QString &roomType,
+                       const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
+                       const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
+                       bool directSave)>
+        dailyRoomRates;
 };
 
 // The installed openers; subsystems fill their own entries at start-up.
@@ -31,3 +60,23 @@ void OpenKeyCardDispatcher(const QString &rsvNo);
 // "영수증 프린터가 정보가 없습니다." and false, the popup never opens.
 bool OpenDepositDelete(const QString &roomNo, const QString &empNo, double todayRate, double totalRate,
                        double totalRoomRate);
+
+bool OpenOtherCharges(const QString &roomNo);
+bool OpenChargeTransfer(const QString &fromRoom, const QString &toRoom);
+bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo);
+
+void OpenRoomStatusRecount();
+void OpenArrivalsByRoomType(const QString &upjang, const QString &fromDate, const QString &toDate, int mode);
+void OpenDailyRoomRateInquiry(const QString &checkinDate, const QString &checkoutDate, const QString &upjang,
+                              const QString &manageNo, const QString &rsvNo);
+
+bool OpenChangeMainRoom(const QString &roomNo, QString &newMainRoomNo);
+bool OpenRelatedRooms(const QString &roomNo);
+// The daily room-rate popup of a stay: true on OK, with the day rate, the total and the
+// rates-changed flag (each left as it was on cancel); directSave writes the rates at once.
+bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
+                        const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
+                        const QString &guestType, const QString &roomTypeOri, const QString &roomType,
+                        const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
+                        const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
+                        bool directSave);

@@ -180,7 +180,7 @@ void TfrmDAH050::bbtOKClick()
     });
 }
 
-bool OpenChangeMainRoom(const QString &roomNo, QString &newMainRoomNo)
+bool ShowChangeMainRoom(const QString &roomNo, QString &newMainRoomNo)
 {
     TfrmDAH050 popup(nullptr, roomNo);
     if (RunModal(popup) != QDialog::Accepted)

@@ -44,4 +44,4 @@ private:
 };
 
 // Shows TfrmDAH050 for the room; true on OK, with the new main room's number.
-bool OpenChangeMainRoom(const QString &roomNo, QString &newMainRoomNo);
+bool ShowChangeMainRoom(const QString &roomNo, QString &newMainRoomNo);

@@ -383,7 +383,7 @@ void TfrmDAH070::GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesCh
     ratesChanged = d->ratesChanged;
 }
 
-bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
+bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
                         const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                         const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,

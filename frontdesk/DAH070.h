@@ -65,7 +65,7 @@ private:
 
 // Shows TfrmDAH070; true on OK, with the day rate, the total and the rates-changed flag
 // (each left as it was on cancel).
-bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
+bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
                         const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                         const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,

@@ -1940,7 +1940,7 @@ void TfrmDAI010::openDailyRates(bool checkCiChanged, bool &ok)
 {
     Decimal dayRate, totalRate;
     bool changed = FRateChanged;
-    ok = OpenDailyRoomRates(QStringLiteral("N"), checkinType(), CurUpjangCode, RsvInfo.RSV_NO, QString(),
+    ok = ShowDailyRoomRates(QStringLiteral("N"), checkinType(), CurUpjangCode, RsvInfo.RSV_NO, QString(),
                             RsvInfo.GUEST_TYPE, m_ui->edtGuestType->text(), RsvInfo.ROOM_TYPE,
                             m_ui->wlbRoomType->text(), m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value(),
                             m_ui->medCheckOutDate->value(), m_ui->edtUserCode->text(), dayRate, totalRate, changed,

@@ -1,6 +1,8 @@
 #include "Frontdesk.h"
 
 #include "DAI010.h"
+#include "DAH050.h"
+#include "DAH070.h"
 #include "DAH110.h"
 #include "DAH111.h"
 #include "DAH160.h"
@@ -10,6 +12,7 @@
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
 #include "common/DZH030.h"
+#include "common/PopupWrappers.h"
 
 void registerFrontdeskScreens(ScreenRegistry &registry)
 {
@@ -17,6 +20,10 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DAI010"), [] { return new TfrmDAI010; });
     registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
     registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
+
+    // The front desk's popups that the cashier and the night audit open.
+    PopupOpeners().changeMainRoom = ShowChangeMainRoom;
+    PopupOpeners().dailyRoomRates = ShowDailyRoomRates;
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();

@@ -6,7 +6,9 @@
 #include "app/shell/D0Main.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/ZZC010.h"
+#include "cashier/Cashier.h"
 #include "frontdesk/Frontdesk.h"
+#include "nightaudit/NightAudit.h"
 #include "telephone/Telephone.h"
 #include "platform/Errors.h"
 #include "roomstatus/RoomStatus.h"
@@ -21,6 +23,8 @@ namespace {
 void RegisterScreens(ScreenRegistry &registry)
 {
     registerFrontdeskScreens(registry);
+    registerCashierScreens(registry);
+    registerNightAuditScreens(registry);
     registerRoomStatusScreens(registry);
     registerTelephoneScreens(registry);
 }

@@ -1,18 +1,52 @@
 -- Folio charges and payments of stays, and the payment tables of the other outlets
 -- whose sequences the numbering helpers read.
 
--- Room charges (DC020MS) and charges from other outlets (DC040MS) of a stay.
+-- The folio of a stay: charges (DC020MS, named by the menu master JB010MS), postings other
+-- outlets raise to the room (DC040MS) and payments and amount transfers (DC030MS). Each line
+-- carries two more keys: CO_ the line it was moved from or to by a transfer, FIRST_ the
+-- line it was first posted as. A line posted on its own folio has both equal to its own key
+-- (the insert trigger fills them so when the writer leaves them empty); the sales inquiries
+-- count such own lines only. ITEM_STAT 'N' a normal line; the other states are the
+-- writers' ('XR', 'XS', 'D').
 CREATE TABLE IF NOT EXISTS DC020MS (
-    UPJANG_CODE VARCHAR(4)   NOT NULL,
-    RSV_NO      VARCHAR(10)  NOT NULL,
-    MANAGE_NO   NUMERIC(3)   NOT NULL,
-    TASK_DATE   VARCHAR(8)   NOT NULL,
-    SEQ_NO      NUMERIC(5)   NOT NULL,
-    MENU_CODE   VARCHAR(10),
-    SALE_AMT    NUMERIC(15)  NOT NULL DEFAULT 0,
+    UPJANG_CODE   VARCHAR(4)   NOT NULL,
+    RSV_NO        VARCHAR(10)  NOT NULL,
+    MANAGE_NO     NUMERIC(3)   NOT NULL,
+    TASK_DATE     VARCHAR(8)   NOT NULL,
+    SEQ_NO        NUMERIC(5)   NOT NULL,
+    MENU_CODE     VARCHAR(10),
+    MENU_ITEM1    VARCHAR(10),
+    MENU_ITEM2    VARCHAR(10),
+    MENU_ITEM3    VARCHAR(10),
+    MENU_ITEM4    VARCHAR(10),
+    MENU_ITEM5    VARCHAR(10),
+    UNIT_AMT      NUMERIC(15)  NOT NULL DEFAULT 0,
+    MENU_CNT      NUMERIC(7)   NOT NULL DEFAULT 1,
+    CALC_TAX_YN   VARCHAR(1)   NOT NULL DEFAULT 'N',
+    HALIN_RATE    NUMERIC(5,2) NOT NULL DEFAULT 0,
+    SALE_AMT      NUMERIC(15)  NOT NULL DEFAULT 0,
+    NET_AMT       NUMERIC(15)  NOT NULL DEFAULT 0,
+    VAT_AMT       NUMERIC(15)  NOT NULL DEFAULT 0,
+    SVC_AMT       NUMERIC(15)  NOT NULL DEFAULT 0,
+    AUTO_RAISE_YN VARCHAR(1)   NOT NULL DEFAULT 'N',  -- 'Y' posted by the night audit
+    DONG_GUBUN    VARCHAR(2),
+    REMARKS       VARCHAR(200),
+    ITEM_STAT     VARCHAR(2)   NOT NULL DEFAULT 'N',
+    CO_UPJANG_CODE    VARCHAR(4),
+    CO_RSV_NO         VARCHAR(10),
+    CO_MANAGE_NO      NUMERIC(3),
+    CO_TASK_DATE      VARCHAR(8),
+    CO_SEQ_NO         NUMERIC(5),
+    FIRST_UPJANG_CODE VARCHAR(4),
+    FIRST_RSV_NO      VARCHAR(10),
+    FIRST_MANAGE_NO   NUMERIC(3),
+    FIRST_TASK_DATE   VARCHAR(8),
+    FIRST_SEQ_NO      NUMERIC(5),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
+CREATE INDEX IF NOT EXISTS IX_DC020MS_1 ON DC020MS (UPJANG_CODE, TASK_DATE, MENU_CODE);
+
 -- An outlet bill charged to the stay: where it arose, its POS bill and the deferred part.
 CREATE TABLE IF NOT EXISTS DC040MS (
     UPJANG_CODE       VARCHAR(4)   NOT NULL,
@@ -26,26 +60,81 @@ CREATE TABLE IF NOT EXISTS DC040MS (
     POS_NO            VARCHAR(2),
     BILL_NO           VARCHAR(10),
     DEFERED_AMT       NUMERIC(15)  NOT NULL DEFAULT 0,
+    NET_AMT           NUMERIC(15)  NOT NULL DEFAULT 0,
+    VAT_AMT           NUMERIC(15)  NOT NULL DEFAULT 0,
+    DONG_GUBUN        VARCHAR(2),
+    REMARKS           VARCHAR(200),
     ITEM_STAT         VARCHAR(2)   NOT NULL DEFAULT 'N',
+    CO_UPJANG_CODE    VARCHAR(4),
+    CO_RSV_NO         VARCHAR(10),
+    CO_MANAGE_NO      NUMERIC(3),
+    CO_TASK_DATE      VARCHAR(8),
+    CO_SEQ_NO         NUMERIC(5),
+    FIRST_UPJANG_CODE VARCHAR(4),
+    FIRST_RSV_NO      VARCHAR(10),
+    FIRST_MANAGE_NO   NUMERIC(3),
+    FIRST_TASK_DATE   VARCHAR(8),
+    FIRST_SEQ_NO      NUMERIC(5),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
 
--- Payments and deposits of a stay (DEPOSIT_YN 'Y' a deposit). Deferred payments (pay
--- codes 150 and 170) stay open (ITEM_STAT 'N') until settled.
+-- Payments, deposits and amount transfers of a stay. RAISE_GUBUN (head 'DC003'): '11' a
+-- transfer, '20' a reservation deposit, '21' a deposit taken in the house, '30' a
+-- settlement payment; DEPOSIT_YN follows it. SEQ_NO1 is the pay sequence of the kind's own
+-- record (card sale, golf, event, voucher ...). Deferred payments (pay codes 150 and 170)
+-- stay open (ITEM_STAT 'N') until settled.
 CREATE TABLE IF NOT EXISTS DC030MS (
     UPJANG_CODE VARCHAR(4)   NOT NULL,
     RSV_NO      VARCHAR(10)  NOT NULL,
     MANAGE_NO   NUMERIC(3)   NOT NULL,
     TASK_DATE   VARCHAR(8)   NOT NULL,
     SEQ_NO      NUMERIC(5)   NOT NULL,
+    RAISE_GUBUN VARCHAR(2)   NOT NULL DEFAULT '30',
     PAY_CODE    VARCHAR(3)   NOT NULL,
     PAY_AMT     NUMERIC(15)  NOT NULL DEFAULT 0,
-    DEPOSIT_YN  VARCHAR(1)   NOT NULL DEFAULT 'N',
-    ITEM_STAT   VARCHAR(1)   NOT NULL DEFAULT 'N',
+    SEQ_NO1     NUMERIC(10),
+    REFERENCE   VARCHAR(100),
+    REMARKS     VARCHAR(200),
+    DONG_GUBUN  VARCHAR(2),
+    ITEM_STAT   VARCHAR(2)   NOT NULL DEFAULT 'N',
+    DEPOSIT_YN  VARCHAR(1)   GENERATED ALWAYS AS
+                (CASE WHEN RAISE_GUBUN IN ('20', '21') THEN 'Y' ELSE 'N' END) STORED,
+    CO_UPJANG_CODE    VARCHAR(4),
+    CO_RSV_NO         VARCHAR(10),
+    CO_MANAGE_NO      NUMERIC(3),
+    CO_TASK_DATE      VARCHAR(8),
+    CO_SEQ_NO         NUMERIC(5),
+    FIRST_UPJANG_CODE VARCHAR(4),
+    FIRST_RSV_NO      VARCHAR(10),
+    FIRST_MANAGE_NO   NUMERIC(3),
+    FIRST_TASK_DATE   VARCHAR(8),
+    FIRST_SEQ_NO      NUMERIC(5),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
+CREATE INDEX IF NOT EXISTS IX_DC030MS_1 ON DC030MS (UPJANG_CODE, TASK_DATE, PAY_CODE);
+
+-- A line whose writer names no counter or first line is its own.
+CREATE OR REPLACE FUNCTION TG_FOLIO_OWN_KEYS() RETURNS TRIGGER LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.CO_RSV_NO IS NULL THEN
+        NEW.CO_UPJANG_CODE := NEW.UPJANG_CODE; NEW.CO_RSV_NO := NEW.RSV_NO; NEW.CO_MANAGE_NO := NEW.MANAGE_NO;
+        NEW.CO_TASK_DATE := NEW.TASK_DATE; NEW.CO_SEQ_NO := NEW.SEQ_NO;
+    END IF;
+    IF NEW.FIRST_RSV_NO IS NULL THEN
+        NEW.FIRST_UPJANG_CODE := NEW.UPJANG_CODE; NEW.FIRST_RSV_NO := NEW.RSV_NO;
+        NEW.FIRST_MANAGE_NO := NEW.MANAGE_NO; NEW.FIRST_TASK_DATE := NEW.TASK_DATE; NEW.FIRST_SEQ_NO := NEW.SEQ_NO;
+    END IF;
+    RETURN NEW;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DC020MS_OWN ON DC020MS;
+CREATE TRIGGER TG_DC020MS_OWN BEFORE INSERT ON DC020MS FOR EACH ROW EXECUTE FUNCTION TG_FOLIO_OWN_KEYS();
+DROP TRIGGER IF EXISTS TG_DC030MS_OWN ON DC030MS;
+CREATE TRIGGER TG_DC030MS_OWN BEFORE INSERT ON DC030MS FOR EACH ROW EXECUTE FUNCTION TG_FOLIO_OWN_KEYS();
+DROP TRIGGER IF EXISTS TG_DC040MS_OWN ON DC040MS;
+CREATE TRIGGER TG_DC040MS_OWN BEFORE INSERT ON DC040MS FOR EACH ROW EXECUTE FUNCTION TG_FOLIO_OWN_KEYS();
 
 -- Card approvals (IA030MS) and cash-receipt approvals (IA035MS; TRACK_TWO holds the
 -- reservation number of a room folio). Card and identification numbers are stored

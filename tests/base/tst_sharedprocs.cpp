@@ -406,8 +406,8 @@ private slots:
         TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT) VALUES"
                   " ('1001', 'R100000001', 1, '20260101', 1, 150000)");
         TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT,"
-                  " DEPOSIT_YN) VALUES ('1001', 'R100000001', 1, '20260101', 1, '110', 50000, 'Y'),"
-                  " ('1001', 'R100000001', 1, '20260101', 2, '110', 30000, 'N')");
+                  " RAISE_GUBUN) VALUES ('1001', 'R100000001', 1, '20260101', 1, '110', 50000, '21'),"
+                  " ('1001', 'R100000001', 1, '20260101', 2, '110', 30000, '30')");
         TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
                   " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '125', 9000, 'N')");
         TestDb::write(

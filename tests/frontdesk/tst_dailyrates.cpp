@@ -54,7 +54,7 @@ Outcome openList()
 {
     const QString today = taskDate();
     Outcome out;
-    out.ok = OpenDailyRoomRates("N", "1", "1001", "9900090101", "", "402", "402", "DX", "DX", AddDays(today, -1),
+    out.ok = ShowDailyRoomRates("N", "1", "1001", "9900090101", "", "402", "402", "DX", "DX", AddDays(today, -1),
                                 AddDays(today, 2), AddDays(today, 2), "01", out.dayRate, out.totalRate, out.changed,
                                 false);
     return out;
@@ -66,7 +66,7 @@ Outcome openDirect()
     const QStringList stay =
         TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = 'R100000002'").first().split(u'|');
     Outcome out;
-    out.ok = OpenDailyRoomRates("Y", "1", "1001", "R100000002", "1", "402", "402", "DX", "DX", stay[0], stay[1],
+    out.ok = ShowDailyRoomRates("Y", "1", "1001", "R100000002", "1", "402", "402", "DX", "DX", stay[0], stay[1],
                                 stay[1], "01", out.dayRate, out.totalRate, out.changed, true);
     return out;
 }

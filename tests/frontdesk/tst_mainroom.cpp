@@ -87,7 +87,7 @@ private slots:
             .press("bbtOK");
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         QString newMain = QStringLiteral("unset");
-        QVERIFY(OpenChangeMainRoom("60303", newMain));
+        QVERIFY(ShowChangeMainRoom("60303", newMain));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(newMain, QStringLiteral("60304"));
         QCOMPARE(group(), (QStringList{"60302|N|90002", "60303|N|-", "60304|Y|90002", "master 60304 3"}));
@@ -121,7 +121,7 @@ private slots:
         for (qsizetype i = 0; i < errors.size(); ++i)
             script.answer("bbtOk", kError);
         QString newMain = QStringLiteral("kept");
-        QVERIFY(!OpenChangeMainRoom("60302", newMain));
+        QVERIFY(!ShowChangeMainRoom("60302", newMain));
         QCOMPARE(script.shown().mid(1), errors);
         QCOMPARE(newMain, QStringLiteral("kept"));
         QCOMPARE(group(), before);
@@ -138,7 +138,7 @@ private slots:
         script.answer("bbtOk", kError);
         script.answer("bbtOk", kError);
         QString newMain;
-        QVERIFY(!OpenChangeMainRoom("60506", newMain));
+        QVERIFY(!ShowChangeMainRoom("60506", newMain));
         QCOMPARE(script.shown().mid(1), (QStringList{kNotInHouse, kNoneChosen}));
     }
 
@@ -156,7 +156,7 @@ private slots:
             .press("bbtOK");
         script.expect("TfrmDZP040").type("edtPassWord", "admin01").press("bbtOK");
         QString newMain;
-        QVERIFY(OpenChangeMainRoom("60304", newMain));
+        QVERIFY(ShowChangeMainRoom("60304", newMain));
         QCOMPARE(newMain, QStringLiteral("60304"));
         QCOMPARE(group(), (QStringList{"60302|N|90001", "60303|N|-", "60304|Y|90001", "master 60304 3"}));
     }
@@ -181,7 +181,7 @@ private slots:
         script.expect("TfrmDZP040").type("edtPassWord", "admin01").press("bbtOK");
         script.answer("bbtOk", kError);
         QString newMain;
-        QVERIFY(!OpenChangeMainRoom("60302", newMain));
+        QVERIFY(!ShowChangeMainRoom("60302", newMain));
         QCOMPARE(script.shown().last(), QStringLiteral("오류가 발생되었습니다.\r\r") + kNotInHouse);
         TestDb::write("UPDATE DA010MS SET OUT_YN = 'N' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
         QCOMPARE(group(), before);
