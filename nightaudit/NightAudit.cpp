@@ -1,8 +1,10 @@
 #include "NightAudit.h"
 
+#include "DEI010.h"
+
 #include "app/base/ScreenRegistry.h"
 
 void registerNightAuditScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("DEI010"), [] { return new TfrmDEI010; });
 }

@@ -166,13 +166,19 @@ CREATE INDEX IF NOT EXISTS IX_DA100MS_1 ON DA100MS (RSV_NO);
 
 -- Defect periods of rooms (BROKEN_STATE '1' while the room is out of order).
 CREATE TABLE IF NOT EXISTS DG030MS (
-    ROOM_NO      VARCHAR(5)   NOT NULL,
-    DATE_FROM    VARCHAR(8)   NOT NULL,
-    DATE_TO      VARCHAR(8)   NOT NULL,
-    BROKEN_STATE VARCHAR(1)   NOT NULL DEFAULT '1',
-    REMARKS      VARCHAR(200),
+    TASK_DATE      VARCHAR(8)   NOT NULL DEFAULT TO_CHAR(LOCALTIMESTAMP, 'YYYYMMDD'),  -- registered on
+    ROOM_NO        VARCHAR(5)   NOT NULL,
+    SEQ_NO         NUMERIC(5)   NOT NULL DEFAULT 1,
+    DATE_FROM      VARCHAR(8)   NOT NULL,
+    DATE_TO        VARCHAR(8)   NOT NULL,
+    DEPT_CODE      VARCHAR(10),
+    BROKEN_GUBUN   VARCHAR(2),                 -- DG001
+    BROKEN_STATE   VARCHAR(1)   NOT NULL DEFAULT '1',  -- DG002: '1' received, '3' done
+    BROKEN_REMARKS VARCHAR(100),
+    REPAIE_REMARKS VARCHAR(50),
+    REMARKS        VARCHAR(200),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
-    PRIMARY KEY (ROOM_NO, DATE_FROM)
+    PRIMARY KEY (TASK_DATE, ROOM_NO, SEQ_NO)
 );
 
 -- Inventory holds of rooms: numbered per business place and registration date. A

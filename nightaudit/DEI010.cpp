@@ -1,0 +1,572 @@
+#include "DEI010.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/GridFill.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
+#include "common/PopupWrappers.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kPostingSql =
+    "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
+    "        TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO,"
+    "        A.ROOM_NO, A.ROOM_TYPE, A.GUEST_NAME, A.CHECKIN_DATE,"
+    "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+    "        A.CHECKOUT_DATE, A.GUEST_TYPE, FN_GET_CODE_NAME(:AHEAD, A.GUEST_TYPE) AS GUEST_TYPE_NAME,"
+    "        A.PERSON_CNT, A.OVER_PERSON, A.TAX_YN, A.MAIN_YN,"
+    "        FN_DA030MS_06(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE, '2') AS HALIN_RATE,"
+    "        FN_DA030MS_06(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE, '1') AS UNIT_AMT,"
+    "        B.REMARKS AS RSV_REMARKS, A.REMARKS, A.CHECKIN_TYPE, A.USER_CODE,"
+    "        FN_DA030MS_09(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS FNB_AMT"
+    " FROM   DA010MS A LEFT JOIN CA010MS B ON B.RSV_NO = A.RSV_NO"
+    " WHERE  A.UPJANG_CODE = :AUPJANG_CODE"
+    " AND    A.OUT_YN      = 'N'"
+    " AND    A.MANAGE_NO   > 0"
+    " ORDER BY A.ROOM_NO";
+
+// Departures of the day whose folio does not balance; each child table summed on its own
+// before the join, so one table's lines never multiply another's.
+const char *const kBalanceSql =
+    "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
+    "        TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_MANAGE_NO,"
+    "        A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,"
+    "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+    "        A.CHECKOUT_DATE, S.CHARGE, S.IPGUM, S.CHARGE - S.IPGUM AS BALANCE"
+    " FROM   DA010MS A,"
+    "        LATERAL (SELECT (SELECT NVL(SUM(SALE_AMT), 0) FROM DC020MS C"
+    "                          WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO"
+    "                            AND C.MANAGE_NO = A.MANAGE_NO)"
+    "                      + (SELECT NVL(SUM(DEFERED_AMT), 0) FROM DC040MS D"
+    "                          WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO"
+    "                            AND D.MANAGE_NO = A.MANAGE_NO) AS CHARGE,"
+    "                        (SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS P"
+    "                          WHERE P.UPJANG_CODE = A.UPJANG_CODE AND P.RSV_NO = A.RSV_NO"
+    "                            AND P.MANAGE_NO = A.MANAGE_NO) AS IPGUM) S"
+    " WHERE  A.UPJANG_CODE   = :AUPJANG_CODE"
+    " AND    A.CHECKOUT_DATE = :ATASK_DATE"
+    " AND    A.OUT_YN        = 'Y'"
+    " AND    S.CHARGE       <> S.IPGUM"
+    " ORDER BY A.ROOM_NO";
+
+const QString kCannotPost = QStringLiteral("\r\r객실료를 발생할 수 없습니다.");
+
+Connection *sharedConnection()
+{
+    return frmZZD000 ? &frmZZD000->dbsDB : nullptr;
+}
+
+// The first column of the first row of a statement, as text ("" without rows).
+QString readValue(const QString &sql, const QList<std::pair<QString, QString>> &binds)
+{
+    Query q(sharedConnection());
+    q.setSql(sql);
+    // the statement takes the values it names
+    for (const auto &[name, value] : binds)
+        if (q.paramNames().contains(name))
+            q.bind(name, value);
+    q.open();
+    const QString value = q.isEmpty() ? QString() : q.fields(0).asString();
+    q.close();
+    return value;
+}
+
+qint64 readNumber(const QString &sql, const QList<std::pair<QString, QString>> &binds)
+{
+    return readValue(sql, binds).toLongLong();
+}
+
+} // namespace
+
+TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDEI010"));
+    setWindowTitle(QStringLiteral("객실료발생"));
+    panData->hide();
+    bbtDelete->hide();
+    bbtDelete->setEnabled(false);
+    popHotkeyDelete->setEnabled(false);
+    bbtSave->setText(QStringLiteral("객실료 발생(F2)"));
+    bbtAdd->setText(QStringLiteral("객실요금확인(F4)"));
+
+    auto *criteria = new QWidget;
+    auto *row = new QHBoxLayout(criteria);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto *lblTaskDate = new QLabel(QStringLiteral("영업일자"), criteria);
+    medTaskDate = new TwMaskEdit(criteria);
+    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
+    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+    medTaskDate->setReadOnly(true);
+    medTaskDate->setFixedWidth(90);
+    wlbYoil = new QLabel(criteria);
+    wlbYoil->setObjectName(QStringLiteral("wlbYoil"));
+    wlbYoil->setFixedWidth(40);
+    wlbYoil->setAlignment(Qt::AlignCenter);
+    wlbYoil->setFrameShape(QFrame::Panel);
+    wlbYoil->setFrameShadow(QFrame::Sunken);
+    wlbSeason = new QLabel(criteria);
+    wlbSeason->setObjectName(QStringLiteral("wlbSeason"));
+    wlbSeason->setMinimumWidth(120);
+    wlbSeason->setFrameShape(QFrame::Panel);
+    wlbSeason->setFrameShadow(QFrame::Sunken);
+    bbtOK = new QPushButton(QStringLiteral("마감작업 시작표시(F10)"), criteria);
+    bbtOK->setObjectName(QStringLiteral("bbtOK"));
+    row->addWidget(lblTaskDate);
+    row->addWidget(medTaskDate);
+    row->addWidget(wlbYoil);
+    row->addWidget(wlbSeason);
+    row->addSpacing(12);
+    row->addWidget(bbtOK);
+    row->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+    popHotNAStart = FormKit::addHotkey(this, QStringLiteral("popHotNAStart"), QStringLiteral("마감작업 시작표시"),
+                                       QKeySequence(Qt::Key_F10));
+    FormKit::bind(bbtOK, &QPushButton::clicked, this, &TfrmDEI010::bbtOKClick);
+    FormKit::bind(popHotNAStart, &QAction::triggered, this, &TfrmDEI010::bbtOKClick);
+
+    rgrGrid->setColumnSpecs({QStringLiteral("영업장코드;hidden"),
+                             QStringLiteral("예약번호;hidden"),
+                             QStringLiteral("관리번호;hidden"),
+                             QStringLiteral("예약번호;width=90;align=center;footer=count"),
+                             QStringLiteral("객실번호;width=65;align=center"),
+                             QStringLiteral("객실유형;width=60;align=center"),
+                             QStringLiteral("투숙객명;width=110"),
+                             QStringLiteral("입실일자;width=85;align=center;format=9999-99-99;0;"),
+                             QStringLiteral("박수;width=40;align=right;type=int"),
+                             QStringLiteral("퇴실일자;width=85;align=center;format=9999-99-99;0;"),
+                             QStringLiteral("고객유형;hidden"),
+                             QStringLiteral("고객유형;width=80"),
+                             QStringLiteral("투숙인원;width=60;align=right;type=int"),
+                             QStringLiteral("초과인원;width=60;align=right;type=int"),
+                             QStringLiteral("TAX;width=40;align=center;check=Y/N"),
+                             QStringLiteral("메인객실;width=60;align=center;check=Y/N"),
+                             QStringLiteral("할인율;width=55;align=right;type=num"),
+                             QStringLiteral("객실요금;width=90;align=right;type=num;format=#,##0;footer=sum"),
+                             QStringLiteral("예약참고;hidden"),
+                             QStringLiteral("등록참고;hidden"),
+                             QStringLiteral("입실유형;hidden"),
+                             QStringLiteral("본인여부;hidden"),
+                             QStringLiteral("MEAL;width=80;align=right;type=num;format=#,##0;footer=sum")});
+    for (int c = 0; c < rgrGrid->colCount(); ++c)
+        rgrGrid->column(c).setReadOnly(true);
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoArrowMove
+                        | TCustomRealGrid::wgoRowSelect);
+    // a stay without tax stands out
+    rgrGrid->OnDrawRow = [this](int r, CellPaint &paint) {
+        if (rgrGrid->cellValue(ColTaxYn, r) == QLatin1String("N") && !paint.selected)
+            paint.color = clYellow;
+    };
+
+    rgrBalace = new TRealGrid(this);
+    rgrBalace->setObjectName(QStringLiteral("rgrBalace"));
+    rgrBalace->setColumnSpecs({QStringLiteral("영업장코드;hidden"),
+                               QStringLiteral("예약번호;hidden"),
+                               QStringLiteral("관리번호;hidden"),
+                               QStringLiteral("예약번호;width=90;align=center;footer=count"),
+                               QStringLiteral("객실번호;width=65;align=center"),
+                               QStringLiteral("투숙객명;width=110"),
+                               QStringLiteral("객실유형;width=60;align=center"),
+                               QStringLiteral("입실일자;width=85;align=center;format=9999-99-99;0;"),
+                               QStringLiteral("박수;width=40;align=right;type=int"),
+                               QStringLiteral("퇴실일자;width=85;align=center;format=9999-99-99;0;"),
+                               QStringLiteral("매출;width=90;align=right;type=num;format=#,##0;footer=sum"),
+                               QStringLiteral("입금;width=90;align=right;type=num;format=#,##0;footer=sum"),
+                               QStringLiteral("잔액;width=90;align=right;type=num;format=#,##0;footer=sum")});
+    for (int c = 0; c < rgrBalace->colCount(); ++c)
+        rgrBalace->column(c).setReadOnly(true);
+    rgrBalace->setFooterVisible(true);
+    rgrBalace->hide();
+
+    // the remarks of the selected stay, below the grids
+    auto *remarks = new QWidget(panGrid);
+    remarks->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *remarkRow = new QHBoxLayout(remarks);
+    remarkRow->setContentsMargins(0, 2, 0, 0);
+    auto memo = [remarks, remarkRow](const QString &name, const QString &caption) {
+        auto *box = new QVBoxLayout;
+        box->addWidget(new QLabel(caption, remarks));
+        auto *m = new QPlainTextEdit(remarks);
+        m->setObjectName(name);
+        m->setReadOnly(true);
+        m->setFixedHeight(52);
+        m->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        box->addWidget(m);
+        remarkRow->addLayout(box, 1);
+        return m;
+    };
+    memRsvRemarks = memo(QStringLiteral("memRsvRemarks"), QStringLiteral("예약참고"));
+    memRemarks = memo(QStringLiteral("memRemarks"), QStringLiteral("등록참고"));
+    if (auto *box = qobject_cast<QBoxLayout *>(panGrid->layout())) {
+        box->addWidget(rgrBalace, 1);
+        box->addWidget(remarks);
+    }
+
+    panTask = new QFrame(this);
+    panTask->setObjectName(QStringLiteral("panTask"));
+    panTask->setFrameShape(QFrame::Panel);
+    panTask->setFrameShadow(QFrame::Raised);
+    panTask->setAutoFillBackground(true);
+    panTask->resize(360, 64);
+    auto *taskBox = new QVBoxLayout(panTask);
+    lblTask = new QLabel(QStringLiteral("XXXX 호 객실료 발생중.."), panTask);
+    lblTask->setObjectName(QStringLiteral("lblTask"));
+    lblTask->setAlignment(Qt::AlignCenter);
+    pgbTask = new QProgressBar(panTask);
+    pgbTask->setObjectName(QStringLiteral("pgbTask"));
+    pgbTask->setTextVisible(false);
+    taskBox->addWidget(lblTask);
+    taskBox->addWidget(pgbTask);
+    panTask->hide();
+
+    qryQuery.setSql(QString::fromUtf8(kPostingSql));
+}
+
+void TfrmDEI010::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    TaskDate = GetTaskDate();
+    medTaskDate->setValue(TaskDate);
+    wlbYoil->setText(GetDayOfWeekText(TaskDate, true));
+    wlbSeason->setText(readValue(QStringLiteral("SELECT Z.DETAIL_NAME FROM CX011MS S, ZX010MS Z"
+                                                " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.USE_DATE = :ATASK_DATE"
+                                                "   AND Z.HEAD = 'C0012' AND Z.DETAIL = S.HOTEL_SEASON_CODE"),
+                                 {{QStringLiteral("AUPJANG_CODE"), CurUpjangCode},
+                                  {QStringLiteral("ATASK_DATE"), TaskDate}}));
+    SetButtonStates();
+}
+
+void TfrmDEI010::FormResize()
+{
+    TfrmDZI020::FormResize();
+    centreTaskPanel();
+}
+
+void TfrmDEI010::centreTaskPanel()
+{
+    panTask->move((width() - panTask->width()) / 2, (height() - panTask->height()) / 2);
+}
+
+void TfrmDEI010::ShowTaskMessage(const QString &text)
+{
+    if (text.isEmpty()) {
+        panTask->hide();
+        return;
+    }
+    lblTask->setText(text);
+    centreTaskPanel();
+    panTask->show();
+    panTask->raise();
+    panTask->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TfrmDEI010::IsCloseStarted()
+{
+    return readValue(QStringLiteral("SELECT NA_START FROM DE010MS WHERE TASK_DATE = :ATASK_DATE"
+                                    " AND UPJANG_CODE = :AUPJANG_CODE"),
+                     {{QStringLiteral("ATASK_DATE"), TaskDate}, {QStringLiteral("AUPJANG_CODE"), CurUpjangCode}})
+        == QLatin1String("Y");
+}
+
+void TfrmDEI010::SetButtonStates()
+{
+    const bool started = IsCloseStarted();
+    bbtOK->setEnabled(!started);
+    popHotNAStart->setEnabled(!started);
+    bbtSearch->setEnabled(started);
+    popHotkeySearch->setEnabled(started);
+}
+
+bool TfrmDEI010::CheckCloseFlags()
+{
+    const QList<std::pair<QString, QString>> key{{QStringLiteral("ATASK_DATE"), TaskDate},
+                                                 {QStringLiteral("AUPJANG_CODE"), CurUpjangCode}};
+    auto refuse = [this](const QString &text) {
+        ShowTaskMessage({});
+        ShowErrorDialog(text);
+        return false;
+    };
+    ShowTaskMessage(QStringLiteral("영업회계 마감체크중.."));
+    if (readValue(QStringLiteral("SELECT CLOSE_YN FROM KE010MS WHERE SALE_DATE = :ATASK_DATE"), key)
+        == QLatin1String("Y"))
+        return refuse(QStringLiteral("영업회계 마감이 완료되었습니다.") + kCannotPost);
+
+    ShowTaskMessage(QStringLiteral("호텔 마감체크중.."));
+    Query q(sharedConnection());
+    q.setSql(QStringLiteral("SELECT NVL(NA_START, 'N'), NVL(NA_1_SW, 'N'), NVL(NA_2_SW, 'N'), NVL(NA_END, 'N')"
+                            " FROM DE010MS WHERE TASK_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"));
+    q.bind(u"ATASK_DATE", TaskDate);
+    q.bind(u"AUPJANG_CODE", CurUpjangCode);
+    q.open();
+    const bool found = !q.isEmpty();
+    const QString na1 = found ? q.fields(1).asString() : QString();
+    const QString na2 = found ? q.fields(2).asString() : QString();
+    const QString naEnd = found ? q.fields(3).asString() : QString();
+    q.close();
+    if (na2 == QLatin1String("Y"))
+        return refuse(QStringLiteral("일마감작업이 완료되었습니다") + kCannotPost);
+    if (naEnd == QLatin1String("Y"))
+        return refuse(QStringLiteral("호텔마감이 완료되었습니다.") + kCannotPost);
+    if (na1 == QLatin1String("Y"))
+        return refuse(QStringLiteral("객실료가 이미 발생되어있습니다.") + kCannotPost);
+    ShowTaskMessage({});
+    return true;
+}
+
+bool TfrmDEI010::CheckBeforeStartMark()
+{
+    if (!CheckCloseFlags())
+        return false;
+    const QList<std::pair<QString, QString>> key{{QStringLiteral("ATASK_DATE"), TaskDate},
+                                                 {QStringLiteral("AUPJANG_CODE"), CurUpjangCode}};
+    auto refuse = [this](const QString &text) {
+        ShowTaskMessage({});
+        ShowErrorDialog(text);
+        return false;
+    };
+
+    ShowTaskMessage(QStringLiteral("INVENTORY 내역체크중.."));
+    if (readNumber(QStringLiteral("SELECT COUNT(*) FROM DA070MS WHERE TASK_DATE > ' '"
+                                  " AND UPJANG_CODE = :AUPJANG_CODE AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
+                   key)
+        > 0)
+        return refuse(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
+                      + kCannotPost);
+
+    ShowTaskMessage(QStringLiteral("OUT OF ORDER 내역체크중.."));
+    if (readNumber(QStringLiteral("SELECT COUNT(*) FROM DG030MS A, DZ020MS B WHERE A.TASK_DATE > ' '"
+                                  " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
+                                  " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
+                   key)
+        > 0)
+        return refuse(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
+                      + kCannotPost);
+
+    ShowTaskMessage(QStringLiteral("퇴실객실 밸런스체크중.."));
+    Query balance(sharedConnection());
+    balance.setSql(QString::fromUtf8(kBalanceSql));
+    balance.bind(u"AUPJANG_CODE", CurUpjangCode);
+    balance.bind(u"ATASK_DATE", TaskDate);
+    balance.open();
+    FillGridFromQuery(*rgrBalace, balance);
+    balance.close();
+    if (rgrBalace->rowCount() > 0) {
+        rgrBalace->show();
+        rgrGrid->show();
+        return refuse(QStringLiteral("금일 퇴실객실중 밸런스가 '0'이 아닌 객실이 존재합니다.") + kCannotPost);
+    }
+    rgrBalace->hide();
+
+    ShowTaskMessage(QStringLiteral("미퇴실 객실 체크중.."));
+    if (readNumber(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = :AUPJANG_CODE"
+                                  " AND CHECKOUT_DATE = :ATASK_DATE AND OUT_YN = 'N'"),
+                   key)
+        > 0)
+        return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + kCannotPost);
+
+    ShowTaskMessage(QStringLiteral("신용카드 승인금액 체크중.."));
+    const qint64 cardPaid = readNumber(QStringLiteral("SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS"
+                                                      " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"
+                                                      " AND PAY_CODE = '120'"),
+                                       key);
+    const qint64 cardSold = readNumber(QStringLiteral("SELECT NVL(SUM(SALE_AMT), 0) FROM IA030MS"
+                                                      " WHERE SALE_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
+                                       key);
+    if (cardPaid != cardSold)
+        return refuse(QStringLiteral("신용카드 금액이 정확하지 않습니다.") + kCannotPost);
+
+    ShowTaskMessage(QStringLiteral("객실후불금액 체크중.."));
+    const qint64 roomSide = readNumber(QStringLiteral("SELECT NVL(SUM(DEFERED_AMT), 0) FROM DC040MS"
+                                                      " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"),
+                                       key);
+    const qint64 outletSide = readNumber(
+        QStringLiteral("SELECT (SELECT NVL(SUM(D.DEFERED_AMT), 0) FROM DC040MS D, JA010MS J"
+                       "          WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.TASK_DATE = :ATASK_DATE"
+                       "            AND D.RAISE_UPJANG_CODE <> D.UPJANG_CODE"
+                       "            AND J.UPJANG_CODE = D.RAISE_UPJANG_CODE AND J.UPJANG_TYPE = '10')"
+                       "     + (SELECT NVL(SUM(SALE_AMT), 0) FROM IA020MS_ECMD"
+                       "          WHERE SALE_DATE = :ATASK_DATE AND PAY_CODE = '130'"
+                       "            AND HOTEL_UPJANG_CODE = :AUPJANG_CODE)"
+                       "     + (SELECT NVL(SUM(SALE_AMT), 0) FROM IA020MS"
+                       "          WHERE SALE_DATE = :ATASK_DATE AND PAY_CODE = '130'"
+                       "            AND HOTEL_UPJANG_CODE = :AUPJANG_CODE)"),
+        key);
+    if (roomSide != outletSide)
+        return refuse(QStringLiteral("객실 후불금액이 정확하지 않습니다.") + kCannotPost);
+
+    ShowTaskMessage(QStringLiteral("미입실 객실체크중.."));
+    const qint64 notArrived = readNumber(QStringLiteral("SELECT NVL(SUM(ROOM_CNT - CHECKIN_ROOM_CNT), 0) FROM CA010MS"
+                                                        " WHERE UPJANG_CODE = :AUPJANG_CODE"
+                                                        " AND CHECKIN_DATE = :ATASK_DATE"
+                                                        " AND STATUS_CODE IN ('R', 'U')"),
+                                         key);
+    ShowTaskMessage({});
+    if (notArrived > 0
+        && !AskDialog(QStringLiteral("아직 입실하지 않은 객실이 존재합니다.\r\r객실료를 발생시키시겠습니까?")))
+        return false;
+    return true;
+}
+
+void TfrmDEI010::bbtOKClick()
+{
+    FormKit::requireUsable(bbtOK);
+    TaskDate = GetTaskDate();
+    if (!CheckBeforeStartMark()) {
+        bbtSave->setEnabled(false);
+        return;
+    }
+    SaveOptions options;
+    options.owner = this;
+    options.passwordProgram = stbMessage->panelText(0);
+    options.onFailure = [this] { ShowTaskMessage({}); };
+    const bool saved = RunSave(options, [this](const WriteAuthor &author) {
+        StoredProc proc(sharedConnection());
+        proc.setProcName(QStringLiteral("PR_DEI010_11"));
+        proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+        proc.paramByName(u"ATASK_DATE").setValue(TaskDate);
+        proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
+        proc.execChecked(author);
+    });
+    if (!saved)
+        return;
+    bbtOK->setEnabled(false);
+    popHotNAStart->setEnabled(false);
+    bbtSearch->setEnabled(true);
+    popHotkeySearch->setEnabled(true);
+    bbtSearchClick();
+}
+
+void TfrmDEI010::bbtSearchClick()
+{
+    TaskDate = GetTaskDate();
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
+    qryQuery.bind(u"ATASK_DATE", TaskDate);
+    qryQuery.bind(u"AHEAD", QStringLiteral("Z0006"));
+    TfrmDZI020::bbtSearchClick();
+    pgbTask->setMaximum(std::max(1, rgrGrid->rowCount()));
+    pgbTask->setValue(0);
+    rgrGridRowEnter();
+}
+
+void TfrmDEI010::rgrGridRowEnter()
+{
+    TfrmDZI020::rgrGridRowEnter();
+    const int r = rgrGrid->row();
+    const bool any = r >= 0 && r < rgrGrid->rowCount();
+    memRsvRemarks->setPlainText(any ? rgrGrid->cellValue(ColRsvRemarks, r) : QString());
+    memRemarks->setPlainText(any ? rgrGrid->cellValue(ColRemarks, r) : QString());
+}
+
+void TfrmDEI010::bbtSaveClick()
+{
+    FormKit::requireUsable(bbtSave);
+    TaskDate = GetTaskDate();
+    if (!CheckCloseFlags())
+        return;
+    const int rows = rgrGrid->rowCount();
+    pgbTask->setMaximum(std::max(1, rows));
+    pgbTask->setValue(0);
+    SaveOptions options;
+    options.owner = this;
+    options.passwordProgram = stbMessage->panelText(0);
+    options.onFailure = [this] { ShowTaskMessage({}); };
+    const bool saved = RunSave(options, [this, rows](const WriteAuthor &author) {
+        StoredProc post(sharedConnection());
+        post.setProcName(QStringLiteral("PR_DEI010_01"));
+        WaitCursor wait;
+        for (int r = 0; r < rows; ++r) {
+            const QString roomNo = rgrGrid->cellValue(ColRoomNo, r);
+            ShowTaskMessage(roomNo + QStringLiteral("호 객실료 발생중.."));
+            post.paramByName(u"AUPJANG_CODE").setValue(rgrGrid->cellValue(ColUpjang, r));
+            post.paramByName(u"ARSV_NO").setValue(rgrGrid->cellValue(ColRsvNo, r));
+            post.paramByName(u"AMANAGE_NO").setValue(rgrGrid->cellValue(ColManageNo, r));
+            post.paramByName(u"ATASK_DATE").setValue(TaskDate);
+            post.paramByName(u"AAUTO_RAISE_YN").setValue(QStringLiteral("Y"));
+            post.paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
+            post.paramByName(u"AREMARKS").setValue(QString());
+            try {
+                post.execChecked(author);
+            } catch (const EProcRefusal &e) {
+                throw EAppError(roomNo + QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.") + QStringLiteral("\r\r\r")
+                                + e.message());
+            }
+            pgbTask->setValue(r + 1);
+        }
+        StoredProc mark(sharedConnection());
+        mark.setProcName(QStringLiteral("PR_DEI010_11"));
+        mark.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+        mark.paramByName(u"ATASK_DATE").setValue(TaskDate);
+        mark.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+        mark.execChecked(author);
+    });
+    ShowTaskMessage({});
+    if (!saved)
+        return;
+    ShowInfoDialog(QStringLiteral("객실료 발생작업이 완료되었습니다."));
+    TfrmDZI020::bbtCancelClick();
+    SetButtonStates();
+    close();
+}
+
+void TfrmDEI010::bbtCancelClick()
+{
+    TfrmDZI020::bbtCancelClick();
+    rgrBalace->hide();
+    memRsvRemarks->clear();
+    memRemarks->clear();
+    bbtSave->setEnabled(true);
+    SetButtonStates();
+}
+
+void TfrmDEI010::bbtAddClick()
+{
+    FormKit::requireUsable(bbtAdd);
+    const int r = rgrGrid->row();
+    if (r < 0 || r >= rgrGrid->rowCount())
+        return;
+    Decimal dayRate, totalRate;
+    bool ratesChanged = false;
+    const QString guestType = rgrGrid->cellValue(ColGuestType, r);
+    const QString roomType = rgrGrid->cellValue(ColRoomType, r);
+    if (!OpenDailyRoomRates(QStringLiteral("Y"), rgrGrid->cellValue(ColCheckinType, r),
+                            rgrGrid->cellValue(ColUpjang, r), rgrGrid->cellValue(ColRsvNo, r),
+                            rgrGrid->cellValue(ColManageNo, r), guestType, guestType, roomType, roomType,
+                            rgrGrid->cellValue(ColCheckin, r), rgrGrid->cellValue(ColCheckout, r),
+                            rgrGrid->cellValue(ColCheckout, r), rgrGrid->cellValue(ColUserCode, r), dayRate,
+                            totalRate, ratesChanged, true))
+        return;
+    TfrmDZI020::bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+        back->setFocus(Qt::BacktabFocusReason);
+}
+
+bool TfrmDEI010::edtKeyDown(QWidget *sender, QKeyEvent *e)
+{
+    if (sender == medTaskDate && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (bbtOK->isVisible() && bbtOK->isEnabled())
+            bbtOKClick();
+        else if (bbtSearch->isVisible() && bbtSearch->isEnabled())
+            bbtSearchClick();
+        return true;
+    }
+    return TfrmDZI020::edtKeyDown(sender, e);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/forms/DZI020.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class TwMaskEdit;
+
+// "객실료발생": the first screen of the night audit. F10 runs the day's consistency checks
+// and records that the audit has started (every writing screen of the business place is
+// refused from then on); F2 posts the room charge of every in-house registration in one
+// transaction and records the posting; F4 opens the daily rates of the selected stay.
+class TfrmDEI010 : public TfrmDZI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDEI010(QWidget *parent = nullptr);
+
+    TwMaskEdit *medTaskDate = nullptr;
+    QLabel *wlbYoil = nullptr;
+    QLabel *wlbSeason = nullptr;
+    QPushButton *bbtOK = nullptr;
+    QAction *popHotNAStart = nullptr;
+    TRealGrid *rgrBalace = nullptr;
+    QPlainTextEdit *memRsvRemarks = nullptr;
+    QPlainTextEdit *memRemarks = nullptr;
+    QFrame *panTask = nullptr;
+    QLabel *lblTask = nullptr;
+    QProgressBar *pgbTask = nullptr;
+
+    enum Column {
+        ColUpjang, ColRsvNo, ColManageNo, ColTempRsvNo, ColRoomNo, ColRoomType, ColGuestName, ColCheckin,
+        ColNights, ColCheckout, ColGuestType, ColGuestTypeName, ColPersonCnt, ColOverPerson, ColTaxYn, ColMainYn,
+        ColHalinRate, ColUnitAmt, ColRsvRemarks, ColRemarks, ColCheckinType, ColUserCode, ColFnbAmt
+    };
+
+    // The start mark of the business date is recorded (DE010MS.NA_START).
+    bool IsCloseStarted();
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    void bbtAddClick() override;
+    void rgrGridRowEnter() override;
+    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
+    void FormResize() override;
+
+private:
+    void bbtOKClick();
+    void SetButtonStates();
+    // The accounting close and the flags of the steps after the start; false after its
+    // message.
+    bool CheckCloseFlags();
+    bool CheckBeforeStartMark();
+    // Shows the progress panel with the text; an empty text hides it.
+    void ShowTaskMessage(const QString &text);
+    void centreTaskPanel();
+};

@@ -1,0 +1,348 @@
+// The night audit's first screen: the checks before the start mark, the start mark, the
+// posting of the room charges in one transaction and the refusals after it.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "nightaudit/DEI010.h"
+#include "platform/Query.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kInfo = QStringLiteral("TfrmDZP910");
+const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kCannot = QStringLiteral("\r\r객실료를 발생할 수 없습니다.");
+
+QString shifted(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+// Three guests in house tonight at 1001: a taxed night of 110,000, a stay without tax of
+// 55,000 and a complimentary room; nothing else of the place that the checks would find.
+void houseOfThree()
+{
+    for (const char *t : {"DA010MS", "DA030MS", "DC020MS", "DC030MS", "DC040MS", "DA070MS", "CA010MS"})
+        TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1001'").arg(QLatin1String(t)));
+    TestDb::write(QStringLiteral("DELETE FROM DG030MS"));
+    TestDb::write(QStringLiteral("DELETE FROM IA030MS"));
+    TestDb::write(QStringLiteral(
+        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+        " CHECKOUT_DATE, OUT_YN, TAX_YN, GUEST_TYPE, PERSON_CNT)"
+        " SELECT '1001', V.RSV_NO, 1, V.ROOM_NO, V.GUEST, R.ROOM_TYPE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1,"
+        " 'YYYYMMDD'), TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'), 'N', V.TAX, '01', 2"
+        " FROM (VALUES ('9900500001', '60201', '가나다', 'Y'), ('9900500002', '60202', '라마바', 'N'),"
+        "              ('9900500003', '60203', '사아자', 'Y')) AS V (RSV_NO, ROOM_NO, GUEST, TAX),"
+        " DZ010MS P, DZ020MS R WHERE P.UPJANG_CODE = '1001' AND R.UPJANG_CODE = '1001' AND R.ROOM_NO = V.ROOM_NO"));
+    TestDb::write(QStringLiteral(
+        "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, UNIT_AMT)"
+        " SELECT '1001', V.RSV_NO, 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), 'S1', V.AMT, V.AMT"
+        " FROM (VALUES ('9900500001', 110000), ('9900500002', 55000), ('9900500003', 0)) AS V (RSV_NO, AMT),"
+        " DZ010MS P, generate_series(-1, 0) AS D WHERE P.UPJANG_CODE = '1001'"));
+}
+
+QStringList flags(const QString &date)
+{
+    return TestDb::rows(QStringLiteral("SELECT NVL(NA_START, '-'), NVL(NA_1_SW, '-') FROM DE010MS"
+                                       " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                            .arg(date));
+}
+
+QStringList charges(const QString &date)
+{
+    return TestDb::rows(QStringLiteral("SELECT RSV_NO, SEQ_NO, MENU_CODE, SALE_AMT, NET_AMT, VAT_AMT, AUTO_RAISE_YN,"
+                                       " U_EMP_NO FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                                       " ORDER BY RSV_NO, SEQ_NO")
+                            .arg(date));
+}
+
+} // namespace
+
+class TestRoomCharge : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    QString m_date;
+
+    std::unique_ptr<TfrmDEI010> openScreen()
+    {
+        auto s = std::make_unique<TfrmDEI010>();
+        showActive(s.get());
+        return s;
+    }
+    // The first value of a statement run on a client connection of its own.
+    QString asClient(const QString &sql, const std::vector<QString> &params)
+    {
+        Connection c;
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        DataSet ds;
+        c.exec(sql, params, &ds);
+        return ds.field(0).asString();
+    }
+    // F10 with the password; the start mark is recorded and the list loaded.
+    void startMark(TfrmDEI010 &s)
+    {
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        press(&s, Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ClientIP = QStringLiteral("10.1.2.3");
+        m_date = GetTaskDate();
+        houseOfThree();
+    }
+    void cleanup() { m_session.reset(); }
+
+    // The whole road: the start mark locks the place, the list shows every stay in
+    // house, F2 posts one charge line per stay with its net and VAT parts and records
+    // the posting; the screen closes, and a second posting is refused.
+    void startAndPost()
+    {
+        auto s = openScreen();
+        QCOMPARE(s->medTaskDate->value(), m_date);
+        QVERIFY(s->bbtOK->isEnabled());
+        QVERIFY(!s->bbtSearch->isEnabled());
+        startMark(*s);
+        QCOMPARE(flags(m_date), QStringList{"Y|-"});
+        QVERIFY(!s->bbtOK->isEnabled());
+        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI010::ColRoomNo, TfrmDEI010::ColGuestName, TfrmDEI010::ColNights,
+                                       TfrmDEI010::ColTaxYn, TfrmDEI010::ColUnitAmt}),
+                 (QStringList{"60201|가나다|2|Y|110000", "60202|라마바|2|N|55000", "60203|사아자|2|Y|0"}));
+        shoot(*s, QStringLiteral("DEI010-list"));
+
+        // the lock: a writing procedure of the place is refused meanwhile
+        QCOMPARE(asClient(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
+                                         " '', '90001', '1', '2')"),
+                          {m_date}),
+                 QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        }
+        QCOMPARE(charges(m_date), (QStringList{"9900500001|1|D1001|110000|100000|10000|Y|90001",
+                                               "9900500002|1|D1001|55000|55000|0|Y|90001",
+                                               "9900500003|1|D1001|0|0|0|Y|90001"}));
+        QCOMPARE(flags(m_date), QStringList{"Y|Y"});
+        // the screen closed itself, and a screen of its own window frees itself then
+        QPointer<TfrmDEI010> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+
+        auto again = openScreen();
+        QVERIFY(!again->bbtOK->isEnabled());
+        press(again.get(), Qt::Key_F3);
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(again.get(), Qt::Key_F2);
+        QCOMPARE(script.lastShown(), QStringLiteral("객실료가 이미 발생되어있습니다.") + kCannot);
+        QCOMPARE(charges(m_date).size(), 3);
+    }
+
+    // Each check before the start mark refuses with its own text and records nothing.
+    void startMarkChecks_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accounting closed")
+            << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ('%D', 'Y')"
+            << "영업회계 마감이 완료되었습니다." + kCannot;
+        QTest::newRow("day closed") << "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_2_SW) VALUES ('%D', '1001', 'Y')"
+                                    << "일마감작업이 완료되었습니다" + kCannot;
+        QTest::newRow("hold ends today")
+            << "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
+               " ('1001', '%D', 1, '60301', '%D', '%D')"
+            << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+        QTest::newRow("out of order ends today")
+            << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES"
+               " ('%D', '60302', 1, '%D', '%D', '1')"
+            << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+        QTest::newRow("departure one won off")
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+               " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', '%D', 'Y');"
+               " INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT) VALUES"
+               " ('1001', '9900500009', 1, '%Y', 1, 'D1001', 80000);"
+               " INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT)"
+               " VALUES ('1001', '9900500009', 1, '%D', 1, 20000, 20000);"
+               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
+               " ('1001', '9900500009', 1, '%D', 1, '110', 60000), ('1001', '9900500009', 1, '%D', 2, '110', 39999)"
+            << "금일 퇴실객실중 밸런스가 '0'이 아닌 객실이 존재합니다." + kCannot;
+        QTest::newRow("departure not out")
+            << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'"
+            << "아직 퇴실하지 않은 객실이 존재합니다." + kCannot;
+        QTest::newRow("card sales differ")
+            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
+               " ('1001', '9900500001', 1, '%D', 1, '120', 50000);"
+               " INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_AMT) VALUES"
+               " ('%D', '1001', '01', 1, 49000)"
+            << "신용카드 금액이 정확하지 않습니다." + kCannot;
+        QTest::newRow("room deferred differs")
+            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
+               " RAISE_UPJANG_CODE) VALUES ('1001', '9900500001', 1, '%D', 1, 30000, 30000, '3002');"
+               " INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
+               " HOTEL_UPJANG_CODE) VALUES ('%D', '3002', '01', '0001', 1, '130', 25000, '1001')"
+            << "객실 후불금액이 정확하지 않습니다." + kCannot;
+    }
+    void startMarkChecks()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        for (const QString &statement : setup.split(QStringLiteral("; ")))
+            TestDb::write(QString(statement).replace(QStringLiteral("%D"), m_date)
+                              .replace(QStringLiteral("%Y"), shifted(m_date, -1)));
+        const QStringList before = flags(m_date);
+        auto s = openScreen();
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(flags(m_date), before);
+        QVERIFY(!s->bbtSave->isEnabled());
+        QVERIFY(!s->panTask->isVisible());
+        if (QByteArray(QTest::currentDataTag()) == "departure one won off") {
+            QVERIFY(s->rgrBalace->isVisible());
+            QCOMPARE(gridRows(s->rgrBalace, {4, 10, 11, 12}), QStringList{"60309|100000|99999|1"});
+            shoot(*s, QStringLiteral("DEI010-balance"));
+        }
+    }
+
+    // A balanced departure and matching card and deferred sums pass; reservations not yet
+    // arrived only ask, and No leaves the day unmarked.
+    void notArrivedAsks()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%1', '%2', 'Y')")
+                          .arg(shifted(m_date, -1), m_date));
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " SALE_AMT) VALUES ('1001', '9900500009', 1, '%1', 1, 'D1001', 80000)")
+                          .arg(shifted(m_date, -1)));
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
+                                     " PAY_AMT) VALUES ('1001', '9900500009', 1, '%1', 1, '120', 80000)")
+                          .arg(m_date));
+        TestDb::write(QStringLiteral("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_AMT)"
+                                     " VALUES ('%1', '1001', '01', 1, 80000)")
+                          .arg(m_date));
+        TestDb::write(QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
+                                     " STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES ('9900500010', '1001', '미도착',"
+                                     " '%1', '%2', 'R', 2, 1)")
+                          .arg(m_date, shifted(m_date, 1)));
+        auto s = openScreen();
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtNo"), kAsk);
+            press(s.get(), Qt::Key_F10);
+            QCOMPARE(script.shown(),
+                     QStringList{"아직 입실하지 않은 객실이 존재합니다.\r\r객실료를 발생시키시겠습니까?"});
+            QCOMPARE(flags(m_date), QStringList());
+        }
+        press(s.get(), Qt::Key_F8);
+        ModalScript script;
+        script.answer(QStringLiteral("bbtYes"), kAsk);
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(flags(m_date), QStringList{"Y|-"});
+    }
+
+    // A failure at one stay rolls the whole posting back and names the room; once the
+    // rate is there, the posting charges every stay once.
+    void failureRollsBackAndRerunPostsOnce()
+    {
+        TestDb::write(QStringLiteral("DELETE FROM DA030MS WHERE RSV_NO = '9900500002' AND USE_DATE = '%1'").arg(m_date));
+        auto s = openScreen();
+        startMark(*s);
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kError);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            const QString day = QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+            QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r60202호 객실료 발생중 오류가 발생되었습니다."
+                                                        "\r\r\r%1 객실요금이 없습니다.")
+                                             .arg(day));
+        }
+        QCOMPARE(charges(m_date), QStringList());
+        QCOMPARE(flags(m_date), QStringList{"Y|-"});
+        QVERIFY(!s->panTask->isVisible());
+
+        // a stay already charged by an earlier run is not charged again
+        TestDb::write(QStringLiteral("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT) VALUES"
+                                     " ('1001', '9900500002', 1, '%1', 55000)")
+                          .arg(m_date));
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " SALE_AMT, AUTO_RAISE_YN) VALUES ('1001', '9900500001', 1, '%1', 1, 'D1001',"
+                                     " 110000, 'Y')")
+                          .arg(m_date));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO, COUNT(*) FROM DC020MS WHERE TASK_DATE = '%1'"
+                                             " AND UPJANG_CODE = '1001' GROUP BY RSV_NO ORDER BY RSV_NO")
+                                  .arg(m_date)),
+                 (QStringList{"9900500001|1", "9900500002|1", "9900500003|1"}));
+        QCOMPARE(flags(m_date), QStringList{"Y|Y"});
+    }
+
+    // Two workstations marking the start at once: one records it, the other is refused.
+    void startMarkRaced()
+    {
+        auto call = [this](Connection &c) {
+            DataSet ds;
+            c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, '90001', '1', '2')"), {m_date}, &ds);
+            return ds.field(0).asString();
+        };
+        Connection a, b;
+        a.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        b.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        a.open();
+        b.open();
+        a.exec(QStringLiteral("BEGIN"));
+        QCOMPARE(call(a), QString());
+        b.exec(QStringLiteral("SET statement_timeout = '200ms'"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, call(b)); // waits for the first
+        b.exec(QStringLiteral("SET statement_timeout = 0"));
+        a.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(call(b), QStringLiteral("마감작업이 이미 시작되었습니다."));
+        QCOMPARE(flags(m_date), QStringList{"Y|-"});
+    }
+};
+
+QTEST_MAIN(TestRoomCharge)
+#include "tst_roomcharge.moc"
