@@ -179,11 +179,7 @@ BEGIN
                                                 AND S.OUT_YN = 'N');
 
     -- the reservation has one room in house less
-    UPDATE CA010MS
-       SET CHECKIN_ROOM_CNT = GREATEST(CHECKIN_ROOM_CNT - 1, 0),
-           STATUS_CODE = CASE WHEN STATUS_CODE = 'I' THEN 'R' ELSE STATUS_CODE END,
-           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-     WHERE RSV_NO = ARSV_NO;
+    PERFORM FN_CA010MS_COUNT_ROOM(ARSV_NO, -1, AU_EMP_NO, AU_IP);
 END;
 $$;
 
@@ -236,7 +232,8 @@ $$;
 -- takes the source's stay data (member, types, codes, persons, remark), its nightly rates
 -- from the business date on and its own charge routing; the source guest's identity
 -- number, telephone numbers and address belong to that guest and are not copied. The
--- room is locked first, so of two workstations filling one room the second is refused.
+-- room is locked first (FN_DZ020MS_LOCK_VACANT), so of two workstations filling one room
+-- the second is refused.
 CREATE OR REPLACE FUNCTION PR_DAI020_12(
     ATASK_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -284,15 +281,11 @@ BEGIN
         AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
         RETURN;
     END IF;
-    SELECT ROOM_TYPE, ROOM_VIEW, ROOM_STAT INTO V_ROOM
-      FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
-       FOR UPDATE;
-    IF NOT FOUND OR V_ROOM.ROOM_STAT NOT IN ('V', 'T')
-       OR EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
-                                          AND OUT_YN = 'N') THEN
+    IF NOT FN_DZ020MS_LOCK_VACANT(AUPJANG_CODE, AROOM_NO) THEN
         AERROR_MSG := V_NOT_VACANT;
         RETURN;
     END IF;
+    SELECT ROOM_TYPE, ROOM_VIEW INTO V_ROOM FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO;
     IF V_ROOM.ROOM_TYPE IS DISTINCT FROM V_SRC.ROOM_TYPE THEN
         AERROR_MSG := E'객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 ''' || COALESCE(V_SRC.ROOM_TYPE, '')
                        || '''입니다.';
@@ -337,11 +330,6 @@ BEGIN
            U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
      WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO;
 
-    UPDATE CA010MS
-       SET CHECKIN_ROOM_CNT = CHECKIN_ROOM_CNT + 1,
-           STATUS_CODE = CASE WHEN CHECKIN_ROOM_CNT + 1 >= ROOM_CNT THEN 'I'
-                              WHEN STATUS_CODE = 'N' THEN 'R' ELSE STATUS_CODE END,
-           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-     WHERE RSV_NO = ARSV_NO;
+    PERFORM FN_CA010MS_COUNT_ROOM(ARSV_NO, 1, AU_EMP_NO, AU_IP);
 END;
 $$;
