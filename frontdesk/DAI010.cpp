@@ -228,6 +228,8 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     PlaceOnSearchPanel(m_ui->panSearchCriteria);
     m_ui->mmoRemark->setMaximumHeight(54);
     m_ui->edtSecretYN->setMaxLength(1);
+    // a mouse or F5 opens the re-check-in; Enter in the reservation field still searches
+    m_ui->bbtReCheckIn->setFocusPolicy(Qt::NoFocus);
     // market segment, reservation method and rate type carry what the load and the
     // guest type put there; the clerk never edits them
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblMarketSegment, m_ui->edtMarketSegment,

@@ -107,6 +107,7 @@ private slots:
             .run([this](QDialog &d) {
                 QCOMPARE(d.findChild<TwMaskEdit *>("medTaskDate")->value(), m_taskDate);
                 QVERIFY(d.findChild<TwMaskEdit *>("medTaskDate")->isReadOnly());
+                QCOMPARE(d.findChild<TStatusBar *>("stbMessage")->panelText(0), QStringLiteral("DAH080"));
                 QCOMPARE(d.findChild<TwLabel *>("wlbTaskDate")->text(), GetDayOfWeekText(m_taskDate, true));
                 QCOMPARE(listed(d), QStringList{"5-1|60603|FS|최착오|" + m_taskDate + "|1|"
                                                 + AddDays(m_taskDate, 1) + "|객실 착오 입실"});
