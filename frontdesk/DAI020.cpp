@@ -208,6 +208,8 @@ TfrmDAI020::TfrmDAI020(QWidget *parent) : TfrmDZI020(parent)
 
 TfrmDAI020::~TfrmDAI020()
 {
+    // the pages go with their tab widget: no page-change handler may run over them
+    PageControl1->disconnect(this);
     ReleaseRegistrationLists(this);
 }
 
@@ -1364,7 +1366,15 @@ void TfrmDAI020::CalcRoomRate(bool reload)
         return;
     q.open();
     const DataSet &d = q.data();
-    auto col = [&](int row, const char *name) { return d.value(row, d.fieldIndex(QString::fromLatin1(name))); };
+    // by position: the query after check-in names its third column like the sixth
+    static const QStringList kColumns{"USE_DATE", "YOIL", "SEASON_CODE", "HOTEL_SEASON_NAME", "MENU_CODE",
+                                      "MENU_ITEM1", "MENU_ITEM2", "MENU_ITEM3", "MENU_ITEM4", "MENU_ITEM5",
+                                      "MOM_OVER", "STANDARD_AMT", "HALIN_RATE", "UNIT_AMT", "FNB_AMT", "CONFIRM",
+                                      "MOM_OVER_YN", "MOM_HALIN_RATE"};
+    auto col = [&](int row, const char *name) {
+        const int at = int(kColumns.indexOf(QLatin1String(name)));
+        return at >= 0 && at < d.fieldCount() ? d.value(row, at) : QString();
+    };
     for (int i = 0; i < d.recordCount(); ++i) {
         TRoomRate r;
         r.USE_DATE = col(i, "USE_DATE");

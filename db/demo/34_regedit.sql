@@ -1,6 +1,6 @@
 -- A family in house at 아펜호텔 for the registration edit (등록수정): reservation
--- 9900034001 한가족, two DX rooms from the business date for two nights, 60607 the
--- main room (한가족) and 60608 (한동생), with every registration field filled in, the
+-- 9900034001 한가족, two DX rooms from the business date for two nights, 60306 the
+-- main room (한가족) and 60309 (한동생), with every registration field filled in, the
 -- nightly rates as the check-in stored them and the family's e-mail.
 INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, ROOM_CNT,
                      CHECKIN_ROOM_CNT, GUEST_TYPE, ROOM_TYPE, ROOM_VIEW, RSV_GUBUN, STATUS_CODE, MARKET_SEGMENT,
@@ -23,15 +23,15 @@ SELECT '1001', '9900034001', V.MANAGE_NO, V.ROOM_NO, V.GUEST_NAME, R.ROOM_TYPE, 
        '1', FN_ZA010MS_03(V.ID_NO), '1', '01', '01', '01', '01', 2, 0, '0', 'KR', 'N',
        FN_ZA010MS_03('02-123-4567'), FN_ZA010MS_03(V.MOBILE), '06236', FN_ZA010MS_03('서울 강남구 테헤란로 1'),
        FN_ZA010MS_03('101호'), V.REMARKS, '60', '90002', '90002'
-  FROM (VALUES (1, '60607', '한가족', 'Y', '8001011234567', '010-1234-5678', '늦은 체크아웃 문의'),
-               (2, '60608', '한동생', 'N', '8502022345678', '010-2345-6789', NULL))
+  FROM (VALUES (1, '60306', '한가족', 'Y', '8001011234567', '010-1234-5678', '늦은 체크아웃 문의'),
+               (2, '60309', '한동생', 'N', '8502022345678', '010-2345-6789', NULL))
        AS V (MANAGE_NO, ROOM_NO, GUEST_NAME, MAIN_YN, ID_NO, MOBILE, REMARKS),
        DZ010MS P, DZ020MS R
  WHERE P.UPJANG_CODE = '1001' AND R.UPJANG_CODE = '1001' AND R.ROOM_NO = V.ROOM_NO
 ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO) DO NOTHING;
 
 INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)
-VALUES ('M100000034', '1001', '9900034001', 1, '60607')
+VALUES ('M100000034', '1001', '9900034001', 1, '60306')
 ON CONFLICT (MASTER_NO) DO NOTHING;
 
 -- the two nights of each room at the list price of the night's season

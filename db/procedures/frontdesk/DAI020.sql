@@ -120,6 +120,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_STAY   RECORD;
     V_ROOM   RECORD;
+    V_TYPE   TEXT;
+    V_VIEW   TEXT;
     V_MANAGE NUMERIC;
     V_MOVED  BOOLEAN;
     V_NOT_VACANT TEXT := COALESCE(AROOM_NO, '') || '호는 가용객실이 아닙니다.';
@@ -154,6 +156,8 @@ BEGIN
     END IF;
 
     V_MOVED := COALESCE(AROOM_NO, '') <> COALESCE(V_STAY.ROOM_NO, '');
+    V_TYPE := V_STAY.ROOM_TYPE;
+    V_VIEW := V_STAY.ROOM_VIEW;
     IF V_MOVED THEN
         -- both rooms, in room order, so two moves between the same rooms never deadlock
         PERFORM 1 FROM DZ020MS
@@ -167,13 +171,14 @@ BEGIN
             AERROR_MSG := V_NOT_VACANT;
             RETURN;
         END IF;
+        V_TYPE := V_ROOM.ROOM_TYPE;
+        V_VIEW := V_ROOM.ROOM_VIEW;
     END IF;
 
     BEGIN
         UPDATE DA010MS
            SET ROOM_NO = AROOM_NO,
-               ROOM_TYPE = CASE WHEN V_MOVED THEN V_ROOM.ROOM_TYPE ELSE ROOM_TYPE END,
-               ROOM_VIEW = CASE WHEN V_MOVED THEN V_ROOM.ROOM_VIEW ELSE ROOM_VIEW END,
+               ROOM_TYPE = V_TYPE, ROOM_VIEW = V_VIEW,
                CHECKOUT_DATE = ACHECKOUT_DATE,
                GUEST_TYPE = AGUEST_TYPE, ACCEPT_MEMBER_NO = AACCEPT_MEMBER_NO, MEMBER_NO = AMEMBER_NO,
                RESULT_MEMBER_NO = ARESULT_MEMBER_NO, MEMBER_NAME = AMEMBER_NAME, USER_CODE = AUSER_CODE,
