@@ -477,7 +477,9 @@ void TfrmDAI020::buildData()
     g2->addWidget(new QLabel(QStringLiteral("등록참고사항")), 7, 0);
     g2->addWidget(mmoRemark, 7, 1);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, edtIDNo, edtSecretYN,
+    edtIDNo->setMinimumWidth(140);
+    edtEmail->setMinimumWidth(220);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, edtSecretYN,
                                                        edtUserCode, edtTax, edtVIPCode, edtNation, edtCuponCnt})
         w->setMaximumWidth(90);
     for (QWidget *w : std::initializer_list<QWidget *>{wlbMemberName, wlbGuestType, wlbRoomTypeName, wlbUserCode,

@@ -6,10 +6,12 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
 #include "common/StayLookup.h"
 #include "frontdesk/DAI020.h"
@@ -77,6 +79,8 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
@@ -232,6 +236,80 @@ private slots:
                  (QStringList{"60309|V|D", room + "|F|C"}));
         QCOMPARE(m_screen->edtSRoomNo->text(), room);
         QCOMPARE(m_screen->edtRoomNo->text(), room);
+    }
+
+    // The stay lengthened or shortened by its nights: the check-out follows, the nights
+    // held are kept and new ones priced, only the date reason is asked (nobody edited a
+    // rate), and the stored nights are exactly the stay's.
+    void changeNights_data()
+    {
+        QTest::addColumn<int>("nights");
+        QTest::newRow("one more night") << 3;
+        QTest::newRow("one night less") << 1;
+    }
+    void changeNights()
+    {
+        QFETCH(int, nights);
+        const QStringList before = nights2();
+        search("60309");
+        typeInto(m_screen->nedNights, QString::number(nights));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(m_screen->medCheckOutDate->value(), dayAfter(nights));
+        QVERIFY(m_screen->FCheckOutChanged);
+        QVERIFY(!m_screen->FRateEdited);
+        QCOMPARE(RoomRateList.size(), nights);
+        QCOMPARE(m_screen->FChangedFields, (QSet<QString>{QStringLiteral("박수"), QStringLiteral("퇴실일자")}));
+        ModalScript script;
+        QString caption;
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("연장 요청"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP050", "TfrmDZP040", kError}));
+        QCOMPARE(caption, QStringLiteral("퇴실일자 변경 사유"));
+        QCOMPARE(family().last(), "2|60309|한동생|" + dayAfter(nights) + "|90002");
+        QCOMPARE(rows("SELECT CHANGE_DATE_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+                 QStringList{"연장 요청"});
+        const QStringList after = nights2();
+        QCOMPARE(after.size(), nights);
+        QCOMPARE(after.mid(0, 1), before.mid(0, 1));
+    }
+
+    // A car entered for the second room: the save writes it under that room's stay and,
+    // once committed, prints its permit.
+    void carWithPermit()
+    {
+        LaserPrinterName = PdfPrinterName;
+        search("60309");
+        m_screen->PageControl1->setCurrentIndex(1);
+        ModalScript script;
+        script.expect("TfrmDAH060")
+            .run([](QDialog &d) {
+                auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+                clickCell(g, 1, 0);
+                typeKeys(QStringLiteral("7777"), g);
+                g->commitEditor();
+                clickCell(g, 4, 0);
+            })
+            .press("bbtOK");
+        QTest::mouseClick(m_screen->sbtSearchCarNo, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->edtCarNo->text(), QStringLiteral("7777"));
+        QVERIFY(m_screen->FChangedFields.contains(QStringLiteral("차량정보")));
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, CAR_NO, PRINT_CNT) FROM DA040MS WHERE RSV_NO = '" + kRsv
+                      + "'"),
+                 QStringList{kRsv + "|2|7777|1"});
+        QCOMPARE(m_screen->PrintedFiles.size(), 1);
     }
 
     // A room that cannot take the guest: refused when the field is left (and put back),
@@ -490,6 +568,7 @@ private:
         QVERIFY(!m_screen->isSearchMode());
         activate(m_screen.get());
     }
+    static QStringList nights2() { return nights(2); }
     static QStringList nights(int manageNo)
     {
         return rows(QStringLiteral("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT) FROM DA030MS"

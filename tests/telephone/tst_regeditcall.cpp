@@ -84,9 +84,9 @@ private slots:
         script.expect(QStringLiteral("TfrmDFH010"))
             .run([](QDialog &d) {
                 auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
-                QCOMPARE(g->rowCount(), 1);
-                QCOMPARE(g->cellValue(0, 0), QStringLiteral("60309"));
-                clickCell(g, 2, 0);
+                // the reservation's in-house rooms; the call goes to the current row's
+                QCOMPARE(gridRows(g, {0}), (QStringList{"60306", "60309"}));
+                clickCell(g, 2, 1);
                 typeKeys(QStringLiteral("0610"), g);
                 g->commitEditor();
             })
