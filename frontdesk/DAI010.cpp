@@ -1,4 +1,5 @@
 #include "DAI010.h"
+#include "DAH080.h"
 
 #include "DAI010Save.h"
 #include "DAH010.h"
@@ -227,8 +228,6 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     PlaceOnSearchPanel(m_ui->panSearchCriteria);
     m_ui->mmoRemark->setMaximumHeight(54);
     m_ui->edtSecretYN->setMaxLength(1);
-    // the re-check-in popup comes with its own screen, which shows this button
-    m_ui->bbtReCheckIn->hide();
     // market segment, reservation method and rate type carry what the load and the
     // guest type put there; the clerk never edits them
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblMarketSegment, m_ui->edtMarketSegment,
@@ -904,7 +903,7 @@ void TfrmDAI010::popChangeTabClick()
 void TfrmDAI010::bbtReCheckInClick()
 {
     FormKit::requireUsable(m_ui->bbtReCheckIn);
-    // the re-check-in popup belongs to its own screen, which wires this button
+    ShowReCheckIn(this); // what it restored is not on this screen
     m_ui->edtRsvNo->setFocus();
 }
 

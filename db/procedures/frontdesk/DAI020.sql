@@ -46,6 +46,294 @@ BEGIN
 END;
 $$;
 
+-- The check-in cancellation (PR_DAI020_11): a registration made on the business date,
+-- with nothing owed and no cash receipt, goes back. The stay row stays with OUT_YN 'C'
+-- (its management number is never drawn again) and leaves its group; DA010MH keeps it as
+-- it stood with its nightly rates, charge routing, main-room link and e-mail notice, which
+-- are removed here; the room is vacant again and the reservation counts one room less.
+-- A main room releases its related rooms: each stands alone under its own number and
+-- their routing to it goes. AAREA_CODE and AACCEPT_MEMBER_NO are the values the clerk's
+-- screen read; a stay changed since is refused.
+CREATE OR REPLACE FUNCTION PR_DAI020_11(
+    ATASK_DATE        TEXT,
+    AUPJANG_CODE      TEXT,
+    ARSV_NO           TEXT,
+    AMANAGE_NO        TEXT,
+    ATASK_REASON      TEXT,
+    AAREA_CODE        TEXT,
+    AACCEPT_MEMBER_NO TEXT,
+    AU_EMP_NO         TEXT,
+    AU_IP             TEXT,
+    OUT AERROR_MSG    TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE   NUMERIC;
+    V_STAY     DA010MS%ROWTYPE;
+    V_BUSINESS TEXT;
+    V_GROUP    BOOLEAN;
+    V_KEPT     JSONB;
+    V_ROOM     TEXT;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO = '0' THEN
+        AERROR_MSG := 'Group Master는 등록취소를 할 수 없습니다.';
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    SELECT * INTO V_STAY FROM DA010MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N'
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF V_STAY.CHECKIN_DATE IS DISTINCT FROM V_BUSINESS OR ATASK_DATE IS DISTINCT FROM V_BUSINESS THEN
+        AERROR_MSG := E'등록취소를 할 수 없는 객실입니다.\r\r금일 이전에 입실한 객실입니다.';
+        RETURN;
+    END IF;
+    IF NULLIF(TRIM(ATASK_REASON), '') IS NULL THEN
+        AERROR_MSG := '등록취소 사유을(를) 입력하여 주십시요.';
+        RETURN;
+    END IF;
+    IF AAREA_CODE IS DISTINCT FROM NULLIF(V_STAY.AREA_CODE, '')
+       OR AACCEPT_MEMBER_NO IS DISTINCT FROM NULLIF(V_STAY.ACCEPT_MEMBER_NO, '') THEN
+        AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    -- a payment posted meanwhile on another workstation counts as well
+    IF FN_DC020MS_01(AUPJANG_CODE, ARSV_NO, AMANAGE_NO)
+       + COALESCE((SELECT SUM(DEFERED_AMT) FROM DC040MS
+                    WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE), 0)
+       - COALESCE((SELECT SUM(PAY_AMT) FROM DC030MS
+                    WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE), 0) <> 0 THEN
+        AERROR_MSG := V_STAY.ROOM_NO || E'(호)의 밸런스가 0이 아닙니다.\r\r등록취소를 할 수 없습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE((SELECT SUM(AGREE_AMT) FROM IA035MS
+                  WHERE SALE_DATE = V_STAY.CHECKIN_DATE AND BILL_NO = V_STAY.ROOM_NO AND TRACK_TWO = ARSV_NO), 0) <> 0 THEN
+        AERROR_MSG := V_STAY.ROOM_NO || '(호)의 현금영수증 발행 내역있습니다.현금영수증 발행 취소후 등록취소 바랍니다.';
+        RETURN;
+    END IF;
+
+    V_GROUP := V_STAY.MAIN_YN = 'Y' AND NULLIF(V_STAY.MASTER_NO, '') IS NOT NULL AND V_STAY.MASTER_NO NOT LIKE '%-%';
+    V_KEPT := jsonb_build_object(
+        'DA030MS', (SELECT COALESCE(jsonb_agg(to_jsonb(R) ORDER BY R.USE_DATE), '[]') FROM DA030MS R
+                     WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.RSV_NO = ARSV_NO AND R.MANAGE_NO = V_MANAGE),
+        'DA050DT', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA050DT R
+                     WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.RSV_NO = ARSV_NO AND R.MANAGE_NO = V_MANAGE),
+        'DA050MS', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA050MS R
+                     WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.RSV_NO = ARSV_NO AND R.MANAGE_NO = V_MANAGE),
+        'DA020DT', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA020DT R
+                     WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.RSV_NO = ARSV_NO AND R.MANAGE_NO = V_MANAGE),
+        'DA020MS', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA020MS R
+                     WHERE V_GROUP AND R.MASTER_NO = V_STAY.MASTER_NO));
+
+    SELECT ROOM_STAT INTO V_ROOM FROM DZ020MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO FOR UPDATE;
+
+    INSERT INTO DA010MH
+    SELECT (jsonb_populate_record(NULL::DA010MH, to_jsonb(V_STAY) || jsonb_build_object(
+               'hist_seq', COALESCE((SELECT MAX(HIST_SEQ) FROM DA010MH
+                                      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                        AND MANAGE_NO = V_MANAGE), 0) + 1,
+               'task_date', ATASK_DATE, 'task_reason', TRIM(ATASK_REASON), 'recheckin_yn', 'N',
+               'kept_rows', V_KEPT, 'room_stat_before', V_ROOM,
+               'cancel_emp_no', AU_EMP_NO, 'cancel_ip', AU_IP,
+               'cancel_date', LOCALTIMESTAMP(0)))).*;
+
+    -- what the stay held goes with it
+    DELETE FROM DA030MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
+    DELETE FROM DA050DT WHERE (UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE)
+                           OR (TO_UPJANG_CODE = AUPJANG_CODE AND TO_RSV_NO = ARSV_NO AND TO_MANAGE_NO = V_MANAGE);
+    DELETE FROM DA050MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
+    DELETE FROM DA020DT WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
+
+    IF V_GROUP THEN
+        -- the related rooms stand alone from now on
+        UPDATE DA010MS
+           SET MASTER_NO = RSV_NO || '-' || MANAGE_NO, MAIN_YN = 'N',
+               U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE MASTER_NO = V_STAY.MASTER_NO
+           AND NOT (UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE);
+        DELETE FROM DA020MS WHERE MASTER_NO = V_STAY.MASTER_NO;
+    END IF;
+
+    UPDATE DA010MS
+       SET OUT_YN = 'C', MAIN_YN = 'N', MASTER_NO = RSV_NO || '-' || MANAGE_NO,
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
+
+    UPDATE DZ020MS
+       SET ROOM_STAT = 'V', CHECKIN_DATE = NULL, CHECKOUT_DATE = NULL,
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO
+       AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.ROOM_NO = V_STAY.ROOM_NO
+                                                AND S.OUT_YN = 'N');
+
+    -- the reservation has one room in house less
+    PERFORM FN_CA010MS_COUNT_ROOM(ARSV_NO, -1, AU_EMP_NO, AU_IP);
+END;
+$$;
+
+-- The cancellation notice (PR_DAI020_35): queued on the stay's newest cancellation in
+-- DA010MH when the guest gave an address; the room, type, guest and dates are the
+-- cancelled registration's, whatever the caller sends.
+CREATE OR REPLACE FUNCTION PR_DAI020_35(
+    ATASK_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    AROOM_NO       TEXT,
+    AROOM_TYPE     TEXT,
+    AGUEST_NAME    TEXT,
+    ACHECKIN_DATE  TEXT,
+    ACHECKOUT_DATE TEXT,
+    AEMAIL         TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF NULLIF(TRIM(AEMAIL), '') IS NULL THEN
+        RETURN;
+    END IF;
+    IF TRIM(AEMAIL) !~ '^[^@[:space:]]+@[^@[:space:]]+\.[^@[:space:]]+$' THEN
+        AERROR_MSG := 'EMAIL 주소를 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    UPDATE DA010MH H
+       SET CANCEL_EMAIL = TRIM(AEMAIL), CANCEL_SEND_YN = 'N'
+     WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.RSV_NO = ARSV_NO
+       AND AMANAGE_NO ~ '^[0-9]{1,3}$' AND H.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+       AND H.TASK_DATE = ATASK_DATE AND H.RECHECKIN_YN = 'N'
+       AND H.HIST_SEQ = (SELECT MAX(X.HIST_SEQ) FROM DA010MH X
+                          WHERE X.UPJANG_CODE = H.UPJANG_CODE AND X.RSV_NO = H.RSV_NO AND X.MANAGE_NO = H.MANAGE_NO);
+    IF NOT FOUND THEN
+        AERROR_MSG := '등록취소 내역이 없습니다.';
+    END IF;
+END;
+$$;
+
+-- The registration copy (PR_DAI020_12): a further guest of an in-house stay's reservation
+-- in another vacant room of the same type, from the business date to the source's
+-- check-out date, under the reservation's next management number and standing alone. It
+-- takes the source's stay data (member, types, codes, persons, remark), its nightly rates
+-- from the business date on and its own charge routing; the source guest's identity
+-- number, telephone numbers and address belong to that guest and are not copied. The
+-- room is locked first (FN_DZ020MS_LOCK_VACANT), so of two workstations filling one room
+-- the second is refused.
+CREATE OR REPLACE FUNCTION PR_DAI020_12(
+    ATASK_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    AROOM_NO       TEXT,
+    AGUEST_NAME    TEXT,
+    ADONG_GUBUN    TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_SRC      DA010MS%ROWTYPE;
+    V_ROOM     RECORD;
+    V_BUSINESS TEXT;
+    V_NEW      NUMERIC;
+    V_NOT_VACANT TEXT := COALESCE(AROOM_NO, '') || '호는 가용객실이 아닙니다.';
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    SELECT * INTO V_SRC FROM DA010MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+       AND OUT_YN = 'N';
+    IF NOT FOUND THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    IF NULLIF(TRIM(AGUEST_NAME), '') IS NULL THEN
+        AERROR_MSG := '투숙객명을(를) 입력하여 주십시요.';
+        RETURN;
+    END IF;
+    SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF ATASK_DATE IS DISTINCT FROM V_BUSINESS THEN
+        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    IF V_SRC.CHECKOUT_DATE < ATASK_DATE THEN
+        AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    IF NOT FN_DZ020MS_LOCK_VACANT(AUPJANG_CODE, AROOM_NO) THEN
+        AERROR_MSG := V_NOT_VACANT;
+        RETURN;
+    END IF;
+    SELECT ROOM_TYPE, ROOM_VIEW INTO V_ROOM FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO;
+    IF V_ROOM.ROOM_TYPE IS DISTINCT FROM V_SRC.ROOM_TYPE THEN
+        AERROR_MSG := E'객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 ''' || COALESCE(V_SRC.ROOM_TYPE, '')
+                       || '''입니다.';
+        RETURN;
+    END IF;
+
+    V_NEW := FN_DA010MS_NEXT_MANAGE_NO(AUPJANG_CODE, ARSV_NO);
+    INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, ROOM_VIEW,
+                         CHECKIN_DATE, CHECKOUT_DATE, ORI_CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN,
+                         SECRET_YN, EVENT_NO, MEMBER_NO, TAX_YN, REMARKS, GUEST_TYPE,
+                         RESULT_MEMBER_NO, MEMBER_NAME, USER_CODE, CHECKIN_TYPE,
+                         MARKET_SEGMENT, MARKET_SEGMENT_SE, RATE_TYPE, RSV_GUBUN, PERSON_CNT, OVER_PERSON,
+                         NATION_CODE, VIP_YN, DONG_GUBUN, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_NEW, AROOM_NO, TRIM(AGUEST_NAME), V_ROOM.ROOM_TYPE, V_ROOM.ROOM_VIEW,
+            ATASK_DATE, V_SRC.CHECKOUT_DATE, V_SRC.CHECKOUT_DATE, 'N', ARSV_NO || '-' || V_NEW, 'N',
+            V_SRC.SECRET_YN, V_SRC.EVENT_NO, V_SRC.MEMBER_NO, V_SRC.TAX_YN, V_SRC.REMARKS, V_SRC.GUEST_TYPE,
+            V_SRC.RESULT_MEMBER_NO, V_SRC.MEMBER_NAME, V_SRC.USER_CODE, V_SRC.CHECKIN_TYPE,
+            V_SRC.MARKET_SEGMENT, V_SRC.MARKET_SEGMENT_SE, V_SRC.RATE_TYPE, V_SRC.RSV_GUBUN, V_SRC.PERSON_CNT,
+            V_SRC.OVER_PERSON, V_SRC.NATION_CODE, V_SRC.VIP_YN, ADONG_GUBUN, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+
+    -- the nights from the business date on (a day use: the business date's own)
+    INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
+                         MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, FNB_AMT, HALIN_RATE, MOM_OVER,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    SELECT UPJANG_CODE, RSV_NO, V_NEW, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,
+           MENU_ITEM5, STANDARD_AMT, UNIT_AMT, FNB_AMT, HALIN_RATE, MOM_OVER, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+      FROM DA030MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_SRC.MANAGE_NO
+       AND USE_DATE >= ATASK_DATE
+       AND (USE_DATE < V_SRC.CHECKOUT_DATE OR (V_SRC.CHECKOUT_DATE = ATASK_DATE AND USE_DATE = ATASK_DATE));
+
+    -- the business places that may charge to the room, as for the source
+    INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    SELECT UPJANG_CODE, RSV_NO, V_NEW, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO, V_NEW, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+      FROM DA050DT
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_SRC.MANAGE_NO
+       AND TO_UPJANG_CODE = AUPJANG_CODE AND TO_RSV_NO = ARSV_NO AND TO_MANAGE_NO = V_SRC.MANAGE_NO;
+
+    UPDATE DZ020MS
+       SET ROOM_STAT = 'F', CHECKIN_DATE = ATASK_DATE, CHECKOUT_DATE = V_SRC.CHECKOUT_DATE,
+           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO;
+
+    PERFORM FN_CA010MS_COUNT_ROOM(ARSV_NO, 1, AU_EMP_NO, AU_IP);
+END;
+$$;
+
 -- The registration edit's fingerprint of a stay: its registration row and its nightly
 -- rates as they stand. The screen reads it with the group and sends it back with the
 -- save (AORI_ROW); a save made on data another workstation changed since is refused.
