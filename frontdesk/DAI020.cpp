@@ -3,6 +3,8 @@
 #include "DAH060.h"
 #include "DAH070.h"
 #include "DAH050.h"
+#include "DAH090.h"
+#include "DAI020Cancel.h"
 #include "DAH110.h"
 #include "DAH111.h"
 #include "DAH130.h"
@@ -413,7 +415,9 @@ void TfrmDAI020::buildData()
     line(g1, 7, QStringLiteral("* TAX 구분"), {edtTax, sbtSearchTax, wlbTax});
     nedTodayRate = num(page1, "nedTodayRate", ColUnitAmt, 12);
     nedTotalRate = num(page1, "nedTotalRate", ColTotalAmt, 12);
+    // the reservation's remodel figure, not a column of the row: never filled from the grid
     nedRemodel = num(page1, "nedRemodel", ColTotalAmt, 12);
+    nedRemodel->setProperty("hint", QString());
     for (TwNumEdit *n : {nedTodayRate, nedTotalRate, nedRemodel})
         n->setDisplayFormat(QStringLiteral("#,##0"));
     sbtSearchTodayRate = picker(page1, "sbtSearchTodayRate");
@@ -532,13 +536,12 @@ void TfrmDAI020::buildButtons()
                            bbtGuestCard})
         row->insertWidget(at++, b);
     bbtMemberCard->hide();
-    // The cancellation and the copy come with their own popups, which wire these buttons.
-    bbtCancelCheckIn->hide();
-    bbtCopyCheckIn->hide();
 
     auto hotkey = [this](const char *name, const QString &caption, QKeySequence key) {
         return FormKit::addHotkey(this, QLatin1String(name), caption, key);
     };
+    QAction *hkCancelCheckIn = hotkey("N1", QStringLiteral("등록취소"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QAction *hkCopyCheckIn = hotkey("N5", QStringLiteral("입실등록복사"), QKeySequence(Qt::CTRL | Qt::Key_F5));
     QAction *hkMainRoom = hotkey("N2", QStringLiteral("메인객실변경"), QKeySequence(Qt::CTRL | Qt::Key_F2));
     QAction *hkAutoTrans = hotkey("N3", QStringLiteral("매출이체설정"), QKeySequence(Qt::CTRL | Qt::Key_F3));
     QAction *hkDeposit = hotkey("N4", QStringLiteral("선수금"), QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -550,6 +553,10 @@ void TfrmDAI020::buildButtons()
     QAction *hkPanel = hotkey("popPanelPage", QStringLiteral("예약회원정보"), QKeySequence(Qt::Key_F11));
     hkPanel->setToolTip(QStringLiteral("frmDZH030"));
 
+    FormKit::bind(bbtCancelCheckIn, &QPushButton::clicked, this, &TfrmDAI020::bbtCancelCheckInClick);
+    FormKit::bind(hkCancelCheckIn, &QAction::triggered, this, &TfrmDAI020::bbtCancelCheckInClick);
+    FormKit::bind(bbtCopyCheckIn, &QPushButton::clicked, this, &TfrmDAI020::bbtCopyCheckInClick);
+    FormKit::bind(hkCopyCheckIn, &QAction::triggered, this, &TfrmDAI020::bbtCopyCheckInClick);
     FormKit::bind(bbtChangeMainRoom, &QPushButton::clicked, this, &TfrmDAI020::bbtChangeMainRoomClick);
     FormKit::bind(hkMainRoom, &QAction::triggered, this, &TfrmDAI020::bbtChangeMainRoomClick);
     FormKit::bind(bbtAutoTrans, &QPushButton::clicked, this, &TfrmDAI020::bbtAutoTransClick);
@@ -758,6 +765,7 @@ void TfrmDAI020::ClearScreen()
     FGuestName.clear();
     FTaskDate.clear();
     FGroupEmail.clear();
+    FRemodel.clear();
     FPrevRoomNo.clear();
     FPrevMemberNo.clear();
     FPrevGuestName.clear();
@@ -882,7 +890,8 @@ void TfrmDAI020::showRemodel()
     qryRemodel.close();
     qryRemodel.bind(u"arsv_no", FRsvNo);
     qryRemodel.open();
-    nedRemodel->setValueText(qryRemodel.isEmpty() ? QStringLiteral("0") : qryRemodel.fields(0).asString());
+    FRemodel = qryRemodel.isEmpty() ? QStringLiteral("0") : qryRemodel.fields(0).asString();
+    nedRemodel->setValueText(FRemodel);
     qryRemodel.close();
 }
 
@@ -908,6 +917,7 @@ void TfrmDAI020::rgrGridRowEnter()
 
 void TfrmDAI020::rowChange()
 {
+    nedRemodel->setValueText(FRemodel); // the panel was cleared for the row
     if (FSearching)
         return;
     // a new row starts with its own nightly rates and cars: nothing of the last row's
@@ -1890,6 +1900,26 @@ void TfrmDAI020::afterSave(bool committed)
 }
 
 // ---- the buttons of the stay ----
+
+void TfrmDAI020::bbtCancelCheckInClick()
+{
+    FormKit::requireUsable(bbtCancelCheckIn);
+    if (!validRow())
+        return;
+    if (!RunCheckInCancel(this, cell(ColUpjang), cell(ColRsvNo), cell(ColManageNo)))
+        return;
+    // the stay is gone: the screen never stays editable over it, whatever was typed
+    FChangedFields.clear();
+    bbtCancelClick();
+}
+
+void TfrmDAI020::bbtCopyCheckInClick()
+{
+    FormKit::requireUsable(bbtCopyCheckIn);
+    if (nightAuditRefused() || !validRow())
+        return;
+    ShowCheckInCopy(cell(ColRoomNo));
+}
 
 void TfrmDAI020::bbtChangeMainRoomClick()
 {

@@ -101,6 +101,7 @@ public:
     QString FTaskDate;        // the business date of the last search attempt
     QString FRsvNo, FManageNo, FGuestName; // the stay found by the last search
     QString FGroupEmail;
+    QString FRemodel;         // the remodel figure of the found reservation
     // the PDF files the last save's permits went to (a PDF report printer only)
     QStringList PrintedFiles;
 
@@ -151,6 +152,8 @@ private:
 
     void sbtSearchSRoomNoClick();
     void sbtSearchTodayRateClick();
+    void bbtCancelCheckInClick();
+    void bbtCopyCheckInClick();
     void bbtChangeMainRoomClick();
     void bbtAutoTransClick();
     void bbtDepositClick();

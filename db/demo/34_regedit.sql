@@ -1,11 +1,11 @@
 -- A family in house at 아펜호텔 for the registration edit (등록수정): reservation
--- 9900034001 한가족, two DX rooms from the business date for two nights, 60306 the
--- main room (한가족) and 60309 (한동생), with every registration field filled in, the
+-- 9900034001 탁가족, two rooms from the business date for two nights, 60308 (TW) the
+-- main room (탁가족) and 60309 (탁동생), with every registration field filled in, the
 -- nightly rates as the check-in stored them and the family's e-mail.
 INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, ROOM_CNT,
                      CHECKIN_ROOM_CNT, GUEST_TYPE, ROOM_TYPE, ROOM_VIEW, RSV_GUBUN, STATUS_CODE, MARKET_SEGMENT,
                      RATE_TYPE, MARKET_SEGMENT_SE, REMARKS, I_EMP_NO, U_EMP_NO)
-SELECT '9900034001', '1001', '한가족', '한가족', P.TASK_DATE,
+SELECT '9900034001', '1001', '탁가족', '탁가족', P.TASK_DATE,
        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 2, 2, 2, '402', 'DX', '01', '01', 'I', '01',
        '01', '01', '가족 여행', '90002', '90002'
   FROM DZ010MS P
@@ -23,15 +23,15 @@ SELECT '1001', '9900034001', V.MANAGE_NO, V.ROOM_NO, V.GUEST_NAME, R.ROOM_TYPE, 
        '1', FN_ZA010MS_03(V.ID_NO), '1', '01', '01', '01', '01', 2, 0, '0', 'KR', 'N',
        FN_ZA010MS_03('02-123-4567'), FN_ZA010MS_03(V.MOBILE), '06236', FN_ZA010MS_03('서울 강남구 테헤란로 1'),
        FN_ZA010MS_03('101호'), V.REMARKS, '60', '90002', '90002'
-  FROM (VALUES (1, '60306', '한가족', 'Y', '8001011234567', '010-1234-5678', '늦은 체크아웃 문의'),
-               (2, '60309', '한동생', 'N', '8502022345678', '010-2345-6789', NULL))
+  FROM (VALUES (1, '60308', '탁가족', 'Y', '8001011234567', '010-1234-5678', '늦은 체크아웃 문의'),
+               (2, '60309', '탁동생', 'N', '8502022345678', '010-2345-6789', NULL))
        AS V (MANAGE_NO, ROOM_NO, GUEST_NAME, MAIN_YN, ID_NO, MOBILE, REMARKS),
        DZ010MS P, DZ020MS R
  WHERE P.UPJANG_CODE = '1001' AND R.UPJANG_CODE = '1001' AND R.ROOM_NO = V.ROOM_NO
 ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO) DO NOTHING;
 
 INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)
-VALUES ('M100000034', '1001', '9900034001', 1, '60306')
+VALUES ('M100000034', '1001', '9900034001', 1, '60308')
 ON CONFLICT (MASTER_NO) DO NOTHING;
 
 -- the two nights of each room at the list price of the night's season
@@ -49,7 +49,7 @@ ON CONFLICT DO NOTHING;
 
 INSERT INTO DA020DT (UPJANG_CODE, RSV_NO, MANAGE_NO, EMAIL, TASK_DATE, ROOM_NO, ROOM_TYPE, GUEST_NAME,
                      CHECKIN_DATE, CHECKOUT_DATE, SEND_YN)
-SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, 'han.family@example.com', S.CHECKIN_DATE, S.ROOM_NO, S.ROOM_TYPE,
+SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, 'tak.family@example.com', S.CHECKIN_DATE, S.ROOM_NO, S.ROOM_TYPE,
        S.GUEST_NAME, S.CHECKIN_DATE, S.CHECKOUT_DATE, 'Y'
   FROM DA010MS S
  WHERE S.RSV_NO = '9900034001' AND S.MANAGE_NO = 1

@@ -105,13 +105,13 @@ private slots:
     {
         search("60309");
         QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColGuestName, TfrmDAI020::ColMainYn}),
-                 (QStringList{"60306|한가족|Y", "60309|한동생|N"}));
+                 (QStringList{"60308|탁가족|Y", "60309|탁동생|N"}));
         QCOMPARE(m_screen->rgrGrid->row(), 1);
-        QCOMPARE(m_screen->wlbSGuestName->text(), QStringLiteral("한동생"));
-        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("한동생"));
+        QCOMPARE(m_screen->wlbSGuestName->text(), QStringLiteral("탁동생"));
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁동생"));
         QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
         QCOMPARE(m_screen->edtIDNo->text(), QStringLiteral("850202-2******"));
-        QCOMPARE(m_screen->edtEmail->text(), QStringLiteral("han.family@example.com"));
+        QCOMPARE(m_screen->edtEmail->text(), QStringLiteral("tak.family@example.com"));
         QCOMPARE(m_screen->medCheckOutDate->value(), dayAfter(2));
         QCOMPARE(m_screen->nedNights->value().toString(), QStringLiteral("2"));
         // the stay's own two nights, their total as stored; the member-less reservation
@@ -126,6 +126,62 @@ private slots:
         shoot(*m_screen, "DAI020-group");
         m_screen->PageControl1->setCurrentIndex(1);
         shoot(*m_screen, "DAI020-page2");
+    }
+
+    // The remodel figure of the reservation: a member's ("00…") nightly amounts less the
+    // deduction of each night's week code and room type, times the rooms; else 0.
+    void remodelFigure_data()
+    {
+        QTest::addColumn<QString>("memberNo");
+        QTest::addColumn<QString>("roomType");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("member, S and G nights") << "0001000100" << "S" << "360000";
+        QTest::newRow("member, rooms without deduction") << "0001000100" << "DX" << "0";
+        QTest::newRow("not a member's") << "5110000003" << "S" << "0";
+    }
+    void remodelFigure()
+    {
+        QFETCH(QString, memberNo);
+        QFETCH(QString, roomType);
+        QFETCH(QString, figure);
+        TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {memberNo, kRsv});
+        // the first night weekday-priced, the second weekend-priced (G on the second)
+        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT) VALUES ($1, $2, $3, 100000),"
+                      " ($1, $4, CASE WHEN $3 = 'S' THEN 'G' ELSE $3 END, 120000)",
+                      {kRsv, taskDate(), roomType, dayAfter(1)});
+        TestDb::write("UPDATE CX011MS SET WEEK_CODE = CASE WHEN USE_DATE = $1 THEN '1' ELSE '2' END"
+                      " WHERE UPJANG_CODE = '1001' AND USE_DATE IN ($1, $2)",
+                      {taskDate(), dayAfter(1)});
+        search("60308");
+        QCOMPARE(m_screen->nedRemodel->value().toString(), figure);
+        // a row change keeps it: it is the reservation's, not a figure of the row
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 1);
+        QCOMPARE(m_screen->rgrGrid->row(), 1);
+        QCOMPARE(m_screen->nedRemodel->value().toString(), figure);
+    }
+
+    // A group with a stay in another business place lists it too; when it is current the
+    // writing buttons are off, and they come back on a row of this place.
+    void stayOfAnotherPlace()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
+                      " VALUES ('1003', $1, 3, '30105', '탁막내', 'NA', $2, $3, 'N', 'M100000034', 'N')",
+                      {kRsv, taskDate(), dayAfter(2)});
+        search("60308");
+        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColUpjang, TfrmDAI020::ColRoomNo}),
+                 (QStringList{"1001|60308", "1003|30105", "1001|60309"}));
+        QCOMPARE(m_screen->rgrGrid->row(), 0);
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 1);
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁막내"));
+        for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
+                               m_screen->bbtMorningCall})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        shoot(*m_screen, "DAI020-otherplace");
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 2);
+        for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
+                               m_screen->bbtMorningCall})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     }
 
     // A room without an in-house stay: the error, the field emptied, still searching.
@@ -149,7 +205,7 @@ private slots:
     {
         const QStringList nightsBefore = nights(2);
         search("60309");
-        typeInto(m_screen->edtGuestName, QStringLiteral("한둘째"));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
         press(m_screen.get(), Qt::Key_Return);
         QCOMPARE(m_screen->FChangedFields, QSet<QString>{QStringLiteral("투숙객명")});
         ModalScript script;
@@ -158,17 +214,17 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), kNoKeyCards);
-        QCOMPARE(family(), (QStringList{"1|60306|한가족|" + dayAfter(2) + "|90002",
-                                        "2|60309|한둘째|" + dayAfter(2) + "|90002"}));
+        QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
+                                        "2|60309|탁둘째|" + dayAfter(2) + "|90002"}));
         QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
                  QStringList{"8502022345678"});
         QCOMPARE(nights(2), nightsBefore);
         QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, EMAIL) FROM DA020DT WHERE RSV_NO = '"
                       + kRsv + "'"),
-                 QStringList{"1|60306|한가족|han.family@example.com"});
+                 QStringList{"1|60308|탁가족|tak.family@example.com"});
         QVERIFY(!m_screen->isSearchMode());
         QCOMPARE(m_screen->rgrGrid->row(), 1);
-        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("한둘째"));
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
         QVERIFY(m_screen->FChangedFields.isEmpty());
     }
 
@@ -227,8 +283,8 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), kNoKeyCards);
-        QCOMPARE(family(), (QStringList{"1|60306|한가족|" + dayAfter(2) + "|90002",
-                                        "2|" + room + "|한동생|" + dayAfter(2) + "|90002"}));
+        QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
+                                        "2|" + room + "|탁동생|" + dayAfter(2) + "|90002"}));
         QCOMPARE(rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
                  QStringList{"소음 민원"});
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT) FROM DZ020MS WHERE ROOM_NO IN ('60309', '"
@@ -273,12 +329,58 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP050", "TfrmDZP040", kError}));
         QCOMPARE(caption, QStringLiteral("퇴실일자 변경 사유"));
-        QCOMPARE(family().last(), "2|60309|한동생|" + dayAfter(nights) + "|90002");
+        QCOMPARE(family().last(), "2|60309|탁동생|" + dayAfter(nights) + "|90002");
         QCOMPARE(rows("SELECT CHANGE_DATE_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
                  QStringList{"연장 요청"});
         const QStringList after = nights2();
         QCOMPARE(after.size(), nights);
         QCOMPARE(after.mid(0, 1), before.mid(0, 1));
+    }
+
+    // A night's rate edited by hand in the daily-rate popup: the rate mark, the fields the
+    // rates depend on locked, the rate reason asked, the night stored with its history,
+    // and the recorded change pointed out instead of the key cards.
+    void rateEditedByHand()
+    {
+        search("60309");
+        ModalScript script;
+        script.expect("TfrmDAH070")
+            .run([](QDialog &d) {
+                auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+                clickCell(g, 13, 1);
+                typeCells({"150000"});
+            })
+            .press("bbtOK");
+        QTest::mouseClick(m_screen->sbtSearchTodayRate, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(m_screen->FRateEdited);
+        QCOMPARE(m_screen->FChangedFields, QSet<QString>{QStringLiteral("할인요금")});
+        QCOMPARE(m_screen->nedTotalRate->value().toString(), QStringLiteral("350000"));
+        QVERIFY(m_screen->edtRoomNo->isReadOnly());
+        QVERIFY(m_screen->medCheckOutDate->isReadOnly());
+        QString caption;
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("장기고객 할인"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.expect(kAsk).press("bbtYes");
+        script.expect().press("Ok");
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
+        QCOMPARE(script.shown().mid(script.shown().size() - 2),
+                 (QStringList{QStringLiteral("객실료가 변경되었습니다. 확인하시겠습니까?"),
+                              QStringLiteral("등록조회 - 객실료변경현황에서 확인바랍니다.")}));
+        QCOMPARE(nights(2).value(1), dayAfter(1) + "|402|DX|150000");
+        QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE RSV_NO = '"
+                      + kRsv + "'"),
+                 QStringList{dayAfter(1) + "|150000|장기고객 할인"});
+        // shown again: the new stay's marks, nothing locked
+        QVERIFY(!m_screen->FRateEdited);
+        QVERIFY(!m_screen->edtRoomNo->isReadOnly());
     }
 
     // A car entered for the second room: the save writes it under that room's stay and,
@@ -382,7 +484,7 @@ private slots:
     {
         QFETCH(QString, button);
         search("60309");
-        typeInto(m_screen->edtGuestName, QStringLiteral("한둘째"));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
         press(m_screen.get(), Qt::Key_Return);
         TestDb::write("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
                       " ON CONFLICT DO NOTHING",
@@ -401,7 +503,7 @@ private slots:
     void leaveRowWithChanges()
     {
         search("60309");
-        typeInto(m_screen->edtGuestName, QStringLiteral("한둘째"));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
         press(m_screen.get(), Qt::Key_Return);
         {
             ModalScript script;
@@ -410,13 +512,13 @@ private slots:
             QCOMPARE(script.shown(),
                      QStringList{QStringLiteral("변경된 데이타가 있습니다.\r\r변경된 데이타를 무시하시겠습니까?")});
             QCOMPARE(m_screen->rgrGrid->row(), 1);
-            QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("한둘째"));
+            QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
         }
         ModalScript script;
         script.expect(kAsk).press("bbtYes");
         clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
         QCOMPARE(m_screen->rgrGrid->row(), 0);
-        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("한가족"));
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁가족"));
         QVERIFY(m_screen->FChangedFields.isEmpty());
         QCOMPARE(RoomRateList.size(), 2);
         QCOMPARE(m_screen->nedTotalRate->value().toString(),
@@ -433,7 +535,7 @@ private slots:
         script.expect("TfrmDAH050")
             .run([](QDialog &d) {
                 auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
-                QCOMPARE(gridRows(g, {3, 11}), (QStringList{"60306|Y", "60309|N"}));
+                QCOMPARE(gridRows(g, {3, 11}), (QStringList{"60308|Y", "60309|N"}));
                 clickCell(g, 11, 1);
             })
             .press("bbtOK");
@@ -442,10 +544,10 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, MAIN_YN) FROM DA010MS WHERE RSV_NO = '" + kRsv
                       + "' ORDER BY ROOM_NO"),
-                 (QStringList{"60306|N", "60309|Y"}));
+                 (QStringList{"60308|N", "60309|Y"}));
         QVERIFY(!m_screen->isSearchMode());
         QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColMainYn}),
-                 (QStringList{"60309|Y", "60306|N"}));
+                 (QStringList{"60309|Y", "60308|N"}));
         QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
     }
 
@@ -483,6 +585,45 @@ private slots:
         QCOMPARE(script.shown(), QStringList{QStringLiteral("영수증 프린터가 정보가 없습니다.")});
         QVERIFY(!m_screen->isSearchMode());
         QCOMPARE(m_screen->rgrGrid->row(), 1);
+    }
+
+    // The check-in of the current row cancelled from the screen, with an edit still
+    // unsaved: after the commit the screen clears without asking about the edit.
+    void cancelCheckIn()
+    {
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ModalScript script;
+        script.expect("TfrmDZP050")
+            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("객실 착오 입실")); })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", QStringLiteral("TfrmDZP910"));
+        QTest::mouseClick(m_screen->bbtCancelCheckIn, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("60309호는 등록취소되었습니다."));
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, OUT_YN, GUEST_NAME) FROM DA010MS WHERE RSV_NO = '" + kRsv
+                      + "' ORDER BY MANAGE_NO"),
+                 (QStringList{"1|N|탁가족", "2|C|탁동생"}));
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(m_screen->edtSRoomNo->text(), QString());
+        QVERIFY(m_screen->FChangedFields.isEmpty());
+    }
+
+    // The copy button opens the copy popup on the current row's room.
+    void copyOpensItsPopup()
+    {
+        search("60309");
+        ModalScript script;
+        QString source;
+        script.expect("TfrmDAH090")
+            .run([&](QDialog &d) { source = d.findChild<TwLabel *>(QStringLiteral("wlbRoomNo"))->text(); })
+            .press("bbtClose");
+        QTest::mouseClick(m_screen->bbtCopyCheckIn, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(source, QStringLiteral("60309"));
+        QVERIFY(!m_screen->isSearchMode());
     }
 
     // A move and a check-in race for one vacant room, 100 times, on two workstations:
@@ -528,7 +669,7 @@ private slots:
                 run(a, QStringLiteral("PR_DAI020_01"),
                     {{u"ATASK_DATE", today}, {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", kRsv},
                      {u"AMANAGE_NO", QStringLiteral("2")}, {u"ACHECKOUT_DATE", out2}, {u"AROOM_NO", room},
-                     {u"AGUEST_NAME", QStringLiteral("한동생")}, {u"AGUEST_TYPE", QStringLiteral("402")},
+                     {u"AGUEST_NAME", QStringLiteral("탁동생")}, {u"AGUEST_TYPE", QStringLiteral("402")},
                      {u"AID_NO", QStringLiteral("850202-2******")}, {u"AORI_ROW", oriRow}},
                     moveRefusal);
             });

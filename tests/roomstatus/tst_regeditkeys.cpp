@@ -61,7 +61,7 @@ private slots:
             .press("bbtClose");
         QTest::mouseClick(m_screen->bbt_Key, Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(listed, (QStringList{"60306", "60309"}));
+        QCOMPARE(listed, (QStringList{"60308", "60309"}));
     }
 
 private:

@@ -85,7 +85,7 @@ private slots:
             .run([](QDialog &d) {
                 auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
                 // the reservation's in-house rooms; the call goes to the current row's
-                QCOMPARE(gridRows(g, {0}), (QStringList{"60306", "60309"}));
+                QCOMPARE(gridRows(g, {0}), (QStringList{"60308", "60309"}));
                 clickCell(g, 2, 1);
                 typeKeys(QStringLiteral("0610"), g);
                 g->commitEditor();
