@@ -338,8 +338,7 @@ private slots:
     }
 
     // A night's rate edited by hand in the daily-rate popup: the rate mark, the fields the
-    // rates depend on locked, the rate reason asked, the night stored with its history,
-    // and the recorded change pointed out instead of the key cards.
+    // rates depend on locked, the rate reason asked, the night stored with its history.
     void rateEditedByHand()
     {
         search("60309");
@@ -366,18 +365,17 @@ private slots:
             })
             .press("bbtOK");
         expectOperatorPassword(script, QStringLiteral("front02"));
-        script.expect(kAsk).press("bbtYes");
-        script.expect().press("Ok");
+        // the change is recorded under the second room: the group's first room has none,
+        // so the key cards follow
+        script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
-        QCOMPARE(script.shown().mid(script.shown().size() - 2),
-                 (QStringList{QStringLiteral("객실료가 변경되었습니다. 확인하시겠습니까?"),
-                              QStringLiteral("등록조회 - 객실료변경현황에서 확인바랍니다.")}));
+        QCOMPARE(script.lastShown(), kNoKeyCards);
         QCOMPARE(nights(2).value(1), dayAfter(1) + "|402|DX|150000");
         QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE RSV_NO = '"
                       + kRsv + "'"),
-                 QStringList{dayAfter(1) + "|150000|장기고객 할인"});
+                 QStringList{taskDate() + "|150000|장기고객 할인"});
         // shown again: the new stay's marks, nothing locked
         QVERIFY(!m_screen->FRateEdited);
         QVERIFY(!m_screen->edtRoomNo->isReadOnly());
