@@ -1,6 +1,7 @@
 #include "Frontdesk.h"
 
 #include "DAI010.h"
+#include "DAI020.h"
 #include "DAH050.h"
 #include "DAH070.h"
 #include "DAH110.h"
@@ -20,6 +21,7 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DAI010"), [] { return new TfrmDAI010; });
     registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
     registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
+    registry.add(QStringLiteral("DAI020"), [] { return new TfrmDAI020; });
 
     // The front desk's popups that the cashier and the night audit open.
     PopupOpeners().changeMainRoom = ShowChangeMainRoom;

@@ -1,0 +1,724 @@
+// The registration edit as a clerk uses it: a group found by any of its rooms, a guest
+// corrected and a guest moved with the operator's password, the refusals with nothing
+// written (nothing changed, a room that cannot take him, data another workstation
+// changed meanwhile, the night audit), and two workstations racing for one room.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/DZD000.h"
+#include "app/base/Lookup.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
+#include "common/StayLookup.h"
+#include "frontdesk/DAI020.h"
+#include "frontdesk/Frontdesk.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/Transaction.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QtTest>
+
+#include <latch>
+#include <memory>
+#include <thread>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
+const QString kNoKeyCards = QStringLiteral("객실키 발급 화면이 설치되어 있지 않습니다.");
+const QString kStale = QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.");
+const QString kRsv = QStringLiteral("9900034001");
+
+using TestDb::rows;
+
+QString taskDate()
+{
+    return GetTaskDate();
+}
+
+QString dayAfter(int days)
+{
+    return QDate::fromString(taskDate(), u"yyyyMMdd").addDays(days).toString(u"yyyyMMdd");
+}
+
+// The family's stays: "manage|room|guest|checkout|author".
+QStringList family()
+{
+    return rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKOUT_DATE, COALESCE(U_EMP_NO, '-'))"
+                " FROM DA010MS WHERE RSV_NO = '" + kRsv + "' ORDER BY MANAGE_NO");
+}
+
+// A vacant, clean DX room of 아펜호텔 nobody stays in.
+QString freeRoom()
+{
+    return rows("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = 'DX'"
+                " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
+                " ORDER BY R.ROOM_NO LIMIT 1")
+        .value(0);
+}
+
+} // namespace
+
+class TestRegEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
+        ScreenRegistry registry;
+        registerFrontdeskScreens(registry);
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        QVERIFY(LoadUpjangInfo());
+        m_screen = std::make_unique<TfrmDAI020>();
+        m_screen->resize(1280, 760);
+        showActive(m_screen.get());
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_session.reset();
+    }
+
+    // Searched by its second room, the group lists the main room first, makes the
+    // searched room current and shows its registration under the grid.
+    void searchGroup()
+    {
+        search("60309");
+        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColGuestName, TfrmDAI020::ColMainYn}),
+                 (QStringList{"60308|탁가족|Y", "60309|탁동생|N"}));
+        QCOMPARE(m_screen->rgrGrid->row(), 1);
+        QCOMPARE(m_screen->wlbSGuestName->text(), QStringLiteral("탁동생"));
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁동생"));
+        QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
+        QCOMPARE(m_screen->edtIDNo->text(), QStringLiteral("850202-2******"));
+        QCOMPARE(m_screen->edtEmail->text(), QStringLiteral("tak.family@example.com"));
+        QCOMPARE(m_screen->medCheckOutDate->value(), dayAfter(2));
+        QCOMPARE(m_screen->nedNights->value().toString(), QStringLiteral("2"));
+        // the stay's own two nights, their total as stored; the member-less reservation
+        // has no remodel figure
+        QCOMPARE(RoomRateList.size(), 2);
+        QCOMPARE(RoomRateList.first().USE_DATE, taskDate());
+        QCOMPARE(m_screen->nedTotalRate->value().toString(),
+                 rows("SELECT SUM(UNIT_AMT) FROM DA030MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2").value(0));
+        QCOMPARE(m_screen->nedRemodel->value().toString(), QStringLiteral("0"));
+        QVERIFY(m_screen->bbtChangeMainRoom->isEnabled());
+        QVERIFY(m_screen->FChangedFields.isEmpty());
+        shoot(*m_screen, "DAI020-group");
+        m_screen->PageControl1->setCurrentIndex(1);
+        shoot(*m_screen, "DAI020-page2");
+    }
+
+    // The remodel figure of the reservation: a member's ("00…") nightly amounts less the
+    // deduction of each night's week code and room type, times the rooms; else 0.
+    void remodelFigure_data()
+    {
+        QTest::addColumn<QString>("memberNo");
+        QTest::addColumn<QString>("roomType");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("member, S and G nights") << "0001000100" << "S" << "360000";
+        QTest::newRow("member, rooms without deduction") << "0001000100" << "DX" << "0";
+        QTest::newRow("not a member's") << "5110000003" << "S" << "0";
+    }
+    void remodelFigure()
+    {
+        QFETCH(QString, memberNo);
+        QFETCH(QString, roomType);
+        QFETCH(QString, figure);
+        TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {memberNo, kRsv});
+        // the first night weekday-priced, the second weekend-priced (G on the second)
+        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT) VALUES ($1, $2, $3, 100000),"
+                      " ($1, $4, CASE WHEN $3 = 'S' THEN 'G' ELSE $3 END, 120000)",
+                      {kRsv, taskDate(), roomType, dayAfter(1)});
+        TestDb::write("UPDATE CX011MS SET WEEK_CODE = CASE WHEN USE_DATE = $1 THEN '1' ELSE '2' END"
+                      " WHERE UPJANG_CODE = '1001' AND USE_DATE IN ($1, $2)",
+                      {taskDate(), dayAfter(1)});
+        search("60308");
+        QCOMPARE(m_screen->nedRemodel->value().toString(), figure);
+        // a row change keeps it: it is the reservation's, not a figure of the row
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 1);
+        QCOMPARE(m_screen->rgrGrid->row(), 1);
+        QCOMPARE(m_screen->nedRemodel->value().toString(), figure);
+    }
+
+    // A group with a stay in another business place lists it too; when it is current the
+    // writing buttons are off, and they come back on a row of this place.
+    void stayOfAnotherPlace()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
+                      " VALUES ('1003', $1, 3, '30105', '탁막내', 'NA', $2, $3, 'N', 'M100000034', 'N')",
+                      {kRsv, taskDate(), dayAfter(2)});
+        search("60308");
+        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColUpjang, TfrmDAI020::ColRoomNo}),
+                 (QStringList{"1001|60308", "1003|30105", "1001|60309"}));
+        QCOMPARE(m_screen->rgrGrid->row(), 0);
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 1);
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁막내"));
+        for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
+                               m_screen->bbtMorningCall})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        shoot(*m_screen, "DAI020-otherplace");
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 2);
+        for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
+                               m_screen->bbtMorningCall})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    }
+
+    // A room without an in-house stay: the error, the field emptied, still searching.
+    void notInHouse()
+    {
+        QString notice;
+        GetRoomNotice(taskDate(), QStringLiteral("60506"), notice);
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        typeInto(m_screen->edtSRoomNo, QStringLiteral("60506"));
+        press(m_screen.get(), Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice});
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(m_screen->edtSRoomNo->text(), QString());
+    }
+
+    // The guest's name corrected: the password, one write by the operator, the masked
+    // identity number left as stored, the nights rewritten as they were, the e-mail
+    // notice naming the stay it is kept under, and the stay shown again.
+    void correctGuestName()
+    {
+        const QStringList nightsBefore = nights(2);
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(m_screen->FChangedFields, QSet<QString>{QStringLiteral("투숙객명")});
+        ModalScript script;
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError); // the key cards of room status are not part of this program
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), kNoKeyCards);
+        QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
+                                        "2|60309|탁둘째|" + dayAfter(2) + "|90002"}));
+        QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+                 QStringList{"8502022345678"});
+        QCOMPARE(nights(2), nightsBefore);
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, EMAIL) FROM DA020DT WHERE RSV_NO = '"
+                      + kRsv + "'"),
+                 QStringList{"1|60308|탁가족|tak.family@example.com"});
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(m_screen->rgrGrid->row(), 1);
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
+        QVERIFY(m_screen->FChangedFields.isEmpty());
+    }
+
+    // Refusals before the password: nothing changed, a field left in error; nothing written.
+    void refusedBeforePassword_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing changed") << "" << "" << "변경된 내용이 없습니다.";
+        QTest::newRow("guest name empty") << "edtGuestName" << "" << "투숙객명을(를) 입력하여 주십시요.";
+        QTest::newRow("persons 0") << "nedPersonCnt" << "0" << "투숙인원이을(를) 입력하여 주십시요.";
+        QTest::newRow("user code unknown") << "edtUserCode" << "9" << "본인여부이(가) 잘못 입력되었습니다.";
+        QTest::newRow("segment unknown") << "edtMarketSegmentSe" << "77" << "Market Segment이(가) 잘못 입력되었습니다.";
+    }
+    void refusedBeforePassword()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QStringList before = family();
+        search("60309");
+        if (!field.isEmpty()) {
+            auto *edit = m_screen->findChild<QLineEdit *>(field);
+            QVERIFY(edit);
+            typeInto(edit, text);
+            if (text.isEmpty())
+                edit->clear();
+            press(m_screen.get(), Qt::Key_Return);
+        }
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(family(), before);
+        QVERIFY(!m_screen->isSearchMode());
+    }
+
+    // A guest moved to a vacant room: the reason, the password, the stay in the new room,
+    // the old room vacant and waiting for cleaning, the nights priced for the new room.
+    void moveGuest()
+    {
+        const QString room = freeRoom();
+        QVERIFY(!room.isEmpty());
+        search("60309");
+        typeInto(m_screen->edtRoomNo, room);
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(m_screen->wlbRoomType->text(), QStringLiteral("DX"));
+        QVERIFY(m_screen->FRoomChanged);
+        ModalScript script;
+        script.expect("TfrmDZP050")
+            .run([](QDialog &d) { typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("소음 민원")); })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), kNoKeyCards);
+        QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
+                                        "2|" + room + "|탁동생|" + dayAfter(2) + "|90002"}));
+        QCOMPARE(rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+                 QStringList{"소음 민원"});
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT) FROM DZ020MS WHERE ROOM_NO IN ('60309', '"
+                      + room + "') ORDER BY ROOM_NO <> '60309'"),
+                 (QStringList{"60309|V|D", room + "|F|C"}));
+        QCOMPARE(m_screen->edtSRoomNo->text(), room);
+        QCOMPARE(m_screen->edtRoomNo->text(), room);
+    }
+
+    // The stay lengthened or shortened by its nights: the check-out follows, the nights
+    // held are kept and new ones priced, only the date reason is asked (nobody edited a
+    // rate), and the stored nights are exactly the stay's.
+    void changeNights_data()
+    {
+        QTest::addColumn<int>("nights");
+        QTest::newRow("one more night") << 3;
+        QTest::newRow("one night less") << 1;
+    }
+    void changeNights()
+    {
+        QFETCH(int, nights);
+        const QStringList before = nights2();
+        search("60309");
+        typeInto(m_screen->nedNights, QString::number(nights));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(m_screen->medCheckOutDate->value(), dayAfter(nights));
+        QVERIFY(m_screen->FCheckOutChanged);
+        QVERIFY(!m_screen->FRateEdited);
+        QCOMPARE(RoomRateList.size(), nights);
+        QCOMPARE(m_screen->FChangedFields, (QSet<QString>{QStringLiteral("박수"), QStringLiteral("퇴실일자")}));
+        ModalScript script;
+        QString caption;
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("연장 요청"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP050", "TfrmDZP040", kError}));
+        QCOMPARE(caption, QStringLiteral("퇴실일자 변경 사유"));
+        QCOMPARE(family().last(), "2|60309|탁동생|" + dayAfter(nights) + "|90002");
+        QCOMPARE(rows("SELECT CHANGE_DATE_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+                 QStringList{"연장 요청"});
+        const QStringList after = nights2();
+        QCOMPARE(after.size(), nights);
+        QCOMPARE(after.mid(0, 1), before.mid(0, 1));
+    }
+
+    // A night's rate edited by hand in the daily-rate popup: the rate mark, the fields the
+    // rates depend on locked, the rate reason asked, the night stored with its history.
+    void rateEditedByHand()
+    {
+        search("60309");
+        ModalScript script;
+        script.expect("TfrmDAH070")
+            .run([](QDialog &d) {
+                auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+                clickCell(g, 13, 1);
+                typeCells({"150000"});
+            })
+            .press("bbtOK");
+        QTest::mouseClick(m_screen->sbtSearchTodayRate, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(m_screen->FRateEdited);
+        QCOMPARE(m_screen->FChangedFields, QSet<QString>{QStringLiteral("할인요금")});
+        QCOMPARE(m_screen->nedTotalRate->value().toString(), QStringLiteral("350000"));
+        QVERIFY(m_screen->edtRoomNo->isReadOnly());
+        QVERIFY(m_screen->medCheckOutDate->isReadOnly());
+        QString caption;
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("장기고객 할인"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        // the change is recorded under the second room: the group's first room has none,
+        // so the key cards follow
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
+        QCOMPARE(script.lastShown(), kNoKeyCards);
+        QCOMPARE(nights(2).value(1), dayAfter(1) + "|402|DX|150000");
+        QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE RSV_NO = '"
+                      + kRsv + "'"),
+                 QStringList{taskDate() + "|150000|장기고객 할인"});
+        // shown again: the new stay's marks, nothing locked
+        QVERIFY(!m_screen->FRateEdited);
+        QVERIFY(!m_screen->edtRoomNo->isReadOnly());
+    }
+
+    // A car entered for the second room: the save writes it under that room's stay and,
+    // once committed, prints its permit.
+    void carWithPermit()
+    {
+        LaserPrinterName = PdfPrinterName;
+        search("60309");
+        m_screen->PageControl1->setCurrentIndex(1);
+        ModalScript script;
+        script.expect("TfrmDAH060")
+            .run([](QDialog &d) {
+                auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+                clickCell(g, 1, 0);
+                typeKeys(QStringLiteral("7777"), g);
+                g->commitEditor();
+                clickCell(g, 4, 0);
+            })
+            .press("bbtOK");
+        QTest::mouseClick(m_screen->sbtSearchCarNo, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->edtCarNo->text(), QStringLiteral("7777"));
+        QVERIFY(m_screen->FChangedFields.contains(QStringLiteral("차량정보")));
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, CAR_NO, PRINT_CNT) FROM DA040MS WHERE RSV_NO = '" + kRsv
+                      + "'"),
+                 QStringList{kRsv + "|2|7777|1"});
+        QCOMPARE(m_screen->PrintedFiles.size(), 1);
+    }
+
+    // A room that cannot take the guest: refused when the field is left (and put back),
+    // and refused by the save when another workstation filled it after the field was left.
+    void moveRefused()
+    {
+        const QStringList before = family();
+        search("60309");
+        {
+            ModalScript script;
+            script.answer("bbtOk", kError);
+            typeInto(m_screen->edtRoomNo, QStringLiteral("60201"));
+            press(m_screen.get(), Qt::Key_Return);
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("가용객실이 아닙니다.")});
+            QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
+            QVERIFY(!m_screen->FRoomChanged);
+        }
+        const QString room = freeRoom();
+        typeInto(m_screen->edtRoomNo, room);
+        press(m_screen.get(), Qt::Key_Return);
+        QVERIFY(m_screen->FRoomChanged);
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN, MASTER_NO,"
+                      " MAIN_YN) VALUES ('1001', 'R100000099', 1, $1, '먼저온손님', 'N', 'R100000099-1', 'Y')",
+                      {room});
+        TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO = $1", {room});
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("가용객실이 아닙니다.")});
+        QCOMPARE(family(), before);
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE ROOM_NO = '" + room + "' AND OUT_YN = 'N'"),
+                 QStringList{"1"});
+    }
+
+    // Two workstations edit the same stay: the second save, on what it read before the
+    // first was stored, is refused in words and the first save's data stay.
+    void staleSaveRefused()
+    {
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("늦은수정"));
+        press(m_screen.get(), Qt::Key_Return);
+        TestDb::write("UPDATE DA010MS SET GUEST_NAME = '먼저수정', U_EMP_NO = '90001' WHERE RSV_NO = $1"
+                      " AND MANAGE_NO = 2",
+                      {kRsv});
+        ModalScript script;
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(script.shown().size() - 2), (QStringList{kFailed + kStale, kNoKeyCards}));
+        QCOMPARE(family().last(), "2|60309|먼저수정|" + dayAfter(2) + "|90001");
+        // the screen keeps what the clerk typed
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("늦은수정"));
+        QVERIFY(!m_screen->FChangedFields.isEmpty());
+    }
+
+    // While the night audit runs, the writing buttons refuse before any popup.
+    void nightAuditLock_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("wake-up call") << "bbtMorningCall";
+        QTest::newRow("receipt") << "bbtReceipt";
+        QTest::newRow("key cards") << "bbt_Key";
+        QTest::newRow("routing") << "bbtAutoTrans";
+        QTest::newRow("deposit") << "bbtDeposit";
+        QTest::newRow("save") << "bbtSave";
+    }
+    void nightAuditLock()
+    {
+        QFETCH(QString, button);
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        TestDb::write("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                      " ON CONFLICT DO NOTHING",
+                      {taskDate()});
+        const QStringList before = family();
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        QTest::mouseClick(m_screen->findChild<QPushButton *>(button), Qt::LeftButton);
+        QCOMPARE(script.shown(),
+                 QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+        QCOMPARE(family(), before);
+    }
+
+    // A row of the group is left with changes: No keeps the row and the edits; Yes drops
+    // them and the next row shows its own stay and its own nights.
+    void leaveRowWithChanges()
+    {
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        {
+            ModalScript script;
+            script.expect(kAsk).press("bbtNo");
+            clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
+            QCOMPARE(script.shown(),
+                     QStringList{QStringLiteral("변경된 데이타가 있습니다.\r\r변경된 데이타를 무시하시겠습니까?")});
+            QCOMPARE(m_screen->rgrGrid->row(), 1);
+            QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
+        }
+        ModalScript script;
+        script.expect(kAsk).press("bbtYes");
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
+        QCOMPARE(m_screen->rgrGrid->row(), 0);
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁가족"));
+        QVERIFY(m_screen->FChangedFields.isEmpty());
+        QCOMPARE(RoomRateList.size(), 2);
+        QCOMPARE(m_screen->nedTotalRate->value().toString(),
+                 rows("SELECT SUM(UNIT_AMT) FROM DA030MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 1").value(0));
+        QVERIFY(!m_screen->FRateEdited);
+    }
+
+    // The group's main room moved to the searched room: the popup opens on the first row,
+    // and after its save the screen shows the group again with the new main room first.
+    void changeMainRoom()
+    {
+        search("60309");
+        ModalScript script;
+        script.expect("TfrmDAH050")
+            .run([](QDialog &d) {
+                auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+                QCOMPARE(gridRows(g, {3, 11}), (QStringList{"60308|Y", "60309|N"}));
+                clickCell(g, 11, 1);
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        QTest::mouseClick(m_screen->bbtChangeMainRoom, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, MAIN_YN) FROM DA010MS WHERE RSV_NO = '" + kRsv
+                      + "' ORDER BY ROOM_NO"),
+                 (QStringList{"60308|N", "60309|Y"}));
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColMainYn}),
+                 (QStringList{"60309|Y", "60308|N"}));
+        QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
+    }
+
+    // The routing button: the main room's row sets up the group's routing, another row its
+    // own room towards the first row's; closing the popup changes nothing on the screen.
+    void routingPopups_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("main room") << 0 << "frmDZP020";
+        QTest::newRow("other room") << 1 << "frmDZP021";
+    }
+    void routingPopups()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, popup);
+        search("60309");
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, row);
+        ModalScript script;
+        script.expect(popup).press("bbtClose");
+        QTest::mouseClick(m_screen->bbtAutoTrans, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->rgrGrid->row(), row);
+        QVERIFY(!m_screen->isSearchMode());
+    }
+
+    // Without a receipt printer the deposit is refused before its popup.
+    void depositWithoutReceiptPrinter()
+    {
+        ReceiptPrinterName.clear();
+        search("60309");
+        ModalScript script;
+        script.answer("bbtOk", kError);
+        QTest::mouseClick(m_screen->bbtDeposit, Qt::LeftButton);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("영수증 프린터가 정보가 없습니다.")});
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(m_screen->rgrGrid->row(), 1);
+    }
+
+    // The check-in of the current row cancelled from the screen, with an edit still
+    // unsaved: after the commit the screen clears without asking about the edit.
+    void cancelCheckIn()
+    {
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ModalScript script;
+        script.expect("TfrmDZP050")
+            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("객실 착오 입실")); })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", QStringLiteral("TfrmDZP910"));
+        QTest::mouseClick(m_screen->bbtCancelCheckIn, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("60309호는 등록취소되었습니다."));
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, OUT_YN, GUEST_NAME) FROM DA010MS WHERE RSV_NO = '" + kRsv
+                      + "' ORDER BY MANAGE_NO"),
+                 (QStringList{"1|N|탁가족", "2|C|탁동생"}));
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(m_screen->edtSRoomNo->text(), QString());
+        QVERIFY(m_screen->FChangedFields.isEmpty());
+    }
+
+    // The copy button opens the copy popup on the current row's room.
+    void copyOpensItsPopup()
+    {
+        search("60309");
+        ModalScript script;
+        QString source;
+        script.expect("TfrmDAH090")
+            .run([&](QDialog &d) { source = d.findChild<TwLabel *>(QStringLiteral("wlbRoomNo"))->text(); })
+            .press("bbtClose");
+        QTest::mouseClick(m_screen->bbtCopyCheckIn, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(source, QStringLiteral("60309"));
+        QVERIFY(!m_screen->isSearchMode());
+    }
+
+    // A move and a check-in race for one vacant room, 100 times, on two workstations:
+    // one wins each round, the other is refused in words, never two guests in the room.
+    void raceForOneRoom()
+    {
+        const QString room = freeRoom();
+        const QString refusal = room + QStringLiteral("호는 가용객실이 아닙니다.");
+        Connection a, b;
+        for (Connection *c : {&a, &b}) {
+            c->setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+            c->open();
+        }
+        int moves = 0, checkins = 0;
+        for (int round = 0; round < 100; ++round) {
+            const QString walkIn = QStringLiteral("9970%1").arg(round, 6, 10, QLatin1Char('0'));
+            const QString oriRow = rows("SELECT FN_DAI020_ROW('1001', '" + kRsv + "', '2')").value(0);
+            // read here: the workstation's connection serves this thread only
+            const QString today = taskDate(), out1 = dayAfter(1), out2 = dayAfter(2);
+            std::latch start(2);
+            QString moveRefusal, checkinRefusal, error;
+            auto run = [&](Connection &c, const QString &proc,
+                           std::initializer_list<std::pair<const char16_t *, QString>> params, QString &refused) {
+                start.arrive_and_wait();
+                try {
+                    const int owner = 1;
+                    Transaction tx(c, &owner);
+                    StoredProc p(&c);
+                    p.setProcName(proc);
+                    for (const auto &[name, value] : params)
+                        p.paramByName(name).setValue(value);
+                    try {
+                        p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
+                        tx.commit();
+                    } catch (const EProcRefusal &e) {
+                        refused = e.message();
+                    }
+                } catch (const std::exception &e) {
+                    error = QString::fromUtf8(e.what());
+                }
+            };
+            std::thread mover([&] {
+                run(a, QStringLiteral("PR_DAI020_01"),
+                    {{u"ATASK_DATE", today}, {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", kRsv},
+                     {u"AMANAGE_NO", QStringLiteral("2")}, {u"ACHECKOUT_DATE", out2}, {u"AROOM_NO", room},
+                     {u"AGUEST_NAME", QStringLiteral("탁동생")}, {u"AGUEST_TYPE", QStringLiteral("402")},
+                     {u"AID_NO", QStringLiteral("850202-2******")}, {u"AORI_ROW", oriRow}},
+                    moveRefusal);
+            });
+            run(b, QStringLiteral("PR_DAI010_01"),
+                {{u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", walkIn}, {u"AMANAGE_NO", QStringLiteral("1")},
+                 {u"ACHECKIN_DATE", today}, {u"ACHECKOUT_DATE", out1}, {u"AROOM_NO", room},
+                 {u"AGUEST_NAME", QStringLiteral("나손님")}, {u"AMASTER_NO", walkIn + QStringLiteral("-1")},
+                 {u"AMAIN_YN", QStringLiteral("N")}, {u"AOUT_YN", QStringLiteral("N")}},
+                checkinRefusal);
+            mover.join();
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE ROOM_NO = '" + room + "' AND OUT_YN = 'N'"),
+                     QStringList{"1"});
+            if (moveRefusal.isEmpty()) {
+                QCOMPARE(checkinRefusal, refusal);
+                ++moves;
+            } else {
+                QCOMPARE(moveRefusal, refusal);
+                QVERIFY(checkinRefusal.isEmpty());
+                ++checkins;
+            }
+            // back as before the round: the guest in 60309, the room vacant
+            TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = $1", {walkIn});
+            TestDb::write("UPDATE DA010MS SET ROOM_NO = '60309' WHERE RSV_NO = $1 AND MANAGE_NO = 2", {kRsv});
+            TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'V' WHERE ROOM_NO = $1", {room});
+            TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO = '60309'");
+        }
+        QCOMPARE(moves + checkins, 100);
+        qInfo("the move won %d rounds, the check-in %d", moves, checkins);
+    }
+
+private:
+    void search(const QString &room)
+    {
+        typeInto(m_screen->edtSRoomNo, room);
+        press(m_screen.get(), Qt::Key_F3);
+        QVERIFY(!m_screen->isSearchMode());
+        activate(m_screen.get());
+    }
+    static QStringList nights2() { return nights(2); }
+    static QStringList nights(int manageNo)
+    {
+        return rows(QStringLiteral("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT) FROM DA030MS"
+                                   " WHERE RSV_NO = '%1' AND MANAGE_NO = %2 ORDER BY USE_DATE")
+                        .arg(kRsv)
+                        .arg(manageNo));
+    }
+
+    std::unique_ptr<TestSession> m_session;
+    std::unique_ptr<TfrmDAI020> m_screen;
+};
+
+QTEST_MAIN(TestRegEdit)
+#include "tst_regedit.moc"
