@@ -22,16 +22,6 @@ class TwMaskEdit;
 class TwNumEdit;
 class TwNumLabel;
 
-// A voucher kind of the voucher tab (one per entry of cboTicketKind; entry 0 is the empty
-// kind "상품권 선택").
-struct TTicket
-{
-    QString DETAIL;
-    QString DETAIL_NAME;
-    QString SELF_YN;
-    QString MAIN_NO;
-    QString PUB_AMT;
-};
 
 // The payment-means form: where a payment or a refund is taken into a stay's folio. It
 // is no screen of its own: a host (the settlement screen, the deposit popup) creates it
@@ -122,6 +112,8 @@ private:
     void handleSaveError(const QString &text, bool cardApproved);
     void cancelApproval();
     void clearCardRecord();
+    // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
+    int resolveUnknownCommit();
 
 public:
     // The card record of the card and EasyCheck pages.
@@ -182,5 +174,6 @@ private:
     QString m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_roomNo, m_memberNo, m_memberName, m_presetOperator;
     // one key per payment the clerk makes: a retry after an unknown outcome sends it again
     ClientKey m_clientKey;
+    QString m_clientKeyFor; // what the pending key was taken for
     bool m_saving = false;
 };
