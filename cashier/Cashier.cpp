@@ -2,6 +2,7 @@
 
 #include "DZP010.h"
 
+#include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
 #include "common/PopupWrappers.h"
 #include "platform/WControls.h"
@@ -13,7 +14,7 @@ void registerCashierScreens(ScreenRegistry &registry)
                                       double totalRate, double totalRoomRate) {
         TfrmDZP010 popup(nullptr, empNo, totalRoomRate, totalRate, todayRate);
         popup.wlbRoomNo->setText(roomNo);
-        popup.exec();
+        RunModal(popup);
         return true;
     };
 }

@@ -122,7 +122,7 @@ TfrmDZM000::TfrmDZM000(QWidget *owner) : QWidget(owner)
         if (configured.contains(QStringLiteral("160"))) {
             m_tickets.push_back({{}, QStringLiteral("상품권 선택"), {}, {}, QStringLiteral("0")});
             QStringList items{QStringLiteral("상품권 선택")}, values{QString()};
-            LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, 0) AS PUB_AMT,"
+            LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, '0') AS PUB_AMT,"
                                          " ITEM7 AS MAIN_NO FROM ZX010MS WHERE HEAD = :ATICKET_KIND AND ITEM1 = 'Y'"
                                          " AND ITEM4 = :ATICKET_KIND_GOODS ORDER BY DETAIL"));
             q.bind(u"ATICKET_KIND", QStringLiteral("K0006")).bind(u"ATICKET_KIND_GOODS", QStringLiteral("600")).open();
@@ -712,6 +712,18 @@ bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void TfrmDZM000::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The host's own field keys are installed when it is first shown; the form's inputs
+    // answer their keys first (Enter in a page's last input saves, it moves nowhere).
+    for (Page *p : m_pages)
+        for (QWidget *w : p->order) {
+            w->removeEventFilter(this);
+            w->installEventFilter(this);
+        }
+}
+
 void TfrmDZM000::inputEntered(QWidget *w)
 {
     m_activeInputPage = PageControl1->currentIndex();
@@ -832,6 +844,12 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
     if (mods & Qt::ShiftModifier)
         return false;
     m_taskDate = GetTaskDate();
+    if (w == edtCardNo2 && IsShortTrack(edtCardNo2->text())) {
+        // a typed number: its valid-thru comes next
+        medValidThru2->setReadOnly(false);
+        SetTabStop(medValidThru2, true);
+        SetFocusColor(medValidThru2, false);
+    }
     if (w == nedHalbuMonth) {
         m_card.CARD_NO = edtCardNo->text();
         m_card.VALID_THRU = medValidThru->value();
