@@ -193,7 +193,7 @@ void TfrmDZP010::bbtSearchClick()
     if (!FindInHouseStayAnyUpjang(wlbRoomNo->text(), upjang, rsvNo, manageNo, guest)) {
         ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다."));
         m_closing = true;
-        QMetaObject::invokeMethod(this, [this] { runHandler([this] { bbtCloseClick(); }); }, Qt::QueuedConnection);
+        done(QDialog::Accepted);
         throw EAbort();
     }
     m_upjang = upjang;

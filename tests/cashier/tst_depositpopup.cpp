@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shownRows, QStringList{"현금|50000"});
         QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
-        QCOMPARE(script.shown().at(0), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
+        QCOMPARE(script.shown().at(1), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
                                            + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
                                                             "삭제하시겠습니까.?"));
         QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
