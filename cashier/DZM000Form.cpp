@@ -250,11 +250,15 @@ void TfrmDZM000::buildUi()
             c->setMinimumWidth(110);
             h->addWidget(c);
             input->setParent(r);
+            const bool memo = qobject_cast<QPlainTextEdit *>(input) || qobject_cast<QLabel *>(input);
+            input->setMaximumWidth(memo ? 480 : 220);
             h->addWidget(input, 1);
             if (extra) {
                 extra->setParent(r);
+                extra->setMaximumWidth(qobject_cast<QToolButton *>(extra) ? 24 : 220);
                 h->addWidget(extra, 1);
             }
+            h->addStretch(1);
             body->addWidget(r);
             return r;
         }
