@@ -18,7 +18,12 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include "card/DWCard.h"
+#include "platform/IniFile.h"
+
 #include <QDialog>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QPushButton>
 #include <QtTest>
 
@@ -59,6 +64,46 @@ ModalScript::Answer &inPopup(ModalScript &script, std::function<void(TfrmDZP010 
     });
 }
 
+
+// The card-terminal simulator in the program folder, started as the main window starts
+// it; its journal of requests.
+quint16 startTerminal(const QString &folder)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString program = folder + QStringLiteral("kscat-sim");
+    QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program);
+    IniFile i(folder + QStringLiteral("CardDrv.ini"));
+    i.writeString("Terminal", "Program", program);
+    i.writeString("Terminal", "Port", QString::number(port));
+    i.writeString("Terminal", "Lifetime", "300");
+    i.writeString("Terminal", "AnswerMs", "10000");
+    i.writeString("Van", "BizNo", "1208765432");
+    CardTid = QStringLiteral("DPT0A12345");
+    SignPadPort = 0;
+    WarmUpCardModule(AppDir, 3);
+    return port;
+}
+
+bool terminalAnswers(quint16 port)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    const bool ok = s.waitForConnected(200);
+    s.abort();
+    return ok;
+}
+
+QStringList journal(const QString &folder)
+{
+    QFile f(folder + QStringLiteral("kscat-sim.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestDepositPopup : public QObject
@@ -80,7 +125,11 @@ private slots:
         m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         ReceiptPrinterName = QStringLiteral("TSP800");
     }
-    void cleanup() { m_session.reset(); }
+    void cleanup()
+    {
+        QFile::remove(m_session->workstation().folder() + QStringLiteral("CardDrv.ini"));
+        m_session.reset();
+    }
 
     // The room's lines, a cash deposit taken (raise kind 21, no password: the opener's
     // operator), and the day's earlier deposit deleted: a reversal line, both out of the list.
@@ -111,6 +160,72 @@ private slots:
                                            + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
                                                             "삭제하시겠습니까.?"));
         QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
+    }
+
+    // A card deposit taken through the terminal and deleted again: the card is cancelled
+    // at the terminal with its own approval number once the reversal is written; when the
+    // cancellation's record then cannot be stored the clerk reads that the card is
+    // cancelled but the deletion was not stored, and the folio keeps the line.
+    void cardDepositDeleted_data()
+    {
+        QTest::addColumn<bool>("recordFails");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("record refused after the cancellation") << true;
+    }
+    void cardDepositDeleted()
+    {
+        QFETCH(bool, recordFails);
+        const QString folder = m_session->workstation().folder();
+        const quint16 port = startTerminal(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(terminalAnswers(port), 10000);
+        TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"));
+        if (recordFails) {
+            TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CANCEL_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
+                                         " SECURITY DEFINER AS $$ BEGIN IF NEW.SALE_YN = 'N' THEN"
+                                         " RAISE EXCEPTION '취소 기록 실패'; END IF; RETURN NEW; END; $$"));
+            TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CANCEL_FAIL BEFORE INSERT ON IA030MS"
+                                         " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CANCEL_FAIL()"));
+        }
+        ModalScript script;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            p.payment->ShowPayPage(QStringLiteral("120"));
+            p.payment->PageControl1Change();
+            typeInto(p.payment->nedCard, QStringLiteral("44000"));
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678901111"));
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
+            press(&p, Qt::Key_Return);
+            press(&p, Qt::Key_Return);
+            p.cdsQuery.setRecNo(0);
+            press(&p, Qt::Key_F5);
+        }).press(QStringLiteral("bbtClose"));
+        script.expect(kAsk).press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        if (recordFails)
+            script.answer(QStringLiteral("bbtOk"), kError);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.pending(), 0);
+        const QStringList j = journal(folder);
+        QCOMPARE(j.size(), 2);
+        const QString approvalNo =
+            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y'")).value(0);
+        QVERIFY(!approvalNo.isEmpty());
+        QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")) && j.at(1).contains(u' ' + approvalNo + u' '),
+                 qPrintable(j.at(1)));
+        if (recordFails) {
+            QCOMPARE(script.shown().last(),
+                     QStringLiteral("취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                    "발생되었습니다.\r\r전산실로 문의하십시요."));
+            QCOMPARE(lines(), QStringList{"t|120|44000|21|N|" + approvalNo});
+        } else {
+            QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS ORDER BY SALE_YN DESC")),
+                     (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
+        }
     }
 
     // Refusals before any question: a line of an earlier day, and cash already covered by
