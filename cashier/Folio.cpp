@@ -46,7 +46,7 @@ QString Sql(const QString &selectList)
                "       Z.ITEM1 AS BACK_COLOR, Z.ITEM2 AS FONT_COLOR, L.TASK_ITEM,"
                "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME"
                "  FROM (%2) L LEFT JOIN ZX010MS Z ON Z.HEAD = :ATASK_GUBUN AND Z.DETAIL = L.TASK_GUBUN"
-               ") F ORDER BY F.TASK_DATE, F.SEQ_NO, F.TASK_GUBUN")
+               ") F ORDER BY F.TASK_DATE, F.TASK_GUBUN, F.SEQ_NO")
         .arg(selectList, kLines);
 }
 

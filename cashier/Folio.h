@@ -8,8 +8,9 @@ class TRealGrid;
 // The folio of a stay as the settlement and check-out reversal screens list it: its
 // charges (DC020MS, named by their menu), the posts other outlets raised to the room
 // (DC040MS, named by the outlet) and its payments (DC030MS, raise kind and pay code),
-// in the order they were posted: business date, then sequence. Each line carries the
-// colours of its kind (head DC001: ITEM1 background, ITEM2 font, as colour numbers).
+// in the order they were posted: by business date, and within a day charges, posts and
+// payments each in their sequence. Each line carries the colours of its kind (head
+// DC001: ITEM1 background, ITEM2 font, as colour numbers).
 namespace Folio {
 
 // The statement with the given select list over the line fields TASK_GUBUN, TASK_DATE,
