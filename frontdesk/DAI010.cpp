@@ -1718,7 +1718,13 @@ void TfrmDAI010::afterCommit()
     }
     if (m_ui->edtMainYN->text() == QLatin1String("Y") && added)
         OpenMasterTransferSetup(m_ui->edtRoomNo->text(), m_savedOperator);
-    // The deposit entry comes with the cashier's popup, which wires this step here.
+    // Deposits of the main room, taken in the cashier's popup by the operator of the save.
+    if (DepositWindowSw) {
+        const QString mainRoom = m_ui->edtRoomNo->text();
+        OpenDepositDelete(mainRoom, m_savedOperator, Decimal::fromString(m_ui->nedTodayRate->valueText()).toDouble(),
+                          Decimal::fromString(m_ui->nedTotalRate->valueText()).toDouble(),
+                          Decimal::fromString(m_ui->nedTotalRoomRate->valueText()).toDouble());
+    }
     ShowInfo(QStringLiteral("입실등록이 완료되었습니다."));
     RunAction([this] { bbt_KeyClick(); });
     if (m_ui->chkCoupon->isChecked() && !bbt_CouponNo->isHidden()) {

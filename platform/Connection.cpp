@@ -91,10 +91,6 @@ const QString TxLostText = QStringLiteral("데이터베이스와의 연결이 �
 const QString OutcomeUnknownText =
     QStringLiteral("저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 저장되었는지 알 수 없습니다."
                    "\r다음 저장 전에 직전 저장의 결과를 먼저 확인합니다.");
-const QString EarlierSaveDoneText =
-    QStringLiteral("직전의 저장은 완료되어 있습니다.\r화면을 다시 조회하여 확인한 후 작업하십시오.");
-const QString EarlierSaveOpenText =
-    QStringLiteral("직전 저장의 결과를 아직 확인할 수 없습니다.\r잠시 후 다시 시도하십시오.");
 const QString EarlierSaveUncheckedText =
     QStringLiteral("직전 저장의 결과를 확인할 수 없습니다.\r화면을 다시 조회하여 저장되었는지 확인하십시오.");
 
@@ -118,6 +114,12 @@ QString clerkMessage(const PGresult *res, const QString &full)
 }
 
 } // namespace
+
+const QString EarlierSaveDoneText =
+    QStringLiteral("직전의 저장은 완료되어 있습니다.\r화면을 다시 조회하여 확인한 후 작업하십시오.");
+const QString EarlierSaveOpenText =
+    QStringLiteral("직전 저장의 결과를 아직 확인할 수 없습니다.\r잠시 후 다시 시도하십시오.");
+
 
 NamedSql ParseNamedSql(const QString &sql)
 {

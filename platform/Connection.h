@@ -34,6 +34,11 @@ struct ProcInfo
     std::vector<Arg> args;
 };
 
+// What a save reports about an earlier save whose COMMIT went unanswered (the next
+// startTransaction raises them as EAppError): stored, not yet known.
+extern const QString EarlierSaveDoneText;
+extern const QString EarlierSaveOpenText;
+
 // The one connection to the server, in the manner of the original session component:
 // the client library's connection plus the transaction that a screen opened on it.
 class Connection

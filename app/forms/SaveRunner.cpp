@@ -82,7 +82,7 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
         const auto *db = dynamic_cast<const EDatabaseError *>(&e);
         if (db && db->outcomeUnknown() && o.report == SaveOptions::Report::GridEditor) {
             ShowError(text); // not "could not save": it may have been saved
-        } else if (!text.isEmpty()) {
+        } else if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
             if (o.report == SaveOptions::Report::GridEditor)
                 ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text);
             else

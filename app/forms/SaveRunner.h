@@ -36,7 +36,8 @@ struct SaveOptions
 
     enum class Report {
         InputScreen, // "오류가 발생되었습니다.\r\r" + text in the program's error dialog
-        GridEditor   // "자료를 저장하지 못했습니다.\r\r에러내용:\r" + text in the standard box
+        GridEditor,  // "자료를 저장하지 못했습니다.\r\r에러내용:\r" + text in the standard box
+        Caller       // no message here: the caller reports (with AfterFailure::PassOn)
     };
     Report report = Report::InputScreen;
 

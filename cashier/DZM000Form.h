@@ -1,0 +1,179 @@
+#pragma once
+
+#include "app/base/Session.h"
+#include "platform/ClientKey.h"
+#include "platform/Decimal.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QStackedWidget;
+class QToolButton;
+class TwCombo;
+class TwEdit;
+class TwLabel;
+class TwMaskEdit;
+class TwNumEdit;
+class TwNumLabel;
+
+
+// The payment-means form: where a payment or a refund is taken into a stay's folio. It
+// is no screen of its own: a host (the settlement screen, the deposit popup) creates it
+// with itself as owner and puts it into one of its panels with embedInto(). The host's
+// object name decides the mode: "frmDZP010" takes deposits (cash, card, EasyCheck only),
+// any other host every configured means. One page per pay code of head Z0016 whose ITEM1
+// is 'Y'; the page's tag is its pay code.
+//
+// Enter in a page's last input saves the payment: the card page asks the card terminal
+// first, every page writes the payment line and the record of its kind in one
+// transaction. After each committed payment the form emits paymentSaved(); the host
+// refreshes itself from it (the settlement screen searches the party again, the
+// deposit popup its lines).
+class TfrmDZM000 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDZM000(QWidget *owner);
+    ~TfrmDZM000() override;
+
+    // Puts the form into the host's panel, filling it.
+    void embedInto(QWidget *panel);
+
+    // The stay the next payment is for; seven empty values clear it. A non-empty operator
+    // was confirmed by the host and is not asked again.
+    void SetPaymentContext(const QString &upjang, const QString &rsvNo, const QString &manageNo,
+                           const QString &roomNo, const QString &memberNo, const QString &memberName,
+                           const QString &presetOperator);
+    // Writes an amount into the current page's amount input (the balance to settle).
+    void SetAmount(const Decimal &amount);
+
+    // Focuses the first input of the current page.
+    void PageControl1Change();
+    // The hosts' F9 (forward) and Shift+F9 (back): steps the page while one of the form's
+    // inputs has the focus (from the last to the first and back round), then focuses the
+    // page's first input.
+    void StepPaymentMeans(bool forward);
+    // The index of the current page while one of the form's inputs has the focus, -1 otherwise.
+    int ActiveInputPage() const { return m_activeInputPage; }
+    // The pay code of the current page; empty without pages.
+    QString CurrentPayCode() const;
+    // Makes the page of the pay code current (the speed buttons and the "기타" menu); false
+    // when no page carries it.
+    bool ShowPayPage(const QString &payCode);
+    QStringList PayCodes() const;
+    bool DepositMode() const { return m_depositMode; }
+
+    // The settlement screen's cancel: first page, every input and the context emptied.
+    void ResetForm();
+    void ClearPreCardCheck();
+
+    // The save of the current page, as Enter in its last input runs it.
+    void SavePayment();
+    void ApproveCardAndSave(bool approve = true);
+    bool ValidatePage();
+    // Rebuilds the stay's bill lines in a transaction of its own; false after its message.
+    bool RebuildBill();
+
+    // The busy panel of the card page ("신용카드 승인요청 중..."); the deposit popup shows
+    // it while it cancels a card.
+    void ShowCardBusy(bool busy);
+
+signals:
+    // A payment was committed: its folio sequence number and pay code.
+    void paymentSaved(const QString &seqNo, const QString &payCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Page;
+    void buildUi();
+    Page *currentPage() const;
+    void inputEntered(QWidget *w);
+    void inputLeft(QWidget *w);
+    bool inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods);
+    bool inputKeyPress(QWidget *w, const QString &text, int key);
+    void ticketKindChanged();
+    void checkVoucher();
+    void pickLocker();
+    void pickEvent();
+    void pickTrustMember();
+    void pickDepositMember();
+    bool validateCardAmount();
+    bool confirmOperator();
+    void afterPaymentSaved(const QString &seqNo, const QString &payCode);
+    void handleSaveError(const QString &text, bool cardApproved);
+    void cancelApproval();
+    void clearCardRecord();
+    // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
+    int resolveUnknownCommit();
+
+public:
+    // The card record of the card and EasyCheck pages.
+    TCard m_card;
+
+    QStackedWidget *PageControl1 = nullptr;
+    QToolButton *sbtCash = nullptr, *sbtCard = nullptr, *sbtTrust = nullptr, *sbtRefund1 = nullptr,
+                *sbtETC = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QWidget *panTask = nullptr;
+    // inputs, by page
+    TwNumEdit *nedCash = nullptr;
+    QCheckBox *PreCardCheck = nullptr;
+    TwEdit *PreCardNum = nullptr;
+    TwNumEdit *nedCard = nullptr, *nedHalbuMonth = nullptr;
+    TwEdit *edtCardNo = nullptr;
+    TwMaskEdit *medValidThru = nullptr;
+    TwLabel *wlbCardCompName = nullptr, *wlbCardJoinNo = nullptr, *wlbAgreeNo = nullptr;
+    TwEdit *edtCardNo2 = nullptr, *edtAgreeNo2 = nullptr;
+    TwMaskEdit *medValidThru2 = nullptr;
+    TwNumEdit *nedCard2 = nullptr, *nedHalbuMonth2 = nullptr;
+    TwLabel *wlbCardCompName2 = nullptr, *wlbCardJoinNo2 = nullptr;
+    TwEdit *edtLockerNo = nullptr;
+    QToolButton *sbtSearchLockerNo = nullptr;
+    TwLabel *wlbComeName = nullptr, *wlbLockerSeq = nullptr;
+    TwNumEdit *nedGolfDefer = nullptr;
+    TwEdit *edtEventNo = nullptr;
+    QToolButton *sbtSearchEventNo = nullptr;
+    TwLabel *wlbEventName = nullptr, *wlbEventCode = nullptr, *wlbGroupChargeCode = nullptr;
+    TwNumEdit *nedGroupDefer = nullptr;
+    TwCombo *cboTicketKind = nullptr;
+    TwEdit *edtTicketNo = nullptr;
+    TwNumLabel *nlbPubAmt = nullptr, *nlbRestAmt = nullptr;
+    TwNumEdit *nedTicket = nullptr;
+    TwEdit *edtTrustMemberNo = nullptr;
+    QToolButton *sbtSearchTrustMemberNo = nullptr;
+    TwLabel *wlbTrustMemberName = nullptr;
+    QLabel *lblTrustInfo = nullptr;
+    TwNumEdit *nedTrust = nullptr;
+    QPlainTextEdit *mmoTrust = nullptr;
+    TwNumEdit *nedRefundRsvAmt = nullptr;
+    QPlainTextEdit *mmoRefundRsvAmt = nullptr;
+    TwNumEdit *nedRefund1 = nullptr, *nedRefund2 = nullptr, *nedPakage = nullptr, *nedCorin = nullptr;
+    QPlainTextEdit *mmoRefund2 = nullptr, *mmoPakage = nullptr, *Memo1 = nullptr;
+    TwEdit *edtDepositMemberNo = nullptr;
+    QToolButton *sbtSearchDepositMemberNo = nullptr;
+    TwLabel *wlbDepositMemberName = nullptr, *wlbCheckBalance = nullptr;
+    TwNumLabel *nlbRemainDeposit = nullptr;
+    QLabel *lblChangeDepositInfo = nullptr;
+    TwNumEdit *nedTransperDeposit = nullptr;
+
+private:
+    std::vector<Page *> m_pages; // the configured pages, in page order
+    std::vector<TTicket> m_tickets;
+    bool m_depositMode = false;
+    QString m_programId;
+    int m_activeInputPage = -1;
+    QString m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_roomNo, m_memberNo, m_memberName, m_presetOperator;
+    // one key per payment the clerk makes: a retry after an unknown outcome sends it again
+    ClientKey m_clientKey;
+    QString m_clientKeyFor; // what the pending key was taken for
+    bool m_saving = false;
+};

@@ -1,0 +1,521 @@
+#include "DZP010.h"
+
+#include "DZM000Form.h"
+
+#include "app/base/AppStyle.h"
+#include "app/base/CommonFuncs.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
+#include "app/forms/SaveRunner.h"
+#include "card/DWCard.h"
+#include "card/DZM000.h"
+#include "common/DZP050.h"
+#include "common/Numbering.h"
+#include "common/StayLookup.h"
+#include "app/base/LookupQuery.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The stay's normal deposit and payment lines; card lines with their approval.
+const QString kDepositLinesSql = QStringLiteral(
+    "SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_GUBUN,"
+    "       FN_GET_CODE_NAME(:ARAISE_GUBUN, A.RAISE_GUBUN) AS RAISE_GUBUN_NAME, A.PAY_CODE,"
+    "       FN_GET_CODE_NAME(:APAY_CODE, A.PAY_CODE) AS PAY_CODE_NAME, A.PAY_AMT, A.REFERENCE, A.REMARKS,"
+    "       A.SEQ_NO1, A.U_DATE,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.TRACK_TWO END AS TRACK_TWO,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN FN_ZA010MS_04(B.CARD_NO) END AS CARD_NO,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.VALID_THRU END AS VALID_THRU,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.AGREE_NO END AS AGREE_NO,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.HALBU_MONTH ELSE 0 END AS HALBU_MONTH,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.NORMAL_AGREE_YN END AS NORMAL_AGREE_YN"
+    "  FROM DC030MS A"
+    "  LEFT JOIN IA030MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
+    "                     AND B.PAY_SEQ = A.SEQ_NO1 AND B.SALE_YN = 'Y'"
+    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+    "   AND A.ITEM_STAT = :AITEM_STAT_NORMAL"
+    "   AND A.RAISE_GUBUN IN (:ARAISE_GUBUN_RSVAMT, :ARAISE_GUBUN_DEPOSIT, :ARAISE_GUBUN_CO_AMT)"
+    " ORDER BY A.U_DATE, A.TASK_DATE, A.SEQ_NO");
+
+} // namespace
+
+TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, double totalRoomRate, double totalRate,
+                       double todayRate)
+    : TfrmDZP001(owner), m_presetOperator(presetOperator)
+{
+    setObjectName(QStringLiteral("frmDZP010"));
+    setWindowTitle(QStringLiteral("입금/삭제"));
+    resize(820, 620);
+    panSearch->hide();
+
+    auto *header = new QWidget(panMain);
+    auto *h = new QHBoxLayout(header);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("* 객실/단체번호"), header));
+    wlbRoomNo = new TwLabel(header);
+    wlbRoomNo->setObjectName(QStringLiteral("wlbRoomNo"));
+    wlbRoomNo->setMinimumWidth(70);
+    h->addWidget(wlbRoomNo);
+    wlbGuestName = new TwLabel(header);
+    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
+    wlbGuestName->setMinimumWidth(120);
+    h->addWidget(wlbGuestName);
+    h->addStretch();
+    lblRoomRate = new QLabel(QStringLiteral("객 실 요 금"), header);
+    lblRoomRate->setObjectName(QStringLiteral("lblRoomRate"));
+    h->addWidget(lblRoomRate);
+    const auto amount = [&](const char *name, double v) {
+        auto *e = new TwNumEdit(header);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setValue(Decimal::fromDouble(v));
+        e->setVisible(v != 0);
+        h->addWidget(e);
+        return e;
+    };
+    nedTotalRoomRate = amount("nedTotalRoomRate", totalRoomRate);
+    nedTotalRate = amount("nedTotalRate", totalRate);
+    nedTodayRate = amount("nedTodayRate", todayRate);
+    lblRoomRate->setVisible(totalRoomRate != 0 || totalRate != 0 || todayRate != 0);
+
+    auto *main = static_cast<QVBoxLayout *>(panMain->layout());
+    main->insertWidget(0, header);
+    lblInfo = new QLabel(panMain);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setStyleSheet(QStringLiteral("color: #a00000;"));
+    main->addWidget(lblInfo);
+    panInfo = new QWidget(panMain);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setMinimumHeight(300);
+    main->addWidget(panInfo, 1);
+
+    bbtDeleteMoney = new QPushButton(QStringLiteral("입금삭제(F5)"), panButtons);
+    bbtDeleteMoney->setObjectName(QStringLiteral("bbtDeleteMoney"));
+    bbtDeleteMoney->setFocusPolicy(Qt::NoFocus);
+    if (auto *bl = qobject_cast<QBoxLayout *>(panButtons->layout()))
+        bl->insertWidget(0, bbtDeleteMoney);
+    connect(bbtDeleteMoney, &QPushButton::clicked, this, [this] { runHandler([this] { DeleteMoney(); }); });
+    bbtOK->hide();
+    bbtOK->setEnabled(false);
+
+    const auto hotkey = [this](const QString &text, const QKeySequence &key, auto handler) {
+        auto *a = new QAction(text, this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, handler] { runHandler(handler); });
+        addAction(a);
+    };
+    hotkey(QStringLiteral("선수금삭제"), QKeySequence(Qt::Key_F5), [this] { DeleteMoney(); });
+    hotkey(QStringLiteral("입금수단변경"), QKeySequence(Qt::Key_F9), [this] { payment->StepPaymentMeans(true); });
+    hotkey(QStringLiteral("입금수단역변경"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
+           [this] { payment->StepPaymentMeans(false); });
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("UPJANG_CODE;field=UPJANG_CODE;hidden"),
+        QStringLiteral("RSV_NO;field=RSV_NO;hidden"),
+        QStringLiteral("MANAGE_NO;field=MANAGE_NO;hidden"),
+        QStringLiteral("입금일자;field=TASK_DATE;width=80;align=center;footer=text"),
+        QStringLiteral("SEQ_NO;field=SEQ_NO;hidden"),
+        QStringLiteral("RAISE_GUBUN;field=RAISE_GUBUN;hidden"),
+        QStringLiteral("발생구분;field=RAISE_GUBUN_NAME;width=90"),
+        QStringLiteral("PAY_CODE;field=PAY_CODE;hidden"),
+        QStringLiteral("입금구분;field=PAY_CODE_NAME;width=90"),
+        QStringLiteral("금액;field=PAY_AMT;width=90;align=right;format=,0;footer=sum"),
+        QStringLiteral("참고1;field=REFERENCE;width=160"),
+        QStringLiteral("참고2;field=REMARKS;width=200"),
+        QStringLiteral("SEQ_NO1;field=SEQ_NO1;hidden"),
+        QStringLiteral("U_DATE;field=U_DATE;hidden"),
+        QStringLiteral("TRACK_TWO;field=TRACK_TWO;hidden"),
+        QStringLiteral("CARD_NO;field=CARD_NO;hidden"),
+        QStringLiteral("VALID_THRU;field=VALID_THRU;hidden"),
+        QStringLiteral("AGREE_NO;field=AGREE_NO;hidden"),
+        QStringLiteral("HALBU_MONTH;field=HALBU_MONTH;hidden"),
+        QStringLiteral("NORMAL_AGREE_YN;field=NORMAL_AGREE_YN;hidden"),
+    });
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->OnRowEnter = [this](int) { lineChanged(); };
+    qryQuery.setSql(kDepositLinesSql);
+
+    payment = new TfrmDZM000(this);
+    payment->embedInto(panInfo);
+    connect(payment, &TfrmDZM000::paymentSaved, this, [this] { runHandler([this] { bbtSearchClick(); }); });
+}
+
+TfrmDZP010::~TfrmDZP010() = default;
+
+void TfrmDZP010::FormCreate()
+{
+    TfrmDZP001::FormCreate();
+    if (stbMessage)
+        stbMessage->setPanelText(0, QStringLiteral("DZP010"));
+}
+
+void TfrmDZP010::FormActivate()
+{
+    TfrmDZP001::FormActivate();
+    if (!m_placed) {
+        m_placed = true;
+        if (QScreen *s = screen())
+            move(x(), s->geometry().height() - height() - 30);
+    }
+}
+
+bool TfrmDZP010::event(QEvent *e)
+{
+    return TfrmDZP001::event(e);
+}
+
+QString TfrmDZP010::line(QStringView field) const
+{
+    return cdsQuery.recNo() < 0 ? QString() : cdsQuery.fieldByName(field).asString();
+}
+
+void TfrmDZP010::bbtSearchClick()
+{
+    m_taskDate = GetTaskDate();
+    QString upjang, rsvNo, manageNo, guest;
+    if (!FindInHouseStayAnyUpjang(wlbRoomNo->text(), upjang, rsvNo, manageNo, guest)) {
+        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다."));
+        m_closing = true;
+        QMetaObject::invokeMethod(this, [this] { runHandler([this] { bbtCloseClick(); }); }, Qt::QueuedConnection);
+        throw EAbort();
+    }
+    m_upjang = upjang;
+    m_rsvNo = rsvNo;
+    m_manageNo = manageNo;
+    wlbGuestName->setText(guest);
+    payment->SetPaymentContext(upjang, rsvNo, manageNo, wlbRoomNo->text(), QString(), QString(), m_presetOperator);
+    const std::pair<const char16_t *, QString> binds[] = {
+        {u"ARAISE_GUBUN", QStringLiteral("DC003")},    {u"APAY_CODE", QStringLiteral("Z0016")},
+        {u"APAY_CODE_CARD", QStringLiteral("120")},    {u"AUPJANG_CODE", upjang},
+        {u"ARSV_NO", rsvNo},                           {u"AMANAGE_NO", manageNo},
+        {u"AITEM_STAT_NORMAL", QStringLiteral("N")},   {u"ARAISE_GUBUN_RSVAMT", QStringLiteral("20")},
+        {u"ARAISE_GUBUN_DEPOSIT", QStringLiteral("21")}, {u"ARAISE_GUBUN_CO_AMT", QStringLiteral("30")}};
+    for (const auto &[name, value] : binds)
+        qryQuery.paramByName(QStringView(name)).setValue(value);
+    cdsQuery.close();
+    cdsQuery.open();
+    Decimal sum;
+    for (int r = 0; r < cdsQuery.recordCount(); ++r)
+        sum += Decimal::fromString(cdsQuery.value(r, cdsQuery.fieldIndex(u"PAY_AMT")));
+    rgrGrid->setFooterText(3, QString::number(cdsQuery.recordCount()));
+    rgrGrid->setFooterText(9, cdsQuery.isEmpty() ? QStringLiteral("0") : QLocale(QLocale::English).toString(qlonglong(sum.toDouble())));
+    lineChanged();
+    payment->PageControl1Change();
+}
+
+void TfrmDZP010::lineChanged()
+{
+    const bool today = !cdsQuery.isEmpty() && line(u"TASK_DATE") == m_taskDate;
+    bbtDeleteMoney->setEnabled(today);
+    if (!cdsQuery.isEmpty() && line(u"PAY_CODE") == QLatin1String("120")
+        && line(u"NORMAL_AGREE_YN") == QLatin1String("N"))
+        lblInfo->setText(QStringLiteral("* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 입력하여 주십시요."));
+    else
+        lblInfo->clear();
+}
+
+void TfrmDZP010::DeleteMoney()
+{
+    if (cdsQuery.isEmpty() || cdsQuery.recNo() < 0)
+        return;
+    if (line(u"TASK_DATE") != m_taskDate) {
+        ShowErrorDialog(QStringLiteral("전일자에 입금된 항목은 입금삭제가 불가능합니다."));
+        return;
+    }
+    if (!bbtDeleteMoney->isEnabled())
+        return;
+    const QString payCode = line(u"PAY_CODE");
+    // lines this popup cannot reverse are refused before any question
+    static const QStringList deletable{"110", "120", "125", "140", "150", "160", "170", "210", "211",
+                                       "310", "320", "340", "430"};
+    if (!deletable.contains(payCode)) {
+        ShowErrorDialog(QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
+        return;
+    }
+    if (!AskDialog(QStringLiteral("발생일자 : ") + FormatDate8(line(u"TASK_DATE")) + QStringLiteral("\r\r")
+                   + QStringLiteral("입금구분 : ") + line(u"PAY_CODE_NAME") + QStringLiteral("\r\r")
+                   + QStringLiteral("입금금액 : ") + line(u"PAY_AMT") + QStringLiteral("\r\r\r")
+                   + QStringLiteral("입금된 항목을 삭제하시겠습니까.?")))
+        return;
+    const bool easyCheck = payCode == QLatin1String("120") && line(u"NORMAL_AGREE_YN") == QLatin1String("N");
+    m_typedAgreeNo.clear();
+    if (easyCheck) {
+        QString no;
+        if (!InputWorkReason(QStringLiteral("승인번호 입력"), no))
+            return;
+        if (no.size() > 8) {
+            ShowErrorDialog(QStringLiteral("승인번호는 최대 8자리입니다.\r\r입력하신 승인번호는 다음과 같습니다.\r\r") + no
+                            + QStringLiteral(" : ") + QString::number(no.size()) + QStringLiteral("자리"));
+            return;
+        }
+        m_typedAgreeNo = no;
+    } else if (payCode == QLatin1String("210")) {
+        ShowInfo(QStringLiteral("입금취소된 예약금은 재입실시 재사용됩니다. \r\r예약금 환불시에는 '퇴실정산'의 예약금환불 "
+                                "계정을 사용하십시요."));
+    }
+    if (payCode == QLatin1String("110")) {
+        const qint64 open = GetCashPaidAmount(line(u"UPJANG_CODE"), line(u"RSV_NO"), line(u"MANAGE_NO"),
+                                              QStringLiteral("01"), wlbRoomNo->text());
+        if (Decimal::fromInt(open) < Decimal::fromString(line(u"PAY_AMT"))) {
+            ShowErrorDialog(QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                                           "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 "
+                                           "발생금액) - 현금 취소금액 > 0"));
+            return;
+        }
+    }
+    m_reason.clear();
+    if (!InputWorkReason(QStringLiteral("삭제사유 또는 참고사항 입력"), m_reason))
+        return;
+    if (!ConfirmOperatorPassword(QStringLiteral("DZP010"), true))
+        return;
+    deletePayment();
+}
+
+// Reverses the selected line; a card approved through the program is cancelled at the
+// card terminal only once the reversal is written and waits for its commit, so a refused
+// write leaves the card as it was.
+void TfrmDZP010::deletePayment()
+{
+    const QString payCode = line(u"PAY_CODE");
+    const bool programCard = payCode == QLatin1String("120") && line(u"NORMAL_AGREE_YN") != QLatin1String("N");
+    const bool cardLine = payCode == QLatin1String("120") || payCode == QLatin1String("125");
+    const QString lineAmt = line(u"PAY_AMT");
+    const QString reference = line(u"REFERENCE");
+    const QString room = wlbRoomNo->text();
+    m_taskDate = GetTaskDate();
+    ShowStatusMessage(QString());
+
+    bool cardCancelled = false;
+    QString seqNo;
+    SaveOptions o;
+    o.owner = this;
+    o.confirm = SaveOptions::Confirm::Given;
+    o.report = SaveOptions::Report::Caller;
+    o.afterFailure = SaveOptions::AfterFailure::PassOn;
+    try {
+        RunSave(o, [&](const WriteAuthor &author) {
+            QString paySeq;
+            const auto seqFailed = [] { throw EAppError(QStringLiteral("일련번호 인출 실패")); };
+            if (cardLine) {
+                paySeq = GetNextPaySeq();
+                if (paySeq.isEmpty())
+                    seqFailed();
+            } else if (QStringList{"140", "150", "160", "430"}.contains(payCode)) {
+                if (!GetNextPaySeqByPayCode(payCode, m_taskDate, reference, paySeq) || paySeq == u"-1"
+                    || paySeq.isEmpty())
+                    seqFailed();
+            }
+            const auto proc = [&](const QString &name) {
+                auto p = std::make_unique<StoredProc>(&frmZZD000->dbsDB);
+                p->setProcName(name);
+                return p;
+            };
+            if (payCode == QLatin1String("210")) {
+                auto r = proc(QStringLiteral("PR_DZM000_07"));
+                r->paramByName(u"AUPJANG_CODE").setValue(m_upjang);
+                r->paramByName(u"ARSV_NO").setValue(m_rsvNo);
+                r->paramByName(u"AMANAGE_NO").setValue(m_manageNo);
+                r->paramByName(u"ATASK_DATE").setValue(m_taskDate);
+                r->paramByName(u"AREMARKS").setValue(m_reason);
+                r->paramByName(u"AREFUND_AMT").setValue(lineAmt);
+                r->paramByName(u"ASEQ_NO1").setValue(line(u"SEQ_NO1"));
+                r->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+                r->execChecked(author);
+            }
+            auto d = proc(QStringLiteral("PR_DZM000_01"));
+            d->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+            d->paramByName(u"ARSV_NO").setValue(line(u"RSV_NO"));
+            d->paramByName(u"AMANAGE_NO").setValue(line(u"MANAGE_NO"));
+            d->paramByName(u"ATASK_DATE").setValue(m_taskDate);
+            d->paramByName(u"ASEQ_NO").clear();
+            d->paramByName(u"ARAISE_GUBUN").setValue(line(u"RAISE_GUBUN"));
+            d->paramByName(u"APAY_CODE").setValue(payCode);
+            d->paramByName(u"APAY_AMT").setValue(lineAmt);
+            d->paramByName(u"AREFERENCE").setValue(reference);
+            d->paramByName(u"AITEM_STAT").clear();
+            d->paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
+            d->paramByName(u"ASEQ_NO1").setValue(paySeq.isEmpty() ? QStringLiteral("0") : paySeq);
+            d->paramByName(u"AFIRST_UPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+            d->paramByName(u"AFIRST_RSV_NO").setValue(line(u"RSV_NO"));
+            d->paramByName(u"AFIRST_MANAGE_NO").setValue(line(u"MANAGE_NO"));
+            d->paramByName(u"AFIRST_TASK_DATE").setValue(line(u"TASK_DATE"));
+            d->paramByName(u"AFIRST_SEQ_NO").setValue(line(u"SEQ_NO"));
+            d->paramByName(u"AREMARKS").setValue(m_reason);
+            d->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+            d->paramByName(u"ACLIENT_KEY").setValue(m_clientKey.key());
+            d->execChecked(author);
+            if (d->paramByName(u"AALREADY_YN").asString() == QLatin1String("Y"))
+                return;
+            seqNo = d->paramByName(u"ASEQ_NO").asString();
+
+            if (payCode == QLatin1String("140")) {
+                const int dash = reference.indexOf(u'-');
+                auto g = proc(QStringLiteral("PR_DZM000_03"));
+                g->paramByName(u"ASALE_DATE").setValue(m_taskDate);
+                g->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+                g->paramByName(u"ARSV_NO").setValue(line(u"RSV_NO"));
+                g->paramByName(u"AMANAGE_NO").setValue(line(u"MANAGE_NO"));
+                g->paramByName(u"ASEQ_NO").setValue(seqNo);
+                g->paramByName(u"ASEQ_NO1").setValue(paySeq);
+                // the locker before the first "-", its sequence everything after it
+                g->paramByName(u"ALOCKER_NO").setValue(dash < 0 ? reference : reference.left(dash));
+                g->paramByName(u"ALOCKER_SEQ").setValue(dash < 0 ? QString() : reference.mid(dash + 1));
+                g->paramByName(u"ABILL_NO").setValue(room);
+                g->paramByName(u"ASALE_YN").setValue(QStringLiteral("N"));
+                g->paramByName(u"ASALE_AMT").setValue((-Decimal::fromString(lineAmt)).toString());
+                g->execChecked(author);
+            } else if (payCode == QLatin1String("150")) {
+                auto g = proc(QStringLiteral("PR_DZM000_04"));
+                g->paramByName(u"ASALE_DATE").setValue(line(u"TASK_DATE"));
+                g->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+                g->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+                g->execChecked(author);
+            } else if (payCode == QLatin1String("160")) {
+                auto t = proc(QStringLiteral("PR_DZM000_05"));
+                t->paramByName(u"ASALE_DATE").setValue(line(u"TASK_DATE"));
+                t->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+                t->paramByName(u"ABILL_NO").setValue(room);
+                t->paramByName(u"ASALE_YN").setValue(QStringLiteral("N"));
+                t->paramByName(u"APAY_SEQ").setValue(paySeq);
+                t->paramByName(u"APUB_NO").setValue(reference);
+                t->paramByName(u"ATICKET_KIND").setValue(line(u"SEQ_NO1"));
+                t->paramByName(u"AUSE_AMT").setValue(lineAmt);
+                t->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+                t->execChecked(author);
+            } else if (payCode == QLatin1String("430")) {
+                auto t = proc(QStringLiteral("PR_DZM000_06"));
+                t->paramByName(u"ACODE_TYPE").setValue(reference);
+                t->paramByName(u"AID_CODE").setValue(reference);
+                t->paramByName(u"AIPGUM_DATE").setValue(m_taskDate);
+                t->paramByName(u"ASEQ_NO").setValue(paySeq);
+                t->paramByName(u"AIPGUM_AMT").setValue(lineAmt);
+                t->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+                t->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+                t->execChecked(author);
+            } else if (cardLine) {
+                // the reversal is written: now the card itself, as the last step before the commit
+                if (programCard && !cancelCardAndDelete())
+                    throw EAbort();
+                cardCancelled = programCard;
+                auto c = proc(QStringLiteral("PR_DZM000_02"));
+                c->paramByName(u"ASALE_DATE").setValue(m_taskDate);
+                c->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+                c->paramByName(u"ABILL_NO").setValue(room);
+                c->paramByName(u"ASALE_YN").setValue(QStringLiteral("N"));
+                c->paramByName(u"APAY_SEQ").setValue(paySeq);
+                c->paramByName(u"AAGREE_YN").setValue(QStringLiteral("N"));
+                c->paramByName(u"ASALE_AMT").setValue((-Decimal::fromString(lineAmt)).toString());
+                c->paramByName(u"ACARD_NO").setValue(line(u"CARD_NO"));
+                c->paramByName(u"AHALBU_MONTH").setValue(line(u"HALBU_MONTH"));
+                c->paramByName(u"AORG_AGREE_NO").setValue(line(u"AGREE_NO"));
+                c->paramByName(u"ANORMAL_AGREE_YN").setValue(line(u"NORMAL_AGREE_YN"));
+                if (programCard) {
+                    c->paramByName(u"AAGREE_NO").setValue(m_card.AGREE_NO);
+                    c->paramByName(u"ACARD_COMPANY_CODE").setValue(m_card.CARD_COMPANY_CODE);
+                    c->paramByName(u"ACARD_COMPANY_NAME").setValue(m_card.CARD_COMPANY_NAME);
+                    c->paramByName(u"AISSUE_COMPANY_CODE").setValue(m_card.ISSUE_COMPANY_CODE);
+                    c->paramByName(u"AISSUE_COMPANY_NAME").setValue(m_card.ISSUE_COMPANY_NAME);
+                    c->paramByName(u"ACARD_JOIN_NO").setValue(m_card.CARD_JOIN_NO);
+                    c->paramByName(u"AAGREE_DATE").setValue(m_card.AGREE_DATE);
+                } else {
+                    QString code, name, issue, issueName, join;
+                    GetCardCompanyInfo(GetTrackCardNo(line(u"CARD_NO")).remove(u'-'), code, name, issue, issueName,
+                                       join);
+                    c->paramByName(u"AAGREE_NO").setValue(m_typedAgreeNo);
+                    c->paramByName(u"ACARD_COMPANY_CODE").setValue(code);
+                    c->paramByName(u"ACARD_COMPANY_NAME").setValue(name);
+                    c->paramByName(u"AISSUE_COMPANY_CODE").setValue(issue);
+                    c->paramByName(u"AISSUE_COMPANY_NAME").setValue(issueName);
+                    c->paramByName(u"ACARD_JOIN_NO").setValue(join);
+                    c->paramByName(u"AAGREE_DATE").setValue(m_taskDate);
+                }
+                c->execChecked(author);
+                if (programCard && !m_card.SIGN_IMAGE.isEmpty())
+                    QFile::remove(m_card.SIGN_IMAGE); // a cancellation's signature is not kept
+            }
+        });
+    } catch (const EAbort &) {
+        return;
+    } catch (const std::exception &e) {
+        const QString text = SaveErrorText(e);
+        if (cardCancelled) {
+            // the card network has cancelled the sale, the folio still shows it
+            WriteCardModuleLog(QStringLiteral("승인취소후 저장오류"),
+                               MaskCardNo(line(u"CARD_NO")) + QStringLiteral(" 원승인번호 ") + line(u"AGREE_NO")
+                                   + QStringLiteral(" 취소승인번호 ") + m_card.AGREE_NO + QStringLiteral(" 금액 ")
+                                   + lineAmt);
+            ShowErrorDialog(text + QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                                  "발생되었습니다.\r\r전산실로 문의하십시요."));
+        } else if (!text.isEmpty()) {
+            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
+        }
+        return;
+    }
+    m_clientKey.done();
+    if (programCard)
+        ClearCardRecord(m_card);
+    bbtSearchClick();
+    rgrGrid->setFocus();
+}
+
+bool TfrmDZP010::cancelCardAndDelete()
+{
+    payment->ShowCardBusy(true);
+    struct Hide
+    {
+        TfrmDZM000 *f;
+        ~Hide() { f->ShowCardBusy(false); }
+    } hide{payment};
+    ClearCardRecord(m_card);
+    m_card.DONG = CurDongCode;
+    m_card.BILL_NO = wlbRoomNo->text();
+    const QString cardNo = line(u"CARD_NO");
+    const QString valid = line(u"VALID_THRU");
+    const QString data = valid.isEmpty() ? cardNo : cardNo + u'=' + valid;
+    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, data, line(u"AGREE_NO"), GetTaskDate(),
+                                line(u"HALBU_MONTH").toDouble(), Decimal::fromString(line(u"PAY_AMT")).toDouble(),
+                                false, IsShortTrack(data, ShortTrackForm::Second), m_card.CARD_COMPANY_CODE,
+                                m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
+                                m_card.AGREE_NO, m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE,
+                                m_card.RESP_MSG, m_card.AGREE_AMT, m_card.SIGN_IMAGE, m_card.VAN_CARD_NO);
+    if (!ok) {
+        ShowErrorDialog(QStringLiteral("신용카드 승인취소실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
+                        + m_card.RESP_MSG);
+    }
+    return ok;
+}
+
+void TfrmDZP010::bbtCloseClick()
+{
+    if (!m_rsvNo.isEmpty() && !m_closing) {
+        // a reminder for reservation cash deposits without a cash receipt; the receipt
+        // popup itself belongs to the receipts
+        LookupQuery q(QStringLiteral(
+            "SELECT MAX(A.RSV_AMT) AS RSV_AMT, MAX(B.TRACK_TWO) AS RSV_NO FROM (SELECT MAX(A.RSV_NO) AS RSV_NO,"
+            " SUM(A.RSV_AMT) AS RSV_AMT FROM CB010MS A, CA010MS B WHERE A.RSV_NO = :ARSV_NO AND A.RSV_NO = B.RSV_NO"
+            " AND A.IPGUM_YN = 'Y' AND A.RSV_NO IS NOT NULL AND A.PAY_CODE = '115') A"
+            " LEFT JOIN IA035MS B ON A.RSV_NO = B.TRACK_TWO"));
+        q.bind(u"ARSV_NO", m_rsvNo).open();
+        if (!q.text(u"RSV_AMT").isEmpty() && q.text(u"RSV_NO").isEmpty())
+            ShowInfo(QStringLiteral("예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."));
+    }
+    setResult(QDialog::Accepted);
+    done(QDialog::Accepted);
+}

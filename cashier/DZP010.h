@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/base/Session.h"
+#include "app/forms/DZP001.h"
+#include "platform/ClientKey.h"
+
+class QLabel;
+class TfrmDZM000;
+class TwLabel;
+class TwNumEdit;
+
+// "입금/삭제": deposits of an in-house room taken through the payment-means form (cash,
+// card, EasyCheck) and the deletion of the day's deposit and payment lines. Opened through
+// OpenDepositDelete, which writes the room into wlbRoomNo; it always closes with OK.
+class TfrmDZP010 : public TfrmDZP001
+{
+    Q_OBJECT
+
+public:
+    TfrmDZP010(QWidget *owner, const QString &presetOperator, double totalRoomRate, double totalRate,
+               double todayRate);
+    ~TfrmDZP010() override;
+
+    TwLabel *wlbRoomNo = nullptr;
+    TwLabel *wlbGuestName = nullptr;
+    QLabel *lblRoomRate = nullptr;
+    TwNumEdit *nedTotalRoomRate = nullptr, *nedTotalRate = nullptr, *nedTodayRate = nullptr;
+    QLabel *lblInfo = nullptr;
+    QWidget *panInfo = nullptr;
+    QPushButton *bbtDeleteMoney = nullptr;
+    TfrmDZM000 *payment = nullptr;
+
+    // F5: deletes the selected line of the business date.
+    void DeleteMoney();
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void bbtSearchClick() override;
+    void bbtCloseClick() override;
+    bool event(QEvent *e) override;
+
+private:
+    void lineChanged();
+    bool cancelCardAndDelete();
+    void deletePayment();
+    QString line(QStringView field) const;
+
+    QString m_presetOperator, m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_reason, m_typedAgreeNo;
+    TCard m_card;
+    ClientKey m_clientKey;
+    bool m_placed = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,460 @@
+-- The payment-means form's writes: the payment line of a stay (PR_DZM000_01) and the
+-- record of its kind (card sale _02, golf locker _03, group event _04, voucher _05,
+-- prepaid account _06, deposit refund request _07), and the voucher check (_91). Where
+-- a record's effect is not fixed, each writes the least that keeps its readers right:
+-- the pay-sequence ledgers (IA030MS, HA030MS, FA050MS, KD030MS, VG090DT) get one row per
+-- use or reversal, the balances they feed (voucher, prepaid account) move with it.
+
+-- A payment line (AEDITSTATUS '2') or the reversal of one (AEDITSTATUS '3', the line
+-- named by the AFIRST_ key). The line's sequence is drawn here, under a lock on the
+-- stay that lasts to the end of the caller's transaction, and handed back in ASEQ_NO.
+-- A client key already used by a stored call writes nothing and answers AALREADY_YN 'Y':
+-- the earlier call's payment, and the records stored with it, stand.
+CREATE OR REPLACE FUNCTION PR_DZM000_01(
+    AUPJANG_CODE       TEXT,
+    ARSV_NO            TEXT,
+    AMANAGE_NO         TEXT,
+    ATASK_DATE         TEXT,
+    INOUT ASEQ_NO      TEXT,
+    ARAISE_GUBUN       TEXT,
+    APAY_CODE          TEXT,
+    APAY_AMT           TEXT,
+    AITEM_STAT         TEXT,
+    ADONG_GUBUN        TEXT,
+    AREFERENCE         TEXT,
+    ASEQ_NO1           TEXT,
+    AREMARKS           TEXT,
+    ACO_UPJANG_CODE    TEXT,
+    ACO_RSV_NO         TEXT,
+    ACO_MANAGE_NO      TEXT,
+    ACO_TASK_DATE      TEXT,
+    ACO_SEQ_NO         TEXT,
+    AFIRST_UPJANG_CODE TEXT,
+    AFIRST_RSV_NO      TEXT,
+    AFIRST_MANAGE_NO   TEXT,
+    AFIRST_TASK_DATE   TEXT,
+    AFIRST_SEQ_NO      TEXT,
+    AU_EMP_NO          TEXT,
+    AU_IP              TEXT,
+    AEDITSTATUS        TEXT,
+    ACLIENT_KEY        TEXT,
+    OUT AALREADY_YN    TEXT,
+    OUT AERROR_MSG     TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE NUMERIC;
+    V_SEQ    NUMERIC;
+    V_AMT    NUMERIC;
+    V_TASK   TEXT;
+    L        RECORD;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AALREADY_YN := 'N';
+    IF NOT FN_CLIENT_KEY_USE(ACLIENT_KEY, 'PR_DZM000_01', AU_EMP_NO, AU_IP) THEN
+        AALREADY_YN := 'Y';
+        ASEQ_NO := NULL;
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$'
+       OR NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
+        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    IF APAY_CODE IS NULL OR APAY_CODE !~ '^[0-9]{3}$' THEN
+        AERROR_MSG := '입금구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF ASEQ_NO1 IS NOT NULL AND ASEQ_NO1 !~ '^[0-9]{1,10}$' THEN
+        AERROR_MSG := '입금순번이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC030MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
+
+    IF AEDITSTATUS = '3' THEN
+        SELECT * INTO L FROM DC030MS
+         WHERE UPJANG_CODE = AFIRST_UPJANG_CODE AND RSV_NO = AFIRST_RSV_NO
+           AND MANAGE_NO = CASE WHEN AFIRST_MANAGE_NO ~ '^[0-9]{1,3}$' THEN CAST(AFIRST_MANAGE_NO AS NUMERIC) END
+           AND TASK_DATE = AFIRST_TASK_DATE
+           AND SEQ_NO = CASE WHEN AFIRST_SEQ_NO ~ '^[0-9]{1,5}$' THEN CAST(AFIRST_SEQ_NO AS NUMERIC) END
+           FOR UPDATE;
+        IF NOT FOUND OR L.ITEM_STAT <> 'N' THEN
+            AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
+            RETURN;
+        END IF;
+        IF L.TASK_DATE <> V_TASK THEN
+            AERROR_MSG := '전일자에 입금된 항목은 입금삭제가 불가능합니다.';
+            RETURN;
+        END IF;
+        UPDATE DC030MS SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE UPJANG_CODE = L.UPJANG_CODE AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO
+           AND TASK_DATE = L.TASK_DATE AND SEQ_NO = L.SEQ_NO;
+        INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
+                             SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT,
+                             FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO,
+                             I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, L.RAISE_GUBUN, L.PAY_CODE, -L.PAY_AMT,
+                COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0), L.REFERENCE, AREMARKS, ADONG_GUBUN, 'D',
+                L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO,
+                AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+        ASEQ_NO := CAST(V_SEQ AS TEXT);
+        RETURN;
+    END IF;
+
+    IF APAY_AMT IS NULL OR APAY_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '입금금액이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    V_AMT := CAST(APAY_AMT AS NUMERIC);
+    IF V_AMT = 0 THEN
+        AERROR_MSG := '입금금액이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF ARAISE_GUBUN IS NULL OR ARAISE_GUBUN NOT IN ('11', '20', '21', '30') THEN
+        AERROR_MSG := '발생구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    -- the line is its own: its counter and first keys are its own key, whatever was sent
+    INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
+                         SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, ARAISE_GUBUN, APAY_CODE, V_AMT,
+            COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0), AREFERENCE, AREMARKS, ADONG_GUBUN, NVL(AITEM_STAT, 'N'),
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    ASEQ_NO := CAST(V_SEQ AS TEXT);
+END;
+$$;
+
+-- A card sale (ASALE_YN 'Y') or its cancellation ('N') in the card approvals. The card
+-- number is kept enciphered; TRACK_TWO keeps its masked form only.
+CREATE OR REPLACE FUNCTION PR_DZM000_02(
+    ASALE_DATE          TEXT,
+    AUPJANG_CODE        TEXT,
+    ABILL_NO            TEXT,
+    ASALE_YN            TEXT,
+    APAY_SEQ            TEXT,
+    AAGREE_YN           TEXT,
+    ASALE_AMT           TEXT,
+    ACARD_NO            TEXT,
+    AVALID_THRU         TEXT,
+    AHALBU_MONTH        TEXT,
+    AAGREE_NO           TEXT,
+    AORG_AGREE_NO       TEXT,
+    ACARD_COMPANY_CODE  TEXT,
+    ACARD_COMPANY_NAME  TEXT,
+    AISSUE_COMPANY_CODE TEXT,
+    AISSUE_COMPANY_NAME TEXT,
+    ACARD_JOIN_NO       TEXT,
+    AAGREE_DATE         TEXT,
+    ANORMAL_AGREE_YN    TEXT,
+    ATRACK_TWO          TEXT,
+    AU_EMP_NO           TEXT,
+    AU_IP               TEXT,
+    OUT AERROR_MSG      TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_NO TEXT := REPLACE(NVL(ACARD_NO, ''), '-', '');
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF ASALE_DATE IS NULL OR ASALE_DATE !~ '^[0-9]{8}$' THEN
+        AERROR_MSG := '영업일자가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN
+        AERROR_MSG := '입금순번이 없습니다.';
+        RETURN;
+    END IF;
+    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '승인금액이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF AAGREE_NO IS NULL OR LENGTH(TRIM(AAGREE_NO)) < 2 THEN
+        AERROR_MSG := '승인번호가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, CARD_NO, TRACK_TWO,
+                         VALID_THRU, HALBU_MONTH, AGREE_NO, ORG_AGREE_NO, AGREE_DATE, NORMAL_AGREE_YN,
+                         CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME, CARD_JOIN_NO,
+                         AGREE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(APAY_SEQ AS NUMERIC), ABILL_NO, NVL(ASALE_YN, 'Y'),
+            CAST(ASALE_AMT AS NUMERIC), FN_ZA010MS_03(NULLIF(V_NO, '')),
+            CASE WHEN LENGTH(V_NO) > 10 THEN LEFT(V_NO, 6) || REPEAT('*', LENGTH(V_NO) - 10) || RIGHT(V_NO, 4)
+                 WHEN V_NO <> '' THEN REPEAT('*', GREATEST(LENGTH(V_NO) - 4, 0)) || RIGHT(V_NO, 4) END,
+            CASE WHEN AVALID_THRU ~ '^[0-9]{4}$' THEN AVALID_THRU END,
+            CASE WHEN AHALBU_MONTH ~ '^[0-9]{1,2}$' THEN CAST(AHALBU_MONTH AS NUMERIC) ELSE 0 END,
+            TRIM(AAGREE_NO), AORG_AGREE_NO, AAGREE_DATE, NVL(ANORMAL_AGREE_YN, 'Y'),
+            ACARD_COMPANY_CODE, ACARD_COMPANY_NAME, AISSUE_COMPANY_CODE, AISSUE_COMPANY_NAME, ACARD_JOIN_NO,
+            CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;
+
+-- A golf locker charged to the room (ASALE_YN 'Y': the golf payment and the locker marked
+-- charged) or its reversal ('N': a negative payment, the locker free again).
+CREATE OR REPLACE FUNCTION PR_DZM000_03(
+    ASALE_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    ASEQ_NO        TEXT,
+    ASEQ_NO1       TEXT,
+    ALOCKER_NO     TEXT,
+    ALOCKER_SEQ    TEXT,
+    ABILL_NO       TEXT,
+    ASALE_YN       TEXT,
+    ASALE_AMT      TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF ASEQ_NO1 IS NULL OR ASEQ_NO1 !~ '^[0-9]{1,6}$' OR ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '락카 후불 자료가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    IF NVL(ASALE_YN, 'Y') = 'Y' THEN
+        INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (ASALE_DATE, ALOCKER_NO, ALOCKER_SEQ, CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+        ON CONFLICT (SALE_DATE, LOCKER_NO, LOCKER_SEQ) DO NOTHING;
+        IF NOT FOUND THEN
+            AERROR_MSG := '선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요';
+            RETURN;
+        END IF;
+    ELSE
+        DELETE FROM HA090MS WHERE LOCKER_NO = ALOCKER_NO AND LOCKER_SEQ = ALOCKER_SEQ
+           AND SALE_DATE = (SELECT MAX(SALE_DATE) FROM HA090MS WHERE LOCKER_NO = ALOCKER_NO AND LOCKER_SEQ = ALOCKER_SEQ);
+    END IF;
+END;
+$$;
+
+-- A group-event payment; the form writes none (group payments carry the event in the
+-- line's reference) and a deletion has nothing of its own to undo.
+CREATE OR REPLACE FUNCTION PR_DZM000_04(
+    ASALE_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    ABILL_NO       TEXT,
+    ASALE_YN       TEXT,
+    APAY_SEQ       TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    AEDITSTATUS    TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+END;
+$$;
+
+-- A voucher used to pay (AEDITSTATUS '2') or that use reversed ('3'): a row of the
+-- voucher ledger, and the used amount of a voucher the resort issued.
+CREATE OR REPLACE FUNCTION PR_DZM000_05(
+    ASALE_DATE     TEXT,
+    AUPJANG_CODE   TEXT,
+    ABILL_NO       TEXT,
+    ASALE_YN       TEXT,
+    APAY_SEQ       TEXT,
+    APUB_NO        TEXT,
+    ATICKET_KIND   TEXT,
+    APUB_AMT       TEXT,
+    AUSE_AMT       TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    AEDITSTATUS    TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_USE NUMERIC;
+    V     RECORD;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,6}$' OR AUSE_AMT IS NULL OR AUSE_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '상품권 자료가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    V_USE := ABS(CAST(AUSE_AMT AS NUMERIC));
+    IF AEDITSTATUS = '3' THEN
+        V_USE := -V_USE;
+    END IF;
+    SELECT * INTO V FROM KD010MS WHERE PUB_NO = APUB_NO FOR UPDATE;
+    IF FOUND THEN
+        IF V.USE_AMT + V_USE > V.PUB_AMT OR V.USE_AMT + V_USE < 0 THEN
+            AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
+            RETURN;
+        END IF;
+        UPDATE KD010MS SET USE_AMT = USE_AMT + V_USE, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE PUB_NO = APUB_NO;
+    END IF;
+    INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(APAY_SEQ AS NUMERIC), V_USE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;
+
+-- A prepaid account used to pay (AEDITSTATUS '2') or that use reversed ('3'): a line of the
+-- account (its own sequence per member and date, drawn here) and the balance moved,
+-- oldest deposit first. AUPJANG_CODE names the business place whose night audit locks it.
+CREATE OR REPLACE FUNCTION PR_DZM000_06(
+    ACODE_TYPE     TEXT,
+    AID_CODE       TEXT,
+    AIPGUM_DATE    TEXT,
+    ASEQ_NO        TEXT,
+    AIPGUM_AMT     TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    AEDITSTATUS    TEXT,
+    OUT AERROR_MSG TEXT,
+    AUPJANG_CODE   TEXT DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_AMT  NUMERIC;
+    V_LEFT NUMERIC;
+    V_TAKE NUMERIC;
+    V_SEQ  NUMERIC;
+    B      RECORD;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AID_CODE IS NULL OR AIPGUM_AMT IS NULL OR AIPGUM_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '선수금 자료가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    V_AMT := ABS(CAST(AIPGUM_AMT AS NUMERIC));
+    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', '430', AIPGUM_DATE, AID_CODE)));
+    V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = AIPGUM_DATE AND ID_CODE = AID_CODE);
+    INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AID_CODE, AIPGUM_DATE, V_SEQ, CASE WHEN AEDITSTATUS = '3' THEN -V_AMT ELSE V_AMT END,
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    IF AEDITSTATUS = '3' THEN
+        UPDATE VG090MS SET BAL_AMOUNT = BAL_AMOUNT + V_AMT
+         WHERE ID_CODE = AID_CODE AND SEQ_NO = (SELECT MAX(SEQ_NO) FROM VG090MS WHERE ID_CODE = AID_CODE);
+        RETURN;
+    END IF;
+    V_LEFT := V_AMT;
+    FOR B IN SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = AID_CODE AND BAL_AMOUNT > 0
+              ORDER BY SEQ_NO FOR UPDATE LOOP
+        EXIT WHEN V_LEFT <= 0;
+        V_TAKE := LEAST(B.BAL_AMOUNT, V_LEFT);
+        UPDATE VG090MS SET BAL_AMOUNT = BAL_AMOUNT - V_TAKE WHERE ID_CODE = AID_CODE AND SEQ_NO = B.SEQ_NO;
+        V_LEFT := V_LEFT - V_TAKE;
+    END LOOP;
+    IF V_LEFT > 0 THEN
+        -- a company without the balance check may pay beyond its deposits: the last
+        -- deposit goes below zero
+        UPDATE VG090MS SET BAL_AMOUNT = BAL_AMOUNT - V_LEFT
+         WHERE ID_CODE = AID_CODE AND SEQ_NO = (SELECT MAX(SEQ_NO) FROM VG090MS WHERE ID_CODE = AID_CODE);
+    END IF;
+END;
+$$;
+
+-- A reservation deposit refund requested from the finance team (AEDITSTATUS '2'), or the
+-- request withdrawn ('3': the latest open request of the stay for that amount).
+CREATE OR REPLACE FUNCTION PR_DZM000_07(
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    ATASK_DATE     TEXT,
+    AREMARKS       TEXT,
+    AREFUND_AMT    TEXT,
+    ASEQ_NO1       TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    AEDITSTATUS    TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE NUMERIC;
+    V_AMT    NUMERIC;
+    V_SEQ    NUMERIC;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' OR AREFUND_AMT IS NULL
+       OR AREFUND_AMT !~ '^-?[0-9]{1,15}$' OR ATASK_DATE IS NULL THEN
+        AERROR_MSG := '환불 자료가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    V_AMT := ABS(CAST(AREFUND_AMT AS NUMERIC));
+    IF AEDITSTATUS = '3' THEN
+        UPDATE DC031MS SET CANCEL_YN = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ) =
+               (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ FROM DC031MS
+                 WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                   AND REFUND_AMT = V_AMT AND CANCEL_YN = 'N'
+                 ORDER BY TASK_DATE DESC, REQ_SEQ DESC LIMIT 1);
+        RETURN;
+    END IF;
+    PERFORM pg_advisory_xact_lock(45, hashtext(concat_ws('|', 'DC031MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE)));
+    V_SEQ := (SELECT COALESCE(MAX(REQ_SEQ), 0) + 1 FROM DC031MS WHERE UPJANG_CODE = AUPJANG_CODE
+                 AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE);
+    INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT, REMARKS,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, V_AMT, AREMARKS, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;
+
+-- The voucher check: '0000' a voucher the resort issued, with its kind, face, used and
+-- remaining amounts; '0001' a number the resort did not issue (another company's);
+-- '0002' a cancelled or exhausted voucher, '0003' one past its validity.
+CREATE OR REPLACE FUNCTION PR_DZM000_91(
+    APUB_NO                TEXT,
+    ASALE_DATE             TEXT,
+    OUT ATICKET_KIND       TEXT,
+    OUT ATICKET_KIND_NAME  TEXT,
+    OUT ASELF_PUB          TEXT,
+    OUT APUB_AMT           TEXT,
+    OUT AUSE_AMT           TEXT,
+    OUT AREST_AMT          TEXT,
+    OUT AERROR_CODE        TEXT,
+    OUT AERROR_MSG         TEXT)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    V RECORD;
+BEGIN
+    SELECT K.*, FN_GET_CODE_NAME('K0006', K.TICKET_KIND) AS KIND_NAME INTO V FROM KD010MS K WHERE K.PUB_NO = APUB_NO;
+    IF NOT FOUND THEN
+        AERROR_CODE := '0001';
+        AERROR_MSG := '자사에서 발행한 상품권이 아닙니다.';
+        RETURN;
+    END IF;
+    ATICKET_KIND := V.TICKET_KIND;
+    ATICKET_KIND_NAME := V.KIND_NAME;
+    ASELF_PUB := 'Y';
+    APUB_AMT := CAST(V.PUB_AMT AS TEXT);
+    AUSE_AMT := CAST(V.USE_AMT AS TEXT);
+    AREST_AMT := CAST(V.PUB_AMT - V.USE_AMT AS TEXT);
+    IF V.CANCEL_YN = 'Y' OR V.PUB_AMT - V.USE_AMT <= 0 THEN
+        AERROR_CODE := '0002';
+        AERROR_MSG := '사용할 수 없는 상품권입니다.';
+        RETURN;
+    END IF;
+    IF V.VALID_TO IS NOT NULL AND V.VALID_TO < ASALE_DATE THEN
+        AERROR_CODE := '0003';
+        AERROR_MSG := '유효기간이 지난 상품권입니다.';
+        RETURN;
+    END IF;
+    AERROR_CODE := '0000';
+END;
+$$;
