@@ -1,5 +1,6 @@
 #include "DCI010.h"
 
+#include "DZM000Form.h"
 #include "Folio.h"
 
 #include "app/base/AppStyle.h"
@@ -329,6 +330,19 @@ TfrmDCI010::~TfrmDCI010() = default;
 void TfrmDCI010::FormCreate()
 {
     TfrmDZI020::FormCreate();
+    frmDZM000 = new TfrmDZM000(this);
+    frmDZM000->embedInto(panIpgum);
+    connect(frmDZM000, &TfrmDZM000::paymentSaved, this, [this] { RunAction([this] { paymentSaved(); }); });
+}
+
+// After each payment the party is read again and the room paid for is the current one.
+void TfrmDCI010::paymentSaved()
+{
+    const int r = rgrGrid->row();
+    const QString room = r >= 0 && r < rgrGrid->rowCount() ? rgrGrid->cellValue(ColRoomNo, r) : edtRoomNo->text();
+    bbtCancelClick();
+    edtRoomNo->setText(room);
+    bbtSearchClick();
 }
 
 void TfrmDCI010::showEvent(QShowEvent *e)
@@ -402,6 +416,8 @@ void TfrmDCI010::sbtSearchRoomNoClick()
 void TfrmDCI010::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
+    if (frmDZM000)
+        frmDZM000->ClearPreCardCheck();
     const QString roomNo = ZeroPad5(edtRoomNo->text().trimmed());
     edtRoomNo->setText(roomNo);
     QString rsvNo, manageNo, guestName;
@@ -474,8 +490,8 @@ void TfrmDCI010::rgrGridRowEnter()
     rgrGrid->column(ColDoCheckout).setReadOnly(!own);
     setRowButtonsEnabled(own);
     // an amount typed for one room is never posted to another
-    if (frmDZM000)
-        ClearPanel(panIpgum);
+    if (frmDZM000 && frmDZM000->PageControl1->currentWidget())
+        ClearPanel(frmDZM000->PageControl1->currentWidget());
 }
 
 void TfrmDCI010::rowChanged()
@@ -484,6 +500,10 @@ void TfrmDCI010::rowChanged()
     if (r < 0 || r >= rgrGrid->rowCount())
         return;
     ShowFolioLines();
+    if (frmDZM000)
+        frmDZM000->SetPaymentContext(rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
+                                     rgrGrid->cellValue(ColManageNo, r), rgrGrid->cellValue(ColRoomNo, r),
+                                     rgrGrid->cellValue(ColMemberNo, r), rgrGrid->cellValue(ColMemberName, r), {});
     updateMainRoomButtons();
 }
 
@@ -536,9 +556,9 @@ void TfrmDCI010::popupButton(QPushButton *button, const std::function<void()> &o
 
 void TfrmDCI010::stepPayment(bool forward)
 {
-    Q_UNUSED(forward)
-    if (!bbtSave->isEnabled() || !panIpgum->isEnabled() || !frmDZM000)
+    if (!bbtSave->isEnabled() || !panIpgum->isEnabled() || !frmDZM000 || isSearchMode())
         throw EAbort();
+    frmDZM000->StepPaymentMeans(forward);
 }
 
 // ---- check-out ----
@@ -689,4 +709,8 @@ void TfrmDCI010::ClearWork()
     m_reason.clear();
     rgrBalance->clearRows();
     rgrBalance->recalcFooters();
+    if (frmDZM000) {
+        frmDZM000->ResetForm();
+        frmDZM000->ClearPreCardCheck();
+    }
 }

@@ -9,6 +9,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class TfrmDZM000;
 class TwEdit;
 class TwLabel;
 
@@ -58,7 +59,7 @@ public:
     QPlainTextEdit *mmoRoomRemark = nullptr;
     TRealGrid *rgrBalance = nullptr;
     QFrame *panIpgum = nullptr;
-    QWidget *frmDZM000 = nullptr; // the payment form, when it is part of the program
+    TfrmDZM000 *frmDZM000 = nullptr; // the payment form, in panIpgum
     QPushButton *bbtSelectAll = nullptr, *bbtSelectNone = nullptr, *bbtSelectReverse = nullptr;
     QPushButton *bbtChangeMainRoom = nullptr, *bbtChangeRelativeRoom = nullptr, *bbtDeletePay = nullptr;
     QPushButton *bbtAutoTrans = nullptr, *bbtEtcMaechul = nullptr, *bbtTrans = nullptr;
@@ -98,6 +99,7 @@ private:
     void stepPayment(bool forward);
     void popupButton(QPushButton *button, const std::function<void()> &open, bool nightAudit = true);
     void setRowButtonsEnabled(bool enabled);
+    void paymentSaved();
 
     QString m_rsvNo, m_manageNo, m_reason;
     QStringList m_tickedRooms;

@@ -531,7 +531,6 @@ void TfrmDCI050::ClearStay()
     rgrBalance->recalcFooters();
     if (frmDZH030)
         frmDZH030->ClearPanel();
-    bbtSave->setEnabled(true);
 }
 
 void TfrmDCI050::ShowDoneNotice()

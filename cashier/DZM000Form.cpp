@@ -122,7 +122,7 @@ TfrmDZM000::TfrmDZM000(QWidget *owner) : QWidget(owner)
         if (configured.contains(QStringLiteral("160"))) {
             m_tickets.push_back({{}, QStringLiteral("상품권 선택"), {}, {}, QStringLiteral("0")});
             QStringList items{QStringLiteral("상품권 선택")}, values{QString()};
-            LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, 0) AS PUB_AMT,"
+            LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, '0') AS PUB_AMT,"
                                          " ITEM7 AS MAIN_NO FROM ZX010MS WHERE HEAD = :ATICKET_KIND AND ITEM1 = 'Y'"
                                          " AND ITEM4 = :ATICKET_KIND_GOODS ORDER BY DETAIL"));
             q.bind(u"ATICKET_KIND", QStringLiteral("K0006")).bind(u"ATICKET_KIND_GOODS", QStringLiteral("600")).open();

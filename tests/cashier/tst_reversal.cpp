@@ -148,6 +148,7 @@ private slots:
         QCOMPARE(departedStay(), QStringList{QStringLiteral("N|R100000004-1|N|%1|F").arg(m_taskDate)});
         QCOMPARE(reversals(), QStringList{QStringLiteral("R|%1|60506|고객 재입실|90001").arg(m_taskDate)});
         QVERIFY(s->isSearchMode());
+        QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(s->edtSRoomNo->text().isEmpty());
         QCOMPARE(s->rgrBalance->rowCount(), 0);
         QCOMPARE(s->lblDone->text(), QStringLiteral("환원처리가 완료되었습니다."));
@@ -265,7 +266,7 @@ private slots:
                               QStringLiteral("200000|1|%1|2|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|1|16777215|이수진").arg(d2),
                               QStringLiteral("-415000|3|%1|1|13434879|김관리").arg(m_taskDate)}));
-        QCOMPARE(s->rgrBalance->cells(TfrmDCI050::BalName, 3), QStringLiteral("정산입금 - 현금예약금"));
+        QCOMPARE(s->rgrBalance->cells(TfrmDCI050::BalName, 3), QStringLiteral("정산 - 현금예약금"));
         QCOMPARE(s->rgrBalance->footerValue(TfrmDCI050::BalAmount).toString(), QStringLiteral("0"));
         shoot(*s, QStringLiteral("DCI050-folio"));
     }

@@ -10,9 +10,11 @@
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "cashier/DCI010.h"
+#include "cashier/DZM000Form.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
@@ -226,6 +228,7 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
+        QTest::newRow("night audit") << "audit" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
         QTest::newRow("nothing ticked") << "untick" << "퇴실할 객실을 선택하여 주십시요.";
         QTest::newRow("balance left") << "charge" << "60303호의 밸런스가 '0'이 아닙니다.";
         QTest::newRow("paid from another workstation")
@@ -243,6 +246,10 @@ private slots:
         auto s = searchRoom(QStringLiteral("60302"));
         if (change == u"untick")
             press(s.get(), Qt::Key_F6);
+        if (change == u"audit")
+            TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                                         " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
+                          {m_taskDate});
         if (change == u"payment") // after the search, as a second workstation would
             post(QStringLiteral("DC030MS"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("115"),
                  QStringLiteral("5000"));
@@ -255,6 +262,39 @@ private slots:
         QCOMPARE(groupStays(), before);
         QVERIFY(!s->isSearchMode());
         QCOMPARE(party(*s), shown);
+        if (change == u"charge") { // the clerk lands in the payment panel to settle it
+            activate(s.get());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->frmDZM000->nedCash));
+        }
+    }
+
+    // The balance paid in the payment panel (F9 into it, the amount, Enter): the party is
+    // read again with the room at zero, and then checks out.
+    void payThenCheckOut()
+    {
+        dueOutToday();
+        post(QStringLiteral("DC020MS"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D1007"),
+             QStringLiteral("3000"));
+        auto s = searchRoom(QStringLiteral("60303"));
+        QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|0|3000|0|3000"));
+        press(s.get(), Qt::Key_F9);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->frmDZM000->nedCash));
+        typeKeys(QStringLiteral("3000"));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_Return);
+        QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, U_EMP_NO FROM DC030MS"
+                                             " WHERE RSV_NO = 'R100000003'")),
+                 QStringList{QStringLiteral("110|3000|30|90001")});
+        QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|0|3000|-3000|0"));
+        QCOMPARE(s->rgrGrid->row(), 1);
+        shoot(*s, QStringLiteral("DCI010-paid"));
+        script.clear();
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302Y,60303Y,60304Y"));
     }
 
     // Unticking the main room checks the others out and leaves it in house.
