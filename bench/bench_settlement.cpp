@@ -32,6 +32,7 @@ namespace {
 constexpr int kRooms = 10;
 PGconn *g_raw = nullptr;
 PGconn *g_admin = nullptr;
+QByteArray g_rawError; // why the raw side stopped
 QString g_taskDate;
 std::array<std::vector<double>, 2> g_seconds; // seconds per settlement: save path, raw
 
@@ -149,9 +150,13 @@ bool rawExec(const QByteArray &sql, const std::vector<QByteArray> &args = {})
     PGresult *res = PQexecParams(g_raw, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
                                  nullptr, 0);
     bool ok = PQresultStatus(res) == PGRES_TUPLES_OK || PQresultStatus(res) == PGRES_COMMAND_OK;
+    if (!ok)
+        g_rawError = PQerrorMessage(g_raw);
     if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
         const int error = PQfnumber(res, "aerror_msg");
         ok = error < 0 || PQgetisnull(res, 0, error) || QByteArray(PQgetvalue(res, 0, error)).isEmpty();
+        if (!ok)
+            g_rawError = PQgetvalue(res, 0, error);
     }
     PQclear(res);
     return ok;
@@ -171,7 +176,11 @@ bool rawSettlement(const QList<TCheckoutStay> &stays)
         args.push_back(emp);
         args.push_back(ip);
         sql += "AU_EMP_NO => $" + QByteArray::number(args.size() - 1) + ", AU_IP => $"
-               + QByteArray::number(args.size()) + ")";
+               + QByteArray::number(args.size())
+               + ", ASEQ_NO => NULL, AREFERENCE => NULL, AREMARKS => NULL, ACO_UPJANG_CODE => NULL,"
+                 " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+                 " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+                 " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL)";
         ok = ok && rawExec(sql, args);
     }
     for (const TCheckoutStay &stay : stays)
@@ -196,7 +205,7 @@ void RawLibpq(benchmark::State &state)
         state.SetIterationTime(seconds);
         total += seconds;
         if (!ok) {
-            state.SkipWithError(PQerrorMessage(g_raw));
+            state.SkipWithError(g_rawError.constData());
             break;
         }
     }
@@ -227,17 +236,16 @@ int main(int argc, char **argv)
         g_raw = RawClientSession(session.service());
         g_admin = RawAdminSession(session.service());
         createParties();
-        for (int round = 0; round < 3; ++round) {
-            benchmark::RegisterBenchmark("Settlement/SavePath", SavePath)
-                ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("Settlement/RawLibpq", RawLibpq)
-                ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-        }
+        // fixed runs: each one first takes both parties back in house
+        benchmark::RegisterBenchmark("Settlement/SavePath", SavePath)
+            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Settlement/RawLibpq", RawLibpq)
+            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         const double path = median(g_seconds[0]), raw = median(g_seconds[1]);
         if (path > 0 && raw > 0)
             printf("Settlement/%d rooms (payment and check-out each, one transaction): save path %.3f ms,"
-                   " raw libpq %.3f ms, ratio %.2f (medians of %zu rounds)\n",
+                   " raw libpq %.3f ms, ratio %.2f (medians of %zu runs)\n",
                    kRooms, path * 1e3, raw * 1e3, path / raw, std::min(g_seconds[0].size(), g_seconds[1].size()));
         PQfinish(g_raw);
         PQfinish(g_admin);
