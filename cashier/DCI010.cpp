@@ -116,11 +116,11 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
         QStringLiteral("예약번호;hidden;readonly"),
         QStringLiteral("관리번호;hidden;readonly"),
         QStringLiteral("객실번호;width=70;readonly;align=center"),
-        QStringLiteral("투숙객명;width=90;readonly"),
+        QStringLiteral("투숙객명;width=80;readonly"),
         QStringLiteral("객실유형;width=60;readonly;align=center"),
         QStringLiteral("메인객실;width=55;readonly;check=Y/N;align=center"),
-        QStringLiteral("회원번호;width=85;readonly;align=center"),
-        QStringLiteral("회원성명;width=80;readonly"),
+        QStringLiteral("회원번호;width=75;readonly;align=center"),
+        QStringLiteral("회원성명;width=70;readonly"),
         QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
         QStringLiteral("박수;width=40;readonly;type=num;format=,0"),
         QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
@@ -217,7 +217,7 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     panIpgum = new QFrame(panMain);
     panIpgum->setObjectName(QStringLiteral("panIpgum"));
     panIpgum->setFrameShape(QFrame::StyledPanel);
-    panIpgum->setFixedWidth(480);
+    panIpgum->setFixedWidth(530);
     bottom->addWidget(panIpgum);
     left->addLayout(bottom, 1);
     left->setStretchFactor(panGrid, 1);
