@@ -4,6 +4,7 @@
 #include "DCI050.h"
 #include "DZP010.h"
 
+#include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
 #include "common/PopupWrappers.h"
 #include "platform/WControls.h"
@@ -17,7 +18,7 @@ void registerCashierScreens(ScreenRegistry &registry)
                                       double totalRate, double totalRoomRate) {
         TfrmDZP010 popup(nullptr, empNo, totalRoomRate, totalRate, todayRate);
         popup.wlbRoomNo->setText(roomNo);
-        popup.exec();
+        RunModal(popup);
         return true;
     };
 }

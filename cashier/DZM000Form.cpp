@@ -250,11 +250,15 @@ void TfrmDZM000::buildUi()
             c->setMinimumWidth(110);
             h->addWidget(c);
             input->setParent(r);
+            const bool memo = qobject_cast<QPlainTextEdit *>(input) || qobject_cast<QLabel *>(input);
+            input->setMaximumWidth(memo ? 480 : 220);
             h->addWidget(input, 1);
             if (extra) {
                 extra->setParent(r);
+                extra->setMaximumWidth(qobject_cast<QToolButton *>(extra) ? 24 : 220);
                 h->addWidget(extra, 1);
             }
+            h->addStretch(1);
             body->addWidget(r);
             return r;
         }
@@ -712,6 +716,18 @@ bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void TfrmDZM000::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The host's own field keys are installed when it is first shown; the form's inputs
+    // answer their keys first (Enter in a page's last input saves, it moves nowhere).
+    for (Page *p : m_pages)
+        for (QWidget *w : p->order) {
+            w->removeEventFilter(this);
+            w->installEventFilter(this);
+        }
+}
+
 void TfrmDZM000::inputEntered(QWidget *w)
 {
     m_activeInputPage = PageControl1->currentIndex();
@@ -832,6 +848,12 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
     if (mods & Qt::ShiftModifier)
         return false;
     m_taskDate = GetTaskDate();
+    if (w == edtCardNo2 && IsShortTrack(edtCardNo2->text())) {
+        // a typed number: its valid-thru comes next
+        medValidThru2->setReadOnly(false);
+        SetTabStop(medValidThru2, true);
+        SetFocusColor(medValidThru2, false);
+    }
     if (w == nedHalbuMonth) {
         m_card.CARD_NO = edtCardNo->text();
         m_card.VALID_THRU = medValidThru->value();

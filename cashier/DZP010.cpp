@@ -108,6 +108,7 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, double tot
     bbtDeleteMoney = new QPushButton(QStringLiteral("입금삭제(F5)"), panButtons);
     bbtDeleteMoney->setObjectName(QStringLiteral("bbtDeleteMoney"));
     bbtDeleteMoney->setFocusPolicy(Qt::NoFocus);
+    bbtDeleteMoney->setMaximumWidth(120);
     if (auto *bl = qobject_cast<QBoxLayout *>(panButtons->layout()))
         bl->insertWidget(0, bbtDeleteMoney);
     connect(bbtDeleteMoney, &QPushButton::clicked, this, [this] { runHandler([this] { DeleteMoney(); }); });
@@ -193,7 +194,7 @@ void TfrmDZP010::bbtSearchClick()
     if (!FindInHouseStayAnyUpjang(wlbRoomNo->text(), upjang, rsvNo, manageNo, guest)) {
         ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다."));
         m_closing = true;
-        QMetaObject::invokeMethod(this, [this] { runHandler([this] { bbtCloseClick(); }); }, Qt::QueuedConnection);
+        done(QDialog::Accepted);
         throw EAbort();
     }
     m_upjang = upjang;

@@ -1,0 +1,344 @@
+// The deposit popup as the front desk and the cashier use it: the day's lines of an
+// in-house room, a deposit taken through its payment form, a line deleted after the
+// question, the reason and the password, the refusals that come before any question,
+// and the check-in screen opening it for the new stay.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/Lookup.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "cashier/Cashier.h"
+#include "cashier/DZM000Form.h"
+#include "cashier/DZP010.h"
+#include "common/PopupWrappers.h"
+#include "frontdesk/DAI010.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include "card/DWCard.h"
+#include "platform/IniFile.h"
+
+#include <QDialog>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kAsk = QStringLiteral("TfrmDZP912");
+
+QStringList lines()
+{
+    return TestDb::rows(QStringLiteral("SELECT TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'),"
+                                       " PAY_CODE, PAY_AMT, RAISE_GUBUN, ITEM_STAT, COALESCE(REMARKS, '')"
+                                       "  FROM DC030MS WHERE RSV_NO = 'R100000001' ORDER BY SEQ_NO"));
+}
+
+// The popup's list as the clerk reads it: the given fields of every row.
+QStringList listed(TfrmDZP010 &p, const QStringList &fields)
+{
+    QStringList out;
+    for (int r = 0; r < p.cdsQuery.recordCount(); ++r) {
+        QStringList cells;
+        for (const QString &f : fields)
+            cells << p.cdsQuery.value(r, p.cdsQuery.fieldIndex(f));
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// Answers the popup: waits for its search, then runs the clerk's steps.
+ModalScript::Answer &inPopup(ModalScript &script, std::function<void(TfrmDZP010 &)> steps)
+{
+    return script.expect(QStringLiteral("frmDZP010")).run([steps](QDialog &d) {
+        auto &popup = static_cast<TfrmDZP010 &>(d);
+        QVERIFY(QTest::qWaitFor([&] { return !popup.wlbGuestName->text().isEmpty(); }, 5000));
+        steps(popup);
+    });
+}
+
+
+// The card-terminal simulator in the program folder, started as the main window starts
+// it; its journal of requests.
+quint16 startTerminal(const QString &folder)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString program = folder + QStringLiteral("kscat-sim");
+    QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program);
+    IniFile i(folder + QStringLiteral("CardDrv.ini"));
+    i.writeString("Terminal", "Program", program);
+    i.writeString("Terminal", "Port", QString::number(port));
+    i.writeString("Terminal", "Lifetime", "300");
+    i.writeString("Terminal", "AnswerMs", "10000");
+    i.writeString("Van", "BizNo", "1208765432");
+    CardTid = QStringLiteral("DPT0A12345");
+    SignPadPort = 0;
+    WarmUpCardModule(AppDir, 3);
+    return port;
+}
+
+bool terminalAnswers(quint16 port)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    const bool ok = s.waitForConnected(200);
+    s.abort();
+    return ok;
+}
+
+QStringList journal(const QString &folder)
+{
+    QFile f(folder + QStringLiteral("kscat-sim.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestDepositPopup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        ScreenRegistry registry;
+        registerCashierScreens(registry);
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        ReceiptPrinterName = QStringLiteral("TSP800");
+    }
+    void cleanup()
+    {
+        QFile::remove(m_session->workstation().folder() + QStringLiteral("CardDrv.ini"));
+        m_session.reset();
+    }
+
+    // The room's lines, a cash deposit taken (raise kind 21, no password: the opener's
+    // operator), and the day's earlier deposit deleted: a reversal line, both out of the list.
+    void takeAndDelete()
+    {
+        ModalScript script;
+        QStringList shownRows, afterRows;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            shownRows = listed(p, {"PAY_CODE_NAME", "PAY_AMT"});
+            shoot(p, QStringLiteral("depositpopup"));
+            QCOMPARE(p.payment->PayCodes(), (QStringList{"110", "120", "125"}));
+            typeInto(p.payment->nedCash, QStringLiteral("30000"));
+            press(&p, Qt::Key_Return);
+            afterRows = listed(p, {"PAY_AMT"});
+            p.cdsQuery.setRecNo(0); // the day's first deposit
+            press(&p, Qt::Key_F5);
+        }).press(QStringLiteral("bbtClose"));
+        script.expect(kAsk).press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(shownRows, QStringList{"현금|50000"});
+        QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
+        QCOMPARE(script.shown().at(1), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
+                                           + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
+                                                            "삭제하시겠습니까.?"));
+        QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
+    }
+
+    // A card deposit taken through the terminal and deleted again: the card is cancelled
+    // at the terminal with its own approval number once the reversal is written; when the
+    // cancellation's record then cannot be stored the clerk reads that the card is
+    // cancelled but the deletion was not stored, and the folio keeps the line.
+    void cardDepositDeleted_data()
+    {
+        QTest::addColumn<bool>("recordFails");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("record refused after the cancellation") << true;
+    }
+    void cardDepositDeleted()
+    {
+        QFETCH(bool, recordFails);
+        const QString folder = m_session->workstation().folder();
+        const quint16 port = startTerminal(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(terminalAnswers(port), 10000);
+        TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"));
+        if (recordFails) {
+            TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CANCEL_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
+                                         " SECURITY DEFINER AS $$ BEGIN IF NEW.SALE_YN = 'N' THEN"
+                                         " RAISE EXCEPTION '취소 기록 실패'; END IF; RETURN NEW; END; $$"));
+            TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CANCEL_FAIL BEFORE INSERT ON IA030MS"
+                                         " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CANCEL_FAIL()"));
+        }
+        ModalScript script;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            p.payment->ShowPayPage(QStringLiteral("120"));
+            p.payment->PageControl1Change();
+            typeInto(p.payment->nedCard, QStringLiteral("44000"));
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678901111"));
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
+            press(&p, Qt::Key_Return);
+            press(&p, Qt::Key_Return);
+            p.cdsQuery.setRecNo(0);
+            press(&p, Qt::Key_F5);
+        }).press(QStringLiteral("bbtClose"));
+        script.expect(kAsk).press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        if (recordFails)
+            script.answer(QStringLiteral("bbtOk"), kError);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.pending(), 0);
+        const QStringList j = journal(folder);
+        QCOMPARE(j.size(), 2);
+        const QString approvalNo =
+            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y'")).value(0);
+        QVERIFY(!approvalNo.isEmpty());
+        QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")) && j.at(1).contains(u' ' + approvalNo + u' '),
+                 qPrintable(j.at(1)));
+        if (recordFails) {
+            QCOMPARE(script.shown().last(),
+                     QStringLiteral("취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                    "발생되었습니다.\r\r전산실로 문의하십시요."));
+            QCOMPARE(lines(), QStringList{"t|120|44000|21|N|" + approvalNo});
+        } else {
+            QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS ORDER BY SALE_YN DESC")),
+                     (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
+        }
+    }
+
+    // Refusals before any question: a line of an earlier day, and cash already covered by
+    // a cash receipt.
+    void refusedBeforeTheQuestions_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("earlier day")
+            << "UPDATE DC030MS SET TASK_DATE = TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+               " WHERE RSV_NO = 'R100000001'"
+            << "전일자에 입금된 항목은 입금삭제가 불가능합니다.";
+        QTest::newRow("cash receipt issued")
+            << "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT)"
+               " SELECT TASK_DATE, '1001', '01', '60201', 1, 'R100000001', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+            << "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 "
+               "입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0";
+    }
+    void refusedBeforeTheQuestions()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, text);
+        TestDb::write(fixture);
+        const QStringList before = lines();
+        ModalScript script;
+        bool enabled = true;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            p.cdsQuery.setRecNo(0);
+            enabled = p.bbtDeleteMoney->isEnabled();
+            press(&p, Qt::Key_F5);
+        }).press(QStringLiteral("bbtClose"));
+        if (QTest::currentDataTag() == QLatin1String("cash receipt issued"))
+            script.expect(kAsk).press(QStringLiteral("bbtYes"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), text);
+        QCOMPARE(enabled, QTest::currentDataTag() != QLatin1String("earlier day"));
+        QCOMPARE(lines(), before);
+    }
+
+    // A room nobody stays in: the popup says so and closes.
+    void roomNotInHouse()
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmDZP010"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60710"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.shown().last(), QStringLiteral("재실중인 객실/단체가 아닙니다."));
+    }
+
+    // Without a receipt printer the popup never opens.
+    void noReceiptPrinter()
+    {
+        ReceiptPrinterName.clear();
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QVERIFY(!OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.shown(), QStringList{"영수증 프린터가 정보가 없습니다."});
+    }
+
+    // A business place with the deposit window: after a committed walk-in the check-in
+    // screen opens the popup for the new stay, where the clerk takes a deposit.
+    void checkInOpensThePopup()
+    {
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET DEPOSIT_WINDOW_SW = 'Y' WHERE UPJANG_CODE = '1001'"));
+        QVERIFY(LoadUpjangInfo());
+        QVERIFY(DepositWindowSw);
+        TfrmDAI010 screen;
+        screen.resize(1280, 760);
+        showActive(&screen);
+        const QString room =
+            TestDb::rows(
+                QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001'"
+                               " AND R.ROOM_TYPE = 'DX' AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                               " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
+                               " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
+                               " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1"))
+                .value(0);
+        QVERIFY(!room.isEmpty());
+        {
+            ModalScript script;
+            script.expect(kAsk).press("bbtYes");
+            press(&screen, Qt::Key_F3);
+            QCOMPARE(script.pending(), 0);
+        }
+        const QString rsvNo = screen.RsvInfo.RSV_NO;
+        activate(&screen);
+        typeInto(screen.findChild<TwEdit *>(QStringLiteral("edtRoomNo")), room);
+        press(&screen, Qt::Key_Return);
+        typeInto(screen.findChild<TwEdit *>(QStringLiteral("edtGuestName")), QStringLiteral("홍길동"));
+        typeInto(screen.findChild<TwEdit *>(QStringLiteral("edtMarketSegmentSe")), QStringLiteral("01"));
+        press(&screen, Qt::Key_Return);
+
+        ModalScript script;
+        QString popupRoom;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        inPopup(script, [&](TfrmDZP010 &p) {
+            popupRoom = p.wlbRoomNo->text();
+            typeInto(p.payment->nedCash, QStringLiteral("100000"));
+            press(&p, Qt::Key_Return);
+        }).press(QStringLiteral("bbtClose"));
+        // the key-card dispatcher is room status's, not part of this program
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&screen, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(popupRoom, room);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.ROOM_NO, P.PAY_CODE, P.PAY_AMT, P.RAISE_GUBUN, P.U_EMP_NO"
+                                             "  FROM DC030MS P JOIN DA010MS S USING (UPJANG_CODE, RSV_NO, MANAGE_NO)"
+                                             " WHERE P.RSV_NO = '%1'").arg(rsvNo)),
+                 QStringList{room + QStringLiteral("|110|100000|21|90002")});
+    }
+};
+
+QTEST_MAIN(TestDepositPopup)
+#include "tst_depositpopup.moc"

@@ -1,0 +1,482 @@
+// The payment-means form as a cashier uses it inside a host: the pages the business place
+// configures, the checks of each page, payments of every kind into a stay's folio, card
+// payments through the card-terminal simulator with the approval cancelled when the save
+// fails, two workstations paying into one stay at once, and a payment whose commit went
+// unanswered retried without posting it twice.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "card/DWCard.h"
+#include "cashier/DZM000Form.h"
+#include "platform/Connection.h"
+#include "platform/IniFile.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
+const QString kCard = QStringLiteral("4012345678901111"); // approved by the simulator
+const QString kRsv = QStringLiteral("R100000001");        // 60201 홍길동, in house at 1001
+const QString kRoom = QStringLiteral("60201");
+
+quint16 freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+bool portAnswers(quint16 port)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    const bool ok = s.waitForConnected(200);
+    s.abort();
+    return ok;
+}
+
+// The payment lines written since the fixture's own, oldest first.
+QStringList newLines()
+{
+    return TestDb::rows(QStringLiteral(
+        "SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, COALESCE(REFERENCE, ''), COALESCE(REMARKS, ''), ITEM_STAT"
+        "  FROM DC030MS WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1 ORDER BY SEQ_NO"));
+}
+
+// A cash payment of the stay written as a workstation's raw session writes it: the
+// procedure's answer (AALREADY_YN, ASEQ_NO, AERROR_MSG).
+DataSet payDirect(Connection &c, const QString &taskDate, const QString &amount, const QString &key)
+{
+    DataSet ds;
+    c.exec(QStringLiteral("SELECT AALREADY_YN, ASEQ_NO, AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
+                          " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL,"
+                          " ARAISE_GUBUN => '30', APAY_CODE => '110', APAY_AMT => $2, AITEM_STAT => 'N',"
+                          " ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
+                          " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
+                          " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL,"
+                          " AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL,"
+                          " AU_EMP_NO => 'T', AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
+           {taskDate, amount, key}, &ds);
+    ds.first();
+    return ds;
+}
+
+// A host as the settlement screen or the deposit popup is to the form.
+struct Host
+{
+    QWidget widget;
+    TfrmDZM000 *form = nullptr;
+    explicit Host(const QString &name)
+    {
+        widget.setObjectName(name);
+        widget.resize(640, 480);
+        form = new TfrmDZM000(&widget);
+        form->embedInto(&widget);
+    }
+};
+
+} // namespace
+
+class TestPaymentForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+    quint16 m_port = 0;
+
+    QString folder() const { return m_session->workstation().folder(); }
+    QStringList journal() const
+    {
+        QFile f(folder() + QStringLiteral("kscat-sim.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    void configure(const QStringList &payCodes)
+    {
+        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = CASE WHEN DETAIL = ANY (string_to_array($1, ','))"
+                                     " THEN 'Y' ELSE 'N' END WHERE HEAD = 'Z0016'"),
+                      {payCodes.join(u',')});
+    }
+
+    std::unique_ptr<Host> settlement(const QString &payCode)
+    {
+        auto h = std::make_unique<Host>(QStringLiteral("frmDCI010"));
+        h->form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                   QStringLiteral("90001"));
+        showActive(&h->widget);
+        if (!payCode.isEmpty()) {
+            [&] { QVERIFY(h->form->ShowPayPage(payCode)); }();
+            h->form->PageControl1Change();
+        }
+        return h;
+    }
+
+private slots:
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        CardTid = QStringLiteral("DPT0A12345");
+        SignPadPort = 0;
+        const QString program = folder() + QStringLiteral("kscat-sim");
+        QVERIFY(QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program));
+        m_port = freePort();
+        IniFile i(folder() + QStringLiteral("CardDrv.ini"));
+        i.writeString("Terminal", "Program", program);
+        i.writeString("Terminal", "Port", QString::number(m_port));
+        i.writeString("Terminal", "Lifetime", "300");
+        i.writeString("Terminal", "AnswerMs", "10000");
+        i.writeString("Van", "BizNo", "1208765432");
+        WarmUpCardModule(AppDir, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(portAnswers(m_port), 10000);
+    }
+    void cleanup()
+    {
+        QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
+        m_session.reset();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+
+    // The pages are the configured pay codes; the deposit popup's form keeps cash, card
+    // and EasyCheck only and its other buttons and menu entries do nothing.
+    void pagesFollowConfiguration_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QStringList>("configured");
+        QTest::addColumn<QStringList>("pages");
+        const QStringList all{"110", "120", "125", "140", "150", "160", "170", "210", "310", "320", "340", "430"};
+        QTest::newRow("settlement, every means") << "frmDCI010" << all << all;
+        QTest::newRow("settlement, cash and card") << "frmDCI010" << QStringList{"110", "120"}
+                                                   << QStringList{"110", "120"};
+        QTest::newRow("deposits, every means") << "frmDZP010" << all << QStringList{"110", "120", "125"};
+        QTest::newRow("deposits, cash and card") << "frmDZP010" << QStringList{"110", "120"}
+                                                 << QStringList{"110", "120"};
+    }
+    void pagesFollowConfiguration()
+    {
+        QFETCH(QString, host);
+        QFETCH(QStringList, configured);
+        QFETCH(QStringList, pages);
+        configure(configured);
+        Host h(host);
+        showActive(&h.widget);
+        QCOMPARE(h.form->PayCodes(), pages);
+        QCOMPARE(h.form->CurrentPayCode(), pages.first());
+        const bool deposits = host == QLatin1String("frmDZP010");
+        QCOMPARE(h.form->sbtTrust->isEnabled(), !deposits);
+        QCOMPARE(h.form->sbtRefund1->isEnabled(), !deposits);
+        // every "기타" entry: the page of its pay code when there is one, else nothing
+        for (QAction *a : h.form->PopupMenu1->actions()) {
+            h.form->ShowPayPage(pages.first());
+            if (a->isEnabled())
+                a->trigger();
+            const QString code = QString::number(a->data().toInt());
+            const bool reaches = a->isEnabled() && pages.contains(code);
+            QCOMPARE(h.form->CurrentPayCode(), reaches ? code : pages.first());
+        }
+        shoot(h.widget, QStringLiteral("paymentform_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // F9 steps the page while a payment input has the focus, round from the last to the
+    // first; Shift+F9 back; from outside the form F9 only focuses the page's first input.
+    void stepping()
+    {
+        configure({"110", "120", "310"});
+        auto h = settlement({});
+        h->form->PageControl1Change();
+        QCOMPARE(h->form->ActiveInputPage(), 0);
+        h->form->StepPaymentMeans(true);
+        QCOMPARE(h->form->CurrentPayCode(), QStringLiteral("120"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h->form->nedCard));
+        h->form->StepPaymentMeans(true);
+        h->form->StepPaymentMeans(true);
+        QCOMPARE(h->form->CurrentPayCode(), QStringLiteral("110"));
+        h->form->StepPaymentMeans(false);
+        QCOMPARE(h->form->CurrentPayCode(), QStringLiteral("310"));
+        h->widget.setFocus();
+        h->form->nedRefund1->clearFocus();
+        QCOMPARE(h->form->ActiveInputPage(), -1);
+        h->form->StepPaymentMeans(true);
+        QCOMPARE(h->form->CurrentPayCode(), QStringLiteral("310"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h->form->nedRefund1));
+    }
+
+    // Enter in a page's last input with a missing or wrong amount shows the page's text
+    // and writes nothing.
+    void refusedAmounts_data()
+    {
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cash 0") << "110" << "0" << "현금 입금금액을(를) 입력하여 주십시요.";
+        QTest::newRow("card 0") << "120" << "0" << "신용카드 입금금액을(를) 입력하여 주십시요.";
+        QTest::newRow("refund 1 empty") << "310" << "" << "Refund1 입금금액을(를) 입력하여 주십시요.";
+        QTest::newRow("deposit refund 0") << "210" << "0" << "예약금 환불금액을(를) 입력하여 주십시요.";
+    }
+    void refusedAmounts()
+    {
+        QFETCH(QString, payCode);
+        QFETCH(QString, amount);
+        QFETCH(QString, text);
+        auto h = settlement(payCode);
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        TwNumEdit *field = payCode == u"110" ? h->form->nedCash
+                           : payCode == u"120" ? h->form->nedCard
+                           : payCode == u"310" ? h->form->nedRefund1
+                                               : h->form->nedRefundRsvAmt;
+        typeInto(field, amount);
+        if (payCode == u"120") {
+            // through the card page's inputs to its last one
+            for (int i = 0; i < 3; ++i)
+                press(&h->widget, Qt::Key_Return);
+        } else if (payCode == u"210") {
+            press(&h->widget, Qt::Key_Return);
+        }
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.shown(), QStringList{text});
+        QCOMPARE(newLines(), QStringList());
+        QCOMPARE(journal(), QStringList());
+    }
+
+    // What each kind writes: pay code, signed amount, raise kind, reference, remarks.
+    void paymentLines_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QStringList>("typed"); // into the page's inputs in order, Enter after each
+        QTest::addColumn<QString>("line");
+        QTest::newRow("cash") << "frmDCI010" << "110" << QStringList{"50000"} << "110|50000|30|||N";
+        QTest::newRow("cash deposit") << "frmDZP010" << "110" << QStringList{"30000"} << "110|30000|21|||N";
+        QTest::newRow("refund on the spot") << "frmDCI010" << "310" << QStringList{"10000"} << "310|-10000|30|||N";
+        QTest::newRow("deposit refund") << "frmDCI010" << "210" << QStringList{"50000", "환불요청"}
+                                        << "211|-50000|20||환불요청|N";
+        QTest::newRow("credit") << "frmDCI010" << "170" << QStringList{"5120000101", "70000", "법인 후불"}
+                                << "170|70000|30|5120000101|[1-1] 법인 후불|N";
+        QTest::newRow("easycheck") << "frmDCI010" << "125"
+                                   << QStringList{kCard, "2812", "40000", "0", "87654321"}
+                                   << "120|40000|30|401234******1111|87654321|N";
+    }
+    void paymentLines()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, payCode);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, line);
+        Host h(host);
+        h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                  QStringLiteral("90001"));
+        showActive(&h.widget);
+        QVERIFY(h.form->ShowPayPage(payCode));
+        h.form->PageControl1Change();
+        QSignalSpy saved(h.form, &TfrmDZM000::paymentSaved);
+        ModalScript script;
+        for (const QString &t : typed) {
+            QWidget *f = QApplication::focusWidget();
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(f))
+                memo->setPlainText(t);
+            else if (auto *e = qobject_cast<QLineEdit *>(f))
+                typeInto(e, t);
+            press(&h.widget, Qt::Key_Return);
+        }
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(newLines(), QStringList{line});
+        QCOMPARE(saved.count(), 1);
+        // the bill follows the folio
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
+                 QStringList{"2"});
+        if (payCode == u"210")
+            QCOMPARE(TestDb::rows("SELECT REFUND_AMT, REMARKS, CANCEL_YN FROM DC031MS"),
+                     QStringList{"50000|환불요청|N"});
+        if (payCode == u"125") {
+            // no card module call; the card number kept enciphered, the approval as typed
+            QCOMPARE(journal(), QStringList());
+            QCOMPARE(TestDb::rows("SELECT SALE_AMT, TRACK_TWO, AGREE_NO, NORMAL_AGREE_YN,"
+                                  " FN_ZA010MS_04(CARD_NO), POSITION('4012345678901111' IN CARD_NO) FROM IA030MS"),
+                     QStringList{"40000|401234******1111|87654321|N|4012345678901111|0"});
+        }
+    }
+
+    // A card payment: approved at the terminal, written with its card sale; the card
+    // number reaches no column in the clear.
+    void cardPayment()
+    {
+        auto h = settlement(QStringLiteral("120"));
+        ModalScript script;
+        typeInto(h->form->nedCard, QStringLiteral("55000"));
+        press(&h->widget, Qt::Key_Return);
+        typeInto(h->form->edtCardNo, kCard);
+        press(&h->widget, Qt::Key_Return);
+        typeInto(h->form->medValidThru, QStringLiteral("2812"));
+        press(&h->widget, Qt::Key_Return);
+        shoot(h->widget, QStringLiteral("paymentform_card_before_enter"));
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(journal().size(), 1);
+        QVERIFY2(journal().first().endsWith(QLatin1String("approved")), qPrintable(journal().first()));
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+        QCOMPARE(TestDb::rows("SELECT S.SALE_AMT, S.SALE_YN, S.TRACK_TWO, S.NORMAL_AGREE_YN, S.AGREE_NO = P.REMARKS,"
+                              " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"),
+                 QStringList{"55000|Y|401234******1111|Y|t|t"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS WHERE CARD_NO LIKE '%4012345678901111%'"
+                              " OR TRACK_TWO LIKE '%4012345678901111%'"),
+                 QStringList{"0"});
+        QCOMPARE(h->form->edtCardNo->text(), QString());
+    }
+
+    // Anything that fails after the approval cancels it: the terminal sees the
+    // cancellation naming the approval, the clerk reads both steps, nothing is stored.
+    void failureAfterApprovalCancelsTheCard()
+    {
+        TestDb::write(QStringLiteral(
+            "CREATE FUNCTION TG_TEST_CARD_FAIL() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+            " BEGIN RAISE EXCEPTION '카드 매출 기록 실패'; END; $$"));
+        TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CARD_FAIL BEFORE INSERT ON IA030MS"
+                                     " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CARD_FAIL()"));
+        auto h = settlement(QStringLiteral("120"));
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        typeInto(h->form->nedCard, QStringLiteral("55000"));
+        press(&h->widget, Qt::Key_Return);
+        typeInto(h->form->edtCardNo, kCard);
+        press(&h->widget, Qt::Key_Return);
+        typeInto(h->form->medValidThru, QStringLiteral("2812"));
+        press(&h->widget, Qt::Key_Return);
+        press(&h->widget, Qt::Key_Return);
+        const QStringList j = journal();
+        QCOMPARE(j.size(), 2);
+        QVERIFY2(j.at(0).startsWith(QLatin1String("0200 ")), qPrintable(j.at(0)));
+        QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")), qPrintable(j.at(1)));
+        QCOMPARE(script.shown(),
+                 (QStringList{kFailed + QStringLiteral("카드 매출 기록 실패\r\r\r\r신용카드 정상 승인 후 데이타 저장시 오류가 "
+                                                       "발생되었습니다.\r\r데이타가 저장되지 못한 관계로 신용카드 "
+                                                       "승인취소 요청을 합니다."),
+                              QStringLiteral("신용카드 승인취소가 정상적으로 처리되었습니다.")}));
+        QCOMPARE(newLines(), QStringList());
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM ZZ_CLIENT_KEY"), QStringList{"0"});
+    }
+
+    // Two workstations pay into one stay at once, 100 rounds each: every payment stored
+    // once under its own sequence, the stay's total exact.
+    void twoWorkstationsPayIntoOneStay()
+    {
+        const QString taskDate = GetTaskDate();
+        std::atomic<int> failures{0};
+        QStringList errors;
+        std::mutex errorsLock;
+        const auto run = [&](int workstation) {
+            Connection c;
+            c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+            c.open();
+            for (int i = 0; i < 100; ++i) {
+                const int token = 0;
+                try {
+                    c.startTransaction(&token);
+                    const DataSet ds = payDirect(c, taskDate, QString::number(1000 + workstation),
+                                                 QStringLiteral("W%1-%2").arg(workstation).arg(i));
+                    if (!ds.field(2).asString().isEmpty())
+                        throw EAppError(ds.field(2).asString());
+                    c.commit(&token);
+                } catch (const EAppError &e) {
+                    c.rollback(&token);
+                    ++failures;
+                    std::lock_guard l(errorsLock);
+                    errors << e.message();
+                }
+            }
+        };
+        std::thread a(run, 1), b(run, 2);
+        a.join();
+        b.join();
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(failures.load(), 0);
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), COUNT(DISTINCT SEQ_NO), SUM(PAY_AMT) FROM DC030MS"
+                              " WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1"),
+                 QStringList{"200|200|200300"});
+        QCOMPARE(TestDb::rows("SELECT MIN(SEQ_NO), MAX(SEQ_NO) FROM DC030MS WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1"),
+                 QStringList{"2|201"});
+    }
+
+    // The session drops while the payment's COMMIT runs: the clerk is told the outcome is
+    // unknown; Enter again sends the same payment with the same key and it is stored
+    // once. A key a stored payment already used posts nothing again.
+    void lostCommitRetriedOnce()
+    {
+        TestDb::write(QStringLiteral("CREATE TABLE TEST_SLOW_COMMIT (X INT)"));
+        TestDb::write(QStringLiteral("INSERT INTO TEST_SLOW_COMMIT VALUES (1)"));
+        TestDb::write(QStringLiteral(
+            "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+            " BEGIN IF EXISTS (SELECT 1 FROM TEST_SLOW_COMMIT) THEN PERFORM pg_sleep(30); END IF; RETURN NULL; END; $$"));
+        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
+                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
+        auto h = settlement(QStringLiteral("110"));
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+        const QString pid = ds.value(0, 0);
+        std::atomic<bool> ended{false};
+        std::thread killer([&] {
+            for (int i = 0; i < 1000 && !ended; ++i) {
+                const QString hit = TestDb::adminExec(
+                    QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                   " WHERE pid = %1 AND wait_event = 'PgSleep'")
+                        .arg(pid));
+                if (hit == QLatin1String("t"))
+                    ended = true;
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        typeInto(h->form->nedCash, QStringLiteral("77000"));
+        press(&h->widget, Qt::Key_Return);
+        killer.join();
+        QVERIFY(ended);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shown().first().startsWith(kFailed + QStringLiteral("저장 결과를 확인할 수 없습니다.")),
+                 qPrintable(script.shown().first()));
+        for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        TestDb::write(QStringLiteral("DELETE FROM TEST_SLOW_COMMIT"));
+        // the clerk presses Enter again on the same amount
+        script.clear();
+        h->form->nedCash->setFocus();
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(newLines(), QStringList{"110|77000|30|||N"});
+        // the same key once more (a second retry of a stored payment) stores nothing
+        const QString key = TestDb::rows("SELECT CLIENT_KEY FROM ZZ_CLIENT_KEY").value(0);
+        DataSet again = payDirect(frmZZD000->dbsDB, GetTaskDate(), QStringLiteral("77000"), key);
+        QCOMPARE(again.value(0, 0), QStringLiteral("Y"));
+        QCOMPARE(newLines(), QStringList{"110|77000|30|||N"});
+    }
+};
+
+QTEST_MAIN(TestPaymentForm)
+#include "tst_paymentform.moc"
