@@ -1,5 +1,7 @@
 #include "Cashier.h"
 
+#include "DCI010.h"
+#include "DCI050.h"
 #include "DZP010.h"
 
 #include "app/base/Modal.h"
@@ -9,7 +11,9 @@
 
 void registerCashierScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    // Check-out settlement and its reversal.
+    registry.add(QStringLiteral("DCI010"), [] { return new TfrmDCI010; });
+    registry.add(QStringLiteral("DCI050"), [] { return new TfrmDCI050; });
     PopupOpeners().depositDelete = [](const QString &roomNo, const QString &empNo, double todayRate,
                                       double totalRate, double totalRoomRate) {
         TfrmDZP010 popup(nullptr, empNo, totalRoomRate, totalRate, todayRate);

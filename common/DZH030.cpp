@@ -412,6 +412,12 @@ void TfrmDZH030::SetRemarkEditors(RemarkEditors editors)
     remarkEditors() = std::move(editors);
 }
 
+void TfrmDZH030::EditStayRemark(QWidget *owner, const QString &rsvNo, const QString &manageNo)
+{
+    if (remarkEditors().stay)
+        remarkEditors().stay(owner, rsvNo, manageNo);
+}
+
 // The popups store what they change; the memo is not read again.
 void TfrmDZH030::mmoRsvRemarkDblClick()
 {

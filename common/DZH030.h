@@ -59,6 +59,9 @@ public:
         std::function<void(QWidget *owner, const QString &rsvNo, const QString &manageNo)> stay;
     };
     static void SetRemarkEditors(RemarkEditors editors);
+    // The registration remark popup of a stay, for screens without the panel's memo (the
+    // settlement screen); nothing when the front desk did not install it.
+    static void EditStayRemark(QWidget *owner, const QString &rsvNo, const QString &manageNo);
 
     QString memberNo() const { return m_memberNo; }
     QString manageNo() const { return m_manageNo; }

@@ -26,10 +26,11 @@ void TfrmDZP050::bbtOKClick()
     }
 }
 
-bool InputWorkReason(const QString &caption, QString &reason)
+bool InputWorkReason(const QString &caption, QString &reason, const QString &proposed)
 {
     TfrmDZP050 popup(nullptr);
     popup.setWindowTitle(caption);
+    popup.edtReason->setText(proposed);
     if (RunModal(popup) != QDialog::Accepted)
         return false;
     reason = popup.edtReason->text();

@@ -29,6 +29,6 @@ private:
     QScopedPointer<Ui::TfrmDZP050> m_ui;
 };
 
-// Shows TfrmDZP050 with the caption; true on OK, with the typed reason (never empty).
-// On cancel the reason keeps its value.
-bool InputWorkReason(const QString &caption, QString &reason);
+// Shows TfrmDZP050 with the caption (and a proposed reason in the field); true on OK, with
+// the typed reason (never empty). On cancel the reason keeps its value.
+bool InputWorkReason(const QString &caption, QString &reason, const QString &proposed = {});

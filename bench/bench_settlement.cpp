@@ -1,0 +1,259 @@
+// The settlement of a ten-room party in one transaction: each room's payment line
+// (PR_DZM000_01, a cash payment of its balance) and the check-out of every room, the main
+// room last (PR_DCI010_01), through the settlement screen's save path (RunSave with the
+// operator confirmed, the checked procedure calls, WriteCheckout) beside the same calls
+// sent straight through libpq. Goal: at most 1.5 times raw libpq. The password and the
+// night-audit lookup, asked once per save, are left out of both; the parties are taken
+// back in house between runs, outside the timing.
+#include "BenchSupport.h"
+#include "TestDb.h"
+
+#include "app/base/Lookup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
+#include "cashier/DCI010.h"
+#include "platform/Errors.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QUuid>
+
+#include <array>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr int kRooms = 10;
+PGconn *g_raw = nullptr;
+PGconn *g_admin = nullptr;
+QByteArray g_rawError; // why the raw side stopped
+QString g_taskDate;
+std::array<std::vector<double>, 2> g_seconds; // seconds per settlement: save path, raw
+
+// The party of each side: its reservation, and the rooms 60601-60610 or 60701-60710.
+QString partyRsv(bool raw)
+{
+    return raw ? QStringLiteral("B100000002") : QStringLiteral("B100000001");
+}
+
+QList<TCheckoutStay> partyStays(bool raw)
+{
+    // the main room (management number 1) last
+    QList<TCheckoutStay> stays;
+    for (int m = 2; m <= kRooms; ++m)
+        stays << TCheckoutStay{QStringLiteral("1001"), partyRsv(raw), QString::number(m)};
+    stays << TCheckoutStay{QStringLiteral("1001"), partyRsv(raw), QStringLiteral("1")};
+    return stays;
+}
+
+void admin(const QString &sql)
+{
+    PGresult *res = PQexec(g_admin, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
+    PQclear(res);
+    if (!ok)
+        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_admin)));
+}
+
+// Two parties of ten rooms in house, each room owing one night of 100,000.
+void createParties()
+{
+    for (bool raw : {false, true}) {
+        const QString rsv = partyRsv(raw), master = raw ? QStringLiteral("MB00000002") : QStringLiteral("MB00000001");
+        const QString floor = raw ? QStringLiteral("607") : QStringLiteral("606");
+        admin(QStringLiteral(
+                  "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                  " CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
+                  " SELECT '1001', '%1', N, '%2' || LPAD(N::TEXT, 2, '0'), '벤치손님', 'DX',"
+                  "        TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), '%4', 'N', '%3',"
+                  "        CASE WHEN N = 1 THEN 'Y' ELSE 'N' END"
+                  "   FROM GENERATE_SERIES(1, %5) N;"
+                  "INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)"
+                  " VALUES ('%3', '1001', '%1', 1, '%201');"
+                  "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                  " SELECT '1001', '%1', N, TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000"
+                  "   FROM GENERATE_SERIES(1, %5) N")
+                  .arg(rsv, floor, master, g_taskDate)
+                  .arg(kRooms));
+    }
+}
+
+// Both parties in house again, owing their nights.
+void rearm()
+{
+    const QString rsvs = QStringLiteral("('B100000001', 'B100000002')");
+    admin(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN %1; DELETE FROM DC012MH WHERE RSV_NO IN %1;"
+                         "DELETE FROM DC010MS WHERE RSV_NO IN %1; DELETE FROM DC011MS WHERE RSV_NO IN %1;"
+                         "UPDATE DA010MS SET OUT_YN = 'N', CHECKOUT_DATE = '%2' WHERE RSV_NO IN %1;"
+                         "UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO LIKE '606%' OR ROOM_NO LIKE '607%'")
+              .arg(rsvs, g_taskDate));
+}
+
+// The payment line of a room's balance: a settlement payment in cash.
+std::vector<std::pair<QString, QString>> paymentArgs(const TCheckoutStay &stay)
+{
+    return {{QStringLiteral("AUPJANG_CODE"), stay.upjang},  {QStringLiteral("ARSV_NO"), stay.rsvNo},
+            {QStringLiteral("AMANAGE_NO"), stay.manageNo},  {QStringLiteral("ATASK_DATE"), g_taskDate},
+            {QStringLiteral("ARAISE_GUBUN"), QStringLiteral("30")}, {QStringLiteral("APAY_CODE"), QStringLiteral("110")},
+            {QStringLiteral("APAY_AMT"), QStringLiteral("100000")}, {QStringLiteral("AITEM_STAT"), QStringLiteral("N")},
+            {QStringLiteral("ADONG_GUBUN"), QStringLiteral("60")},  {QStringLiteral("ASEQ_NO1"), QStringLiteral("0")},
+            {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+            {QStringLiteral("ACLIENT_KEY"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
+}
+
+void SavePath(benchmark::State &state)
+{
+    const QList<TCheckoutStay> stays = partyStays(false);
+    StoredProc payment(&frmZZD000->dbsDB), checkout(&frmZZD000->dbsDB);
+    payment.setProcName(QStringLiteral("PR_DZM000_01"));
+    checkout.setProcName(QStringLiteral("PR_DCI010_01"));
+    double total = 0;
+    for (auto _ : state) {
+        rearm();
+        const auto start = std::chrono::steady_clock::now();
+        static const int owner = 0;
+        SaveOptions o;
+        o.owner = &owner;
+        o.confirm = SaveOptions::Confirm::Given;
+        o.afterFailure = SaveOptions::AfterFailure::PassOn;
+        try {
+            RunSave(o, [&](const WriteAuthor &author) {
+                for (const TCheckoutStay &stay : stays) {
+                    for (const auto &[name, value] : paymentArgs(stay))
+                        payment.paramByName(name).setValue(value);
+                    payment.execChecked(author);
+                }
+                WriteCheckout(checkout, stays, g_taskDate, {}, author);
+            });
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    g_seconds[0].push_back(total / double(state.iterations()));
+}
+
+bool rawExec(const QByteArray &sql, const std::vector<QByteArray> &args = {})
+{
+    std::vector<const char *> values;
+    for (const QByteArray &a : args)
+        values.push_back(a.isEmpty() ? nullptr : a.constData());
+    PGresult *res = PQexecParams(g_raw, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                                 nullptr, 0);
+    bool ok = PQresultStatus(res) == PGRES_TUPLES_OK || PQresultStatus(res) == PGRES_COMMAND_OK;
+    if (!ok)
+        g_rawError = PQerrorMessage(g_raw);
+    if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
+        const int error = PQfnumber(res, "aerror_msg");
+        ok = error < 0 || PQgetisnull(res, 0, error) || QByteArray(PQgetvalue(res, 0, error)).isEmpty();
+        if (!ok)
+            g_rawError = PQgetvalue(res, 0, error);
+    }
+    PQclear(res);
+    return ok;
+}
+
+bool rawSettlement(const QList<TCheckoutStay> &stays)
+{
+    const QByteArray emp = "90002", ip = "10.0.0.1";
+    bool ok = true;
+    for (const TCheckoutStay &stay : stays) {
+        QByteArray sql = "SELECT * FROM PR_DZM000_01(";
+        std::vector<QByteArray> args;
+        for (const auto &[name, value] : paymentArgs(stay)) {
+            args.push_back(value.toUtf8());
+            sql += name.toLatin1() + " => $" + QByteArray::number(args.size()) + ", ";
+        }
+        args.push_back(emp);
+        args.push_back(ip);
+        sql += "AU_EMP_NO => $" + QByteArray::number(args.size() - 1) + ", AU_IP => $"
+               + QByteArray::number(args.size())
+               + ", ASEQ_NO => NULL, AREFERENCE => NULL, AREMARKS => NULL, ACO_UPJANG_CODE => NULL,"
+                 " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+                 " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+                 " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL)";
+        ok = ok && rawExec(sql, args);
+    }
+    for (const TCheckoutStay &stay : stays)
+        ok = ok && rawExec("SELECT * FROM PR_DCI010_01(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
+                           " AMANAGE_NO => $4, AREMARKS => NULL, AU_EMP_NO => $5, AU_IP => $6)",
+                           {g_taskDate.toUtf8(), stay.upjang.toUtf8(), stay.rsvNo.toUtf8(), stay.manageNo.toUtf8(),
+                            emp, ip});
+    return ok;
+}
+
+void RawLibpq(benchmark::State &state)
+{
+    const QList<TCheckoutStay> stays = partyStays(true);
+    double total = 0;
+    for (auto _ : state) {
+        rearm();
+        const auto start = std::chrono::steady_clock::now();
+        bool ok = rawExec("BEGIN");
+        ok = ok && rawSettlement(stays);
+        ok = rawExec(ok ? "COMMIT" : "ROLLBACK") && ok;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        if (!ok) {
+            state.SkipWithError(g_rawError.constData());
+            break;
+        }
+    }
+    g_seconds[1].push_back(total / double(state.iterations()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        TestSession session(QStringLiteral("1001")); // the program as main() brings it up
+        if (!frmZZD000->dbsDB.connected())
+            throw EAppError(QStringLiteral("no session to the test database"));
+        SetModalHook([](QDialog &dialog) {
+            fprintf(stderr, "bench_settlement: %s\n", qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        OperatorEmpNo = LoginEmpNo = QStringLiteral("90002");
+        ClientIP = QStringLiteral("10.0.0.1");
+        g_taskDate = GetTaskDate();
+
+        g_raw = RawClientSession(session.service());
+        g_admin = RawAdminSession(session.service());
+        createParties();
+        // fixed runs: each one first takes both parties back in house
+        benchmark::RegisterBenchmark("Settlement/SavePath", SavePath)
+            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Settlement/RawLibpq", RawLibpq)
+            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        const double path = median(g_seconds[0]), raw = median(g_seconds[1]);
+        if (path > 0 && raw > 0)
+            printf("Settlement/%d rooms (payment and check-out each, one transaction): save path %.3f ms,"
+                   " raw libpq %.3f ms, ratio %.2f (medians of %zu runs)\n",
+                   kRooms, path * 1e3, raw * 1e3, path / raw, std::min(g_seconds[0].size(), g_seconds[1].size()));
+        PQfinish(g_raw);
+        PQfinish(g_admin);
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_settlement: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+-- Check-outs and their reversals, one line each per stay: who, when, why, and the
+-- check-out date the stay had before an early departure moved it to the business date,
+-- so a reversal gives the guest his booked nights back.
+CREATE TABLE IF NOT EXISTS DC012MH (
+    UPJANG_CODE   VARCHAR(4)   NOT NULL,
+    RSV_NO        VARCHAR(10)  NOT NULL,
+    MANAGE_NO     NUMERIC(3)   NOT NULL,
+    SEQ_NO        NUMERIC(5)   NOT NULL,
+    WORK_GUBUN    VARCHAR(1)   NOT NULL CHECK (WORK_GUBUN IN ('O', 'R')), -- 'O' check-out, 'R' reversal
+    TASK_DATE     VARCHAR(8)   NOT NULL,
+    ROOM_NO       VARCHAR(5),
+    BEFORE_CHECKOUT_DATE VARCHAR(8),
+    MASTER_NO     VARCHAR(14),
+    REMARKS       VARCHAR(200),
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO)
+);
+CREATE INDEX IF NOT EXISTS IX_DC012MH_1 ON DC012MH (UPJANG_CODE, TASK_DATE);

@@ -1,0 +1,299 @@
+// The check-out reversal: a stay that left today found through the departed-guest
+// lookup or a jump, reversed with a reason and the operator password, the telephone-link
+// servers told; the refusals and the folio as the screen lists it.
+#include "LinkServer.h"
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/DZD000.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "cashier/DCI050.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
+const QString kInfo = QStringLiteral("TfrmDZP910");
+const QString kError = QStringLiteral("TfrmDZP911");
+
+QString shifted(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+// The departed demo stay: 60506 정퇴실, reservation R100000004-1, left on the business date.
+QStringList departedStay()
+{
+    return TestDb::rows(QStringLiteral("SELECT S.OUT_YN, S.MASTER_NO, S.MAIN_YN, S.CHECKOUT_DATE, R.ROOM_STAT"
+                                       "  FROM DA010MS S JOIN DZ020MS R ON R.ROOM_NO = S.ROOM_NO"
+                                       " WHERE S.RSV_NO = 'R100000004' AND S.MANAGE_NO = 1"));
+}
+
+QStringList reversals()
+{
+    return TestDb::rows(QStringLiteral("SELECT WORK_GUBUN, TASK_DATE, ROOM_NO, REMARKS, U_EMP_NO FROM DC012MH"
+                                       " WHERE RSV_NO = 'R100000004' ORDER BY SEQ_NO"));
+}
+
+} // namespace
+
+class TestReversal : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    QString m_taskDate;
+
+    std::unique_ptr<TfrmDCI050> openScreen()
+    {
+        auto s = std::make_unique<TfrmDCI050>();
+        showActive(s.get());
+        return s;
+    }
+    // The room typed, F3, and the lookup's first row confirmed.
+    void searchRoom(TfrmDCI050 &s, const QString &room)
+    {
+        ModalScript script;
+        typeInto(s.edtSRoomNo, room);
+        script.expect(QStringLiteral("TfrmDCH050")).press(QStringLiteral("bbtOK"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        activate(&s);
+    }
+    // Link server N at a port of this machine (0: one nobody listens on).
+    void setLinkServer(int number, int port)
+    {
+        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '127.0.0.1', ITEM2 = $1, ITEM3 = '2000'"
+                                     " WHERE HEAD = 'DZ001' AND DETAIL = $2"),
+                      {QString::number(port), QString::number(number)});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ClientIP = QStringLiteral("10.1.2.3");
+        m_taskDate = GetTaskDate();
+    }
+    void cleanup() { m_session.reset(); }
+
+    // The departed stay is taken back in house on its own, its room occupied, the reason
+    // and the operator recorded; the notice shows; link server 1 is poked and, only when
+    // it answered, server 2 (whose exchange then takes the queued wake-up calls).
+    void reverseDepartedStay_data()
+    {
+        QTest::addColumn<bool>("server1Up");
+        QTest::newRow("server 1 answers") << true;
+        QTest::newRow("server 1 down") << false;
+    }
+    void reverseDepartedStay()
+    {
+        QFETCH(bool, server1Up);
+        LinkServer server1(LinkServer::mode(QStringLiteral("ack")));
+        int nobody = 0;
+        {
+            LinkServer gone(LinkServer::mode(QStringLiteral("ack")));
+            nobody = gone.port(); // nobody listens there once it has stopped
+        }
+        LinkServer server2(LinkServer::exchange(m_session->service()));
+        QVERIFY(server1.port() > 0 && server2.port() > 0);
+        setLinkServer(1, server1Up ? server1.port() : nobody);
+        setLinkServer(2, server2.port());
+        m_session->sharedProcs().DataModuleCreate();
+        const QString queued = QStringLiteral("SELECT COUNT(*) FROM DF910MS WHERE TASK_GUBUN = '3' AND TRANS_STATUS = 'N'");
+        QCOMPARE(TestDb::rows(queued), QStringList{QStringLiteral("2")});
+
+        auto s = openScreen();
+        searchRoom(*s, QStringLiteral("60506"));
+        QVERIFY(!s->isSearchMode());
+        QCOMPARE(s->findChild<TwEdit *>(QStringLiteral("edtRoomNo"))->text(), QStringLiteral("60506"));
+        QCOMPARE(s->wlbGuestName->text(), QStringLiteral("정퇴실"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("wlbOEmpName")) != nullptr, true);
+        QVERIFY(s->bbtSave->isEnabled());
+        shoot(*s, QStringLiteral("DCI050-departed"));
+
+        ModalScript script;
+        QString caption;
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QWidget *>(QStringLiteral("edtReason")), QStringLiteral("고객 재입실"));
+            })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmDZP050"), QStringLiteral("TfrmDZP040")}));
+        QCOMPARE(caption, QStringLiteral("퇴실환원 사유를 입력하여 주십시요."));
+
+        QCOMPARE(departedStay(), QStringList{QStringLiteral("N|R100000004-1|N|%1|F").arg(m_taskDate)});
+        QCOMPARE(reversals(), QStringList{QStringLiteral("R|%1|60506|고객 재입실|90001").arg(m_taskDate)});
+        QVERIFY(s->isSearchMode());
+        QVERIFY(!s->bbtSave->isEnabled());
+        QVERIFY(s->edtSRoomNo->text().isEmpty());
+        QCOMPARE(s->rgrBalance->rowCount(), 0);
+        QCOMPARE(s->lblDone->text(), QStringLiteral("환원처리가 완료되었습니다."));
+        QVERIFY(s->lblDone->isVisible());
+        QVERIFY(s->Timer->isActive());
+        shoot(*s, QStringLiteral("DCI050-done"));
+        // the exchange hands the queued calls over when server 2 is poked
+        QTRY_COMPARE(TestDb::rows(queued), QStringList{server1Up ? QStringLiteral("0") : QStringLiteral("2")});
+    }
+
+    // Stays that cannot be reversed: in house or cancelled (loaded, the save disabled),
+    // and one that left on an earlier day (no reason asked).
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("onLoad");
+        QTest::addColumn<QString>("onSave");
+        QTest::newRow("in house") << "UPDATE DA010MS SET OUT_YN = 'N' WHERE RSV_NO = 'R100000004'"
+                                  << "현재 재실중인 객실입니다." << "";
+        QTest::newRow("cancelled") << "UPDATE DA010MS SET OUT_YN = 'C' WHERE RSV_NO = 'R100000004'"
+                                   << "등록취소된 객실입니다." << "";
+        QTest::newRow("left yesterday")
+            << "UPDATE DA010MS SET CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+               " WHERE RSV_NO = 'R100000004'"
+            << "" << "금일 퇴실한 객실에 한해서만 퇴실환원이 가능합니다.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, onLoad);
+        QFETCH(QString, onSave);
+        TestDb::write(fixture);
+        const QStringList before = departedStay();
+        auto s = openScreen();
+        ModalScript script;
+        typeInto(s->edtSRoomNo, QStringLiteral("60506"));
+        script.expect(QStringLiteral("TfrmDCH050")).press(QStringLiteral("bbtOK"));
+        if (!onLoad.isEmpty())
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F3);
+        activate(s.get());
+        QVERIFY(!s->isSearchMode());
+        QCOMPARE(s->bbtSave->isEnabled(), onLoad.isEmpty());
+        if (!onSave.isEmpty())
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), QStringList{onLoad.isEmpty() ? onSave : onLoad});
+        QCOMPARE(departedStay(), before);
+        QCOMPARE(reversals(), QStringList());
+    }
+
+    // While the night audit of the business place runs, nothing is reversed (the
+    // procedure refuses it too, whoever calls it).
+    void nightAuditRefuses()
+    {
+        auto s = openScreen();
+        searchRoom(*s, QStringLiteral("60506"));
+        const QStringList before = departedStay();
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
+                      {m_taskDate});
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+        QCOMPARE(departedStay(), before);
+        QCOMPARE(before.value(0).left(2), QStringLiteral("Y|"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI050_01('%1', '1001', 'R100000004', '1',"
+                                             " 'x', '90001', '10.1.2.3')")
+                                  .arg(m_taskDate))
+                     .value(0),
+                 QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+    }
+
+    // Reopened with a reservation and a management number, the stay loads without the
+    // lookup; the word field shows the reservation number without its prefix and zeros.
+    void jumpLoadsStay()
+    {
+        JumpDCI050Param1 = QStringLiteral("R100000004");
+        JumpDCI050Param2 = QStringLiteral("1");
+        ModalScript script;
+        auto s = openScreen();
+        QTRY_VERIFY(!s->isSearchMode());
+        QCOMPARE(script.dialogs(), QStringList());
+        QCOMPARE(s->edtSRoomNo->text(), QStringLiteral("4"));
+        QCOMPARE(s->wlbGuestName->text(), QStringLiteral("정퇴실"));
+        QCOMPARE(s->StayRsvNo(), QStringLiteral("R100000004"));
+        QVERIFY(JumpDCI050Param1.isEmpty() && JumpDCI050Param2.isEmpty());
+    }
+
+    // The folio lists charges, posts and payments by business date and sequence (not by
+    // their text), each with its kind's colours and the clerk; the footer sums them.
+    void folioInPostingOrder()
+    {
+        const QString d1 = shifted(m_taskDate, -2), d2 = shifted(m_taskDate, -1);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+                          " U_EMP_NO, U_DATE) VALUES"
+                          " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', '2026-01-05 10:00'),"
+                          " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', '2026-01-06 10:00'),"
+                          " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', '2026-01-05 09:00')"),
+                      {d1, d2});
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
+                                     " PAY_AMT, RAISE_GUBUN, REFERENCE, U_EMP_NO) VALUES"
+                                     " ('1001', 'R100000004', 1, $1, 1, '115', 415000, '30', 'ref', '90001')"),
+                      {m_taskDate});
+        auto s = openScreen();
+        searchRoom(*s, QStringLiteral("60506"));
+        const QList<int> cols{TfrmDCI050::BalAmount, TfrmDCI050::BalKind, TfrmDCI050::BalTaskDate,
+                              TfrmDCI050::BalSeqNo, TfrmDCI050::BalBackColor, TfrmDCI050::BalEmpName};
+        QCOMPARE(gridRows(s->rgrBalance, cols),
+                 (QStringList{QStringLiteral("15000|1|%1|1|16777215|이수진").arg(d1),
+                              QStringLiteral("200000|1|%1|2|16777215|이수진").arg(d1),
+                              QStringLiteral("200000|1|%1|1|16777215|이수진").arg(d2),
+                              QStringLiteral("-415000|3|%1|1|13434879|김관리").arg(m_taskDate)}));
+        QCOMPARE(s->rgrBalance->cells(TfrmDCI050::BalName, 3), QStringLiteral("정산 - 현금예약금"));
+        QCOMPARE(s->rgrBalance->footerValue(TfrmDCI050::BalAmount).toString(), QStringLiteral("0"));
+        shoot(*s, QStringLiteral("DCI050-folio"));
+    }
+
+    // Colours that are not colour numbers are reported once per fill, never while painting.
+    void badColoursReportedOnce()
+    {
+        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '연두' WHERE HEAD = 'DC001' AND DETAIL = '1'"));
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " SALE_AMT) VALUES ('1001', 'R100000004', 1, $1, 1, 'D1001', 1000),"
+                                     " ('1001', 'R100000004', 1, $1, 2, 'D1007', 2000)"),
+                      {m_taskDate});
+        auto s = openScreen();
+        ModalScript script;
+        typeInto(s->edtSRoomNo, QStringLiteral("60506"));
+        script.expect(QStringLiteral("TfrmDCH050")).press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F3);
+        activate(s.get());
+        s->rgrBalance->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1),
+                 QStringList{QStringLiteral("항목별 색상이 설정되어 있지 않습니다. [DC001.ITEM1, DC001.ITEM2]")});
+        QCOMPARE(s->rgrBalance->rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestReversal)
+#include "tst_reversal.moc"

@@ -1,0 +1,387 @@
+// The check-out settlement: the party of a room with its balances summed per stay, the
+// folio of the current room, the checks before a check-out (ticks, zero balances, the
+// early-departure reason, balances changed by another workstation) and the check-out of
+// the ticked rooms in one transaction, the main room last.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "cashier/DCI010.h"
+#include "cashier/DZM000Form.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
+const QString kInfo = QStringLiteral("TfrmDZP910");
+const QString kError = QStringLiteral("TfrmDZP911");
+
+// The 부산산악회 group of the demo: 60302 (main room, R100000003-1), 60303 (-2), 60304 (-3).
+QStringList groupStays()
+{
+    return TestDb::rows(QStringLiteral("SELECT S.ROOM_NO, S.OUT_YN, S.CHECKOUT_DATE, COALESCE(S.CHANGE_DATE_REASON, ''),"
+                                       "       R.ROOM_STAT"
+                                       "  FROM DA010MS S JOIN DZ020MS R ON R.ROOM_NO = S.ROOM_NO"
+                                       " WHERE S.RSV_NO = 'R100000003' ORDER BY S.ROOM_NO"));
+}
+
+// The same, read as the administrator (the workstation's session may be gone).
+QString groupOutFlags()
+{
+    return TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO || OUT_YN, ',' ORDER BY ROOM_NO) FROM DA010MS"
+                                            " WHERE RSV_NO = 'R100000003'"),
+                             TestDb::rows(QStringLiteral("SELECT current_database()")).value(0));
+}
+
+void post(const QString &table, const QString &manageNo, const QString &seq, const QString &what,
+          const QString &amount)
+{
+    if (table == u"DC020MS")
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " SALE_AMT) SELECT '1001', 'R100000003', $1, TASK_DATE, $2, $3, $4"
+                                     " FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                      {manageNo, seq, what, amount});
+    else if (table == u"DC040MS")
+        TestDb::write(QStringLiteral("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                                     " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) SELECT '1001', 'R100000003', $1,"
+                                     " TASK_DATE, $2, $3, $4, $4 FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                      {manageNo, seq, what, amount});
+    else
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
+                                     " PAY_AMT, RAISE_GUBUN) SELECT '1001', 'R100000003', $1, TASK_DATE, $2, $3, $4,"
+                                     " '30' FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                      {manageNo, seq, what, amount});
+}
+
+} // namespace
+
+class TestSettlement : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    QString m_taskDate;
+
+    std::unique_ptr<TfrmDCI010> searchRoom(const QString &room)
+    {
+        auto s = std::make_unique<TfrmDCI010>();
+        showActive(s.get());
+        typeInto(s->edtRoomNo, room);
+        press(s.get(), Qt::Key_F3);
+        return s;
+    }
+    // The group leaves on the business date (no early-departure question).
+    void dueOutToday()
+    {
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = $1 WHERE RSV_NO = 'R100000003'"), {m_taskDate});
+    }
+    static QStringList party(const TfrmDCI010 &s)
+    {
+        return gridRows(s.rgrGrid, {TfrmDCI010::ColDoCheckout, TfrmDCI010::ColRoomNo, TfrmDCI010::ColMainYn,
+                                    TfrmDCI010::ColRoomAmt, TfrmDCI010::ColEtcAmt, TfrmDCI010::ColPayAmt,
+                                    TfrmDCI010::ColBalance});
+    }
+    // Records, in order, which stays the check-out closes.
+    void logCheckouts()
+    {
+        TestDb::write(QStringLiteral("CREATE TABLE TST_CHECKOUT_LOG (N SERIAL, ROOM_NO TEXT)"));
+        TestDb::write(QStringLiteral(
+            "CREATE FUNCTION TST_LOG_CHECKOUT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+            " BEGIN IF NEW.OUT_YN = 'Y' AND OLD.OUT_YN = 'N' THEN"
+            " INSERT INTO TST_CHECKOUT_LOG (ROOM_NO) VALUES (NEW.ROOM_NO); END IF; RETURN NEW; END $$"));
+        TestDb::write(QStringLiteral("CREATE TRIGGER TST_LOG_CHECKOUT AFTER UPDATE ON DA010MS FOR EACH ROW"
+                                     " EXECUTE FUNCTION TST_LOG_CHECKOUT()"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ClientIP = QStringLiteral("10.1.2.3");
+        m_taskDate = GetTaskDate();
+    }
+    void cleanup() { m_session.reset(); }
+
+    // A room finds its party: every in-house room of the group, the main room first and
+    // ticked, the searched room current with its folio; a room not in house is refused
+    // with the notice of its business place.
+    void searchParty()
+    {
+        auto s = searchRoom(QStringLiteral("60303"));
+        QVERIFY(!s->isSearchMode());
+        QCOMPARE(party(*s), (QStringList{QStringLiteral("Y|60302|Y|0|0|0|0"), QStringLiteral("Y|60303|N|0|0|0|0"),
+                                         QStringLiteral("Y|60304|N|0|0|0|0")}));
+        QCOMPARE(s->rgrGrid->row(), 1);
+        QCOMPARE(s->wlbGuestName->text(), QStringLiteral("이등산"));
+        QCOMPARE(s->rgrGrid->footerText(TfrmDCI010::ColDoCheckout), QStringLiteral("3"));
+        QVERIFY(s->bbtChangeMainRoom->isEnabled() && s->bbtChangeRelativeRoom->isEnabled());
+        shoot(*s, QStringLiteral("DCI010-party"));
+
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F8);
+        typeInto(s->edtRoomNo, QStringLiteral("30201"));
+        press(s.get(), Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("재실중인 객실/단체가 아닙니다.\r\r※ '한빛호텔' 객실번호입니다.")});
+        QVERIFY(s->isSearchMode());
+        QVERIFY(s->edtRoomNo->text().isEmpty());
+    }
+
+    // Each stay's charges, posts and payments are summed on their own: two lines of each
+    // kind never multiply one another.
+    void balancesPerStay()
+    {
+        post(QStringLiteral("DC020MS"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D1001"),
+             QStringLiteral("100000"));
+        post(QStringLiteral("DC020MS"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("D1007"),
+             QStringLiteral("50000"));
+        post(QStringLiteral("DC040MS"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3001"),
+             QStringLiteral("20000"));
+        post(QStringLiteral("DC040MS"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("3002"),
+             QStringLiteral("10000"));
+        post(QStringLiteral("DC030MS"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("115"),
+             QStringLiteral("90000"));
+        post(QStringLiteral("DC030MS"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("115"),
+             QStringLiteral("60000"));
+        auto s = searchRoom(QStringLiteral("60303"));
+        QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|100000|80000|-150000|30000"));
+        QCOMPARE(s->rgrBalance->rowCount(), 6);
+        QCOMPARE(s->rgrBalance->footerValue(TfrmDCI010::BalAmount).toString(), QStringLiteral("30000"));
+        shoot(*s, QStringLiteral("DCI010-folio"));
+    }
+
+    // Balances at zero and the business date the check-out date: one password, then one
+    // transaction checks the other rooms out in grid order and the main room last; the
+    // rooms wait for cleaning, the bill heads name the clerk, the screen is cleared.
+    void checkOutParty()
+    {
+        dueOutToday();
+        logCheckouts();
+        auto s = searchRoom(QStringLiteral("60303"));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP040")});
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO, ',' ORDER BY N) FROM TST_CHECKOUT_LOG"),
+                                   TestDb::rows(QStringLiteral("SELECT current_database()")).value(0)),
+                 QStringLiteral("60303,60304,60302"));
+        const QString out = QStringLiteral("|Y|%1||T").arg(m_taskDate);
+        QCOMPARE(groupStays(), (QStringList{QStringLiteral("60302") + out, QStringLiteral("60303") + out,
+                                            QStringLiteral("60304") + out}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ROOM_NO, U_EMP_NO FROM DC011MS WHERE RSV_NO = 'R100000003'"
+                                             " ORDER BY ROOM_NO")),
+                 (QStringList{QStringLiteral("60302|90001"), QStringLiteral("60303|90001"),
+                              QStringLiteral("60304|90001")}));
+        QVERIFY(s->isSearchMode());
+        QCOMPARE(s->rgrGrid->rowCount(), 0);
+        QVERIFY(s->edtRoomNo->text().isEmpty());
+        QCOMPARE(s->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+    }
+
+    // Leaving before the check-out date asks the reason once, proposing "고객요청", and
+    // sends it for every room; the stays leave on the business date.
+    void earlyDepartureAsksReasonOnce()
+    {
+        auto s = searchRoom(QStringLiteral("60302"));
+        ModalScript script;
+        QString proposed, caption;
+        script.expect(QStringLiteral("TfrmDZP050")).run([&](QDialog &d) {
+            proposed = d.findChild<QLineEdit *>(QStringLiteral("edtReason"))->text();
+            caption = d.windowTitle();
+        }).press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(proposed, QStringLiteral("고객요청"));
+        QCOMPARE(caption, QStringLiteral("조기퇴실 사유입력"));
+        const QString out = QStringLiteral("|Y|%1|고객요청|T").arg(m_taskDate);
+        QCOMPARE(groupStays(), (QStringList{QStringLiteral("60302") + out, QStringLiteral("60303") + out,
+                                            QStringLiteral("60304") + out}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT DISTINCT BEFORE_CHECKOUT_DATE <> TASK_DATE, REMARKS FROM DC012MH"
+                                             " WHERE RSV_NO = 'R100000003'")),
+                 QStringList{QStringLiteral("t|고객요청")});
+    }
+
+    // Refusals before the password leave the party, its ticks and the database as they were.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("night audit") << "audit" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+        QTest::newRow("nothing ticked") << "untick" << "퇴실할 객실을 선택하여 주십시요.";
+        QTest::newRow("balance left") << "charge" << "60303호의 밸런스가 '0'이 아닙니다.";
+        QTest::newRow("paid from another workstation")
+            << "payment" << "60304호의 밸런스가 변경되었습니다.\r\r조회 밸런스 : 0\r실제 밸런스 : -5000";
+    }
+    void refusals()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        dueOutToday();
+        if (change == u"charge")
+            post(QStringLiteral("DC020MS"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D1007"),
+                 QStringLiteral("3000"));
+        const QStringList before = groupStays();
+        auto s = searchRoom(QStringLiteral("60302"));
+        if (change == u"untick")
+            press(s.get(), Qt::Key_F6);
+        if (change == u"audit")
+            TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                                         " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
+                          {m_taskDate});
+        if (change == u"payment") // after the search, as a second workstation would
+            post(QStringLiteral("DC030MS"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("115"),
+                 QStringLiteral("5000"));
+        const QStringList shown = party(*s);
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(groupStays(), before);
+        QVERIFY(!s->isSearchMode());
+        QCOMPARE(party(*s), shown);
+        if (change == u"charge") { // the clerk lands in the payment panel to settle it
+            activate(s.get());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->frmDZM000->nedCash));
+        }
+    }
+
+    // The balance paid in the payment panel (F9 into it, the amount, Enter): the party is
+    // read again with the room at zero, and then checks out.
+    void payThenCheckOut()
+    {
+        dueOutToday();
+        post(QStringLiteral("DC020MS"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D1007"),
+             QStringLiteral("3000"));
+        auto s = searchRoom(QStringLiteral("60303"));
+        QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|0|3000|0|3000"));
+        press(s.get(), Qt::Key_F9);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->frmDZM000->nedCash));
+        typeKeys(QStringLiteral("3000"));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_Return);
+        QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, U_EMP_NO FROM DC030MS"
+                                             " WHERE RSV_NO = 'R100000003'")),
+                 QStringList{QStringLiteral("110|3000|30|90001")});
+        QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|0|3000|-3000|0"));
+        QCOMPARE(s->rgrGrid->row(), 1);
+        shoot(*s, QStringLiteral("DCI010-paid"));
+        script.clear();
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302Y,60303Y,60304Y"));
+    }
+
+    // Unticking the main room checks the others out and leaves it in house.
+    void mainRoomStaysWhenUnticked()
+    {
+        dueOutToday();
+        auto s = searchRoom(QStringLiteral("60302"));
+        QCOMPARE(s->rgrGrid->row(), 0);
+        clickCell(s->rgrGrid, TfrmDCI010::ColDoCheckout, 0);
+        QCOMPARE(party(*s).value(0).left(2), QStringLiteral("N|"));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302N,60303Y,60304Y"));
+    }
+
+    // A room of another business place in the party: its own colour, never ticked (F5
+    // and F7 pass it by), the save and the payment panel disabled while it is current,
+    // and never checked out.
+    void roomOfAnotherPlace()
+    {
+        dueOutToday();
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET UPJANG_CODE = '1003' WHERE RSV_NO = 'R100000003'"
+                                     " AND MANAGE_NO = 3"));
+        auto s = searchRoom(QStringLiteral("60302"));
+        QCOMPARE(party(*s).value(2).left(8), QStringLiteral("N|60304|"));
+        press(s.get(), Qt::Key_F7);
+        press(s.get(), Qt::Key_F5);
+        QCOMPARE(party(*s).value(2).left(2), QStringLiteral("N|"));
+        s->rgrGrid->setRow(2);
+        QVERIFY(!s->bbtSave->isEnabled());
+        QVERIFY(!s->panIpgum->isEnabled());
+        QVERIFY(s->rgrGrid->column(TfrmDCI010::ColDoCheckout).readOnly());
+        CellPaint paint;
+        s->rgrGrid->OnDrawRow(2, paint);
+        QCOMPARE(paint.color, TColor(0xABCDEF));
+        shoot(*s, QStringLiteral("DCI010-other-place"));
+        s->rgrGrid->setRow(0);
+        QVERIFY(s->bbtSave->isEnabled());
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302Y,60303Y,60304N"));
+    }
+
+    // The server's session ends in the middle of the check-out: no room of the party is
+    // checked out (the main room's call never commits the others).
+    void backendTerminatedDuringCheckout()
+    {
+        dueOutToday();
+        TestDb::write(QStringLiteral(
+            "CREATE FUNCTION TST_END_SESSION() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+            " BEGIN IF NEW.ROOM_NO = '60302' AND NEW.OUT_YN = 'Y' THEN PERFORM pg_terminate_backend(pg_backend_pid());"
+            " PERFORM pg_sleep(5); END IF; RETURN NEW; END $$"));
+        TestDb::write(QStringLiteral("CREATE TRIGGER TST_END_SESSION AFTER UPDATE ON DA010MS FOR EACH ROW"
+                                     " EXECUTE FUNCTION TST_END_SESSION()"));
+        const QString db = TestDb::rows(QStringLiteral("SELECT current_database()")).value(0);
+        auto s = searchRoom(QStringLiteral("60302"));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY2(script.shown().value(1).startsWith(
+                     QStringLiteral("오류가 발생되었습니다.\r\r데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r")),
+                 qPrintable(script.shown().join(u'/')));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO || OUT_YN, ',' ORDER BY ROOM_NO)"
+                                                  " FROM DA010MS WHERE RSV_NO = 'R100000003'"),
+                                   db),
+                 QStringLiteral("60302N,60303N,60304N"));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DC012MH WHERE RSV_NO = 'R100000003'"), db), QStringLiteral("0"));
+    }
+
+    // The departure inquiry's jump opens the party of the room it names.
+    void jumpOpensParty()
+    {
+        JumpDCI010Param = QStringLiteral("60304");
+        auto s = std::make_unique<TfrmDCI010>();
+        showActive(s.get());
+        QTRY_VERIFY(!s->isSearchMode());
+        QCOMPARE(s->rgrGrid->rowCount(), 3);
+        QCOMPARE(s->rgrGrid->row(), 2);
+        QVERIFY(JumpDCI010Param.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSettlement)
+#include "tst_settlement.moc"
