@@ -23,6 +23,7 @@ const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마
 const QStringList kNightAuditExempt{
     // read only
     "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_03", "PR_DZM000_92",
+    "PR_DCI020_02",
     // draw a number only; the save that uses it is refused
     "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
     // administration, bound to no business date
