@@ -1,5 +1,7 @@
 #include "DCI030.h"
 
+#include "DCH030.h"
+
 #include "app/base/Dispatch.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/GridFill.h"
@@ -148,6 +150,14 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
     } ticks[] = {{"btnSelectAll", "전체선택(F5)", Qt::Key_F5, 0},
                  {"btnSelectNone", "전체해제(F6)", Qt::Key_F6, 1},
                  {"btnSelectReverse", "선택반전(F7)", Qt::Key_F7, 2}};
+    QPushButton *byAmount = FormKit::createButton(panButtons, QStringLiteral("bbtTransByAmt"),
+                                                  QStringLiteral("금액매출이체(F10)"));
+    buttonRow()->insertWidget(0, byAmount);
+    const auto amount = [this] { RunAction([this] { bbtTransByAmtClick(); }); };
+    connect(byAmount, &QPushButton::clicked, this, amount);
+    connect(FormKit::addHotkey(this, QStringLiteral("popHotkeyTransByAmt"), QStringLiteral("금액매출이체"),
+                               QKeySequence(Qt::Key_F10)),
+            &QAction::triggered, this, amount);
     for (int i = 0; const auto &t : ticks) {
         QPushButton *b = FormKit::createButton(panButtons, QString::fromLatin1(t.name), QString::fromUtf8(t.text));
         buttonRow()->insertWidget(i++, b);
@@ -300,6 +310,15 @@ void TfrmDCI030::bbtSaveClick()
     bbtSearchClick();
     if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrFromRoom, false))
         back->setFocus(Qt::BacktabFocusReason);
+}
+
+void TfrmDCI030::bbtTransByAmtClick()
+{
+    if (IsNightAuditRunning(CurUpjangCode, GetTaskDate())) {
+        ShowErrorDialog(QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+        throw EAbort();
+    }
+    ShowAmountTransfer(edtFromRoom->text(), wlbFromGuestName->text(), edtToRoom->text(), wlbToGuestName->text());
 }
 
 void TfrmDCI030::bbtCancelClick()

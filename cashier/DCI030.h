@@ -48,6 +48,7 @@ protected:
     void bbtSaveClick() override;
     void bbtCancelClick() override;
     void setTicks(int mode);
+    void bbtTransByAmtClick();
 
 private:
     struct Stay

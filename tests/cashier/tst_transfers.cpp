@@ -6,6 +6,7 @@
 #include "TestDb.h"
 
 #include "app/base/Session.h"
+#include "cashier/DCH030.h"
 #include "cashier/DCI030.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -122,6 +123,78 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QVERIFY2(script.shown().value(0).startsWith(text), qPrintable(script.shown().value(0)));
         QCOMPARE(s->rgrFromRoom->rowCount(), 0);
+    }
+
+    // An amount of the sender's balance moves to a stay of this place as a transfer line,
+    // to one of another place as a room-deferred posting; the popup shows the balances.
+    void amountTransfer_data()
+    {
+        QTest::addColumn<QString>("toRoom");
+        QTest::addColumn<QStringList>("balances");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("same place") << "60405" << QStringList{"58,000", "0", "28,000", "30,000"}
+                                    << QStringList{"1001|R100000001|11|900|30000", "1001|R100000002|11|900|-30000"};
+        QTest::newRow("other place") << "30201" << QStringList{"58,000", "-55,000", "28,000", "-25,000"}
+                                     << QStringList{"1001|R100000001|11|900|30000", "1003|9900080001|1001|30000"};
+    }
+    void amountTransfer()
+    {
+        QFETCH(QString, toRoom);
+        QFETCH(QStringList, balances);
+        QFETCH(QStringList, rows);
+        ModalScript script;
+        script.expect("TfrmDCH030")
+            .run([&](QDialog &d) {
+                auto *p = static_cast<TfrmDCH030 *>(&d);
+                QCOMPARE((QStringList{p->wlbFromBalance->text(), p->wlbToBalance->text()}), balances.mid(0, 2));
+                typeInto(p->nedTransAmount, QStringLiteral("30000"));
+                QCOMPARE((QStringList{p->wlbFromAfter->text(), p->wlbToAfter->text()}), balances.mid(2, 2));
+                shoot(d, QStringLiteral("DCH030"));
+            })
+            .press("bbtOK")
+            .run([&](QDialog &d) {
+                auto *p = static_cast<TfrmDCH030 *>(&d);
+                QCOMPARE(p->wlbFromBalance->text(), balances.at(2)); // listed again, still open
+            })
+            .press("bbtClose");
+        script.expect("TfrmDZP050")
+            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("합산 정산")); })
+            .press("bbtOK");
+        expectOperatorPassword(script, kPassword);
+        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), toRoom, QString());
+        QCOMPARE(script.pending(), 0);
+        QStringList stored = TestDb::rows(QStringLiteral(
+            "SELECT UPJANG_CODE, RSV_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT FROM DC030MS WHERE PAY_CODE = '900'"
+            " ORDER BY UPJANG_CODE, RSV_NO"));
+        stored << TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS"
+                                              " WHERE RAISE_UPJANG_CODE = '1001'"));
+        QCOMPARE(stored, rows);
+    }
+
+    // Nothing, a negative amount and more than the sending balance are refused at OK.
+    void amountRefused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << "0" << "이체할 금액을(를) 입력하여 주십시요.";
+        QTest::newRow("negative") << "-5000" << "이체할 금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("beyond the balance") << "60000" << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+    }
+    void amountRefused()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, text);
+        ModalScript script;
+        script.expect("TfrmDCH030")
+            .run([&](QDialog &d) { typeInto(static_cast<TfrmDCH030 *>(&d)->nedTransAmount, amount); })
+            .press("bbtOK")
+            .press("bbtClose");
+        script.answer("bbtOk", "TfrmDZP911");
+        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60405"), QString());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), QStringList{text});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900'")),
+                 QStringList{"0"});
     }
 };
 
