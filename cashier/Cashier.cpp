@@ -12,5 +12,6 @@ void registerCashierScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DCI020"), [] { return new TfrmDCI020; });
     registry.add(QStringLiteral("DCI030"), [] { return new TfrmDCI030; });
     PopupOpeners().otherCharges = ShowOtherCharges;
+    PopupOpeners().chargeTransfer = ShowChargeTransfer;
     PopupOpeners().receiptIssue = ShowReceiptIssue;
 }

@@ -8,6 +8,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "common/StayLookup.h"
@@ -301,6 +302,8 @@ void TfrmDCI030::bbtSaveClick()
     });
     if (!SaveSucceeded)
         return;
+    if (m_popupVariant)
+        return;
     const QString from = edtFromRoom->text(), to = edtToRoom->text();
     TfrmDZI020::bbtCancelClick();
     rgrFromRoom->clearRows();
@@ -333,4 +336,76 @@ void TfrmDCI030::bbtCancelClick()
     m_to = {};
     rgrFromRoom->clearRows();
     rgrToRoom->clearRows();
+}
+
+// ---- the popup variant ----
+
+TfrmDCI031::TfrmDCI031(QWidget *parent, const QString &fromRoom, const QString &toRoom) : TfrmDCI030(parent)
+{
+    setObjectName(QStringLiteral("frmDCI031"));
+    m_popupVariant = true;
+    for (int c : {int(FromUpjang), int(FromRsvNo), int(FromManageNo), int(FromSeqNo), int(FromRaiseUpjang)})
+        rgrFromRoom->column(c).setVisible(false);
+    rgrGrid->setFooterVisible(false);
+    edtFromRoom->setText(fromRoom);
+    if (fromRoom != toRoom)
+        edtToRoom->setText(toRoom);
+}
+
+void TfrmDCI031::FormCreate()
+{
+    TfrmDCI030::FormCreate();
+    stbMessage->setPanelText(0, QStringLiteral("DCI030"));
+}
+
+void TfrmDCI031::SearchOnce()
+{
+    if (m_searched)
+        return;
+    m_searched = true;
+    if (edtFromRoom->text().trimmed().isEmpty() || edtToRoom->text().trimmed().isEmpty()) {
+        edtToRoom->setFocus();
+        return;
+    }
+    RunAction([this] { bbtSearchClick(); });
+}
+
+void TfrmDCI031::bbtSaveClick()
+{
+    TfrmDCI030::bbtSaveClick();
+    if (SaveSucceeded)
+        if (auto *d = qobject_cast<QDialog *>(parentWidget()))
+            d->accept();
+}
+
+void TfrmDCI031::bbtCloseClick()
+{
+    FormKit::requireUsable(bbtClose);
+    if (auto *d = qobject_cast<QDialog *>(parentWidget()))
+        d->reject();
+}
+
+TfrmDCI031Popup::TfrmDCI031Popup(const QString &fromRoom, const QString &toRoom)
+{
+    setObjectName(QStringLiteral("frmDCI031Popup"));
+    setWindowTitle(QStringLiteral("매출이체(PopUp)"));
+    resize(1000, 640);
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    screen = new TfrmDCI031(this, fromRoom, toRoom);
+    box->addWidget(screen);
+}
+
+bool TfrmDCI031Popup::event(QEvent *e)
+{
+    const bool result = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        screen->SearchOnce();
+    return result;
+}
+
+bool ShowChargeTransfer(const QString &fromRoom, const QString &toRoom)
+{
+    TfrmDCI031Popup popup(fromRoom, toRoom);
+    return RunModal(popup) == QDialog::Accepted;
 }

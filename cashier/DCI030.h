@@ -2,6 +2,8 @@
 
 #include "app/forms/DZI020.h"
 
+#include <QDialog>
+
 class TwEdit;
 class TwLabel;
 
@@ -50,6 +52,8 @@ protected:
     void setTicks(int mode);
     void bbtTransByAmtClick();
 
+    bool m_popupVariant = false;
+
 private:
     struct Stay
     {
@@ -59,3 +63,37 @@ private:
     Stay m_from, m_to;
     Query qryFromRoom, qryToRoom;
 };
+
+// "매출이체(PopUp)": the item transfer for two rooms, shown modally (OpenChargeTransfer). It
+// lists when both rooms are given and closes with OK once a transfer is committed.
+class TfrmDCI031 : public TfrmDCI030
+{
+    Q_OBJECT
+
+public:
+    TfrmDCI031(QWidget *parent, const QString &fromRoom, const QString &toRoom);
+    void SearchOnce();
+
+protected:
+    void FormCreate() override;
+    void bbtSaveClick() override;
+    void bbtCloseClick() override;
+
+private:
+    bool m_searched = false;
+};
+
+// The modal frame of the popup variant.
+class TfrmDCI031Popup : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmDCI031Popup(const QString &fromRoom, const QString &toRoom);
+    TfrmDCI031 *screen = nullptr;
+
+protected:
+    bool event(QEvent *e) override;
+};
+
+bool ShowChargeTransfer(const QString &fromRoom, const QString &toRoom);

@@ -5,7 +5,10 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "cashier/Cashier.h"
+#include "common/PopupWrappers.h"
 #include "cashier/DCH030.h"
 #include "cashier/DCI030.h"
 #include "platform/RealGrid.h"
@@ -71,6 +74,8 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ScreenRegistry registry;
+        registerCashierScreens(registry);
         storeLines();
     }
     void cleanup() { m_session.reset(); }
@@ -123,6 +128,23 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QVERIFY2(script.shown().value(0).startsWith(text), qPrintable(script.shown().value(0)));
         QCOMPARE(s->rgrFromRoom->rowCount(), 0);
+    }
+
+    // From the settlement: the popup lists both rooms and closes with OK after the transfer.
+    void popupVariant()
+    {
+        ModalScript script;
+        script.expect("TfrmDCI031Popup").run([](QDialog &d) {
+            auto *s = d.findChild<TfrmDCI030 *>();
+            QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI030"));
+            QCOMPARE(s->rgrFromRoom->rowCount(), 3);
+            clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 1);
+            press(s, Qt::Key_F2);
+        });
+        expectOperatorPassword(script, kPassword);
+        QVERIFY(OpenChargeTransfer(QStringLiteral("60201"), QStringLiteral("60405")));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(lines(QStringLiteral("DC020MS")).value(0), QStringLiteral("R100000001|1|D3002|XS|R100000002|1"));
     }
 
     // An amount of the sender's balance moves to a stay of this place as a transfer line,
