@@ -32,6 +32,7 @@ TfrmDCH030::TfrmDCH030(QWidget *owner) : TfrmZZH010(owner)
         e->setObjectName(QString::fromLatin1(edit));
         e->setMaxLength(10);
         e->setTag(11);
+        e->setMinimumWidth(60);
         e->setMaximumWidth(70);
         l = new TwLabel(criteria);
         l->setObjectName(QString::fromLatin1(label));

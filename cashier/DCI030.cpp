@@ -86,6 +86,7 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
         e->setObjectName(QString::fromLatin1(edit));
         e->setMaxLength(10);
         e->setTag(11);
+        e->setMinimumWidth(70);
         e->setMaximumWidth(90);
         l = new TwLabel(criteria);
         l->setObjectName(QString::fromLatin1(label));
