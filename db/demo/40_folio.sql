@@ -51,3 +51,14 @@ SELECT P.TASK_DATE, '1001', '01', '60302', 901, 'R100000003', 20000, 'Y', 'Y', '
        FN_ZA010MS_03('01098765432'), '111222333', P.TASK_DATE
   FROM DZ010MS P WHERE P.UPJANG_CODE = '1001'
 ON CONFLICT DO NOTHING;
+
+-- The itemised other charges of 아펜호텔 whose details are counted in the sub-item popup
+-- (기타요금등록: 미니바 Ctrl+F1, 세탁서비스 Ctrl+F2, 손망실 Ctrl+F3), and parking at a fixed price.
+INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
+                     MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, TYPE_CODE_1, SET_MENU1)
+VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', 0, '미니바(상세)', '미니바', 'MINIBAR', 'D3', 'Y'),
+       ('1001', 'D1008', '0', '1', '0', '0', '0', 0, '세탁(상세)', '세탁', 'LAUNDRY', 'D3', 'Y'),
+       ('1001', 'D1009', '0', '1', '0', '0', '0', 0, '손망실(상세)', '손망실', 'DAMAGE', 'D3', 'Y')
+ON CONFLICT DO NOTHING;
+UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455
+ WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004' AND UNIT_AMT = 0;
