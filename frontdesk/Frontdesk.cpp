@@ -1,6 +1,8 @@
 #include "Frontdesk.h"
 
 #include "DAI010.h"
+#include "DAI030.h"
+#include "DAI040.h"
 #include "DAH050.h"
 #include "DAH070.h"
 #include "DAH110.h"
@@ -20,10 +22,13 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DAI010"), [] { return new TfrmDAI010; });
     registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
     registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
+    registry.add(QStringLiteral("DAI030"), [] { return new TfrmDAI030; });
+    registry.add(QStringLiteral("DAI040"), [] { return new TfrmDAI040; });
 
     // The front desk's popups that the cashier and the night audit open.
     PopupOpeners().changeMainRoom = ShowChangeMainRoom;
     PopupOpeners().dailyRoomRates = ShowDailyRoomRates;
+    PopupOpeners().relatedRooms = ShowRelatedRooms;
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();
