@@ -165,8 +165,8 @@ void TfrmDAH100::buildControls()
     panRight->setObjectName(QStringLiteral("panRight"));
     auto *right = new QGridLayout(panRight);
     r = 0;
-    auto codeRow = [&](const QString &caption, const QString &field, int tag, TwEdit *&edit, QToolButton *&picker,
-                       TwLabel *&name, const QString &nameField) {
+    auto codeRow = [&](const QString &caption, const QString &field, int tag, TwEdit *&edit,
+                       QToolButton *&picker, TwLabel *&name, const QString &nameField) {
         right->addWidget(new QLabel(caption, panRight), r, 0);
         auto *row = new QHBoxLayout;
         row->setSpacing(2);
@@ -184,12 +184,12 @@ void TfrmDAH100::buildControls()
         row->addWidget(name, 1);
         right->addLayout(row, r++, 1);
     };
-    codeRow(QStringLiteral("* 객 실 유 형"), QStringLiteral("RoomType"), 13, edtRoomType, sbtSearchRoomType, wlbRoomType,
-            QStringLiteral("wlbRoomType"));
+    codeRow(QStringLiteral("* 객 실 유 형"), QStringLiteral("RoomType"), 13, edtRoomType, sbtSearchRoomType,
+            wlbRoomType, QStringLiteral("wlbRoomType"));
     edtRoomType->setCharCase(TwEdit::UpperCase);
     edtRoomType->setMaxLength(2);
-    codeRow(QStringLiteral("* 객 실 전 망"), QStringLiteral("RoomView"), 13, edtRoomView, sbtSearchRoomView, wlbRoomView,
-            QStringLiteral("wlbRoomView"));
+    codeRow(QStringLiteral("* 객 실 전 망"), QStringLiteral("RoomView"), 13, edtRoomView, sbtSearchRoomView,
+            wlbRoomView, QStringLiteral("wlbRoomView"));
     edtRoomView->setCharCase(TwEdit::UpperCase);
     edtRoomView->setMaxLength(2);
     codeRow(QStringLiteral("* 전 용 구 분"), QStringLiteral("ExclusiveCode"), 13, edtExclusiveCode,
@@ -199,8 +199,8 @@ void TfrmDAH100::buildControls()
     codeRow(QStringLiteral("* 회 원 번 호"), QStringLiteral("MemberNo"), 11, edtMemberNo, sbtSearchMemberNo,
             wlbMemberName, QStringLiteral("wlbMemberName"));
     edtMemberNo->setMaxLength(10);
-    codeRow(QStringLiteral("* 고 객 유 형"), QStringLiteral("GuestType"), 11, edtGuestType, sbtSearchGuestType,
-            wlbGuestType, QStringLiteral("wlbGuestType"));
+    codeRow(QStringLiteral("* 고 객 유 형"), QStringLiteral("GuestType"), 11, edtGuestType,
+            sbtSearchGuestType, wlbGuestType, QStringLiteral("wlbGuestType"));
     edtGuestType->setMaxLength(3);
     auto dateRow = [&](const QString &caption, const QString &name) {
         right->addWidget(new QLabel(caption, panRight), r, 0);
@@ -258,18 +258,19 @@ void TfrmDAH100::buildControls()
     lblInfo->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
     root->addWidget(lblInfo);
 
-    popHotKeyChangeRsv = FormKit::addHotkey(this, QStringLiteral("popHotKeyChangeRsv"), QStringLiteral("예약변경"),
-                                            QKeySequence(Qt::Key_F4));
+    popHotKeyChangeRsv = FormKit::addHotkey(this, QStringLiteral("popHotKeyChangeRsv"),
+                                            QStringLiteral("예약변경"), QKeySequence(Qt::Key_F4));
     popHotKeyNewRsv = FormKit::addHotkey(this, QStringLiteral("popHotKeyNewRsv"), QStringLiteral("예약분할"),
                                          QKeySequence(Qt::Key_F5));
-    popHotKeyCancelRsv = FormKit::addHotkey(this, QStringLiteral("popHotKeyCancelRsv"), QStringLiteral("예약취소"),
-                                            QKeySequence(Qt::Key_F6));
+    popHotKeyCancelRsv = FormKit::addHotkey(this, QStringLiteral("popHotKeyCancelRsv"),
+                                            QStringLiteral("예약취소"), QKeySequence(Qt::Key_F6));
     const std::pair<QToolButton *, Mode> buttons[] = {
         {sbtChangeRsv, Mode::Change}, {sbtNewRsv, Mode::Split}, {sbtCancelRsv, Mode::Cancel}};
     for (const auto &[button, m] : buttons)
         connect(button, &QToolButton::clicked, this, [this, m] { runHandler([&] { sbtNewRsvClick(m); }); });
-    const std::pair<QAction *, Mode> keys[] = {
-        {popHotKeyChangeRsv, Mode::Change}, {popHotKeyNewRsv, Mode::Split}, {popHotKeyCancelRsv, Mode::Cancel}};
+    const std::pair<QAction *, Mode> keys[] = {{popHotKeyChangeRsv, Mode::Change},
+                                               {popHotKeyNewRsv, Mode::Split},
+                                               {popHotKeyCancelRsv, Mode::Cancel}};
     for (const auto &[action, m] : keys)
         connect(action, &QAction::triggered, this, [this, m] {
             // a menu key works only where the popup is editing
@@ -289,8 +290,9 @@ void TfrmDAH100::buildControls()
     connect(sbtSearchMemberNo, &QToolButton::clicked, this, [this] { runHandler([&] { pickMember(); }); });
     // the popup's key handling leaves the focus changes to the form: the entries report
     // their exits here
-    for (QWidget *w : std::initializer_list<QWidget *>{edtRoomType, edtRoomView, edtMemberNo, edtGuestType,
-                                                       medCheckInDate, nedNights, medCheckOutDate, nedRoomCnt})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edtRoomType, edtRoomView, edtMemberNo, edtGuestType, medCheckInDate,
+                                          nedNights, medCheckOutDate, nedRoomCnt})
         w->installEventFilter(this);
     // whatever the member, the guest type stays editable
     connect(edtMemberNo, &QLineEdit::textChanged, this, [this] {
@@ -338,7 +340,8 @@ void TfrmDAH100::bbtSearchClick()
     qryQuery.setSql(QStringLiteral(
         "SELECT  A.RSV_NO, A.ROOM_TYPE, FN_GET_CODE_NAME(:AROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE_NAME,"
         "        A.ROOM_VIEW, FN_GET_CODE_NAME(:AROOM_VIEW, A.ROOM_VIEW) AS ROOM_VIEW_NAME,"
-        "        A.EXCLUSIVE_CODE, FN_GET_CODE_NAME(:AEXCLUSIVE_CODE, A.EXCLUSIVE_CODE) AS EXCLUSIVE_CODE_NAME,"
+        "        A.EXCLUSIVE_CODE, FN_GET_CODE_NAME(:AEXCLUSIVE_CODE, A.EXCLUSIVE_CODE) AS "
+        "EXCLUSIVE_CODE_NAME,"
         "        A.MEMBER_NO, B.MEMBER_NAME,"
         "        A.GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE_NAME,"
         "        A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE, A.ROOM_CNT, A.CHECKIN_ROOM_CNT"
@@ -352,7 +355,9 @@ void TfrmDAH100::bbtSearchClick()
     qryQuery.open();
     TfrmDZP000::bbtSearchClick();
 
-    auto f = [this](const char *name) { return qryQuery.isEmpty() ? QString() : qryQuery.fieldByName(QString::fromLatin1(name)).asString(); };
+    auto f = [this](const char *name) {
+        return qryQuery.isEmpty() ? QString() : qryQuery.fieldByName(QString::fromLatin1(name)).asString();
+    };
     auto n = [this](const char *name) {
         return qryQuery.isEmpty() ? 0 : int(qryQuery.fieldByName(QString::fromLatin1(name)).asInteger());
     };
@@ -436,7 +441,8 @@ void TfrmDAH100::setMode(Mode mode)
         edtRoomType->setFocus(Qt::OtherFocusReason);
         break;
     case Mode::Split:
-        lblInfo->setText(QStringLiteral("* 입력된 객실수만큼 새로운 예약을 생성합니다. (기존 예약에서는 빠짐)"));
+        lblInfo->setText(
+            QStringLiteral("* 입력된 객실수만큼 새로운 예약을 생성합니다. (기존 예약에서는 빠짐)"));
         edtRoomType->setFocus(Qt::OtherFocusReason);
         break;
     case Mode::Cancel:
@@ -462,7 +468,8 @@ void TfrmDAH100::sbtNewRsvClick(Mode mode)
         // a refused switch keeps the mode that was selected
         auto keep = [this] { setMode(m_mode); };
         if (hasGondolaBooking()) {
-            ShowInfoDialog(QStringLiteral("현재 곤도라 예약번호가 있습니다. 곤도라예약도 취소 하시겠습니까? "));
+            ShowInfoDialog(
+                QStringLiteral("현재 곤도라 예약번호가 있습니다. 곤도라예약도 취소 하시겠습니까? "));
             keep();
             throw EAbort();
         }
@@ -478,7 +485,8 @@ void TfrmDAH100::sbtNewRsvClick(Mode mode)
 // A box that takes the focus away is no exit from the field.
 bool TfrmDAH100::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(e)->reason() == Qt::ActiveWindowFocusReason)
+    if (e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(e)->reason() == Qt::ActiveWindowFocusReason)
         return QDialog::eventFilter(watched, e);
     return TfrmDZP000::eventFilter(watched, e);
 }
@@ -509,10 +517,12 @@ void TfrmDAH100::fieldExit(QWidget *sender)
     if (!sender || isSearchMode())
         return;
     if (sender == edtRoomType) {
-        wlbRoomType->setText(GetCodeName(QStringLiteral("DA009"), edtRoomType->text().trimmed(), true, m_upjang));
+        wlbRoomType->setText(
+            GetCodeName(QStringLiteral("DA009"), edtRoomType->text().trimmed(), true, m_upjang));
         track(edtRoomType, edtRoomType->text().trimmed() != m_ori.roomType);
     } else if (sender == edtRoomView) {
-        wlbRoomView->setText(GetCodeName(QStringLiteral("DA004"), edtRoomView->text().trimmed(), true, m_upjang));
+        wlbRoomView->setText(
+            GetCodeName(QStringLiteral("DA004"), edtRoomView->text().trimmed(), true, m_upjang));
         track(edtRoomView, edtRoomView->text().trimmed() != m_ori.roomView);
     } else if (sender == edtMemberNo) {
         const QString typed = NormalizeNo10(edtMemberNo->text().trimmed());
@@ -530,7 +540,8 @@ void TfrmDAH100::fieldExit(QWidget *sender)
     } else if (sender == edtGuestType) {
         wlbGuestType->setText(GetCodeName(QStringLiteral("Z0006"), edtGuestType->text().trimmed()));
         track(edtGuestType, edtGuestType->text().trimmed() != m_ori.guestType);
-        if (edtMemberNo->text().startsWith(QLatin1String("00")) && edtGuestType->text() != QLatin1String("398")) {
+        if (edtMemberNo->text().startsWith(QLatin1String("00")) &&
+            edtGuestType->text() != QLatin1String("398")) {
             ShowInfoDialog(QStringLiteral("변경 가능한 고객유형이 아닙니다."));
             edtGuestType->setFocus(Qt::OtherFocusReason);
         }
@@ -551,8 +562,9 @@ void TfrmDAH100::fieldExit(QWidget *sender)
 
 void TfrmDAH100::pickCode(const QString &head, TwEdit *edit, TwLabel *name, bool upjangFilter)
 {
-    QToolButton *button = head == u"DA009" ? sbtSearchRoomType : head == u"DA004" ? sbtSearchRoomView
-                                                                                    : sbtSearchGuestType;
+    QToolButton *button = head == u"DA009"   ? sbtSearchRoomType
+                          : head == u"DA004" ? sbtSearchRoomView
+                                             : sbtSearchGuestType;
     if (!button->isEnabled())
         return;
     QString code = edit->text(), codeName = name->text();
@@ -627,25 +639,27 @@ bool TfrmDAH100::CheckInput()
     const int checkedIn = m_ori.checkinRoomCnt;
     if (m_mode == Mode::Change) {
         if (rooms < checkedIn)
-            refuse(QStringLiteral("이미 ") + plainNumber(checkedIn) + QStringLiteral("개의 객실의 입실되어 있습니다.")
-                       + QStringLiteral("\r\r") + QStringLiteral("변경가능한 객실수는 '") + plainNumber(checkedIn)
-                       + QStringLiteral("'부터 ") + plainNumber(999) + QStringLiteral("'입니다."),
+            refuse(QStringLiteral("이미 ") + plainNumber(checkedIn) +
+                       QStringLiteral("개의 객실의 입실되어 있습니다.") + QStringLiteral("\r\r") +
+                       QStringLiteral("변경가능한 객실수는 '") + plainNumber(checkedIn) +
+                       QStringLiteral("'부터 ") + plainNumber(999) + QStringLiteral("'입니다."),
                    nedRoomCnt);
     } else {
         const int upper = std::min(m_ori.roomCnt - checkedIn, m_ori.roomCnt - 1);
         const QString range =
             QStringLiteral("변경가능한 객실수는 '1' 부터 ") + plainNumber(upper) + QStringLiteral("'입니다.");
         if (rooms > m_ori.roomCnt - checkedIn)
-            refuse(QStringLiteral("이미 ") + plainNumber(checkedIn) + QStringLiteral("개의 객실의 입실되어 있습니다.")
-                       + QStringLiteral("\r\r") + range,
+            refuse(QStringLiteral("이미 ") + plainNumber(checkedIn) +
+                       QStringLiteral("개의 객실의 입실되어 있습니다.") + QStringLiteral("\r\r") + range,
                    nedRoomCnt);
         if (rooms >= m_ori.roomCnt)
             refuse(range, nedRoomCnt);
     }
     const int assigned = assignedRooms();
     if (rooms < assigned)
-        refuse(QStringLiteral("해당 예약번호에는 '") + plainNumber(assigned) + QStringLiteral("'개의 객실이 Assign되어 있습니다.")
-                   + QStringLiteral("\r\r") + QStringLiteral("변경할 객실수는 Assgin된 객실수보다 같거나 커야합니다."),
+        refuse(QStringLiteral("해당 예약번호에는 '") + plainNumber(assigned) +
+                   QStringLiteral("'개의 객실이 Assign되어 있습니다.") + QStringLiteral("\r\r") +
+                   QStringLiteral("변경할 객실수는 Assgin된 객실수보다 같거나 커야합니다."),
                nedRoomCnt);
     return true;
 }
@@ -669,14 +683,16 @@ void TfrmDAH100::bbtOKClick()
     const int rooms = int(nedRoomCnt->value().toInt64());
     if (m_mode != Mode::Cancel) {
         CheckInput();
-        const QString question =
-            m_mode == Mode::Change
-                ? QStringLiteral("해당 예약의 객실수를 '") + plainNumber(rooms) + QStringLiteral("'개로 변경합니다.")
-                      + QStringLiteral("\r\r") + QStringLiteral("계속하시겠습니까?")
-                : QStringLiteral("기존 예약사항의 객실수를 '") + plainNumber(m_ori.roomCnt - rooms)
-                      + QStringLiteral("'개로 변경됩니다.") + QStringLiteral("\r") + QStringLiteral("신규 예약으로 '")
-                      + plainNumber(rooms) + QStringLiteral("'개의 객실이 예약됩니다") + QStringLiteral("\r\r")
-                      + QStringLiteral("계속하시겠습니까?");
+        const QString question = m_mode == Mode::Change
+                                     ? QStringLiteral("해당 예약의 객실수를 '") + plainNumber(rooms) +
+                                           QStringLiteral("'개로 변경합니다.") + QStringLiteral("\r\r") +
+                                           QStringLiteral("계속하시겠습니까?")
+                                     : QStringLiteral("기존 예약사항의 객실수를 '") +
+                                           plainNumber(m_ori.roomCnt - rooms) +
+                                           QStringLiteral("'개로 변경됩니다.") + QStringLiteral("\r") +
+                                           QStringLiteral("신규 예약으로 '") + plainNumber(rooms) +
+                                           QStringLiteral("'개의 객실이 예약됩니다") +
+                                           QStringLiteral("\r\r") + QStringLiteral("계속하시겠습니까?");
         if (!AskDialog(question))
             throw EAbort();
     } else {
@@ -687,7 +703,7 @@ void TfrmDAH100::bbtOKClick()
         throw EAbort();
 
     const QString fullRsvNo = MakeNo99(edtRsvNo->text().trimmed());
-    const QString editStatus = m_mode == Mode::Change ? QStringLiteral("1")
+    const QString editStatus = m_mode == Mode::Change  ? QStringLiteral("1")
                                : m_mode == Mode::Split ? QStringLiteral("2")
                                                        : QStringLiteral("3");
     QString newRsvNo;
@@ -734,10 +750,10 @@ void TfrmDAH100::bbtOKClick()
         ShowInfoDialog(QStringLiteral("예약사항이 변경되었습니다."));
         break;
     case Mode::Split:
-        ShowInfoDialog(QStringLiteral("기존 예약번호 ") + edtRsvNo->text() + QStringLiteral("의 예약사항이 변경되었습니다.")
-                       + QStringLiteral("\r\r") + QStringLiteral("새로운 예약사항이 생성되었습니다.")
-                       + QStringLiteral("\r\r\r\r") + QStringLiteral("신규예약번호 : ")
-                       + QString::number(newRsvNo.mid(2, 8).toLongLong()));
+        ShowInfoDialog(QStringLiteral("기존 예약번호 ") + edtRsvNo->text() +
+                       QStringLiteral("의 예약사항이 변경되었습니다.") + QStringLiteral("\r\r") +
+                       QStringLiteral("새로운 예약사항이 생성되었습니다.") + QStringLiteral("\r\r\r\r") +
+                       QStringLiteral("신규예약번호 : ") + QString::number(newRsvNo.mid(2, 8).toLongLong()));
         break;
     case Mode::Cancel:
         ShowInfoDialog(QStringLiteral("예약이 취소되었습니다."));
@@ -749,7 +765,8 @@ void TfrmDAH100::bbtOKClick()
 void TfrmDAH100::bbtCloseClick()
 {
     TfrmDZP000::bbtCloseClick();
-    if (!m_changed.isEmpty() && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
+    if (!m_changed.isEmpty() &&
+        !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
         throw EAbort();
 }
 

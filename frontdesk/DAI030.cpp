@@ -91,23 +91,23 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyAdd->setShortcut({});
     popHotkeyDelete->setShortcut({});
 
-    rgrGrid->setColumnSpecs({QStringLiteral("영업장코드;hidden;readonly"),
-                             QStringLiteral("예약번호;hidden;readonly"),
-                             QStringLiteral("관리번호;hidden;readonly"),
-                             QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
-                             QStringLiteral("투숙객명;width=100;readonly"),
-                             QStringLiteral("객실유형;width=60;readonly;align=center"),
-                             QStringLiteral("메인객실;width=60;readonly;check=Y/N;align=center"),
-                             QStringLiteral("회원번호;width=90;readonly;align=center"),
-                             QStringLiteral("회원성명;width=90;readonly"),
-                             QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("박수;width=35;readonly;align=right"),
-                             QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("선수금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-                             QStringLiteral("기준요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-                             QStringLiteral("할인율;width=50;readonly;type=num;align=right"),
-                             QStringLiteral("객실요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-                             QStringLiteral("사생활보호;width=70;readonly;check=Y/N;align=center")});
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("영업장코드;hidden;readonly"), QStringLiteral("예약번호;hidden;readonly"),
+         QStringLiteral("관리번호;hidden;readonly"),
+         QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
+         QStringLiteral("투숙객명;width=100;readonly"),
+         QStringLiteral("객실유형;width=60;readonly;align=center"),
+         QStringLiteral("메인객실;width=60;readonly;check=Y/N;align=center"),
+         QStringLiteral("회원번호;width=90;readonly;align=center"),
+         QStringLiteral("회원성명;width=90;readonly"),
+         QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+         QStringLiteral("박수;width=35;readonly;align=right"),
+         QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+         QStringLiteral("선수금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("기준요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("할인율;width=50;readonly;type=num;align=right"),
+         QStringLiteral("객실요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("사생활보호;width=70;readonly;check=Y/N;align=center")});
     rgrGrid->setFooterVisible(true);
     rgrGrid->setReadOnly(true);
 
@@ -137,11 +137,11 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
     rgrSource = makeList(QStringLiteral("rgrSource"));
     rgrDest = makeList(QStringLiteral("rgrDest"));
     grid->addWidget(rgrSource, 1, 0);
-    const TwoLists::MoveButtons moves = TwoLists::build(
-        this, grid, 1, 1,
-        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"), QStringLiteral("popAddOne"),
-         QStringLiteral("popAddAll")},
-        [this](bool in, bool all) { move(in, all); });
+    const TwoLists::MoveButtons moves =
+        TwoLists::build(this, grid, 1, 1,
+                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"),
+                         QStringLiteral("popAddOne"), QStringLiteral("popAddAll")},
+                        [this](bool in, bool all) { move(in, all); });
     sbtRemoveAll = moves.removeAll;
     sbtRemoveOne = moves.removeOne;
     sbtAddOne = moves.addOne;
@@ -153,16 +153,17 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
         if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
             left->addWidget(lists, 2);
 
-    bbtAutoTrans = FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"), QStringLiteral("매출이체설정(F9)"));
-    bbtChangeMainRoom =
-        FormKit::createButton(panButtons, QStringLiteral("bbtChangeMainRoom"), QStringLiteral("메인객실변경(F10)"));
+    bbtAutoTrans =
+        FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"), QStringLiteral("매출이체설정(F9)"));
+    bbtChangeMainRoom = FormKit::createButton(panButtons, QStringLiteral("bbtChangeMainRoom"),
+                                              QStringLiteral("메인객실변경(F10)"));
     buttonRow()->insertWidget(0, bbtChangeMainRoom);
     buttonRow()->insertWidget(0, bbtAutoTrans);
 
-    QAction *autoTrans = FormKit::addHotkey(this, QStringLiteral("popAutoTrans"), QStringLiteral("매출이체설정"),
-                                            QKeySequence(Qt::Key_F9));
-    QAction *mainRoom = FormKit::addHotkey(this, QStringLiteral("popChangeMainRoom"), QStringLiteral("메인객실변경"),
-                                           QKeySequence(Qt::Key_F10));
+    QAction *autoTrans = FormKit::addHotkey(this, QStringLiteral("popAutoTrans"),
+                                            QStringLiteral("매출이체설정"), QKeySequence(Qt::Key_F9));
+    QAction *mainRoom = FormKit::addHotkey(this, QStringLiteral("popChangeMainRoom"),
+                                           QStringLiteral("메인객실변경"), QKeySequence(Qt::Key_F10));
     FormKit::bind(autoTrans, &QAction::triggered, this, &TfrmDAI030::bbtAutoTransClick);
     FormKit::bind(bbtAutoTrans, &QPushButton::clicked, this, &TfrmDAI030::bbtAutoTransClick);
     FormKit::bind(mainRoom, &QAction::triggered, this, &TfrmDAI030::bbtChangeMainRoomClick);
@@ -194,7 +195,8 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
         " AND     A.MASTER_NO   = B.MASTER_NO"
         " AND     C.USE_DATE    = DECODE(B.CHECKIN_TYPE, :ACHECKIN_TYPE_IWOL, :ATASK_DATE,"
         "                                DECODE(B.CHECKOUT_DATE, :ATASK_DATE,"
-        "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), :ATASK_DATE))"
+        "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), "
+        ":ATASK_DATE))"
         " AND     C.UPJANG_CODE = B.UPJANG_CODE"
         " AND     C.RSV_NO      = B.RSV_NO"
         " AND     C.MANAGE_NO   = B.MANAGE_NO"
@@ -270,17 +272,19 @@ void TfrmDAI030::bbtSearchClick()
     if (m_rsvNo + u'-' + m_manageNo != m_masterNo) {
         Query &q = frmZZD000->qryQuery;
         q.close();
-        q.setSql(QStringLiteral("SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.ROOM_TYPE, A.GUEST_NAME,"
-                                "        A.CHECKIN_DATE,"
-                                "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-                                "        A.CHECKOUT_DATE,")
-                 + QString::fromUtf8(kMainRoom)
-                 + QStringLiteral("        A.MASTER_NO, 'R' AS POS"
-                                  " FROM    DA010MS A"
-                                  " WHERE   A.MASTER_NO   = :AMASTER_NO"
-                                  " AND     A.MAIN_YN     = 'N'"
-                                  " AND     A.OUT_YN      = 'N'"
-                                  " ORDER BY A.ROOM_NO"));
+        q.setSql(QStringLiteral(
+                     "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.ROOM_TYPE, A.GUEST_NAME,"
+                     "        A.CHECKIN_DATE,"
+                     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS "
+                     "NIGHTS,"
+                     "        A.CHECKOUT_DATE,") +
+                 QString::fromUtf8(kMainRoom) +
+                 QStringLiteral("        A.MASTER_NO, 'R' AS POS"
+                                " FROM    DA010MS A"
+                                " WHERE   A.MASTER_NO   = :AMASTER_NO"
+                                " AND     A.MAIN_YN     = 'N'"
+                                " AND     A.OUT_YN      = 'N'"
+                                " ORDER BY A.ROOM_NO"));
         q.bind(u"AMASTER_NO", m_masterNo);
         FillGridFromQuery(*rgrDest, q);
         for (int r = 0; r < rgrDest->rowCount(); ++r)
@@ -302,26 +306,28 @@ void TfrmDAI030::loadSource()
     QStringList plain;
     for (const QString &quoted : m_rooms)
         plain << quoted.mid(1, quoted.size() - 2);
-    q.setSql(QStringLiteral("SELECT  A.UPJANG_CODE,"
-                            "        A.RSV_NO,"
-                            "        A.MANAGE_NO,"
-                            "        A.ROOM_NO,"
-                            "        A.ROOM_TYPE,"
-                            "        A.GUEST_NAME,"
-                            "        A.CHECKIN_DATE,"
-                            "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-                            "        A.CHECKOUT_DATE,")
-             + QString::fromUtf8(kMainRoom)
-             + QStringLiteral("        COALESCE(A.MASTER_NO, A.RSV_NO || '-' || A.MANAGE_NO) AS MASTER_NO,"
-                              "        'L' AS POS"
-                              " FROM    DA010MS A"
-                              " WHERE   A.UPJANG_CODE  = :AUPJANG_CODE"
-                              " AND     A.CHECKIN_DATE >= TO_CHAR(CURRENT_DATE - 100, 'YYYYMMDD')"
-                              " AND     COALESCE(A.MASTER_NO, '') <> :AMASTER_NO"
-                              " AND     A.MAIN_YN     = 'N'"
-                              " AND     A.OUT_YN      = 'N'"
-                              " AND     NOT (A.ROOM_NO = ANY (STRING_TO_ARRAY(:AROOM_LIST, ',')))"
-                              " ORDER BY A.ROOM_NO"));
+    q.setSql(
+        QStringLiteral(
+            "SELECT  A.UPJANG_CODE,"
+            "        A.RSV_NO,"
+            "        A.MANAGE_NO,"
+            "        A.ROOM_NO,"
+            "        A.ROOM_TYPE,"
+            "        A.GUEST_NAME,"
+            "        A.CHECKIN_DATE,"
+            "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+            "        A.CHECKOUT_DATE,") +
+        QString::fromUtf8(kMainRoom) +
+        QStringLiteral("        COALESCE(A.MASTER_NO, A.RSV_NO || '-' || A.MANAGE_NO) AS MASTER_NO,"
+                       "        'L' AS POS"
+                       " FROM    DA010MS A"
+                       " WHERE   A.UPJANG_CODE  = :AUPJANG_CODE"
+                       " AND     A.CHECKIN_DATE >= TO_CHAR(CURRENT_DATE - 100, 'YYYYMMDD')"
+                       " AND     COALESCE(A.MASTER_NO, '') <> :AMASTER_NO"
+                       " AND     A.MAIN_YN     = 'N'"
+                       " AND     A.OUT_YN      = 'N'"
+                       " AND     NOT (A.ROOM_NO = ANY (STRING_TO_ARRAY(:AROOM_LIST, ',')))"
+                       " ORDER BY A.ROOM_NO"));
     q.bind(u"AUPJANG_CODE", cboUpjang->value())
         .bind(u"AMASTER_NO", m_masterNo)
         .bind(u"AROOM_LIST", plain.isEmpty() ? QStringLiteral(",") : plain.join(u','));
@@ -350,8 +356,8 @@ void TfrmDAI030::updateMoveState()
     sbtAddAll->setEnabled(loaded && rgrSource->rowCount() > 0);
     sbtRemoveOne->setEnabled(loaded && rgrDest->rowCount() > 0);
     sbtRemoveAll->setEnabled(loaded && rgrDest->rowCount() > 0);
-    bbtChangeMainRoom->setEnabled(loaded && !m_popup && !moved() && rgrGrid->rowCount() > 1
-                                  && rgrGrid->cellValue(SRoomNo, 0).size() != 10);
+    bbtChangeMainRoom->setEnabled(loaded && !m_popup && !moved() && rgrGrid->rowCount() > 1 &&
+                                  rgrGrid->cellValue(SRoomNo, 0).size() != 10);
 }
 
 void TfrmDAI030::rgrGridRowEnter()

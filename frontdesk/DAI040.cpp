@@ -33,9 +33,11 @@ QStringList assignRoomSpecs(bool total)
                       QStringLiteral("유형;width=36;readonly;align=center"),
                       QStringLiteral("전망;width=36;readonly;align=center"),
                       QStringLiteral("상태;width=36;readonly;align=center"),
-                      total ? QStringLiteral("상태2;hidden;readonly") : QStringLiteral("상태2;width=40;readonly;align=center"),
+                      total ? QStringLiteral("상태2;hidden;readonly")
+                            : QStringLiteral("상태2;width=40;readonly;align=center"),
                       QStringLiteral("투숙객명;width=90;readonly")};
-    specs << (total ? QStringLiteral("담당자;width=70;readonly") : QStringLiteral("Position;hidden;readonly"));
+    specs << (total ? QStringLiteral("담당자;width=70;readonly")
+                    : QStringLiteral("Position;hidden;readonly"));
     return specs;
 }
 
@@ -73,13 +75,15 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
         crow->addWidget(picker);
         if (name) {
             *name = new TwLabel(criteria);
-            (*name)->setObjectName(QStringLiteral("wlb") + (field == u"EventNo" ? QStringLiteral("EventName")
-                                                                                : QStringLiteral("MemberName")));
+            (*name)->setObjectName(QStringLiteral("wlb") + (field == u"EventNo"
+                                                                ? QStringLiteral("EventName")
+                                                                : QStringLiteral("MemberName")));
             (*name)->setFixedWidth(110);
             crow->addWidget(*name);
         }
     };
-    numberField(QStringLiteral("연 회 번 호"), QStringLiteral("EventNo"), edtEventNo, sbtSearchEventNo, &wlbEventName);
+    numberField(QStringLiteral("연 회 번 호"), QStringLiteral("EventNo"), edtEventNo, sbtSearchEventNo,
+                &wlbEventName);
     numberField(QStringLiteral("예 약 번 호"), QStringLiteral("RsvNo"), edtRsvNo, sbtSearchRsvNo, nullptr);
     numberField(QStringLiteral("회 원 번 호"), QStringLiteral("MemberNo"), edtMemberNo, sbtSearchMemberNo,
                 &wlbMemberName);
@@ -149,11 +153,11 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     rgrDest = makeList(QStringLiteral("rgrDest"), false);
     rgrTotal = makeList(QStringLiteral("rgrTotal"), true);
     grid->addWidget(rgrSource, 1, 0);
-    const TwoLists::MoveButtons moves = TwoLists::build(
-        this, grid, 1, 1,
-        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemove"), QStringLiteral("popAdd"),
-         QStringLiteral("AddAll")},
-        [this](bool in, bool all) { move(in, all); });
+    const TwoLists::MoveButtons moves =
+        TwoLists::build(this, grid, 1, 1,
+                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemove"),
+                         QStringLiteral("popAdd"), QStringLiteral("AddAll")},
+                        [this](bool in, bool all) { move(in, all); });
     sbtRemoveAll = moves.removeAll;
     sbtRemoveOne = moves.removeOne;
     sbtAddOne = moves.addOne;
@@ -177,8 +181,8 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
 
     QAction *print = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"),
                                         QKeySequence(Qt::Key_F11));
-    QAction *preview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"), QStringLiteral("미리보기"),
-                                          QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    QAction *preview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"),
+                                          QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
     connect(print, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
     connect(bbtPrint, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
     connect(preview, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
@@ -278,13 +282,13 @@ QString TfrmDAI040::criterionSql(bool inner) const
     const QString pad = inner ? QStringLiteral("        ") : QString();
     switch (m_criterion) {
     case Criterion::Event:
-        return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad
-               + (inner ? QStringLiteral(" AND     RSV_GUBUN = :ARSV_GUBUN_GROUP")
-                        : QStringLiteral(" AND     RSV_GUBUN = :AGROUP_CODE"));
+        return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad +
+               (inner ? QStringLiteral(" AND     RSV_GUBUN = :ARSV_GUBUN_GROUP")
+                      : QStringLiteral(" AND     RSV_GUBUN = :AGROUP_CODE"));
     case Criterion::Member:
-        return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad
-               + (inner ? QStringLiteral(" AND     RSV_GUBUN <> :ARSV_GUBUN_GROUP")
-                        : QStringLiteral(" AND     RSV_GUBUN <> :AGROUP_CODE"));
+        return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad +
+               (inner ? QStringLiteral(" AND     RSV_GUBUN <> :ARSV_GUBUN_GROUP")
+                      : QStringLiteral(" AND     RSV_GUBUN <> :AGROUP_CODE"));
     case Criterion::Reservation:
         return pad + QStringLiteral(" AND     RSV_NO  = :ARSV_NO");
     case Criterion::None:
@@ -330,20 +334,21 @@ void TfrmDAI040::bbtSearchClick()
         m_criterionValue = MakeNo99(rsv);
     }
     qryQuery.close();
-    qryQuery.setSql(QStringLiteral("SELECT  TO_CHAR(TO_NUMBER(SUBSTR(RSV_NO, 3, 8))) AS RSV_NO,"
-                                   "        GUEST_NAME, ROOM_TYPE, ROOM_VIEW, ROOM_CNT,"
-                                   "        (SELECT COUNT(*) FROM DA100MS"
-                                   "         WHERE RSV_NO = C.RSV_NO AND TASK_DATE = C.CHECKIN_DATE AND BLOCK_STAT = 'A')"
-                                   "        AS BLOCK_CNT,"
-                                   "        CHECKIN_ROOM_CNT, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, MEMBER_NO,"
-                                   "        FN_BB010MS_01(MEMBER_NO) AS MEMBER_NAME,"
-                                   "        ACCEPT_NAME,"
-                                   "        DECODE(RSV_GUBUN, :AGROUP_CODE, 'Y', 'N') AS GROUP_YN,"
-                                   "        RSV_NO AS REAL_RSV_NO"
-                                   " FROM    CA010MS C"
-                                   " WHERE   UPJANG_CODE = :AUPJANG_CODE"
-                                   " AND     STATUS_CODE IN  ('R', 'U')")
-                    + criterionSql(false) + QStringLiteral(" ORDER BY RSV_NO"));
+    qryQuery.setSql(
+        QStringLiteral("SELECT  TO_CHAR(TO_NUMBER(SUBSTR(RSV_NO, 3, 8))) AS RSV_NO,"
+                       "        GUEST_NAME, ROOM_TYPE, ROOM_VIEW, ROOM_CNT,"
+                       "        (SELECT COUNT(*) FROM DA100MS"
+                       "         WHERE RSV_NO = C.RSV_NO AND TASK_DATE = C.CHECKIN_DATE AND BLOCK_STAT = 'A')"
+                       "        AS BLOCK_CNT,"
+                       "        CHECKIN_ROOM_CNT, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, MEMBER_NO,"
+                       "        FN_BB010MS_01(MEMBER_NO) AS MEMBER_NAME,"
+                       "        ACCEPT_NAME,"
+                       "        DECODE(RSV_GUBUN, :AGROUP_CODE, 'Y', 'N') AS GROUP_YN,"
+                       "        RSV_NO AS REAL_RSV_NO"
+                       " FROM    CA010MS C"
+                       " WHERE   UPJANG_CODE = :AUPJANG_CODE"
+                       " AND     STATUS_CODE IN  ('R', 'U')") +
+        criterionSql(false) + QStringLiteral(" ORDER BY RSV_NO"));
     qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode).bind(u"AGROUP_CODE", QStringLiteral("03"));
     bindCriterion(qryQuery, QStringLiteral("ARSV_NO"));
     m_loadedRow = -1;
@@ -396,23 +401,23 @@ void TfrmDAI040::loadLists()
     const QString guest = rgrGrid->cellValue(RGuestName, r);
     const QString checkin = rgrGrid->cellValue(RCheckinDate, r);
     const QString checkout = rgrGrid->cellValue(RCheckoutDate, r);
-    const QString exclusiveYn =
-        QStringLiteral("        DECODE(B.EXCLUSIVE_CODE, :AEXCLUSIVE_CODE_NORMAL, ' ', :AEXCLUSIVE_STR) AS EXCLUSIVE_YN,");
+    const QString exclusiveYn = QStringLiteral(
+        "        DECODE(B.EXCLUSIVE_CODE, :AEXCLUSIVE_CODE_NORMAL, ' ', :AEXCLUSIVE_STR) AS EXCLUSIVE_YN,");
     Query &q = frmZZD000->qryQuery;
 
     if (m_loadedRow != r) {
         q.close();
-        q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn
-                 + QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
-                                  "        A.REMARKS AS GUEST_NAME, 'R' AS POS"
-                                  " FROM    DA100MS A, DZ020MS B, CA010MS C"
-                                  " WHERE   A.RSV_NO      = :ARSV_NO"
-                                  " AND     C.RSV_NO      = A.RSV_NO"
-                                  " AND     A.TASK_DATE   = C.CHECKIN_DATE"
-                                  " AND     A.BLOCK_STAT  = 'A'"
-                                  " AND     B.UPJANG_CODE = C.UPJANG_CODE"
-                                  " AND     B.ROOM_NO     = A.ROOM_NO"
-                                  " ORDER BY A.ROOM_NO"));
+        q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
+                 QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
+                                "        A.REMARKS AS GUEST_NAME, 'R' AS POS"
+                                " FROM    DA100MS A, DZ020MS B, CA010MS C"
+                                " WHERE   A.RSV_NO      = :ARSV_NO"
+                                " AND     C.RSV_NO      = A.RSV_NO"
+                                " AND     A.TASK_DATE   = C.CHECKIN_DATE"
+                                " AND     A.BLOCK_STAT  = 'A'"
+                                " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+                                " AND     B.ROOM_NO     = A.ROOM_NO"
+                                " ORDER BY A.ROOM_NO"));
         q.bind(u"ARSV_NO", rsvNo)
             .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
             .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
@@ -424,29 +429,30 @@ void TfrmDAI040::loadLists()
     }
 
     q.close();
-    q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn
-             + QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
-                              "        CAST(:AGUEST_NAME AS TEXT) AS GUEST_NAME,"
-                              "        'L' AS POS"
-                              " FROM    ("
-                              "        SELECT  ROOM_NO"
-                              "        FROM    DZ020MS"
-                              "        WHERE   UPJANG_CODE           LIKE :AUPJANG_CODE"
-                              "        AND     SUBSTR(ROOM_NO, 1, 2) LIKE :ADONG"
-                              "        AND     SUBSTR(ROOM_NO, 3, 1) LIKE :AFLOOR"
-                              "        AND     ROOM_TYPE             LIKE :AROOM_TYPE_CODE"
-                              "        AND     ROOM_VIEW             LIKE :AROOM_VIEW_CODE"
-                              "        AND     NOT (ROOM_NO = ANY (STRING_TO_ARRAY(:AROOM_LIST, ',')))"
-                              "        EXCEPT"
-                              "        SELECT  ROOM_NO"
-                              "        FROM    DA100MS"
-                              "        WHERE   ROOM_NO > ' '"
-                              "        AND     TASK_DATE BETWEEN :ACHECKIN_DATE"
-                              "                AND TO_CHAR(TO_DATE(:ACHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
-                              " ) A, DZ020MS B"
-                              " WHERE   A.ROOM_NO     = B.ROOM_NO"
-                              " AND     B.UPJANG_CODE = :AUPJANG_CODE"
-                              " ORDER BY A.ROOM_NO"));
+    q.setSql(
+        QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
+        QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
+                       "        CAST(:AGUEST_NAME AS TEXT) AS GUEST_NAME,"
+                       "        'L' AS POS"
+                       " FROM    ("
+                       "        SELECT  ROOM_NO"
+                       "        FROM    DZ020MS"
+                       "        WHERE   UPJANG_CODE           LIKE :AUPJANG_CODE"
+                       "        AND     SUBSTR(ROOM_NO, 1, 2) LIKE :ADONG"
+                       "        AND     SUBSTR(ROOM_NO, 3, 1) LIKE :AFLOOR"
+                       "        AND     ROOM_TYPE             LIKE :AROOM_TYPE_CODE"
+                       "        AND     ROOM_VIEW             LIKE :AROOM_VIEW_CODE"
+                       "        AND     NOT (ROOM_NO = ANY (STRING_TO_ARRAY(:AROOM_LIST, ',')))"
+                       "        EXCEPT"
+                       "        SELECT  ROOM_NO"
+                       "        FROM    DA100MS"
+                       "        WHERE   ROOM_NO > ' '"
+                       "        AND     TASK_DATE BETWEEN :ACHECKIN_DATE"
+                       "                AND TO_CHAR(TO_DATE(:ACHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+                       " ) A, DZ020MS B"
+                       " WHERE   A.ROOM_NO     = B.ROOM_NO"
+                       " AND     B.UPJANG_CODE = :AUPJANG_CODE"
+                       " ORDER BY A.ROOM_NO"));
     q.bind(u"ADONG", cboDong->value() + u'%')
         .bind(u"AFLOOR", cboFloor->value() + u'%')
         .bind(u"AROOM_TYPE_CODE", cboRoomType->value() + u'%')
@@ -461,22 +467,22 @@ void TfrmDAI040::loadLists()
     FillGridFromQuery(*rgrSource, q);
 
     q.close();
-    q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn
-             + QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
-                              "        A.REMARKS AS TEMP_GUEST_NAME,"
-                              "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
-                              " FROM    DA100MS A, DZ020MS B, CA010MS C"
-                              " WHERE   A.ROOM_NO     > ' '"
-                              " AND     A.BLOCK_STAT  = 'A'"
-                              " AND     A.TASK_DATE   = C.CHECKIN_DATE"
-                              " AND     A.RSV_NO      = C.RSV_NO"
-                              " AND     B.UPJANG_CODE = C.UPJANG_CODE"
-                              " AND     B.ROOM_NO     = A.ROOM_NO"
-                              " AND     C.RSV_NO IN ("
-                              "        SELECT  RSV_NO FROM CA010MS"
-                              "        WHERE   UPJANG_CODE  = :AUPJANG_CODE"
-                              "        AND     CHECKIN_DATE = :ACHECKIN_DATE")
-             + criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
+    q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
+             QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
+                            "        A.REMARKS AS TEMP_GUEST_NAME,"
+                            "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
+                            " FROM    DA100MS A, DZ020MS B, CA010MS C"
+                            " WHERE   A.ROOM_NO     > ' '"
+                            " AND     A.BLOCK_STAT  = 'A'"
+                            " AND     A.TASK_DATE   = C.CHECKIN_DATE"
+                            " AND     A.RSV_NO      = C.RSV_NO"
+                            " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+                            " AND     B.ROOM_NO     = A.ROOM_NO"
+                            " AND     C.RSV_NO IN ("
+                            "        SELECT  RSV_NO FROM CA010MS"
+                            "        WHERE   UPJANG_CODE  = :AUPJANG_CODE"
+                            "        AND     CHECKIN_DATE = :ACHECKIN_DATE") +
+             criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
     q.bind(u"AUPJANG_CODE", CurUpjangCode)
         .bind(u"ACHECKIN_DATE", checkin)
         .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
@@ -497,8 +503,10 @@ void TfrmDAI040::updateMoveState()
 {
     const int r = rgrGrid->row();
     const bool current = !m_suppressLoad && r >= 0 && r < rgrGrid->rowCount();
-    const int left = current ? int(rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt())
-                             : 0;
+    const int left =
+        current
+            ? int(rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt())
+            : 0;
     const bool canAdd = current && rgrSource->rowCount() > 0 && rgrDest->rowCount() < left;
     sbtAddOne->setEnabled(canAdd);
     sbtAddAll->setEnabled(canAdd);
@@ -519,13 +527,13 @@ bool TfrmDAI040::CheckAddRoom(int sourceRow)
         return refuse(QStringLiteral("이미 예약된 객실수만큼 선택되었습니다."));
     if (rgrSource->cellValue(CRoomType, sourceRow) != rgrGrid->cellValue(RRoomType, r))
         return refuse(QStringLiteral("예약된 객실유형과 일치하지 않습니다"));
-    if (rgrGrid->cellValue(RRoomView, r) != u"XX"
-        && rgrSource->cellValue(CRoomView, sourceRow) != rgrGrid->cellValue(RRoomView, r))
+    if (rgrGrid->cellValue(RRoomView, r) != u"XX" &&
+        rgrSource->cellValue(CRoomView, sourceRow) != rgrGrid->cellValue(RRoomView, r))
         return refuse(QStringLiteral("예약된 객실전망과 일치하지 않습니다"));
     // the check-in's rule: another member in a member's exclusive room takes a manager
     const QString roomNo = rgrSource->cellValue(CRoomNo, sourceRow);
-    if (MembershipHotel && rgrSource->cellValue(CExclusive, sourceRow).trimmed() == QStringLiteral("전용")
-        && !CheckExclusiveRoomMember(roomNo, rgrGrid->cellValue(RMemberNo, r)))
+    if (MembershipHotel && rgrSource->cellValue(CExclusive, sourceRow).trimmed() == QStringLiteral("전용") &&
+        !CheckExclusiveRoomMember(roomNo, rgrGrid->cellValue(RMemberNo, r)))
         ShowStatusMessage(QStringLiteral("전용객실 타회원입실은 관리자만 가능합니다."));
     return true;
 }
@@ -565,8 +573,9 @@ void TfrmDAI040::bbtSaveClick()
         if (!MembershipHotel || OperatorIsAdmin)
             return true;
         for (int i = 0; i < rgrDest->rowCount(); ++i)
-            if (rgrDest->cellValue(CPos, i) == u"L" && rgrDest->cellValue(CExclusive, i).trimmed() == QStringLiteral("전용")
-                && !CheckExclusiveRoomMember(rgrDest->cellValue(CRoomNo, i), memberNo)) {
+            if (rgrDest->cellValue(CPos, i) == u"L" &&
+                rgrDest->cellValue(CExclusive, i).trimmed() == QStringLiteral("전용") &&
+                !CheckExclusiveRoomMember(rgrDest->cellValue(CRoomNo, i), memberNo)) {
                 ShowErrorDialog(QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
                 return false;
             }
@@ -604,10 +613,12 @@ QString TfrmDAI040::printList(bool preview)
     QString condition;
     switch (m_criterion) {
     case Criterion::Event:
-        condition = QStringLiteral("연회번호 ") + edtEventNo->text().trimmed() + u'[' + wlbEventName->text() + u']';
+        condition =
+            QStringLiteral("연회번호 ") + edtEventNo->text().trimmed() + u'[' + wlbEventName->text() + u']';
         break;
     case Criterion::Member:
-        condition = QStringLiteral("회원번호 ") + edtMemberNo->text().trimmed() + u'[' + wlbMemberName->text() + u']';
+        condition =
+            QStringLiteral("회원번호 ") + edtMemberNo->text().trimmed() + u'[' + wlbMemberName->text() + u']';
         break;
     default:
         condition = QStringLiteral("예약번호 ") + edtRsvNo->text().trimmed();
@@ -616,24 +627,25 @@ QString TfrmDAI040::printList(bool preview)
     report.qrlCondition->setCaption(QStringLiteral("조회조건 : ") + condition);
     report.qrlSearchDuration->setCaption({});
     report.qrlSearchSort->setCaption({});
-    report.qryQuery.setSql(QStringLiteral(
-                               "SELECT  TO_CHAR(TO_NUMBER(SUBSTR(C.RSV_NO, 3, 8))) AS RSV_NO,"
-                               "        A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, C.CHECKIN_DATE,"
-                               "        TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-                               "        C.CHECKOUT_DATE, C.MEMBER_NO,"
-                               "        (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = C.MEMBER_NO) AS MEMBER_NAME,"
-                               "        A.REMARKS AS TEMP_GUEST_NAME,"
-                               "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
-                               " FROM    DA100MS A, DZ020MS B, CA010MS C"
-                               " WHERE   A.RSV_NO     = C.RSV_NO"
-                               " AND     B.UPJANG_CODE = C.UPJANG_CODE"
-                               " AND     B.ROOM_NO    = A.ROOM_NO"
-                               " AND     A.BLOCK_STAT = 'A'"
-                               " AND     A.TASK_DATE  = C.CHECKIN_DATE"
-                               " AND     (A.RSV_NO, A.TASK_DATE)  IN ("
-                               "        SELECT  RSV_NO, CHECKIN_DATE FROM CA010MS"
-                               "        WHERE   UPJANG_CODE  = :AUPJANG_CODE")
-                           + criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
+    report.qryQuery.setSql(
+        QStringLiteral(
+            "SELECT  TO_CHAR(TO_NUMBER(SUBSTR(C.RSV_NO, 3, 8))) AS RSV_NO,"
+            "        A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, C.CHECKIN_DATE,"
+            "        TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+            "        C.CHECKOUT_DATE, C.MEMBER_NO,"
+            "        (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = C.MEMBER_NO) AS MEMBER_NAME,"
+            "        A.REMARKS AS TEMP_GUEST_NAME,"
+            "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
+            " FROM    DA100MS A, DZ020MS B, CA010MS C"
+            " WHERE   A.RSV_NO     = C.RSV_NO"
+            " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+            " AND     B.ROOM_NO    = A.ROOM_NO"
+            " AND     A.BLOCK_STAT = 'A'"
+            " AND     A.TASK_DATE  = C.CHECKIN_DATE"
+            " AND     (A.RSV_NO, A.TASK_DATE)  IN ("
+            "        SELECT  RSV_NO, CHECKIN_DATE FROM CA010MS"
+            "        WHERE   UPJANG_CODE  = :AUPJANG_CODE") +
+        criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
     report.qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
     bindCriterion(report.qryQuery, QStringLiteral("ARSV_NO"));
     report.cdsQuery.open();

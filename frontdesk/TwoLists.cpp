@@ -30,8 +30,10 @@ MoveButtons build(QWidget *form, QGridLayout *grid, int row, int col, const QStr
     MoveButtons b;
     b.addAll = button(QStringLiteral("sbtAddAll"), QStringLiteral(">> (F7)"), QStringLiteral("전체추가(F7)"));
     b.addOne = button(QStringLiteral("sbtAddOne"), QStringLiteral("> (F6)"), QStringLiteral("추가(F6)"));
-    b.removeOne = button(QStringLiteral("sbtRemoveOne"), QStringLiteral("< (F5)"), QStringLiteral("삭제(F5)"));
-    b.removeAll = button(QStringLiteral("sbtRemoveAll"), QStringLiteral("<< (F4)"), QStringLiteral("전체삭제(F4)"));
+    b.removeOne =
+        button(QStringLiteral("sbtRemoveOne"), QStringLiteral("< (F5)"), QStringLiteral("삭제(F5)"));
+    b.removeAll =
+        button(QStringLiteral("sbtRemoveAll"), QStringLiteral("<< (F4)"), QStringLiteral("전체삭제(F4)"));
     column->addStretch(1);
     grid->addLayout(column, row, col);
 

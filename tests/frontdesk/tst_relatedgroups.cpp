@@ -35,7 +35,8 @@ QStringList rooms(const TRealGrid *g)
 
 QString masters()
 {
-    return rows("SELECT string_agg(ROOM_NO || ':' || COALESCE(MASTER_NO, '') || ':' || MAIN_YN, ',' ORDER BY ROOM_NO)"
+    return rows("SELECT string_agg(ROOM_NO || ':' || COALESCE(MASTER_NO, '') || ':' || MAIN_YN, ',' ORDER BY "
+                "ROOM_NO)"
                 " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N'")
         .value(0);
 }
@@ -64,7 +65,8 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        m_session =
+            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
         const QString day = GetTaskDate();
         // 김영희 alone under her own key, with the rate of the business date
@@ -106,11 +108,13 @@ private slots:
         expectOperatorPassword(script, "front02");
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        const QString master = rows("SELECT MASTER_NO FROM DA010MS WHERE ROOM_NO = '60405' AND OUT_YN = 'N'").value(0);
+        const QString master =
+            rows("SELECT MASTER_NO FROM DA010MS WHERE ROOM_NO = '60405' AND OUT_YN = 'N'").value(0);
         QVERIFY(master.startsWith(u'M'));
-        QCOMPARE(masters(), QStringLiteral("60201:%1:N,60302:M100000001:Y,60303:M100000001:N,60304:M100000001:N,"
-                                           "60405:%1:Y")
-                                .arg(master));
+        QCOMPARE(masters(),
+                 QStringLiteral("60201:%1:N,60302:M100000001:Y,60303:M100000001:N,60304:M100000001:N,"
+                                "60405:%1:Y")
+                     .arg(master));
         QCOMPARE(rows("SELECT ROOM_NO || ':' || U_EMP_NO FROM DA020MS WHERE MASTER_NO = '" + master + "'"),
                  QStringList{"60405:90002"});
         QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60405"));
@@ -152,27 +156,28 @@ private slots:
     void popup()
     {
         ModalScript script;
-        script.expect("frmDAI031")
-            .run([&](QDialog &d) {
-                auto *s = d.findChild<TfrmDAI030 *>();
-                QTRY_COMPARE(s->rgrDest->rowCount(), 2);
-                QVERIFY(!s->bbtCancel->isVisible());
-                clickCell(s->rgrDest, TfrmDAI030::LRoomNo, row(s->rgrDest, "60304"));
-                press(s, Qt::Key_F5);
-                TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304'");
-                shoot(d, "DAI031");
-                press(s, Qt::Key_F2);
-                QVERIFY(d.isVisible());
-                TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000001' WHERE ROOM_NO = '60304'");
-                press(s, Qt::Key_F2);
-            });
+        script.expect("frmDAI031").run([&](QDialog &d) {
+            auto *s = d.findChild<TfrmDAI030 *>();
+            QTRY_COMPARE(s->rgrDest->rowCount(), 2);
+            QVERIFY(!s->bbtCancel->isVisible());
+            clickCell(s->rgrDest, TfrmDAI030::LRoomNo, row(s->rgrDest, "60304"));
+            press(s, Qt::Key_F5);
+            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304'");
+            shoot(d, "DAI031");
+            press(s, Qt::Key_F2);
+            QVERIFY(d.isVisible());
+            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000001' WHERE ROOM_NO = '60304'");
+            press(s, Qt::Key_F2);
+        });
         expectOperatorPassword(script, "front02");
         script.answer("bbtOk", kError);
         expectOperatorPassword(script, "front02");
         QVERIFY(OpenRelatedRooms(QStringLiteral("60302")));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().value(script.dialogs().indexOf(kError)),
-                 QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        QCOMPARE(
+            script.shown().value(script.dialogs().indexOf(kError)),
+            QStringLiteral(
+                "오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
         QCOMPARE(rows("SELECT MASTER_NO FROM DA010MS WHERE ROOM_NO = '60304' AND OUT_YN = 'N'"),
                  QStringList{"R100000003-3"});
     }
@@ -183,9 +188,13 @@ private slots:
         StoredProc &proc = frmZZD000->prcProc;
         proc.setProcName(QStringLiteral("PR_DAI030_02"));
         proc.clearParams();
-        for (const auto &[n, v] : std::initializer_list<std::pair<QString, QString>>{
-                 {"ANEW_MASTER_NO", ""}, {"AOLD_MASTER_NO", "R100000001-1"}, {"AUPJANG_CODE", "1001"},
-                 {"ARSV_NO", "R100000001"}, {"AMANAGE_NO", "1"}, {"AMAIN_UPJANG_CODE", "1001"}})
+        for (const auto &[n, v] :
+             std::initializer_list<std::pair<QString, QString>>{{"ANEW_MASTER_NO", ""},
+                                                                {"AOLD_MASTER_NO", "R100000001-1"},
+                                                                {"AUPJANG_CODE", "1001"},
+                                                                {"ARSV_NO", "R100000001"},
+                                                                {"AMANAGE_NO", "1"},
+                                                                {"AMAIN_UPJANG_CODE", "1001"}})
             proc.paramByName(n).setValue(v);
         QString refused;
         try {

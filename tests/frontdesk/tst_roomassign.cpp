@@ -34,15 +34,18 @@ using TestDb::rows;
 
 QString blocks(const QString &rsvNo)
 {
-    return rows(QStringLiteral("SELECT string_agg(TASK_DATE || ' ' || ROOM_NO || ' ' || COALESCE(REMARKS, '') || ' '"
-                               " || U_EMP_NO, ',' ORDER BY TASK_DATE, ROOM_NO) FROM DA100MS WHERE RSV_NO = '%1'")
+    return rows(QStringLiteral(
+                    "SELECT string_agg(TASK_DATE || ' ' || ROOM_NO || ' ' || COALESCE(REMARKS, '') || ' '"
+                    " || U_EMP_NO, ',' ORDER BY TASK_DATE, ROOM_NO) FROM DA100MS WHERE RSV_NO = '%1'")
                     .arg(rsvNo))
         .value(0);
 }
 
 QString shifted(const QString &date, int days)
 {
-    return QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 QStringList roomsOf(const TRealGrid *g)
@@ -67,7 +70,8 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        m_session =
+            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
         m_taskDate = GetTaskDate();
         m_screen = std::make_unique<TfrmDAI040>();
@@ -122,9 +126,10 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         const QString d1 = shifted(m_taskDate, 1), d2 = shifted(m_taskDate, 2);
-        QCOMPARE(blocks("9900091003"), QStringLiteral("%1 %3 최분할 90002,%1 %4 최분할 90002,%2 %3 최분할 90002,"
-                                                      "%2 %4 최분할 90002")
-                                           .arg(d1, d2, first, second));
+        QCOMPARE(blocks("9900091003"),
+                 QStringLiteral("%1 %3 최분할 90002,%1 %4 최분할 90002,%2 %3 최분할 90002,"
+                                "%2 %4 최분할 90002")
+                     .arg(d1, d2, first, second));
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
         QCOMPARE(m_screen->edtRsvNo->text(), QString());
     }
@@ -177,8 +182,9 @@ private slots:
         clickCell(m_screen->rgrGrid, TfrmDAI040::RGuestName, 1);
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
-        QCOMPARE(script.shown(), (QStringList{QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"),
-                                              QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
+        QCOMPARE(script.shown(),
+                 (QStringList{QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"),
+                              QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
         // the member's other reservation's block is in the entered list, untouched
         QVERIFY(gridRows(m_screen->rgrTotal, {TfrmDAI040::CRoomNo}).isEmpty());
         QCOMPARE(blocks("9900090103").count(u','), 1);
@@ -203,9 +209,10 @@ private slots:
                 const int token = 0;
                 c.startTransaction(&token);
                 DataSet ds;
-                c.exec("SELECT AERROR_MSG FROM PR_DAI040_01(AROOM_NO => '60410', ARSV_NO => $1, AREMARKS => 'x',"
-                       " AU_EMP_NO => '90002', AU_IP => 'ws', AEDITSTATUS => '2')",
-                       {rsvNo}, &ds);
+                c.exec(
+                    "SELECT AERROR_MSG FROM PR_DAI040_01(AROOM_NO => '60410', ARSV_NO => $1, AREMARKS => 'x',"
+                    " AU_EMP_NO => '90002', AU_IP => 'ws', AEDITSTATUS => '2')",
+                    {rsvNo}, &ds);
                 if (ds.value(0, 0).isEmpty()) {
                     c.commit(&token);
                     ++ok;
@@ -253,8 +260,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("정배정")));
         const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
         if (!shots.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                           QStringLiteral("60"), pdf, shots + QStringLiteral("/DBP140")});
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                               shots + QStringLiteral("/DBP140")});
     }
 
 private:

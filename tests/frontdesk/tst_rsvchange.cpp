@@ -32,9 +32,10 @@ using TestDb::rows;
 
 QString rsvRow(const QString &rsvNo)
 {
-    return rows(QStringLiteral("SELECT concat_ws('|', ROOM_TYPE, ROOM_VIEW, GUEST_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
-                               " NIGHTS, ROOM_CNT, STATUS_CODE, ACCEPT_NAME, ACCEPT_TEL_NO, REMARKS, U_EMP_NO)"
-                               " FROM CA010MS WHERE RSV_NO = '%1'")
+    return rows(QStringLiteral(
+                    "SELECT concat_ws('|', ROOM_TYPE, ROOM_VIEW, GUEST_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
+                    " NIGHTS, ROOM_CNT, STATUS_CODE, ACCEPT_NAME, ACCEPT_TEL_NO, REMARKS, U_EMP_NO)"
+                    " FROM CA010MS WHERE RSV_NO = '%1'")
                     .arg(rsvNo))
         .value(0);
 }
@@ -44,19 +45,22 @@ QString g_service;
 // Everything stored about a reservation, to show that nothing of it moved.
 QString whole(const QString &rsvNo)
 {
-    return TestDb::adminExec(QStringLiteral("SELECT md5(concat((SELECT C::TEXT FROM CA010MS C WHERE RSV_NO = '%1'),"
-                                            " (SELECT string_agg(D::TEXT, ',' ORDER BY USE_DATE) FROM CA011DT D"
-                                            "   WHERE RSV_NO = '%1'),"
-                                            " (SELECT string_agg(B::TEXT, ',' ORDER BY TASK_DATE, ROOM_NO)"
-                                            "   FROM DA100MS B WHERE RSV_NO = '%1'),"
-                                            " (SELECT COUNT(*) FROM CA010MS)))")
-                                 .arg(rsvNo),
-                             g_service);
+    return TestDb::adminExec(
+        QStringLiteral("SELECT md5(concat((SELECT C::TEXT FROM CA010MS C WHERE RSV_NO = '%1'),"
+                       " (SELECT string_agg(D::TEXT, ',' ORDER BY USE_DATE) FROM CA011DT D"
+                       "   WHERE RSV_NO = '%1'),"
+                       " (SELECT string_agg(B::TEXT, ',' ORDER BY TASK_DATE, ROOM_NO)"
+                       "   FROM DA100MS B WHERE RSV_NO = '%1'),"
+                       " (SELECT COUNT(*) FROM CA010MS)))")
+            .arg(rsvNo),
+        g_service);
 }
 
 QString shifted(const QString &date, int days)
 {
-    return QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 template <class T = TwEdit> T *field(QDialog &d, const char *name)
@@ -108,7 +112,8 @@ private slots:
     void cleanupTestCase() { TestDb::dropAll(); }
     void init()
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        m_session =
+            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
         g_service = m_session->service();
         m_taskDate = GetTaskDate();
@@ -133,17 +138,19 @@ private slots:
         QVERIFY(screen.findChild<QPushButton *>("bbtChangeRsv")->isVisible());
         QString storedWhenTold;
         ModalScript script;
-        script.expect("TfrmDAH100").run([&](QDialog &d) {
-            loaded(d);
-            QCOMPARE(field<TwLabel>(d, "wlbOriRoomType")->text(), QStringLiteral("DX"));
-            QCOMPARE(field(d, "edtRoomType")->text(), QStringLiteral("DX"));
-            QCOMPARE(field<TwNumEdit>(d, "nedRoomCnt")->value().toString(), QStringLiteral("0"));
-            QVERIFY(field<QToolButton>(d, "sbtChangeRsv")->isChecked());
-            enter(d, "nedNights", QStringLiteral("3"));
-            QCOMPARE(field<TwMaskEdit>(d, "medCheckOutDate")->value(), shifted(m_taskDate, 3));
-            enter(d, "nedRoomCnt", QStringLiteral("1"));
-            shoot(d, "DAH100-change");
-        }).press("bbtOK");
+        script.expect("TfrmDAH100")
+            .run([&](QDialog &d) {
+                loaded(d);
+                QCOMPARE(field<TwLabel>(d, "wlbOriRoomType")->text(), QStringLiteral("DX"));
+                QCOMPARE(field(d, "edtRoomType")->text(), QStringLiteral("DX"));
+                QCOMPARE(field<TwNumEdit>(d, "nedRoomCnt")->value().toString(), QStringLiteral("0"));
+                QVERIFY(field<QToolButton>(d, "sbtChangeRsv")->isChecked());
+                enter(d, "nedNights", QStringLiteral("3"));
+                QCOMPARE(field<TwMaskEdit>(d, "medCheckOutDate")->value(), shifted(m_taskDate, 3));
+                enter(d, "nedRoomCnt", QStringLiteral("1"));
+                shoot(d, "DAH100-change");
+            })
+            .press("bbtOK");
         script.answer("bbtYes", kAsk);
         expectOperatorPassword(script, "front02");
         script.expect(kInfo)
@@ -155,11 +162,13 @@ private slots:
         script.expect("TfrmDAH010").press("bbtOK");
         press(&screen, Qt::Key_F2, Qt::ControlModifier);
         QTRY_COMPARE(script.pending(), 0);
-        QCOMPARE(messages(script), (QStringList{QStringLiteral("해당 예약의 객실수를 '1'개로 변경합니다.\r\r계속하시겠습니까?"),
-                                              QStringLiteral("예약사항이 변경되었습니다.")}));
+        QCOMPARE(messages(script),
+                 (QStringList{QStringLiteral("해당 예약의 객실수를 '1'개로 변경합니다.\r\r계속하시겠습니까?"),
+                              QStringLiteral("예약사항이 변경되었습니다.")}));
         QCOMPARE(storedWhenTold, shifted(m_taskDate, 3));
-        QCOMPARE(rsvRow("9900090101"), QStringLiteral("DX|OV|402|%1|%2|3|1|U|이단독|010-1234-5678|금연 객실 요청|90002")
-                                            .arg(m_taskDate, shifted(m_taskDate, 3)));
+        QCOMPARE(rsvRow("9900090101"),
+                 QStringLiteral("DX|OV|402|%1|%2|3|1|U|이단독|010-1234-5678|금연 객실 요청|90002")
+                     .arg(m_taskDate, shifted(m_taskDate, 3)));
         QCOMPARE(rows("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '9900090101'"), QStringList{"3"});
         QCOMPARE(rows("SELECT string_agg(TASK_DATE || ' ' || ROOM_NO, ',' ORDER BY TASK_DATE) FROM DA100MS"
                       " WHERE RSV_NO = '9900090101'"),
@@ -181,15 +190,16 @@ private slots:
         const QString ask = QStringLiteral("?");
         const QString five = QStringLiteral("이미 2개의 객실의 입실되어 있습니다.\r\r");
         // five rooms, two checked in
-        QTest::newRow("5/2 change 1") << "91002" << false << "1"
-                                      << five + QStringLiteral("변경가능한 객실수는 '2'부터 999'입니다.");
+        QTest::newRow("5/2 change 1")
+            << "91002" << false << "1" << five + QStringLiteral("변경가능한 객실수는 '2'부터 999'입니다.");
         QTest::newRow("5/2 change 2") << "91002" << false << "2" << ask;
         QTest::newRow("5/2 change 8") << "91002" << false << "8" << ask;
         QTest::newRow("5/2 split 3") << "91002" << true << "3" << ask;
         QTest::newRow("5/2 split 4") << "91002" << true << "4"
                                      << five + QStringLiteral("변경가능한 객실수는 '1' 부터 3'입니다.");
         // three rooms, none checked in
-        QTest::newRow("3/0 split 3") << "91003" << true << "3" << QStringLiteral("변경가능한 객실수는 '1' 부터 2'입니다.");
+        QTest::newRow("3/0 split 3") << "91003" << true << "3"
+                                     << QStringLiteral("변경가능한 객실수는 '1' 부터 2'입니다.");
         QTest::newRow("3/0 split 2") << "91003" << true << "2" << ask;
         // four rooms, three assigned
         const QString assigned = QStringLiteral("해당 예약번호에는 '3'개의 객실이 Assign되어 있습니다.\r\r"
@@ -252,9 +262,10 @@ private slots:
         script.answer("bbtYes", kAsk);
         QVERIFY(!OpenChangeCancelRsv(QStringLiteral("1001"), QStringLiteral("91001")));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(messages(script), (QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다."),
-                                              QStringLiteral("입실일자가 이전 영업일자로 입력되었습니다."),
-                                              QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
+        QCOMPARE(messages(script),
+                 (QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다."),
+                              QStringLiteral("입실일자가 이전 영업일자로 입력되었습니다."),
+                              QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
     }
 
     // A split moves the rooms to a new reservation and names it without "99" and zeros.
@@ -267,8 +278,9 @@ private slots:
                 loaded(d);
                 QTest::keyClick(&d, Qt::Key_F5);
                 QVERIFY(field<QToolButton>(d, "sbtNewRsv")->isChecked());
-                QCOMPARE(field<QLabel>(d, "lblInfo")->text(),
-                         QStringLiteral("* 입력된 객실수만큼 새로운 예약을 생성합니다. (기존 예약에서는 빠짐)"));
+                QCOMPARE(
+                    field<QLabel>(d, "lblInfo")->text(),
+                    QStringLiteral("* 입력된 객실수만큼 새로운 예약을 생성합니다. (기존 예약에서는 빠짐)"));
                 enter(d, "nedRoomCnt", QStringLiteral("1"));
             })
             .press("bbtOK");
@@ -278,15 +290,19 @@ private slots:
         QVERIFY(OpenChangeCancelRsv(QStringLiteral("1001"), QStringLiteral("91003")));
         QCOMPARE(script.pending(), 0);
         const QString newRsv = rows("SELECT MAX(RSV_NO) FROM CA010MS WHERE RSV_NO LIKE '99%'").value(0);
-        QCOMPARE(messages(script).value(0), QStringLiteral("기존 예약사항의 객실수를 '2'개로 변경됩니다.\r"
-                                                         "신규 예약으로 '1'개의 객실이 예약됩니다\r\r계속하시겠습니까?"));
-        QCOMPARE(messages(script).value(1), QStringLiteral("기존 예약번호 91003의 예약사항이 변경되었습니다.\r\r"
-                                                         "새로운 예약사항이 생성되었습니다.\r\r\r\r신규예약번호 : ")
-                                              + QString::number(newRsv.mid(2).toLongLong()));
+        QCOMPARE(messages(script).value(0),
+                 QStringLiteral("기존 예약사항의 객실수를 '2'개로 변경됩니다.\r"
+                                "신규 예약으로 '1'개의 객실이 예약됩니다\r\r계속하시겠습니까?"));
+        QCOMPARE(messages(script).value(1),
+                 QStringLiteral("기존 예약번호 91003의 예약사항이 변경되었습니다.\r\r"
+                                "새로운 예약사항이 생성되었습니다.\r\r\r\r신규예약번호 : ") +
+                     QString::number(newRsv.mid(2).toLongLong()));
         QCOMPARE(rsvRow("9900091003").section(u'|', 6, 7), QStringLiteral("2|U"));
         QCOMPARE(rsvRow(newRsv).section(u'|', 0, 8),
-                 QStringLiteral("TW|XX|402|%1|%2|2|1|R|최분할").arg(shifted(m_taskDate, 1), shifted(m_taskDate, 3)));
-        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '%1'").arg(newRsv)), QStringList{"2"});
+                 QStringLiteral("TW|XX|402|%1|%2|2|1|R|최분할")
+                     .arg(shifted(m_taskDate, 1), shifted(m_taskDate, 3)));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '%1'").arg(newRsv)),
+                 QStringList{"2"});
     }
 
     // A split the server fails (here a fault while the new reservation is written) rolls
@@ -296,7 +312,8 @@ private slots:
     {
         TestDb::write("CREATE FUNCTION TG_TEST_FAIL() RETURNS TRIGGER LANGUAGE plpgsql AS"
                       " $$ BEGIN RAISE EXCEPTION '디스크 공간이 부족합니다.'; END; $$");
-        TestDb::write("CREATE TRIGGER TG_TEST_FAIL BEFORE INSERT ON CA010MS FOR EACH ROW EXECUTE FUNCTION TG_TEST_FAIL()");
+        TestDb::write("CREATE TRIGGER TG_TEST_FAIL BEFORE INSERT ON CA010MS FOR EACH ROW EXECUTE FUNCTION "
+                      "TG_TEST_FAIL()");
         const QString before = whole("9900091004");
         ModalScript script;
         script.expect("TfrmDAH100")
@@ -377,10 +394,11 @@ private slots:
         QVERIFY(OpenChangeCancelRsv(QStringLiteral("1001"), QStringLiteral("91001")));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(messages(script), (QStringList{QStringLiteral("참고사항을(를) 입력하여 주십시요."),
-                                              QStringLiteral("예약이 취소되었습니다.")}));
+                                                QStringLiteral("예약이 취소되었습니다.")}));
         QCOMPARE(rsvRow("9900091001").section(u'|', 7, 11),
                  QStringLiteral("C|김변경|010-1000-1001|바다 전망 요청|90002"));
-        QCOMPARE(rows("SELECT concat_ws('|', CANCEL_NAME, FN_ZA010MS_04(CANCEL_TEL_NO), CANCEL_REMARKS, CANCEL_EMP_NO,"
+        QCOMPARE(rows("SELECT concat_ws('|', CANCEL_NAME, FN_ZA010MS_04(CANCEL_TEL_NO), CANCEL_REMARKS, "
+                      "CANCEL_EMP_NO,"
                       " CANCEL_TEL_NO <> '010-1000-9999') FROM CA010MS WHERE RSV_NO = '9900091001'"),
                  QStringList{"김변경|010-1000-9999|일정 취소|90002|t"});
         QCOMPARE(rows("SELECT COUNT(*) FROM DA100MS WHERE RSV_NO = '9900091001'"), QStringList{"0"});
@@ -394,11 +412,13 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("buttonEnabled");
-        QTest::newRow("gondola booked") << "91005" << kInfo
-                                        << QStringLiteral("현재 곤도라 예약번호가 있습니다. 곤도라예약도 취소 하시겠습니까? ")
-                                        << true;
+        QTest::newRow("gondola booked")
+            << "91005" << kInfo
+            << QStringLiteral("현재 곤도라 예약번호가 있습니다. 곤도라예약도 취소 하시겠습니까? ") << true;
         QTest::newRow("checked in") << "91002" << kError
-                                    << QStringLiteral("입실한 객실이 있는 예약사항은 예약취소를 할 수 없습니다.") << false;
+                                    << QStringLiteral(
+                                           "입실한 객실이 있는 예약사항은 예약취소를 할 수 없습니다.")
+                                    << false;
     }
     void cancelRefused()
     {
@@ -452,11 +472,12 @@ private slots:
         QFETCH(bool, silent);
         QFETCH(QString, message);
         if (silent)
-            TestDb::write("CREATE OR REPLACE FUNCTION PR_CAI010_22(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,"
-                          " AMEMBER_NO TEXT, AROOM_TYPE TEXT, AROOM_VIEW TEXT, AGUEST_TYPE TEXT, ACHECKIN_DATE TEXT,"
-                          " ACHECKOUT_DATE TEXT, AROOM_CNT TEXT, AU_EMP_NO TEXT, AU_IP TEXT, AEDITSTATUS TEXT,"
-                          " OUT ANEW_RSV_NO TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql AS"
-                          " $$ BEGIN AMSGCODE := '9999'; END; $$");
+            TestDb::write(
+                "CREATE OR REPLACE FUNCTION PR_CAI010_22(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,"
+                " AMEMBER_NO TEXT, AROOM_TYPE TEXT, AROOM_VIEW TEXT, AGUEST_TYPE TEXT, ACHECKIN_DATE TEXT,"
+                " ACHECKOUT_DATE TEXT, AROOM_CNT TEXT, AU_EMP_NO TEXT, AU_IP TEXT, AEDITSTATUS TEXT,"
+                " OUT ANEW_RSV_NO TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql AS"
+                " $$ BEGIN AMSGCODE := '9999'; END; $$");
         else
             TestDb::write("UPDATE CA010MS SET STATUS_CODE = 'N' WHERE RSV_NO = '9900091001'");
         const QString before = whole("9900091001");
