@@ -7,7 +7,7 @@
 --   9900091005 윤곤도   one DX room with a gondola booking (cannot be cancelled)
 --   9900091006 도곤도   one DX room whose gondola booking was cancelled
 --   9900091007 강원대   group reservation of event 5110000002, two TW rooms, one night
---   9900091008 오회원   member 0001000200 (guest type 201), one EX room, one night
+--   9900091008 오회원   one EX room, one night
 -- A reservation of room view "XX" takes a room of any view.
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', 'XX', '전망무관', 'Y')
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;
@@ -27,7 +27,7 @@ SELECT V.RSV_NO, '1001', V.MEMBER_NO, V.NAME, V.NAME, TO_CHAR(TO_DATE(P.TASK_DAT
                ('9900091005', NULL, '윤곤도', 1, 1, 0, '402', 'DX', 'OV', '01', '010-1000-1005', NULL),
                ('9900091006', NULL, '도곤도', 1, 1, 0, '402', 'DX', 'OV', '01', '010-1000-1006', NULL),
                ('9900091007', '5110000002', '강원대', 1, 2, 0, '402', 'TW', 'XX', '03', '010-1000-1007', NULL),
-               ('9900091008', '0001000200', '오회원', 1, 1, 0, '201', 'EX', 'XX', '01', '010-8888-9999', NULL))
+               ('9900091008', NULL, '오회원', 1, 1, 0, '402', 'EX', 'XX', '01', '010-8888-9999', NULL))
        AS V (RSV_NO, MEMBER_NO, NAME, NIGHTS, ROOMS, CHECKED_IN, GUEST_TYPE, ROOM_TYPE, ROOM_VIEW, GUBUN, TEL,
              REMARKS),
        DZ010MS P

@@ -168,6 +168,9 @@ private slots:
     // writes nothing of the first.
     void rowChangeReloadsAssigned()
     {
+        // 이정회 has a second reservation, with nothing assigned yet
+        TestDb::write("UPDATE CA010MS SET MEMBER_NO = '0001000200' WHERE RSV_NO = '9900091008'");
+        const QString kept = blocks("9900090103");
         search(m_screen->edtMemberNo, QStringLiteral("10002"));
         QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI040::RRsvNo}), (QStringList{"90103", "91008"}));
         QCOMPARE(roomsOf(m_screen->rgrDest), QStringList{"60307|R"});
@@ -187,7 +190,7 @@ private slots:
                               QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
         // the member's other reservation's block is in the entered list, untouched
         QVERIFY(gridRows(m_screen->rgrTotal, {TfrmDAI040::CRoomNo}).isEmpty());
-        QCOMPARE(blocks("9900090103").count(u','), 1);
+        QCOMPARE(blocks("9900090103"), kept);
     }
 
     // Two workstations block one room for two reservations at once, 100 times: each
