@@ -1,5 +1,6 @@
 #include "DAI010.h"
 #include "DAH080.h"
+#include "DAH100.h"
 
 #include "DAI010Save.h"
 #include "DAH010.h"
@@ -325,9 +326,9 @@ void TfrmDAI010::buildButtons()
                            GuestCard, bbt_MobilePackageNo, BitBtn1})
         row->insertWidget(at++, b);
     bbt_PackageNo->hide();
-    // The popups of the reservation change and the free and partner coupons come with
-    // their own screens, which wire these buttons; until then the buttons stay hidden.
-    for (QPushButton *b : {bbtChangeRsv, bbt_CouponNo, BitBtn1})
+    // The popups of the free and partner coupons come with their own screens, which wire
+    // these buttons; until then the buttons stay hidden.
+    for (QPushButton *b : {bbt_CouponNo, BitBtn1})
         b->hide();
 
     panTask = new QLabel(this);
@@ -354,6 +355,8 @@ void TfrmDAI010::buildButtons()
     FormKit::bind(N1, &QAction::triggered, this, &TfrmDAI010::bbtMorningCallClick);
     FormKit::bind(bbtMorningCall, &QPushButton::clicked, this, &TfrmDAI010::bbtMorningCallClick);
     FormKit::bind(bbtChangeRsvRemark, &QPushButton::clicked, this, &TfrmDAI010::bbtChangeRsvRemarkClick);
+    FormKit::bind(bbtChangeRsv, &QPushButton::clicked, this, &TfrmDAI010::bbtChangeRsvClick);
+    FormKit::bind(N2, &QAction::triggered, this, &TfrmDAI010::bbtChangeRsvClick);
     FormKit::bind(bbt_CouponNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_CouponNoClick);
     FormKit::bind(bbt_MobilePackageNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_MobilePackageNoClick);
     FormKit::bind(bbt_Key, &QPushButton::clicked, this, &TfrmDAI010::bbt_KeyClick);
@@ -1750,6 +1753,19 @@ void TfrmDAI010::bbtMorningCallClick()
     MorningCall.ROOM_NO = m_ui->edtRoomNo->text().trimmed();
     MorningCall.GUEST_NAME = m_ui->edtGuestName->text();
     OpenMorningCall(MorningCall.ROOM_NO, MorningCall.GUEST_NAME, false);
+}
+
+// After a committed change the screen shows the reservation anew, as the search
+// finds it.
+void TfrmDAI010::bbtChangeRsvClick()
+{
+    FormKit::requireUsable(bbtChangeRsv);
+    const QString shortNo = m_ui->edtRsvNo->text().trimmed();
+    if (!OpenChangeCancelRsv(CurUpjangCode, shortNo))
+        return;
+    bbtCancelClick();
+    m_ui->edtRsvNo->setText(shortNo);
+    bbtSearchClick();
 }
 
 void TfrmDAI010::bbtChangeRsvRemarkClick()

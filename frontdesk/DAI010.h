@@ -81,6 +81,7 @@ protected:
     virtual void TimerTimer();
     virtual void sbtSearchTodayRateClick();
     virtual void bbtMorningCallClick();
+    virtual void bbtChangeRsvClick();
     virtual void bbtChangeRsvRemarkClick();
     virtual void sbtRelativeRoomClick();
     virtual void bbt_CouponNoClick();

@@ -2,6 +2,8 @@
 
 #include "DAI010.h"
 #include "DAI020.h"
+#include "DAI030.h"
+#include "DAI040.h"
 #include "DAH050.h"
 #include "DAH070.h"
 #include "DAH110.h"
@@ -22,10 +24,13 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
     registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
     registry.add(QStringLiteral("DAI020"), [] { return new TfrmDAI020; });
+    registry.add(QStringLiteral("DAI030"), [] { return new TfrmDAI030; });
+    registry.add(QStringLiteral("DAI040"), [] { return new TfrmDAI040; });
 
     // The front desk's popups that the cashier and the night audit open.
     PopupOpeners().changeMainRoom = ShowChangeMainRoom;
     PopupOpeners().dailyRoomRates = ShowDailyRoomRates;
+    PopupOpeners().relatedRooms = ShowRelatedRooms;
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();

@@ -36,6 +36,12 @@ CREATE TABLE IF NOT EXISTS CA010MS (
     MARKET_SEGMENT VARCHAR(2),                     -- DA007
     MARKET_SEGMENT_SE VARCHAR(2),                  -- Z0030
     RATE_TYPE     VARCHAR(2),                      -- DA008
+    -- who cancelled the reservation; the booker's own name, telephone and remarks stay
+    CANCEL_NAME   VARCHAR(50),
+    CANCEL_TEL_NO VARCHAR(500),                    -- enciphered
+    CANCEL_REMARKS VARCHAR(2000),
+    CANCEL_EMP_NO VARCHAR(10),
+    CANCEL_DATE   TIMESTAMP(0),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
 CREATE INDEX IF NOT EXISTS IX_CA010MS_2 ON CA010MS (CHECKIN_DATE);

@@ -44,3 +44,94 @@ BEGIN
        AND (MASTER_NO IS DISTINCT FROM AMASTER_NO OR MAIN_YN <> 'Y');
 END;
 $$;
+
+-- A stay moves from its old group (or from no group) into the group of ANEW_MASTER_NO
+-- (PR_DAI030_02). The least that keeps every reader right: the stay's MASTER_NO. The
+-- stay must still be where the clerk saw it: in house, no main room, under AOLD_MASTER_NO.
+CREATE OR REPLACE FUNCTION PR_DAI030_02(
+    ANEW_MASTER_NO    TEXT,
+    AOLD_MASTER_NO    TEXT,
+    AUPJANG_CODE      TEXT,
+    ARSV_NO           TEXT,
+    AMANAGE_NO        TEXT,
+    AMAIN_UPJANG_CODE TEXT,
+    AMAIN_RSV_NO      TEXT,
+    AMAIN_MANAGE_NO   TEXT,
+    ATASK_DATE        TEXT,
+    ATRANS_YN         TEXT,
+    AU_EMP_NO         TEXT,
+    AU_IP             TEXT,
+    OUT AERROR_MSG    TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_DE010MS_CHECK(AMAIN_UPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF NULLIF(ANEW_MASTER_NO, '') IS NULL THEN
+        AERROR_MSG := 'Master 번호 인출 시 에러 발생 - 2';
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DA020MS WHERE MASTER_NO = ANEW_MASTER_NO) THEN
+        AERROR_MSG := '관련객실 정보가 존재하지 않습니다.';
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    PERFORM 1 FROM DA010MS
+      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+      FOR UPDATE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    UPDATE DA010MS SET MASTER_NO = ANEW_MASTER_NO, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+       AND OUT_YN = 'N' AND MAIN_YN = 'N' AND COALESCE(MASTER_NO, RSV_NO || '-' || MANAGE_NO) = AOLD_MASTER_NO;
+    IF NOT FOUND THEN
+        AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+    END IF;
+END;
+$$;
+
+-- A stay leaves its group (PR_DAI030_03) and stands alone again under its own key,
+-- reservation number "-" management number. The stay must still be in the group the
+-- clerk saw, and never the group's main room.
+CREATE OR REPLACE FUNCTION PR_DAI030_03(
+    AUPJANG_CODE      TEXT,
+    ARSV_NO           TEXT,
+    AMANAGE_NO        TEXT,
+    AMASTER_NO        TEXT,
+    AMAIN_UPJANG_CODE TEXT,
+    AMAIN_RSV_NO      TEXT,
+    AMAIN_MANAGE_NO   TEXT,
+    ATASK_DATE        TEXT,
+    ATRANS_YN         TEXT,
+    AU_EMP_NO         TEXT,
+    AU_IP             TEXT,
+    OUT AERROR_MSG    TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    UPDATE DA010MS SET MASTER_NO = RSV_NO || '-' || MANAGE_NO, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP,
+                       U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+       AND OUT_YN = 'N' AND MAIN_YN = 'N' AND MASTER_NO = AMASTER_NO;
+    IF NOT FOUND THEN
+        AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+    END IF;
+END;
+$$;

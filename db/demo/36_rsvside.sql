@@ -1,0 +1,73 @@
+-- Reservations to change, split and cancel (예약변경/취소 from 입실등록), and to assign
+-- rooms to (Room Assign, DAI040). 아펜호텔, arriving the day after the business date:
+--   9900091001 김변경   one DX room, two nights, nothing assigned
+--   9900091002 박분할   five DX rooms, two already checked in
+--   9900091003 최분할   three TW rooms, two nights
+--   9900091004 정배정   four EX rooms, three assigned (60401 60404 60407)
+--   9900091005 윤곤도   one DX room with a gondola booking (cannot be cancelled)
+--   9900091006 도곤도   one DX room whose gondola booking was cancelled
+--   9900091007 강원대   group reservation of event 5110000002, two TW rooms, one night
+--   9900091008 오회원   one EX room, one night
+-- A reservation of room view "XX" takes a room of any view.
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', 'XX', '전망무관', 'Y')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+
+INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, RSV_NAME, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, NIGHTS,
+                     ROOM_CNT, CHECKIN_ROOM_CNT, GUEST_TYPE, ACCEPT_NAME, ACCEPT_TEL_NO, ROOM_TYPE, ROOM_VIEW,
+                     EXCLUSIVE_CODE, RSV_GUBUN, STATUS_CODE, NURI_YN, MARKET_SEGMENT, RATE_TYPE, REMARKS, I_EMP_NO,
+                     U_EMP_NO)
+SELECT V.RSV_NO, '1001', V.MEMBER_NO, V.NAME, V.NAME, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'),
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 1 + V.NIGHTS, 'YYYYMMDD'), V.NIGHTS, V.ROOMS, V.CHECKED_IN,
+       V.GUEST_TYPE, V.NAME, V.TEL, V.ROOM_TYPE, V.ROOM_VIEW, '01', V.GUBUN, 'R', 'N', '01', '01', V.REMARKS,
+       '90002', '90002'
+  FROM (VALUES ('9900091001', NULL, '김변경', 2, 1, 0, '402', 'DX', 'OV', '01', '010-1000-1001', '바다 전망 요청'),
+               ('9900091002', NULL, '박분할', 1, 5, 2, '402', 'DX', 'OV', '01', '010-1000-1002', NULL),
+               ('9900091003', NULL, '최분할', 2, 3, 0, '402', 'TW', 'XX', '01', '010-1000-1003', NULL),
+               ('9900091004', NULL, '정배정', 1, 4, 0, '402', 'EX', 'XX', '01', '010-1000-1004', NULL),
+               ('9900091005', NULL, '윤곤도', 1, 1, 0, '402', 'DX', 'OV', '01', '010-1000-1005', NULL),
+               ('9900091006', NULL, '도곤도', 1, 1, 0, '402', 'DX', 'OV', '01', '010-1000-1006', NULL),
+               ('9900091007', '5110000002', '강원대', 1, 2, 0, '402', 'TW', 'XX', '03', '010-1000-1007', NULL),
+               ('9900091008', NULL, '오회원', 1, 1, 0, '402', 'EX', 'XX', '01', '010-8888-9999', NULL))
+       AS V (RSV_NO, MEMBER_NO, NAME, NIGHTS, ROOMS, CHECKED_IN, GUEST_TYPE, ROOM_TYPE, ROOM_VIEW, GUBUN, TEL,
+             REMARKS),
+       DZ010MS P
+ WHERE P.UPJANG_CODE = '1001'
+ON CONFLICT (RSV_NO) DO NOTHING;
+
+INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
+                     I_EMP_NO, U_EMP_NO)
+SELECT R.RSV_NO, TO_CHAR(D, 'YYYYMMDD'), S.HOTEL_SEASON_CODE, R.GUEST_TYPE, R.ROOM_TYPE, '01', '1', J.UNIT_AMT,
+       '90002', '90002'
+  FROM CA010MS R
+  CROSS JOIN LATERAL generate_series(TO_DATE(R.CHECKIN_DATE, 'YYYYMMDD'),
+                                     TO_DATE(R.CHECKOUT_DATE, 'YYYYMMDD') - 1, INTERVAL '1 day') D
+  JOIN CX011MS S ON S.UPJANG_CODE = R.UPJANG_CODE AND S.USE_DATE = TO_CHAR(D, 'YYYYMMDD')
+  LEFT JOIN JB010MS J ON J.UPJANG_CODE = R.UPJANG_CODE AND J.MENU_CODE = 'D1001'
+                     AND J.MENU_ITEM1 = S.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = R.GUEST_TYPE
+                     AND J.MENU_ITEM3 = R.ROOM_TYPE AND J.MENU_ITEM4 = '01' AND J.MENU_ITEM5 = '1'
+ WHERE R.RSV_NO BETWEEN '9900091001' AND '9900091008'
+ON CONFLICT (RSV_NO, USE_DATE) DO NOTHING;
+
+INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, GUEST_NAME, REMARKS,
+                     I_EMP_NO, U_EMP_NO)
+SELECT R.CHECKIN_DATE, B.ROOM_NO, R.UPJANG_CODE, R.RSV_NO, 'A', R.CHECKIN_DATE, R.CHECKOUT_DATE, R.GUEST_NAME,
+       R.GUEST_NAME, '90002', '90002'
+  FROM (VALUES ('60401'), ('60404'), ('60407')) AS B (ROOM_NO)
+  JOIN CA010MS R ON R.RSV_NO = '9900091004'
+ON CONFLICT (TASK_DATE, ROOM_NO) DO NOTHING;
+
+INSERT INTO JK010MS (RSV_NO, ACCEPT_MEMBER_NO, USE_DATE, PERSON_CNT, STATUS_CODE, I_EMP_NO, U_EMP_NO)
+SELECT V.RSV_NO, V.ACCEPT, P.TASK_DATE, 2, V.STATUS, '90002', '90002'
+  FROM (VALUES ('8100000001', '9900091005', 'R'), ('8100000002', '9900091006', 'C')) AS V (RSV_NO, ACCEPT, STATUS),
+       DZ010MS P
+ WHERE P.UPJANG_CODE = '1001'
+ON CONFLICT (RSV_NO) DO NOTHING;
+
+-- The nightly rates of the 부산산악회 group's stays, which the related-room screen lists.
+INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT, I_EMP_NO, U_EMP_NO)
+SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, TO_CHAR(D, 'YYYYMMDD'), 'D1001', 220000, 198000, '90002', '90002'
+  FROM DA010MS S
+  CROSS JOIN LATERAL generate_series(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD'), TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - 1,
+                                     INTERVAL '1 day') D
+ WHERE S.RSV_NO = 'R100000003' AND S.OUT_YN = 'N'
+ON CONFLICT DO NOTHING;

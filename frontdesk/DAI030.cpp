@@ -1,0 +1,551 @@
+#include "DAI030.h"
+
+#include "DAH050.h"
+#include "TwoLists.h"
+
+#include "app/base/Dispatch.h"
+#include "app/base/GridFill.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
+#include "common/CodeLookup.h"
+#include "common/DZP020.h"
+#include "common/DZP021.h"
+#include "common/Numbering.h"
+#include "common/StayLookup.h"
+#include "platform/Colors.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+enum StayColumn { SUpjang, SRsvNo, SManageNo, SRoomNo, SGuestName, SRoomType, SMainYn };
+
+const TColor kOtherPlace = 0xABCDEF;
+const TColor kGroupNumber = 0xF0CAA6;
+
+QStringList listSpecs()
+{
+    return {QStringLiteral("영업장코드;hidden;readonly"),
+            QStringLiteral("예약번호;hidden;readonly"),
+            QStringLiteral("관리번호;hidden;readonly"),
+            QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
+            QStringLiteral(" 객실   유형;width=50;readonly;align=center"),
+            QStringLiteral("투숙객명;width=90;readonly"),
+            QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+            QStringLiteral("박수;width=35;readonly;align=right"),
+            QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+            QStringLiteral("G.M/Main;width=65;readonly;align=center"),
+            QStringLiteral("실제 마스터 번호;hidden;readonly"),
+            QStringLiteral("POS;hidden;readonly")};
+}
+
+// The main room of a row's group: a dot on the main room's own row.
+const char *const kMainRoom = "        (SELECT DECODE(A.ROOM_NO, ROOM_NO, '●', ROOM_NO) FROM DA020MS"
+                              " WHERE MASTER_NO = A.MASTER_NO) AS MAIN_ROOM,";
+
+} // namespace
+
+TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDAI030"));
+    setWindowTitle(QStringLiteral("관련객실관리"));
+    EditAfterEmptySearch = false;
+    DataPanelMode = false;
+
+    auto *criteria = new QWidget;
+    auto *crow = new QHBoxLayout(criteria);
+    crow->setContentsMargins(4, 0, 4, 0);
+    crow->addWidget(new QLabel(QStringLiteral("* 객실/연회번호"), criteria));
+    edtRoomNo = new TwEdit(criteria);
+    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
+    edtRoomNo->setTag(11);
+    edtRoomNo->setMaxLength(10);
+    edtRoomNo->setFixedWidth(90);
+    crow->addWidget(edtRoomNo);
+    sbtSearchRoomNo = new QToolButton(criteria);
+    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
+    sbtSearchRoomNo->setText(QStringLiteral("…"));
+    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
+    crow->addWidget(sbtSearchRoomNo);
+    wlbGuestName = new TwLabel(criteria);
+    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
+    wlbGuestName->setFixedWidth(140);
+    crow->addWidget(wlbGuestName);
+    crow->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+
+    panData->hide();
+    bbtAdd->hide();
+    bbtDelete->hide();
+    popHotkeyAdd->setShortcut({});
+    popHotkeyDelete->setShortcut({});
+
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("영업장코드;hidden;readonly"), QStringLiteral("예약번호;hidden;readonly"),
+         QStringLiteral("관리번호;hidden;readonly"),
+         QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
+         QStringLiteral("투숙객명;width=100;readonly"),
+         QStringLiteral("객실유형;width=60;readonly;align=center"),
+         QStringLiteral("메인객실;width=60;readonly;check=Y/N;align=center"),
+         QStringLiteral("회원번호;width=90;readonly;align=center"),
+         QStringLiteral("회원성명;width=90;readonly"),
+         QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+         QStringLiteral("박수;width=35;readonly;align=right"),
+         QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+         QStringLiteral("선수금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("기준요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("할인율;width=50;readonly;type=num;align=right"),
+         QStringLiteral("객실요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("사생활보호;width=70;readonly;check=Y/N;align=center")});
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setReadOnly(true);
+
+    // the two lists under the stays
+    auto *lists = new QFrame(panMain);
+    lists->setObjectName(QStringLiteral("panLists"));
+    auto *grid = new QGridLayout(lists);
+    grid->setContentsMargins(0, 4, 0, 0);
+    auto *sourceHead = new QHBoxLayout;
+    sourceHead->addWidget(new QLabel(QStringLiteral("관련객실이 아닌 객실"), lists));
+    cboUpjang = new TwCombo(lists);
+    cboUpjang->setObjectName(QStringLiteral("cboUpjang"));
+    sourceHead->addWidget(cboUpjang);
+    sourceHead->addStretch(1);
+    grid->addLayout(sourceHead, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("관련객실"), lists), 0, 2);
+    auto makeList = [&](const QString &name) {
+        auto *g = new TRealGrid(lists);
+        g->setObjectName(name);
+        g->setColumnSpecs(listSpecs());
+        g->setFooterVisible(true);
+        g->setReadOnly(true);
+        g->setOption(TCustomRealGrid::wgoMultiSelect, true);
+        g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
+        return g;
+    };
+    rgrSource = makeList(QStringLiteral("rgrSource"));
+    rgrDest = makeList(QStringLiteral("rgrDest"));
+    grid->addWidget(rgrSource, 1, 0);
+    const TwoLists::MoveButtons moves =
+        TwoLists::build(this, grid, 1, 1,
+                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"),
+                         QStringLiteral("popAddOne"), QStringLiteral("popAddAll")},
+                        [this](bool in, bool all) { move(in, all); });
+    sbtRemoveAll = moves.removeAll;
+    sbtRemoveOne = moves.removeOne;
+    sbtAddOne = moves.addOne;
+    sbtAddAll = moves.addAll;
+    grid->addWidget(rgrDest, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    if (auto *work = qobject_cast<QBoxLayout *>(panMain->layout()))
+        if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
+            left->addWidget(lists, 2);
+
+    bbtAutoTrans =
+        FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"), QStringLiteral("매출이체설정(F9)"));
+    bbtChangeMainRoom = FormKit::createButton(panButtons, QStringLiteral("bbtChangeMainRoom"),
+                                              QStringLiteral("메인객실변경(F10)"));
+    buttonRow()->insertWidget(0, bbtChangeMainRoom);
+    buttonRow()->insertWidget(0, bbtAutoTrans);
+
+    QAction *autoTrans = FormKit::addHotkey(this, QStringLiteral("popAutoTrans"),
+                                            QStringLiteral("매출이체설정"), QKeySequence(Qt::Key_F9));
+    QAction *mainRoom = FormKit::addHotkey(this, QStringLiteral("popChangeMainRoom"),
+                                           QStringLiteral("메인객실변경"), QKeySequence(Qt::Key_F10));
+    FormKit::bind(autoTrans, &QAction::triggered, this, &TfrmDAI030::bbtAutoTransClick);
+    FormKit::bind(bbtAutoTrans, &QPushButton::clicked, this, &TfrmDAI030::bbtAutoTransClick);
+    FormKit::bind(mainRoom, &QAction::triggered, this, &TfrmDAI030::bbtChangeMainRoomClick);
+    FormKit::bind(bbtChangeMainRoom, &QPushButton::clicked, this, &TfrmDAI030::bbtChangeMainRoomClick);
+    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDAI030::pickRoom);
+    rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
+    rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, SRoomNo, SUpjang, p); };
+    rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, LRoomNo, LUpjang, p); };
+    rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, LRoomNo, LUpjang, p); };
+
+    FillUpjangCombo(*cboUpjang, true, false);
+    cboUpjang->setValue(CurUpjangCode);
+    connect(cboUpjang, &QComboBox::currentIndexChanged, this, [this] { RunAction([&] { loadSource(); }); });
+
+    // all in-house stays of the searched stay's group with the rate of one day
+    qryQuery.setSql(QStringLiteral(
+        "SELECT  B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE, B.MAIN_YN,"
+        "        B.MEMBER_NO, B.MEMBER_NAME, B.CHECKIN_DATE,"
+        "        TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+        "        B.CHECKOUT_DATE,"
+        "        FN_DC030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)) AS DEPOSIT,"
+        "        C.STANDARD_AMT, C.HALIN_RATE, C.UNIT_AMT, B.SECRET_YN"
+        " FROM    DA010MS A, DA010MS B, DA030MS C"
+        " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
+        " AND     A.RSV_NO      = :ARSV_NO"
+        " AND     A.MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
+        " AND     B.OUT_YN      = 'N'"
+        " AND     A.MASTER_NO   = B.MASTER_NO"
+        " AND     C.USE_DATE    = DECODE(B.CHECKIN_TYPE, :ACHECKIN_TYPE_IWOL, :ATASK_DATE,"
+        "                                DECODE(B.CHECKOUT_DATE, :ATASK_DATE,"
+        "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), "
+        ":ATASK_DATE))"
+        " AND     C.UPJANG_CODE = B.UPJANG_CODE"
+        " AND     C.RSV_NO      = B.RSV_NO"
+        " AND     C.MANAGE_NO   = B.MANAGE_NO"
+        " ORDER BY B.MAIN_YN DESC, B.ROOM_NO"));
+    updateMoveState();
+}
+
+void TfrmDAI030::paintRow(TRealGrid *grid, int row, int roomCol, int upjangCol, CellPaint &paint) const
+{
+    if (row < 0 || row >= grid->rowCount())
+        return;
+    if (grid->cellValue(roomCol, row).size() == 10)
+        paint.color = kGroupNumber;
+    else if (grid->cellValue(upjangCol, row) != CurUpjangCode)
+        paint.color = kOtherPlace;
+}
+
+void TfrmDAI030::pickRoom()
+{
+    QString rsvNo, manageNo, roomNo, guestName;
+    if (PickInHouseRoom(rsvNo, manageNo, roomNo, guestName)) {
+        edtRoomNo->setText(roomNo);
+        wlbGuestName->setText(guestName);
+    }
+    edtRoomNo->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmDAI030::bbtSearchClick()
+{
+    m_rsvNo.clear();
+    m_manageNo.clear();
+    m_guestName.clear();
+    m_masterNo.clear();
+    QString roomNo = edtRoomNo->text().trimmed();
+    if (roomNo.size() == 4) {
+        roomNo = ZeroPad5(roomNo);
+        edtRoomNo->setText(roomNo);
+    }
+    QString mainYn, checkin, checkout, taxYn;
+    if (!GetInHouseStayDetail(roomNo, m_rsvNo, m_manageNo, m_guestName, m_masterNo, mainYn, checkin, checkout,
+                              taxYn)) {
+        QString notice;
+        GetRoomNotice(GetTaskDate(), roomNo, notice);
+        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        m_rsvNo.clear();
+        m_manageNo.clear();
+        m_masterNo.clear();
+        edtRoomNo->clear();
+        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+    // a stay outside any group stands under its own key
+    if (m_masterNo.isEmpty())
+        m_masterNo = m_rsvNo + u'-' + m_manageNo;
+    wlbGuestName->setText(m_guestName);
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"ARSV_NO", m_rsvNo)
+        .bind(u"AMANAGE_NO", m_manageNo)
+        .bind(u"ATASK_DATE", TaskDate)
+        .bind(u"ACHECKIN_TYPE_IWOL", QStringLiteral("2"));
+    TfrmDZI020::bbtSearchClick();
+
+    m_suppressLoad = true;
+    cboUpjang->setValue(CurUpjangCode);
+    m_suppressLoad = false;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (rgrGrid->cellValue(SRoomNo, r) == roomNo) {
+            RunAction([&] { rgrGrid->setRow(r); });
+            break;
+        }
+    clearLists();
+    loadSource();
+    if (m_rsvNo + u'-' + m_manageNo != m_masterNo) {
+        Query &q = frmZZD000->qryQuery;
+        q.close();
+        q.setSql(QStringLiteral(
+                     "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.ROOM_TYPE, A.GUEST_NAME,"
+                     "        A.CHECKIN_DATE,"
+                     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS "
+                     "NIGHTS,"
+                     "        A.CHECKOUT_DATE,") +
+                 QString::fromUtf8(kMainRoom) +
+                 QStringLiteral("        A.MASTER_NO, 'R' AS POS"
+                                " FROM    DA010MS A"
+                                " WHERE   A.MASTER_NO   = :AMASTER_NO"
+                                " AND     A.MAIN_YN     = 'N'"
+                                " AND     A.OUT_YN      = 'N'"
+                                " ORDER BY A.ROOM_NO"));
+        q.bind(u"AMASTER_NO", m_masterNo);
+        FillGridFromQuery(*rgrDest, q);
+        for (int r = 0; r < rgrDest->rowCount(); ++r)
+            m_rooms << u'\'' + rgrDest->cellValue(LRoomNo, r) + u'\'';
+        // the candidates leave out the group's rooms
+        loadSource();
+    }
+    updateMoveState();
+    rgrGridRowEnter();
+}
+
+void TfrmDAI030::loadSource()
+{
+    if (m_suppressLoad || cboUpjang->value().isEmpty() || m_rsvNo.isEmpty() || bbtSearch->isEnabled())
+        return;
+    Query &q = frmZZD000->qryQuery;
+    q.close();
+    // the group's rooms go as bound values, never as text in the statement
+    QStringList plain;
+    for (const QString &quoted : m_rooms)
+        plain << quoted.mid(1, quoted.size() - 2);
+    q.setSql(
+        QStringLiteral(
+            "SELECT  A.UPJANG_CODE,"
+            "        A.RSV_NO,"
+            "        A.MANAGE_NO,"
+            "        A.ROOM_NO,"
+            "        A.ROOM_TYPE,"
+            "        A.GUEST_NAME,"
+            "        A.CHECKIN_DATE,"
+            "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+            "        A.CHECKOUT_DATE,") +
+        QString::fromUtf8(kMainRoom) +
+        QStringLiteral("        COALESCE(A.MASTER_NO, A.RSV_NO || '-' || A.MANAGE_NO) AS MASTER_NO,"
+                       "        'L' AS POS"
+                       " FROM    DA010MS A"
+                       " WHERE   A.UPJANG_CODE  = :AUPJANG_CODE"
+                       " AND     A.CHECKIN_DATE >= TO_CHAR(CURRENT_DATE - 100, 'YYYYMMDD')"
+                       " AND     COALESCE(A.MASTER_NO, '') <> :AMASTER_NO"
+                       " AND     A.MAIN_YN     = 'N'"
+                       " AND     A.OUT_YN      = 'N'"
+                       " AND     NOT (A.ROOM_NO = ANY (STRING_TO_ARRAY(:AROOM_LIST, ',')))"
+                       " ORDER BY A.ROOM_NO"));
+    q.bind(u"AUPJANG_CODE", cboUpjang->value())
+        .bind(u"AMASTER_NO", m_masterNo)
+        .bind(u"AROOM_LIST", plain.isEmpty() ? QStringLiteral(",") : plain.join(u','));
+    FillGridFromQuery(*rgrSource, q);
+    updateMoveState();
+}
+
+void TfrmDAI030::clearLists()
+{
+    rgrSource->clearRows();
+    rgrDest->clearRows();
+    rgrSource->recalcFooters();
+    rgrDest->recalcFooters();
+    m_rooms.clear();
+}
+
+bool TfrmDAI030::moved() const
+{
+    return TwoLists::changed(rgrSource, rgrDest, LPos);
+}
+
+void TfrmDAI030::updateMoveState()
+{
+    const bool loaded = !m_rsvNo.isEmpty() && !bbtSearch->isEnabled();
+    sbtAddOne->setEnabled(loaded && rgrSource->rowCount() > 0);
+    sbtAddAll->setEnabled(loaded && rgrSource->rowCount() > 0);
+    sbtRemoveOne->setEnabled(loaded && rgrDest->rowCount() > 0);
+    sbtRemoveAll->setEnabled(loaded && rgrDest->rowCount() > 0);
+    bbtChangeMainRoom->setEnabled(loaded && !m_popup && !moved() && rgrGrid->rowCount() > 1 &&
+                                  rgrGrid->cellValue(SRoomNo, 0).size() != 10);
+}
+
+void TfrmDAI030::rgrGridRowEnter()
+{
+    TfrmDZI020::rgrGridRowEnter();
+    updateMoveState();
+}
+
+void TfrmDAI030::move(bool in, bool all)
+{
+    TwoLists::moveRows(in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, LRoomNo, {},
+                       [&](const QStringList &cells) {
+                           const QString quoted = u'\'' + cells.value(LRoomNo) + u'\'';
+                           if (in)
+                               m_rooms << quoted;
+                           else
+                               m_rooms.removeAll(quoted);
+                       });
+    updateMoveState();
+}
+
+void TfrmDAI030::bbtSaveClick()
+{
+    SaveOptions steps;
+    steps.owner = this;
+    steps.nightAuditDate = TaskDate;
+    // nothing moved: nothing to say either
+    steps.checks = [this] { return moved(); };
+    steps.passwordProgram = QStringLiteral("DAI030");
+    steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
+    const QString roomNo = edtRoomNo->text().trimmed();
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
+        StoredProc &proc = frmZZD000->prcProc;
+        auto call = [&](const QString &name, const QList<std::pair<QString, QString>> &values) {
+            proc.setProcName(name);
+            proc.clearParams();
+            for (const auto &[n, v] : values)
+                proc.paramByName(n).setValue(v);
+            proc.execChecked(author);
+        };
+        const bool grouped = m_rsvNo + u'-' + m_manageNo != m_masterNo;
+        const QString master = grouped ? m_masterNo : GetNewMasterNo();
+        if (master.isEmpty())
+            throw EProcRefusal(QStringLiteral("Master 번호 인출 시 에러 발생 - 2"));
+        if (!grouped)
+            call(QStringLiteral("PR_DAI030_01"), {{QStringLiteral("AMASTER_NO"), master},
+                                                  {QStringLiteral("AUPJANG_CODE"), CurUpjangCode},
+                                                  {QStringLiteral("ARSV_NO"), m_rsvNo},
+                                                  {QStringLiteral("AMANAGE_NO"), m_manageNo},
+                                                  {QStringLiteral("AROOM_NO"), roomNo}});
+        for (int r = 0; r < rgrDest->rowCount(); ++r)
+            if (rgrDest->cellValue(LPos, r) == u"L")
+                call(QStringLiteral("PR_DAI030_02"),
+                     {{QStringLiteral("ANEW_MASTER_NO"), master},
+                      {QStringLiteral("AOLD_MASTER_NO"), rgrDest->cellValue(LMasterNo, r)},
+                      {QStringLiteral("AUPJANG_CODE"), rgrDest->cellValue(LUpjang, r)},
+                      {QStringLiteral("ARSV_NO"), rgrDest->cellValue(LRsvNo, r)},
+                      {QStringLiteral("AMANAGE_NO"), rgrDest->cellValue(LManageNo, r)},
+                      {QStringLiteral("AMAIN_UPJANG_CODE"), CurUpjangCode},
+                      {QStringLiteral("AMAIN_RSV_NO"), m_rsvNo},
+                      {QStringLiteral("AMAIN_MANAGE_NO"), m_manageNo},
+                      {QStringLiteral("ATASK_DATE"), TaskDate},
+                      {QStringLiteral("ATRANS_YN"), QStringLiteral("N")}});
+        for (int r = 0; r < rgrSource->rowCount(); ++r)
+            if (rgrSource->cellValue(LPos, r) == u"R")
+                call(QStringLiteral("PR_DAI030_03"),
+                     {{QStringLiteral("AUPJANG_CODE"), rgrSource->cellValue(LUpjang, r)},
+                      {QStringLiteral("ARSV_NO"), rgrSource->cellValue(LRsvNo, r)},
+                      {QStringLiteral("AMANAGE_NO"), rgrSource->cellValue(LManageNo, r)},
+                      {QStringLiteral("AMASTER_NO"), rgrSource->cellValue(LMasterNo, r)},
+                      {QStringLiteral("AMAIN_UPJANG_CODE"), CurUpjangCode},
+                      {QStringLiteral("AMAIN_RSV_NO"), m_rsvNo},
+                      {QStringLiteral("AMAIN_MANAGE_NO"), m_manageNo},
+                      {QStringLiteral("ATASK_DATE"), TaskDate},
+                      {QStringLiteral("ATRANS_YN"), QStringLiteral("N")}});
+    });
+    if (!saved)
+        return;
+    m_committed = true;
+    afterCommit();
+}
+
+void TfrmDAI030::afterCommit()
+{
+    const QString roomNo = edtRoomNo->text().trimmed();
+    bbtCancelClick();
+    edtRoomNo->setText(roomNo);
+    bbtSearchClick();
+}
+
+void TfrmDAI030::bbtCancelClick()
+{
+    m_suppressLoad = true;
+    clearLists();
+    edtRoomNo->clear();
+    wlbGuestName->clear();
+    m_rsvNo.clear();
+    m_manageNo.clear();
+    m_masterNo.clear();
+    TfrmDZI020::bbtCancelClick();
+    cboUpjang->setValue(CurUpjangCode);
+    m_suppressLoad = false;
+    updateMoveState();
+}
+
+void TfrmDAI030::FormClose()
+{
+    m_rooms.clear();
+    TfrmDZI020::FormClose();
+}
+
+void TfrmDAI030::bbtAutoTransClick()
+{
+    FormKit::requireUsable(bbtAutoTrans);
+    CheckNightAuditLock(CurUpjangCode, TaskDate);
+    const int r = rgrGrid->row();
+    if (r < 0 || r >= rgrGrid->rowCount())
+        return;
+    if (rgrGrid->cellValue(SMainYn, r) == u"Y")
+        OpenMasterTransferSetup(rgrGrid->cellValue(SRoomNo, r), {});
+    else
+        OpenRoomTransferSetup(rgrGrid->cellValue(SRoomNo, r), rgrGrid->cellValue(SRoomNo, 0), {});
+}
+
+void TfrmDAI030::bbtChangeMainRoomClick()
+{
+    FormKit::requireUsable(bbtChangeMainRoom);
+    CheckNightAuditLock(CurUpjangCode, TaskDate);
+    QString newMain;
+    if (!ShowChangeMainRoom(rgrGrid->cellValue(SRoomNo, 0), newMain) || newMain.isEmpty())
+        return;
+    bbtCancelClick();
+    edtRoomNo->setText(newMain);
+    bbtSearchClick();
+}
+
+// ---- the popup ----
+
+TfrmDAI031::TfrmDAI031(QWidget *owner, const QString &roomNo) : TfrmDAI030(owner)
+{
+    setObjectName(QStringLiteral("frmDAI031"));
+    setWindowTitle(QStringLiteral("관련객실 관리(PopUp)"));
+    m_popup = true;
+    for (int c : {SUpjang, SRsvNo, SManageNo})
+        rgrGrid->column(c).setVisible(false);
+    for (TRealGrid *g : {rgrSource, rgrDest})
+        for (int c : {LUpjang, LRsvNo, LManageNo, LMasterNo, LPos})
+            g->column(c).setVisible(false);
+    for (QPushButton *b : {bbtCancel, bbtAutoTrans, bbtChangeMainRoom}) {
+        b->hide();
+        b->setEnabled(false);
+    }
+    edtRoomNo->setText(roomNo);
+}
+
+void TfrmDAI031::FormCreate()
+{
+    TfrmDAI030::FormCreate();
+    // the rights asked are the screen's
+    stbMessage->setPanelText(0, QStringLiteral("DAI030"));
+}
+
+// The room is searched once the popup is up (its window, not this embedded screen,
+// takes the activation).
+void TfrmDAI031::showEvent(QShowEvent *e)
+{
+    TfrmDAI030::showEvent(e);
+    if (m_activated)
+        return;
+    m_activated = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!edtRoomNo->text().trimmed().isEmpty())
+                RunAction([this] { bbtSearchClick(); });
+        },
+        Qt::QueuedConnection);
+}
+
+// closes only once the moves are stored; a refused or failed save leaves it open
+void TfrmDAI031::afterCommit()
+{
+    bbtCloseClick();
+}
+
+bool ShowRelatedRooms(const QString &roomNo)
+{
+    TfrmDAI031 popup(nullptr, roomNo);
+    popup.ShowModal();
+    return popup.committed();
+}

@@ -1,0 +1,664 @@
+#include "DAI040.h"
+
+#include "DAH010.h"
+#include "DBP140.h"
+#include "TwoLists.h"
+
+#include "app/base/Dispatch.h"
+#include "app/base/GridFill.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
+#include "common/CodeLookup.h"
+#include "common/StayLookup.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+QStringList assignRoomSpecs(bool total)
+{
+    QStringList specs{QStringLiteral("객실번호;width=60;readonly;align=center;footer=count"),
+                      QStringLiteral("전용;width=36;readonly;align=center"),
+                      QStringLiteral("유형;width=36;readonly;align=center"),
+                      QStringLiteral("전망;width=36;readonly;align=center"),
+                      QStringLiteral("상태;width=36;readonly;align=center"),
+                      total ? QStringLiteral("상태2;hidden;readonly")
+                            : QStringLiteral("상태2;width=40;readonly;align=center"),
+                      QStringLiteral("투숙객명;width=90;readonly")};
+    specs << (total ? QStringLiteral("담당자;width=70;readonly")
+                    : QStringLiteral("Position;hidden;readonly"));
+    return specs;
+}
+
+QString joinedRooms(const QStringList &rooms)
+{
+    // an empty list still binds one value no room number has
+    return rooms.isEmpty() ? QStringLiteral(",") : rooms.join(u',');
+}
+
+} // namespace
+
+TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDAI040"));
+    setWindowTitle(QStringLiteral("Room Assign"));
+    EditAfterEmptySearch = false;
+    DataPanelMode = false;
+
+    auto *criteria = new QWidget;
+    auto *crow = new QHBoxLayout(criteria);
+    crow->setContentsMargins(4, 0, 4, 0);
+    auto numberField = [&](const QString &caption, const QString &field, TwEdit *&edit, QToolButton *&picker,
+                           TwLabel **name) {
+        crow->addWidget(new QLabel(caption, criteria));
+        edit = new TwEdit(criteria);
+        edit->setObjectName(QStringLiteral("edt") + field);
+        edit->setTag(11);
+        edit->setMaxLength(10);
+        edit->setFixedWidth(90);
+        crow->addWidget(edit);
+        picker = new QToolButton(criteria);
+        picker->setObjectName(QStringLiteral("sbtSearch") + field);
+        picker->setText(QStringLiteral("…"));
+        picker->setFocusPolicy(Qt::NoFocus);
+        crow->addWidget(picker);
+        if (name) {
+            *name = new TwLabel(criteria);
+            (*name)->setObjectName(QStringLiteral("wlb") + (field == u"EventNo"
+                                                                ? QStringLiteral("EventName")
+                                                                : QStringLiteral("MemberName")));
+            (*name)->setFixedWidth(110);
+            crow->addWidget(*name);
+        }
+    };
+    numberField(QStringLiteral("연 회 번 호"), QStringLiteral("EventNo"), edtEventNo, sbtSearchEventNo,
+                &wlbEventName);
+    numberField(QStringLiteral("예 약 번 호"), QStringLiteral("RsvNo"), edtRsvNo, sbtSearchRsvNo, nullptr);
+    numberField(QStringLiteral("회 원 번 호"), QStringLiteral("MemberNo"), edtMemberNo, sbtSearchMemberNo,
+                &wlbMemberName);
+    auto *note = new QLabel(QStringLiteral("* 입실이 완료된 예약사항은 조회되지 않습니다."), criteria);
+    note->setStyleSheet(QStringLiteral("color: red;"));
+    crow->addWidget(note);
+    crow->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+
+    panData->hide();
+    bbtAdd->hide();
+    bbtDelete->hide();
+    popHotkeyAdd->setShortcut({});
+    popHotkeyDelete->setShortcut({});
+
+    rgrGrid->setColumnSpecs({QStringLiteral("예약번호;width=70;readonly;align=center;footer=count"),
+                             QStringLiteral("투숙객명;width=90;readonly"),
+                             QStringLiteral("객실유형;width=55;readonly;align=center"),
+                             QStringLiteral("객실전망;width=55;readonly;align=center"),
+                             QStringLiteral("예약수;width=50;readonly;type=int;align=right;footer=sum"),
+                             QStringLiteral("블럭수;width=50;readonly;type=int;align=right;footer=sum"),
+                             QStringLiteral("입실수;width=50;readonly;type=int;align=right;footer=sum"),
+                             QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+                             QStringLiteral("박수;width=35;readonly;align=right"),
+                             QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
+                             QStringLiteral("회원번호;width=85;readonly;align=center"),
+                             QStringLiteral("회원성명;width=80;readonly"),
+                             QStringLiteral("예약자명;width=80;readonly"),
+                             QStringLiteral("단체여부;width=55;readonly;check=Y/N;align=center"),
+                             QStringLiteral("실제 예약번호;hidden;readonly")});
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setReadOnly(true);
+
+    auto *lists = new QFrame(panMain);
+    lists->setObjectName(QStringLiteral("panLists"));
+    auto *grid = new QGridLayout(lists);
+    grid->setContentsMargins(0, 4, 0, 0);
+    auto *filters = new QHBoxLayout;
+    auto combo = [&](const QString &caption, const QString &name) {
+        filters->addWidget(new QLabel(caption, lists));
+        auto *c = new TwCombo(lists);
+        c->setObjectName(name);
+        c->setMinimumWidth(90);
+        filters->addWidget(c);
+        return c;
+    };
+    cboDong = combo(QStringLiteral("동      별"), QStringLiteral("cboDong"));
+    cboFloor = combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"));
+    cboRoomType = combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"));
+    cboRoomView = combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"));
+    filters->addStretch(1);
+    grid->addLayout(filters, 0, 0, 1, 3);
+    auto makeList = [&](const QString &name, bool total) {
+        auto *g = new TRealGrid(lists);
+        g->setObjectName(name);
+        g->setColumnSpecs(assignRoomSpecs(total));
+        g->setFooterVisible(true);
+        g->setReadOnly(true);
+        if (!total) {
+            g->setOption(TCustomRealGrid::wgoMultiSelect, true);
+            g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
+        }
+        return g;
+    };
+    rgrSource = makeList(QStringLiteral("rgrSource"), false);
+    rgrSource->column(CGuestName).setVisible(false);
+    rgrDest = makeList(QStringLiteral("rgrDest"), false);
+    rgrTotal = makeList(QStringLiteral("rgrTotal"), true);
+    grid->addWidget(rgrSource, 1, 0);
+    const TwoLists::MoveButtons moves =
+        TwoLists::build(this, grid, 1, 1,
+                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemove"),
+                         QStringLiteral("popAdd"), QStringLiteral("AddAll")},
+                        [this](bool in, bool all) { move(in, all); });
+    sbtRemoveAll = moves.removeAll;
+    sbtRemoveOne = moves.removeOne;
+    sbtAddOne = moves.addOne;
+    sbtAddAll = moves.addAll;
+    grid->addWidget(rgrDest, 1, 2);
+    auto *totalBox = new QVBoxLayout;
+    totalBox->addWidget(new QLabel(QStringLiteral("기    입    력       객    실"), lists));
+    totalBox->addWidget(rgrTotal, 1);
+    grid->addLayout(totalBox, 0, 3, 2, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(2, 3);
+    grid->setColumnStretch(3, 3);
+    if (auto *work = qobject_cast<QBoxLayout *>(panMain->layout()))
+        if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
+            left->addWidget(lists, 2);
+
+    bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("출력(F11)"));
+    bbtPreview = FormKit::createButton(panButtons, QStringLiteral("bbtPreview"), QStringLiteral("미리보기"));
+    buttonRow()->insertWidget(0, bbtPreview);
+    buttonRow()->insertWidget(0, bbtPrint);
+
+    QAction *print = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"),
+                                        QKeySequence(Qt::Key_F11));
+    QAction *preview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"),
+                                          QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    connect(print, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
+    connect(bbtPrint, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
+    connect(preview, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
+    connect(bbtPreview, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
+    connect(sbtSearchEventNo, &QToolButton::clicked, this,
+            [this] { RunAction([&] { pickMember(edtEventNo, wlbEventName); }); });
+    connect(sbtSearchMemberNo, &QToolButton::clicked, this,
+            [this] { RunAction([&] { pickMember(edtMemberNo, wlbMemberName); }); });
+    connect(sbtSearchRsvNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickReservation(); }); });
+    rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
+    rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
+
+    FillDongCombo(CurUpjangCode, *cboDong, true, true);
+    FillFloorCombo(CurUpjangCode, QString(), *cboFloor);
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
+    connect(cboDong, &QComboBox::currentIndexChanged, this, [this] {
+        RunAction([&] {
+            const bool was = m_suppressLoad;
+            m_suppressLoad = true;
+            FillFloorCombo(CurUpjangCode, cboDong->value(), *cboFloor);
+            cboFloor->setCurrentIndex(0);
+            m_suppressLoad = was;
+            loadLists();
+        });
+    });
+    for (TwCombo *c : {cboFloor, cboRoomType, cboRoomView})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { RunAction([&] { loadLists(); }); });
+    clearScreen();
+}
+
+void TfrmDAI040::clearScreen()
+{
+    m_suppressLoad = true;
+    for (TwEdit *e : {edtEventNo, edtRsvNo, edtMemberNo})
+        e->clear();
+    wlbEventName->clear();
+    wlbMemberName->clear();
+    ShowStatusMessage({});
+    for (TRealGrid *g : {rgrSource, rgrDest, rgrTotal}) {
+        g->clearRows();
+        g->recalcFooters();
+    }
+    m_rooms.clear();
+    m_loadedRow = -1;
+    for (TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView}) {
+        c->setCurrentIndex(0);
+        c->setEnabled(true);
+    }
+    updateMoveState();
+}
+
+void TfrmDAI040::bbtCancelClick()
+{
+    TfrmDZI020::bbtCancelClick();
+    clearScreen();
+}
+
+void TfrmDAI040::edtExit(QWidget *sender)
+{
+    TfrmDZI020::edtExit(sender);
+    TwLabel *name = sender == edtEventNo ? wlbEventName : sender == edtMemberNo ? wlbMemberName : nullptr;
+    if (!name)
+        return;
+    auto *edit = static_cast<TwEdit *>(sender);
+    name->clear();
+    if (edit->text().trimmed().isEmpty())
+        return;
+    TMemberInfo info;
+    if (GetMemberInfo(NormalizeNo10(edit->text().trimmed()), info))
+        name->setText(info.MEMBER_NAME);
+}
+
+void TfrmDAI040::pickMember(TwEdit *edit, TwLabel *name)
+{
+    TMemberInfo info;
+    if (SearchMemberInfo(edit->text().trimmed(), info)) {
+        edit->setText(info.MEMBER_NO);
+        name->setText(info.MEMBER_NAME);
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmDAI040::pickReservation()
+{
+    QString rsvNo;
+    if (OpenArrivals(this, TaskDate, false, edtRsvNo->text().trimmed(), rsvNo))
+        edtRsvNo->setText(rsvNo);
+    else
+        edtRsvNo->setFocus(Qt::OtherFocusReason);
+    if (!edtRsvNo->text().trimmed().isEmpty())
+        bbtSearchClick();
+}
+
+QString TfrmDAI040::criterionSql(bool inner) const
+{
+    const QString pad = inner ? QStringLiteral("        ") : QString();
+    switch (m_criterion) {
+    case Criterion::Event:
+        return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad +
+               (inner ? QStringLiteral(" AND     RSV_GUBUN = :ARSV_GUBUN_GROUP")
+                      : QStringLiteral(" AND     RSV_GUBUN = :AGROUP_CODE"));
+    case Criterion::Member:
+        return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad +
+               (inner ? QStringLiteral(" AND     RSV_GUBUN <> :ARSV_GUBUN_GROUP")
+                      : QStringLiteral(" AND     RSV_GUBUN <> :AGROUP_CODE"));
+    case Criterion::Reservation:
+        return pad + QStringLiteral(" AND     RSV_NO  = :ARSV_NO");
+    case Criterion::None:
+        break;
+    }
+    return {};
+}
+
+void TfrmDAI040::bindCriterion(Query &q, const QString &rsvParam) const
+{
+    if (m_criterion == Criterion::Reservation) {
+        q.bind(rsvParam, m_criterionValue);
+        return;
+    }
+    q.bind(u"AMEMBER_NO", m_criterionValue);
+    // the inner statements name the group code on their own
+    if (q.findParam(u"ARSV_GUBUN_GROUP"))
+        q.bind(u"ARSV_GUBUN_GROUP", QStringLiteral("03"));
+}
+
+void TfrmDAI040::bbtSearchClick()
+{
+    const QString event = edtEventNo->text().trimmed(), rsv = edtRsvNo->text().trimmed(),
+                  member = edtMemberNo->text().trimmed();
+    const int filled = int(!event.isEmpty()) + int(!rsv.isEmpty()) + int(!member.isEmpty());
+    if (filled == 0) {
+        edtRsvNo->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+    if (filled > 1) {
+        ShowErrorDialog(QStringLiteral("하나의 검색조건만 입력하십시요."));
+        edtEventNo->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+    if (!event.isEmpty()) {
+        m_criterion = Criterion::Event;
+        m_criterionValue = event;
+    } else if (!member.isEmpty()) {
+        m_criterion = Criterion::Member;
+        m_criterionValue = NormalizeNo10(member);
+    } else {
+        m_criterion = Criterion::Reservation;
+        m_criterionValue = MakeNo99(rsv);
+    }
+    qryQuery.close();
+    qryQuery.setSql(
+        QStringLiteral("SELECT  TO_CHAR(TO_NUMBER(SUBSTR(RSV_NO, 3, 8))) AS RSV_NO,"
+                       "        GUEST_NAME, ROOM_TYPE, ROOM_VIEW, ROOM_CNT,"
+                       "        (SELECT COUNT(*) FROM DA100MS"
+                       "         WHERE RSV_NO = C.RSV_NO AND TASK_DATE = C.CHECKIN_DATE AND BLOCK_STAT = 'A')"
+                       "        AS BLOCK_CNT,"
+                       "        CHECKIN_ROOM_CNT, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, MEMBER_NO,"
+                       "        FN_BB010MS_01(MEMBER_NO) AS MEMBER_NAME,"
+                       "        ACCEPT_NAME,"
+                       "        DECODE(RSV_GUBUN, :AGROUP_CODE, 'Y', 'N') AS GROUP_YN,"
+                       "        RSV_NO AS REAL_RSV_NO"
+                       " FROM    CA010MS C"
+                       " WHERE   UPJANG_CODE = :AUPJANG_CODE"
+                       " AND     STATUS_CODE IN  ('R', 'U')") +
+        criterionSql(false) + QStringLiteral(" ORDER BY RSV_NO"));
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode).bind(u"AGROUP_CODE", QStringLiteral("03"));
+    bindCriterion(qryQuery, QStringLiteral("ARSV_NO"));
+    m_loadedRow = -1;
+    TfrmDZI020::bbtSearchClick();
+    if (rgrGrid->rowCount() == 0)
+        return;
+    m_suppressLoad = false;
+    cboRoomType->setEnabled(false);
+    if (RviewForecastingUse)
+        cboRoomView->setEnabled(false);
+    rgrGridRowEnter();
+    ShowStatusMessage({});
+    if (cboDong->count() <= 2)
+        cboDong->setEnabled(false);
+}
+
+// Leaving a reservation drops the moves made for it, after asking.
+void TfrmDAI040::rgrGridRowExit()
+{
+    if (changed() && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
+        throw EAbort();
+    TfrmDZI020::rgrGridRowExit();
+}
+
+void TfrmDAI040::rgrGridRowEnter()
+{
+    TfrmDZI020::rgrGridRowEnter();
+    const int r = rgrGrid->row();
+    if (m_suppressLoad || r < 0 || r >= rgrGrid->rowCount())
+        return;
+    m_suppressLoad = true;
+    cboRoomType->setValue(rgrGrid->cellValue(RRoomType, r));
+    if (rgrGrid->cellValue(RRoomView, r) != u"XX")
+        cboRoomView->setValue(rgrGrid->cellValue(RRoomView, r));
+    m_suppressLoad = false;
+    // the assigned list is the current reservation's, read afresh
+    m_loadedRow = -1;
+    loadLists();
+}
+
+void TfrmDAI040::loadLists()
+{
+    const int r = rgrGrid->row();
+    if (m_suppressLoad || r < 0 || r >= rgrGrid->rowCount())
+        return;
+    for (TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView})
+        if (c->currentIndex() < 0)
+            return;
+    const QString rsvNo = rgrGrid->cellValue(RRealRsvNo, r);
+    const QString guest = rgrGrid->cellValue(RGuestName, r);
+    const QString checkin = rgrGrid->cellValue(RCheckinDate, r);
+    const QString checkout = rgrGrid->cellValue(RCheckoutDate, r);
+    const QString exclusiveYn = QStringLiteral(
+        "        DECODE(B.EXCLUSIVE_CODE, :AEXCLUSIVE_CODE_NORMAL, ' ', :AEXCLUSIVE_STR) AS EXCLUSIVE_YN,");
+    Query &q = frmZZD000->qryQuery;
+
+    if (m_loadedRow != r) {
+        q.close();
+        q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
+                 QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
+                                "        A.REMARKS AS GUEST_NAME, 'R' AS POS"
+                                " FROM    DA100MS A, DZ020MS B, CA010MS C"
+                                " WHERE   A.RSV_NO      = :ARSV_NO"
+                                " AND     C.RSV_NO      = A.RSV_NO"
+                                " AND     A.TASK_DATE   = C.CHECKIN_DATE"
+                                " AND     A.BLOCK_STAT  = 'A'"
+                                " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+                                " AND     B.ROOM_NO     = A.ROOM_NO"
+                                " ORDER BY A.ROOM_NO"));
+        q.bind(u"ARSV_NO", rsvNo)
+            .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
+            .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
+        FillGridFromQuery(*rgrDest, q);
+        m_rooms.clear();
+        for (int i = 0; i < rgrDest->rowCount(); ++i)
+            m_rooms << rgrDest->cellValue(CRoomNo, i);
+        m_loadedRow = r;
+    }
+
+    q.close();
+    q.setSql(
+        QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
+        QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
+                       "        CAST(:AGUEST_NAME AS TEXT) AS GUEST_NAME,"
+                       "        'L' AS POS"
+                       " FROM    ("
+                       "        SELECT  ROOM_NO"
+                       "        FROM    DZ020MS"
+                       "        WHERE   UPJANG_CODE           LIKE :AUPJANG_CODE"
+                       "        AND     SUBSTR(ROOM_NO, 1, 2) LIKE :ADONG"
+                       "        AND     SUBSTR(ROOM_NO, 3, 1) LIKE :AFLOOR"
+                       "        AND     ROOM_TYPE             LIKE :AROOM_TYPE_CODE"
+                       "        AND     ROOM_VIEW             LIKE :AROOM_VIEW_CODE"
+                       "        AND     NOT (ROOM_NO = ANY (STRING_TO_ARRAY(:AROOM_LIST, ',')))"
+                       "        EXCEPT"
+                       "        SELECT  ROOM_NO"
+                       "        FROM    DA100MS"
+                       "        WHERE   ROOM_NO > ' '"
+                       "        AND     TASK_DATE BETWEEN :ACHECKIN_DATE"
+                       "                AND TO_CHAR(TO_DATE(:ACHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+                       " ) A, DZ020MS B"
+                       " WHERE   A.ROOM_NO     = B.ROOM_NO"
+                       " AND     B.UPJANG_CODE = :AUPJANG_CODE"
+                       " ORDER BY A.ROOM_NO"));
+    q.bind(u"ADONG", cboDong->value() + u'%')
+        .bind(u"AFLOOR", cboFloor->value() + u'%')
+        .bind(u"AROOM_TYPE_CODE", cboRoomType->value() + u'%')
+        .bind(u"AROOM_VIEW_CODE", cboRoomView->value() + u'%')
+        .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
+        .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"))
+        .bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"AGUEST_NAME", guest)
+        .bind(u"ACHECKIN_DATE", checkin)
+        .bind(u"ACHECKOUT_DATE", checkout)
+        .bind(u"AROOM_LIST", joinedRooms(m_rooms));
+    FillGridFromQuery(*rgrSource, q);
+
+    q.close();
+    q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
+             QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
+                            "        A.REMARKS AS TEMP_GUEST_NAME,"
+                            "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
+                            " FROM    DA100MS A, DZ020MS B, CA010MS C"
+                            " WHERE   A.ROOM_NO     > ' '"
+                            " AND     A.BLOCK_STAT  = 'A'"
+                            " AND     A.TASK_DATE   = C.CHECKIN_DATE"
+                            " AND     A.RSV_NO      = C.RSV_NO"
+                            " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+                            " AND     B.ROOM_NO     = A.ROOM_NO"
+                            " AND     C.RSV_NO IN ("
+                            "        SELECT  RSV_NO FROM CA010MS"
+                            "        WHERE   UPJANG_CODE  = :AUPJANG_CODE"
+                            "        AND     CHECKIN_DATE = :ACHECKIN_DATE") +
+             criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
+    q.bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"ACHECKIN_DATE", checkin)
+        .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
+        .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
+    bindCriterion(q, QStringLiteral("ARSV_NO"));
+    FillGridFromQuery(*rgrTotal, q);
+    for (TRealGrid *g : {rgrSource, rgrDest, rgrTotal})
+        g->recalcFooters();
+    updateMoveState();
+}
+
+bool TfrmDAI040::changed() const
+{
+    return TwoLists::changed(rgrSource, rgrDest, CPos);
+}
+
+void TfrmDAI040::updateMoveState()
+{
+    const int r = rgrGrid->row();
+    const bool current = !m_suppressLoad && r >= 0 && r < rgrGrid->rowCount();
+    const int left =
+        current
+            ? int(rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt())
+            : 0;
+    const bool canAdd = current && rgrSource->rowCount() > 0 && rgrDest->rowCount() < left;
+    sbtAddOne->setEnabled(canAdd);
+    sbtAddAll->setEnabled(canAdd);
+    sbtRemoveOne->setEnabled(current && rgrDest->rowCount() > 0);
+    sbtRemoveAll->setEnabled(current && rgrDest->rowCount() > 0);
+}
+
+bool TfrmDAI040::CheckAddRoom(int sourceRow)
+{
+    const int r = rgrGrid->row();
+    auto refuse = [this](const QString &text) {
+        ShowErrorDialog(text);
+        rgrSource->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    const int left = rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt();
+    if (rgrDest->rowCount() >= left)
+        return refuse(QStringLiteral("이미 예약된 객실수만큼 선택되었습니다."));
+    if (rgrSource->cellValue(CRoomType, sourceRow) != rgrGrid->cellValue(RRoomType, r))
+        return refuse(QStringLiteral("예약된 객실유형과 일치하지 않습니다"));
+    if (rgrGrid->cellValue(RRoomView, r) != u"XX" &&
+        rgrSource->cellValue(CRoomView, sourceRow) != rgrGrid->cellValue(RRoomView, r))
+        return refuse(QStringLiteral("예약된 객실전망과 일치하지 않습니다"));
+    // the check-in's rule: another member in a member's exclusive room takes a manager
+    const QString roomNo = rgrSource->cellValue(CRoomNo, sourceRow);
+    if (MembershipHotel && rgrSource->cellValue(CExclusive, sourceRow).trimmed() == QStringLiteral("전용") &&
+        !CheckExclusiveRoomMember(roomNo, rgrGrid->cellValue(RMemberNo, r)))
+        ShowStatusMessage(QStringLiteral("전용객실 타회원입실은 관리자만 가능합니다."));
+    return true;
+}
+
+void TfrmDAI040::move(bool in, bool all)
+{
+    TwoLists::moveRows(
+        in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, CRoomNo,
+        [&](int row) { return !in || CheckAddRoom(row); },
+        [&](const QStringList &cells) {
+            if (in)
+                m_rooms << cells.value(CRoomNo);
+            else
+                m_rooms.removeAll(cells.value(CRoomNo));
+        });
+    updateMoveState();
+}
+
+void TfrmDAI040::bbtSaveClick()
+{
+    SaveOptions steps;
+    steps.owner = this;
+    steps.nightAuditDate = TaskDate;
+    steps.checks = [this] {
+        if (changed())
+            return true;
+        ShowErrorDialog(QStringLiteral("변경된 내용이 없습니다."));
+        rgrSource->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    steps.passwordProgram = QStringLiteral("DAI040");
+    const int r = rgrGrid->row();
+    const QString rsvNo = r >= 0 ? rgrGrid->cellValue(RRealRsvNo, r) : QString();
+    const QString memberNo = r >= 0 ? rgrGrid->cellValue(RMemberNo, r) : QString();
+    // the check-in's rule: only a manager puts another member into a member's exclusive room
+    steps.checksAfterConfirm = [&] {
+        if (!MembershipHotel || OperatorIsAdmin)
+            return true;
+        for (int i = 0; i < rgrDest->rowCount(); ++i)
+            if (rgrDest->cellValue(CPos, i) == u"L" &&
+                rgrDest->cellValue(CExclusive, i).trimmed() == QStringLiteral("전용") &&
+                !CheckExclusiveRoomMember(rgrDest->cellValue(CRoomNo, i), memberNo)) {
+                ShowErrorDialog(QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
+                return false;
+            }
+        return true;
+    };
+    steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
+        StoredProc &proc = frmZZD000->prcProc;
+        auto call = [&](const QString &room, const QString &remarks, const QString &status) {
+            proc.setProcName(QStringLiteral("PR_DAI040_01"));
+            proc.clearParams();
+            proc.paramByName(u"AROOM_NO").setValue(room);
+            proc.paramByName(u"ARSV_NO").setValue(rsvNo);
+            proc.paramByName(u"AREMARKS").setValue(remarks);
+            proc.paramByName(u"AEDITSTATUS").setValue(status);
+            proc.execChecked(author);
+        };
+        call({}, {}, QStringLiteral("3"));
+        for (int i = 0; i < rgrDest->rowCount(); ++i)
+            call(rgrDest->cellValue(CRoomNo, i), rgrDest->cellValue(CGuestName, i), QStringLiteral("2"));
+    });
+    if (!saved)
+        return;
+    // nothing pending is left to ask about while the screen clears
+    m_rooms.clear();
+    rgrSource->clearRows();
+    rgrDest->clearRows();
+    TfrmDZI020::bbtCancelClick();
+    clearScreen();
+}
+
+QString TfrmDAI040::printList(bool preview)
+{
+    TfrmDBP140 report;
+    QString condition;
+    switch (m_criterion) {
+    case Criterion::Event:
+        condition =
+            QStringLiteral("연회번호 ") + edtEventNo->text().trimmed() + u'[' + wlbEventName->text() + u']';
+        break;
+    case Criterion::Member:
+        condition =
+            QStringLiteral("회원번호 ") + edtMemberNo->text().trimmed() + u'[' + wlbMemberName->text() + u']';
+        break;
+    default:
+        condition = QStringLiteral("예약번호 ") + edtRsvNo->text().trimmed();
+        break;
+    }
+    report.qrlCondition->setCaption(QStringLiteral("조회조건 : ") + condition);
+    report.qrlSearchDuration->setCaption({});
+    report.qrlSearchSort->setCaption({});
+    report.qryQuery.setSql(
+        QStringLiteral(
+            "SELECT  TO_CHAR(TO_NUMBER(SUBSTR(C.RSV_NO, 3, 8))) AS RSV_NO,"
+            "        A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, C.CHECKIN_DATE,"
+            "        TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+            "        C.CHECKOUT_DATE, C.MEMBER_NO,"
+            "        (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = C.MEMBER_NO) AS MEMBER_NAME,"
+            "        A.REMARKS AS TEMP_GUEST_NAME,"
+            "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
+            " FROM    DA100MS A, DZ020MS B, CA010MS C"
+            " WHERE   A.RSV_NO     = C.RSV_NO"
+            " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+            " AND     B.ROOM_NO    = A.ROOM_NO"
+            " AND     A.BLOCK_STAT = 'A'"
+            " AND     A.TASK_DATE  = C.CHECKIN_DATE"
+            " AND     (A.RSV_NO, A.TASK_DATE)  IN ("
+            "        SELECT  RSV_NO, CHECKIN_DATE FROM CA010MS"
+            "        WHERE   UPJANG_CODE  = :AUPJANG_CODE") +
+        criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
+    report.qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
+    bindCriterion(report.qryQuery, QStringLiteral("ARSV_NO"));
+    report.cdsQuery.open();
+    if (preview) {
+        report.Preview();
+        return {};
+    }
+    return report.Print();
+}
+
+void TfrmDAI040::bbtPrintClick(bool preview)
+{
+    FormKit::requireUsable(bbtPrint);
+    FormKit::requireUsable(bbtPreview);
+    printList(preview);
+}
