@@ -30,6 +30,7 @@ const QString MobilePackageSql = QStringLiteral(
 TfrmDAH170::TfrmDAH170(QWidget *parent)
     : TCouponPopup(QStringLiteral("모바일 패키지 등록 "), MobilePackageSql, QStringLiteral("PR_DAH170_02"), parent)
 {
+    resize(1000, 360);
     rgrGrid->setColumnSpecs(PackageRowColumns() + QStringList{
         QStringLiteral("쿠폰번호;width=110;readonly;align=center"),
         QStringLiteral("핸드폰번호;width=120;maxlen=20"),
@@ -39,7 +40,7 @@ TfrmDAH170::TfrmDAH170(QWidget *parent)
     panMaster->show();
     auto *row = new QHBoxLayout(panMaster);
     row->setContentsMargins(6, 4, 6, 4);
-    Change_CouponNo = new QCheckBox(QStringLiteral("대체쿠폰 발송"), panMaster);
+    Change_CouponNo = new QCheckBox(QStringLiteral("대체쿠폰번호 발송"), panMaster);
     Change_CouponNo->setObjectName(QStringLiteral("Change_CouponNo"));
     row->addWidget(Change_CouponNo);
     row->addStretch(1);

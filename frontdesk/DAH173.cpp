@@ -22,7 +22,7 @@ QString eventCaption()
 TfrmDAH173::TfrmDAH173(QWidget *parent)
     : TCouponPopup(eventCaption(), EventCouponSql, QStringLiteral("PR_DAH170_04"), parent)
 {
-    resize(1100, 360);
+    resize(1200, 360);
     rgrGrid->setColumnSpecs({
         QStringLiteral("발송일자;width=80;readonly;format=9999-99-99;align=center"),
         QStringLiteral("예약번호;width=90;readonly;align=center"),

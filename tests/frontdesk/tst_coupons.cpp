@@ -430,6 +430,28 @@ private slots:
         QVERIFY(!p->Change_CouponNo->isChecked());
     }
 
+    // The gondola stay-discount form saves the rows as typed: only the row given a
+    // number is sent.
+    void gondolaCouponsAsTyped()
+    {
+        TestDb::write("INSERT INTO DA091MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, COUPON_NO)"
+                      " SELECT '9900090102', N, '1001', $1, '한단체', '611', '26010100000' || N"
+                      " FROM generate_series(1, 2) N",
+                      {taskDate()});
+        auto p = open<TfrmDAH172>(QStringLiteral("9900090102"));
+        QCOMPARE(p->windowTitle(), QStringLiteral("곤도라 투숙할인 쿠폰 등록 (모바일)"));
+        typeCell(*p, TfrmDAH172::ColMobileNo, 0, kMobile);
+        ModalScript script;
+        script.expect(kBox).press("Yes");
+        press(p.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(status(*p), kSaved);
+        QCOMPARE(rows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_04(MOBILE_NO)) FROM DA091MS"
+                      " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
+                 (QStringList{"1|" + kMobile, "2"}));
+        QCOMPARE(outbox(), "DAH170|9900090102|" + kMobile + "|N|90001");
+    }
+
     // A number that is no mobile number is refused by the procedure: the base's failure
     // text, nothing written, the rows kept for another try.
     void mobileNumberRefused()
