@@ -1,4 +1,6 @@
 #include "DAI010.h"
+
+#include "CouponPopup.h"
 #include "DAH080.h"
 #include "DAH100.h"
 
@@ -33,6 +35,7 @@
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
+#include "platform/TextCodec.h"
 #include "platform/WControls.h"
 #include "ui_DAI010.h"
 
@@ -326,10 +329,6 @@ void TfrmDAI010::buildButtons()
                            GuestCard, bbt_MobilePackageNo, BitBtn1})
         row->insertWidget(at++, b);
     bbt_PackageNo->hide();
-    // The popups of the free and partner coupons come with their own screens, which wire
-    // these buttons; until then the buttons stay hidden.
-    for (QPushButton *b : {bbt_CouponNo, BitBtn1})
-        b->hide();
 
     panTask = new QLabel(this);
     panTask->setObjectName(QStringLiteral("panTask"));
@@ -361,6 +360,7 @@ void TfrmDAI010::buildButtons()
     FormKit::bind(bbt_MobilePackageNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_MobilePackageNoClick);
     FormKit::bind(bbt_Key, &QPushButton::clicked, this, &TfrmDAI010::bbt_KeyClick);
     FormKit::bind(BitBtn1, &QPushButton::clicked, this, &TfrmDAI010::BitBtn1Click);
+    FormKit::bind(bbt_PackageNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_PackageNoClick);
     FormKit::bind(GuestCard, &QPushButton::clicked, this, &TfrmDAI010::GuestCardClick);
     connect(m_ui->sbtSearchRsvNo, &QToolButton::clicked, this,
             [this] { RunAction([this] { sbtSearchRsvNoClick(m_ui->sbtSearchRsvNo); }); });
@@ -1780,11 +1780,38 @@ void TfrmDAI010::bbtChangeRsvRemarkClick()
 void TfrmDAI010::bbt_CouponNoClick()
 {
     FormKit::requireUsable(bbt_CouponNo);
+    qryTemp.close();
+    qryTemp.setSql(QStringLiteral("SELECT A.RSV_NO FROM DA030MS A WHERE A.RSV_NO = :ARSV_NO"
+                                  " ORDER BY A.USE_DATE, A.MANAGE_NO LIMIT 1"));
+    qryTemp.bind(u"ARSV_NO", fullRsvNo());
+    qryTemp.open();
+    const QString found = qryTemp.isEmpty() ? QString() : qryTemp.fields(0).asString();
+    qryTemp.close();
+    if (found.isEmpty()) {
+        ::ShowInfo(QStringLiteral("쿠폰 등록은 체트인 후 가능 합니다."));
+        return;
+    }
+    ShowFreeCoupons(found);
+}
+
+// The package coupons of the reservation (the button is kept hidden on this screen).
+void TfrmDAI010::bbt_PackageNoClick()
+{
+    ShowPackageCoupons(fullRsvNo());
 }
 
 void TfrmDAI010::BitBtn1Click()
 {
     FormKit::requireUsable(BitBtn1);
+    // two Korean characters (four bytes) make a guest's name
+    if (ToCp949(m_ui->edtGuestName->text()).size() >= 4) {
+        RegCardRsvNo = fullRsvNo();
+    } else {
+        if (!AskYesNo(QStringLiteral("KT시설이용쿠폰을 객실투숙 없이 발송하시겠습니까?")))
+            return;
+        RegCardRsvNo.clear();
+    }
+    ShowPartnerCoupons();
 }
 
 void TfrmDAI010::GuestCardClick()
@@ -1854,7 +1881,11 @@ void TfrmDAI010::bbt_MobilePackageNoClick()
             }))
             return;
     }
-    // The mobile-coupon forms come with their own screens, which open here.
+    static const QStringList discountEvent{"398", "201", "402", "211", "102", "900"};
+    if (discountEvent.contains(gt))
+        ShowEventCoupons(fullRsvNo());
+    else
+        ShowMobilePackageCoupons(fullRsvNo());
 }
 
 // ---- side views ----

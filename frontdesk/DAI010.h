@@ -88,6 +88,7 @@ protected:
     virtual void bbt_MobilePackageNoClick();
     virtual void bbt_KeyClick();
     virtual void BitBtn1Click();
+    virtual void bbt_PackageNoClick();
     virtual void GuestCardClick();
 
 private:

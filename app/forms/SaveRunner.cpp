@@ -43,13 +43,19 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
     WriteAuthor author;
     switch (o.confirm) {
     case SaveOptions::Confirm::OperatorPassword:
-        if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights))
+        if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights)) {
+            if (o.declined)
+                o.declined();
             throw EAbort();
+        }
         author = OperatorAuthor();
         break;
     case SaveOptions::Confirm::Question:
-        if (!AskYesNo(QStringLiteral("저장 하시겠습니까?")))
+        if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) {
+            if (o.declined)
+                o.declined();
             throw EAbort();
+        }
         author = LoginAuthor();
         break;
     case SaveOptions::Confirm::Given:

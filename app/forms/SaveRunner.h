@@ -31,6 +31,10 @@ struct SaveOptions
     bool checkRights = true;
     QString givenOperator;     // Confirm::Given: becomes the acting operator when not empty
 
+    // Runs when the clerk declines (answers No, closes the password popup) before the
+    // action ends silently: a screen that reloads after every save discards its edits.
+    std::function<void()> declined;
+
     // Checks after the confirmation (single-record screens ask the password first).
     std::function<bool()> checksAfterConfirm;
 

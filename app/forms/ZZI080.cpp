@@ -451,6 +451,7 @@ void TfrmZZI080::bbtSaveClick()
         m_variant.rethrowFailure ? SaveOptions::AfterFailure::PassOn : SaveOptions::AfterFailure::PassOnSilent;
     save.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
     save.savedText = m_variant.saved;
+    PrepareSave(save);
     if (!RunSave(save, [this](const WriteAuthor &author) {
             m_author = author;
             SaveChanges();

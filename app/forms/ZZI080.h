@@ -92,6 +92,9 @@ protected:
     // For a descendant's header grid.
     virtual void rgrMasterValueChanged();
 
+    // The save's options before it runs: a descendant may ask the operator password
+    // instead of the question, or act when the clerk declines.
+    virtual void PrepareSave(SaveOptions &save) { Q_UNUSED(save) }
     virtual void SaveChanges();
     // Writes every row of `source` through `proc` with the checked call.
     virtual void SaveGridRows(TCustomRealGrid *grid, TClientDataSet *source, StoredProc &proc);

@@ -140,6 +140,7 @@ CREATE TABLE IF NOT EXISTS DA030MS (
     HALIN_RATE   NUMERIC(5, 1) NOT NULL DEFAULT 0,
     MOM_OVER     VARCHAR(1)   NOT NULL DEFAULT 'N',
     CONFIRM_YN   VARCHAR(1)   NOT NULL DEFAULT 'N',
+    COUPON_NO    VARCHAR(10),                      -- free coupon (BA040MS) that replaced the night's rate
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE)
 );
@@ -231,11 +232,23 @@ CREATE TABLE IF NOT EXISTS ZX040DT (
 );
 
 -- Coupon members: the partner accounts whose numbers (beginning with "7") a reservation
--- carries as ACCEPT_NO.
+-- carries as ACCEPT_NO, and the coupons (ten characters, ACCEPT_NO = MEMBER_NO = the
+-- coupon number) valid from USE_DATE_FROM through USE_DATE_TO, both yyyymmdd.
 CREATE TABLE IF NOT EXISTS BA040MS (
     ACCEPT_NO   VARCHAR(10)  PRIMARY KEY,
     MEMBER_NO   VARCHAR(10),
     MEMBER_NAME VARCHAR(50),
     USE_DATE_TO VARCHAR(8),
+    USE_DATE_FROM VARCHAR(8),
+    MAIN_MEMBER_NO VARCHAR(10),                    -- the coupon's main entry
+    OFFICE_POSITION VARCHAR(20),                   -- on the main entry: the package (JI010MS) it belongs to
+    POST_NAME   VARCHAR(4),                        -- the business place it is valid in
+    MEMBER_REMARK VARCHAR(10),                     -- partner coupon: the reservation it was issued for
+    COMPANY_NAME VARCHAR(4),                       -- partner coupon: the outlet
+    GUEST_TYPE  VARCHAR(3),                        -- partner coupon: its third character the quantity
+    MEMBER_NAME_ENG VARCHAR(50),                   -- partner coupon: the guest's name
+    MOBILE_TEL  VARCHAR(500),                      -- partner coupon: enciphered
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
+CREATE INDEX IF NOT EXISTS IX_BA040MS_1 ON BA040MS (MEMBER_NO);
+CREATE INDEX IF NOT EXISTS IX_BA040MS_2 ON BA040MS (MEMBER_REMARK);

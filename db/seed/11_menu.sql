@@ -172,6 +172,7 @@ SELECT 'TAVO_D', P.MENU_ID, P.DISPLAY_SEQ, P.PROGRAM_ID, P.PROGRAM_NAME
     ('D99',   0, 'DAH110', '예약참고사항 변경'),
     ('D99',   0, 'DAH111', '등록참고사항 변경'),
     ('D99',   0, 'DAH130', '발급 회원카드 입력'),
+    ('D99',   0, 'DAH140', '무료쿠폰 등록'),
     ('D99',   0, 'DBH030', 'Room Current Status 재집계'),
     ('D99',   0, 'DCH010', '영수증 발행'),
     ('D99',   0, 'DCH022', 'Package 매출등록'),

@@ -425,7 +425,7 @@ private slots:
                      setup.readAllStandardError().constData());
         }
         QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM DZ020MS", m_ws->service), QString("200"));
-        QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS", m_ws->service), QString("158"));
+        QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS", m_ws->service), QString("159"));
         // keys and hashes survive a re-run, so every password still works
         QCOMPARE(storedHashes(), before);
         QCOMPARE(operatorOf("admin01"), QString("90001"));

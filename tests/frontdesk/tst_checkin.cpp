@@ -488,6 +488,8 @@ private slots:
             script.answer("bbtOk", kError);
         else
             script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        if (!locked) // the discount event's coupons are shown for their numbers
+            script.expect("frmDAH173").press("bbtClose");
         m_screen->bbt_MobilePackageNo->click();
         QCOMPARE(script.pending(), 0);
         if (locked)
