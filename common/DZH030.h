@@ -88,6 +88,7 @@ protected:
 
     virtual void rgrHistoryRowChange(int row);
     virtual void rgrFNBDblClick();
+    virtual void rgrHistoryDblClick();
     virtual void mmoRsvRemarkDblClick();
     virtual void mmoRemarkDblClick();
 
