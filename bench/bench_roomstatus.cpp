@@ -49,7 +49,7 @@ void buildResort(PGconn *admin)
         "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1009', '벤치리조트', '10');"
         "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001';"
         "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, EXCLUSIVE_CODE)"
-        " SELECT '1009', B || F || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + (B + F + N) % 6],"
+        " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + (B + F + N) % 6],"
         "        'MV', CASE WHEN N <= 7 THEN 'F' ELSE 'V' END, CASE WHEN N = 9 THEN 'D' ELSE 'C' END,"
         "        CASE WHEN N = 10 THEN '02' ELSE '01' END"
         "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N;"

@@ -79,7 +79,7 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
         return e;
     };
     medDateFrom = dateEdit(QStringLiteral("medDateFrom"), wlbDateFrom);
-    row->insertWidget(row->count() - 1, new QLabel(QStringLiteral("~"), criteria));
+    row->addWidget(new QLabel(QStringLiteral("~"), criteria));
     medDateTo = dateEdit(QStringLiteral("medDateTo"), wlbDateTo);
     row->addStretch();
     PlaceOnSearchPanel(criteria);

@@ -6,6 +6,8 @@
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "common/CodeLookup.h"
 #include "common/PopupWrappers.h"
 #include "platform/Colors.h"
@@ -16,6 +18,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -122,6 +125,23 @@ TfrmDBS030::TfrmDBS030(QWidget *parent) : TStatusInquiry(parent)
                                           QKeySequence(Qt::Key_F5));
     FormKit::bind(bbtRecount, &QPushButton::clicked, this, &TfrmDBS030::bbtRecountClick);
     FormKit::bind(popHotkeyRecount, &QAction::triggered, this, &TfrmDBS030::bbtRecountClick);
+
+    auto *info = new QVBoxLayout(panInfo);
+    info->setContentsMargins(0, 0, 0, 0);
+    rgrAllotment = new TRealDBGrid(panInfo);
+    rgrAllotment->setObjectName(QStringLiteral("rgrAllotment"));
+    rgrAllotment->setReadOnly(true);
+    rgrAllotment->setColumnSpecs({QStringLiteral("DATE;field=USE_DATE;width=80;align=center;format=9999-99-99"),
+                                  QStringLiteral("미지정객실 회사명;field=COMPANY_NAME;width=120"),
+                                  QStringLiteral("실버;field=ROOM_S;width=42;align=right;type=int"),
+                                  QStringLiteral("골드;field=ROOM_G;width=42;align=right;type=int"),
+                                  QStringLiteral("로얄;field=ROOM_R;width=42;align=right;type=int"),
+                                  QStringLiteral("디럭스;field=ROOM_D;width=42;align=right;type=int")});
+    info->addWidget(rgrAllotment);
+    panInfo->setFixedWidth(380);
+    qryAllotment.setConnection(&frmZZD000->dbsDB);
+    cdsAllotment.setQuery(&qryAllotment);
+    rgrAllotment->setDataSet(&cdsAllotment);
 }
 
 void TfrmDBS030::FormCreate()
@@ -144,6 +164,58 @@ void TfrmDBS030::bbtSearchClick()
         .bind(u"ROOM_TYPE", cboRoomType->value())
         .bind(u"EXCLUSIVE_CODE", cboExclusiveCode->value());
     TStatusInquiry::bbtSearchClick();
+    searchAllotments();
+}
+
+void TfrmDBS030::searchAllotments()
+{
+    cdsAllotment.close();
+    Query customers(&frmZZD000->dbsDB);
+    customers.setSql(QStringLiteral("SELECT 1 FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE"));
+    customers.bind(u"AUPJANG_CODE", CurUpjangCode);
+    customers.open();
+    const bool shown = !customers.eof();
+    customers.close();
+    splSplitter->setVisible(shown);
+    panInfo->setVisible(shown);
+    if (!shown)
+        return;
+    // Each customer's daily allotment, less one room of its type for every reserved
+    // night of its contracts' reservations arriving in the range.
+    qryAllotment.setSql(QStringLiteral(
+        "WITH CUST AS (\n"
+        "    SELECT DETAIL, DETAIL_NAME, string_to_array(REPLACE(ITEM1, ' ', ''), ',') AS PREFIXES,\n"
+        "           COALESCE(CAST(NULLIF(ITEM2, '') AS NUMERIC), 0) AS ROOM_S,\n"
+        "           COALESCE(CAST(NULLIF(ITEM3, '') AS NUMERIC), 0) AS ROOM_G,\n"
+        "           COALESCE(CAST(NULLIF(ITEM4, '') AS NUMERIC), 0) AS ROOM_R,\n"
+        "           COALESCE(CAST(NULLIF(ITEM5, '') AS NUMERIC), 0) AS ROOM_D\n"
+        "      FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE\n"
+        "), USED AS (\n"
+        "    SELECT D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS N\n"
+        "      FROM CA010MS A\n"
+        "      JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
+        "      JOIN CUST C ON SUBSTR(A.MEMBER_NO, 1, 8) = ANY (C.PREFIXES)\n"
+        "     WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.STATUS_CODE IN ('R', 'U')\n"
+        "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "       AND EXISTS (SELECT 1 FROM AA010MS X WHERE SUBSTR(X.MEMBER_NO, 1, 8) = SUBSTR(A.MEMBER_NO, 1, 8)\n"
+        "                      AND X.BOND_CODE = '04' AND X.PAY_COMPLETE_YN = 'Y' AND X.CANCEL_DATE IS NULL)\n"
+        "     GROUP BY D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
+        ")\n"
+        "SELECT TO_CHAR(X, 'YYYYMMDD') AS USE_DATE, C.DETAIL_NAME AS COMPANY_NAME,\n"
+        "       C.ROOM_S - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'S'), 0) AS ROOM_S,\n"
+        "       C.ROOM_G - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'G'), 0) AS ROOM_G,\n"
+        "       C.ROOM_R - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'R'), 0) AS ROOM_R,\n"
+        "       C.ROOM_D - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'D'), 0) AS ROOM_D\n"
+        "  FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') X\n"
+        " CROSS JOIN CUST C\n"
+        "  LEFT JOIN USED U ON U.USE_DATE = TO_CHAR(X, 'YYYYMMDD') AND U.DETAIL = C.DETAIL\n"
+        " GROUP BY X, C.DETAIL, C.DETAIL_NAME, C.ROOM_S, C.ROOM_G, C.ROOM_R, C.ROOM_D\n"
+        " ORDER BY X, C.DETAIL"));
+    qryAllotment.bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"ADATE_FROM", medDateFrom->value())
+        .bind(u"ADATE_TO", medDateTo->value());
+    WaitCursor wait;
+    cdsAllotment.open();
 }
 
 void TfrmDBS030::bbtPrintClick()

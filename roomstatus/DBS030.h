@@ -2,8 +2,11 @@
 
 #include "StatusInquiry.h"
 
+#include "platform/ClientDataSet.h"
+
 class QAction;
 class QPushButton;
+class TRealDBGrid;
 
 // "Current Room Status": the daily forecast of sellable rooms per room type with a total
 // row per date; F5 recounts the forecast. Printed as DBP030.
@@ -19,12 +22,20 @@ public:
     TwCombo *cboExclusiveCode = nullptr;
     QPushButton *bbtRecount = nullptr;
     QAction *popHotkeyRecount = nullptr;
+    // The corporate customers' allotments left per date (site data, common code DB030),
+    // shown beside the forecast where the business place has such customers.
+    TRealDBGrid *rgrAllotment = nullptr;
+    Query qryAllotment;
+    TClientDataSet cdsAllotment;
 
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
     void bbtPrintClick() override;
     void bbtRecountClick();
+
+private:
+    void searchAllotments();
 };
 
 // "일자별 Forecasting 2": the rooms left to sell per room type over fourteen days from a

@@ -227,3 +227,99 @@ void TfrmDBS250::bbtSearchClick()
                                    " ORDER BY R.DONG_GUBUN NULLS LAST"));
     TStatusInquiry::bbtSearchClick();
 }
+
+// ---- DBS063 ----
+
+TfrmDBS063::TfrmDBS063(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS063"));
+    setWindowTitle(QStringLiteral("누리마을 객실 현황"));
+    hideSortCombos();
+    lblLegendTotal = new QLabel(QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량"), m_criteria);
+    lblLegendTotal->setObjectName(QStringLiteral("lblLegendTotal"));
+    lblLegendFree = new QLabel(QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량"), m_criteria);
+    lblLegendFree->setObjectName(QStringLiteral("lblLegendFree"));
+    m_criteriaRow->addWidget(lblLegendTotal);
+    m_criteriaRow->addSpacing(12);
+    m_criteriaRow->addWidget(lblLegendFree);
+    m_criteriaRow->addStretch();
+    rgrGrid->setColumnSpecs({QStringLiteral("일자;field=USE_DATE;width=86;align=center;format=9999-99-99"),
+                             QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
+                             QStringLiteral("전용객실;field=EXCLUSIVE_ROOMS;width=60;align=right;type=int"),
+                             QStringLiteral("일반객실;field=GENERAL_ROOMS;width=60;align=right;type=int"),
+                             QStringLiteral("CONTROL;field=CONTROL_ROOMS;width=60;align=right;type=int"),
+                             QStringLiteral("재실;field=STAY_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("INVEN;field=INVEN_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("ORDER;field=ORDER_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("ASS;field=ASSIGN_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("예약수량;field=RSV_CNT;width=60;align=right;type=int"),
+                             QStringLiteral("합계수량;field=TOTAL_CNT;width=60;align=right;type=int"),
+                             QStringLiteral("여유수량;field=FREE_CNT;width=60;align=right;type=int")});
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(0, row).right(1).toInt() % 2 == 0)
+            paint.color = clMoneyGreen;
+    };
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        if (col != 11)
+            return;
+        const int n = rgrGrid->cellValue(col, row).toInt();
+        if (n < 0)
+            paint.fontColor = clRed;
+        else if (n > 0)
+            paint.fontColor = clBlue;
+    };
+}
+
+void TfrmDBS063::bbtSearchClick()
+{
+    qryQuery.setSql(QStringLiteral(
+        "WITH DAYS AS (\n"
+        "    SELECT TO_CHAR(D, 'YYYYMMDD') AS USE_DATE\n"
+        "      FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') D\n"
+        "), OPEN_ROOMS AS (\n"
+        "    SELECT R.ROOM_NO, R.ROOM_TYPE FROM DZ020MS R\n"
+        "     WHERE SUBSTR(R.ROOM_NO, 1, 2) IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DB064' AND DETAIL <> ' ')\n"
+        "       AND NOT EXISTS (SELECT 1 FROM AA010MS A\n"
+        "                        WHERE A.EXCLUSIVE_ROOM_NO = R.ROOM_NO AND A.EXCLUSIVE_CODE IN ('M', 'F')\n"
+        "                          AND A.PAY_COMPLETE_YN = 'Y' AND A.CANCEL_DATE IS NULL)\n"
+        "), BLOCKS AS (\n"
+        "    SELECT B.TASK_DATE AS USE_DATE, R.ROOM_TYPE,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'F') AS STAY_CNT,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'I') AS INVEN_CNT,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'O') AS ORDER_CNT,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'A') AS ASSIGN_CNT\n"
+        "      FROM DA100MS B JOIN OPEN_ROOMS R ON R.ROOM_NO = B.ROOM_NO\n"
+        "     WHERE B.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "     GROUP BY B.TASK_DATE, R.ROOM_TYPE\n"
+        "), BOOKED AS (\n"
+        "    SELECT D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS RSV_CNT\n"
+        "      FROM CA010MS A JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
+        "     WHERE A.NURI_YN = 'Y' AND A.STATUS_CODE IN ('R', 'U') AND A.CHECKIN_ROOM_CNT = 0\n"
+        "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "       AND D.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "     GROUP BY D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
+        "), PLANNED AS (\n"
+        "    SELECT DETAIL AS ROOM_TYPE, COALESCE(CAST(NULLIF(ITEM1, '') AS NUMERIC), 0) AS EXCLUSIVE_ROOMS,\n"
+        "           COALESCE(CAST(NULLIF(ITEM2, '') AS NUMERIC), 0) AS GENERAL_ROOMS,\n"
+        "           COALESCE(CAST(NULLIF(ITEM3, '') AS NUMERIC), 0) AS CONTROL_ROOMS\n"
+        "      FROM ZX010MS WHERE HEAD = 'DB063' AND DETAIL <> ' '\n"
+        "), TYPES AS (\n"
+        "    SELECT ROOM_TYPE FROM PLANNED UNION SELECT ROOM_TYPE FROM BLOCKS UNION SELECT ROOM_TYPE FROM BOOKED\n"
+        ")\n"
+        "SELECT X.USE_DATE, T.ROOM_TYPE, COALESCE(P.EXCLUSIVE_ROOMS, 0) AS EXCLUSIVE_ROOMS,\n"
+        "       COALESCE(P.GENERAL_ROOMS, 0) AS GENERAL_ROOMS, COALESCE(P.CONTROL_ROOMS, 0) AS CONTROL_ROOMS,\n"
+        "       COALESCE(B.STAY_CNT, 0) AS STAY_CNT, COALESCE(B.INVEN_CNT, 0) AS INVEN_CNT,\n"
+        "       COALESCE(B.ORDER_CNT, 0) AS ORDER_CNT, COALESCE(B.ASSIGN_CNT, 0) AS ASSIGN_CNT,\n"
+        "       COALESCE(K.RSV_CNT, 0) AS RSV_CNT,\n"
+        "       COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + COALESCE(K.RSV_CNT, 0) AS TOTAL_CNT,\n"
+        "       COALESCE(P.GENERAL_ROOMS, 0) + COALESCE(P.CONTROL_ROOMS, 0)\n"
+        "         - (COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + COALESCE(K.RSV_CNT, 0)) AS FREE_CNT\n"
+        "  FROM DAYS X CROSS JOIN TYPES T\n"
+        "  LEFT JOIN PLANNED P ON P.ROOM_TYPE = T.ROOM_TYPE\n"
+        "  LEFT JOIN BLOCKS B ON B.USE_DATE = X.USE_DATE AND B.ROOM_TYPE = T.ROOM_TYPE\n"
+        "  LEFT JOIN BOOKED K ON K.USE_DATE = X.USE_DATE AND K.ROOM_TYPE = T.ROOM_TYPE\n"
+        " ORDER BY X.USE_DATE, COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+        "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), T.ROOM_TYPE"));
+    qryQuery.bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
+    TStatusInquiry::bbtSearchClick();
+}

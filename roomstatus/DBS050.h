@@ -38,3 +38,21 @@ public:
 protected:
     void bbtSearchClick() override;
 };
+
+// "누리마을 객실 현황": the village's rooms per date and room type: blocks by status on
+// rooms open to everyone, reserved nights, and what is left of the general rooms and
+// the control allowance. The buildings and the rooms per type are site data (common
+// codes DB064 and DB063); a room type counted but not planned still shows.
+class TfrmDBS063 : public TStatusInquiry
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDBS063(QWidget *parent = nullptr);
+
+    QLabel *lblLegendTotal = nullptr;
+    QLabel *lblLegendFree = nullptr;
+
+protected:
+    void bbtSearchClick() override;
+};

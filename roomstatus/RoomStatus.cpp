@@ -17,6 +17,7 @@ void registerRoomStatusScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DBS031"), [] { return new TfrmDBS031; });
     registry.add(QStringLiteral("DBS032"), [] { return new TfrmDBS032; });
     registry.add(QStringLiteral("DBS050"), [] { return new TfrmDBS050; });
+    registry.add(QStringLiteral("DBS063"), [] { return new TfrmDBS063; });
     registry.add(QStringLiteral("DBS250"), [] { return new TfrmDBS250; });
     PopupOpeners().keyCardDispatcher = [](const QString &rsvNo) { ShowKeyCardDispatcher(rsvNo); };
     PopupOpeners().roomStatusRecount = [] { return ShowRoomStatusRecount(); };

@@ -43,6 +43,22 @@ SELECT '99000951' || LPAD(N::TEXT, 2, '0'), '1002', '가족' || N, '가족' || N
  WHERE P.UPJANG_CODE = '1002'
 ON CONFLICT (RSV_NO) DO NOTHING;
 
+-- 누리마을: buildings 01 and 02 and the rooms per type it plans with.
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3) VALUES
+    ('DB063', 'S', '스탠다드', '2', '37', '5'),
+    ('DB063', 'G', '골드', '8', '84', '8'),
+    ('DB063', 'R', '로얄', '1', '17', '5'),
+    ('DB063', 'D', '디럭스', '0', '0', '4'),
+    ('DB064', '01', '누리마을 1동', NULL, NULL, NULL),
+    ('DB064', '02', '누리마을 2동', NULL, NULL, NULL)
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+
+-- 가족호텔's corporate allotments: the contract 0001000200 (bond code 04, paid in) holds
+-- daily rooms for 한빛여행사 members.
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM5, ITEM6) VALUES
+    ('DB030', '01', '(주)한빛여행사', '00010002', '2', '2', '1', '0', '1002')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+
 -- once: a database built earlier keeps the forecast its users recounted
 DO $$
 DECLARE

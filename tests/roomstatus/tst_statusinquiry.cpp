@@ -131,6 +131,7 @@ private slots:
         QCOMPARE(s.medDateTo->value(), day(7));
         QCOMPARE(s.cboExclusiveCode->value(), QStringLiteral("01"));
         QVERIFY(!s.cboRoomView->isVisible());
+        QVERIFY(!s.rgrAllotment->isVisible());
         typeInto(s.medDateTo, T);
         press(&s, Qt::Key_F3);
         const QString date = FormatDate8(T) + QStringLiteral(" (") + GetDayOfWeekText(T, true) + u')';
@@ -170,6 +171,35 @@ private slots:
               QStringLiteral("TTL (") + QString::number(all) + u')'})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         pageToPng(s.LastPrintFile, QStringLiteral("DBP030"));
+    }
+
+    // 가족호텔's corporate customer: its daily rooms less the reserved nights of its
+    // contracts' reservations arriving in the range; other places' and cancelled
+    // reservations take nothing.
+    void corporateAllotments()
+    {
+        m_session.reset();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        T = GetTaskDate();
+        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, CHECKIN_DATE,"
+                      " CHECKOUT_DATE) VALUES ('9900085001', '1002', '0001000200', 'S', 'R', $1, $3),"
+                      " ('9900085002', '1002', '0001000200', 'S', 'C', $1, $2),"
+                      " ('9900085003', '1001', '0001000200', 'S', 'R', $1, $2),"
+                      " ('9900085004', '1002', '0001000100', 'S', 'R', $1, $2)",
+                      {T, day(1), day(2)});
+        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3) VALUES ('9900085001', $1, 'S'),"
+                      " ('9900085001', $2, 'G'), ('9900085002', $1, 'S'), ('9900085003', $1, 'S'),"
+                      " ('9900085004', $1, 'S')",
+                      {T, day(1)});
+        ModalScript script;
+        TfrmDBS030 s;
+        showActive(&s);
+        typeInto(s.medDateTo, day(1));
+        press(&s, Qt::Key_F3);
+        QVERIFY(s.rgrAllotment->isVisible());
+        QCOMPARE(rowsOf(s.rgrAllotment, {0, 1, 2, 3, 4, 5}),
+                 (QStringList{T + "|(주)한빛여행사|1|2|1|0", day(1) + "|(주)한빛여행사|2|1|1|0"}));
+        shoot(s, QStringLiteral("DBS030-1002"));
     }
 
     // F5 asks first; the recount then runs and the screen searches again.
@@ -332,6 +362,44 @@ private slots:
                 QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
             pageToPng(s.LastPrintFile, QStringLiteral("DBP050"));
         }
+    }
+
+    // The village per date and type: blocks on rooms open to everyone (a member's paid
+    // exclusive room leaves out), reserved nights of the village, the planned rooms;
+    // a type counted but not planned still shows.
+    void villageRooms()
+    {
+        TestDb::write("DELETE FROM DA100MS WHERE ROOM_NO LIKE '0%'");
+        TestDb::write("UPDATE CA010MS SET NURI_YN = 'N'");
+        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, DATE_FROM, DATE_TO) VALUES"
+                      " ($1, '01101', '1002', 'F', $1, $1), ($1, '01102', '1002', 'F', $1, $1),"
+                      " ($1, '02102', '1002', 'A', $1, $1), ($1, '01103', '1002', 'O', $1, $1),"
+                      " ($1, '02103', '1002', 'I', $1, $1), ($1, '01201', '1002', 'F', $1, $1)",
+                      {T});
+        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, NURI_YN) VALUES"
+                      " ('9900084001', '1002', 'G', 'R', 1, 0, $1, $3, 'Y'),"
+                      " ('9900084002', '1002', 'G', 'R', 1, 0, $1, $2, 'N')",
+                      {T, day(1), day(2)});
+        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3) VALUES ('9900084001', $1, 'G'),"
+                      " ('9900084001', $2, 'G'), ('9900084002', $1, 'G')",
+                      {T, day(1)});
+        ModalScript script;
+        TfrmDBS063 s;
+        showActive(&s);
+        typeInto(s.medDateTo, day(1));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(rowsOf(s.rgrGrid, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+                 (QStringList{"H|0|0|0|1|0|0|0|0|1|-1", "S|2|37|5|1|0|0|1|0|2|40", "G|8|84|8|0|1|1|0|1|3|89",
+                              "R|1|17|5|0|0|0|0|0|0|22", "D|0|0|4|0|0|0|0|0|0|4", "H|0|0|0|0|0|0|0|0|0|0",
+                              "S|2|37|5|0|0|0|0|0|0|42", "G|8|84|8|0|0|0|0|1|1|91", "R|1|17|5|0|0|0|0|0|0|22",
+                              "D|0|0|4|0|0|0|0|0|0|4"}));
+        QCOMPARE(rowsOf(s.rgrGrid, {0}).value(5), day(1));
+        QCOMPARE(s.lblLegendFree->text(), QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량"));
+        CellPaint paint;
+        s.rgrGrid->OnDrawCell(11, 0, paint);
+        QCOMPARE(paint.fontColor, clRed);
+        shoot(s, QStringLiteral("DBS063"));
     }
 
     // Dirty rooms of every place per building; a room type of no list counts in its
