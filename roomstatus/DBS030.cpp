@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -249,9 +250,11 @@ TfrmDBS031::TfrmDBS031(QWidget *parent) : TStatusInquiry(parent)
     m_criteriaRow->addStretch();
     hideSortCombos();
     // one start date
-    for (QWidget *w : m_criteria->parentWidget()->findChildren<QWidget *>())
-        if (w->objectName() == QLatin1String("medDateTo") || w->objectName() == QLatin1String("wlbDateTo"))
-            w->hide();
+    medDateTo->hide();
+    wlbDateTo->hide();
+    for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("~"))
+            l->hide();
     lblTerm->setText(QStringLiteral("* 시 작 일 자"));
 
     QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=80;align=center")};
@@ -351,10 +354,7 @@ TfrmDBS032::TfrmDBS032(QWidget *parent) : TStatusInquiry(parent)
     cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
     m_criteriaRow->addStretch();
     hideSortCombos();
-    for (QWidget *w : {static_cast<QWidget *>(lblTerm), static_cast<QWidget *>(medDateFrom),
-                       static_cast<QWidget *>(wlbDateFrom), static_cast<QWidget *>(medDateTo),
-                       static_cast<QWidget *>(wlbDateTo)})
-        w->hide();
+    hideDates();
     QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=90;align=center")};
     const struct
     {

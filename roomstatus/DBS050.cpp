@@ -37,10 +37,7 @@ TfrmDBS050::TfrmDBS050(QWidget *parent) : TStatusInquiry(parent)
     cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), 90);
     m_criteriaRow->addStretch();
     hideSortCombos();
-    for (QWidget *w : {static_cast<QWidget *>(lblTerm), static_cast<QWidget *>(medDateFrom),
-                       static_cast<QWidget *>(wlbDateFrom), static_cast<QWidget *>(medDateTo),
-                       static_cast<QWidget *>(wlbDateTo)})
-        w->hide();
+    hideDates();
 
     rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=65;align=center"),
                              QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),

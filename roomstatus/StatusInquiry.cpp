@@ -38,6 +38,17 @@ void TStatusInquiry::hideSortCombos()
     }
 }
 
+void TStatusInquiry::hideDates()
+{
+    for (QWidget *w : {static_cast<QWidget *>(lblTerm), static_cast<QWidget *>(medDateFrom),
+                       static_cast<QWidget *>(wlbDateFrom), static_cast<QWidget *>(medDateTo),
+                       static_cast<QWidget *>(wlbDateTo)})
+        w->hide();
+    for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("~"))
+            l->hide();
+}
+
 void TStatusInquiry::printList(TfrmDZP002 &report, const QString &condition, const QString &period,
                                const QString &sortLine)
 {

@@ -22,6 +22,8 @@ public:
 protected:
     TwCombo *addCriteriaCombo(const QString &label, const QString &name, int width = 110);
     void hideSortCombos();
+    // Screens of the live rooms: no period to ask for.
+    void hideDates();
     // "조회조건 : " + condition, the period "조회기간 : yyyy-mm-dd[DAY] ~ ..." (or `period`
     // when given), the sort line, the screen's statement; preview or print.
     void printList(TfrmDZP002 &report, const QString &condition, const QString &period = {},
