@@ -1,6 +1,7 @@
 #include "DZH030.h"
 
 #include "DZH031.h"
+#include "PopupWrappers.h"
 #include "app/base/Lookup.h"
 #include "StayLookup.h"
 
@@ -214,6 +215,7 @@ void TfrmDZH030::setUpGrids()
             paint.color = FutureStayColor;
     };
     rgrFNB->OnDblClick = [this] { rgrFNBDblClick(); };
+    rgrHistory->OnDblClick = [this] { rgrHistoryDblClick(); };
 }
 
 void TfrmDZH030::FormCreate()
@@ -439,6 +441,19 @@ void TfrmDZH030::rgrFNBDblClick()
     TfrmDZH031 popup(this, text(u"TASK_DATE"), text(u"RAISE_UPJANG_CODE"), text(u"POS_NO"), text(u"BILL_NO"),
                      text(u"DEFERED_AMT"));
     RunModal(popup);
+}
+
+// The nightly rates of the stay (or of the reservation, management number -1).
+void TfrmDZH030::rgrHistoryDblClick()
+{
+    const int row = rgrHistory->row();
+    if (row < 0 || !cdsUserHistory.active() || cdsUserHistory.isEmpty())
+        return;
+    const auto value = [&](QStringView field) {
+        return cdsUserHistory.value(row, cdsUserHistory.fieldIndex(field));
+    };
+    OpenDailyRoomRateInquiry(value(u"CHECKIN_DATE"), value(u"CHECKOUT_DATE"), value(u"UPJANG_CODE"),
+                             value(u"MANAGE_NO"), value(u"RSV_NO"));
 }
 
 // Enter and Down go on to the next field of the history header, Up back.

@@ -91,6 +91,7 @@ protected:
 
     virtual void rgrHistoryRowChange(int row);
     virtual void rgrFNBDblClick();
+    virtual void rgrHistoryDblClick();
     virtual void mmoRsvRemarkDblClick();
     virtual void mmoRemarkDblClick();
 

@@ -78,13 +78,13 @@ bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QStrin
     return PopupOpeners().receiptIssue(roomNo, upjang, rsvNo, manageNo);
 }
 
-void OpenRoomStatusRecount()
+bool OpenRoomStatusRecount()
 {
     if (!PopupOpeners().roomStatusRecount) {
         refuseMissingPopup("객실현황 재집계");
-        return;
+        return false;
     }
-    PopupOpeners().roomStatusRecount();
+    return PopupOpeners().roomStatusRecount();
 }
 
 void OpenArrivalsByRoomType(const QString &upjang, const QString &fromDate, const QString &toDate, int mode)

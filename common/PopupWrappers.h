@@ -29,9 +29,9 @@ struct TPopupOpeners
     std::function<bool(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo)>
         receiptIssue;
 
-    // room status: the forecast recount, arrivals (mode 1) or departures (mode 2) per room
-    // type, and the daily rates of one stay
-    std::function<void()> roomStatusRecount;
+    // room status: the forecast recount (true when it ran), arrivals (mode 1) or departures
+    // (mode 2) per room type, and the daily rates of one stay
+    std::function<bool()> roomStatusRecount;
     std::function<void(const QString &upjang, const QString &fromDate, const QString &toDate, int mode)>
         arrivalsByRoomType;
     std::function<void(const QString &checkinDate, const QString &checkoutDate, const QString &upjang,
@@ -65,7 +65,8 @@ bool OpenOtherCharges(const QString &roomNo);
 bool OpenChargeTransfer(const QString &fromRoom, const QString &toRoom);
 bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo);
 
-void OpenRoomStatusRecount();
+// True when the recount ran and was committed.
+bool OpenRoomStatusRecount();
 void OpenArrivalsByRoomType(const QString &upjang, const QString &fromDate, const QString &toDate, int mode);
 void OpenDailyRoomRateInquiry(const QString &checkinDate, const QString &checkoutDate, const QString &upjang,
                               const QString &manageNo, const QString &rsvNo);

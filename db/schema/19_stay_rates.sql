@@ -58,6 +58,8 @@ CREATE TABLE IF NOT EXISTS CA011DT (
     MENU_ITEM5  VARCHAR(10),
     UNIT_AMT    NUMERIC(15),
     MOM_OVER_YN VARCHAR(1)   NOT NULL DEFAULT 'N', -- the night is beyond the member's days
+    STANDARD_AMT NUMERIC(15) NOT NULL DEFAULT 0,       -- the night's rate before the discount
+    HALIN_RATE  NUMERIC(5, 1) NOT NULL DEFAULT 0,      -- discount in per cent
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (RSV_NO, USE_DATE)
 );

@@ -14,6 +14,8 @@ CREATE TABLE IF NOT EXISTS CX020MS (
     PLAN_STAY_CNT  NUMERIC(5)   NOT NULL DEFAULT 0,        -- staying on
     IN_PLAN_CNT    NUMERIC(5)   NOT NULL DEFAULT 0,        -- expected arrivals
     OUT_PLAN_CNT   NUMERIC(5)   NOT NULL DEFAULT 0,        -- expected departures
+    TODAY_IN_CNT   NUMERIC(5)   NOT NULL DEFAULT 0,        -- checked in on the day
+    TODAY_OUT_CNT  NUMERIC(5)   NOT NULL DEFAULT 0,        -- checked out on the day
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE)
 );

@@ -1,0 +1,28 @@
+-- The forecast rows of a business place over a range laid out afresh: one row per date,
+-- room type and exclusive code of its rooms, with the number of rooms and every count
+-- at zero (PR_DBH030_01 and PR_DBH030_02 count them). Rows of the range that no room
+-- backs any longer go. Failures are raised.
+CREATE OR REPLACE FUNCTION PR_CXI021_02(
+    AUPJANG_CODE TEXT,
+    AFROM_DATE   TEXT,
+    ATO_DATE     TEXT)
+RETURNS VOID LANGUAGE plpgsql AS $$
+DECLARE
+    V_MSG   TEXT;
+    V_RANGE DATERANGE;
+BEGIN
+    V_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF V_MSG IS NOT NULL THEN
+        RAISE EXCEPTION '%', V_MSG;
+    END IF;
+    V_RANGE := FN_DBH030_RANGE(AFROM_DATE, ATO_DATE);
+
+    DELETE FROM CX020MS X WHERE X.UPJANG_CODE = AUPJANG_CODE AND X.USE_DATE BETWEEN AFROM_DATE AND ATO_DATE;
+    INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT)
+    SELECT AUPJANG_CODE, TO_CHAR(D, 'YYYYMMDD'), R.ROOM_TYPE, R.EXCLUSIVE_CODE, R.ROOMS
+      FROM generate_series(lower(V_RANGE), upper(V_RANGE) - 1, INTERVAL '1 day') AS D,
+           (SELECT ROOM_TYPE, EXCLUSIVE_CODE, COUNT(*) AS ROOMS
+              FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE
+             GROUP BY ROOM_TYPE, EXCLUSIVE_CODE) R;
+END;
+$$;

@@ -1,0 +1,420 @@
+#include "DBS030.h"
+
+#include "DBP030.h"
+
+#include "app/base/Dispatch.h"
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
+#include "common/CodeLookup.h"
+#include "common/PopupWrappers.h"
+#include "platform/Colors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The display order of a room type (head DA009, ITEM7), a total row last.
+const QString kTypeOrder = QStringLiteral(
+    "COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+    "           WHERE Z.HEAD = 'DA009' AND Z.DETAIL = C1.ROOM_TYPE), 997)");
+
+const QString kForecastSql = QStringLiteral(
+    "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
+    "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
+    "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
+    "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
+    "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
+    "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
+    "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
+    "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
+    "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
+    "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
+    "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
+    "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
+    "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
+    "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
+    "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+    "  FROM CX020MS C1\n"
+    " WHERE C1.UPJANG_CODE = :UPJANG_CODE\n"
+    "   AND C1.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE\n"
+    "   AND (C1.ROOM_TYPE = :ROOM_TYPE OR CAST(:ROOM_TYPE AS VARCHAR) IS NULL)\n"
+    "   AND (C1.EXCLUSIVE_CODE = :EXCLUSIVE_CODE OR CAST(:EXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+    " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
+    " ORDER BY C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 998 ELSE ") + kTypeOrder + QStringLiteral(" END");
+
+// Even dates take the money-green rows; total rows yellow.
+void paintForecastRow(TCustomRealGrid *grid, int row, CellPaint &paint)
+{
+    if (paint.selected)
+        return;
+    const int dateCol = grid->columnOfField(u"USE_DATE");
+    const int totalCol = grid->columnOfField(u"TOTAL_YN");
+    if (grid->cellValue(totalCol, row) == QLatin1String("Y"))
+        paint.color = clYellow;
+    else if (grid->cellValue(dateCol, row).right(1).toInt() % 2 == 0)
+        paint.color = clMoneyGreen;
+}
+
+void paintRemaining(TCustomRealGrid *grid, int col, int row, CellPaint &paint, int remainingCol)
+{
+    if (col != remainingCol)
+        return;
+    const int n = grid->cellValue(col, row).remove(u',').toInt();
+    if (n < 0)
+        paint.fontColor = clRed;
+    else if (n > 0)
+        paint.fontColor = clBlue;
+}
+
+void fillExclusiveCombo(TwCombo &combo)
+{
+    FillCodeCombo(QStringLiteral("C0014"), combo, true, true);
+    combo.setValue(QStringLiteral("01"));
+    combo.setEnabled(MembershipHotel);
+}
+
+} // namespace
+
+// ---- DBS030 ----
+
+TfrmDBS030::TfrmDBS030(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS030"));
+    setWindowTitle(QStringLiteral("Current Room Status"));
+    cboRoomType = addCriteriaCombo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"));
+    cboRoomView = addCriteriaCombo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"));
+    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
+    // the view forecast is not shown on this screen
+    for (QWidget *w : {static_cast<QWidget *>(cboRoomView), m_criteria->findChild<QWidget *>(QStringLiteral("lblRoomView"))})
+        w->hide();
+    m_criteriaRow->addStretch();
+    hideSortCombos();
+
+    rgrGrid->setColumnSpecs({QStringLiteral("DATE;field=DATE_TEXT;width=120;align=center"),
+                             QStringLiteral("TYPE;field=TYPE_TEXT;width=90"),
+                             QStringLiteral("OOO;field=OOO;width=50;align=right;type=int;format=,0"),
+                             QStringLiteral("OOI;field=OOI;width=50;align=right;type=int;format=,0"),
+                             QStringLiteral("AVL;field=AVL;width=55;align=right;type=int;format=,0"),
+                             QStringLiteral("OCC;field=OCC;width=55;align=right;type=int;format=,0"),
+                             QStringLiteral("EAR;field=EAR;width=50;align=right;type=int;format=,0"),
+                             QStringLiteral("EDP;field=EDP;width=50;align=right;type=int;format=,0"),
+                             QStringLiteral("SBL;field=SBL;width=55;align=right;type=int;format=,0"),
+                             QStringLiteral("SO %;field=SO_RATE;width=60;align=right;type=num;format=0.00"),
+                             QStringLiteral("ARR;field=ARR;width=50;align=right;type=int;format=,0"),
+                             QStringLiteral("DEP;field=DEP;width=50;align=right;type=int;format=,0"),
+                             QStringLiteral("E.OCC;field=E_OCC;width=55;align=right;type=int;format=,0"),
+                             QStringLiteral("USE_DATE;field=USE_DATE;hidden"),
+                             QStringLiteral("TOTAL_YN;field=TOTAL_YN;hidden")});
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintForecastRow(rgrGrid, row, paint); };
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) { paintRemaining(rgrGrid, col, row, paint, 8); };
+    qryQuery.setSql(kForecastSql);
+
+    bbtRecount = FormKit::createButton(panButtons, QStringLiteral("bbtRecount"),
+                                       QStringLiteral("Current Room Status(F5)"));
+    buttonRow()->insertWidget(0, bbtRecount);
+    popHotkeyRecount = FormKit::addHotkey(this, QStringLiteral("popHotkeyRecount"), QStringLiteral("재집계"),
+                                          QKeySequence(Qt::Key_F5));
+    FormKit::bind(bbtRecount, &QPushButton::clicked, this, &TfrmDBS030::bbtRecountClick);
+    FormKit::bind(popHotkeyRecount, &QAction::triggered, this, &TfrmDBS030::bbtRecountClick);
+
+    auto *info = new QVBoxLayout(panInfo);
+    info->setContentsMargins(0, 0, 0, 0);
+    rgrAllotment = new TRealDBGrid(panInfo);
+    rgrAllotment->setObjectName(QStringLiteral("rgrAllotment"));
+    rgrAllotment->setReadOnly(true);
+    rgrAllotment->setColumnSpecs({QStringLiteral("DATE;field=USE_DATE;width=80;align=center;format=9999-99-99"),
+                                  QStringLiteral("미지정객실 회사명;field=COMPANY_NAME;width=120"),
+                                  QStringLiteral("실버;field=ROOM_S;width=42;align=right;type=int"),
+                                  QStringLiteral("골드;field=ROOM_G;width=42;align=right;type=int"),
+                                  QStringLiteral("로얄;field=ROOM_R;width=42;align=right;type=int"),
+                                  QStringLiteral("디럭스;field=ROOM_D;width=42;align=right;type=int")});
+    info->addWidget(rgrAllotment);
+    panInfo->setFixedWidth(380);
+    qryAllotment.setConnection(&frmZZD000->dbsDB);
+    cdsAllotment.setQuery(&qryAllotment);
+    rgrAllotment->setDataSet(&cdsAllotment);
+}
+
+void TfrmDBS030::FormCreate()
+{
+    TStatusInquiry::FormCreate();
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
+    cboRoomView->setEnabled(RviewForecastingUse);
+    fillExclusiveCombo(*cboExclusiveCode);
+    medDateFrom->setValue(TaskDate);
+    medDateTo->setValue(AddDays(TaskDate, 7));
+}
+
+void TfrmDBS030::bbtSearchClick()
+{
+    qryQuery.setSql(kForecastSql);
+    qryQuery.bind(u"UPJANG_CODE", CurUpjangCode)
+        .bind(u"FROM_DATE", medDateFrom->value())
+        .bind(u"TO_DATE", medDateTo->value())
+        .bind(u"ROOM_TYPE", cboRoomType->value())
+        .bind(u"EXCLUSIVE_CODE", cboExclusiveCode->value());
+    TStatusInquiry::bbtSearchClick();
+    searchAllotments();
+}
+
+void TfrmDBS030::searchAllotments()
+{
+    cdsAllotment.close();
+    Query customers(&frmZZD000->dbsDB);
+    customers.setSql(QStringLiteral("SELECT 1 FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE"));
+    customers.bind(u"AUPJANG_CODE", CurUpjangCode);
+    customers.open();
+    const bool shown = !customers.eof();
+    customers.close();
+    splSplitter->setVisible(shown);
+    panInfo->setVisible(shown);
+    if (!shown)
+        return;
+    // Each customer's daily allotment, less one room of its type for every reserved
+    // night of its contracts' reservations arriving in the range.
+    qryAllotment.setSql(QStringLiteral(
+        "WITH CUST AS (\n"
+        "    SELECT DETAIL, DETAIL_NAME, string_to_array(REPLACE(ITEM1, ' ', ''), ',') AS PREFIXES,\n"
+        "           COALESCE(CAST(NULLIF(ITEM2, '') AS NUMERIC), 0) AS ROOM_S,\n"
+        "           COALESCE(CAST(NULLIF(ITEM3, '') AS NUMERIC), 0) AS ROOM_G,\n"
+        "           COALESCE(CAST(NULLIF(ITEM4, '') AS NUMERIC), 0) AS ROOM_R,\n"
+        "           COALESCE(CAST(NULLIF(ITEM5, '') AS NUMERIC), 0) AS ROOM_D\n"
+        "      FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE\n"
+        "), USED AS (\n"
+        "    SELECT D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS N\n"
+        "      FROM CA010MS A\n"
+        "      JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
+        "      JOIN CUST C ON SUBSTR(A.MEMBER_NO, 1, 8) = ANY (C.PREFIXES)\n"
+        "     WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.STATUS_CODE IN ('R', 'U')\n"
+        "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "       AND EXISTS (SELECT 1 FROM AA010MS X WHERE SUBSTR(X.MEMBER_NO, 1, 8) = SUBSTR(A.MEMBER_NO, 1, 8)\n"
+        "                      AND X.BOND_CODE = '04' AND X.PAY_COMPLETE_YN = 'Y' AND X.CANCEL_DATE IS NULL)\n"
+        "     GROUP BY D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
+        ")\n"
+        "SELECT TO_CHAR(X, 'YYYYMMDD') AS USE_DATE, C.DETAIL_NAME AS COMPANY_NAME,\n"
+        "       C.ROOM_S - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'S'), 0) AS ROOM_S,\n"
+        "       C.ROOM_G - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'G'), 0) AS ROOM_G,\n"
+        "       C.ROOM_R - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'R'), 0) AS ROOM_R,\n"
+        "       C.ROOM_D - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'D'), 0) AS ROOM_D\n"
+        "  FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') X\n"
+        " CROSS JOIN CUST C\n"
+        "  LEFT JOIN USED U ON U.USE_DATE = TO_CHAR(X, 'YYYYMMDD') AND U.DETAIL = C.DETAIL\n"
+        " GROUP BY X, C.DETAIL, C.DETAIL_NAME, C.ROOM_S, C.ROOM_G, C.ROOM_R, C.ROOM_D\n"
+        " ORDER BY X, C.DETAIL"));
+    qryAllotment.bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"ADATE_FROM", medDateFrom->value())
+        .bind(u"ADATE_TO", medDateTo->value());
+    WaitCursor wait;
+    cdsAllotment.open();
+}
+
+void TfrmDBS030::bbtPrintClick()
+{
+    TStatusInquiry::bbtPrintClick();
+    TfrmDBP030 report;
+    printList(report, QStringLiteral("객실유형 : ") + cboRoomType->currentText() + QStringLiteral(", ") +
+                          QStringLiteral("객실전망 : ") + cboRoomView->currentText() + QStringLiteral(", ") +
+                          QStringLiteral("전용구분 : ") + cboExclusiveCode->currentText());
+}
+
+void TfrmDBS030::bbtRecountClick()
+{
+    ShowStatusMessage({});
+    if (!AskDialog(QStringLiteral("Forecasting을 재집계합니다. Check In/Out이 많은 시간은 권장하지 않습니다.\r\r"
+                                  "관리자만 가능합니다.\r\r재집계하시겠습니까?")))
+        return;
+    if (OpenRoomStatusRecount())
+        bbtSearchClick();
+}
+
+// ---- DBS031 ----
+
+TfrmDBS031::TfrmDBS031(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS031"));
+    setWindowTitle(QStringLiteral("일자별 Forecasting 2"));
+    cboRoomType = addCriteriaCombo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"));
+    cboRoomView = addCriteriaCombo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"));
+    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
+    m_criteriaRow->addStretch();
+    hideSortCombos();
+    // one start date
+    medDateTo->hide();
+    wlbDateTo->hide();
+    for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("~"))
+            l->hide();
+    lblTerm->setText(QStringLiteral("* 시 작 일 자"));
+
+    QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=80;align=center")};
+    for (int d = 0; d < Days; ++d)
+        specs << QStringLiteral("DAY_%1;field=DAY_%1;width=74;align=right;type=int;format=,0").arg(d);
+    specs << QStringLiteral("TOTAL_YN;field=TOTAL_YN;hidden");
+    rgrGrid->setColumnSpecs(specs);
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(Days + 1, row) == QLatin1String("Y"))
+            paint.color = clYellow;
+    };
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        if (col >= 1 && col <= Days)
+            paintRemaining(rgrGrid, col, row, paint, col);
+    };
+}
+
+void TfrmDBS031::FormCreate()
+{
+    TStatusInquiry::FormCreate();
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
+    fillExclusiveCombo(*cboExclusiveCode);
+}
+
+QString TfrmDBS031::DayTitle(const QString &start, int day)
+{
+    static const QString weekdays[] = {QStringLiteral("일"), QStringLiteral("월"), QStringLiteral("화"),
+                                       QStringLiteral("수"), QStringLiteral("목"), QStringLiteral("금"),
+                                       QStringLiteral("토")};
+    const QDate d = QDate::fromString(start, QStringLiteral("yyyyMMdd")).addDays(day);
+    return d.toString(QStringLiteral("MM/dd")) + QStringLiteral(" [") + weekdays[d.dayOfWeek() % 7] + u']';
+}
+
+void TfrmDBS031::bbtSearchClick()
+{
+    const QString start = medDateFrom->value();
+    // the end date field is hidden: the base checks the start date against itself
+    medDateTo->setValue(start);
+    // The planned counts are kept per room type on every exclusive code of 아펜호텔 and
+    // whenever one exclusive code is chosen: the largest, else the sum over the codes.
+    const bool largest = !cboExclusiveCode->value().isEmpty() || CurUpjangCode == QLatin1String("1001");
+    const QString plan = largest ? QStringLiteral("MAX") : QStringLiteral("SUM");
+    QString pivot;
+    for (int d = 0; d < Days; ++d)
+        pivot += QStringLiteral(",\n       SUM(CASE WHEN R.USE_DATE = :DAY_%1 THEN R.REMAIN_CNT END) AS DAY_%1").arg(d);
+    qryQuery.setSql(
+        QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT") +
+        pivot +
+        QStringLiteral(",\n       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                       "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
+                       "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
+                       "               + %1(C1.OUT_PLAN_CNT) - %1(C1.PLAN_STAY_CNT) - %1(C1.IN_PLAN_CNT) AS REMAIN_CNT\n"
+                       "          FROM CX020MS C1\n"
+                       "         WHERE C1.UPJANG_CODE = :UPJANG_CODE\n"
+                       "           AND C1.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE\n"
+                       "           AND (C1.ROOM_TYPE = :ROOM_TYPE OR CAST(:ROOM_TYPE AS VARCHAR) IS NULL)\n"
+                       "           AND (C1.EXCLUSIVE_CODE = :EXCLUSIVE_CODE OR CAST(:EXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+                       "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
+                       " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+                       " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
+                       "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+                       "            WHERE Z.HEAD = :AROOM_TYPE_TYPE AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE")
+            .arg(plan));
+    qryQuery.bind(u"UPJANG_CODE", CurUpjangCode)
+        .bind(u"FROM_DATE", start)
+        .bind(u"TO_DATE", AddDays(start, Days - 1))
+        .bind(u"ROOM_TYPE", cboRoomType->value())
+        .bind(u"EXCLUSIVE_CODE", cboExclusiveCode->value())
+        .bind(u"AROOM_TYPE_TYPE", QStringLiteral("DA009"));
+    for (int d = 0; d < Days; ++d)
+        qryQuery.bind(QStringLiteral("DAY_%1").arg(d), AddDays(start, d));
+    TStatusInquiry::bbtSearchClick();
+    if (IsValidDate8(start))
+        for (int d = 0; d < Days; ++d)
+            rgrGrid->column(d + 1).setTitle(DayTitle(start, d));
+}
+
+void TfrmDBS031::bbtPrintClick()
+{
+    TStatusInquiry::bbtPrintClick();
+    TfrmDBP031 report;
+    for (int d = 0; d < Days; ++d)
+        report.DayTitles << DayTitle(medDateFrom->value(), d);
+    printList(report, QStringLiteral("객실유형 : ") + cboRoomType->currentText() + QStringLiteral(", ") +
+                          QStringLiteral("전용구분 : ") + cboExclusiveCode->currentText(),
+              QStringLiteral("조회기간 : ") + StatusDateWithDay(medDateFrom->value()) + QStringLiteral(" ~ ") +
+                  StatusDateWithDay(AddDays(medDateFrom->value(), Days - 1)));
+}
+
+// ---- DBS032 ----
+
+TfrmDBS032::TfrmDBS032(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS032"));
+    setWindowTitle(QStringLiteral("객실상태별 정비현황"));
+    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
+    m_criteriaRow->addStretch();
+    hideSortCombos();
+    hideDates();
+    QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=90;align=center")};
+    const struct
+    {
+        const char *field;
+        const char *title;
+    } groups[] = {{"F", "재실+선입실"}, {"V", "공실"}, {"E", "퇴실예정"}, {"O", "OOO/OOI"}, {"T", "합계"}};
+    for (const auto &g : groups) {
+        for (const auto &[suffix, title] : {std::pair{"C", "청소완료"}, std::pair{"D", "미정비"}})
+            specs << QStringLiteral("%1;field=%2_%3;width=70;align=right;type=int;format=,0;group=%4")
+                         .arg(QString::fromUtf8(title), QString::fromLatin1(g.field), QString::fromLatin1(suffix),
+                              QString::fromUtf8(g.title));
+    }
+    specs << QStringLiteral("TOTAL_YN;field=TOTAL_YN;hidden");
+    rgrGrid->setColumnSpecs(specs);
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(11, row) == QLatin1String("Y"))
+            paint.color = clYellow;
+    };
+}
+
+void TfrmDBS032::FormCreate()
+{
+    TStatusInquiry::FormCreate();
+    fillExclusiveCombo(*cboExclusiveCode);
+}
+
+void TfrmDBS032::showEvent(QShowEvent *e)
+{
+    TStatusInquiry::showEvent(e);
+    if (m_searched)
+        return;
+    m_searched = true;
+    cboExclusiveCode->setCurrentIndex(0);
+    RunAction([this] { bbtSearchClick(); });
+}
+
+void TfrmDBS032::bbtSearchClick()
+{
+    QString counts;
+    for (const char *g : {"F", "V", "E", "O"})
+        for (const char *c : {"C", "D"})
+            counts += QStringLiteral("       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE 0 END) AS %1_%2,\n")
+                          .arg(QString::fromLatin1(g), QString::fromLatin1(c));
+    qryQuery.setSql(
+        QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n") +
+        counts +
+        QStringLiteral("       SUM(CASE WHEN R.CLEAN = 'C' THEN 1 ELSE 0 END) AS T_C,\n"
+                       "       SUM(CASE WHEN R.CLEAN = 'D' THEN 1 ELSE 0 END) AS T_D,\n"
+                       "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                       "  FROM (SELECT ROOM_TYPE,\n"
+                       "               CASE ROOM_STAT WHEN 'P' THEN 'F' WHEN 'T' THEN 'V' WHEN 'I' THEN 'O'\n"
+                       "                    ELSE ROOM_STAT END AS STAT,\n"
+                       "               CASE CLEAN_STAT WHEN 'M' THEN 'C' ELSE CLEAN_STAT END AS CLEAN\n"
+                       "          FROM DZ020MS\n"
+                       "         WHERE UPJANG_CODE = :AUPJANG_CODE\n"
+                       "           AND EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE) R\n"
+                       " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+                       " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
+                       "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+                       "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE"));
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode).bind(u"AEXCLUSIVE_CODE", cboExclusiveCode->value() + u'%');
+    TStatusInquiry::bbtSearchClick();
+}

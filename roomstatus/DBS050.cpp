@@ -1,0 +1,322 @@
+#include "DBS050.h"
+
+#include "DBP030.h"
+
+#include "app/base/Dispatch.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "common/CodeLookup.h"
+#include "platform/Colors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+bool statusComboReady(const TwCombo *combo)
+{
+    return combo->count() > 0 && combo->currentIndex() >= 0;
+}
+
+} // namespace
+
+// ---- DBS050 ----
+
+TfrmDBS050::TfrmDBS050(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS050"));
+    setWindowTitle(QStringLiteral("객실상태현황"));
+    cboDong = addCriteriaCombo(QStringLiteral("동 별"), QStringLiteral("cboDong"), 100);
+    cboFloor = addCriteriaCombo(QStringLiteral("층 별"), QStringLiteral("cboFloor"), 60);
+    cboRoomType = addCriteriaCombo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"), 100);
+    cboRoomView = addCriteriaCombo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"), 90);
+    cboRoomStat = addCriteriaCombo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), 100);
+    cboCleanStat = addCriteriaCombo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), 80);
+    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), 90);
+    m_criteriaRow->addStretch();
+    hideSortCombos();
+    hideDates();
+
+    rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=65;align=center"),
+                             QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
+                             QStringLiteral("객실전망;field=ROOM_VIEW;width=60;align=center"),
+                             QStringLiteral("객실상태;field=ROOM_STAT;width=60;align=center"),
+                             QStringLiteral("청소상태;field=CLEAN_STAT;width=60;align=center"),
+                             QStringLiteral("입실일자;field=CHECKIN_DATE;width=85;align=center;format=9999-99-99"),
+                             QStringLiteral("박수;field=NIGHTS;width=40;align=right"),
+                             QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=85;align=center;format=9999-99-99"),
+                             QStringLiteral("투숙객명;field=GUEST_NAME;width=110"),
+                             QStringLiteral("입실예정일자;field=NEXT_DATE;width=90;align=center;format=9999-99-99"),
+                             QStringLiteral("예약번호;field=NEXT_RSV_NO;width=75;align=center"),
+                             QStringLiteral("투숙객명;field=NEXT_REMARKS;width=150"),
+                             QStringLiteral("전용구분;field=EXCLUSIVE_CODE;width=60;align=center")});
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        if (col == 4 && !paint.selected && rgrGrid->cellValue(col, row) == QLatin1String("D"))
+            paint.fontColor = clRed;
+    };
+    connect(cboDong, &QComboBox::currentIndexChanged, this, [this] { RunAction([this] { cboDongChange(); }); });
+}
+
+void TfrmDBS050::FormCreate()
+{
+    TStatusInquiry::FormCreate();
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
+    FillCodeCombo(QStringLiteral("DA003"), *cboRoomStat, true, false);
+    QStringList items = cboRoomStat->items(), values = cboRoomStat->values();
+    items << QStringLiteral("재실 + 선입실");
+    values << QStringLiteral("Temp1");
+    cboRoomStat->setEntries(items, values);
+    cboRoomStat->setCurrentIndex(0);
+    FillCodeCombo(QStringLiteral("DA002"), *cboCleanStat, true, false);
+    FillCodeCombo(QStringLiteral("C0014"), *cboExclusiveCode, true, true);
+    cboExclusiveCode->setVisible(MembershipHotel);
+    m_criteria->findChild<QWidget *>(QStringLiteral("lblExclusiveCode"))->setVisible(MembershipHotel);
+    rgrGrid->column(12).setVisible(MembershipHotel);
+    {
+        const QSignalBlocker block(cboDong);
+        FillDongCombo(CurUpjangCode, *cboDong, true, true);
+    }
+    // one building: nothing to choose
+    cboDong->setEnabled(cboDong->count() > 2);
+    cboDongChange();
+}
+
+void TfrmDBS050::cboDongChange()
+{
+    FillFloorCombo(CurUpjangCode, cboDong->value(), *cboFloor);
+}
+
+void TfrmDBS050::bbtSearchClick()
+{
+    if (!isVisible())
+        return;
+    for (const TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView, cboRoomStat, cboCleanStat})
+        if (!statusComboReady(c))
+            return;
+    const bool inHouse = cboRoomStat->value() == QLatin1String("Temp1");
+    qryQuery.setSql(
+        QStringLiteral(
+            "SELECT R.ROOM_NO, R.ROOM_TYPE, R.ROOM_VIEW, R.ROOM_STAT, R.CLEAN_STAT,\n"
+            "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKIN_DATE ELSE B.DATE_FROM END AS CHECKIN_DATE,\n"
+            "       CASE WHEN R.ROOM_STAT = 'E'\n"
+            "            THEN TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD')\n"
+            "            ELSE TO_DATE(B.DATE_TO, 'YYYYMMDD') - TO_DATE(B.DATE_FROM, 'YYYYMMDD')\n"
+            "                 + CASE WHEN B.BLOCK_STAT IN ('O', 'I') THEN 0 ELSE 1 END END AS NIGHTS,\n"
+            "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKOUT_DATE\n"
+            "            WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO\n"
+            "            ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CHECKOUT_DATE,\n"
+            "       CASE WHEN R.ROOM_STAT = 'E' THEN S.GUEST_NAME ELSE B.GUEST_NAME END AS GUEST_NAME,\n"
+            "       N.DATE_FROM AS NEXT_DATE,\n"
+            "       CASE WHEN N.RSV_NO IS NOT NULL THEN CAST(CAST(SUBSTR(N.RSV_NO, 3, 8) AS NUMERIC) AS TEXT)\n"
+            "            ELSE N.BLOCK_STAT END AS NEXT_RSV_NO,\n"
+            "       N.REMARKS AS NEXT_REMARKS, R.EXCLUSIVE_CODE\n"
+            "  FROM DZ020MS R\n"
+            "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO AND B.TASK_DATE = :ATASK_DATE AND B.BLOCK_STAT <> 'A'\n"
+            "  LEFT JOIN LATERAL (SELECT D.CHECKIN_DATE, D.CHECKOUT_DATE, D.GUEST_NAME FROM DA010MS D\n"
+            "                      WHERE D.UPJANG_CODE = R.UPJANG_CODE AND D.ROOM_NO = R.ROOM_NO AND D.OUT_YN = 'N'\n"
+            "                      ORDER BY D.CHECKIN_DATE DESC LIMIT 1) S ON TRUE\n"
+            "  LEFT JOIN LATERAL (SELECT X.DATE_FROM, X.RSV_NO, X.BLOCK_STAT, X.REMARKS FROM DA100MS X\n"
+            "                      WHERE X.ROOM_NO = R.ROOM_NO AND X.DATE_FROM >= :ATASK_DATE AND X.BLOCK_STAT <> 'F'\n"
+            "                      ORDER BY X.TASK_DATE LIMIT 1) N ON TRUE\n"
+            " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+            "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
+            "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
+            "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
+            "   AND R.ROOM_VIEW LIKE :AROOM_VIEW\n"
+            "   AND R.CLEAN_STAT LIKE :ACLEAN_STAT\n"
+            "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n") +
+        (inHouse ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')\n") : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT\n")) +
+        QStringLiteral(" ORDER BY R.ROOM_NO"));
+    qryQuery.bind(u"ATASK_DATE", TaskDate)
+        .bind(u"AUPJANG_CODE", CurUpjangCode)
+        .bind(u"ADONG", cboDong->value() + u'%')
+        .bind(u"AFLOOR", cboFloor->value() + u'%')
+        .bind(u"AROOM_TYPE", cboRoomType->value() + u'%')
+        .bind(u"AROOM_VIEW", cboRoomView->value() + u'%')
+        .bind(u"ACLEAN_STAT", cboCleanStat->value() + u'%')
+        .bind(u"AEXCLUSIVE_CODE", cboExclusiveCode->value() + u'%');
+    if (!inHouse)
+        qryQuery.bind(u"AROOM_STAT", cboRoomStat->value() + u'%');
+    TStatusInquiry::bbtSearchClick();
+}
+
+void TfrmDBS050::bbtPrintClick()
+{
+    TStatusInquiry::bbtPrintClick();
+    TfrmDBP050 report;
+    printList(report,
+              QStringList{QStringLiteral("동    별 : ") + cboDong->currentText(),
+                          QStringLiteral("층    별 : ") + cboFloor->currentText(),
+                          QStringLiteral("객실유형 : ") + cboRoomType->currentText(),
+                          QStringLiteral("객실전망 : ") + cboRoomView->currentText(),
+                          QStringLiteral("객실상태 : ") + cboRoomStat->currentText(),
+                          QStringLiteral("청소상태 : ") + cboCleanStat->currentText()}
+                  .join(QStringLiteral(", ")),
+              QStringLiteral("조회기간 : ") + StatusDateWithDay(TaskDate), QStringLiteral("정렬순서 : 객실번호"));
+}
+
+// ---- DBS250 ----
+
+namespace {
+
+struct DirtyGroup
+{
+    const char *stat;
+    const char *title;
+};
+const DirtyGroup kDirtyGroups[] = {{"E", "퇴실예정"}, {"V", "공실"}, {"O", "OOO"}, {"I", "OOI"}, {"P", "선입실"}};
+// R and P rooms count together
+const char *const kDirtyTypes[][2] = {{"H", "'H'"}, {"S", "'S'"}, {"G", "'G'"}, {"R", "'R', 'P'"}, {"D", "'D'"}};
+
+} // namespace
+
+TfrmDBS250::TfrmDBS250(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS250"));
+    setWindowTitle(QStringLiteral("당일 정비객실 총괄현황"));
+    hideSortCombos();
+    for (QWidget *w : {static_cast<QWidget *>(medDateFrom), static_cast<QWidget *>(medDateTo),
+                       static_cast<QWidget *>(wlbDateTo)})
+        w->setEnabled(false);
+    QStringList specs{QStringLiteral("동;field=DONG_GUBUN;width=40;align=center"),
+                      QStringLiteral("동명;field=DONG_NAME;width=90")};
+    for (const DirtyGroup &g : kDirtyGroups) {
+        for (const auto &t : kDirtyTypes)
+            specs << QStringLiteral("%1;field=%2_%1;width=34;align=right;type=int;format=,0;group=%3")
+                         .arg(QString::fromLatin1(t[0]), QString::fromLatin1(g.stat), QString::fromUtf8(g.title));
+        specs << QStringLiteral("계;field=%1_SUM;width=40;align=right;type=int;format=,0;group=%2")
+                     .arg(QString::fromLatin1(g.stat), QString::fromUtf8(g.title));
+    }
+    specs << QStringLiteral("합계;field=TOTAL;width=50;align=right;type=int;format=,0");
+    rgrGrid->setColumnSpecs(specs);
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(0, row).isEmpty())
+            paint.color = clYellow;
+    };
+}
+
+void TfrmDBS250::bbtSearchClick()
+{
+    medDateFrom->setValue(TaskDate);
+    medDateTo->setValue(TaskDate);
+    QString counts;
+    for (const DirtyGroup &g : kDirtyGroups) {
+        const QString stat = QString::fromLatin1(g.stat);
+        for (const auto &t : kDirtyTypes)
+            counts += QStringLiteral("       SUM(CASE WHEN R.ROOM_STAT = '%1' AND R.ROOM_TYPE IN (%2) THEN 1 ELSE 0 END)"
+                                     " AS %1_%3,\n")
+                          .arg(stat, QString::fromLatin1(t[1]), QString::fromLatin1(t[0]));
+        // every room type counts in the group's sum, listed or not
+        counts += QStringLiteral("       SUM(CASE WHEN R.ROOM_STAT = '%1' THEN 1 ELSE 0 END) AS %1_SUM,\n").arg(stat);
+    }
+    qryQuery.setSql(QStringLiteral("SELECT R.DONG_GUBUN,\n"
+                                   "       CASE WHEN GROUPING(R.DONG_GUBUN) = 1 THEN '계'\n"
+                                   "            ELSE (SELECT MAX(D.DONG_NAME) FROM DZ021MS D\n"
+                                   "                   WHERE D.DONG_GUBUN = R.DONG_GUBUN) END AS DONG_NAME,\n") +
+                    counts +
+                    QStringLiteral("       SUM(CASE WHEN R.ROOM_STAT IN ('E', 'V', 'O', 'I', 'P') THEN 1 ELSE 0 END) AS TOTAL\n"
+                                   "  FROM (SELECT SUBSTR(ROOM_NO, 1, 2) AS DONG_GUBUN, ROOM_TYPE, ROOM_STAT\n"
+                                   "          FROM DZ020MS WHERE CLEAN_STAT = 'D') R\n"
+                                   " GROUP BY ROLLUP (R.DONG_GUBUN)\n"
+                                   " ORDER BY R.DONG_GUBUN NULLS LAST"));
+    TStatusInquiry::bbtSearchClick();
+}
+
+// ---- DBS063 ----
+
+TfrmDBS063::TfrmDBS063(QWidget *parent) : TStatusInquiry(parent)
+{
+    setObjectName(QStringLiteral("frmDBS063"));
+    setWindowTitle(QStringLiteral("누리마을 객실 현황"));
+    hideSortCombos();
+    lblLegendTotal = new QLabel(QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량"), m_criteria);
+    lblLegendTotal->setObjectName(QStringLiteral("lblLegendTotal"));
+    lblLegendFree = new QLabel(QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량"), m_criteria);
+    lblLegendFree->setObjectName(QStringLiteral("lblLegendFree"));
+    m_criteriaRow->addWidget(lblLegendTotal);
+    m_criteriaRow->addSpacing(12);
+    m_criteriaRow->addWidget(lblLegendFree);
+    m_criteriaRow->addStretch();
+    rgrGrid->setColumnSpecs({QStringLiteral("일자;field=USE_DATE;width=86;align=center;format=9999-99-99"),
+                             QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
+                             QStringLiteral("전용객실;field=EXCLUSIVE_ROOMS;width=60;align=right;type=int"),
+                             QStringLiteral("일반객실;field=GENERAL_ROOMS;width=60;align=right;type=int"),
+                             QStringLiteral("CONTROL;field=CONTROL_ROOMS;width=60;align=right;type=int"),
+                             QStringLiteral("재실;field=STAY_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("INVEN;field=INVEN_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("ORDER;field=ORDER_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("ASS;field=ASSIGN_CNT;width=50;align=right;type=int"),
+                             QStringLiteral("예약수량;field=RSV_CNT;width=60;align=right;type=int"),
+                             QStringLiteral("합계수량;field=TOTAL_CNT;width=60;align=right;type=int"),
+                             QStringLiteral("여유수량;field=FREE_CNT;width=60;align=right;type=int")});
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(0, row).right(1).toInt() % 2 == 0)
+            paint.color = clMoneyGreen;
+    };
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        if (col != 11)
+            return;
+        const int n = rgrGrid->cellValue(col, row).toInt();
+        if (n < 0)
+            paint.fontColor = clRed;
+        else if (n > 0)
+            paint.fontColor = clBlue;
+    };
+}
+
+void TfrmDBS063::bbtSearchClick()
+{
+    qryQuery.setSql(QStringLiteral(
+        "WITH DAYS AS (\n"
+        "    SELECT TO_CHAR(D, 'YYYYMMDD') AS USE_DATE\n"
+        "      FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') D\n"
+        "), OPEN_ROOMS AS (\n"
+        "    SELECT R.ROOM_NO, R.ROOM_TYPE FROM DZ020MS R\n"
+        "     WHERE SUBSTR(R.ROOM_NO, 1, 2) IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DB064' AND DETAIL <> ' ')\n"
+        "       AND NOT EXISTS (SELECT 1 FROM AA010MS A\n"
+        "                        WHERE A.EXCLUSIVE_ROOM_NO = R.ROOM_NO AND A.EXCLUSIVE_CODE IN ('M', 'F')\n"
+        "                          AND A.PAY_COMPLETE_YN = 'Y' AND A.CANCEL_DATE IS NULL)\n"
+        "), BLOCKS AS (\n"
+        "    SELECT B.TASK_DATE AS USE_DATE, R.ROOM_TYPE,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'F') AS STAY_CNT,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'I') AS INVEN_CNT,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'O') AS ORDER_CNT,\n"
+        "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'A') AS ASSIGN_CNT\n"
+        "      FROM DA100MS B JOIN OPEN_ROOMS R ON R.ROOM_NO = B.ROOM_NO\n"
+        "     WHERE B.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "     GROUP BY B.TASK_DATE, R.ROOM_TYPE\n"
+        "), BOOKED AS (\n"
+        "    SELECT D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS RSV_CNT\n"
+        "      FROM CA010MS A JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
+        "     WHERE A.NURI_YN = 'Y' AND A.STATUS_CODE IN ('R', 'U') AND A.CHECKIN_ROOM_CNT = 0\n"
+        "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "       AND D.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "     GROUP BY D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
+        "), PLANNED AS (\n"
+        "    SELECT DETAIL AS ROOM_TYPE, COALESCE(CAST(NULLIF(ITEM1, '') AS NUMERIC), 0) AS EXCLUSIVE_ROOMS,\n"
+        "           COALESCE(CAST(NULLIF(ITEM2, '') AS NUMERIC), 0) AS GENERAL_ROOMS,\n"
+        "           COALESCE(CAST(NULLIF(ITEM3, '') AS NUMERIC), 0) AS CONTROL_ROOMS\n"
+        "      FROM ZX010MS WHERE HEAD = 'DB063' AND DETAIL <> ' '\n"
+        "), TYPES AS (\n"
+        "    SELECT ROOM_TYPE FROM PLANNED UNION SELECT ROOM_TYPE FROM BLOCKS UNION SELECT ROOM_TYPE FROM BOOKED\n"
+        ")\n"
+        "SELECT X.USE_DATE, T.ROOM_TYPE, COALESCE(P.EXCLUSIVE_ROOMS, 0) AS EXCLUSIVE_ROOMS,\n"
+        "       COALESCE(P.GENERAL_ROOMS, 0) AS GENERAL_ROOMS, COALESCE(P.CONTROL_ROOMS, 0) AS CONTROL_ROOMS,\n"
+        "       COALESCE(B.STAY_CNT, 0) AS STAY_CNT, COALESCE(B.INVEN_CNT, 0) AS INVEN_CNT,\n"
+        "       COALESCE(B.ORDER_CNT, 0) AS ORDER_CNT, COALESCE(B.ASSIGN_CNT, 0) AS ASSIGN_CNT,\n"
+        "       COALESCE(K.RSV_CNT, 0) AS RSV_CNT,\n"
+        "       COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + COALESCE(K.RSV_CNT, 0) AS TOTAL_CNT,\n"
+        "       COALESCE(P.GENERAL_ROOMS, 0) + COALESCE(P.CONTROL_ROOMS, 0)\n"
+        "         - (COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + COALESCE(K.RSV_CNT, 0)) AS FREE_CNT\n"
+        "  FROM DAYS X CROSS JOIN TYPES T\n"
+        "  LEFT JOIN PLANNED P ON P.ROOM_TYPE = T.ROOM_TYPE\n"
+        "  LEFT JOIN BLOCKS B ON B.USE_DATE = X.USE_DATE AND B.ROOM_TYPE = T.ROOM_TYPE\n"
+        "  LEFT JOIN BOOKED K ON K.USE_DATE = X.USE_DATE AND K.ROOM_TYPE = T.ROOM_TYPE\n"
+        " ORDER BY X.USE_DATE, COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+        "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), T.ROOM_TYPE"));
+    qryQuery.bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
+    TStatusInquiry::bbtSearchClick();
+}
