@@ -277,6 +277,7 @@ private slots:
     void ratesAfterCheckin()
     {
         const QString taskDate = GetTaskDate();
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000001'");
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, "
                   "MENU_ITEM2,"
                   " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, CONFIRM_YN)"
@@ -400,6 +401,9 @@ private slots:
     {
         QFETCH(QString, expr);
         QFETCH(QString, expected);
+        // the stay's folio is this test's own
+        for (const char *t : {"DC020MS", "DC030MS", "DC040MS", "DA030MS"})
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE RSV_NO = 'R100000001'").arg(QLatin1String(t)));
         TestDb::write(
             "INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO, PRINT_YN) VALUES"
             " ('1001', 'R100000001', 1, 1, '12가3456', 'Y'), ('1001', 'R100000001', 1, 2, '34나5678', 'N')");

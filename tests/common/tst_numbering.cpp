@@ -314,6 +314,7 @@ private slots:
     {
         QFETCH(int, receipts);
         QFETCH(qint64, expected);
+        TestDb::write("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"); // the stay's payments are this test's own
         TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
                   "PAY_AMT) VALUES"
                   " ('1001', 'R100000001', 1, '20260101', 1, '110', 30000),"

@@ -551,10 +551,10 @@ private slots:
         QTest::addColumn<int>("pick");
         QTest::newRow("occupied rooms, pick one")
             << ""
-            << "F" << QStringList{"60201", "60302", "60303", "60304", "60405"} << 1;
+            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405"} << 1;
         QTest::newRow("view XX lists every view, cancelled")
             << "XX"
-            << "F" << QStringList{"60201", "60302", "60303", "60304", "60405"} << -1;
+            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405"} << -1;
     }
     void roomStatusPicker()
     {

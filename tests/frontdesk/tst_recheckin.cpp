@@ -211,6 +211,8 @@ private slots:
     {
         TestDb::write("UPDATE DZ020MS SET CHECKIN_DATE = $1, CHECKOUT_DATE = $2 WHERE ROOM_NO = '60303'",
                       {m_taskDate, AddDays(m_taskDate, 2)});
+        // the stay's nightly rates are this test's own
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1,"
                       " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, HALIN_RATE)"
                       " SELECT '1001', 'R100000003', 2, TO_CHAR(TO_DATE($1, 'YYYYMMDD') + N, 'YYYYMMDD'), 'D1001',"
