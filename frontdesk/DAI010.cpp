@@ -5,6 +5,7 @@
 #include "DAH100.h"
 
 #include "DAI010Save.h"
+#include "EntryFormat.h"
 #include "DAH010.h"
 #include "DAH040.h"
 #include "DAH060.h"
@@ -1239,11 +1240,7 @@ void TfrmDAI010::formatIdNo()
         shown = plain;
     else if (plain.size() > 6)
         shown = plain.left(6) + u'-' + plain.mid(6);
-    if (shown != e->text()) {
-        const QSignalBlocker block(e);
-        e->setText(shown);
-    }
-    e->setCursorPosition(int(e->text().size()));
+    ShowEntryAs(e, shown);
 }
 
 void TfrmDAI010::formatTelNo(QWidget *edit)
@@ -1252,21 +1249,7 @@ void TfrmDAI010::formatTelNo(QWidget *edit)
         return;
     FKeyTyped = false;
     auto *e = static_cast<QLineEdit *>(edit);
-    QString s = e->text();
-    s.remove(u'-');
-    const qsizetype n = s.size();
-    QString shown = e->text();
-    if (n >= 3 && n <= 7)
-        shown = s.left(3) + u'-' + s.mid(3);
-    else if (n >= 8 && n <= 11)
-        shown = s.left(3) + u'-' + s.mid(3, n - 7) + u'-' + s.right(4);
-    else if (n >= 12)
-        shown = s;
-    if (shown != e->text()) {
-        const QSignalBlocker block(e);
-        e->setText(shown);
-    }
-    e->setCursorPosition(int(e->text().size()));
+    ShowEntryAs(e, DashedTelNo(e->text()));
 }
 
 // ---- nightly rates ----

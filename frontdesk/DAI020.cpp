@@ -5,6 +5,7 @@
 #include "DAH050.h"
 #include "DAH090.h"
 #include "DAI020Cancel.h"
+#include "EntryFormat.h"
 #include "DAH110.h"
 #include "DAH111.h"
 #include "DAH130.h"
@@ -1308,17 +1309,11 @@ bool TfrmDAI020::CheckCheckOutDate()
 
 void TfrmDAI020::formatIdNo()
 {
-    QLineEdit *e = edtIDNo;
-    QString plain = e->text();
-    plain.remove(u'-');
-    QString shown = plain;
-    if (edtNation->text() == QLatin1String("KR") && plain.size() > 6)
-        shown = plain.left(6) + u'-' + plain.mid(6);
-    if (shown != e->text()) {
-        const QSignalBlocker block(e);
-        e->setText(shown);
-    }
-    e->setCursorPosition(int(e->text().size()));
+    QString shown = edtIDNo->text();
+    shown.remove(u'-');
+    if (edtNation->text() == QLatin1String("KR") && shown.size() > 6)
+        shown = shown.left(6) + u'-' + shown.mid(6);
+    ShowEntryAs(edtIDNo, shown);
 }
 
 void TfrmDAI020::formatTelNo(TwEdit *edit)
@@ -1326,21 +1321,7 @@ void TfrmDAI020::formatTelNo(TwEdit *edit)
     if (!FKeyTyped)
         return;
     FKeyTyped = false;
-    QString s = edit->text();
-    s.remove(u'-');
-    const qsizetype n = s.size();
-    QString shown = edit->text();
-    if (n >= 3 && n <= 7)
-        shown = s.left(3) + u'-' + s.mid(3);
-    else if (n >= 8 && n <= 11)
-        shown = s.left(3) + u'-' + s.mid(3, n - 7) + u'-' + s.right(4);
-    else if (n >= 12)
-        shown = s;
-    if (shown != edit->text()) {
-        const QSignalBlocker block(edit);
-        edit->setText(shown);
-    }
-    edit->setCursorPosition(int(edit->text().size()));
+    ShowEntryAs(edit, DashedTelNo(edit->text()));
 }
 
 // ---- nightly rates ----
