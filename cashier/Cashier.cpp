@@ -1,6 +1,9 @@
 #include "Cashier.h"
 
+#include "DCH010.h"
 #include "DCI010.h"
+#include "DCI020.h"
+#include "DCI030.h"
 #include "DCI050.h"
 #include "DZP010.h"
 
@@ -14,6 +17,7 @@ void registerCashierScreens(ScreenRegistry &registry)
     // Check-out settlement and its reversal.
     registry.add(QStringLiteral("DCI010"), [] { return new TfrmDCI010; });
     registry.add(QStringLiteral("DCI050"), [] { return new TfrmDCI050; });
+    // The deposit popup always closes with OK: its caller refreshes afterwards.
     PopupOpeners().depositDelete = [](const QString &roomNo, const QString &empNo, double todayRate,
                                       double totalRate, double totalRoomRate) {
         TfrmDZP010 popup(nullptr, empNo, totalRoomRate, totalRate, todayRate);
@@ -21,4 +25,10 @@ void registerCashierScreens(ScreenRegistry &registry)
         RunModal(popup);
         return true;
     };
+    // Other charges, charge transfers and receipts.
+    registry.add(QStringLiteral("DCI020"), [] { return new TfrmDCI020; });
+    registry.add(QStringLiteral("DCI030"), [] { return new TfrmDCI030; });
+    PopupOpeners().otherCharges = ShowOtherCharges;
+    PopupOpeners().chargeTransfer = ShowChargeTransfer;
+    PopupOpeners().receiptIssue = ShowReceiptIssue;
 }

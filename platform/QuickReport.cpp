@@ -238,6 +238,8 @@ void TQuickRep::setMargins(double left, double top, double right, double bottom)
 
 QSizeF TQuickRep::pageSize() const
 {
+    if (!m_paperMm.isEmpty())
+        return QSizeF(MmToDesign(m_paperMm.width()), MmToDesign(m_paperMm.height()));
     const QSizeF a4(MmToDesign(210), MmToDesign(297));
     return m_orientation == QPageLayout::Portrait ? a4 : a4.transposed();
 }
@@ -327,7 +329,11 @@ QList<TQuickRep::Page> TQuickRep::layout() const
 void TQuickRep::setupPrinter(QPrinter &printer) const
 {
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_orientation, QMarginsF(0, 0, 0, 0)));
+    if (!m_paperMm.isEmpty())
+        printer.setPageLayout(QPageLayout(QPageSize(m_paperMm, QPageSize::Millimeter), QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0)));
+    else
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_orientation, QMarginsF(0, 0, 0, 0)));
     printer.setCopyCount(m_copies);
     if (!m_title.isEmpty())
         printer.setDocName(m_title);

@@ -196,6 +196,9 @@ public:
     void setOrientation(QPageLayout::Orientation o) { m_orientation = o; }
     // Millimetres.
     void setMargins(double left, double top, double right, double bottom);
+    // A paper of its own (the receipt roll's cut length) in millimetres, portrait; an empty
+    // size is A4 in the report's orientation.
+    void setPaperSizeMm(const QSizeF &mm) { m_paperMm = mm; }
     // The printable area in design pixels.
     QRectF contentRect() const;
     QSizeF pageSize() const;
@@ -239,6 +242,7 @@ private:
 
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     double m_margin[4] = {10, 10, 10, 10};
+    QSizeF m_paperMm;
     QFont m_font;
     int m_copies = 1;
     QString m_title;

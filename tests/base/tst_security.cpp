@@ -25,6 +25,8 @@ const QStringList kNightAuditExempt{
     "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_03", "PR_DZM000_92",
     // read only: the voucher check of the payment form
     "PR_DZM000_91",
+    // read only: the net and VAT parts of an open-priced charge
+    "PR_DCI020_02",
     // draw a number only; the save that uses it is refused
     "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
     // the night audit's own steps, which run under its lock

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/forms/ZZH010.h"
+#include "common/SearchOnActivation.h"
+
+#include <QScopedPointer>
+
+class QTabWidget;
+class TRealGrid;
+class TStatusBar;
+class TwEdit;
+class TwLabel;
+
+namespace Ui {
+class TfrmDCH010;
+}
+
+// "영수증 발행": the bill of a stay in three views (by item, by date and item, every line),
+// its card payments and its cash receipts; F11 prints the receipt of the tab in front.
+// Every activation rebuilds the bill and lists it anew.
+class TfrmDCH010 : public TfrmZZH010
+{
+    Q_OBJECT
+
+public:
+    TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &rsvNo, const QString &upjang,
+               const QString &roomNo);
+    ~TfrmDCH010() override;
+
+    // Marks the unticked detail lines as not to be printed.
+    void SavePrintFlags();
+
+    enum DetailCol {
+        DetPrintYn,
+        DetTaskDate,
+        DetReference,
+        DetAmount,
+        DetDescription,
+        DetItemStat,
+        DetTaskGubun,
+        DetUpjang,
+        DetRsvNo,
+        DetManageNo,
+        DetSeqNo,
+        DetSeqNo1
+    };
+
+    TwLabel *wlbRoomNo = nullptr;
+    TwLabel *wlbRsvNo = nullptr;
+    TwEdit *edtGuestName = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    TRealGrid *rgrSummary = nullptr;
+    TRealGrid *rgrSummaryItem = nullptr;
+    TRealGrid *rgrDetail = nullptr;
+    TRealGrid *rgrCard = nullptr;
+    TRealGrid *rgrCash = nullptr;
+    QPushButton *bbtPrint = nullptr;
+    TStatusBar *stbMessage = nullptr;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    bool event(QEvent *e) override;
+    void bbtPrintClick();
+    void setTicks(int mode); // 0 all, 1 none, 2 reverse
+
+private:
+    void rebuildBill();
+    QScopedPointer<Ui::TfrmDCH010> m_ui;
+    QString m_rsvNo, m_manageNo;
+    SearchOnActivation m_activation;
+    Query qrySummary, qrySummaryItem, qryDetail, qryCard, qryCash;
+};
+
+// Shows the receipt popup of a stay; true when it closed with OK.
+bool ShowReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo);

@@ -1,0 +1,833 @@
+#include "DCI020.h"
+
+#include "DCH020.h"
+
+#include "app/base/Dispatch.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
+#include "common/DZP050.h"
+#include "common/Numbering.h"
+#include "common/StayLookup.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QList<TMiniBar> MiniBarList;
+QList<TLaundry> LaundryList;
+QList<TBroken> BrokenList;
+
+namespace {
+
+const QString kEnter = QStringLiteral("을(를) 입력하여 주십시요.");
+
+// The three itemised charges: code, popup tab.
+const char *const kSubItemCodes[] = {"D1007", "D1008", "D1009"};
+
+int subItemCount(int kind)
+{
+    return kind == 0 ? int(MiniBarList.size()) : kind == 1 ? int(LaundryList.size()) : int(BrokenList.size());
+}
+
+void clearSubItems(int kind)
+{
+    if (kind == 0)
+        MiniBarList.clear();
+    else if (kind == 1)
+        LaundryList.clear();
+    else
+        BrokenList.clear();
+}
+
+// Whole won of a cell; an empty or non-numeric text counts as 0 and never throws.
+Decimal wholeWon(const QString &text)
+{
+    return Decimal::parse(text.trimmed()).value_or(Decimal());
+}
+
+} // namespace
+
+TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDCI020"));
+    setWindowTitle(QStringLiteral("기타요금등록"));
+    EditAfterEmptySearch = true;
+
+    auto *criteria = new QWidget;
+    auto *row = new QHBoxLayout(criteria);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto *lblRoomNo = new QLabel(QStringLiteral("* 객실/연회번호"), criteria);
+    edtRoomNo = new TwEdit(criteria);
+    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
+    edtRoomNo->setMaxLength(10);
+    edtRoomNo->setTag(11);
+    edtRoomNo->setMaximumWidth(90);
+    sbtSearchRoomNo = new QToolButton(criteria);
+    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
+    sbtSearchRoomNo->setText(QStringLiteral("..."));
+    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
+    wlbGuestName = new TwLabel(criteria);
+    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
+    wlbGuestName->setMinimumWidth(160);
+    wlbGuestName->setBorderStyle(TwLabel::Single);
+    row->addWidget(lblRoomNo);
+    row->addWidget(edtRoomNo);
+    row->addWidget(sbtSearchRoomNo);
+    row->addWidget(wlbGuestName);
+    row->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+    connect(sbtSearchRoomNo, &QToolButton::clicked, this, [this] {
+        RunAction([this] {
+            if (!isSearchMode())
+                return;
+            QString rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate;
+            if (!PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate))
+                return;
+            edtRoomNo->setText(roomNo);
+            bbtSearchClick();
+        });
+    });
+
+    panData->hide();
+    auto *box = static_cast<QVBoxLayout *>(panGrid->layout());
+    auto *posted = new QLabel(QStringLiteral("기     발     생     매     출"), panGrid);
+    posted->setAlignment(Qt::AlignCenter);
+    box->insertWidget(0, posted);
+    auto *added = new QLabel(QStringLiteral("추     가     발     생"), panGrid);
+    added->setAlignment(Qt::AlignCenter);
+    box->addWidget(added);
+    rgrNewData = new TRealGrid(panGrid);
+    rgrNewData->setObjectName(QStringLiteral("rgrNewData"));
+    box->addWidget(rgrNewData);
+    stbStatus = new QLabel(panGrid);
+    stbStatus->setObjectName(QStringLiteral("stbStatus"));
+    box->addWidget(stbStatus);
+
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("영업장코드;hidden;readonly"), QStringLiteral("예약번호;hidden;readonly"),
+         QStringLiteral("관리번호;hidden;readonly"),
+         QStringLiteral("영업일자;width=85;readonly;align=center;footer=count"),
+         QStringLiteral("순번;hidden;readonly"), QStringLiteral("항목코드;width=70;readonly;align=center"),
+         QStringLiteral("항목명;width=150;readonly"),
+         QStringLiteral("판매단가;width=80;readonly;type=num;format=#,##0;align=right"),
+         QStringLiteral("수량;width=45;readonly;type=num;align=right"),
+         QStringLiteral("매출금액;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("공급가액;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("부가세;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("봉사료;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;width=200;readonly"), QStringLiteral("발생 영업장 타입;hidden;readonly"),
+         QStringLiteral("원천;hidden;readonly")});
+    rgrGrid->column(PosTaskDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);
+    rgrGrid->setOption(TCustomRealGrid::wgoRowSelect, true);
+
+    rgrNewData->setColumnSpecs(
+        {QStringLiteral("항목코드;width=70;maxlen=3;upper;align=center"), QStringLiteral("메뉴구분1;hidden"),
+         QStringLiteral("메뉴구분2;hidden"), QStringLiteral("메뉴구분3;hidden"), QStringLiteral("메뉴구분4;hidden"),
+         QStringLiteral("메뉴구분5;hidden"), QStringLiteral("항목명;width=150;readonly;display"),
+         QStringLiteral("판매단가;width=80;maxlen=7;type=num;format=#,##0;align=right"),
+         QStringLiteral("수량;width=45;maxlen=2;type=num;align=right"),
+         QStringLiteral("매출금액;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("공급가액;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("부가세;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("봉사료;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;width=200;maxlen=100"), QStringLiteral("실제메뉴코드;hidden"),
+         QStringLiteral("비활성화;hidden")});
+    rgrNewData->setFooterVisible(true);
+    rgrNewData->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
+                           | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
+                           | TCustomRealGrid::wgoEnterToTab);
+    rgrNewData->OnKeyDown = [this](int &key, Qt::KeyboardModifiers m) { newDataKeyDown(key, m); };
+    rgrNewData->OnKeyPress = [this](QChar &key) { newDataKeyPress(key); };
+    rgrNewData->OnCellEnter = [this](int col, int row) { newDataCellEnter(col, row); };
+    rgrNewData->OnCellExit = [this](int col, int) { RecomputeLine(col); };
+    rgrNewData->OnRowExit = [this](int) {
+        if (!ValidateNewLine())
+            throw EAbort();
+        m_lastCode.clear();
+    };
+
+    bbtMiniBar = FormKit::createButton(panButtons, QStringLiteral("bbtMiniBar"), QStringLiteral("미니바"));
+    bbtLaundry = FormKit::createButton(panButtons, QStringLiteral("bbtLaundry"), QStringLiteral("세탁서비스"));
+    bbtBroken = FormKit::createButton(panButtons, QStringLiteral("bbtBroken"), QStringLiteral("손망실"));
+    bbtDeleteMaechul =
+        FormKit::createButton(panButtons, QStringLiteral("bbtDeleteMaechul"), QStringLiteral("매출삭제(F10)"));
+    for (int i = 0; QPushButton * b : {bbtMiniBar, bbtLaundry, bbtBroken, bbtDeleteMaechul})
+        buttonRow()->insertWidget(i++, b);
+    QPushButton *subItems[] = {bbtMiniBar, bbtLaundry, bbtBroken};
+    const Qt::Key subItemKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
+    for (int kind = 0; kind < 3; ++kind) {
+        const auto run = [this, kind] { RunAction([this, kind] { bbtSubItemClick(kind); }); };
+        connect(subItems[kind], &QPushButton::clicked, this, run);
+        QAction *a = FormKit::addHotkey(this, QStringLiteral("popHotkeySubItem"), subItems[kind]->text(),
+                                        QKeySequence(Qt::CTRL | subItemKeys[kind]));
+        connect(a, &QAction::triggered, this, run);
+    }
+    FormKit::bind(bbtDeleteMaechul, &QPushButton::clicked, this, &TfrmDCI020::bbtDeleteMaechulClick);
+    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyDeleteMaechul"), QStringLiteral("매출삭제"),
+                                     QKeySequence(Qt::Key_F10)),
+                  &QAction::triggered, this, &TfrmDCI020::bbtDeleteMaechulClick);
+
+    qryQuery.setSql(QStringLiteral(
+        // U_DATE orders the lines only
+        "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, MENU_CNT,"
+        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE FROM ("
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
+        "        COALESCE(B.MENU_NAME, A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
+        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, A.U_DATE"
+        "   FROM DC020MS A"
+        "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
+        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = A.MENU_ITEM3"
+        "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
+        "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
+        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
+        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
+        " UNION ALL"
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, B.UPJANG_NAME,"
+        "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS', A.U_DATE"
+        "   FROM DC040MS A"
+        "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
+        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
+        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')) L"
+        " ORDER BY U_DATE, TASK_DATE, SEQ_NO"));
+}
+
+QString TfrmDCI020::StatusText() const
+{
+    return stbStatus->text();
+}
+
+void TfrmDCI020::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    ClearWork();
+    LoadMenuTable();
+    if (m_menu.empty()) {
+        m_noMenu = true;
+        bbtSearch->setEnabled(false);
+        ShowErrorDialog(QStringLiteral("발생 가능한 기타매출 메뉴코드가 존재하지 않습니다.\r\r"
+                                       "기타매출 메뉴코드를 추가하여 주십시요"));
+    }
+}
+
+void TfrmDCI020::LoadMenuTable()
+{
+    m_menu.clear();
+    const QString taskDate = GetTaskDate(); // a lookup of its own: read before this one is set up
+    LookupQuery q(QStringLiteral(
+        "SELECT MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_NAME, UNIT_AMT,"
+        "       NET_AMT, VAT_AMT, TIP_AMT, SET_MENU1"
+        "  FROM JB010MS"
+        " WHERE UPJANG_CODE = :AUPJANG_CODE AND TYPE_CODE_1 = :ATYPE_CODE_ETC"
+        "   AND :ATASK_DATE BETWEEN DATE_FROM AND DATE_TO AND USE_YN = 'Y'"
+        " ORDER BY MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5"));
+    q.bind(u"AUPJANG_CODE", CurUpjangCode);
+    q.bind(u"ATYPE_CODE_ETC", QStringLiteral("D3"));
+    q.bind(u"ATASK_DATE", taskDate);
+    q.open();
+    for (Query &r = q.query(); !r.eof(); r.next()) {
+        MenuRow m;
+        m.code = r.fieldByName(u"MENU_CODE").asString();
+        for (int i = 0; i < 5; ++i)
+            m.item[i] = r.fieldByName(QStringLiteral("MENU_ITEM%1").arg(i + 1)).asString();
+        m.name = r.fieldByName(u"MENU_NAME").asString();
+        m.unit = r.fieldByName(u"UNIT_AMT").asDecimal();
+        m.net = r.fieldByName(u"NET_AMT").asDecimal();
+        m.vat = r.fieldByName(u"VAT_AMT").asDecimal();
+        m.tip = r.fieldByName(u"TIP_AMT").asDecimal();
+        m.setMenu = r.fieldByName(u"SET_MENU1").asString();
+        m.itemCode = m.code.right(2) + m.item[1];
+        m_menu.push_back(m);
+    }
+}
+
+void TfrmDCI020::ClearWork()
+{
+    rgrNewData->clearRows();
+    m_menuIndex = -1;
+    m_lastCode.clear();
+    MiniBarList.clear();
+    LaundryList.clear();
+    BrokenList.clear();
+    stbStatus->clear();
+}
+
+int TfrmDCI020::findMenu(const QString &itemCode) const
+{
+    for (size_t i = 0; i < m_menu.size(); ++i)
+        if (m_menu[i].itemCode == itemCode)
+            return int(i);
+    return -1;
+}
+
+void TfrmDCI020::bbtSearchClick()
+{
+    FormKit::requireUsable(bbtSearch);
+    if (edtRoomNo->text().trimmed().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("객실번호") + kEnter);
+        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+    m_stay = {};
+    wlbGuestName->clear();
+    QString roomNo = edtRoomNo->text().trimmed();
+    if (roomNo.size() == 4)
+        roomNo = ZeroPad5(roomNo);
+    edtRoomNo->setText(roomNo);
+    Stay stay;
+    stay.roomNo = roomNo;
+    if (!GetInHouseStayDetail(roomNo, stay.rsvNo, stay.manageNo, stay.guestName, stay.masterNo, stay.mainYn,
+                              stay.checkinDate, stay.checkoutDate, stay.taxYn)) {
+        QString notice;
+        GetRoomNotice(GetTaskDate(), roomNo, notice);
+        edtRoomNo->clear();
+        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        throw EAbort();
+    }
+    m_stay = stay;
+    wlbGuestName->setText(m_stay.guestName);
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
+    qryQuery.bind(u"ARSV_NO", m_stay.rsvNo);
+    qryQuery.bind(u"AMANAGE_NO", m_stay.manageNo);
+    TfrmDZI020::bbtSearchClick();
+    if (MembershipHotel) {
+        bbtMiniBar->setEnabled(false);
+        bbtLaundry->setEnabled(false);
+    }
+    bbtDeleteMaechul->setEnabled(rgrGrid->rowCount() > 0);
+    rgrNewData->setFocus();
+}
+
+void TfrmDCI020::bbtAddClick()
+{
+    stbStatus->clear();
+    FormKit::requireUsable(bbtAdd);
+    if (!ValidateNewLine())
+        throw EAbort();
+    m_lastCode.clear();
+    const QScopedValueRollback<bool> guard(m_recomputing, true);
+    const int r = rgrNewData->appendRow(RowStatus::Inserted);
+    rgrNewData->setRow(r);
+    rgrNewData->setCells(NewDetails, r, QStringLiteral("-1"));
+    rgrNewData->setCol(NewCode);
+    rgrNewData->setFocus();
+}
+
+void TfrmDCI020::bbtDeleteClick()
+{
+    const int r = rgrNewData->row();
+    if (r < 0 || r >= rgrNewData->rowCount())
+        return;
+    if (!AskDialog(QStringLiteral("데이타를 삭제하시겠습니까?")))
+        return;
+    const QString code = rgrNewData->cellValue(NewMenuCode, r);
+    const bool subItem = wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal();
+    m_removing = true;
+    rgrNewData->removeRow(r);
+    m_removing = false;
+    rgrNewData->recalcFooters();
+    if (subItem)
+        for (int kind = 0; kind < 3; ++kind)
+            if (code == QLatin1String(kSubItemCodes[kind]))
+                clearSubItems(kind);
+}
+
+void TfrmDCI020::ClearNewLine(int row)
+{
+    for (int c = NewName; c <= NewSvcAmt; ++c)
+        rgrNewData->setCells(c, row, QString());
+    rgrNewData->setCells(NewMenuCode, row, QString());
+    m_lastCode.clear();
+}
+
+void TfrmDCI020::fillFromMenu(int row, const MenuRow &m)
+{
+    rgrNewData->setCells(NewMenuCode, row, m.code);
+    for (int i = 0; i < 5; ++i)
+        rgrNewData->setCells(NewItem1 + i, row, m.item[i]);
+    rgrNewData->setCells(NewName, row, m.name);
+    rgrNewData->setCells(NewUnitAmt, row, m.unit.toString());
+    rgrNewData->setCells(NewCnt, row, QStringLiteral("1"));
+    rgrNewData->setCells(NewSaleAmt, row, m.unit.toString());
+    rgrNewData->setCells(NewNetAmt, row, m.net.toString());
+    rgrNewData->setCells(NewVatAmt, row, m.vat.toString());
+    rgrNewData->setCells(NewSvcAmt, row, m.tip.toString());
+}
+
+void TfrmDCI020::RecomputeLine(int col)
+{
+    const int r = rgrNewData->row();
+    // the cursor moves made here (and by F4 onto a fresh line) leave cells again
+    if (m_removing || m_recomputing || r < 0 || r >= rgrNewData->rowCount())
+        return;
+    const QScopedValueRollback<bool> guard(m_recomputing, true);
+    if (wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal())
+        return; // the sub-item popup's totals stand
+    QString code = rgrNewData->cellValue(NewCode, r).trimmed().toUpper();
+    if (code.isEmpty()) {
+        ClearNewLine(r);
+        rgrNewData->setCol(NewCode);
+        ShowErrorDialog(QStringLiteral("항목코드") + kEnter);
+        throw EAbort();
+    }
+    if (code.size() == 1)
+        code = u'0' + code + u'1';
+    else if (code.size() == 2)
+        code += u'1';
+    rgrNewData->setCells(NewCode, r, code);
+    m_menuIndex = findMenu(code);
+    if (m_menuIndex < 0) {
+        ClearNewLine(r);
+        ShowErrorDialog(QStringLiteral("메뉴코드가 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    const MenuRow &m = m_menu[size_t(m_menuIndex)];
+    if (m.setMenu == u"Y") {
+        ClearNewLine(r);
+        ShowErrorDialog(QStringLiteral("하위메뉴가 존재하는 항목은 하단버튼을 통해서 입력하여주십시요"));
+        throw EAbort();
+    }
+    if (col == NewCode) {
+        if (code != m_lastCode) {
+            fillFromMenu(r, m);
+            m_lastCode = code;
+        }
+    } else if (col == NewUnitAmt || col == NewCnt) {
+        const Decimal count = wholeWon(rgrNewData->cellValue(NewCnt, r));
+        if (m.unit > Decimal()) {
+            rgrNewData->setCells(NewUnitAmt, r, m.unit.toString());
+            rgrNewData->setCells(NewSaleAmt, r, (m.unit * count).toString());
+            rgrNewData->setCells(NewNetAmt, r, (m.net * count).toString());
+            rgrNewData->setCells(NewVatAmt, r, (m.vat * count).toString());
+            rgrNewData->setCells(NewSvcAmt, r, (m.tip * count).toString());
+        } else {
+            StoredProc proc(&frmZZD000->dbsDB);
+            proc.setProcName(QStringLiteral("PR_DCI020_02"));
+            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            proc.paramByName(u"AMENU_CODE").setValue(rgrNewData->cellValue(NewMenuCode, r));
+            for (int i = 0; i < 5; ++i)
+                proc.paramByName(QStringLiteral("AMENU_ITEM%1").arg(i + 1))
+                    .setValue(rgrNewData->cellValue(NewItem1 + i, r));
+            proc.paramByName(u"ATAX_YN").setValue(m_stay.taxYn);
+            proc.paramByName(u"ASALE_AMT").setValue(wholeWon(rgrNewData->cellValue(NewUnitAmt, r)).toString());
+            try {
+                stbStatus->setText(QStringLiteral("세금 계산 중.."));
+                proc.execProc();
+                stbStatus->clear();
+                if (!proc.errorMsg().isEmpty())
+                    throw EAppError(proc.errorMsg());
+            } catch (const std::exception &e) {
+                stbStatus->clear();
+                bbtSave->setEnabled(false);
+                ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + QString::fromUtf8(e.what()));
+                throw EAbort();
+            }
+            const auto out = [&](const char *name) {
+                return wholeWon(proc.paramByName(QString::fromLatin1(name)).asString());
+            };
+            rgrNewData->setCells(NewSaleAmt, r, (out("ASALE_AMT") * count).toString());
+            rgrNewData->setCells(NewNetAmt, r, (out("ANET_AMT") * count).toString());
+            rgrNewData->setCells(NewVatAmt, r, (out("AVAT_AMT") * count).toString());
+            rgrNewData->setCells(NewSvcAmt, r, (out("ASVC_AMT") * count).toString());
+        }
+    }
+    rgrNewData->recalcFooters();
+}
+
+bool TfrmDCI020::ValidateNewLine()
+{
+    const int r = rgrNewData->row();
+    if (m_removing || r < 0 || r >= rgrNewData->rowCount())
+        return true;
+    const auto refuse = [&](int col) {
+        rgrNewData->setCol(col);
+        ShowErrorDialog(rgrNewData->column(col).title() + kEnter);
+        return false;
+    };
+    if (rgrNewData->cellValue(NewCode, r).trimmed().isEmpty())
+        return refuse(NewCode);
+    if (rgrNewData->cellValue(NewUnitAmt, r).trimmed().isEmpty())
+        rgrNewData->setCells(NewUnitAmt, r, QStringLiteral("0"));
+    if (wholeWon(rgrNewData->cellValue(NewUnitAmt, r)) <= Decimal())
+        return refuse(NewUnitAmt);
+    if (rgrNewData->cellValue(NewCnt, r).trimmed().isEmpty())
+        rgrNewData->setCells(NewCnt, r, QStringLiteral("1"));
+    if (wholeWon(rgrNewData->cellValue(NewCnt, r)) <= Decimal())
+        return refuse(NewCnt);
+    try {
+        RecomputeLine(NewCode);
+        RecomputeLine(NewCnt);
+    } catch (const EAbort &) {
+        return false;
+    }
+    return true;
+}
+
+void TfrmDCI020::newDataCellEnter(int col, int row)
+{
+    if (col == NewUnitAmt)
+        stbStatus->setText(QStringLiteral(" * 판매단가가 설정되어있는 항목은 단가를 변경할 수 없습니다."));
+    else if (col == NewCnt)
+        stbStatus->setText(QStringLiteral(" * 판매단가가 '0'인 항목은 수량을 변경할 수 없습니다."));
+    else
+        stbStatus->clear();
+    if (col == NewCode || col == NewUnitAmt || col == NewCnt)
+        SetImeAlpha(rgrNewData->editorWidget() ? rgrNewData->editorWidget() : rgrNewData);
+    Q_UNUSED(row)
+}
+
+void TfrmDCI020::newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+{
+    Q_UNUSED(modifiers)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down) {
+        rgrNewData->commitEditor();
+        RecomputeLine(rgrNewData->col());
+    }
+}
+
+// Digits only in the code, price and count; none in an item with sub-items, none in the
+// price of a fixed-price item. The menu row is looked up by the line's own code, so a
+// code that is not a number never raises here.
+void TfrmDCI020::newDataKeyPress(QChar &key)
+{
+    const int col = rgrNewData->col();
+    if (col != NewCode && col != NewUnitAmt && col != NewCnt)
+        return;
+    key = FilterDigitKey(key);
+    if (!key.isDigit())
+        return;
+    const int r = rgrNewData->row();
+    const int index = r >= 0 && r < rgrNewData->rowCount() ? findMenu(rgrNewData->cellValue(NewCode, r)) : -1;
+    if (index < 0 || col == NewCode)
+        return;
+    const MenuRow &m = m_menu[size_t(index)];
+    if (m.setMenu == u"Y" || (col == NewUnitAmt && m.unit > Decimal()))
+        key = QChar();
+}
+
+void TfrmDCI020::bbtSubItemClick(int kind)
+{
+    const QPushButton *buttons[] = {bbtMiniBar, bbtLaundry, bbtBroken};
+    FormKit::requireUsable(buttons[kind]);
+    if (isSearchMode() || m_stay.rsvNo.isEmpty())
+        throw EAbort();
+    if (!ValidateNewLine())
+        throw EAbort();
+    const QString code = QLatin1String(kSubItemCodes[kind]);
+    int line = -1;
+    for (int r = 0; r < rgrNewData->rowCount() && line < 0; ++r)
+        if (rgrNewData->cellValue(NewMenuCode, r) == code)
+            line = r;
+    if (line >= 0)
+        rgrNewData->setRow(line);
+    TSubItemTotals totals;
+    if (!ShowSubItems(kind, m_stay.roomNo, m_stay.guestName, totals))
+        return;
+    if (line < 0) {
+        line = rgrNewData->appendRow(RowStatus::Inserted);
+        rgrNewData->setRow(line);
+    }
+    m_menuIndex = findMenu(code.right(2) + u'1'); // after the move, which validates the line left
+    rgrNewData->setCells(NewCode, line, code.right(2) + u'1');
+    if (m_menuIndex >= 0) {
+        const MenuRow &m = m_menu[size_t(m_menuIndex)];
+        for (int i = 0; i < 5; ++i)
+            rgrNewData->setCells(NewItem1 + i, line, m.item[i]);
+        rgrNewData->setCells(NewName, line, m.name);
+    }
+    rgrNewData->setCells(NewUnitAmt, line, totals.sale.toString());
+    rgrNewData->setCells(NewCnt, line, QStringLiteral("1"));
+    rgrNewData->setCells(NewSaleAmt, line, totals.sale.toString());
+    rgrNewData->setCells(NewNetAmt, line, totals.net.toString());
+    rgrNewData->setCells(NewVatAmt, line, totals.vat.toString());
+    rgrNewData->setCells(NewSvcAmt, line, totals.svc.toString());
+    rgrNewData->setCells(NewRemarks, line, QString());
+    rgrNewData->setCells(NewMenuCode, line, code);
+    rgrNewData->setCells(NewDetails, line, QString::number(subItemCount(kind)));
+    rgrNewData->recalcFooters();
+}
+
+void TfrmDCI020::bbtSaveClick()
+{
+    FormKit::requireUsable(bbtSave);
+    SaveSucceeded = false;
+    SaveOptions steps;
+    steps.owner = this;
+    steps.nightAuditDate = GetTaskDate();
+    steps.checks = [this] {
+        if (!ValidateNewLine())
+            return false;
+        if (rgrNewData->rowCount() == 0) {
+            ShowErrorDialog(QStringLiteral("입력된 데이타가 없습니다."));
+            return false;
+        }
+        return true;
+    };
+    steps.confirm = SaveOptions::Confirm::OperatorPassword;
+    steps.passwordProgram = SaveProgramId();
+    const QString taskDate = steps.nightAuditDate;
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
+        const qint64 first = GetNextSeqNo(QStringLiteral("DC020MS"), CurUpjangCode, m_stay.rsvNo,
+                                          m_stay.manageNo, taskDate);
+        if (first < 0)
+            throw EAppError(QStringLiteral("일련번호 인출 실패"));
+        StoredProc &proc = frmZZD000->prcProc;
+        for (int i = 0; i < rgrNewData->rowCount(); ++i) {
+            const QString seqNo = QString::number(first + i);
+            const auto cell = [&](int col) { return rgrNewData->cellValue(col, i); };
+            const QList<std::pair<const char *, QString>> values{
+                {"AUPJANG_CODE", CurUpjangCode}, {"ARSV_NO", m_stay.rsvNo},
+                {"AMANAGE_NO", m_stay.manageNo}, {"ATASK_DATE", taskDate},
+                {"ASEQ_NO", seqNo},              {"AMENU_CODE", cell(NewMenuCode)},
+                {"AMENU_ITEM1", cell(1)},        {"AMENU_ITEM2", cell(2)},
+                {"AMENU_ITEM3", cell(3)},        {"AMENU_ITEM4", cell(4)},
+                {"AMENU_ITEM5", cell(5)},        {"AUNIT_AMT", wholeWon(cell(NewUnitAmt)).toString()},
+                {"AMENU_CNT", wholeWon(cell(NewCnt)).toString()},
+                {"ACALC_TAX_YN", QStringLiteral("N")},
+                {"AHALIN_RATE", QStringLiteral("0")},
+                {"ASALE_AMT", wholeWon(cell(NewSaleAmt)).toString()},
+                {"ANET_AMT", wholeWon(cell(NewNetAmt)).toString()},
+                {"AVAT_AMT", wholeWon(cell(NewVatAmt)).toString()},
+                {"ASVC_AMT", wholeWon(cell(NewSvcAmt)).toString()},
+                {"AAUTO_RAISE_YN", QStringLiteral("N")},
+                {"ADONG_GUBUN", CurDongCode},    {"AREMARKS", cell(NewRemarks)},
+                {"AEDITSTATUS", QStringLiteral("2")}};
+            proc.setProcName(QStringLiteral("PR_DCI020_01"));
+            proc.clearParams();
+            for (const auto &[name, value] : values)
+                proc.paramByName(QString::fromLatin1(name)).setValue(value);
+            proc.execChecked(author);
+            const QString code = cell(NewMenuCode);
+            const auto detailKeys = [&] {
+                proc.clearParams();
+                proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+                proc.paramByName(u"ARSV_NO").setValue(m_stay.rsvNo);
+                proc.paramByName(u"AMANAGE_NO").setValue(m_stay.manageNo);
+                proc.paramByName(u"ATASK_DATE").setValue(taskDate);
+                proc.paramByName(u"ASEQ_NO").setValue(seqNo);
+            };
+            const auto amounts = [&](const auto &e) {
+                proc.paramByName(u"AUNIT_AMT").setValue(e.UNIT_AMT);
+                proc.paramByName(u"AMENU_CNT").setValue(e.MENU_CNT);
+                proc.paramByName(u"ASALE_AMT").setValue(e.SALE_AMT);
+                proc.paramByName(u"ANET_AMT").setValue(e.NET_AMT);
+                proc.paramByName(u"AVAT_AMT").setValue(e.VAT_AMT);
+                proc.paramByName(u"ASVC_AMT").setValue(e.SVC_AMT);
+                proc.execChecked(author);
+            };
+            if (code == u"D1007" || code == u"D1009") {
+                const QList<TMiniBar> list = code == u"D1007" ? MiniBarList
+                                                              : QList<TMiniBar>(BrokenList.begin(), BrokenList.end());
+                for (const TMiniBar &e : list) {
+                    proc.setProcName(QStringLiteral("PR_DCI020_11"));
+                    detailKeys();
+                    proc.paramByName(u"AFIXTURE_GUBUN").setValue(code == u"D1007" ? QStringLiteral("16")
+                                                                                  : QStringLiteral("17"));
+                    proc.paramByName(u"AFIXTURE_CODE").setValue(e.FIXTURE_CODE);
+                    amounts(e);
+                }
+            } else if (code == u"D1008") {
+                for (const TLaundry &e : std::as_const(LaundryList)) {
+                    proc.setProcName(QStringLiteral("PR_DCI020_12"));
+                    detailKeys();
+                    proc.paramByName(u"ALAUN_SVC_GUBUN").setValue(e.LAUN_SVC_GUBUN);
+                    proc.paramByName(u"ACUSTOMER_GUBUN").setValue(e.CUSTOMER_GUBUN);
+                    proc.paramByName(u"ALAUN_SVC_MENU").setValue(e.LAUN_SVC_MENU);
+                    amounts(e);
+                }
+            }
+        }
+    });
+    SaveSucceeded = saved;
+    if (saved && !m_popupVariant)
+        researchSameRoom();
+}
+
+// After a write: the same stay listed again with empty new lines, the focus one back.
+void TfrmDCI020::researchSameRoom()
+{
+    const QString roomNo = m_stay.roomNo;
+    ChangesPending = false;
+    TfrmDZI020::bbtCancelClick();
+    ClearWork();
+    edtRoomNo->setText(roomNo);
+    bbtSearchClick();
+    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrNewData, false))
+        back->setFocus(Qt::BacktabFocusReason);
+}
+
+void TfrmDCI020::bbtDeleteMaechulClick()
+{
+    FormKit::requireUsable(bbtDeleteMaechul);
+    const QString taskDate = GetTaskDate();
+    if (IsNightAuditRunning(CurUpjangCode, taskDate)) {
+        ShowErrorDialog(QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+        throw EAbort();
+    }
+    const int r = rgrGrid->row();
+    if (r < 0 || r >= rgrGrid->rowCount())
+        throw EAbort();
+    const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
+    const QString lineDate = cell(PosTaskDate).remove(u'-');
+    if (lineDate != taskDate) {
+        ShowErrorDialog(QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
+        rgrNewData->setFocus();
+        throw EAbort();
+    }
+    if (!AskDialog(QStringLiteral("'%1'에 발생한 '%2' 항목을 삭제하시겠습니까.?")
+                       .arg(lineDate.left(4) + u'-' + lineDate.mid(4, 2) + u'-' + lineDate.mid(6, 2),
+                            cell(PosMenuName))))
+        throw EAbort();
+    QString reason;
+    if (!InputWorkReason(QStringLiteral("매출삭제사유 입력"), reason))
+        throw EAbort();
+    SaveOptions steps;
+    steps.owner = this;
+    steps.confirm = SaveOptions::Confirm::OperatorPassword;
+    steps.passwordProgram = SaveProgramId();
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
+        StoredProc &proc = frmZZD000->prcProc;
+        proc.clearParams();
+        // the procedure of the table the line came from
+        if (cell(PosSource) == u"DC040MS") {
+            proc.setProcName(QStringLiteral("PR_DCH022_01"));
+            proc.clearParams();
+            proc.paramByName(u"AFNB_UPJANG_CODE").setValue(cell(PosMenuCode));
+            proc.paramByName(u"ASALE_AMT").setValue(cell(PosSaleAmt));
+        } else {
+            proc.setProcName(QStringLiteral("PR_DCI020_01"));
+            proc.clearParams();
+            proc.paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
+            proc.paramByName(u"AREMARKS").setValue(reason);
+        }
+        proc.paramByName(u"AUPJANG_CODE").setValue(cell(PosUpjang));
+        proc.paramByName(u"ARSV_NO").setValue(cell(PosRsvNo));
+        proc.paramByName(u"AMANAGE_NO").setValue(cell(PosManageNo));
+        proc.paramByName(u"ATASK_DATE").setValue(cell(PosTaskDate).remove(u'-'));
+        proc.paramByName(u"ASEQ_NO").setValue(cell(PosSeqNo));
+        proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+        proc.execChecked(author);
+    });
+    if (saved)
+        researchSameRoom();
+}
+
+void TfrmDCI020::bbtCancelClick()
+{
+    if (rgrNewData->rowCount() > 0 && !Saving
+        && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
+        throw EAbort();
+    TfrmDZI020::bbtCancelClick();
+    ClearWork();
+    edtRoomNo->clear();
+    wlbGuestName->clear();
+    m_stay = {};
+}
+
+bool TfrmDCI020::CloseQuery()
+{
+    if (rgrNewData->rowCount() > 0 && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r종료하시겠습니까?")))
+        return false;
+    return TfrmDZI020::CloseQuery();
+}
+
+// ---- the popup variant ----
+
+namespace {
+
+QDialog *popupOf(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *d = qobject_cast<QDialog *>(p))
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+TfrmDCI021::TfrmDCI021(QWidget *parent, const QString &roomNo) : TfrmDCI020(parent)
+{
+    setObjectName(QStringLiteral("frmDCI021"));
+    setWindowTitle(QStringLiteral("기타요금등록(PopUp)"));
+    m_popupVariant = true;
+    for (int c : {1, 2, 3, 4, 5, int(NewMenuCode), int(NewDetails)})
+        rgrNewData->column(c).setVisible(false);
+    edtRoomNo->setText(roomNo);
+}
+
+void TfrmDCI021::FormCreate()
+{
+    TfrmDCI020::FormCreate();
+    // the password and the rights are those of the screen
+    stbMessage->setPanelText(0, QStringLiteral("DCI020"));
+}
+
+void TfrmDCI021::SearchOnce()
+{
+    if (m_searched || edtRoomNo->text().trimmed().isEmpty() || m_noMenu)
+        return;
+    m_searched = true;
+    RunAction([this] { bbtSearchClick(); });
+}
+
+void TfrmDCI021::bbtSearchClick()
+{
+    bbtCancel->setEnabled(false);
+    TfrmDCI020::bbtSearchClick();
+    bbtCancel->setEnabled(false);
+}
+
+void TfrmDCI021::bbtSaveClick()
+{
+    TfrmDCI020::bbtSaveClick();
+    if (SaveSucceeded)
+        if (QDialog *d = popupOf(this))
+            d->accept();
+}
+
+void TfrmDCI021::bbtCloseClick()
+{
+    FormKit::requireUsable(bbtClose);
+    if (!CloseQuery())
+        throw EAbort();
+    if (QDialog *d = popupOf(this))
+        d->reject();
+}
+
+TfrmDCI021Popup::TfrmDCI021Popup(const QString &roomNo)
+{
+    setObjectName(QStringLiteral("frmDCI021Popup"));
+    setWindowTitle(QStringLiteral("기타요금등록(PopUp)"));
+    resize(1000, 620);
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    screen = new TfrmDCI021(this, roomNo);
+    box->addWidget(screen);
+}
+
+bool TfrmDCI021Popup::event(QEvent *e)
+{
+    const bool result = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        screen->SearchOnce();
+    return result;
+}
+
+bool ShowOtherCharges(const QString &roomNo)
+{
+    TfrmDCI021Popup popup(roomNo);
+    return RunModal(popup) == QDialog::Accepted;
+}

@@ -1,0 +1,83 @@
+-- A food-and-beverage sale of a package guest at another outlet, posted to the room as a
+-- room-deferred line (DC040MS) of the stay's business place (PR_DCH022_01). AEDITSTATUS
+-- '2' posts it under the next sequence number of the stay and date, drawn here under a
+-- lock; '3' deletes a line of the business date by marking it 'D'. The stay's own business
+-- place is tested for the night-audit lock, whichever workstation posts.
+CREATE OR REPLACE FUNCTION PR_DCH022_01(
+    AUPJANG_CODE     TEXT,
+    ARSV_NO          TEXT,
+    AMANAGE_NO       TEXT,
+    ATASK_DATE       TEXT,
+    ASEQ_NO          TEXT,
+    AFNB_UPJANG_CODE TEXT,
+    ASALE_AMT        TEXT,
+    AU_EMP_NO        TEXT,
+    AU_IP            TEXT,
+    AEDITSTATUS      TEXT,
+    OUT AERROR_MSG   TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE NUMERIC;
+    V_SEQ    NUMERIC;
+    V_TASK   TEXT;
+    V_AMT    NUMERIC;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('2', '3') THEN
+        AERROR_MSG := '작업구분이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
+        AERROR_MSG := '이전일자에 발생한 매출은 삭제할 수 없습니다.';
+        IF AEDITSTATUS = '2' THEN
+            AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
+        END IF;
+        RETURN;
+    END IF;
+
+    IF AEDITSTATUS = '3' THEN
+        IF ASEQ_NO IS NULL OR ASEQ_NO !~ '^[0-9]{1,5}$' THEN
+            AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
+            RETURN;
+        END IF;
+        UPDATE DC040MS
+           SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT IN ('N', 'XR');
+        IF NOT FOUND THEN
+            AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
+        END IF;
+        RETURN;
+    END IF;
+
+    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    IF AFNB_UPJANG_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AFNB_UPJANG_CODE
+                                                  AND USE_YN = 'Y') THEN
+        AERROR_MSG := '영업장코드이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^[0-9]{1,15}$' OR CAST(ASALE_AMT AS NUMERIC) = 0 THEN
+        AERROR_MSG := '식음료매출이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    V_AMT := CAST(ASALE_AMT AS NUMERIC);
+    V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC040MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
+    INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, RAISE_UPJANG_CODE,
+                         DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, V_AMT, AFNB_UPJANG_CODE, V_AMT,
+            ROUND(V_AMT / 1.1), V_AMT - ROUND(V_AMT / 1.1), 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;

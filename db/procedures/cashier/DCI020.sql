@@ -1,0 +1,268 @@
+-- Other charges posted to the folio of an in-house stay (DC020MS) and their details
+-- (DC021MS minibar and damage items, DC022MS laundry). A line is deleted on the day it
+-- was posted only, by marking it 'D' with the clerk's reason; its details go with it.
+
+-- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn in the
+-- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one.
+CREATE OR REPLACE FUNCTION PR_DCI020_01(
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    ATASK_DATE     TEXT,
+    ASEQ_NO        TEXT,
+    AMENU_CODE     TEXT,
+    AMENU_ITEM1    TEXT,
+    AMENU_ITEM2    TEXT,
+    AMENU_ITEM3    TEXT,
+    AMENU_ITEM4    TEXT,
+    AMENU_ITEM5    TEXT,
+    AUNIT_AMT      TEXT,
+    AMENU_CNT      TEXT,
+    ACALC_TAX_YN   TEXT,
+    AHALIN_RATE    TEXT,
+    ASALE_AMT      TEXT,
+    ANET_AMT       TEXT,
+    AVAT_AMT       TEXT,
+    ASVC_AMT       TEXT,
+    AAUTO_RAISE_YN TEXT,
+    ADONG_GUBUN    TEXT,
+    AREMARKS       TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    AEDITSTATUS    TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_MANAGE NUMERIC;
+    V_SEQ    NUMERIC;
+    V_TASK   TEXT;
+    V_STAT   TEXT;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('2', '3') THEN
+        AERROR_MSG := '작업구분이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    IF ASEQ_NO IS NULL OR ASEQ_NO !~ '^[0-9]{1,5}$' OR ATASK_DATE IS NULL OR ATASK_DATE !~ '^[0-9]{8}$' THEN
+        AERROR_MSG := '일련번호가 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    V_SEQ := CAST(ASEQ_NO AS NUMERIC);
+    SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+
+    IF AEDITSTATUS = '3' THEN
+        SELECT ITEM_STAT INTO V_STAT FROM DC020MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ
+           FOR UPDATE;
+        IF NOT FOUND OR V_STAT NOT IN ('N', 'XR') THEN
+            AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
+            RETURN;
+        END IF;
+        IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
+            AERROR_MSG := '이전일자에 발생한 매출은 삭제할 수 없습니다.';
+            RETURN;
+        END IF;
+        UPDATE DC020MS
+           SET ITEM_STAT = 'D', REMARKS = LEFT(AREMARKS, 200), DONG_GUBUN = COALESCE(ADONG_GUBUN, DONG_GUBUN),
+               U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ;
+        DELETE FROM DC021MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                              AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ;
+        DELETE FROM DC022MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                              AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ;
+        RETURN;
+    END IF;
+
+    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
+        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    IF AMENU_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JB010MS WHERE UPJANG_CODE = AUPJANG_CODE
+                                            AND MENU_CODE = AMENU_CODE AND USE_YN = 'Y') THEN
+        AERROR_MSG := '메뉴코드가 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(AUNIT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(AMENU_CNT, '1') !~ '^[0-9]{1,7}$'
+       OR COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^-?[0-9]{1,15}$'
+       OR COALESCE(AVAT_AMT, '0') !~ '^-?[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '금액이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                  AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ) THEN
+        AERROR_MSG := '이미 등록된 일련번호입니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
+                         MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, MENU_CNT, CALC_TAX_YN, HALIN_RATE, SALE_AMT,
+                         NET_AMT, VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, AMENU_CODE, AMENU_ITEM1, AMENU_ITEM2, AMENU_ITEM3,
+            AMENU_ITEM4, AMENU_ITEM5, CAST(COALESCE(AUNIT_AMT, '0') AS NUMERIC),
+            CAST(COALESCE(AMENU_CNT, '1') AS NUMERIC), COALESCE(ACALC_TAX_YN, 'N'),
+            CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC), CAST(COALESCE(ASALE_AMT, '0') AS NUMERIC),
+            CAST(COALESCE(ANET_AMT, '0') AS NUMERIC), CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC),
+            CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC), COALESCE(AAUTO_RAISE_YN, 'N'), ADONG_GUBUN,
+            LEFT(AREMARKS, 200), 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;
+
+-- PR_DCI020_02: the net, VAT and service parts of an open-priced sale (read-only). A stay
+-- without tax (ATAX_YN 'N') is all net; otherwise VAT is a tenth of the net part, the net
+-- part the amount / 1.1 rounded to the won.
+CREATE OR REPLACE FUNCTION PR_DCI020_02(
+    AUPJANG_CODE  TEXT,
+    AMENU_CODE    TEXT,
+    AMENU_ITEM1   TEXT,
+    AMENU_ITEM2   TEXT,
+    AMENU_ITEM3   TEXT,
+    AMENU_ITEM4   TEXT,
+    AMENU_ITEM5   TEXT,
+    ATAX_YN       TEXT,
+    INOUT ASALE_AMT TEXT,
+    OUT ANET_AMT  TEXT,
+    OUT AVAT_AMT  TEXT,
+    OUT ASVC_AMT  TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_SALE NUMERIC;
+BEGIN
+    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '금액이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    V_SALE := CAST(ASALE_AMT AS NUMERIC);
+    IF COALESCE(ATAX_YN, 'Y') = 'N' THEN
+        ANET_AMT := V_SALE::TEXT;
+        AVAT_AMT := '0';
+    ELSE
+        ANET_AMT := ROUND(V_SALE / 1.1)::TEXT;
+        AVAT_AMT := (V_SALE - ROUND(V_SALE / 1.1))::TEXT;
+    END IF;
+    ASVC_AMT := '0';
+    ASALE_AMT := V_SALE::TEXT;
+END;
+$$;
+
+-- PR_DCI020_11: one minibar ('16') or damage ('17') item behind the charge line of the
+-- same sequence number.
+CREATE OR REPLACE FUNCTION PR_DCI020_11(
+    AUPJANG_CODE   TEXT,
+    ARSV_NO        TEXT,
+    AMANAGE_NO     TEXT,
+    ATASK_DATE     TEXT,
+    ASEQ_NO        TEXT,
+    AFIXTURE_GUBUN TEXT,
+    AFIXTURE_CODE  TEXT,
+    AUNIT_AMT      TEXT,
+    AMENU_CNT      TEXT,
+    ASALE_AMT      TEXT,
+    ANET_AMT       TEXT,
+    AVAT_AMT       TEXT,
+    ASVC_AMT       TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AFIXTURE_GUBUN IS NULL OR AFIXTURE_GUBUN NOT IN ('16', '17')
+       OR NOT EXISTS (SELECT 1 FROM DZ050MS WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN
+                         AND FIXTURE_CODE = AFIXTURE_CODE) THEN
+        AERROR_MSG := '하위항목이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF AMANAGE_NO !~ '^[0-9]{1,3}$' OR ASEQ_NO !~ '^[0-9]{1,5}$'
+       OR NOT EXISTS (SELECT 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                         AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND TASK_DATE = ATASK_DATE
+                         AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT = 'N') THEN
+        AERROR_MSG := '하위항목의 매출이 존재하지 않습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR COALESCE(AUNIT_AMT, '') !~ '^[0-9]{1,15}$'
+       OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
+       OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
+        AERROR_MSG := '수량이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE, UNIT_AMT,
+                         MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, CAST(AMANAGE_NO AS NUMERIC), ATASK_DATE, CAST(ASEQ_NO AS NUMERIC), AFIXTURE_GUBUN,
+            AFIXTURE_CODE, CAST(AUNIT_AMT AS NUMERIC), CAST(AMENU_CNT AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
+            CAST(COALESCE(ANET_AMT, '0') AS NUMERIC), CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC),
+            CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;
+
+-- PR_DCI020_12: one laundry service behind the charge line of the same sequence number.
+CREATE OR REPLACE FUNCTION PR_DCI020_12(
+    AUPJANG_CODE    TEXT,
+    ARSV_NO         TEXT,
+    AMANAGE_NO      TEXT,
+    ATASK_DATE      TEXT,
+    ASEQ_NO         TEXT,
+    ALAUN_SVC_GUBUN TEXT,
+    ACUSTOMER_GUBUN TEXT,
+    ALAUN_SVC_MENU  TEXT,
+    AUNIT_AMT       TEXT,
+    AMENU_CNT       TEXT,
+    ASALE_AMT       TEXT,
+    ANET_AMT        TEXT,
+    AVAT_AMT        TEXT,
+    ASVC_AMT        TEXT,
+    AU_EMP_NO       TEXT,
+    AU_IP           TEXT,
+    OUT AERROR_MSG  TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DZ060MS WHERE UPJANG_CODE = AUPJANG_CODE AND LAUN_SVC_GUBUN = ALAUN_SVC_GUBUN
+                      AND CUSTOMER_GUBUN = ACUSTOMER_GUBUN AND LAUN_SVC_MENU = ALAUN_SVC_MENU) THEN
+        AERROR_MSG := '하위항목이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF AMANAGE_NO !~ '^[0-9]{1,3}$' OR ASEQ_NO !~ '^[0-9]{1,5}$'
+       OR NOT EXISTS (SELECT 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                         AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND TASK_DATE = ATASK_DATE
+                         AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT = 'N') THEN
+        AERROR_MSG := '하위항목의 매출이 존재하지 않습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR COALESCE(AUNIT_AMT, '') !~ '^[0-9]{1,15}$'
+       OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
+       OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
+        AERROR_MSG := '수량이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    INSERT INTO DC022MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, LAUN_SVC_GUBUN, CUSTOMER_GUBUN,
+                         LAUN_SVC_MENU, UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
+                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, CAST(AMANAGE_NO AS NUMERIC), ATASK_DATE, CAST(ASEQ_NO AS NUMERIC),
+            ALAUN_SVC_GUBUN, ACUSTOMER_GUBUN, ALAUN_SVC_MENU, CAST(AUNIT_AMT AS NUMERIC), CAST(AMENU_CNT AS NUMERIC),
+            CAST(ASALE_AMT AS NUMERIC), CAST(COALESCE(ANET_AMT, '0') AS NUMERIC),
+            CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC), CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC),
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+END;
+$$;

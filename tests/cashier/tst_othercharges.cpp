@@ -1,0 +1,220 @@
+// The other-charges screen and its popup variant: new lines typed by item code, an open
+// price taxed by the server, a minibar counted in the sub-item popup, all posted under
+// consecutive sequence numbers with the minibar's details; a posted line of the business
+// date deleted with a reason, an earlier one refused.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "app/forms/ZZI000.h"
+#include "cashier/Cashier.h"
+#include "cashier/DCI020.h"
+#include "common/PopupWrappers.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("admin01");
+const QString kStay = QStringLiteral(" WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1");
+
+void writeAll(const QString &script)
+{
+    for (const QString &statement : script.split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
+        TestDb::write(statement);
+}
+
+// Parking (041) at a fixed 5,000, the minibar menu (071) with sub-items, and a charge of
+// 홍길동 (60201) posted this morning and one yesterday.
+void storeMenusAndCharges()
+{
+    writeAll(QStringLiteral(
+        "UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455"
+        " WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004';\n"
+        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
+        "                     UNIT_AMT, MENU_NAME, TYPE_CODE_1, SET_MENU1)"
+        " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', 0, '미니바(상세)', 'D3', 'Y')"
+        " ON CONFLICT DO NOTHING;\n"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+        "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
+        " SELECT '1001', 'R100000001', 1, V.DAY, 1, 'D3002', '0', '1', '0', '0', '0', V.AMT, V.AMT, V.AT"
+        "   FROM DZ010MS P, LATERAL (VALUES (P.TASK_DATE, 8000, LOCALTIMESTAMP(0)),"
+        "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 6000,"
+        "         LOCALTIMESTAMP(0) - INTERVAL '1 day')) AS V (DAY, AMT, AT)"
+        "  WHERE P.UPJANG_CODE = '1001'"));
+}
+
+// The stay's charges of the business date.
+QStringList charges()
+{
+    return TestDb::rows(QStringLiteral(
+        "SELECT C.SEQ_NO, C.MENU_CODE, C.UNIT_AMT, C.MENU_CNT, C.SALE_AMT, C.NET_AMT, C.VAT_AMT, C.ITEM_STAT,"
+        "       COALESCE(C.REMARKS, '')"
+        "  FROM DC020MS C, DZ010MS P"
+        " WHERE C.UPJANG_CODE = '1001' AND C.RSV_NO = 'R100000001' AND C.MANAGE_NO = 1"
+        "   AND P.UPJANG_CODE = C.UPJANG_CODE AND C.TASK_DATE = P.TASK_DATE"
+        " ORDER BY C.SEQ_NO"));
+}
+
+// The business date as the grid shows it.
+QString shownTaskDate()
+{
+    const QString d = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
+    return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+}
+
+// F4 and the cells of a new line from its code on (an empty text passes a cell).
+void addLine(TfrmDCI020 *s, const QStringList &cells)
+{
+    press(s, Qt::Key_F4);
+    QCOMPARE(s->rgrNewData->col(), int(TfrmDCI020::NewCode));
+    typeCells(cells);
+}
+
+} // namespace
+
+class TestOtherCharges : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+
+    std::unique_ptr<TfrmDCI020> openScreen()
+    {
+        auto s = std::make_unique<TfrmDCI020>();
+        showActive(s.get());
+        typeInto(s->edtRoomNo, QStringLiteral("60201"));
+        press(s.get(), Qt::Key_F3);
+        return s;
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ScreenRegistry registry;
+        registerCashierScreens(registry);
+        storeMenusAndCharges();
+    }
+    void cleanup()
+    {
+        MiniBarList.clear();
+        m_session.reset();
+    }
+
+    // A fixed-price line, an open-priced one and a counted minibar go out together under
+    // the next sequence numbers; the minibar's items carry its number.
+    void postsLinesWithDetails()
+    {
+        ModalScript script;
+        auto s = openScreen();
+        QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
+        QCOMPARE(gridRows(s->rgrGrid, {5, 9}), (QStringList{"D3002|6000", "D3002|8000"}));
+        addLine(s.get(), {QStringLiteral("4")});
+        clickCell(s->rgrNewData, TfrmDCI020::NewCnt, 0);
+        typeCells({QStringLiteral("2")});
+        QCOMPARE(gridRows(s->rgrNewData, {0, 6, 7, 8, 9, 10, 11}),
+                 QStringList{"041|주차요금|5000|2|10000|9090|910"});
+        addLine(s.get(), {QStringLiteral("3")});
+        clickCell(s->rgrNewData, TfrmDCI020::NewUnitAmt, 1);
+        typeCells({QStringLiteral("11000")});
+        QCOMPARE(gridRows(s->rgrNewData, {0, 7, 8, 9, 10, 11}).value(1), QStringLiteral("031|11000|1|11000|10000|1000"));
+        script.expect("TfrmDCH020")
+            .run([](QDialog &d) {
+                TRealGrid *g = d.findChild<TRealGrid *>("rgrMiniBar");
+                QCOMPARE(gridRows(g, {0, 1}), (QStringList{"0001|생수", "0002|맥주", "0003|콜라", "0004|과자"}));
+                clickCell(g, 6, 0);
+                typeCells({QStringLiteral("2")});
+                clickCell(g, 6, 1);
+                typeCells({QStringLiteral("1")});
+                shoot(d, QStringLiteral("DCH020"));
+            })
+            .press("bbtOK");
+        press(s.get(), Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(gridRows(s->rgrNewData, {0, 6, 9, 10, 11, 14, 15}).value(2),
+                 QStringLiteral("071|미니바(상세)|9000|8181|819|D1007|2"));
+        shoot(*s, QStringLiteral("DCI020"));
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(charges(), (QStringList{"1|D3002|8000|1|8000|0|0|N|", "2|D3004|5000|2|10000|9090|910|N|",
+                                         "3|D3003|11000|1|11000|10000|1000|N|", "4|D1007|9000|1|9000|8181|819|N|"}));
+        QCOMPARE(TestDb::rows("SELECT SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE, MENU_CNT, SALE_AMT FROM DC021MS" + kStay +
+                              " ORDER BY FIXTURE_CODE"),
+                 (QStringList{"4|16|0001|2|4000", "4|16|0002|1|5000"}));
+        // listed again with the new lines posted and none pending
+        QCOMPARE(s->rgrGrid->rowCount(), 5);
+        QCOMPARE(s->rgrNewData->rowCount(), 0);
+        QVERIFY(MiniBarList.isEmpty());
+    }
+
+    // A posted line of the business date is deleted with the clerk's reason; one of an
+    // earlier day is refused before anything is asked.
+    void deletesPostedLine_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("today") << 1 << QStringList{"1|D3002|8000|1|8000|0|0|D|고객 취소"};
+        QTest::newRow("yesterday") << 0 << QStringList{"1|D3002|8000|1|8000|0|0|N|"};
+    }
+    void deletesPostedLine()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, after);
+        ModalScript script;
+        auto s = openScreen();
+        clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, row);
+        if (row == 1) {
+            script.answer("bbtYes", "TfrmDZP912");
+            script.expect("TfrmDZP050")
+                .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("고객 취소")); })
+                .press("bbtOK");
+            expectOperatorPassword(script, kPassword);
+        } else {
+            script.answer("bbtOk", "TfrmDZP911");
+        }
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(0),
+                 row == 1 ? QStringLiteral("'%1'에 발생한 '세탁' 항목을 삭제하시겠습니까.?").arg(shownTaskDate())
+                          : QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
+        QCOMPARE(charges(), after);
+    }
+
+    // The popup variant closes with OK only once its save is stored: a refused password
+    // keeps it open with the lines typed.
+    void popupClosesAfterCommit()
+    {
+        ModalScript script;
+        script.expect("TfrmDCI021Popup")
+            .run([](QDialog &d) {
+                auto *s = d.findChild<TfrmDCI020 *>();
+                QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI020"));
+                QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
+                press(s, Qt::Key_F4);
+                typeCells({QStringLiteral("04")});
+                press(s, Qt::Key_F2); // the password refused: still open, the line kept
+                QVERIFY(d.isVisible());
+                QCOMPARE(s->rgrNewData->rowCount(), 1);
+                press(s, Qt::Key_F2);
+            });
+        script.expect("TfrmDZP040").press("bbtClose");
+        expectOperatorPassword(script, kPassword);
+        QVERIFY(OpenOtherCharges(QStringLiteral("60201")));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(charges().value(1), QStringLiteral("2|D3004|5000|1|5000|4545|455|N|"));
+    }
+};
+
+QTEST_MAIN(TestOtherCharges)
+#include "tst_othercharges.moc"

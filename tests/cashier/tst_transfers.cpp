@@ -1,0 +1,224 @@
+// The item transfer screen: ticked lines of the sending room moved to the receiving room
+// in one save, a posting of another outlet through its own procedure, keeping its outlet;
+// refusals before any lookup.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "cashier/Cashier.h"
+#include "common/PopupWrappers.h"
+#include "cashier/DCH030.h"
+#include "cashier/DCI030.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("admin01");
+
+// 홍길동 (60201): a laundry of 8,000 and parking of 5,000 today, and a dining bill of
+// 45,000 of 아펜 다이닝 (3002) posted to the room.
+void storeLines()
+{
+    TestDb::write(QStringLiteral(
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+        "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
+        " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, '0', '1', '0', '0', '0', V.AMT, V.AMT,"
+        "        LOCALTIMESTAMP(0) - V.SEQ * INTERVAL '1 hour'"
+        "   FROM DZ010MS P, (VALUES (1, 'D3002', 8000), (2, 'D3004', 5000)) AS V (SEQ, MENU, AMT)"
+        "  WHERE P.UPJANG_CODE = '1001'"));
+    TestDb::write(QStringLiteral(
+        "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+        "                     RAISE_UPJANG_CODE, POS_NO, BILL_NO, DEFERED_AMT, U_DATE)"
+        " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 'F0001', 45000, '3002', '01', '0000777', 45000,"
+        "        LOCALTIMESTAMP(0) FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+}
+
+QStringList lines(const QString &table)
+{
+    return TestDb::rows(QStringLiteral("SELECT RSV_NO, SEQ_NO, %1, ITEM_STAT, CO_RSV_NO, CO_SEQ_NO FROM %2"
+                                       " WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('R100000001', 'R100000002')"
+                                       " ORDER BY RSV_NO, SEQ_NO")
+                            .arg(table == u"DC020MS" ? QStringLiteral("MENU_CODE") : QStringLiteral("RAISE_UPJANG_CODE"),
+                                 table));
+}
+
+} // namespace
+
+class TestTransfers : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+
+    std::unique_ptr<TfrmDCI030> openScreen(const QString &from, const QString &to)
+    {
+        auto s = std::make_unique<TfrmDCI030>();
+        showActive(s.get());
+        typeInto(s->edtFromRoom, from);
+        typeInto(s->edtToRoom, to);
+        press(s.get(), Qt::Key_F3);
+        return s;
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ScreenRegistry registry;
+        registerCashierScreens(registry);
+        storeLines();
+    }
+    void cleanup() { m_session.reset(); }
+
+    // The parking and the dining bill ticked and moved; the laundry stays.
+    void movesTickedLines()
+    {
+        ModalScript script;
+        auto s = openScreen(QStringLiteral("60201"), QStringLiteral("60405"));
+        QCOMPARE(s->wlbToGuestName->text(), QStringLiteral("김영희"));
+        QCOMPARE(gridRows(s->rgrGrid, {0}), (QStringList{"60201", "60405"}));
+        QCOMPARE(gridRows(s->rgrFromRoom, {0, 7, 11, 15}),
+                 (QStringList{"N|주차|5000|1001", "N|세탁|8000|1001", "N|아펜 다이닝|45000|3002"}));
+        press(s.get(), Qt::Key_F2); // nothing ticked: nothing happens
+        QCOMPARE(script.pending(), 0);
+        clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 0);
+        clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 2);
+        shoot(*s, QStringLiteral("DCI030"));
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(lines(QStringLiteral("DC020MS")),
+                 (QStringList{"R100000001|1|D3002|N|R100000001|1", "R100000001|2|D3004|XS|R100000002|1",
+                              "R100000002|1|D3004|XR|R100000001|2"}));
+        QCOMPARE(lines(QStringLiteral("DC040MS")),
+                 (QStringList{"R100000001|1|3002|XS|R100000002|1", "R100000002|1|3002|XR|R100000001|1"}));
+        // listed again: the laundry left to send, the two moved lines received
+        QCOMPARE(gridRows(s->rgrFromRoom, {7}), QStringList{"세탁"});
+        QCOMPARE(gridRows(s->rgrToRoom, {6}), (QStringList{"주차", "아펜 다이닝"}));
+    }
+
+    void refusedBeforeLookup_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no sender") << QString() << "60405" << "보내는 객실번호을(를) 입력하여 주십시요.";
+        QTest::newRow("no receiver") << "60201" << QString() << "받는 객실번호을(를) 입력하여 주십시요.";
+        QTest::newRow("same room") << "60201" << "60201" << "보낼 객실과 받을 객실이 같습니다.";
+        QTest::newRow("not in house") << "60201" << "60710" << "재실중인 객실/단체가 아닙니다.";
+    }
+    void refusedBeforeLookup()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, text);
+        ModalScript script;
+        script.answer("bbtOk", "TfrmDZP911");
+        auto s = openScreen(from, to);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY2(script.shown().value(0).startsWith(text), qPrintable(script.shown().value(0)));
+        QCOMPARE(s->rgrFromRoom->rowCount(), 0);
+    }
+
+    // From the settlement: the popup lists both rooms and closes with OK after the transfer.
+    void popupVariant()
+    {
+        ModalScript script;
+        script.expect("TfrmDCI031Popup").run([](QDialog &d) {
+            auto *s = d.findChild<TfrmDCI030 *>();
+            QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI030"));
+            QCOMPARE(s->rgrFromRoom->rowCount(), 3);
+            clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 1);
+            press(s, Qt::Key_F2);
+        });
+        expectOperatorPassword(script, kPassword);
+        QVERIFY(OpenChargeTransfer(QStringLiteral("60201"), QStringLiteral("60405")));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(lines(QStringLiteral("DC020MS")).value(0), QStringLiteral("R100000001|1|D3002|XS|R100000002|1"));
+    }
+
+    // An amount of the sender's balance moves to a stay of this place as a transfer line,
+    // to one of another place as a room-deferred posting; the popup shows the balances.
+    void amountTransfer_data()
+    {
+        QTest::addColumn<QString>("toRoom");
+        QTest::addColumn<QStringList>("balances");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("same place") << "60405" << QStringList{"58,000", "0", "28,000", "30,000"}
+                                    << QStringList{"1001|R100000001|11|900|30000", "1001|R100000002|11|900|-30000"};
+        QTest::newRow("other place") << "30201" << QStringList{"58,000", "-55,000", "28,000", "-25,000"}
+                                     << QStringList{"1001|R100000001|11|900|30000", "1003|9900080001|1001|30000"};
+    }
+    void amountTransfer()
+    {
+        QFETCH(QString, toRoom);
+        QFETCH(QStringList, balances);
+        QFETCH(QStringList, rows);
+        ModalScript script;
+        script.expect("TfrmDCH030")
+            .run([&](QDialog &d) {
+                auto *p = static_cast<TfrmDCH030 *>(&d);
+                QCOMPARE((QStringList{p->wlbFromBalance->text(), p->wlbToBalance->text()}), balances.mid(0, 2));
+                typeInto(p->nedTransAmount, QStringLiteral("30000"));
+                QCOMPARE((QStringList{p->wlbFromAfter->text(), p->wlbToAfter->text()}), balances.mid(2, 2));
+                shoot(d, QStringLiteral("DCH030"));
+            })
+            .press("bbtOK")
+            .run([&](QDialog &d) {
+                auto *p = static_cast<TfrmDCH030 *>(&d);
+                QCOMPARE(p->wlbFromBalance->text(), balances.at(2)); // listed again, still open
+            })
+            .press("bbtClose");
+        script.expect("TfrmDZP050")
+            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("합산 정산")); })
+            .press("bbtOK");
+        expectOperatorPassword(script, kPassword);
+        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), toRoom, QString());
+        QCOMPARE(script.pending(), 0);
+        QStringList stored = TestDb::rows(QStringLiteral(
+            "SELECT UPJANG_CODE, RSV_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT FROM DC030MS WHERE PAY_CODE = '900'"
+            " ORDER BY UPJANG_CODE, RSV_NO"));
+        stored << TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS"
+                                              " WHERE RAISE_UPJANG_CODE = '1001'"));
+        QCOMPARE(stored, rows);
+    }
+
+    // Nothing, a negative amount and more than the sending balance are refused at OK.
+    void amountRefused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << "0" << "이체할 금액을(를) 입력하여 주십시요.";
+        QTest::newRow("negative") << "-5000" << "이체할 금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("beyond the balance") << "60000" << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+    }
+    void amountRefused()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, text);
+        ModalScript script;
+        script.expect("TfrmDCH030")
+            .run([&](QDialog &d) { typeInto(static_cast<TfrmDCH030 *>(&d)->nedTransAmount, amount); })
+            .press("bbtOK")
+            .press("bbtClose");
+        script.answer("bbtOk", "TfrmDZP911");
+        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60405"), QString());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), QStringList{text});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900'")),
+                 QStringList{"0"});
+    }
+};
+
+QTEST_MAIN(TestTransfers)
+#include "tst_transfers.moc"
