@@ -30,7 +30,7 @@ const QStringList kNightAuditExempt{
     // draw a number only; the save that uses it is refused
     "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
     // the night audit's own steps, which run under its lock
-    "PR_DEI010_01", "PR_DEI010_11",
+    "PR_DEI010_01", "PR_DEI010_11", "PR_DEI020_06",
     // administration, bound to no business date
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db
