@@ -219,22 +219,8 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
         box->addWidget(remarks);
     }
 
-    panTask = new QFrame(this);
-    panTask->setObjectName(QStringLiteral("panTask"));
-    panTask->setFrameShape(QFrame::Panel);
-    panTask->setFrameShadow(QFrame::Raised);
-    panTask->setAutoFillBackground(true);
-    panTask->resize(360, 64);
-    auto *taskBox = new QVBoxLayout(panTask);
-    lblTask = new QLabel(QStringLiteral("XXXX 호 객실료 발생중.."), panTask);
-    lblTask->setObjectName(QStringLiteral("lblTask"));
-    lblTask->setAlignment(Qt::AlignCenter);
-    pgbTask = new QProgressBar(panTask);
-    pgbTask->setObjectName(QStringLiteral("pgbTask"));
-    pgbTask->setTextVisible(false);
-    taskBox->addWidget(lblTask);
-    taskBox->addWidget(pgbTask);
-    panTask->hide();
+    panTask = new TTaskPanel(QStringLiteral("XXXX 호 객실료 발생중.."), this);
+    pgbTask = panTask->pgbTask;
 
     qryQuery.setSql(QString::fromUtf8(kPostingSql));
 }
@@ -256,26 +242,12 @@ void TfrmDEI010::FormCreate()
 void TfrmDEI010::FormResize()
 {
     TfrmDZI020::FormResize();
-    centreTaskPanel();
-}
-
-void TfrmDEI010::centreTaskPanel()
-{
-    panTask->move((width() - panTask->width()) / 2, (height() - panTask->height()) / 2);
+    panTask->Centre();
 }
 
 void TfrmDEI010::ShowTaskMessage(const QString &text)
 {
-    if (text.isEmpty()) {
-        panTask->hide();
-        return;
-    }
-    lblTask->setText(text);
-    centreTaskPanel();
-    panTask->show();
-    panTask->raise();
-    panTask->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    panTask->ShowTaskMessage(text);
 }
 
 bool TfrmDEI010::IsCloseStarted()

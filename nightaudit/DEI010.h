@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/DZI020.h"
+#include "nightaudit/TaskPanel.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -26,8 +27,7 @@ public:
     TRealGrid *rgrBalace = nullptr;
     QPlainTextEdit *memRsvRemarks = nullptr;
     QPlainTextEdit *memRemarks = nullptr;
-    QFrame *panTask = nullptr;
-    QLabel *lblTask = nullptr;
+    TTaskPanel *panTask = nullptr;
     QProgressBar *pgbTask = nullptr;
 
     enum Column {
@@ -58,5 +58,4 @@ private:
     bool CheckBeforeStartMark();
     // Shows the progress panel with the text; an empty text hides it.
     void ShowTaskMessage(const QString &text);
-    void centreTaskPanel();
 };
