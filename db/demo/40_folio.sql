@@ -1,64 +1,39 @@
--- The 부산산악회 party's folio for the receipt popup: room charges of the main room 60302
--- for last night and tonight (a package line last night), a minibar, a card payment of
--- 55,000 with its approval and a cash payment of 20,000 with its cash receipt.
-INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM6) VALUES
-    ('Z0016', '110', '현금', 'Y', 'CASH'),
-    ('Z0016', '120', '신용카드', 'Y', 'CARD'),
-    ('Z0016', '150', '단체후불', 'Y', 'GROUP'),
-    ('Z0016', '170', '신용(후불)', 'Y', 'CREDIT')
-ON CONFLICT (HEAD, DETAIL) DO NOTHING;
-INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
-    ('DC003', ' ', '발생구분', NULL),
-    ('DC003', '11', '이체', '이체'),
-    ('DC003', '20', '예약금', '예약금'),
-    ('DC003', '21', '객실예치금', '예치금'),
-    ('DC003', '30', '정산', '정산')
-ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+-- The folio screens at 유스호스텔 (1004), around the party of the settlement (39_settle.sql):
+-- its other-charge menu with the minibar, laundry and damage details, the laundry price
+-- list, and the English names and receipt remark its receipts print. No folio line is
+-- added here: the party's own lines are what the settlement demo counts on, and a card
+-- slip comes from a card payment taken in the settlement's payment form.
+UPDATE ZX010MS SET ITEM6 = V.ENG
+  FROM (VALUES ('110', 'CASH'), ('115', 'CASH DEPOSIT'), ('120', 'CARD'), ('150', 'GROUP'), ('170', 'CREDIT'))
+       AS V (CODE, ENG)
+ WHERE ZX010MS.HEAD = 'Z0016' AND ZX010MS.DETAIL = V.CODE AND ZX010MS.ITEM6 IS NULL;
 
-UPDATE JB010MS SET MENU_ENG_NAME = V.ENG
-  FROM (VALUES ('D3001', 'MINIBAR'), ('D3002', 'LAUNDRY'), ('D3003', 'TELEPHONE'), ('D3004', 'PARKING'))
-       AS V (MENU, ENG)
- WHERE JB010MS.UPJANG_CODE = '1001' AND JB010MS.MENU_CODE = V.MENU AND JB010MS.MENU_ENG_NAME IS NULL;
-UPDATE JA010MS SET UPJANG_ENG_NAME = 'APEN HOTEL' WHERE UPJANG_CODE = '1001' AND UPJANG_ENG_NAME IS NULL;
+UPDATE JA010MS SET UPJANG_ENG_NAME = 'APEN YOUTH HOSTEL' WHERE UPJANG_CODE = '1004' AND UPJANG_ENG_NAME IS NULL;
 INSERT INTO JA010DT (UPJANG_CODE, POS_NO, POS_NAME, RECEIPT_REMARK1)
-VALUES ('1001', '01', '프런트', '아펜호텔 프런트 033-000-0000')
+VALUES ('1004', '01', '프런트', '유스호스텔 프런트 033-000-0004')
 ON CONFLICT (UPJANG_CODE, POS_NO) DO UPDATE SET RECEIPT_REMARK1 = COALESCE(JA010DT.RECEIPT_REMARK1,
                                                                           EXCLUDED.RECEIPT_REMARK1);
 
-INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)
-SELECT '1001', 'R100000003', 1, V.DAY, V.SEQ, V.MENU, V.AMT, V.REMARKS
-  FROM DZ010MS P,
-       LATERAL (VALUES (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000, 'DX'),
-                       (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 2, '320', 32000, 'GOLF PKG'),
-                       (P.TASK_DATE, 1, 'D1001', 110000, 'DX'),
-                       (P.TASK_DATE, 2, 'D3001', 15000, '맥주 3')) AS V (DAY, SEQ, MENU, AMT, REMARKS)
- WHERE P.UPJANG_CODE = '1001'
-ON CONFLICT DO NOTHING;
-INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)
-SELECT '1001', 'R100000003', 1, P.TASK_DATE, V.SEQ, '30', V.PAY, V.AMT, V.SEQ1
-  FROM DZ010MS P, (VALUES (1, '120', 55000, 901), (2, '110', 20000, NULL)) AS V (SEQ, PAY, AMT, SEQ1)
- WHERE P.UPJANG_CODE = '1001'
-ON CONFLICT DO NOTHING;
-INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO, HALBU_MONTH, AGREE_NO,
-                     AGREE_DATE, CARD_COMPANY_NAME, CARD_JOIN_NO, AGREE_AMT)
-SELECT P.TASK_DATE, '1001', '01', 901, '60302', 55000, FN_ZA010MS_03('4518123456781234'), 0, '30012345',
-       P.TASK_DATE, '국민', '00112233', 55000
-  FROM DZ010MS P WHERE P.UPJANG_CODE = '1001'
-ON CONFLICT DO NOTHING;
-INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN, AGREE_YN,
-                     INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)
-SELECT P.TASK_DATE, '1001', '01', '60302', 901, 'R100000003', 20000, 'Y', 'Y', 'Y',
-       FN_ZA010MS_03('01098765432'), '111222333', P.TASK_DATE
-  FROM DZ010MS P WHERE P.UPJANG_CODE = '1001'
+-- Other charges (기타요금등록): item codes 021 laundry, 031 telephone, 041 parking at a
+-- fixed 5,000; 071 minibar, 081 laundry and 091 damage are posted with their details.
+INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
+                     NET_AMT, VAT_AMT, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, TYPE_CODE_1, SET_MENU1)
+VALUES ('1004', 'D3002', '0', '1', '0', '0', '0', 0, 0, 0, '세탁', '세탁', 'LAUNDRY', 'D3', 'N'),
+       ('1004', 'D3003', '0', '1', '0', '0', '0', 0, 0, 0, '전화요금', '전화요금', 'TELEPHONE', 'D3', 'N'),
+       ('1004', 'D3004', '0', '1', '0', '0', '0', 5000, 4545, 455, '주차요금', '주차', 'PARKING', 'D3', 'N'),
+       ('1004', 'D1007', '0', '1', '0', '0', '0', 0, 0, 0, '미니바(상세)', '미니바', 'MINIBAR', 'D3', 'Y'),
+       ('1004', 'D1008', '0', '1', '0', '0', '0', 0, 0, 0, '세탁(상세)', '세탁', 'LAUNDRY', 'D3', 'Y'),
+       ('1004', 'D1009', '0', '1', '0', '0', '0', 0, 0, 0, '손망실(상세)', '손망실', 'DAMAGE', 'D3', 'Y')
 ON CONFLICT DO NOTHING;
 
--- The itemised other charges of 아펜호텔 whose details are counted in the sub-item popup
--- (기타요금등록: 미니바 Ctrl+F1, 세탁서비스 Ctrl+F2, 손망실 Ctrl+F3), and parking at a fixed price.
-INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
-                     MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, TYPE_CODE_1, SET_MENU1)
-VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', 0, '미니바(상세)', '미니바', 'MINIBAR', 'D3', 'Y'),
-       ('1001', 'D1008', '0', '1', '0', '0', '0', 0, '세탁(상세)', '세탁', 'LAUNDRY', 'D3', 'Y'),
-       ('1001', 'D1009', '0', '1', '0', '0', '0', 0, '손망실(상세)', '손망실', 'DAMAGE', 'D3', 'Y')
+-- Laundry prices: service kinds (DZ002), customer kinds (DZ003), items (DZ004).
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES
+    ('DZ002', ' ', '세탁구분'), ('DZ002', '01', '드라이'), ('DZ002', '02', '물세탁'),
+    ('DZ003', ' ', '고객구분'), ('DZ003', '01', '일반'),
+    ('DZ004', ' ', '세탁품목'), ('DZ004', '0001', '셔츠'), ('DZ004', '0002', '바지'), ('DZ004', '0003', '정장')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, NET_AMT, VAT_AMT)
+VALUES ('1004', '01', '01', '0001', 6600, 6000, 600), ('1004', '01', '01', '0002', 7700, 7000, 700),
+       ('1004', '01', '01', '0003', 16500, 15000, 1500), ('1004', '02', '01', '0001', 4400, 4000, 400),
+       ('1004', '02', '01', '0002', 5500, 5000, 500)
 ON CONFLICT DO NOTHING;
-UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455
- WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004' AND UNIT_AMT = 0;

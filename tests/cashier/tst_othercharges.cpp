@@ -31,10 +31,12 @@ void writeAll(const QString &script)
 }
 
 // Parking (041) at a fixed 5,000, the minibar menu (071) with sub-items, and a charge of
-// 홍길동 (60201) posted this morning and one yesterday.
+// 홍길동 (60201) posted this morning and one yesterday, in a folio of this fixture's own.
 void storeMenusAndCharges()
 {
     writeAll(QStringLiteral(
+        "DELETE FROM DC020MS WHERE RSV_NO = 'R100000001';\n"
+        "DELETE FROM DC040MS WHERE RSV_NO = 'R100000001';\n"
         "UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455"
         " WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004';\n"
         "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"

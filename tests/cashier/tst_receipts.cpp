@@ -36,10 +36,13 @@ void writeAll(const QString &script)
 
 // 홍길동 in 60201: yesterday's room charge with a package line, today's room charge and a
 // minibar, a card payment of 55,000 with its approval, a cash payment of 20,000 with its
-// cash receipt.
+// cash receipt. The stay's folio is this fixture's own.
 void storeFolio()
 {
     writeAll(QStringLiteral(
+        "DELETE FROM DC020MS WHERE RSV_NO = 'R100000001';\n"
+        "DELETE FROM DC030MS WHERE RSV_NO = 'R100000001';\n"
+        "DELETE FROM DC040MS WHERE RSV_NO = 'R100000001';\n"
         "UPDATE JA010MS SET UPJANG_ENG_NAME = 'APEN HOTEL' WHERE UPJANG_CODE = '1001';\n"
         "INSERT INTO JA010DT (UPJANG_CODE, POS_NO, POS_NAME, RECEIPT_REMARK1) VALUES ('1001', '01', 'FRONT',"
         "   '아펜호텔 프런트 033-000-0000') ON CONFLICT (UPJANG_CODE, POS_NO) DO UPDATE"
@@ -50,7 +53,7 @@ void storeFolio()
         "   ('Z0016', '170', '신용(후불)', 'Y', 'CREDIT')"
         "   ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM6 = EXCLUDED.ITEM6;\n"
         "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DC003', '30', '정산', '정산')"
-        "   ON CONFLICT (HEAD, DETAIL) DO NOTHING;\n"
+        "   ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = EXCLUDED.ITEM1;\n"
         "WITH D AS (SELECT TASK_DATE AS T, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') AS Y"
         "             FROM DZ010MS WHERE UPJANG_CODE = '1001')"
         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)"
@@ -365,7 +368,21 @@ private slots:
                 " INSERT INTO DA010MS SELECT * FROM T;"
                 " END $$")
                               .arg(extraRooms));
-        // the party's folio of the demo resort
+        // the main room's folio: 257,000 of charges less 75,000 paid
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)"
+            " SELECT '1001', 'R100000003', 1, V.DAY, V.SEQ, V.MENU, V.AMT, V.REMARKS"
+            "   FROM DZ010MS P, LATERAL (VALUES"
+            "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000, 'DX'),"
+            "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 2, '320', 32000, 'GOLF PKG'),"
+            "        (P.TASK_DATE, 1, 'D1001', 110000, 'DX'), (P.TASK_DATE, 2, 'D3001', 15000, '맥주 3'))"
+            "        AS V (DAY, SEQ, MENU, AMT, REMARKS)"
+            "  WHERE P.UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1001', 'R100000003', 1, P.TASK_DATE, V.SEQ, '30', V.PAY, V.AMT"
+            "   FROM DZ010MS P, (VALUES (1, '120', 55000), (2, '110', 20000)) AS V (SEQ, PAY, AMT)"
+            "  WHERE P.UPJANG_CODE = '1001'"));
         TestDb::write(QStringLiteral("SELECT PR_DCH010_01('1001', 'R100000003', '1', '90001', '127.0.0.1')"));
         QCOMPARE(PrintFolioReceipt(true, false, QStringLiteral("1001"), QStringLiteral("R100000003"),
                                    QStringLiteral("1"), 3, QString()),

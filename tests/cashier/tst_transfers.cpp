@@ -23,9 +23,13 @@ namespace {
 const QString kPassword = QStringLiteral("admin01");
 
 // 홍길동 (60201): a laundry of 8,000 and parking of 5,000 today, and a dining bill of
-// 45,000 of 아펜 다이닝 (3002) posted to the room.
+// 45,000 of 아펜 다이닝 (3002) posted to the room. The folios of 60201 and 60405 are this
+// fixture's own.
 void storeLines()
 {
+    for (const char *t : {"DC020MS", "DC030MS", "DC040MS"})
+        TestDb::write(QStringLiteral("DELETE FROM %1 WHERE RSV_NO IN ('R100000001', 'R100000002')")
+                          .arg(QLatin1String(t)));
     TestDb::write(QStringLiteral(
         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"

@@ -1,6 +1,6 @@
 -- The name a bill line prints under: the English name of an other-charge menu (ATYPE_CODE_ETC, any menu
--- of the place after it), the short name of a pay code (head APAY_CODE) or the name of a business place;
--- the item itself when none knows it.
+-- of the place after it), the short name of a pay code (head APAY_CODE: its English name, else its code, as the
+-- paper is English) or the name of a business place; the item itself when none knows it.
 CREATE OR REPLACE FUNCTION FN_DCH010_ITEM_NAME(AUPJANG_CODE TEXT, ATASK_ITEM TEXT, ATYPE_CODE_ETC TEXT,
                                                APAY_CODE TEXT)
 RETURNS TEXT
@@ -10,7 +10,7 @@ LANGUAGE sql STABLE AS $$
           WHERE M.UPJANG_CODE = AUPJANG_CODE AND M.MENU_CODE = ATASK_ITEM AND M.TYPE_CODE_1 = ATYPE_CODE_ETC),
         (SELECT MAX(COALESCE(M.MENU_ENG_NAME, M.MENU_NAME)) FROM JB010MS M
           WHERE M.UPJANG_CODE = AUPJANG_CODE AND M.MENU_CODE = ATASK_ITEM),
-        (SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z WHERE Z.HEAD = APAY_CODE AND Z.DETAIL = ATASK_ITEM),
+        (SELECT COALESCE(Z.ITEM6, Z.DETAIL) FROM ZX010MS Z WHERE Z.HEAD = APAY_CODE AND Z.DETAIL = ATASK_ITEM),
         (SELECT COALESCE(J.UPJANG_ENG_NAME, J.UPJANG_NAME) FROM JA010MS J WHERE J.UPJANG_CODE = ATASK_ITEM),
         ATASK_ITEM);
 $$;
