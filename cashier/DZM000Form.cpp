@@ -963,7 +963,11 @@ void TfrmDZM000::checkVoucher()
     if (code == QLatin1String("0000")) {
         const QString pubAmt = proc.paramByName(u"APUB_AMT").asString();
         const QString restAmt = proc.paramByName(u"AREST_AMT").asString();
+        // The kind follows the voucher; its handler writes the kind's number prefix, so the
+        // number checked is put back (else another own kind's voucher is paid by its prefix).
+        const QString number = edtTicketNo->text().trimmed();
         cboTicketKind->setValue(proc.paramByName(u"ATICKET_KIND").asString());
+        edtTicketNo->setText(number);
         nlbPubAmt->setValueText(pubAmt);
         nlbRestAmt->setValueText(restAmt);
         nedTicket->setFocus();

@@ -1,0 +1,269 @@
+// The locker, group, voucher and prepaid pages of the payment-means form in the settlement:
+// filled as a cashier fills them, the checks each page makes with their texts, and what a
+// payment of each page writes besides its folio line.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/Session.h"
+#include "cashier/DZM000Form.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+
+// The payment lines of 60201 홍길동 written by the test (the demo's deposit is line 1):
+// pay code, amount, raise kind, reference, remarks, state and the kind's pay sequence.
+QStringList newLines()
+{
+    return TestDb::rows(QStringLiteral(
+        "SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, COALESCE(REFERENCE, ''), COALESCE(REMARKS, ''), ITEM_STAT,"
+        "       COALESCE(SEQ_NO1::TEXT, '')"
+        "  FROM DC030MS WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1 ORDER BY SEQ_NO"));
+}
+
+// What the pages' own procedures write: locker charges and the lockers taken, voucher uses
+// and the vouchers' used amounts, prepaid-account lines and balances.
+QStringList records()
+{
+    return TestDb::rows(QStringLiteral(
+        "SELECT * FROM ("
+        " SELECT 'HA030MS ' || SEQ_NO || ' ' || PAY_AMT AS R FROM HA030MS"
+        " UNION ALL SELECT 'HA090MS ' || LOCKER_NO || '-' || LOCKER_SEQ || ' ' || SALE_AMT FROM HA090MS"
+        " UNION ALL SELECT 'KD030MS ' || PAY_SEQ || ' ' || PAY_AMT FROM KD030MS"
+        " UNION ALL SELECT 'KD010MS ' || PUB_NO || ' ' || USE_AMT FROM KD010MS"
+        " UNION ALL SELECT 'VG090DT ' || ID_CODE || ' ' || SEQ_NO || ' ' || DEAL_AMT FROM VG090DT"
+        " UNION ALL SELECT 'VG090MS ' || ID_CODE || ' ' || SEQ_NO || ' ' || BAL_AMOUNT FROM VG090MS) X"
+        " ORDER BY R"));
+}
+
+// A host as the settlement screen is to the form.
+struct SettlementHost
+{
+    QWidget widget;
+    TfrmDZM000 *form = nullptr;
+    SettlementHost()
+    {
+        widget.setObjectName(QStringLiteral("frmDCI010"));
+        widget.resize(640, 480);
+        form = new TfrmDZM000(&widget);
+        form->embedInto(&widget);
+    }
+};
+
+} // namespace
+
+class TestPaymentPages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+
+    // The settlement's form on the stay of 60201 with the row's member number, on the page
+    // of the pay code.
+    std::unique_ptr<SettlementHost> open(const QString &payCode, const QString &memberNo)
+    {
+        auto h = std::make_unique<SettlementHost>();
+        h->form->SetPaymentContext(QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
+                                   QStringLiteral("60201"), memberNo, QString(), QStringLiteral("90001"));
+        showActive(&h->widget);
+        [&] { QVERIFY(h->form->ShowPayPage(payCode)); }();
+        h->form->PageControl1Change();
+        return h;
+    }
+
+    // The clerk's steps, from the page's first input on: a text is typed into the input
+    // that has the focus ("" leaves it as it is), then Enter; "kind=XX" chooses the voucher
+    // kind in the focused combo, then Enter; "sql=..." is another workstation's write
+    // meanwhile.
+    static void fill(SettlementHost &h, const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("sql="))) {
+                TestDb::write(step.mid(4));
+                continue;
+            }
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY2(f && h.widget.isAncestorOf(f), qPrintable(step));
+            if (step.startsWith(QLatin1String("kind="))) {
+                auto *combo = qobject_cast<TwCombo *>(f);
+                QVERIFY2(combo, qPrintable(f->objectName()));
+                combo->setValue(step.mid(5));
+            } else if (!step.isEmpty()) {
+                typeInto(f, step);
+            }
+            press(&h.widget, Qt::Key_Return);
+        }
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+    }
+    void cleanup() { m_session.reset(); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+
+    // Each page's checks, on leaving an input and at the last Enter, with the page's words;
+    // a refused payment writes nothing.
+    void pageChecks_data()
+    {
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("memberNo"); // of the settlement's row
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");
+        const QString notInHouse = QStringLiteral("내장중인 락카번호가 아닙니다.");
+        const QString beingSettled = QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요");
+        QTest::newRow("no locker") << "140" << "" << QStringList{"", "10000"}
+                                   << QStringList{"락카번호을(를) 입력하여 주십시요."};
+        QTest::newRow("locker paid at the golf front") << "140" << "" << QStringList{"0103"} << QStringList{notInHouse};
+        QTest::newRow("locker already charged") << "140" << "" << QStringList{"0104"} << QStringList{beingSettled};
+        QTest::newRow("locker charged meanwhile, no amount")
+            << "140" << ""
+            << QStringList{"0101",
+                           "sql=INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT)"
+                           " SELECT TASK_DATE, '0101', '01', 20000 FROM DZ010MS WHERE UPJANG_CODE = '1001'",
+                           "0"}
+            << QStringList{beingSettled, "락카후불 입금금액을(를) 입력하여 주십시요."};
+        QTest::newRow("locker paid meanwhile")
+            << "140" << ""
+            << QStringList{"0101", "sql=UPDATE HA010MS SET PAY_YN = 'Y' WHERE LOCKER_NO = '0101'", "35000"}
+            << QStringList{notInHouse};
+        QTest::newRow("no group") << "150" << "" << QStringList{"", "50000"}
+                                  << QStringList{"단체번호을(를) 입력하여 주십시요."};
+        QTest::newRow("group without payment kind") << "150" << "5110000003" << QStringList{"", "50000"}
+                                                    << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
+        QTest::newRow("unknown group") << "150" << "5110000099" << QStringList{"", "50000"}
+                                       << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
+        QTest::newRow("group, no amount") << "150" << "5110000001" << QStringList{"", "0"}
+                                          << QStringList{"단체후불 입금금액을(를) 입력하여 주십시요."};
+        QTest::newRow("no voucher kind") << "160" << "" << QStringList{"", "10000"}
+                                         << QStringList{"상품권 번호을(를) 입력하여 주십시요."};
+        QTest::newRow("own voucher, a won above what is left")
+            << "160" << "" << QStringList{"kind=01", "5000000002", "30001"}
+            << QStringList{"상품권 입금금액이(가) 잘못 입력되었습니다."};
+        QTest::newRow("own voucher, no amount") << "160" << "" << QStringList{"kind=01", "5000000001", "0"}
+                                                << QStringList{"상품권 입금금액을(를) 입력하여 주십시요."};
+        QTest::newRow("own voucher used up")
+            << "160" << ""
+            << QStringList{"kind=01", "sql=UPDATE KD010MS SET USE_AMT = PUB_AMT WHERE PUB_NO = '5000000002'",
+                           "5000000002"}
+            << QStringList{"오류가 발생되었습니다.\r\r에러코드 : 0002\r에러내용 : 사용할 수 없는 상품권입니다."};
+        QTest::newRow("another company's voucher above its face") << "160" << "" << QStringList{"kind=02", "30001"}
+                                                                  << QStringList{"상품권 입금금액이(가) 잘못 입력되었습니다."};
+        QTest::newRow("no prepaid company") << "430" << "" << QStringList{"", "10000"}
+                                            << QStringList{"선수금대체 회원번호을(를) 입력하여 주십시요."};
+        QTest::newRow("prepaid contract ended") << "430" << "5120000105" << QStringList{"", "10000"}
+                                                << QStringList{"선수금대체 회원번호을(를) 입력하여 주십시요."};
+        QTest::newRow("above the prepaid balance") << "430" << "5120000103" << QStringList{"", "800001"}
+                                                   << QStringList{"입금금액이 선수금잔액보다 큽니다."};
+        QTest::newRow("prepaid balance used up") << "430" << "5120000104" << QStringList{"", "1"}
+                                                 << QStringList{"입금금액이 선수금잔액보다 큽니다."};
+        QTest::newRow("prepaid, no amount") << "430" << "5120000101" << QStringList{"", "0"}
+                                            << QStringList{"선수금대체 입금금액을(를) 입력하여 주십시요."};
+    }
+    void pageChecks()
+    {
+        QFETCH(QString, payCode);
+        QFETCH(QString, memberNo);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        const QStringList before = records();
+        auto h = open(payCode, memberNo);
+        ModalScript script;
+        for (int i = 0; i < shown.size(); ++i)
+            script.answer(QStringLiteral("bbtOk"), kError);
+        fill(*h, steps);
+        QCOMPARE(script.shown(), shown);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(newLines(), QStringList());
+        // only what the other workstation wrote
+        if (!steps.join(u' ').contains(QLatin1String("sql=")))
+            QCOMPARE(records(), before);
+    }
+
+    // A payment of each page: its folio line, the kind's own record and sequence, the
+    // balances it moves; the page is empty again for the next payment.
+    void pagePayments_data()
+    {
+        QTest::addColumn<QString>("fixture"); // the site's settings before the form opens
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("memberNo");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("added");   // records written
+        QTest::addColumn<QStringList>("removed"); // records changed, as they were
+        QTest::newRow("locker") << "" << "140" << "" << QStringList{"0101", "35000"}
+                                << "140|35000|30|0101-01|0101-01|N|1"
+                                << QStringList{"HA030MS 1 35000", "HA090MS 0101-01 35000"} << QStringList();
+        QTest::newRow("group") << "" << "150" << "5110000001" << QStringList{"", "120000"}
+                               << "150|120000|30|5110000001||N|1" << QStringList() << QStringList();
+        QTest::newRow("own voucher, all that is left")
+            << "" << "160" << "" << QStringList{"kind=01", "5000000002", "30000"} << "160|30000|30|5000000002||N|1"
+            << QStringList{"KD010MS 5000000002 50000", "KD030MS 1 30000"}
+            << QStringList{"KD010MS 5000000002 20000"};
+        // the number checked belongs to another own kind than the one chosen: the kind
+        // follows the voucher and the number stays
+        QTest::newRow("own voucher of another own kind")
+            << "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM4, ITEM6, ITEM7)"
+               " VALUES ('K0006', '03', '자사상품권 10만원', 'Y', 'Y', '600', '100000', '5')"
+            << "160" << "" << QStringList{"kind=03", "5000000001", "50000"} << "160|50000|30|5000000001||N|1"
+            << QStringList{"KD010MS 5000000001 50000", "KD030MS 1 50000"} << QStringList{"KD010MS 5000000001 0"};
+        QTest::newRow("another company's voucher at its face")
+            << "" << "160" << "" << QStringList{"kind=02", ""} << "160|30000|30|T||N|1"
+            << QStringList{"KD030MS 1 30000"} << QStringList();
+        QTest::newRow("prepaid, oldest deposit first")
+            << "" << "430" << "5120000103" << QStringList{"", "350000"} << "430|350000|30|5120000103||N|0"
+            << QStringList{"VG090DT 5120000103 1 350000", "VG090MS 5120000103 1 0", "VG090MS 5120000103 2 450000"}
+            << QStringList{"VG090MS 5120000103 1 300000", "VG090MS 5120000103 2 500000"};
+        QTest::newRow("prepaid without the balance check")
+            << "" << "430" << "5120000101" << QStringList{"", "900000"} << "430|900000|30|5120000101||N|0"
+            << QStringList{"VG090DT 5120000101 1 900000"} << QStringList();
+    }
+    void pagePayments()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, payCode);
+        QFETCH(QString, memberNo);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, line);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, removed);
+        if (!fixture.isEmpty())
+            TestDb::write(fixture);
+        const QStringList before = records();
+        auto h = open(payCode, memberNo);
+        QSignalSpy saved(h->form, &TfrmDZM000::paymentSaved);
+        ModalScript script;
+        fill(*h, steps.mid(0, steps.size() - 1));
+        shoot(h->widget, QStringLiteral("paymentpages_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+        fill(*h, steps.mid(steps.size() - 1));
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(newLines(), QStringList{line});
+        const QStringList after = records();
+        QStringList gone, come;
+        for (const QString &r : before)
+            if (!after.contains(r))
+                gone << r;
+        for (const QString &r : after)
+            if (!before.contains(r))
+                come << r;
+        QCOMPARE(come, added);
+        QCOMPARE(gone, removed);
+        // the bill follows the folio
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
+                 QStringList{"2"});
+    }
+};
+
+QTEST_MAIN(TestPaymentPages)
+#include "tst_paymentpages.moc"
