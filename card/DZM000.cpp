@@ -170,7 +170,8 @@ bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString 
 bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
                       const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
                       const QString &cardNo, const QString &trackText, const QString &amount,
-                      const QString &approvalNo, const QString &approvalDate, QString &paySeq)
+                      const QString &approvalNo, const QString &approvalDate, QString &paySeq,
+                      const QString &orgApprovalNo)
 {
     try {
         StoredProc &proc = frmZZD000->prcProc;
@@ -188,6 +189,7 @@ bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QStr
         proc.paramByName(u"AAGREE_AMT").setAsString(amount);
         proc.paramByName(u"AAGREE_NO").setAsString(approvalNo);
         proc.paramByName(u"AAGREE_DATE").setAsString(approvalDate);
+        proc.paramByName(u"AORG_AGREE_NO").setAsString(orgApprovalNo);
         proc.execChecked(OperatorAuthor());
         paySeq = proc.paramByName(u"APAY_SEQ").asString();
         return true;

@@ -32,8 +32,10 @@ bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString 
                   const QString &approvalNo, const QString &signFile);
 
 // Records a cash-receipt approval (PR_DZM000_20) in the caller's transaction; the
-// server's refusal is shown in the error dialog. Returns the payment sequence drawn.
+// server's refusal is shown in the error dialog. Returns the payment sequence drawn. A
+// cancellation (approval flag "N") names the approval it undoes.
 bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
                       const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
                       const QString &cardNo, const QString &trackText, const QString &amount,
-                      const QString &approvalNo, const QString &approvalDate, QString &paySeq);
+                      const QString &approvalNo, const QString &approvalDate, QString &paySeq,
+                      const QString &orgApprovalNo = QString());

@@ -5,6 +5,7 @@
 #include "DCI020.h"
 #include "DCI030.h"
 #include "DCI050.h"
+#include "DCI090.h"
 #include "DZP010.h"
 
 #include "app/base/Modal.h"
@@ -31,4 +32,6 @@ void registerCashierScreens(ScreenRegistry &registry)
     PopupOpeners().otherCharges = ShowOtherCharges;
     PopupOpeners().chargeTransfer = ShowChargeTransfer;
     PopupOpeners().receiptIssue = ShowReceiptIssue;
+    // Cash receipts.
+    registry.add(QStringLiteral("DCI090"), [] { return new TfrmDCI090; });
 }

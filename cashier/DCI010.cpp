@@ -1,5 +1,7 @@
 #include "DCI010.h"
 
+#include "Receipts.h"
+
 #include "DZM000Form.h"
 #include "Folio.h"
 
@@ -654,6 +656,13 @@ void TfrmDCI010::bbtSaveClick()
     if (!attempted)
         return;
     const bool saved = SaveSucceeded;
+    if (saved) {
+        // the receipt after a check-out: the detailed receipt, which says nothing then
+        for (int r = 0; r < rgrGrid->rowCount(); ++r)
+            if (ticked(r))
+                PrintFolioReceipt(false, true, rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
+                                  rgrGrid->cellValue(ColManageNo, r), 3, QString());
+    }
     bbtCancelClick();
     if (saved)
         ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));

@@ -1,5 +1,9 @@
 #include "DZM000Form.h"
 
+#include "CashReceipt.h"
+#include "DCH011.h"
+#include "Receipts.h"
+
 #include "app/base/AppStyle.h"
 #include "app/base/Dispatch.h"
 #include "app/base/FieldKeys.h"
@@ -1259,6 +1263,25 @@ void TfrmDZM000::ApproveCardAndSave(bool approve)
 
 void TfrmDZM000::SavePayment()
 {
+    // The stay as it is now: the host searches again after a committed payment.
+    TCashReceiptContext offer;
+    offer.upjang = m_upjang;
+    offer.rsvNo = m_rsvNo;
+    offer.manageNo = m_manageNo;
+    offer.roomNo = m_roomNo;
+    bool reached = false;
+    savePayment(reached);
+    // After a save that reached its transaction, stored or not: a cash receipt for the
+    // cash of the stay that no receipt covers yet.
+    if (reached && !offer.rsvNo.isEmpty()) {
+        offer.saleDate = GetTaskDate();
+        if (OpenCashOf(offer) > 0)
+            ShowCashReceiptIssue(offer, m_programId);
+    }
+}
+
+void TfrmDZM000::savePayment(bool &reached)
+{
     Page *p = currentPage();
     if (!p || m_saving)
         return;
@@ -1361,6 +1384,7 @@ void TfrmDZM000::SavePayment()
     bool saved = false;
     try {
         saved = RunSave(o, [&](const WriteAuthor &author) {
+            reached = true;
             // the kind's own sequence, drawn inside the transaction
             const auto seqFailed = [] { throw EAppError(QStringLiteral("일련번호 인출 실패")); };
             switch (tag) {
@@ -1640,6 +1664,7 @@ void TfrmDZM000::cancelApproval()
 void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)
 {
     Page *p = currentPage();
+    const int tag = p ? p->tag : 0;
     if (PreCardCheck->isChecked()) {
         CashReceiptOverride.Flag = QStringLiteral("Y");
         CashReceiptOverride.Amount = (Decimal::fromString(nedCash->valueText()) * Decimal::fromString(QStringLiteral("0.9"))).toString();
@@ -1661,6 +1686,11 @@ void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)
         PageControl1Change();
     }
     RebuildBill();
+    // the slip of a card payment; in the deposit popup the detailed receipt of the others
+    if (tag == 120 && !seqNo.isEmpty())
+        PrintCardReceipt(m_upjang, m_rsvNo, m_manageNo, m_taskDate, seqNo);
+    else if (m_depositMode && tag != 120)
+        PrintFolioReceipt(true, false, m_upjang, m_rsvNo, m_manageNo, 3, QString());
     emit paymentSaved(seqNo, payCode);
 }
 

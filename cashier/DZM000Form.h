@@ -109,6 +109,7 @@ private:
     void pickDepositMember();
     bool validateCardAmount();
     bool confirmOperator();
+    void savePayment(bool &reachedTransaction);
     void afterPaymentSaved(const QString &seqNo, const QString &payCode);
     void handleSaveError(const QString &text, bool cardApproved);
     void cancelApproval();

@@ -1,6 +1,9 @@
 #include "DZP010.h"
 
+#include "CashReceipt.h"
+#include "DCH011.h"
 #include "DZM000Form.h"
+#include "Receipts.h"
 
 #include "app/base/AppStyle.h"
 #include "app/base/CommonFuncs.h"
@@ -304,6 +307,7 @@ void TfrmDZP010::deletePayment()
     ShowStatusMessage(QString());
 
     bool cardCancelled = false;
+    bool signLost = false;
     QString seqNo;
     SaveOptions o;
     o.owner = this;
@@ -448,8 +452,11 @@ void TfrmDZP010::deletePayment()
                     c->paramByName(u"AAGREE_DATE").setValue(m_taskDate);
                 }
                 c->execChecked(author);
+                // the customer's signature of the cancellation is kept with its record
                 if (programCard && !m_card.SIGN_IMAGE.isEmpty())
-                    QFile::remove(m_card.SIGN_IMAGE); // a cancellation's signature is not kept
+                    signLost = !SaveCardSale(m_taskDate, m_upjang, QStringLiteral("01"), room, QStringLiteral("N"),
+                                             paySeq, (-Decimal::fromString(lineAmt)).toString(), line(u"CARD_NO"),
+                                             m_card.AGREE_NO, m_card.SIGN_IMAGE);
             }
         });
     } catch (const EAbort &) {
@@ -470,8 +477,14 @@ void TfrmDZP010::deletePayment()
         return;
     }
     m_clientKey.done();
-    if (programCard)
+    if (signLost)
+        ShowErrorDialog(QStringLiteral("주의\r\r\r\r신용카드 취소 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
+                                       "고객에게 서명받으세요."));
+    if (programCard) {
         ClearCardRecord(m_card);
+        if (!seqNo.isEmpty())
+            PrintCardReceipt(m_upjang, m_rsvNo, m_manageNo, m_taskDate, seqNo); // the cancellation slip
+    }
     bbtSearchClick();
     rgrGrid->setFocus();
 }
@@ -506,16 +519,23 @@ bool TfrmDZP010::cancelCardAndDelete()
 void TfrmDZP010::bbtCloseClick()
 {
     if (!m_rsvNo.isEmpty() && !m_closing) {
-        // a reminder for reservation cash deposits without a cash receipt; the receipt
-        // popup itself belongs to the receipts
+        // reservation cash deposits without a cash receipt: a reminder, then the receipt
         LookupQuery q(QStringLiteral(
             "SELECT MAX(A.RSV_AMT) AS RSV_AMT, MAX(B.TRACK_TWO) AS RSV_NO FROM (SELECT MAX(A.RSV_NO) AS RSV_NO,"
             " SUM(A.RSV_AMT) AS RSV_AMT FROM CB010MS A, CA010MS B WHERE A.RSV_NO = :ARSV_NO AND A.RSV_NO = B.RSV_NO"
             " AND A.IPGUM_YN = 'Y' AND A.RSV_NO IS NOT NULL AND A.PAY_CODE = '115') A"
             " LEFT JOIN IA035MS B ON A.RSV_NO = B.TRACK_TWO"));
         q.bind(u"ARSV_NO", m_rsvNo).open();
-        if (!q.text(u"RSV_AMT").isEmpty() && q.text(u"RSV_NO").isEmpty())
+        if (!q.text(u"RSV_AMT").isEmpty() && q.text(u"RSV_NO").isEmpty()) {
             ShowInfo(QStringLiteral("예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."));
+            TCashReceiptContext c;
+            c.upjang = CurUpjangCode;
+            c.rsvNo = m_rsvNo;
+            c.manageNo = m_manageNo;
+            c.saleDate = GetTaskDate();
+            c.roomNo = wlbRoomNo->text();
+            ShowCashReceiptIssue(c, QStringLiteral("DZP010"));
+        }
     }
     setResult(QDialog::Accepted);
     done(QDialog::Accepted);

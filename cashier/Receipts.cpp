@@ -514,7 +514,7 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
     rec.setSql(QStringLiteral(
         "SELECT C.AGREE_YN,"
         "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
-        "           AND Z.DETAIL = CASE C.INDIVIDUAL_YN WHEN 'N' THEN '1' ELSE '0' END) AS ISSUE_KIND,"
+        "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
         "       FN_DCH010_MASK_ID(FN_ZA010MS_04(C.CARD_NO)) AS ID_NO, C.AGREE_AMT, C.AGREE_NO"
         "  FROM IA035MS C"
         " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"

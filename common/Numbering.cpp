@@ -181,7 +181,9 @@ qint64 GetCashPaidAmount(const QString &upjang, const QString &rsvNo, const QStr
         " SELECT NVL(SUM(RSV_AMT), 0) AS SALE_AMT FROM CB010MS WHERE RSV_NO = :ARSV_NO AND PAY_CODE = '115'"
         "    AND IPGUM_YN = 'Y'"
         " UNION ALL"
-        " SELECT -1 * NVL(SUM(AGREE_AMT), 0) AS SALE_AMT FROM IA035MS WHERE TRACK_TWO = :ARSV_NO"
+        // a cancellation's record opens again the cash its approval covered
+        " SELECT -1 * NVL(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS SALE_AMT"
+        "   FROM IA035MS WHERE TRACK_TWO = :ARSV_NO"
         "    AND UPJANG_CODE = :AUPJANG_CODE AND POS_NO = :APOS_NO AND BILL_NO = :ABILL_NO AND SALE_YN = "
         "'Y') X"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo);

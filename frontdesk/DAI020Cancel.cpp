@@ -57,7 +57,7 @@ Decimal cancelBalance(const QString &upjang, const QString &rsvNo, const QString
 Decimal cashReceiptSum(const CancelStay &stay, const QString &rsvNo)
 {
     LookupQuery q(QStringLiteral(
-        "SELECT  NVL(SUM(AGREE_AMT), 0) AS AGREE_AMT"
+        "SELECT  NVL(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS AGREE_AMT"
         " FROM    IA035MS"
         " WHERE   SALE_DATE = :ATASK_DATE"
         " AND     BILL_NO   = :AROOM_NO"

@@ -12,7 +12,8 @@
 //   0004 answer after SlowMs         0005 approved with a one-character approval number
 //   0006 approved, then the connection dropped without an answer
 //   0007 approved with a signature image above 50,000 bytes
-//   anything else approved; a card sale above 50,000 won leaves a small signature image.
+//   anything else approved; a card sale or cancellation above 50,000 won leaves a small
+//   signature image.
 // Every request is noted, card number masked, in "kscat-sim.log" of the folder:
 //   TYPE KIND MASKED-CARD AMOUNT ORG-APPROVAL-NO ORG-DATE OUTCOME
 #include "platform/IniFile.h"
@@ -146,7 +147,7 @@ int main(int argc, char *argv[])
                     drop = true;
                     outcome = QStringLiteral("dropped");
                 }
-                if (!cash && amount > 50000 && type == "0200" && a.at(40) == 'O')
+                if (!cash && amount > 50000 && (type == "0200" || type == "0420") && a.at(40) == 'O')
                     last4 == QLatin1String("0007") ? writeSign(200, 100) : writeSign(120, 40);
                 QFile journal(QStringLiteral("kscat-sim.log"));
                 if (journal.open(QIODevice::Append | QIODevice::Text)) {

@@ -175,12 +175,13 @@ CREATE TABLE IF NOT EXISTS IA035MS (
     PAY_SEQ     NUMERIC(6)   NOT NULL,
     TRACK_TWO   VARCHAR(40),
     AGREE_AMT   NUMERIC(15)  NOT NULL DEFAULT 0,
-    SALE_YN     VARCHAR(1)   NOT NULL DEFAULT 'Y',  -- 'N' once cancelled
+    SALE_YN     VARCHAR(1)   NOT NULL DEFAULT 'Y',
     AGREE_YN    VARCHAR(1)   NOT NULL DEFAULT 'Y',  -- 'N' the cancellation's own record
     INDIVIDUAL_YN VARCHAR(1) NOT NULL DEFAULT 'Y',  -- 'N' expense proof of a business
     CARD_NO     VARCHAR(300),                       -- enciphered
     AGREE_NO    VARCHAR(20),
     AGREE_DATE  VARCHAR(8),
+    ORG_AGREE_NO VARCHAR(20),                       -- a cancellation: the approval it undoes
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ)
 );

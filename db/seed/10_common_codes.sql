@@ -110,8 +110,8 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3) VALUES
     ('DA002', 'C', '청소완료',   'Y', '16777215', '0'),
     ('DA002', 'D', '미청소',     'Y', '8421631',  '0'),
     ('DA002', 'M', '점검완료',   'Y', '16777215', '8388608'),
-    ('Z0017', '0', '소득공제',   'Y', '개인',     NULL),
-    ('Z0017', '1', '지출증빙',   'Y', '사업자',   NULL)
+    ('Z0017', 'Y', '개인',       'Y', '개인',     NULL),  -- income deduction
+    ('Z0017', 'N', '사업자',     'Y', '사업자',   NULL)   -- expense proof
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;
 
 -- Room item kinds: ITEM1 offered by the item master, ITEM2 prices include VAT,

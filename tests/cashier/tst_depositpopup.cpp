@@ -10,9 +10,11 @@
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/base/Settings.h"
 #include "cashier/Cashier.h"
 #include "cashier/DZM000Form.h"
 #include "cashier/DZP010.h"
+#include "common/Numbering.h"
 #include "common/PopupWrappers.h"
 #include "frontdesk/DAI010.h"
 #include "platform/RealGrid.h"
@@ -65,6 +67,29 @@ ModalScript::Answer &inPopup(ModalScript &script, std::function<void(TfrmDZP010 
 }
 
 
+// After a deposit the popup's payment form offers the cash receipt while the stay's cash
+// is open; the clerk closes it.
+void expectCashReceiptOffer(ModalScript &script, qint64 openAfter)
+{
+    if (openAfter > 0)
+        script.expect(QStringLiteral("frmDCH011")).run([](QDialog &d) { d.close(); });
+}
+
+qint64 openCash(const QString &rsvNo, const QString &roomNo)
+{
+    return GetCashPaidAmount(QStringLiteral("1001"), rsvNo, QStringLiteral("1"), QStringLiteral("01"), roomNo);
+}
+
+// The texts the clerk read (popups carry none).
+QStringList said(const ModalScript &script)
+{
+    QStringList texts;
+    for (const QString &t : script.shown())
+        if (!t.isEmpty())
+            texts << t;
+    return texts;
+}
+
 // The card-terminal simulator in the program folder, started as the main window starts
 // it; its journal of requests.
 quint16 startTerminal(const QString &folder)
@@ -116,6 +141,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        SetSystemPrinterSource([] { return QStringList(); });
         ScreenRegistry registry;
         registerCashierScreens(registry);
     }
@@ -123,7 +149,7 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        ReceiptPrinterName = QStringLiteral("TSP800");
+        ReceiptPrinterName = PdfPrinterName;
     }
     void cleanup()
     {
@@ -147,6 +173,7 @@ private slots:
             p.cdsQuery.setRecNo(0); // the day's first deposit
             press(&p, Qt::Key_F5);
         }).press(QStringLiteral("bbtClose"));
+        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")) + 30000);
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
             .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
@@ -156,7 +183,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shownRows, QStringList{"현금|50000"});
         QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
-        QCOMPARE(script.shown().at(1), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
+        QCOMPARE(said(script).value(0), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
                                            + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
                                                             "삭제하시겠습니까.?"));
         QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
@@ -200,6 +227,7 @@ private slots:
             p.cdsQuery.setRecNo(0);
             press(&p, Qt::Key_F5);
         }).press(QStringLiteral("bbtClose"));
+        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")));
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
             .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
@@ -217,7 +245,7 @@ private slots:
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")) && j.at(1).contains(u' ' + approvalNo + u' '),
                  qPrintable(j.at(1)));
         if (recordFails) {
-            QCOMPARE(script.shown().last(),
+            QCOMPARE(said(script).last(),
                      QStringLiteral("취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
                                     "발생되었습니다.\r\r전산실로 문의하십시요."));
             QCOMPARE(lines(), QStringList{"t|120|44000|21|N|" + approvalNo});
@@ -328,6 +356,7 @@ private slots:
             typeInto(p.payment->nedCash, QStringLiteral("100000"));
             press(&p, Qt::Key_Return);
         }).press(QStringLiteral("bbtClose"));
+        expectCashReceiptOffer(script, 100000);
         // the key-card dispatcher is room status's, not part of this program
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&screen, Qt::Key_F2);

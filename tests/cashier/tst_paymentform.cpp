@@ -9,15 +9,18 @@
 
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
 #include "card/DWCard.h"
 #include "cashier/DZM000Form.h"
+#include "common/Numbering.h"
 #include "platform/Connection.h"
 #include "platform/IniFile.h"
 #include "platform/WControls.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -83,6 +86,35 @@ DataSet payDirect(Connection &c, const QString &taskDate, const QString &amount,
     return ds;
 }
 
+// The stay's cash that no cash receipt covers yet.
+qint64 openCash()
+{
+    return GetCashPaidAmount(QStringLiteral("1001"), kRsv, QStringLiteral("1"), QStringLiteral("01"), kRoom);
+}
+
+// After a save that reached its transaction the form offers the cash receipt while cash
+// is open; the clerk closes it.
+void expectCashReceiptOffer(ModalScript &script, qint64 openAfter)
+{
+    if (openAfter > 0)
+        script.expect(QStringLiteral("frmDCH011")).run([](QDialog &d) { d.close(); });
+}
+
+// The texts the clerk read (popups carry none).
+QStringList said(const ModalScript &script)
+{
+    QStringList texts;
+    for (const QString &t : script.shown())
+        if (!t.isEmpty())
+            texts << t;
+    return texts;
+}
+
+int printedReceipts()
+{
+    return int(QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files).size());
+}
+
 // A host as the settlement screen or the deposit popup is to the form.
 struct Host
 {
@@ -136,9 +168,13 @@ class TestPaymentForm : public QObject
     }
 
 private slots:
+    void initTestCase() { SetSystemPrinterSource([] { return QStringList(); }); }
     void init()
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        ReceiptPrinterName = PdfPrinterName;
+        for (const QString &f : QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files))
+            QFile::remove(QDir(PdfFolder()).filePath(f));
         CardTid = QStringLiteral("DPT0A12345");
         SignPadPort = 0;
         const QString program = folder() + QStringLiteral("kscat-sim");
@@ -294,6 +330,7 @@ private slots:
         h.form->PageControl1Change();
         QSignalSpy saved(h.form, &TfrmDZM000::paymentSaved);
         ModalScript script;
+        expectCashReceiptOffer(script, openCash() + (payCode == u"110" ? typed.first().toLongLong() : 0));
         for (const QString &t : typed) {
             QWidget *f = QApplication::focusWidget();
             if (auto *memo = qobject_cast<QPlainTextEdit *>(f))
@@ -302,9 +339,12 @@ private slots:
                 typeInto(e, t);
             press(&h.widget, Qt::Key_Return);
         }
-        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
         QCOMPARE(newLines(), QStringList{line});
         QCOMPARE(saved.count(), 1);
+        // the deposit popup prints the detailed receipt; the settlement nothing but card slips
+        QCOMPARE(printedReceipts(), host == u"frmDZP010" ? 1 : 0);
         // the bill follows the folio
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
                  QStringList{"2"});
@@ -326,6 +366,7 @@ private slots:
     {
         auto h = settlement(QStringLiteral("120"));
         ModalScript script;
+        expectCashReceiptOffer(script, openCash());
         typeInto(h->form->nedCard, QStringLiteral("55000"));
         press(&h->widget, Qt::Key_Return);
         typeInto(h->form->edtCardNo, kCard);
@@ -334,7 +375,9 @@ private slots:
         press(&h->widget, Qt::Key_Return);
         shoot(h->widget, QStringLiteral("paymentform_card_before_enter"));
         press(&h->widget, Qt::Key_Return);
-        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        QCOMPARE(printedReceipts(), 2); // the card slip, two copies
         QCOMPARE(journal().size(), 1);
         QVERIFY2(journal().first().endsWith(QLatin1String("approved")), qPrintable(journal().first()));
         const QStringList lines = newLines();
@@ -362,6 +405,7 @@ private slots:
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         script.answer(QStringLiteral("bbtOk"), kError);
+        expectCashReceiptOffer(script, openCash()); // also after a failed save
         typeInto(h->form->nedCard, QStringLiteral("55000"));
         press(&h->widget, Qt::Key_Return);
         typeInto(h->form->edtCardNo, kCard);
@@ -373,7 +417,8 @@ private slots:
         QCOMPARE(j.size(), 2);
         QVERIFY2(j.at(0).startsWith(QLatin1String("0200 ")), qPrintable(j.at(0)));
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")), qPrintable(j.at(1)));
-        QCOMPARE(script.shown(),
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script),
                  (QStringList{kFailed + QStringLiteral("카드 매출 기록 실패\r\r\r\r신용카드 정상 승인 후 데이타 저장시 오류가 "
                                                        "발생되었습니다.\r\r데이타가 저장되지 못한 관계로 신용카드 "
                                                        "승인취소 요청을 합니다."),
@@ -454,21 +499,24 @@ private slots:
         });
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
+        expectCashReceiptOffer(script, openCash()); // not stored: the cash open before
         typeInto(h->form->nedCash, QStringLiteral("77000"));
         press(&h->widget, Qt::Key_Return);
         killer.join();
         QVERIFY(ended);
-        QCOMPARE(script.shown().size(), 1);
-        QVERIFY2(script.shown().first().startsWith(kFailed + QStringLiteral("저장 결과를 확인할 수 없습니다.")),
-                 qPrintable(script.shown().first()));
+        QCOMPARE(said(script).size(), 1);
+        QVERIFY2(said(script).first().startsWith(kFailed + QStringLiteral("저장 결과를 확인할 수 없습니다.")),
+                 qPrintable(said(script).first()));
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         TestDb::write(QStringLiteral("DELETE FROM TEST_SLOW_COMMIT"));
         // the clerk presses Enter again on the same amount
         script.clear();
+        expectCashReceiptOffer(script, openCash() + 77000);
         h->form->nedCash->setFocus();
         press(&h->widget, Qt::Key_Return);
-        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
         QCOMPARE(newLines(), QStringList{"110|77000|30|||N"});
         // the same key once more (a second retry of a stored payment) stores nothing
         const QString key = TestDb::rows("SELECT CLIENT_KEY FROM ZZ_CLIENT_KEY").value(0);

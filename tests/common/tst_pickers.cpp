@@ -473,7 +473,7 @@ private slots:
         QTest::newRow("room views of the place") << "DA004" << false << false << "9001" << ""
                                                  << QStringList{"MV", "NV", "OV"} << "객실전망";
         QTest::newRow("cash receipt kinds descending") << "Z0017" << false << false << "" << ""
-                                                       << QStringList{"1", "0"} << "현금영수증구분";
+                                                       << QStringList{"Y", "N"} << "현금영수증구분";
         QTest::newRow("other family, only used") << "TST01" << true << false << "" << "" << QStringList{"A", "B"}
                                                  << "시험코드";
         QTest::newRow("other family by name") << "TST01" << false << false << "" << "다" << QStringList{"C"}

@@ -1,8 +1,12 @@
 -- The card module's records. PR_DZM000_20 writes the least every reader of IA035MS
--- needs: the receipt's own row, its flags as the caller sends them.
+-- needs: the receipt's own row, its flags as the caller sends them, and for a
+-- cancellation the approval it undoes.
 
 -- A cash-receipt approval or cancellation of a bill: a new payment sequence of the bill
--- (largest + 1 under a lock on the bill), the identification number enciphered.
+-- (largest + 1 under a lock on the bill), the identification number enciphered. A
+-- cancellation names the approval it undoes (AORG_AGREE_NO): that approval must be one
+-- of the same bill and reservation, for the same amount, and not cancelled already, so
+-- one approval is cancelled once and the cash it covered is open again.
 CREATE OR REPLACE FUNCTION PR_DZM000_20(
     ASALE_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -18,11 +22,13 @@ CREATE OR REPLACE FUNCTION PR_DZM000_20(
     AAGREE_DATE    TEXT,
     AU_EMP_NO      TEXT,
     AU_IP          TEXT,
+    AORG_AGREE_NO  TEXT DEFAULT NULL,
     OUT APAY_SEQ   TEXT,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
     V_SEQ NUMERIC;
+    V_ORG IA035MS%ROWTYPE;
 BEGIN
     AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
     IF AERROR_MSG IS NOT NULL THEN
@@ -36,7 +42,7 @@ BEGIN
         AERROR_MSG := '영수증 번호가 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF AAGREE_AMT IS NULL OR AAGREE_AMT !~ '^-?[0-9]{1,15}$' THEN
+    IF AAGREE_AMT IS NULL OR AAGREE_AMT !~ '^[0-9]{1,15}$' OR CAST(AAGREE_AMT AS NUMERIC) <= 0 THEN
         AERROR_MSG := '승인금액이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -44,16 +50,46 @@ BEGIN
         AERROR_MSG := '승인번호가 없습니다.';
         RETURN;
     END IF;
-    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', ASALE_DATE, AUPJANG_CODE, APOS_NO, ABILL_NO)));
+    -- the issue kind is a code of Z0017, never a card or identification number
+    IF NOT EXISTS (SELECT 1 FROM ZX010MS WHERE HEAD = 'Z0017' AND DETAIL = AINDIVIDUAL_YN AND DETAIL <> ' ') THEN
+        AERROR_MSG := '발행구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') THEN
+        AERROR_MSG := '승인구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', AUPJANG_CODE, APOS_NO, ABILL_NO)));
+    IF AAGREE_YN = 'N' THEN
+        SELECT * INTO V_ORG FROM IA035MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND BILL_NO = ABILL_NO
+           AND TRACK_TWO = ATRACK_TWO AND AGREE_YN = 'Y' AND AGREE_NO = AORG_AGREE_NO
+         ORDER BY SALE_DATE DESC, PAY_SEQ DESC LIMIT 1;
+        IF NOT FOUND THEN
+            AERROR_MSG := '취소할 현금영수증 승인내역이 없습니다.';
+            RETURN;
+        END IF;
+        IF EXISTS (SELECT 1 FROM IA035MS
+                    WHERE UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND BILL_NO = ABILL_NO
+                      AND TRACK_TWO = ATRACK_TWO AND AGREE_YN = 'N' AND ORG_AGREE_NO = AORG_AGREE_NO) THEN
+            AERROR_MSG := '이미 승인취소된 현금영수증입니다.';
+            RETURN;
+        END IF;
+        IF V_ORG.AGREE_AMT <> CAST(AAGREE_AMT AS NUMERIC) THEN
+            AERROR_MSG := '취소금액이 승인금액과 다릅니다.';
+            RETURN;
+        END IF;
+    END IF;
     V_SEQ := (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM IA035MS
                WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO
                  AND BILL_NO = ABILL_NO);
     INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,
-                         AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE,
+                         AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE, ORG_AGREE_NO,
                          I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, APOS_NO, ABILL_NO, V_SEQ, ATRACK_TWO, CAST(AAGREE_AMT AS NUMERIC),
-            NVL(ASALE_YN, 'Y'), NVL(AAGREE_YN, 'Y'), NVL(AINDIVIDUAL_YN, 'Y'), FN_ZA010MS_03(ACARD_NO),
-            AAGREE_NO, AAGREE_DATE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+            NVL(ASALE_YN, 'Y'), NVL(AAGREE_YN, 'Y'), AINDIVIDUAL_YN, FN_ZA010MS_03(ACARD_NO),
+            AAGREE_NO, AAGREE_DATE, CASE WHEN AAGREE_YN = 'N' THEN AORG_AGREE_NO END,
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     APAY_SEQ := CAST(V_SEQ AS TEXT);
 END;
 $$;

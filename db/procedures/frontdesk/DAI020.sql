@@ -117,7 +117,7 @@ BEGIN
         AERROR_MSG := V_STAY.ROOM_NO || E'(호)의 밸런스가 0이 아닙니다.\r\r등록취소를 할 수 없습니다.';
         RETURN;
     END IF;
-    IF COALESCE((SELECT SUM(AGREE_AMT) FROM IA035MS
+    IF COALESCE((SELECT SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END) FROM IA035MS
                   WHERE SALE_DATE = V_STAY.CHECKIN_DATE AND BILL_NO = V_STAY.ROOM_NO AND TRACK_TWO = ARSV_NO), 0) <> 0 THEN
         AERROR_MSG := V_STAY.ROOM_NO || '(호)의 현금영수증 발행 내역있습니다.현금영수증 발행 취소후 등록취소 바랍니다.';
         RETURN;

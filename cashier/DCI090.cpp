@@ -1,0 +1,579 @@
+#include "DCI090.h"
+
+#include "app/base/AppStyle.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/GridFill.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
+#include "common/CodeLookup.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kKindHead = QStringLiteral("Z0017");
+const QString kDefaultId = QStringLiteral("0100001234");
+
+// Per stay and business date: the cash lines of the stay, and the reservation's cash
+// deposits for a stay that took a reservation deposit on the day.
+const QString kStaySql = QStringLiteral(
+    "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, NIGHTS,"
+    "       CHECKOUT_DATE, MEMBER_NO, MEMBER_NAME, PAY_AMT, OUT_YN FROM ("
+    " SELECT B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, A.TASK_DATE, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE,"
+    "        B.CHECKIN_DATE, TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+    "        B.CHECKOUT_DATE, B.MEMBER_NO, B.MEMBER_NAME, SUM(A.PAY_AMT) AS PAY_AMT, B.OUT_YN"
+    "   FROM DC030MS A JOIN DA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.RSV_NO = A.RSV_NO"
+    "        AND B.MANAGE_NO = A.MANAGE_NO"
+    "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
+    "    AND A.ITEM_STAT = :AITEM_STAT_NORMAL AND A.PAY_CODE = :APAY_CODE_CASH"
+    "    AND B.ROOM_NO = NVL(:AROOM_NO, B.ROOM_NO)"
+    "  GROUP BY B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, A.TASK_DATE, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE,"
+    "           B.CHECKIN_DATE, B.CHECKOUT_DATE, B.MEMBER_NO, B.MEMBER_NAME, B.OUT_YN"
+    " UNION"
+    " SELECT B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, A.TASK_DATE, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE,"
+    "        B.CHECKIN_DATE, TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD'),"
+    "        B.CHECKOUT_DATE, B.MEMBER_NO, B.MEMBER_NAME, D.RSV_AMT, B.OUT_YN"
+    "   FROM DC030MS A JOIN DA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.RSV_NO = A.RSV_NO"
+    "        AND B.MANAGE_NO = A.MANAGE_NO"
+    "        JOIN (SELECT RSV_NO, SUM(RSV_AMT) AS RSV_AMT FROM CB010MS WHERE PAY_CODE = '115'"
+    "               GROUP BY RSV_NO) D ON D.RSV_NO = B.RSV_NO"
+    "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
+    "    AND A.ITEM_STAT = :AITEM_STAT_NORMAL AND A.PAY_CODE = '210' AND D.RSV_AMT >= 0"
+    ") X ORDER BY ROOM_NO, TASK_DATE");
+
+// The receipts issued for a stay's bill on a date, identifications masked.
+const QString kHistorySql = QStringLiteral(
+    "SELECT AGREE_AMT, FN_DCH010_MASK_ID(FN_ZA010MS_04(CARD_NO)) AS CARD_NO, AGREE_DATE,"
+    "       (SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'Z0017' AND DETAIL = T1.INDIVIDUAL_YN) AS INDIVIDUAL_YN_NAME,"
+    "       INDIVIDUAL_YN, SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, AGREE_YN, AGREE_NO"
+    "  FROM IA035MS T1"
+    " WHERE SALE_DATE IN (:ASALE_DATE) AND UPJANG_CODE = :AUPJANG_CODE AND TRACK_TWO = :ARSV_NO"
+    "   AND POS_NO IN ('01', '02') AND BILL_NO = :ABILL_NO"
+    " ORDER BY SALE_DATE, PAY_SEQ");
+
+TwLabel *captionLabel(QWidget *parent, const QString &text, int width = 90)
+{
+    auto *l = new TwLabel(parent);
+    l->setText(text);
+    l->setBorderStyle(TwLabel::Raised);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFixedWidth(width);
+    return l;
+}
+
+TwLabel *valueLabel(QWidget *parent, const char *name, int width)
+{
+    auto *l = new TwLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setBorderStyle(TwLabel::Sunken);
+    l->setMinimumWidth(width);
+    return l;
+}
+
+QFrame *busyPanel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAutoFillBackground(true);
+    auto *box = new QVBoxLayout(p);
+    auto *l = new QLabel(text, p);
+    l->setAlignment(Qt::AlignCenter);
+    box->addWidget(l);
+    p->setGeometry(40, 40, 260, 44);
+    p->hide();
+    return p;
+}
+
+} // namespace
+
+TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD000->dbsDB)
+{
+    setObjectName(QStringLiteral("frmDCI090"));
+    setWindowTitle(QStringLiteral("현금영수증"));
+
+    auto *criteria = new QWidget;
+    auto *row = new QHBoxLayout(criteria);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->addWidget(new QLabel(QStringLiteral("* 영 업 일 자"), criteria));
+    const auto date = [&](const char *name, const char *label, TwMaskEdit *&edit, TwLabel *&week) {
+        edit = new TwMaskEdit(criteria);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setEditMask(QStringLiteral("9999-99-99;0; "));
+        edit->setFixedWidth(90);
+        week = new TwLabel(criteria);
+        week->setObjectName(QString::fromLatin1(label));
+        week->setFixedWidth(36);
+        week->setAlignment(Qt::AlignCenter);
+        row->addWidget(edit);
+        row->addWidget(week);
+    };
+    date("medDateFrom", "wlbDateFrom", medDateFrom, wlbDateFrom);
+    row->addWidget(new QLabel(QStringLiteral(" ~ "), criteria));
+    date("medDateTo", "wlbDateTo", medDateTo, wlbDateTo);
+    row->addSpacing(16);
+    row->addWidget(new QLabel(QStringLiteral("객 실 번 호"), criteria));
+    edtRoomNo = new TwEdit(criteria);
+    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
+    edtRoomNo->setMaxLength(5);
+    edtRoomNo->setTag(11);
+    edtRoomNo->setFixedWidth(70);
+    row->addWidget(edtRoomNo);
+    row->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+
+    panData->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{bbtAdd, bbtDelete, bbtSave}) {
+        w->hide();
+        w->setEnabled(false);
+    }
+    for (QAction *a : {popHotkeyAdd, popHotkeyDelete, popHotkeySave})
+        a->setEnabled(false);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("업장코드;hidden;readonly"),
+        QStringLiteral("예약번호;hidden;readonly"),
+        QStringLiteral("관리번호;hidden;readonly"),
+        QStringLiteral("영업일자;width=85;readonly;align=center;footer=count"),
+        QStringLiteral("객실번호;width=65;readonly;align=center"),
+        QStringLiteral("투숙객명;width=110;readonly"),
+        QStringLiteral("객실유형;width=60;readonly;align=center"),
+        QStringLiteral("입실일자;width=85;readonly;align=center"),
+        QStringLiteral("박수;width=40;readonly;type=num;align=right"),
+        QStringLiteral("퇴실일자;width=85;readonly;align=center"),
+        QStringLiteral("회원번호;hidden;readonly"),
+        QStringLiteral("회원명;hidden;readonly"),
+        QStringLiteral("현금입금금액;width=100;readonly;type=num;format=,0;align=right;footer=sum"),
+        QStringLiteral("재실여부;width=60;readonly;align=center"),
+    });
+    for (int c : {int(ColTaskDate), int(ColCheckin), int(ColCheckout)})
+        rgrGrid->column(c).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);
+
+    // the work area under the stays: the two tabs and the history
+    auto *work = new QWidget(panGrid);
+    auto *workRow = new QHBoxLayout(work);
+    workRow->setContentsMargins(0, 4, 0, 0);
+    PageControl = new QTabWidget(work);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setFixedWidth(420);
+    const auto tab = [&](const char *name, const QString &title, TwNumEdit *&amount, TwEdit *&kind, TwLabel *&kindName,
+                         QToolButton *&pick, TwEdit *&id, TwEdit *&raw, QPushButton *&button, const char *amountName,
+                         const char *kindField, const char *kindLabel, const char *pickName, const char *idName,
+                         const char *rawName, const char *buttonName, const QString &buttonText) {
+        auto *page = new QWidget(PageControl);
+        page->setObjectName(QString::fromLatin1(name));
+        auto *g = new QGridLayout(page);
+        g->addWidget(captionLabel(page, QStringLiteral("발행금액")), 0, 0);
+        amount = new TwNumEdit(page);
+        amount->setObjectName(QString::fromLatin1(amountName));
+        amount->setDisplayFormat(QStringLiteral(",0"));
+        amount->setMaxDigits(12);
+        g->addWidget(amount, 0, 1);
+        g->addWidget(captionLabel(page, QStringLiteral("발행구분")), 1, 0);
+        auto *k = new QHBoxLayout;
+        kind = new TwEdit(page);
+        kind->setObjectName(QString::fromLatin1(kindField));
+        kind->setCharCase(TwEdit::UpperCase);
+        kind->setMaxLength(1);
+        kind->setFixedWidth(36);
+        pick = new QToolButton(page);
+        pick->setObjectName(QString::fromLatin1(pickName));
+        pick->setText(QStringLiteral("..."));
+        pick->setFocusPolicy(Qt::NoFocus);
+        kindName = valueLabel(page, kindLabel, 120);
+        k->addWidget(kind);
+        k->addWidget(pick);
+        k->addWidget(kindName, 1);
+        g->addLayout(k, 1, 1);
+        g->addWidget(captionLabel(page, QStringLiteral("신상정보")), 2, 0);
+        id = new TwEdit(page);
+        id->setObjectName(QString::fromLatin1(idName));
+        g->addWidget(id, 2, 1);
+        raw = new TwEdit(page);
+        raw->setObjectName(QString::fromLatin1(rawName));
+        raw->hide();
+        button = FormKit::createButton(page, QString::fromLatin1(buttonName), buttonText);
+        button->setFocusPolicy(Qt::ClickFocus);
+        g->addWidget(button, 3, 1, Qt::AlignRight);
+        g->setRowStretch(4, 1);
+        PageControl->addTab(page, title);
+        return page;
+    };
+    tbs_Agree_Ok = tab("tbs_Agree_Ok", QStringLiteral("현금 영수증 승인(F5)"), AG_CASH_AMT, edtIndividual, wlbIndividual,
+                       bbtIndividual, AG_TwoTrack, AG_TwoTrack_Ora, bbt_Agree_OK, "AG_CASH_AMT", "edtIndividual",
+                       "wlbIndividual", "bbtIndividual", "AG_TwoTrack", "AG_TwoTrack_Ora", "bbt_Agree_OK",
+                       QStringLiteral(" 현금영수증 승인"));
+    tbs_Agree_Cancel = tab("tbs_Agree_Cancel", QStringLiteral("현금 영수증 승인취소(F6)"), AGC_CASH_AMT, edtCIndividual,
+                           wlbCIndividual, bbtCIndividual, AGC_TwoTrack, AGC_TwoTrack_Ora, bbt_Agree_Cancel,
+                           "AGC_CASH_AMT", "edtCIndividual", "wlbCIndividual", "bbtCIndividual", "AGC_TwoTrack",
+                           "AGC_TwoTrack_Ora", "bbt_Agree_Cancel", QStringLiteral(" 현금영수증 승인취소"));
+    AG_TwoTrack->setMaxLength(40); // a card reader types the whole track
+    // a cancellation undoes one recorded approval: its amount, kind and identification
+    // are the approval's own, chosen in the history
+    for (QLineEdit *w : std::initializer_list<QLineEdit *>{AGC_CASH_AMT, edtCIndividual, AGC_TwoTrack})
+        w->setReadOnly(true);
+    bbtCIndividual->setEnabled(false);
+    SetImeAlpha(AG_TwoTrack);
+    pan_Agree_Ok = busyPanel(tbs_Agree_Ok, "pan_Agree_Ok", QStringLiteral("현금영수증 승인중입니다."));
+    pan_Agree_Cancel = busyPanel(tbs_Agree_Cancel, "pan_Agree_Cancel", QStringLiteral("현금영수증 승인 취소중입니다."));
+    workRow->addWidget(PageControl);
+
+    auto *history = new QWidget(work);
+    auto *historyBox = new QVBoxLayout(history);
+    historyBox->setContentsMargins(0, 0, 0, 0);
+    historyBox->addWidget(new QLabel(QStringLiteral("현금 영수증 발행 History"), history));
+    rgrSummary = new TRealGrid(history);
+    rgrSummary->setObjectName(QStringLiteral("rgrSummary"));
+    rgrSummary->setColumnSpecs({
+        QStringLiteral("금액;width=90;readonly;type=num;format=0,;align=right"),
+        QStringLiteral("신 상 정 보;width=150;readonly;align=center"),
+        QStringLiteral("승인일자;width=85;readonly;align=center"),
+        QStringLiteral("발행구분;width=70;readonly;align=center"),
+        QStringLiteral("개인사업자여부;width=90;readonly;align=center"),
+        QStringLiteral("SALE_DATE;hidden;readonly"),
+        QStringLiteral("UPJANG_CODE;hidden;readonly"),
+        QStringLiteral("POS_NO;hidden;readonly"),
+        QStringLiteral("BILL_NO;hidden;readonly"),
+        QStringLiteral("BILL_SEQ;hidden;readonly"),
+        QStringLiteral("AGREE_YN;hidden;readonly"),
+        QStringLiteral("AGREE_NO;hidden;readonly"),
+    });
+    rgrSummary->column(HisAgreeDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    rgrSummary->setOption(TCustomRealGrid::wgoEditing, false);
+    rgrSummary->setOption(TCustomRealGrid::wgoInserting, false);
+    rgrSummary->setOption(TCustomRealGrid::wgoDeleting, false);
+    rgrSummary->setOption(TCustomRealGrid::wgoRowSelect, true);
+    rgrSummary->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
+    historyBox->addWidget(rgrSummary, 1);
+    workRow->addWidget(history, 1);
+    static_cast<QVBoxLayout *>(panGrid->layout())->addWidget(work);
+    qrySummary.setSql(kHistorySql);
+    qryQuery.setSql(kStaySql);
+
+    rgrSummary->OnClick = [this] { RunAction([this] { rgrSummaryClick(); }); };
+    FormKit::bind(bbt_Agree_OK, &QPushButton::clicked, this, &TfrmDCI090::bbt_Agree_OKClick);
+    FormKit::bind(bbt_Agree_Cancel, &QPushButton::clicked, this, &TfrmDCI090::bbt_Agree_CancelClick);
+    FormKit::bind(bbtIndividual, &QToolButton::clicked, this, &TfrmDCI090::bbtIndividualClick);
+    mnu_Agree_Ok = FormKit::addHotkey(this, QStringLiteral("mnu_Agree_Ok"), QStringLiteral("현금영수증 승인"),
+                                      QKeySequence(Qt::Key_F5));
+    mnu_Agree_Cancel = FormKit::addHotkey(this, QStringLiteral("mnu_Agree_Cancel"),
+                                          QStringLiteral("현금영수증 승인취소"), QKeySequence(Qt::Key_F6));
+    connect(mnu_Agree_Ok, &QAction::triggered, this, [this] {
+        if (PageControl->isEnabled())
+            PageControl->setCurrentWidget(tbs_Agree_Ok);
+    });
+    connect(mnu_Agree_Cancel, &QAction::triggered, this, [this] {
+        if (PageControl->isEnabled())
+            PageControl->setCurrentWidget(tbs_Agree_Cancel);
+    });
+}
+
+void TfrmDCI090::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    TaskDate = GetTaskDate();
+    medDateFrom->setValue(TaskDate);
+    medDateTo->setValue(TaskDate);
+    wlbDateFrom->setText(GetDayOfWeekText(TaskDate, true));
+    wlbDateTo->setText(GetDayOfWeekText(TaskDate, true));
+    PageControl->setCurrentWidget(tbs_Agree_Ok);
+}
+
+void TfrmDCI090::showEvent(QShowEvent *e)
+{
+    TfrmDZI020::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (bbtCancel->isEnabled())
+        RunAction([this] { refresh(); });
+}
+
+QString TfrmDCI090::row(int col) const
+{
+    const int r = rgrGrid->row();
+    return r >= 0 && r < rgrGrid->rowCount() ? rgrGrid->cellValue(col, r) : QString();
+}
+
+bool TfrmDCI090::rowValid() const
+{
+    const int r = rgrGrid->row();
+    return r >= 0 && r < rgrGrid->rowCount();
+}
+
+TCashReceiptContext TfrmDCI090::rowContext() const
+{
+    TCashReceiptContext c;
+    c.upjang = row(ColUpjang);
+    c.rsvNo = row(ColRsvNo);
+    c.manageNo = row(ColManageNo);
+    c.saleDate = row(ColTaskDate);
+    c.roomNo = row(ColRoomNo);
+    return c;
+}
+
+void TfrmDCI090::refuse(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    field->setFocus();
+    throw EAbort();
+}
+
+void TfrmDCI090::bbtSearchClick()
+{
+    for (TwMaskEdit *d : {medDateFrom, medDateTo})
+        if (!IsValidDate8(d->value()))
+            refuse(d, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
+    qryQuery.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+    qryQuery.paramByName(u"ADATE_FROM").setValue(medDateFrom->value());
+    qryQuery.paramByName(u"ADATE_TO").setValue(medDateTo->value());
+    qryQuery.paramByName(u"AROOM_NO").setValue(edtRoomNo->text().trimmed());
+    qryQuery.paramByName(u"AITEM_STAT_NORMAL").setValue(QStringLiteral("N"));
+    qryQuery.paramByName(u"APAY_CODE_CASH").setValue(QStringLiteral("110"));
+    rgrSummary->clearRows();
+    m_historyRow = -1;
+    TfrmDZI020::bbtSearchClick();
+    if (rgrGrid->rowCount() == 0)
+        return;
+    const QString room = edtRoomNo->text().trimmed();
+    for (int r = 0; r < rgrGrid->rowCount() && !room.isEmpty(); ++r) {
+        if (rgrGrid->cellValue(ColRoomNo, r) == room) {
+            rgrGrid->setRow(r);
+            break;
+        }
+    }
+    PageControl->setCurrentWidget(tbs_Agree_Ok);
+    rgrGridRowEnter();
+    AG_CASH_AMT->setFocus();
+}
+
+void TfrmDCI090::rgrGridRowEnter()
+{
+    TfrmDZI020::rgrGridRowEnter();
+    if (!rowValid())
+        return;
+    ClearInputs();
+    edtIndividual->setText(QStringLiteral("Y"));
+    AG_TwoTrack->setText(kDefaultId);
+    rgrSummary->clearRows();
+    m_historyRow = -1;
+    const TCashReceiptContext c = rowContext();
+    AG_CASH_AMT->setValue(OpenCashOf(c));
+    qrySummary.paramByName(u"ASALE_DATE").setValue(c.saleDate);
+    qrySummary.paramByName(u"AUPJANG_CODE").setValue(c.upjang);
+    qrySummary.paramByName(u"ARSV_NO").setValue(c.rsvNo);
+    qrySummary.paramByName(u"ABILL_NO").setValue(c.roomNo);
+    FillGridFromQuery(*rgrSummary, qrySummary);
+}
+
+void TfrmDCI090::rgrSummaryClick()
+{
+    const int r = rgrSummary->row();
+    if (r < 0 || r >= rgrSummary->rowCount() || rgrSummary->cellValue(HisAgreeYn, r) != u"Y")
+        return;
+    m_historyRow = r;
+    // the approval's own amount, kind and (masked) identification
+    AGC_CASH_AMT->setValue(rgrSummary->cellDecimal(HisAmount, r));
+    edtCIndividual->setText(rgrSummary->cellValue(HisKind, r));
+    wlbCIndividual->setText(GetCodeName(kKindHead, edtCIndividual->text()));
+    AGC_TwoTrack->setText(rgrSummary->cellValue(HisIdentification, r));
+}
+
+void TfrmDCI090::bbt_Agree_OKClick()
+{
+    if (!rowValid())
+        throw EAbort();
+    const TCashReceiptContext c = rowContext();
+    const Decimal amount = AG_CASH_AMT->value();
+    if (amount > Decimal::fromInt(OpenCashOf(c)))
+        refuse(AG_CASH_AMT, QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
+    if (amount <= Decimal::fromInt(0))
+        refuse(AG_CASH_AMT, QStringLiteral("영수증 발행 금액을 입력해주세요!"));
+    if (wlbIndividual->text().isEmpty())
+        refuse(edtIndividual, QStringLiteral("발행구분을 지정해주세요!"));
+    if (AG_TwoTrack->text().trimmed().isEmpty())
+        refuse(AG_TwoTrack, QStringLiteral("신상정보, 제휴카드를 리딩해주세요!"));
+    CheckNightAudit();
+    if (!ConfirmOperatorPassword(QStringLiteral("DCI090"), true))
+        throw EAbort();
+    const TCashIdentification id = ReadCashIdentification(AG_TwoTrack->text());
+    AG_TwoTrack->setText(id.shown);
+    AG_TwoTrack_Ora->setText(id.swiped ? id.send : QString());
+    SetApproveBusy(false);
+    const TCashOutcome outcome = ApproveAndRecordCashReceipt(m_cash, c, amount, edtIndividual->text(), id);
+    ClearInputs();
+    SetApproveBusy(true);
+    if (outcome == TCashOutcome::Refused) {
+        AG_CASH_AMT->setValue(OpenCashOf(c));
+        AG_CASH_AMT->setFocus();
+        return;
+    }
+    refresh();
+}
+
+void TfrmDCI090::bbt_Agree_CancelClick()
+{
+    if (AGC_CASH_AMT->value() <= Decimal::fromInt(0))
+        refuse(AGC_CASH_AMT, QStringLiteral("영수증 취소 발행 금액을 입력해주세요!"));
+    if (wlbCIndividual->text().isEmpty())
+        refuse(edtCIndividual, QStringLiteral("취소발행구분을 지정해주세요!"));
+    if (AGC_TwoTrack->text().trimmed().isEmpty())
+        refuse(AGC_TwoTrack, QStringLiteral("신상정보, 제휴카드를 리딩해주세요!"));
+    CheckNightAudit();
+    if (!ConfirmOperatorPassword(QStringLiteral("DCI090"), true))
+        throw EAbort();
+    const int h = m_historyRow;
+    if (!rowValid() || h < 0 || h >= rgrSummary->rowCount()) {
+        ShowErrorDialog(QStringLiteral("현금 영수증 발행 History에서 취소할 내역을 선택해 주세요!"));
+        throw EAbort();
+    }
+    const TCashReceiptContext c = rowContext();
+    TCashApprovalRecord record =
+        ReadCashApproval(c, rgrSummary->cellValue(HisSaleDate, h), rgrSummary->cellValue(HisPaySeq, h));
+    if (!record.found) {
+        ShowErrorDialog(QStringLiteral("현금 영수증 발행 History에서 취소할 내역을 선택해 주세요!"));
+        throw EAbort();
+    }
+    if (record.cancelled) {
+        ShowErrorDialog(QStringLiteral("이미 승인취소된 현금영수증입니다."));
+        throw EAbort();
+    }
+    SetCancelBusy(false);
+    const TCashOutcome outcome = CancelAndRecordCashReceipt(m_cash, c, record);
+    ClearInputs();
+    SetCancelBusy(true);
+    if (outcome == TCashOutcome::Refused) {
+        rgrSummary->setRow(h);
+        rgrSummaryClick();
+        AGC_CASH_AMT->setFocus();
+        return;
+    }
+    refresh();
+}
+
+// Cancel and search again on the same dates and room.
+void TfrmDCI090::refresh()
+{
+    const QString from = medDateFrom->value(), to = medDateTo->value(), room = edtRoomNo->text();
+    if (bbtCancel->isEnabled())
+        bbtCancelClick();
+    ClearInputs();
+    rgrSummary->clearRows();
+    m_historyRow = -1;
+    medDateFrom->setValue(from);
+    medDateTo->setValue(to);
+    edtRoomNo->setText(room);
+    bbtSearchClick();
+}
+
+void TfrmDCI090::SetApproveBusy(bool enabled)
+{
+    rgrGrid->setEnabled(enabled);
+    PageControl->setEnabled(enabled);
+    pan_Agree_Ok->setVisible(!enabled);
+    pan_Agree_Ok->raise();
+    for (QWidget *w : std::initializer_list<QWidget *>{AG_CASH_AMT, edtIndividual, AG_TwoTrack, bbt_Agree_OK})
+        w->setEnabled(enabled);
+    if (!enabled)
+        repaint();
+}
+
+void TfrmDCI090::SetCancelBusy(bool enabled)
+{
+    rgrGrid->setEnabled(enabled);
+    PageControl->setEnabled(enabled);
+    pan_Agree_Cancel->setVisible(!enabled);
+    pan_Agree_Cancel->raise();
+    bbt_Agree_Cancel->setEnabled(enabled);
+    if (!enabled)
+        repaint();
+}
+
+void TfrmDCI090::ClearInputs()
+{
+    for (TwEdit *e : {edtIndividual, edtCIndividual, AG_TwoTrack, AG_TwoTrack_Ora, AGC_TwoTrack, AGC_TwoTrack_Ora})
+        e->clear();
+    wlbIndividual->clear();
+    wlbCIndividual->clear();
+    AGC_CASH_AMT->setValue(qint64(0));
+}
+
+void TfrmDCI090::bbtIndividualClick()
+{
+    QString code = edtIndividual->text(), name;
+    if (!PickCommonCode(kKindHead, code, name))
+        return;
+    edtIndividual->setText(code);
+    wlbIndividual->setText(name);
+    AG_TwoTrack->setFocus();
+}
+
+void TfrmDCI090::edtExit(QWidget *sender)
+{
+    TfrmDZI020::edtExit(sender);
+    if (sender == edtIndividual)
+        wlbIndividual->setText(GetCodeName(kKindHead, edtIndividual->text()));
+    else if (sender == medDateFrom || sender == medDateTo)
+        (sender == medDateFrom ? wlbDateFrom : wlbDateTo)
+            ->setText(GetDayOfWeekText(static_cast<TwMaskEdit *>(sender)->value(), true));
+}
+
+bool TfrmDCI090::edtKeyDown(QWidget *sender, QKeyEvent *e)
+{
+    const bool approval = sender == AG_CASH_AMT || sender == AG_TwoTrack || sender == edtIndividual
+                          || sender == edtRoomNo;
+    const bool cancel = sender == AGC_CASH_AMT || sender == AGC_TwoTrack || sender == edtCIndividual;
+    if (!approval && !cancel)
+        return TfrmDZI020::edtKeyDown(sender, e);
+    TwNumEdit *amount = approval ? AG_CASH_AMT : AGC_CASH_AMT;
+    TwEdit *id = approval ? AG_TwoTrack : AGC_TwoTrack;
+    TwEdit *kind = approval ? edtIndividual : edtCIndividual;
+    TwLabel *kindName = approval ? wlbIndividual : wlbCIndividual;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (sender == kind)
+            kindName->setText(GetCodeName(kKindHead, kind->text()));
+        if (amount->value() > Decimal::fromInt(0) && !kindName->text().isEmpty() && !id->text().trimmed().isEmpty()) {
+            approval ? bbt_Agree_OKClick() : bbt_Agree_CancelClick();
+            return true;
+        }
+        break;
+    case Qt::Key_Up:
+        if (sender == amount) {
+            id->setFocus();
+            return true;
+        }
+        break;
+    case Qt::Key_Down:
+        if (sender == id) {
+            amount->setFocus();
+            return true;
+        }
+        break;
+    case Qt::Key_F1:
+        if (sender == edtIndividual) {
+            bbtIndividualClick();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return TfrmDZI020::edtKeyDown(sender, e);
+}
