@@ -28,15 +28,56 @@ Connection *dayCloseConnection()
     return frmZZD000 ? &frmZZD000->dbsDB : nullptr;
 }
 
-// One step of the close: its panel text and procedure; the parameters besides the
-// author's are filled by the caller.
-struct DayCloseStep
-{
-    QString text;
-    QString proc;
-};
-
 } // namespace
+
+int DayCloseStepCount(const QString &upjang)
+{
+    return upjang == QLatin1String("1002") ? 10 : 9;
+}
+
+void RunDayCloseSteps(const TDayCloseInput &input, const WriteAuthor &author,
+                      const std::function<void(const QString &)> &before, const std::function<void()> &after)
+{
+    // the sauna belongs to the family hotel
+    const bool sauna = input.upjang == QLatin1String("1002");
+    const QList<std::pair<QString, QString>> steps{
+        {QStringLiteral("ROOM SALES REPORTS 집계 중.."), QStringLiteral("PR_DEI020_02")},
+        {QStringLiteral("Room Sales Income Report 집계 중.."), QStringLiteral("PR_DEI020_03")},
+        {QStringLiteral("Room Sales Income Report - Detail 집계 중.."), QStringLiteral("PR_DEI020_04")},
+        {QStringLiteral("Sales Daily Report (Income) 집계 중.."), QStringLiteral("PR_DEI020_05")},
+        {QStringLiteral("Sales Sauna Report 집계 중.."), QStringLiteral("PR_DEI020_07")},
+        {QStringLiteral("DAILY ROOMS REPORT 집계 중.."), QStringLiteral("PR_DEI020_08")},
+        {QStringLiteral("KEY ROOMS 저장 중.."), QStringLiteral("PR_DEI020_09")},
+        {QStringLiteral("날씨정보 저장 중.."), QStringLiteral("PR_SA010MS_01")},
+        {QStringLiteral("영업회계 데이타 전송 중.."), QStringLiteral("PR_DEI020_06")},
+        {QStringLiteral("일마감작업 완료 표시 중.."), QStringLiteral("PR_DEI020_11")}};
+    for (const auto &[text, name] : steps) {
+        if (name == QLatin1String("PR_DEI020_07") && !sauna)
+            continue;
+        if (before)
+            before(text);
+        StoredProc proc(dayCloseConnection());
+        proc.setProcName(name);
+        if (name == QLatin1String("PR_SA010MS_01")) {
+            proc.paramByName(u"ASALE_DATE").setValue(input.taskDate);
+            proc.paramByName(u"AWEATHER").setValue(input.weather);
+            proc.paramByName(u"ALOW_TEMP").setValue(input.lowTemp);
+            proc.paramByName(u"AHIGH_TEMP").setValue(input.highTemp);
+            proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+        } else {
+            proc.paramByName(u"ATASK_DATE").setValue(input.taskDate);
+            if (name != QLatin1String("PR_DEI020_07"))
+                proc.paramByName(u"AUPJANG_CODE").setValue(input.upjang);
+            if (name == QLatin1String("PR_DEI020_09")) {
+                proc.paramByName(u"AKEY_RMS").setValue(input.keyRooms);
+                proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+            }
+        }
+        proc.execChecked(author);
+        if (after)
+            after();
+    }
+}
 
 TfrmDEI020::TfrmDEI020(QWidget *parent) : TfrmZZI000(parent)
 {
@@ -285,53 +326,19 @@ void TfrmDEI020::bbtSaveClick()
     FormKit::requireUsable(bbtSave);
     TaskDate = GetTaskDate();
     medTaskDate->setValue(TaskDate);
-    const bool sauna = CurUpjangCode == QLatin1String("1002");
-    const QList<DayCloseStep> steps{
-        {QStringLiteral("ROOM SALES REPORTS 집계 중.."), QStringLiteral("PR_DEI020_02")},
-        {QStringLiteral("Room Sales Income Report 집계 중.."), QStringLiteral("PR_DEI020_03")},
-        {QStringLiteral("Room Sales Income Report - Detail 집계 중.."), QStringLiteral("PR_DEI020_04")},
-        {QStringLiteral("Sales Daily Report (Income) 집계 중.."), QStringLiteral("PR_DEI020_05")},
-        {QStringLiteral("Sales Sauna Report 집계 중.."), QStringLiteral("PR_DEI020_07")},
-        {QStringLiteral("DAILY ROOMS REPORT 집계 중.."), QStringLiteral("PR_DEI020_08")},
-        {QStringLiteral("KEY ROOMS 저장 중.."), QStringLiteral("PR_DEI020_09")},
-        {QStringLiteral("날씨정보 저장 중.."), QStringLiteral("PR_SA010MS_01")},
-        {QStringLiteral("영업회계 데이타 전송 중.."), QStringLiteral("PR_DEI020_06")},
-        {QStringLiteral("일마감작업 완료 표시 중.."), QStringLiteral("PR_DEI020_11")}};
-
     SaveOptions options;
     options.owner = this;
     options.checks = [this] { return CheckBeforeDayClose(); };
     options.passwordProgram = programId();
     options.onFailure = [this] { ShowTaskMessage({}); };
-    const bool saved = RunSave(options, [&](const WriteAuthor &author) {
+    const bool saved = RunSave(options, [this](const WriteAuthor &author) {
         ShowStatusMessage(QString());
-        panTask->SetRange(sauna ? 10 : 9);
+        panTask->SetRange(DayCloseStepCount(CurUpjangCode));
         WaitCursor wait;
-        for (const DayCloseStep &step : steps) {
-            // the sauna belongs to the family hotel
-            if (step.proc == QLatin1String("PR_DEI020_07") && !sauna)
-                continue;
-            ShowTaskMessage(step.text);
-            StoredProc proc(dayCloseConnection());
-            proc.setProcName(step.proc);
-            if (step.proc == QLatin1String("PR_SA010MS_01")) {
-                proc.paramByName(u"ASALE_DATE").setValue(TaskDate);
-                proc.paramByName(u"AWEATHER").setValue(edtWeather->text());
-                proc.paramByName(u"ALOW_TEMP").setValue(nedLowTemp->valueText());
-                proc.paramByName(u"AHIGH_TEMP").setValue(nedHighTemp->valueText());
-                proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
-            } else {
-                proc.paramByName(u"ATASK_DATE").setValue(TaskDate);
-                if (step.proc != QLatin1String("PR_DEI020_07"))
-                    proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-                if (step.proc == QLatin1String("PR_DEI020_09")) {
-                    proc.paramByName(u"AKEY_RMS").setValue(nedKeyRms->valueText());
-                    proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
-                }
-            }
-            proc.execChecked(author);
-            panTask->Step();
-        }
+        RunDayCloseSteps({CurUpjangCode, TaskDate, edtWeather->text(), nedLowTemp->valueText(),
+                          nedHighTemp->valueText(), nedKeyRms->valueText()},
+                         author, [this](const QString &text) { ShowTaskMessage(text); },
+                         [this] { panTask->Step(); });
     });
     ShowTaskMessage({});
     if (!saved)

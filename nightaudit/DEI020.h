@@ -3,11 +3,32 @@
 #include "app/forms/ZZI000.h"
 #include "nightaudit/TaskPanel.h"
 
+#include <functional>
+
 class QLabel;
 class QToolButton;
 class TwEdit;
 class TwMaskEdit;
 class TwNumEdit;
+
+// What a day close of a business place sends besides its author.
+struct TDayCloseInput
+{
+    QString upjang;
+    QString taskDate;
+    QString weather;
+    QString lowTemp;
+    QString highTemp;
+    QString keyRooms;
+};
+
+// The number of steps the close of the place runs: ten for the family hotel "1002" (its
+// sauna), nine for every other.
+int DayCloseStepCount(const QString &upjang);
+// The steps of the day close in their order, inside the caller's transaction; each
+// refusal throws. `before` gets each step's panel text, `after` runs after each step.
+void RunDayCloseSteps(const TDayCloseInput &input, const WriteAuthor &author,
+                      const std::function<void(const QString &)> &before, const std::function<void()> &after);
 
 // "일마감작업": the second screen of the night audit. With the day's weather, lowest and
 // highest temperature and key rooms entered, F2 runs the day's aggregations, the

@@ -8,8 +8,11 @@
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "common/DZP900.h"
+#include "nightaudit/DEI010.h"
 #include "nightaudit/DEI020.h"
 #include "platform/Query.h"
+#include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QDate>
@@ -185,7 +188,8 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ClientIP = QStringLiteral("10.1.2.3");
         m_date = GetTaskDate();
-        smallDay(m_date);
+        if (QByteArray(QTest::currentTestFunction()) != "demoDayCloses")
+            smallDay(m_date);
     }
     void cleanup() { m_session.reset(); }
 
@@ -471,6 +475,111 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT SUM(ROOM_CNT) FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%1'")
                            .arg(date)),
                  count(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1002'")));
+    }
+
+    // The demo day of 아펜호텔 as it is seeded: the start mark, the posting and the close
+    // through their screens; the aggregates count the stays of the night and the
+    // accounting has the room charges posted.
+    void demoDayCloses()
+    {
+        auto posting = std::make_unique<TfrmDEI010>();
+        showActive(posting.get());
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtYes"), kAsk); // arrivals still to come only ask
+            expectOperatorPassword(script, kPassword);
+            press(posting.get(), Qt::Key_F10);
+            QCOMPARE(script.pending(), 0);
+            QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
+        }
+        const int inHouse = posting->rgrGrid->rowCount();
+        QVERIFY(inHouse >= 5);
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(posting.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        }
+        QPointer<TfrmDEI010> postingClosed(posting.get());
+        QTRY_VERIFY(postingClosed.isNull());
+        (void)posting.release();
+
+        auto s = openScreen();
+        fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(s.get(), Qt::Key_Return);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), kDone);
+        }
+        QPointer<TfrmDEI020> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
+        // stays of the night: in house and not leaving today
+        const int night = count(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1001'"
+                                               " AND OUT_YN IN ('N', 'Y') AND MANAGE_NO > 0"
+                                               " AND CHECKIN_DATE <= '%1' AND CHECKOUT_DATE > '%1'").arg(m_date));
+        QCOMPARE(night, inHouse);
+        QCOMPARE(count(QStringLiteral("SELECT SUM(STAY_CNT) FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                           .arg(m_date)),
+                 night);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DA030SS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                           .arg(m_date)),
+                 night);
+        const QString roomCharges = TestDb::rows(QStringLiteral(
+            "SELECT SUM(SALE_AMT) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+            " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS')").arg(m_date)).value(0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AMT FROM KE020MS WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1'"
+                                             " AND ACCT_GUBUN = '1' AND ITEM_CODE = 'D1001'").arg(m_date)),
+                 QStringList{roomCharges});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(NET_AMT + VAT_AMT) FROM DE030MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{roomCharges});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT KEY_RMS, TOTAL_RMS FROM DE071MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{QStringLiteral("60|%1").arg(night)});
+    }
+
+    // F1 in the weather field picks a code of the weather family; leaving the field shows
+    // a typed code's name, and clears it with the field.
+    void weatherPickerAndName()
+    {
+        auto s = openScreen();
+        {
+            ModalScript script;
+            script.expect(QStringLiteral("TfrmDZP900"))
+                .run([](QDialog &d) {
+                    auto &picker = static_cast<TfrmDZP900 &>(d);
+                    QCOMPARE(picker.rgrGrid->rowCount(), 6);
+                    picker.rgrGrid->setRow(3);
+                    shoot(picker, QStringLiteral("DEI020-weather-picker"));
+                })
+                .press(QStringLiteral("bbtOK"));
+            press(s.get(), Qt::Key_F1);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(s->edtWeather->text(), QStringLiteral("04"));
+        QCOMPARE(s->wlbWeather->text(), QStringLiteral("비"));
+        activate(s.get());
+        typeInto(s->edtWeather, QStringLiteral("05"));
+        press(s.get(), Qt::Key_Return);
+        QCOMPARE(s->wlbWeather->text(), QStringLiteral("눈"));
+        typeInto(s->edtWeather, QString()); // selects the code
+        press(s.get(), Qt::Key_Delete);
+        press(s.get(), Qt::Key_Return);
+        QCOMPARE(s->wlbWeather->text(), QString());
+        // the progress panel over the screen while a step runs
+        s->panTask->SetRange(9);
+        for (int i = 0; i < 4; ++i)
+            s->panTask->Step();
+        s->panTask->ShowTaskMessage(QStringLiteral("Sales Daily Report (Income) 집계 중.."));
+        shoot(*s, QStringLiteral("DEI020-progress"));
+        s->panTask->ShowTaskMessage({});
     }
 };
 
