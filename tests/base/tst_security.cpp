@@ -31,6 +31,9 @@ const QStringList kNightAuditExempt{
     "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
     // the night audit's own steps, which run under its lock
     "PR_DEI010_01", "PR_DEI010_11", "PR_DEI020_06",
+    // the night audit's own steps: the day close
+    "PR_DEI020_02", "PR_DEI020_03", "PR_DEI020_04", "PR_DEI020_05", "PR_DEI020_07", "PR_DEI020_08",
+    "PR_DEI020_09", "PR_DEI020_11", "PR_SA010MS_01",
     // administration, bound to no business date
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db

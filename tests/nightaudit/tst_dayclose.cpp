@@ -1,0 +1,587 @@
+// The night audit's day close: its checks in order, the question on a second run, the
+// day's aggregates of a small day against counts of the fixture, the family hotel's
+// extra step, a late failure rolling every step back, and two closes at once.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "common/DZP900.h"
+#include "nightaudit/DEI010.h"
+#include "nightaudit/DEI020.h"
+#include "platform/Query.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QPointer>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kInfo = QStringLiteral("TfrmDZP910");
+const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kCannot = QStringLiteral("\r\r일마감작업을 진행할 수 없습니다.");
+const QString kDone = QStringLiteral("일마감작업이 완료되었습니다.");
+
+QString shifted(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+// Runs the fixture's statements with %D the business date, %Y the day before, %T the day
+// after and %A the day after that.
+void fixture(const QString &date, const QStringList &statements)
+{
+    for (QString s : statements)
+        TestDb::write(s.replace(QStringLiteral("%D"), date)
+                          .replace(QStringLiteral("%Y"), shifted(date, -1))
+                          .replace(QStringLiteral("%T"), shifted(date, 1))
+                          .replace(QStringLiteral("%A"), shifted(date, 2)));
+}
+
+// A small day at 1001 whose room charges are posted: three rooms stay the night (a
+// general guest at 180,000 with a 20,000 minibar charge and a cash payment, a house-use
+// walk-in who arrived today, a complimentary room), one guest left today; 60710 is out of
+// order and 60709 held; of today's reservations one room did not come and one booking
+// was cancelled, and three rooms arrive tomorrow. The night is a weekend night.
+void smallDay(const QString &date)
+{
+    for (const char *t : {"DA010MS", "DA030MS", "DC020MS", "DC030MS", "DC040MS", "DA070MS", "CA010MS"})
+        TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1001'").arg(QLatin1String(t)));
+    TestDb::write(QStringLiteral("DELETE FROM DG030MS"));
+    fixture(date, {
+        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+        " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE) VALUES"
+        " ('1001', '9900600001', 1, '60201', '일반객', 'DX', '%Y', '%A', 'N', '402', 2, '1', '01', 'KR'),"
+        " ('1001', '9900600002', 1, '60202', '하우스', 'DX', '%D', '%T', 'N', '910', 1, '3', '01', 'KR'),"
+        " ('1001', '9900600003', 1, '60203', '무료객', 'DX', '%Y', '%T', 'N', '900', 2, '1', '01', 'US'),"
+        " ('1001', '9900600004', 1, '60204', '퇴실객', 'DX', '%Y', '%D', 'Y', '201', 2, '1', '01', 'KR')",
+        "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
+        " ('1001', '9900600001', 1, '%D', 200000, 180000), ('1001', '9900600002', 1, '%D', 200000, 0),"
+        " ('1001', '9900600003', 1, '%D', 200000, 0)",
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, NET_AMT,"
+        " VAT_AMT, AUTO_RAISE_YN) VALUES"
+        " ('1001', '9900600001', 1, '%D', 1, 'D1001', 180000, 163636, 16364, 'Y'),"
+        " ('1001', '9900600002', 1, '%D', 1, 'D1001', 0, 0, 0, 'Y'),"
+        " ('1001', '9900600003', 1, '%D', 1, 'D1001', 0, 0, 0, 'Y'),"
+        " ('1001', '9900600001', 1, '%D', 2, 'D3001', 20000, 18182, 1818, 'N')",
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
+        " ('1001', '9900600001', 1, '%D', 1, '110', 50000)",
+        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM2) VALUES ('DE005', 'D3001', '미니바', 'MB')"
+        " ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM2 = 'MB'",
+        "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES"
+        " ('%D', '60710', 1, '%D', '%A', '1')",
+        "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
+        " ('1001', '%Y', 1, '60709', '%Y', '%A')",
+        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE, CANCEL_YN,"
+        " ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
+        " ('9900600010', '1001', '미도착', '%D', '%T', 'R', 'N', 'DX', '01', 2, 1),"
+        " ('9900600011', '1001', '취소', '%D', '%T', 'C', 'Y', 'DX', '01', 1, 0),"
+        " ('9900600012', '1001', '내일', '%T', '%A', 'R', 'N', 'TW', '01', 3, 0)",
+        "INSERT INTO CX011MS (UPJANG_CODE, USE_DATE, HOTEL_SEASON_CODE, WEEK_CODE) VALUES ('1001', '%D', 'S2', '2')"
+        " ON CONFLICT (UPJANG_CODE, USE_DATE) DO UPDATE SET WEEK_CODE = '2'",
+        "DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'",
+        "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1001', 'Y', 'Y')"});
+}
+
+QStringList flags(const QString &place, const QString &date)
+{
+    return TestDb::rows(QStringLiteral("SELECT NVL(NA_START, '-'), NVL(NA_1_SW, '-'), NVL(NA_2_SW, '-'),"
+                                       " NVL(NA_END, '-') FROM DE010MS WHERE UPJANG_CODE = '%1' AND TASK_DATE = '%2'")
+                            .arg(place, date));
+}
+
+// Everything the close writes for (date, place), row by row, without the audit columns.
+QStringList closeRows(const QString &place, const QString &date)
+{
+    QStringList all;
+    const QString key = QStringLiteral(" WHERE UPJANG_CODE = '%1' AND TASK_DATE = '%2'").arg(place, date);
+    for (const QString &t : {QStringLiteral("DE020MS"), QStringLiteral("DE030MS"), QStringLiteral("DA030SS"),
+                             QStringLiteral("DE040MS"), QStringLiteral("DE041MS"), QStringLiteral("DE050MS"),
+                             QStringLiteral("DE051MS"), QStringLiteral("DE070MS"), QStringLiteral("DE071MS")}) {
+        const QStringList cols = TestDb::rows(QStringLiteral(
+            "SELECT column_name FROM information_schema.columns WHERE table_name = '%1'"
+            " AND column_name NOT IN ('i_emp_no', 'i_ip', 'i_date', 'u_emp_no', 'u_ip', 'u_date')"
+            " ORDER BY ordinal_position").arg(t.toLower()));
+        for (const QString &row : TestDb::rows(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY 1, 2, 3, 4, 5")
+                                                   .arg(cols.join(u','), t, key)))
+            all << t + u':' + row;
+    }
+    for (const QString &row : TestDb::rows(QStringLiteral("SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, LINE_CNT, AMT"
+                                                          " FROM KE020MS WHERE UPJANG_CODE = '%1' AND SALE_DATE = '%2'"
+                                                          " ORDER BY 1, 2, 3").arg(place, date)))
+        all << QStringLiteral("KE020MS:") + row;
+    return all;
+}
+
+int count(const QString &sql)
+{
+    return TestDb::rows(sql).value(0).toInt();
+}
+
+} // namespace
+
+class TestDayClose : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    QString m_date;
+
+    std::unique_ptr<TfrmDEI020> openScreen()
+    {
+        auto s = std::make_unique<TfrmDEI020>();
+        showActive(s.get());
+        return s;
+    }
+    // Weather, temperatures and key rooms typed in, each taken with Enter; the Enter in
+    // the key rooms runs the close.
+    void fillIn(TfrmDEI020 &s, const QString &weather, const QString &low, const QString &high,
+                const QString &keyRooms)
+    {
+        typeInto(s.edtWeather, weather);
+        press(&s, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.nedLowTemp);
+        typeInto(s.nedLowTemp, low);
+        press(&s, Qt::Key_Return);
+        typeInto(s.nedHighTemp, high);
+        press(&s, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.nedKeyRms);
+        typeInto(s.nedKeyRms, keyRooms);
+    }
+    // A close through the screen that ends with its completion message; the screen
+    // closes itself.
+    void closeDay(std::unique_ptr<TfrmDEI020> s, bool askedAgain = false)
+    {
+        ModalScript script;
+        if (askedAgain)
+            script.answer(QStringLiteral("bbtYes"), kAsk);
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), kDone);
+        QPointer<TfrmDEI020> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ClientIP = QStringLiteral("10.1.2.3");
+        m_date = GetTaskDate();
+        if (QByteArray(QTest::currentTestFunction()) != "demoDayCloses")
+            smallDay(m_date);
+    }
+    void cleanup() { m_session.reset(); }
+
+    // The whole close: Enter walks weather, temperatures and key rooms and runs it; the
+    // aggregates hold what the fixture counts, the weather and key rooms are kept, the
+    // accounting has the day's sales and payments and the day is marked closed.
+    void closesTheDay()
+    {
+        auto s = openScreen();
+        QCOMPARE(s->medTaskDate->value(), m_date);
+        QCOMPARE(QApplication::focusWidget(), s->edtWeather);
+        fillIn(*s, QStringLiteral("01"), QStringLiteral("-3"), QStringLiteral("7"), QStringLiteral("57"));
+        QCOMPARE(s->wlbWeather->text(), QStringLiteral("맑음"));
+        shoot(*s, QStringLiteral("DEI020-filled"));
+        QProgressBar *progress = s->panTask->pgbTask;
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(s.get(), Qt::Key_Return);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), kDone);
+            QVERIFY(!script.dialogs().contains(kError));
+            QCOMPARE(progress->maximum(), 9);
+            QCOMPARE(progress->value(), 9);
+        }
+        QPointer<TfrmDEI020> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
+        const int rooms = count(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001'"));
+        QVERIFY(rooms > 10);
+        // rooms, out of order, held, vacant, stays, in, out, walk-in, H/U, COMP, no-show,
+        // cancelled, tomorrow's stays, arrivals and departures
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT SUM(ROOM_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT), SUM(EMPTY_CNT), SUM(STAY_CNT),"
+                     " SUM(CHECKIN_CNT), SUM(CHECKOUT_CNT), SUM(WALKIN_CNT), SUM(HOUSEUSE_CNT), SUM(COMP_CNT),"
+                     " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(EXPECTED_SO), SUM(EXPECTED_CI), SUM(EXPECTED_CO)"
+                     " FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{QStringLiteral("%1|1|1|%2|3|1|1|1|1|1|1|1|4|3|2").arg(rooms).arg(rooms - 5)});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ROOM_CNT FROM DE020MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1' AND ROOM_TYPE = 'DX' AND EXCLUSIVE_CODE = '01'")
+                                  .arg(m_date)),
+                 TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001'"
+                                             " AND ROOM_TYPE = 'DX' AND EXCLUSIVE_CODE = '01'")));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUEST_TYPE, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT,"
+                                             " VAT_AMT FROM DE030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                                             " ORDER BY GUEST_TYPE").arg(m_date)),
+                 (QStringList{"402|KR|1|2|200000|163636|16364", "900|US|1|2|200000|0|0",
+                              "910|KR|1|1|200000|0|0"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO, ROOM_NO, DONG_GUBUN FROM DA030SS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1' ORDER BY RSV_NO").arg(m_date)),
+                 (QStringList{"9900600001|60201|60", "9900600002|60202|60", "9900600003|60203|60"}));
+        // income without house use, on the weekend of the rate calendar
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN, WEEK_GUBUN, ROOMS, RACK_RATE, NET_AMT FROM DE040MS"
+                                             " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1' ORDER BY GUBUN")
+                                  .arg(m_date)),
+                 (QStringList{"30|2|1|200000|163636", "90|2|1|200000|0"}));
+        QCOMPARE(count(QStringLiteral("SELECT SUM(ROOMS) FROM DE041MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                           .arg(m_date)),
+                 3);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN_NAME FROM DE041MH WHERE UPJANG_CODE = '1001'"
+                                             " AND GUBUN_LEVEL = '2' AND GUBUN_CODE = '910'")),
+                 QStringList{"H/U"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT MENU_CODE, REPORT_GUBUN, GUESTS, SALE_AMT, NET_AMT FROM DE050MS"
+                                             " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1' ORDER BY MENU_CODE")
+                                  .arg(m_date)),
+                 (QStringList{"D1001| |3|180000|163636", "D3001|MB|1|20000|18182"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT DIVISION, KEY_RMS, TOTAL_RMS, HU_RMS, COMP_RMS, GUESTS, NET_AMT"
+                                             " FROM DE071MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                                  .arg(m_date)),
+                 QStringList{"99|57|3|1|1|5|163636"});
+        QCOMPARE(count(QStringLiteral("SELECT SUM(TOTAL_RMS) FROM DE070MS WHERE UPJANG_CODE = '1001'"
+                                      " AND TASK_DATE = '%1'").arg(m_date)),
+                 3);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT WEATHER, LOW_TEMP, HIGH_TEMP, U_EMP_NO FROM SA010MS"
+                                             " WHERE SALE_DATE = '%1'").arg(m_date)),
+                 QStringList{"01|-3|7|90001"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT FROM KE020MS"
+                                             " WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1' ORDER BY 1, 3")
+                                  .arg(m_date)),
+                 (QStringList{"1| |D1001|180000", "1| |D3001|20000", "2|" + TestDb::rows(QStringLiteral(
+                     "SELECT RAISE_GUBUN FROM DC030MS WHERE RSV_NO = '9900600001'")).value(0) + "|110|50000"}));
+
+        // the next opening shows the weather of the day, not the key rooms
+        auto again = openScreen();
+        QCOMPARE(again->edtWeather->text(), QStringLiteral("01"));
+        QCOMPARE(again->wlbWeather->text(), QStringLiteral("맑음"));
+        QVERIFY(again->nedLowTemp->value() == Decimal::fromInt(-3));
+        QVERIFY(again->nedKeyRms->value().isZero());
+    }
+
+    // Each check refuses in its order with its text, and nothing is written.
+    void checksRefuse_data()
+    {
+        QTest::addColumn<QString>("weather");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no weather") << "" << "" << "날씨코드을(를) 입력하여 주십시요.";
+        // the unknown code is refused even on a day the accounting closed
+        QTest::newRow("unknown weather") << "ZZ" << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ('%D', 'Y')"
+                                         << "날씨코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("accounting closed")
+            << "01" << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ('%D', 'Y')"
+            << "영업회계 마감이 완료되었습니다." + kCannot;
+        QTest::newRow("not started") << "01" << "DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'"
+                                     << "마감작업 시작표시가 확정되지 않았습니다." + kCannot;
+        QTest::newRow("not posted")
+            << "01" << "UPDATE DE010MS SET NA_1_SW = NULL WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'"
+            << "객실료 발생작업이 완료되지 않았습니다.." + kCannot;
+        QTest::newRow("date moved on")
+            << "01" << "UPDATE DE010MS SET NA_2_SW = 'Y', NA_END = 'Y' WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'"
+            << "호텔마감이 완료되었습니다." + kCannot;
+    }
+    void checksRefuse()
+    {
+        QFETCH(QString, weather);
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        if (!setup.isEmpty())
+            fixture(m_date, {setup});
+        const QStringList before = flags(QStringLiteral("1001"), m_date);
+        auto s = openScreen();
+        typeInto(s->edtWeather, weather);
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), before);
+        QCOMPARE(closeRows(QStringLiteral("1001"), m_date), QStringList());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SA010MS WHERE SALE_DATE = '%1'").arg(m_date)), 0);
+        if (message.startsWith(QStringLiteral("날씨코드")))
+            QCOMPARE(s->focusWidget(), s->edtWeather);
+    }
+
+    // A closed day asks before it runs again; run again it replaces its rows with the
+    // same ones, and No leaves everything as it was even when the day has changed since.
+    void secondRunReplaces()
+    {
+        auto s = openScreen();
+        typeInto(s->edtWeather, QStringLiteral("03"));
+        closeDay(std::move(s));
+        const QStringList once = closeRows(QStringLiteral("1001"), m_date);
+        QVERIFY(once.size() > 15);
+
+        s = openScreen();
+        closeDay(std::move(s), true);
+        QCOMPARE(closeRows(QStringLiteral("1001"), m_date), once);
+
+        fixture(m_date, {"INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                         " VALUES ('1001', '9900600003', 1, '%D', 2, 'D3001', 7000)"});
+        s = openScreen();
+        ModalScript script;
+        script.answer(QStringLiteral("bbtNo"), kAsk);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{"일마감작업이 완료되었습니다\r\r일마감작업을 다시 진행하시겠습니까?."});
+        QCOMPARE(closeRows(QStringLiteral("1001"), m_date), once);
+        QVERIFY(s->isVisible());
+    }
+
+    // A failure at a late step (the weather, after every aggregate is written) takes the
+    // whole close back and says why.
+    void lateFailureRollsBack()
+    {
+        auto s = openScreen();
+        typeInto(s->edtWeather, QStringLiteral("06"));
+        ModalScript script;
+        // the code goes away between the checks and the close
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .run([](QDialog &) { TestDb::write(QStringLiteral("DELETE FROM ZX010MS WHERE HEAD = 'E0029' AND DETAIL = '06'")); })
+            .type(QStringLiteral("edtPassWord"), kPassword)
+            .press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r날씨코드이(가) 잘못 입력되었습니다."));
+        QCOMPARE(s->panTask->pgbTask->value(), 6); // steps 1-4, 6 and 7 of nine
+        QVERIFY(!s->panTask->isVisible());
+        QVERIFY(s->isVisible());
+        QCOMPARE(closeRows(QStringLiteral("1001"), m_date), QStringList());
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|-|-"});
+    }
+
+    // Two workstations closing one place at once: the second waits for the first's lock,
+    // then runs again over what the first committed; the rows are those of one run.
+    void twoClosesAtOnce()
+    {
+        const QStringList steps{
+            "SELECT AERROR_MSG FROM PR_DEI020_02($1, '1001', '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_03($1, '1001', '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_04($1, '1001', '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_05($1, '1001', '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_08($1, '1001', '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_09($1, '1001', '12', '1', '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, '90001', '1')",
+            "SELECT AERROR_MSG FROM PR_DEI020_11('1001', $1, '90001', '1')"};
+        auto run = [&](Connection &c, int from) {
+            for (int i = from; i < steps.size(); ++i) {
+                DataSet ds;
+                c.exec(steps[i], {m_date}, &ds);
+                QCOMPARE(ds.field(0).asString(), QString());
+            }
+        };
+        Connection a, b;
+        a.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        b.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        a.open();
+        b.open();
+        a.exec(QStringLiteral("BEGIN"));
+        run(a, 0);
+        b.exec(QStringLiteral("SET statement_timeout = '300ms'"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, b.exec(steps[0], {m_date})); // waits for the first
+        b.exec(QStringLiteral("SET statement_timeout = 0"));
+        a.exec(QStringLiteral("COMMIT"));
+        const QStringList once = closeRows(QStringLiteral("1001"), m_date);
+        QVERIFY(once.size() > 15);
+        b.exec(QStringLiteral("BEGIN"));
+        run(b, 0);
+        b.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(closeRows(QStringLiteral("1001"), m_date), once);
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
+    }
+
+    // A step called for a date that is no longer the place's business date is refused on
+    // the server too.
+    void stepsCheckTheDate()
+    {
+        Connection c;
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        DataSet ds;
+        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_02($1, '1001', '90001', '1')"),
+               {shifted(m_date, -1)}, &ds);
+        QCOMPARE(ds.field(0).asString(), QStringLiteral("영업일자가 변경되었습니다. 다시 조회하십시요."));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DE020MS WHERE TASK_DATE = '%1'").arg(shifted(m_date, -1))),
+                 0);
+    }
+
+    // The family hotel runs the sauna step as well, with the date alone: ten steps, and
+    // the sauna's POS sales of the day in DE060MS.
+    void familyHotelRunsTenSteps()
+    {
+        m_session.reset();
+        m_session = std::make_unique<TestSession>(
+            TestSession::Place{QStringLiteral("1002"), QStringLiteral("00"), true});
+        ClientIP = QStringLiteral("10.1.2.3");
+        const QString date = GetTaskDate();
+        fixture(date, {
+            "DELETE FROM DE010MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%D'",
+            "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1002', 'Y', 'Y')",
+            "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
+            " UNIT_AMT, MENU_NAME, TYPE_CODE_1) VALUES ('1002', 'S0001', '10', '20', '01', '0', '0', 11000,"
+            " '사우나 대인', '11'), ('1002', 'S0002', '10', '20', '02', '0', '0', 5500, '사우나 소인', '11')",
+            "INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, MENU_CODE, MENU_ITEM1,"
+            " MENU_ITEM2, MENU_ITEM3, UNIT_AMT, SALE_QTY, SALE_AMT) VALUES"
+            " ('%D', '1002', '01', '0000000001', 1, 'S0001', '10', '20', '01', 11000, 3, 33000),"
+            " ('%D', '1002', '01', '0000000002', 1, 'S0001', '10', '20', '01', 11000, 1, 11000),"
+            " ('%D', '1002', '01', '0000000002', 2, 'S0002', '10', '20', '02', 5500, 2, 11000)"});
+        auto s = openScreen();
+        typeInto(s->edtWeather, QStringLiteral("02"));
+        QProgressBar *progress = s->panTask->pgbTask;
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), kDone);
+            QVERIFY(!script.dialogs().contains(kError));
+            QCOMPARE(progress->maximum(), 10);
+            QCOMPARE(progress->value(), 10);
+        }
+        QPointer<TfrmDEI020> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT FROM DE060MS"
+                                             " WHERE TASK_DATE = '%1' ORDER BY DAESO_CODE").arg(date)),
+                 (QStringList{"10|20|01|4|40000", "10|20|02|2|10000"}));
+        QCOMPARE(flags(QStringLiteral("1002"), date), QStringList{"Y|Y|Y|-"});
+        QCOMPARE(count(QStringLiteral("SELECT SUM(ROOM_CNT) FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%1'")
+                           .arg(date)),
+                 count(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1002'")));
+    }
+
+    // The demo day of 아펜호텔 as it is seeded: the start mark, the posting and the close
+    // through their screens; the aggregates count the stays of the night and the
+    // accounting has the room charges posted.
+    void demoDayCloses()
+    {
+        auto posting = std::make_unique<TfrmDEI010>();
+        showActive(posting.get());
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtYes"), kAsk); // arrivals still to come only ask
+            expectOperatorPassword(script, kPassword);
+            press(posting.get(), Qt::Key_F10);
+            QCOMPARE(script.pending(), 0);
+            QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
+        }
+        const int inHouse = posting->rgrGrid->rowCount();
+        QVERIFY(inHouse >= 5);
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(posting.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        }
+        QPointer<TfrmDEI010> postingClosed(posting.get());
+        QTRY_VERIFY(postingClosed.isNull());
+        (void)posting.release();
+
+        auto s = openScreen();
+        fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(s.get(), Qt::Key_Return);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), kDone);
+        }
+        QPointer<TfrmDEI020> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
+        // stays of the night: in house and not leaving today
+        const int night = count(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1001'"
+                                               " AND OUT_YN IN ('N', 'Y') AND MANAGE_NO > 0"
+                                               " AND CHECKIN_DATE <= '%1' AND CHECKOUT_DATE > '%1'").arg(m_date));
+        QCOMPARE(night, inHouse);
+        QCOMPARE(count(QStringLiteral("SELECT SUM(STAY_CNT) FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                           .arg(m_date)),
+                 night);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DA030SS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                           .arg(m_date)),
+                 night);
+        const QString roomCharges = TestDb::rows(QStringLiteral(
+            "SELECT SUM(SALE_AMT) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+            " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS')").arg(m_date)).value(0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AMT FROM KE020MS WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1'"
+                                             " AND ACCT_GUBUN = '1' AND ITEM_CODE = 'D1001'").arg(m_date)),
+                 QStringList{roomCharges});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(NET_AMT + VAT_AMT) FROM DE030MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{roomCharges});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT KEY_RMS, TOTAL_RMS FROM DE071MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{QStringLiteral("60|%1").arg(night)});
+    }
+
+    // F1 in the weather field picks a code of the weather family; leaving the field shows
+    // a typed code's name, and clears it with the field.
+    void weatherPickerAndName()
+    {
+        auto s = openScreen();
+        {
+            ModalScript script;
+            script.expect(QStringLiteral("TfrmDZP900"))
+                .run([](QDialog &d) {
+                    auto &picker = static_cast<TfrmDZP900 &>(d);
+                    QCOMPARE(picker.rgrGrid->rowCount(), 6);
+                    picker.rgrGrid->setRow(3);
+                    shoot(picker, QStringLiteral("DEI020-weather-picker"));
+                })
+                .press(QStringLiteral("bbtOK"));
+            press(s.get(), Qt::Key_F1);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(s->edtWeather->text(), QStringLiteral("04"));
+        QCOMPARE(s->wlbWeather->text(), QStringLiteral("비"));
+        activate(s.get());
+        typeInto(s->edtWeather, QStringLiteral("05"));
+        press(s.get(), Qt::Key_Return);
+        QCOMPARE(s->wlbWeather->text(), QStringLiteral("눈"));
+        typeInto(s->edtWeather, QString()); // selects the code
+        press(s.get(), Qt::Key_Delete);
+        press(s.get(), Qt::Key_Return);
+        QCOMPARE(s->wlbWeather->text(), QString());
+        // the progress panel over the screen while a step runs
+        s->panTask->SetRange(9);
+        for (int i = 0; i < 4; ++i)
+            s->panTask->Step();
+        s->panTask->ShowTaskMessage(QStringLiteral("Sales Daily Report (Income) 집계 중.."));
+        shoot(*s, QStringLiteral("DEI020-progress"));
+        s->panTask->ShowTaskMessage({});
+    }
+};
+
+QTEST_MAIN(TestDayClose)
+#include "tst_dayclose.moc"
