@@ -1,10 +1,14 @@
 #include "NightAudit.h"
 
 #include "DEI010.h"
+#include "DEI030.h"
+#include "DEI110.h"
 
 #include "app/base/ScreenRegistry.h"
 
 void registerNightAuditScreens(ScreenRegistry &registry)
 {
     registry.add(QStringLiteral("DEI010"), [] { return new TfrmDEI010; });
+    registry.add(QStringLiteral("DEI030"), [] { return new TfrmDEI030; });
+    registry.add(QStringLiteral("DEI110"), [] { return new TfrmDEI110; });
 }

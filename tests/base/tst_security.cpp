@@ -29,6 +29,7 @@ const QStringList kNightAuditExempt{
     "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
     // the night audit's own steps, which run under its lock
     "PR_DEI010_01", "PR_DEI010_11", "PR_DEI020_06",
+    "PR_DEI020_01", "PR_DEI030_01", "PR_DEI030_02", "PR_DEI030_03", "PR_DEI030_11",
     // administration, bound to no business date
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db
