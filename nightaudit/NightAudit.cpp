@@ -2,6 +2,8 @@
 
 #include "DEI010.h"
 #include "DEI020.h"
+#include "DEI030.h"
+#include "DEI110.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -9,4 +11,6 @@ void registerNightAuditScreens(ScreenRegistry &registry)
 {
     registry.add(QStringLiteral("DEI010"), [] { return new TfrmDEI010; });
     registry.add(QStringLiteral("DEI020"), [] { return new TfrmDEI020; });
+    registry.add(QStringLiteral("DEI030"), [] { return new TfrmDEI030; });
+    registry.add(QStringLiteral("DEI110"), [] { return new TfrmDEI110; });
 }

@@ -217,3 +217,20 @@ CREATE TABLE IF NOT EXISTS SA010MS (
     HIGH_TEMP NUMERIC(5, 1),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
+
+-- The rated calls (DF020MS) the date change has charged to a guest's folio: one row per
+-- call, naming its charge line, so that no call is charged twice.
+CREATE TABLE IF NOT EXISTS DF021MS (
+    UPJANG_CODE        VARCHAR(4)  NOT NULL,       -- the telephone site, as in DF020MS
+    STARTDATE          VARCHAR(8)  NOT NULL,
+    CALLER             VARCHAR(10) NOT NULL,
+    STARTTIME          VARCHAR(6)  NOT NULL,
+    CALLNO             VARCHAR(30) NOT NULL,
+    CHARGE_UPJANG_CODE VARCHAR(4)  NOT NULL,       -- the charge line DC020MS
+    RSV_NO             VARCHAR(10) NOT NULL,
+    MANAGE_NO          NUMERIC(3)  NOT NULL,
+    TASK_DATE          VARCHAR(8)  NOT NULL,
+    SEQ_NO             NUMERIC(5)  NOT NULL,
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO)
+);

@@ -34,6 +34,7 @@ const QStringList kNightAuditExempt{
     // the night audit's own steps: the day close
     "PR_DEI020_02", "PR_DEI020_03", "PR_DEI020_04", "PR_DEI020_05", "PR_DEI020_07", "PR_DEI020_08",
     "PR_DEI020_09", "PR_DEI020_11", "PR_SA010MS_01",
+    "PR_DEI020_01", "PR_DEI030_01", "PR_DEI030_02", "PR_DEI030_03", "PR_DEI030_11",
     // administration, bound to no business date
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db

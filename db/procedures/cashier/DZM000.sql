@@ -10,6 +10,9 @@
 -- stay that lasts to the end of the caller's transaction, and handed back in ASEQ_NO.
 -- A client key already used by a stored call writes nothing and answers AALREADY_YN 'Y':
 -- the earlier call's payment, and the records stored with it, stand.
+-- Lines are dated on the business date, with one exception: the payment adjustment
+-- (DEI110) changes the payment means of a settlement payment of a closed date on that
+-- date, by a reversal of the line and a new line of the same amount (FN_DZM000_ADJUST).
 CREATE OR REPLACE FUNCTION PR_DZM000_01(
     AUPJANG_CODE       TEXT,
     ARSV_NO            TEXT,
@@ -46,6 +49,7 @@ DECLARE
     V_SEQ    NUMERIC;
     V_AMT    NUMERIC;
     V_TASK   TEXT;
+    V_ADJUST BOOLEAN := FALSE;
     L        RECORD;
 BEGIN
     AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
@@ -66,8 +70,11 @@ BEGIN
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
     IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
-        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
-        RETURN;
+        AERROR_MSG := FN_DZM000_ADJUST(AUPJANG_CODE, ATASK_DATE, V_TASK, AU_EMP_NO);
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
+        V_ADJUST := TRUE;
     END IF;
     IF APAY_CODE IS NULL OR APAY_CODE !~ '^[0-9]{3}$' THEN
         AERROR_MSG := '입금구분이 올바르지 않습니다.';
@@ -90,8 +97,13 @@ BEGIN
             AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
             RETURN;
         END IF;
-        IF L.TASK_DATE <> V_TASK THEN
+        IF L.TASK_DATE <> ATASK_DATE THEN
             AERROR_MSG := '전일자에 입금된 항목은 입금삭제가 불가능합니다.';
+            RETURN;
+        END IF;
+        IF V_ADJUST AND (L.RAISE_GUBUN <> '30' OR L.PAY_CODE NOT IN ('110', '150', '170', '310', '320')
+                         OR L.UPJANG_CODE <> AUPJANG_CODE OR L.RSV_NO <> ARSV_NO OR L.MANAGE_NO <> V_MANAGE) THEN
+            AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
             RETURN;
         END IF;
         UPDATE DC030MS SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
@@ -122,6 +134,23 @@ BEGIN
         AERROR_MSG := '발생구분이 올바르지 않습니다.';
         RETURN;
     END IF;
+    IF V_ADJUST THEN
+        -- the new line of an adjustment: a settlement payment by an adjustable means, the
+        -- counterpart of a reversal of the same amount made in this transaction and not
+        -- matched yet, so an adjustment never changes what the guest has paid
+        IF ARAISE_GUBUN <> '30' OR APAY_CODE NOT IN ('110', '150', '170', '310', '320')
+           OR (SELECT COUNT(*) FROM DC030MS
+                WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                  AND TASK_DATE = ATASK_DATE AND ITEM_STAT = 'D' AND PAY_AMT = -V_AMT
+                  AND xmin = pg_current_xact_id()::xid)
+              <= (SELECT COUNT(*) FROM DC030MS
+                   WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                     AND TASK_DATE = ATASK_DATE AND ITEM_STAT = 'N' AND PAY_AMT = V_AMT
+                     AND xmin = pg_current_xact_id()::xid) THEN
+            AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
+            RETURN;
+        END IF;
+    END IF;
     -- the line is its own: its counter and first keys are its own key, whatever was sent
     INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
                          SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
@@ -129,6 +158,33 @@ BEGIN
             COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0), AREFERENCE, AREMARKS, ADONG_GUBUN, NVL(AITEM_STAT, 'N'),
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     ASEQ_NO := CAST(V_SEQ AS TEXT);
+END;
+$$;
+
+-- Whether a payment line of the closed date ATASK_DATE may be written now (the business
+-- date being ACURRENT_DATE): only by the payment adjustment, whose operator holds its
+-- program, for a date before the business date whose night audit has ended and from
+-- which on no date is closed in accounting (its transfer is sent again). The refusal,
+-- or NULL.
+CREATE OR REPLACE FUNCTION FN_DZM000_ADJUST(AUPJANG_CODE TEXT, ATASK_DATE TEXT, ACURRENT_DATE TEXT, AU_EMP_NO TEXT)
+RETURNS TEXT LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF ATASK_DATE IS NULL OR ACURRENT_DATE IS NULL OR ATASK_DATE >= ACURRENT_DATE
+       OR NOT EXISTS (SELECT 1 FROM ZX020MS WHERE CALN_DATE = ATASK_DATE) THEN
+        RETURN '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
+    END IF;
+    IF NOT FN_ZA050MS_HOLDS(AU_EMP_NO, 'DEI110') THEN
+        RETURN '입금조정 권한이 없습니다.';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DE010MS WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE
+                                           AND NA_END = 'Y') THEN
+        RETURN '해당일자의 마감이 완료되지 않았습니다.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM KE010MS WHERE SALE_DATE >= ATASK_DATE AND SALE_DATE < ACURRENT_DATE
+                                       AND CLOSE_YN = 'Y') THEN
+        RETURN '영업회계 마감이 완료된 일자가 존재합니다.';
+    END IF;
+    RETURN NULL;
 END;
 $$;
 

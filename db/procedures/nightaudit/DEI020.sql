@@ -443,3 +443,29 @@ BEGIN
      WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE;
 END;
 $$;
+
+-- The operating room count of the date change ("운영 객실수 집계"): the room-inventory
+-- forecast CX020MS of the place rebuilt from the closed date ATASK_DATE over the window
+-- the recount offers on the next date (to ninety days after it), with the recount's own
+-- three set-based steps, so the forecast starts the new day fresh. A step of the audit
+-- under its lock: the place's row is taken and the date change's flags checked first.
+CREATE OR REPLACE FUNCTION PR_DEI020_01(
+    AUPJANG_CODE   TEXT,
+    ATASK_DATE     TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_TO TEXT;
+BEGIN
+    AERROR_MSG := FN_DEI030_CHECK(AUPJANG_CODE, ATASK_DATE, ATASK_DATE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    V_TO := TO_CHAR(TO_DATE(ATASK_DATE, 'YYYYMMDD') + 91, 'YYYYMMDD');
+    PERFORM FN_CXI021_02(AUPJANG_CODE, ATASK_DATE, V_TO);
+    PERFORM FN_DBH030_01(AUPJANG_CODE, ATASK_DATE, V_TO, AU_EMP_NO, AU_IP);
+    PERFORM FN_DBH030_02(AUPJANG_CODE, ATASK_DATE, V_TO, AU_EMP_NO, AU_IP);
+END;
+$$;

@@ -1,0 +1,440 @@
+// Payment adjustment: the settlement payments of a closed date, the close checks, the
+// rule of the rows, the popup's checks, the reversal and the new line written together,
+// the accounting transfer sent again, and the program's right on the workstation and on
+// the server.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "nightaudit/DEH110.h"
+#include "nightaudit/DEI110.h"
+#include "platform/Query.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kNightAuditor = QStringLiteral("night04"); // 90004 최민호, night audit level
+const QString kFrontDesk = QStringLiteral("front02");    // 90002 이수진, without the adjustment
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kInfo = QStringLiteral("TfrmDZP910");
+
+QString shifted(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+// 조정객 left 아펜호텔 yesterday and paid 50,000 cash and 30,000 by card; 재실객 is in house
+// and paid 20,000 cash yesterday, besides a deposit of 40,000. Nothing else was paid at
+// 1001 yesterday.
+void paidYesterday(const QString &today)
+{
+    const QString y = shifted(today, -1);
+    TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1"), {y});
+    TestDb::write(QStringLiteral(
+                      "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
+                      " ('1001', '9900600001', 1, '60605', '조정객', 'DX', $1, $2, 'Y', '01', 2),"
+                      " ('1001', '9900600002', 1, '60606', '재실객', 'DX', $3, $4, 'N', '01', 1)"),
+                  {shifted(today, -3), y, shifted(today, -2), shifted(today, 1)});
+    TestDb::write(QStringLiteral(
+                      "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+                      " PAY_AMT, SEQ_NO1, REFERENCE, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
+                      " ('1001', '9900600001', 1, $1, 1, '30', '110', 50000, 0, NULL, '60', 'N', '90002'),"
+                      " ('1001', '9900600001', 1, $1, 2, '30', '120', 30000, 0, '4518-****-****-1234', '60', 'N',"
+                      " '90002'),"
+                      " ('1001', '9900600002', 1, $1, 1, '30', '110', 20000, 0, NULL, '60', 'N', '90002'),"
+                      " ('1001', '9900600002', 1, $1, 2, '21', '110', 40000, 0, NULL, '60', 'N', '90002')"),
+                  {y});
+}
+
+QStringList lines(const QString &rsvNo)
+{
+    return TestDb::rows(QStringLiteral("SELECT SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, ITEM_STAT, NVL(REFERENCE, '-'),"
+                                       " SEQ_NO1, NVL(REMARKS, '-'), FIRST_SEQ_NO, U_EMP_NO FROM DC030MS"
+                                       " WHERE UPJANG_CODE = '1001' AND RSV_NO = '%1' ORDER BY TASK_DATE, SEQ_NO")
+                            .arg(rsvNo));
+}
+
+QStringList sent(const QString &date)
+{
+    return TestDb::rows(QStringLiteral("SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT FROM KE020MS"
+                                       " WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1' AND ACCT_GUBUN = '2'"
+                                       " ORDER BY RAISE_GUBUN, ITEM_CODE")
+                            .arg(date));
+}
+
+void setMemo(QDialog &d, const QString &name, const QString &text)
+{
+    d.findChild<QPlainTextEdit *>(name)->setPlainText(text);
+}
+
+// The popup filled as a clerk does: the new pay code (Enter leaves it), the member
+// number, the reason and the note.
+void fillPopup(QDialog &d, const QString &payCode, const QString &member, const QString &reason,
+               const QString &note)
+{
+    auto *code = d.findChild<TwEdit *>(QStringLiteral("edtPayCode"));
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, payCode);
+    QTest::keyClick(code, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (!member.isEmpty()) {
+        auto *edit = d.findChild<TwEdit *>(QStringLiteral("edtMemberNo"));
+        QVERIFY(edit->isEnabled());
+        edit->setFocus();
+        QTest::keyClicks(edit, member);
+    }
+    setMemo(d, QStringLiteral("mmoDeleteRemarks"), reason);
+    setMemo(d, QStringLiteral("mmoRemarks"), note);
+}
+
+} // namespace
+
+class TestPayAdjust : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    QString m_today;
+    QString m_yesterday;
+
+    std::unique_ptr<TfrmDEI110> openScreen()
+    {
+        auto s = std::make_unique<TfrmDEI110>();
+        showActive(s.get());
+        return s;
+    }
+    // F3 on the screen's own criteria: yesterday at the workstation's business place.
+    void search(TfrmDEI110 &s)
+    {
+        QCOMPARE(s.medTaskDate->value(), m_yesterday);
+        QCOMPARE(s.edtUpjangCode->text(), QStringLiteral("1001"));
+        press(&s, Qt::Key_F3);
+    }
+    QString callAsClient(const QString &sql, const std::vector<QString> &params)
+    {
+        Connection c;
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        DataSet ds;
+        c.exec(sql, params, &ds);
+        return ds.field(0).asString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        ClientIP = QStringLiteral("10.1.2.3");
+        m_today = GetTaskDate();
+        m_yesterday = shifted(m_today, -1);
+        paidYesterday(m_today);
+    }
+    void cleanup() { m_session.reset(); }
+
+    // A date whose audit has not ended, or accounting closed on a date since, lists the
+    // payments but locks F2 and F4, with the reason; the first names the place.
+    void closeChecks_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("audit not ended") << "UPDATE DE010MS SET NA_END = NULL WHERE UPJANG_CODE = '1001'"
+                                            " AND TASK_DATE = $1"
+                                         << "아펜호텔의 마감이 완료되지 않았습니다.\r\r해당일자의 입금조정작업을 진행할 수 없습니다.";
+        QTest::newRow("accounting closed since") << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ($1, 'Y')"
+                                                 << "입력 영업일자 ~ 현 영업일자 사이에 영업회계마감이 완료된 일자가 존재합니다."
+                                                    "\r\r먼저 영업회계 마감을 취소하여 주십시요.";
+    }
+    void closeChecks()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        TestDb::write(setup, {m_yesterday});
+        auto s = openScreen();
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtOk"), kError);
+            search(*s);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.shown(), QStringList{message});
+        }
+        QCOMPARE(s->rgrGrid->rowCount(), 3);
+        QVERIFY(!s->IsAdjustable());
+        QVERIFY(!s->bbtSave->isEnabled());
+        QVERIFY(!s->bbtTransProjectK->isEnabled());
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        QVERIFY(!s->bbtSave->isEnabled());
+        // neither key opens anything (an unexpected dialog fails the test)
+        ModalScript none;
+        press(s.get(), Qt::Key_F2);
+        press(s.get(), Qt::Key_F4);
+        QCOMPARE(none.shown(), QStringList());
+    }
+
+    // The settlement payments of the date are listed, deposits not; a card payment
+    // cannot be opened, a cash payment can.
+    void rowRule()
+    {
+        auto s = openScreen();
+        search(*s);
+        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI110::ColTempRsvNo, TfrmDEI110::ColRoomNo, TfrmDEI110::ColGuestName,
+                                       TfrmDEI110::ColPayName, TfrmDEI110::ColPayAmt, TfrmDEI110::ColEmpName,
+                                       TfrmDEI110::ColOutYn}),
+                 (QStringList{"600001-1|60605|조정객|현금|50000|이수진|Y", "600001-1|60605|조정객|신용카드|30000|이수진|Y",
+                              "600002-1|60606|재실객|현금|20000|이수진|N"}));
+        QVERIFY(s->IsAdjustable());
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 1);
+        QVERIFY(!s->bbtSave->isEnabled());
+        QVERIFY(!s->bbtTransProjectK->isEnabled());
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        QVERIFY(s->bbtSave->isEnabled());
+        QVERIFY(s->bbtTransProjectK->isEnabled());
+        shoot(*s, QStringLiteral("DEI110-list"));
+    }
+
+    // Cash changed to credit for a customer not allowed credit: the clerk is told and the
+    // adjustment goes on; the payment is reversed on its own date and the new line
+    // carries the customer and the stay in brackets. The transfer sent again from
+    // yesterday runs that one date, and accounting now has the amount as credit.
+    void cashToCreditAndResend()
+    {
+        TestDb::adminExec(QStringLiteral("SELECT * FROM PR_DEI020_06('1001', '%1', '90004', 'x')").arg(m_yesterday),
+                          m_session->service());
+        TestDb::write(QStringLiteral("INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES"
+                                     " ($1, '1001', '2', '110', 777)"),
+                      {shifted(m_today, -2)});
+        // the deposit of the in-house guest is sent with the payments, and stays as it is
+        QCOMPARE(sent(m_yesterday), (QStringList{"2|21|110|40000", "2|30|110|70000", "2|30|120|30000"}));
+        auto s = openScreen();
+        search(*s);
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        {
+            ModalScript script;
+            script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
+                auto &popup = static_cast<TfrmDEH110 &>(d);
+                QCOMPARE(popup.wlbRoomNo->text(), QStringLiteral("60605"));
+                QCOMPARE(popup.wlbPayCode->text(), QStringLiteral("110"));
+                QCOMPARE(popup.nlbNewAmt->text(), QStringLiteral("50,000"));
+                QVERIFY(!popup.edtMemberNo->isVisible());
+                fillPopup(d, QStringLiteral("170"), QStringLiteral("5120000102"), QStringLiteral("결제수단 착오"),
+                          QStringLiteral("재무팀 확인 요청"));
+                QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("회 원 번 호"));
+                shoot(d, QStringLiteral("DEH110-credit"));
+            }).press(QStringLiteral("bbtOK"));
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            expectOperatorPassword(script, kNightAuditor);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QVERIFY(script.shown().contains(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요")));
+            QVERIFY(!script.dialogs().contains(kError));
+        }
+        QCOMPARE(lines(QStringLiteral("9900600001")),
+                 (QStringList{"1|30|110|50000|D|-|0|-|1|90004", "2|30|120|30000|N|4518-****-****-1234|0|-|2|90002",
+                              "3|30|110|-50000|D|-|0|[입금조정]결제수단 착오|1|90004",
+                              "4|30|170|50000|N|5120000102|0|[600001-1] 재무팀 확인 요청|4|90004"}));
+        // the list shows the payment by its new means
+        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI110::ColRoomNo, TfrmDEI110::ColPayCode, TfrmDEI110::ColPayAmt}),
+                 (QStringList{"60605|120|30000", "60605|170|50000", "60606|110|20000"}));
+
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 1);
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kNightAuditor);
+            press(s.get(), Qt::Key_F4);
+            QCOMPARE(script.pending(), 0);
+            QVERIFY(!script.dialogs().contains(kError));
+        }
+        QCOMPARE(s->pgbTask->maximum(), 1);
+        QVERIFY(!s->panTask->isVisible());
+        QCOMPARE(sent(m_yesterday),
+                 (QStringList{"2|21|110|40000", "2|30|110|20000", "2|30|120|30000", "2|30|170|50000"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ITEM_CODE, AMT FROM KE020MS WHERE UPJANG_CODE = '1001'"
+                                             " AND SALE_DATE = '%1'")
+                                  .arg(shifted(m_today, -2))),
+                 QStringList{"110|777"});
+    }
+
+    // To a group's deferred payment: both lines carry the event's payment sequence, drawn
+    // for the event and the payment's date, and the new line names the event.
+    void toGroupDeferred()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ,"
+                                     " PAY_AMT) VALUES ('5110000001', $1, '1001', '01', '150', 4, 1000)"),
+                      {m_yesterday});
+        auto s = openScreen();
+        search(*s);
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 2);
+        ModalScript script;
+        script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
+            fillPopup(d, QStringLiteral("150"), QStringLiteral("5110000001"), QStringLiteral("단체 후불 누락"),
+                      QStringLiteral("세미나 행사비"));
+            auto &popup = static_cast<TfrmDEH110 &>(d);
+            QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("연 회 번 호"));
+        }).press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, kNightAuditor);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(!script.dialogs().contains(kError));
+        QCOMPARE(lines(QStringLiteral("9900600002")),
+                 (QStringList{"1|30|110|20000|D|-|0|-|1|90004", "2|21|110|40000|N|-|0|-|2|90002",
+                              "3|30|110|-20000|D|-|5|[입금조정]단체 후불 누락|1|90004",
+                              "4|30|150|20000|N|5110000001|5|[입금조정] 세미나 행사비|4|90004"}));
+    }
+
+    // The popup's checks in their order, each on its field; the popup stays open and
+    // nothing is written.
+    void popupChecks_data()
+    {
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("card") << "120" << "" << "사유" << "" << "입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r * 현    금"
+                                                              "\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"
+                              << "edtPayCode";
+        QTest::newRow("no reason") << "310" << "" << "" << "" << "조정사유을(를) 입력하여 주십시요." << "mmoDeleteRemarks";
+        QTest::newRow("no banquet") << "150" << "" << "사유" << "" << "연회번호을(를) 입력하여 주십시요." << "edtMemberNo";
+        QTest::newRow("unknown banquet") << "150" << "5119999999" << "사유" << ""
+                                         << "연회번호이(가) 잘못 입력되었습니다." << "edtMemberNo";
+        QTest::newRow("no member") << "170" << "" << "사유" << "" << "회원번호을(를) 입력하여 주십시요." << "edtMemberNo";
+        QTest::newRow("credit without note") << "170" << "5120000101" << "사유" << ""
+                                             << "조정참고사항을(를) 입력하여 주십시요." << "mmoRemarks";
+        QTest::newRow("refund 2 without note") << "320" << "" << "사유" << ""
+                                               << "조정참고사항을(를) 입력하여 주십시요." << "mmoRemarks";
+    }
+    void popupChecks()
+    {
+        QFETCH(QString, payCode);
+        QFETCH(QString, member);
+        QFETCH(QString, reason);
+        QFETCH(QString, note);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        const QStringList before = lines(QStringLiteral("9900600001"));
+        auto s = openScreen();
+        search(*s);
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        ModalScript script;
+        QString focused;
+        script.expect(QStringLiteral("frmDEH110"))
+            .run([&](QDialog &d) { fillPopup(d, payCode, member, reason, note); })
+            .press(QStringLiteral("bbtOK"))
+            .run([&](QDialog &d) { focused = d.focusWidget() ? d.focusWidget()->objectName() : QString(); })
+            .press(QStringLiteral("bbtClose"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), QStringList{message});
+        QCOMPARE(focused, field);
+        QCOMPARE(lines(QStringLiteral("9900600001")), before);
+    }
+
+    // An operator without the adjustment program is refused by its right, in the popup
+    // and for the transfer, though his password is right; nothing is written or sent.
+    void withoutTheRight()
+    {
+        auto s = openScreen();
+        search(*s);
+        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        const QString refusal = QStringLiteral("이수진님은 '입금조정[DEI110]' 프로그램의 권한이 없습니다.");
+        const QStringList before = lines(QStringLiteral("9900600001"));
+        {
+            ModalScript script;
+            script.expect(QStringLiteral("frmDEH110"))
+                .run([](QDialog &d) { fillPopup(d, QStringLiteral("110"), {}, QStringLiteral("사유"), {}); })
+                .press(QStringLiteral("bbtOK"))
+                .press(QStringLiteral("bbtClose"));
+            expectOperatorPassword(script, kFrontDesk);
+            script.answer(QStringLiteral("bbtOk"), kError);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.shown().last(), refusal);
+        }
+        QCOMPARE(lines(QStringLiteral("9900600001")), before);
+        ModalScript script;
+        expectOperatorPassword(script, kFrontDesk);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F4);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), refusal);
+        QCOMPARE(sent(m_yesterday), QStringList());
+    }
+
+    // The server keeps the rules whoever calls: a deposit deletion still refuses an
+    // earlier day's line, and a line of a closed date is written only by an operator
+    // holding the adjustment, on a date whose audit ended, for an adjustable payment, and
+    // a new line only against its reversal.
+    void serverRefusals_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("editStatus");
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("firstSeq");
+        QTest::addColumn<QString>("empNo");
+        QTest::addColumn<bool>("auditEnded");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deposit deletion of yesterday's line")
+            << "today" << "3" << "110" << "1" << "90004" << true << "전일자에 입금된 항목은 입금삭제가 불가능합니다.";
+        QTest::newRow("operator without the right") << "yesterday" << "3" << "110" << "1" << "90002" << true
+                                                    << "입금조정 권한이 없습니다.";
+        QTest::newRow("audit of the date not ended") << "yesterday" << "3" << "110" << "1" << "90004" << false
+                                                     << "해당일자의 마감이 완료되지 않았습니다.";
+        QTest::newRow("card payment") << "yesterday" << "3" << "120" << "2" << "90004" << true
+                                      << "입금조정을 할 수 없는 입금내역입니다.";
+        QTest::newRow("new line without its reversal") << "yesterday" << "2" << "170" << "" << "90004" << true
+                                                       << "입금조정을 할 수 없는 입금내역입니다.";
+    }
+    void serverRefusals()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, editStatus);
+        QFETCH(QString, payCode);
+        QFETCH(QString, firstSeq);
+        QFETCH(QString, empNo);
+        QFETCH(bool, auditEnded);
+        QFETCH(QString, message);
+        if (!auditEnded)
+            TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_END = NULL WHERE UPJANG_CODE = '1001'"
+                                         " AND TASK_DATE = $1"),
+                          {m_yesterday});
+        const QStringList before = lines(QStringLiteral("9900600001"));
+        const QString answer = callAsClient(
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => '9900600001',"
+                           " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                           " APAY_CODE => $2, APAY_AMT => '50000', AITEM_STAT => NULL, ADONG_GUBUN => '60',"
+                           " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => '[입금조정]', ACO_UPJANG_CODE => NULL,"
+                           " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+                           " AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001', AFIRST_MANAGE_NO => '1',"
+                           " AFIRST_TASK_DATE => $3, AFIRST_SEQ_NO => NULLIF($4, ''), AU_EMP_NO => $5, AU_IP => 'x',"
+                           " AEDITSTATUS => $6, ACLIENT_KEY => $7)"),
+            {date == QLatin1String("today") ? m_today : m_yesterday, payCode, m_yesterday, firstSeq, empNo, editStatus,
+             QUuid::createUuid().toString(QUuid::WithoutBraces)});
+        QCOMPARE(answer, message);
+        QCOMPARE(lines(QStringLiteral("9900600001")), before);
+    }
+};
+
+QTEST_MAIN(TestPayAdjust)
+#include "tst_payadjust.moc"
