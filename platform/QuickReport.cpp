@@ -141,6 +141,8 @@ QString TQRDBText::printedText(const TQRContext &ctx) const
     const int f = ds->fieldIndex(m_field);
     if (f < 0)
         return {};
+    if (m_suppress && ctx.record > 0 && ds->value(ctx.record - 1, f) == ds->value(ctx.record, f))
+        return {};
     return FormatGridText(ds->value(ctx.record, f), m_format, ds->fields()[size_t(f)].type);
 }
 
@@ -214,6 +216,10 @@ QList<TQRPrintable *> TQRBand::printables() const
 
 void TQRBand::paint(QPainter &p, const QRectF &rect, const TQRContext &ctx) const
 {
+    if (OnBackground) {
+        if (const QColor background = OnBackground(ctx); background.isValid())
+            p.fillRect(rect, background);
+    }
     for (const TQRPrintable *item : printables())
         if (item->enabled())
             item->paint(p, rect, ctx);

@@ -110,9 +110,14 @@ class TQRDBText : public TQRLabel
 public:
     TQRDBText(TQRBand *band, const QString &name, const QString &fieldName, const QString &format = {});
     QString printedText(const TQRContext &ctx) const override;
+    // Prints empty when the field has the value it had on the record printed before
+    // (group names printed once).
+    bool suppressRepeats() const { return m_suppress; }
+    void setSuppressRepeats(bool on) { m_suppress = on; }
 
 private:
     QString m_field, m_format;
+    bool m_suppress = false;
 };
 
 // "COUNT" (the records printed so far) or "SUM(FIELD)" over them.
@@ -175,6 +180,10 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on) { m_enabled = on; }
     QList<TQRPrintable *> printables() const;
+
+    // The band's background for one printing (a detail band: one record); an invalid
+    // colour leaves the page as it is. Painted across the band before its printables.
+    std::function<QColor(const TQRContext &)> OnBackground;
 
     void paint(QPainter &p, const QRectF &rect, const TQRContext &ctx) const;
 

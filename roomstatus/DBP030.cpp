@@ -3,7 +3,8 @@
 TfrmDBP030::TfrmDBP030() : TfrmDZP002(QStringLiteral("frmDBP030"))
 {
     qrlTitle->setCaption(QStringLiteral("일자별 Forecasting 1"));
-    AddColumn(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 0, 110, Qt::AlignHCenter);
+    // a date's rows under one date
+    AddColumn(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 0, 110, Qt::AlignHCenter)->setSuppressRepeats(true);
     AddColumn(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 110, 80);
     double left = 190;
     for (const auto &[title, field] :
@@ -14,6 +15,7 @@ TfrmDBP030::TfrmDBP030() : TfrmDZP002(QStringLiteral("frmDBP030"))
                   QLatin1String(field) == QLatin1String("SO_RATE") ? QStringLiteral("0.00") : QStringLiteral(",0"));
         left += 62;
     }
+    ShadeTotalRows(QStringLiteral("TOTAL_YN"), QStringLiteral("Y"));
 }
 
 TfrmDBP031::TfrmDBP031() : TfrmDZP002(QStringLiteral("frmDBP031"))
@@ -25,6 +27,7 @@ TfrmDBP031::TfrmDBP031() : TfrmDZP002(QStringLiteral("frmDBP031"))
         AddColumn(field, field, 70 + d * 66, 66, Qt::AlignRight, QStringLiteral(",0"));
         m_dayHeads << qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + field);
     }
+    ShadeTotalRows(QStringLiteral("TOTAL_YN"), QStringLiteral("Y"));
 }
 
 void TfrmDBP031::qrpReportBeforePrint()

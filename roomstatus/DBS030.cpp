@@ -250,11 +250,7 @@ TfrmDBS031::TfrmDBS031(QWidget *parent) : TStatusInquiry(parent)
     m_criteriaRow->addStretch();
     hideSortCombos();
     // one start date
-    medDateTo->hide();
-    wlbDateTo->hide();
-    for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
-        if (l->text() == QLatin1String("~"))
-            l->hide();
+    hideDateTo();
     lblTerm->setText(QStringLiteral("* 시 작 일 자"));
 
     QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=80;align=center")};

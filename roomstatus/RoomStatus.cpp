@@ -6,6 +6,7 @@
 #include "DBP042.h"
 #include "DBS030.h"
 #include "DBS050.h"
+#include "DBS200.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -19,6 +20,8 @@ void registerRoomStatusScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DBS050"), [] { return new TfrmDBS050; });
     registry.add(QStringLiteral("DBS063"), [] { return new TfrmDBS063; });
     registry.add(QStringLiteral("DBS250"), [] { return new TfrmDBS250; });
+    registry.add(QStringLiteral("DBS200"), [] { return new TfrmDBS200; });
+    registry.add(QStringLiteral("DBS210"), [] { return new TfrmDBS210; });
     PopupOpeners().keyCardDispatcher = [](const QString &rsvNo) { ShowKeyCardDispatcher(rsvNo); };
     PopupOpeners().roomStatusRecount = [] { return ShowRoomStatusRecount(); };
     PopupOpeners().arrivalsByRoomType = ShowArrivalsByRoomType;

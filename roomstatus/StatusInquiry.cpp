@@ -49,15 +49,30 @@ void TStatusInquiry::hideDates()
             l->hide();
 }
 
+void TStatusInquiry::hideDateTo()
+{
+    medDateTo->hide();
+    wlbDateTo->hide();
+    for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("~"))
+            l->hide();
+}
+
 void TStatusInquiry::printList(TfrmDZP002 &report, const QString &condition, const QString &period,
                                const QString &sortLine)
 {
-    report.qrlCondition->setCaption(QStringLiteral("조회조건 : ") + condition);
-    report.qrlSearchDuration->setCaption(period.isNull() ? QStringLiteral("조회기간 : ") +
-                                                               StatusDateWithDay(medDateFrom->value()) +
-                                                               QStringLiteral(" ~ ") +
-                                                               StatusDateWithDay(medDateTo->value())
-                                                         : period);
+    printWith(report, QStringLiteral("조회조건 : ") + condition,
+              period.isNull() ? QStringLiteral("조회기간 : ") + StatusDateWithDay(medDateFrom->value()) +
+                                    QStringLiteral(" ~ ") + StatusDateWithDay(medDateTo->value())
+                              : period,
+              sortLine);
+}
+
+void TStatusInquiry::printWith(TfrmDZP002 &report, const QString &conditionLine, const QString &periodLine,
+                               const QString &sortLine)
+{
+    report.qrlCondition->setCaption(conditionLine);
+    report.qrlSearchDuration->setCaption(periodLine);
     report.qrlSearchSort->setCaption(sortLine);
     report.CopyQuery(qryQuery);
     {

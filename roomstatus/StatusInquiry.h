@@ -24,10 +24,15 @@ protected:
     void hideSortCombos();
     // Screens of the live rooms: no period to ask for.
     void hideDates();
+    // Screens of one date: the end of the period hidden.
+    void hideDateTo();
     // "조회조건 : " + condition, the period "조회기간 : yyyy-mm-dd[DAY] ~ ..." (or `period`
     // when given), the sort line, the screen's statement; preview or print.
     void printList(TfrmDZP002 &report, const QString &condition, const QString &period = {},
                    const QString &sortLine = QStringLiteral("정렬순서 : "));
+    // The same with the three header lines as given.
+    void printWith(TfrmDZP002 &report, const QString &conditionLine, const QString &periodLine,
+                   const QString &sortLine);
 
     QWidget *m_criteria = nullptr;
     QHBoxLayout *m_criteriaRow = nullptr;

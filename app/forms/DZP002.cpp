@@ -1,5 +1,7 @@
 #include "DZP002.h"
 
+#include "platform/Colors.h"
+
 #include <QFontMetricsF>
 
 TfrmDZP002::TfrmDZP002(const QString &formName, QObject *parent) : TfrmZZP020(formName, parent)
@@ -60,4 +62,14 @@ TQRDBText *TfrmDZP002::AddColumn(const QString &title, const QString &fieldName,
     cell->setAlignment(alignment);
     cell->setGeometry(left + 2, 2, width - 4, line);
     return cell;
+}
+
+void TfrmDZP002::ShadeTotalRows(const QString &fieldName, const QString &totalValue)
+{
+    qrbDetail->OnBackground = [this, fieldName, totalValue](const TQRContext &ctx) {
+        const int f = cdsQuery.fieldIndex(fieldName);
+        const bool total = f >= 0 && ctx.record >= 0 && ctx.record < cdsQuery.recordCount() &&
+                           cdsQuery.value(ctx.record, f) == totalValue;
+        return ToQColor(total ? clBtnFace : clWhite);
+    };
 }

@@ -16,6 +16,9 @@ public:
     // on the detail band, both `width` wide from `left` (design pixels).
     TQRDBText *AddColumn(const QString &title, const QString &fieldName, double left, double width,
                          Qt::Alignment alignment = Qt::AlignLeft, const QString &format = {});
+    // Detail rows whose `fieldName` holds `totalValue` print on the button face, the
+    // others on white.
+    void ShadeTotalRows(const QString &fieldName, const QString &totalValue);
 
     TQRLabel *qrlSearchDuration = nullptr;
     TQRLabel *qrlSearchSort = nullptr;

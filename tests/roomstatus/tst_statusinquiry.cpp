@@ -47,15 +47,6 @@ QString pdfWords(const QString &path)
     return PdfText::words(PdfText::text(path));
 }
 
-void pageToPng(const QString &pdf, const QString &name)
-{
-    const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
-    if (!shots.isEmpty())
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                       QStringLiteral("1"), pdf, shots + u'/' + name});
-}
-
 } // namespace
 
 class TestStatusInquiry : public QObject
@@ -170,7 +161,7 @@ private slots:
               QStringLiteral("ZZ (0) 0 0 0 0 1 0 -1 0.00 0 0 1"),
               QStringLiteral("TTL (") + QString::number(all) + u')'})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
-        pageToPng(s.LastPrintFile, QStringLiteral("DBP030"));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DBP030"));
     }
 
     // 가족호텔's corporate customer: its daily rooms less the reserved nights of its
@@ -284,7 +275,7 @@ private slots:
                                     QStringLiteral("객실유형 ") + TfrmDBS031::DayTitle(day(-1), 0),
                                     TfrmDBS031::DayTitle(day(-1), 13)})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
-        pageToPng(s.LastPrintFile, QStringLiteral("DBP031"));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DBP031"));
     }
 
     // Rooms per type by folded status, clean and dirty, with the total row.
@@ -360,7 +351,7 @@ private slots:
                   QStringLiteral("60208 DX"), QStringLiteral("마퇴실"), QStringLiteral("83002 다음손님"),
                   QStringLiteral("조회조건 : 동    별 : [전 체], 층    별 : [전 체]")})
                 QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
-            pageToPng(s.LastPrintFile, QStringLiteral("DBP050"));
+            PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DBP050"));
         }
     }
 

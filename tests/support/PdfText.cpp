@@ -31,3 +31,12 @@ QString PdfText::words(const QString &text)
 {
     return QString(text).replace(QChar(1), u' ').simplified();
 }
+
+void PdfText::shootFirstPage(const QString &path, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-singlefile"), path, shots + u'/' + name});
+}

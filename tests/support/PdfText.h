@@ -15,5 +15,8 @@ QString tool(const QString &program, const QStringList &args);
 // The words of a text with runs of blanks made one, so label positions do not matter.
 // Qt's PDF writer maps the blank of the Korean fonts to U+0001 in the text layer.
 QString words(const QString &text);
+// The first page as a picture, ROOM_SHOT_DIR/<name>.png, when that is set (to look at
+// the printed layout; nothing is compared).
+void shootFirstPage(const QString &path, const QString &name);
 
 } // namespace PdfText
