@@ -140,6 +140,15 @@ private slots:
                " ('5110000001', '20260101', '1001', '01', '150', 3), ('5110000002', '20260101', '1001', "
                "'01', '150', 9)"
             << "4";
+        QTest::newRow("150 the folio's group payments count too")
+            << "150"
+            << "5110000001"
+            << "WITH F AS (INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ)"
+               " VALUES ('5110000001', '20260101', '1001', '01', '150', 3))"
+               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, SEQ_NO1,"
+               " REFERENCE) VALUES ('1001', 'R100000001', 1, '20260101', 901, '150', 10000, 6, '5110000001'),"
+               " ('1001', 'R100000001', 1, '20260101', 902, '150', 10000, 8, '5110000002')"
+            << "7";
         QTest::newRow("160 vouchers") << "160"
                                       << ""
                                       << ""

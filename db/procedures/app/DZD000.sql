@@ -180,9 +180,14 @@ BEGIN
             RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM HA030MS
                      WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO);
         WHEN '150' THEN
-            RETURN (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM FA050MS
-                     WHERE EVENT_NO = AKEY AND SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
-                       AND POS_NO = APOS_NO AND PAY_CODE = '150');
+            -- the banquet ledger, and the group payments of our own folios, which write no
+            -- ledger row: without them two payments to one event would share a number
+            RETURN GREATEST((SELECT COALESCE(MAX(PAY_SEQ), 0) FROM FA050MS
+                              WHERE EVENT_NO = AKEY AND SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
+                                AND POS_NO = APOS_NO AND PAY_CODE = '150'),
+                            (SELECT COALESCE(MAX(SEQ_NO1), 0) FROM DC030MS
+                              WHERE PAY_CODE = '150' AND REFERENCE = AKEY AND TASK_DATE = ASALE_DATE
+                                AND UPJANG_CODE = AUPJANG_CODE)) + 1;
         WHEN '160' THEN
             RETURN (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM KD030MS
                      WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO);
