@@ -466,6 +466,8 @@ void TfrmDZM000::buildUi()
         wlbTrustMemberName = label("wlbTrustMemberName");
         lblTrustInfo = new QLabel;
         lblTrustInfo->setObjectName(QStringLiteral("lblTrustInfo"));
+        // room for its two lines before a customer is looked up, so the rows below stay put
+        lblTrustInfo->setMinimumHeight(2 * lblTrustInfo->fontMetrics().lineSpacing() + 2);
         nedTrust = num("nedTrust");
         mmoTrust = memo("mmoTrust");
         b.row(QStringLiteral("회 원 번 호"), edtTrustMemberNo, sbtSearchTrustMemberNo);
@@ -550,6 +552,7 @@ void TfrmDZM000::buildUi()
         nlbRemainDeposit = numLabel("nlbRemainDeposit");
         lblChangeDepositInfo = new QLabel;
         lblChangeDepositInfo->setObjectName(QStringLiteral("lblChangeDepositInfo"));
+        lblChangeDepositInfo->setMinimumHeight(2 * lblChangeDepositInfo->fontMetrics().lineSpacing() + 2);
         nedTransperDeposit = num("nedTransperDeposit");
         b.row(QStringLiteral("회 원 번 호"), edtDepositMemberNo, sbtSearchDepositMemberNo);
         b.row(QStringLiteral("업 체 명"), wlbDepositMemberName, wlbCheckBalance);
