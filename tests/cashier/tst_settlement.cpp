@@ -11,6 +11,7 @@
 #include "app/base/Session.h"
 #include "cashier/DCI010.h"
 #include "cashier/DZM000Form.h"
+#include "common/Numbering.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -282,8 +283,17 @@ private slots:
         typeKeys(QStringLiteral("3000"));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
+        // the cash just taken is offered for a cash receipt; the clerk closes the offer
+        QString offered;
+        script.expect(QStringLiteral("frmDCH011")).run([&](QDialog &d) {
+            offered = d.findChild<TwNumEdit *>(QStringLiteral("CASH_AMT"))->valueText();
+            d.close();
+        });
         press(s.get(), Qt::Key_Return);
         QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
+        QCOMPARE(offered, QString::number(GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000003"),
+                                                            QStringLiteral("2"), QStringLiteral("01"),
+                                                            QStringLiteral("60303"))));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, U_EMP_NO FROM DC030MS"
                                              " WHERE RSV_NO = 'R100000003'")),
                  QStringList{QStringLiteral("110|3000|30|90001")});
