@@ -159,18 +159,22 @@ private:
         QCOMPARE(QApplication::focusWidget(), s.nedKeyRms);
         typeInto(s.nedKeyRms, keyRooms);
     }
-    // A close through the screen that ends with its completion message; the screen
-    // closes itself.
-    void closeDay(std::unique_ptr<TfrmDEI020> s, bool askedAgain = false)
+    // A close through the screen (the key given: F2, or Enter in the key rooms) that ends
+    // with its completion message after all its steps; the screen closes itself.
+    void closeDay(std::unique_ptr<TfrmDEI020> s, int steps = 9, Qt::Key key = Qt::Key_F2, bool askedAgain = false)
     {
+        QProgressBar *progress = s->panTask->pgbTask;
         ModalScript script;
         if (askedAgain)
             script.answer(QStringLiteral("bbtYes"), kAsk);
         expectOperatorPassword(script, kPassword);
         script.answer(QStringLiteral("bbtOk"), kInfo);
-        press(s.get(), Qt::Key_F2);
+        press(s.get(), key);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), kDone);
+        QVERIFY(!script.dialogs().contains(kError));
+        QCOMPARE(progress->maximum(), steps);
+        QCOMPARE(progress->value(), steps);
         QPointer<TfrmDEI020> closed(s.get());
         QTRY_VERIFY(closed.isNull());
         (void)s.release();
@@ -204,21 +208,7 @@ private slots:
         fillIn(*s, QStringLiteral("01"), QStringLiteral("-3"), QStringLiteral("7"), QStringLiteral("57"));
         QCOMPARE(s->wlbWeather->text(), QStringLiteral("맑음"));
         shoot(*s, QStringLiteral("DEI020-filled"));
-        QProgressBar *progress = s->panTask->pgbTask;
-        {
-            ModalScript script;
-            expectOperatorPassword(script, kPassword);
-            script.answer(QStringLiteral("bbtOk"), kInfo);
-            press(s.get(), Qt::Key_Return);
-            QCOMPARE(script.pending(), 0);
-            QCOMPARE(script.lastShown(), kDone);
-            QVERIFY(!script.dialogs().contains(kError));
-            QCOMPARE(progress->maximum(), 9);
-            QCOMPARE(progress->value(), 9);
-        }
-        QPointer<TfrmDEI020> closed(s.get());
-        QTRY_VERIFY(closed.isNull());
-        (void)s.release();
+        closeDay(std::move(s), 9, Qt::Key_Return);
 
         QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
         const int rooms = count(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001'"));
@@ -338,7 +328,7 @@ private slots:
         QVERIFY(once.size() > 15);
 
         s = openScreen();
-        closeDay(std::move(s), true);
+        closeDay(std::move(s), 9, Qt::Key_F2, true);
         QCOMPARE(closeRows(QStringLiteral("1001"), m_date), once);
 
         fixture(m_date, {"INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
@@ -453,21 +443,7 @@ private slots:
             " ('%D', '1002', '01', '0000000002', 2, 'S0002', '10', '20', '02', 5500, 2, 11000)"});
         auto s = openScreen();
         typeInto(s->edtWeather, QStringLiteral("02"));
-        QProgressBar *progress = s->panTask->pgbTask;
-        {
-            ModalScript script;
-            expectOperatorPassword(script, kPassword);
-            script.answer(QStringLiteral("bbtOk"), kInfo);
-            press(s.get(), Qt::Key_F2);
-            QCOMPARE(script.pending(), 0);
-            QCOMPARE(script.lastShown(), kDone);
-            QVERIFY(!script.dialogs().contains(kError));
-            QCOMPARE(progress->maximum(), 10);
-            QCOMPARE(progress->value(), 10);
-        }
-        QPointer<TfrmDEI020> closed(s.get());
-        QTRY_VERIFY(closed.isNull());
-        (void)s.release();
+        closeDay(std::move(s), 10);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT FROM DE060MS"
                                              " WHERE TASK_DATE = '%1' ORDER BY DAESO_CODE").arg(date)),
                  (QStringList{"10|20|01|4|40000", "10|20|02|2|10000"}));
@@ -477,11 +453,15 @@ private slots:
                  count(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1002'")));
     }
 
-    // The demo day of 아펜호텔 as it is seeded: the start mark, the posting and the close
-    // through their screens; the aggregates count the stays of the night and the
-    // accounting has the room charges posted.
+    // The demo day of 아펜호텔 as it is seeded, the missing nights' rates entered: the
+    // start mark, the posting and the close through their screens; the aggregates count
+    // the stays of the night and the accounting has the room charges posted.
     void demoDayCloses()
     {
+        // the two single stays are seeded without the night's rate; the clerk gives them one
+        fixture(m_date, {"INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
+                         " VALUES ('1001', 'R100000001', 1, '%D', 200000, 200000),"
+                         " ('1001', 'R100000002', 1, '%D', 220000, 220000)"});
         auto posting = std::make_unique<TfrmDEI010>();
         showActive(posting.get());
         {
@@ -508,17 +488,7 @@ private slots:
 
         auto s = openScreen();
         fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
-        {
-            ModalScript script;
-            expectOperatorPassword(script, kPassword);
-            script.answer(QStringLiteral("bbtOk"), kInfo);
-            press(s.get(), Qt::Key_Return);
-            QCOMPARE(script.pending(), 0);
-            QCOMPARE(script.lastShown(), kDone);
-        }
-        QPointer<TfrmDEI020> closed(s.get());
-        QTRY_VERIFY(closed.isNull());
-        (void)s.release();
+        closeDay(std::move(s), 9, Qt::Key_Return);
         QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
         // stays of the night: in house and not leaving today
         const int night = count(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1001'"
