@@ -207,7 +207,11 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
     box->addWidget(change);
 
     // the member field follows the pay code as it is typed
-    connect(edtPayCode, &QLineEdit::textChanged, this, [this] { SetMemberField(); });
+    connect(edtPayCode, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString code = text.trimmed();
+        wlbNewPayName->setText(code.size() == 3 ? GetCodeName(QStringLiteral("Z0016"), code) : QString());
+        SetMemberField();
+    });
     bindHandler(sbtSearchPayCode, &QToolButton::clicked, &TfrmDEH110::sbtSearchPayCodeClick);
     bindHandler(sbtSearchMemberNo, &QToolButton::clicked, &TfrmDEH110::sbtSearchMemberNoClick);
 }

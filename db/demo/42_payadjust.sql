@@ -28,14 +28,14 @@ SELECT '1001', V.RSV_NO, 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + V.DAY, 'Y
  WHERE P.UPJANG_CODE = '1001'
 ON CONFLICT DO NOTHING;
 
--- the payments of the departure day: 조정일 170,000 cash and 50,000 by card, 조정이 on the
--- credit of (주)한빛여행사
+-- the payments of the departure day: 조정일 170,000 cash and 50,000 from the prepaid account
+-- of 대한상사 (a means the adjustment leaves alone), 조정이 on the credit of (주)한빛여행사
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1,
                      REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, U_EMP_NO)
 SELECT '1001', V.RSV_NO, 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), V.SEQ_NO, '30', V.PAY_CODE,
        V.AMT, 0, V.REFERENCE, V.REMARKS, '60', 'N', '90003', '90003'
   FROM (VALUES ('9900700101', 1, '110', 170000, NULL, NULL),
-               ('9900700101', 2, '120', 50000, '4518-****-****-5678', '30071234'),
+               ('9900700101', 2, '430', 50000, '5120000103', NULL),
                ('9900700102', 1, '170', 165000, '5120000101', '[700102-1] 여행사 후불'))
        AS V (RSV_NO, SEQ_NO, PAY_CODE, AMT, REFERENCE, REMARKS),
        DZ010MS P

@@ -130,13 +130,19 @@ private:
         c.exec(refusal.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
         return refusal;
     }
-    // F2 with the password; the change completes and the screen closes itself.
-    void change(std::unique_ptr<TfrmDEI030> &s)
+    // F2 (or Enter in a date field) with the password; the change completes and the
+    // screen closes itself.
+    void change(std::unique_ptr<TfrmDEI030> &s, QWidget *enterIn = nullptr)
     {
         ModalScript script;
         expectOperatorPassword(script, kPassword);
         script.answer(QStringLiteral("bbtOk"), kInfo);
-        press(s.get(), Qt::Key_F2);
+        if (enterIn) {
+            enterIn->setFocus(Qt::OtherFocusReason);
+            press(s.get(), Qt::Key_Return);
+        } else {
+            press(s.get(), Qt::Key_F2);
+        }
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("마감작업이 완료되었습니다."));
         QVERIFY(!script.dialogs().contains(kError));
@@ -264,21 +270,23 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("weekday");
-        QTest::newRow("year end") << "20261231" << "20270101" << "FRI";
-        QTest::newRow("month end") << "20270228" << "20270301" << "MON";
-        QTest::newRow("leap day") << "20280228" << "20280229" << "TUE";
+        QTest::addColumn<QString>("enterIn"); // the date field Enter is pressed in; "" F2
+        QTest::newRow("year end") << "20261231" << "20270101" << "FRI" << "";
+        QTest::newRow("month end") << "20270228" << "20270301" << "MON" << "medCurrentDate";
+        QTest::newRow("leap day") << "20280228" << "20280229" << "TUE" << "medNextDate";
     }
     void calendarEnds()
     {
         QFETCH(QString, current);
         QFETCH(QString, next);
         QFETCH(QString, weekday);
+        QFETCH(QString, enterIn);
         TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {current});
         auditFlags(current, QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"));
         auto s = openScreen();
         QCOMPARE(s->medNextDate->value(), next);
         QCOMPARE(s->wlbNextYoil->text(), weekday);
-        change(s);
+        change(s, enterIn.isEmpty() ? nullptr : s->findChild<QWidget *>(enterIn));
         QCOMPARE(storedDate(), next);
         QCOMPARE(endMark(current), QStringList{"Y"});
     }

@@ -239,6 +239,7 @@ private slots:
                 fillPopup(d, QStringLiteral("170"), QStringLiteral("5120000102"), QStringLiteral("결제수단 착오"),
                           QStringLiteral("재무팀 확인 요청"));
                 QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("회 원 번 호"));
+                QCOMPARE(popup.wlbNewPayName->text(), QStringLiteral("외상"));
                 shoot(d, QStringLiteral("DEH110-credit"));
             }).press(QStringLiteral("bbtOK"));
             script.answer(QStringLiteral("bbtOk"), kInfo);
