@@ -171,6 +171,9 @@ TfrmDBS210::TfrmDBS210(QWidget *parent) : TStatusInquiry(parent)
     setWindowTitle(QStringLiteral("투숙현황 집계표(시설)"));
     m_criteriaRow->addStretch();
     hideSortCombos();
+    // no printed form
+    bbtPrint->hide();
+    bbtPreview->hide();
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintStayTotals(rgrGrid, row, paint); };
 }
 

@@ -2,7 +2,8 @@
 -- per building (DBS200) and the period summary (DBS210) show something: departed stays
 -- in every village and hotel (one complimentary, one house use), their nights in
 -- DA030SS, the rooms sold per building and guest type in DE030MS, and a defective room.
--- Everything lies in the month before the business date of 가족호텔.
+-- Everything lies in the first eighteen days of the month before the business date of
+-- 가족호텔, out of reach of the forecast, which is counted from ten days back.
 CREATE TEMP TABLE DEMO_STAYFACTS AS
 SELECT V.UPJANG_CODE, V.RSV_NO, V.ROOM_NO, V.GUEST_NAME, V.GUEST_TYPE, R.ROOM_TYPE,
        TO_CHAR(M.FIRST_DAY + V.FROM_DAY, 'YYYYMMDD') AS CHECKIN_DATE,
@@ -13,7 +14,7 @@ SELECT V.UPJANG_CODE, V.RSV_NO, V.ROOM_NO, V.GUEST_NAME, V.GUEST_TYPE, R.ROOM_TY
                ('1002', '9900094404', '06202', '서누리', '900', 14, 16),
                ('1002', '9900094405', '07101', '강여울', '201',  2,  6),
                ('1002', '9900094406', '09102', '산여울', '910',  5,  7),
-               ('1002', '9900094407', '13201', '들여울', '201', 20, 22),
+               ('1002', '9900094407', '13201', '들여울', '201', 15, 17),
                ('1003', '9900094408', '30101', '한손님', '201',  4,  6),
                ('1004', '9900094409', '40101', '유손님', '201', 10, 11),
                ('1001', '9900094410', '60205', '아손님', '201', 12, 15),

@@ -356,6 +356,10 @@ private slots:
         CellPaint total;
         s.rgrGrid->OnDrawRow(s.rgrGrid->rowCount() - 1, total);
         QCOMPARE(total.color, clYellow);
+        // nothing to print
+        QVERIFY(!s.bbtPrint->isVisible() && !s.bbtPreview->isVisible());
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
         shoot(s, QStringLiteral("DBS210"));
     }
 };
