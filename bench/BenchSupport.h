@@ -39,6 +39,40 @@ inline PGconn *RawAdminSession(const QString &db)
     return conn;
 }
 
+// Runs one statement on a raw session with text parameters (an empty one is NULL, as the
+// data layer binds it). False when the statement failed or a procedure's AERROR_MSG came
+// back non-empty; `error` then says why.
+inline bool RawExec(PGconn *conn, const QByteArray &sql, const std::vector<QByteArray> &args, QByteArray &error)
+{
+    std::vector<const char *> values;
+    for (const QByteArray &a : args)
+        values.push_back(a.isEmpty() ? nullptr : a.constData());
+    PGresult *res = PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                                 nullptr, 0);
+    bool ok = PQresultStatus(res) == PGRES_TUPLES_OK || PQresultStatus(res) == PGRES_COMMAND_OK;
+    if (!ok)
+        error = PQerrorMessage(conn);
+    if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
+        const int column = PQfnumber(res, "aerror_msg");
+        ok = column < 0 || PQntuples(res) == 0 || PQgetisnull(res, 0, column)
+             || QByteArray(PQgetvalue(res, 0, column)).isEmpty();
+        if (!ok)
+            error = PQgetvalue(res, 0, column);
+    }
+    PQclear(res);
+    return ok;
+}
+
+// A statement of the fixtures (several separated by ";"); throws when it fails.
+inline void RawFixture(PGconn *conn, const QString &sql)
+{
+    PGresult *res = PQexec(conn, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
+    PQclear(res);
+    if (!ok)
+        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(conn)));
+}
+
 inline double median(std::vector<double> v)
 {
     if (v.empty())

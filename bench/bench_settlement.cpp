@@ -54,11 +54,7 @@ QList<TCheckoutStay> partyStays(bool raw)
 
 void admin(const QString &sql)
 {
-    PGresult *res = PQexec(g_admin, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
-    PQclear(res);
-    if (!ok)
-        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(g_admin)));
+    RawFixture(g_admin, sql);
 }
 
 // Two parties of ten rooms in house, each room owing one night of 100,000.
@@ -144,22 +140,7 @@ void SavePath(benchmark::State &state)
 
 bool rawExec(const QByteArray &sql, const std::vector<QByteArray> &args = {})
 {
-    std::vector<const char *> values;
-    for (const QByteArray &a : args)
-        values.push_back(a.isEmpty() ? nullptr : a.constData());
-    PGresult *res = PQexecParams(g_raw, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
-                                 nullptr, 0);
-    bool ok = PQresultStatus(res) == PGRES_TUPLES_OK || PQresultStatus(res) == PGRES_COMMAND_OK;
-    if (!ok)
-        g_rawError = PQerrorMessage(g_raw);
-    if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
-        const int error = PQfnumber(res, "aerror_msg");
-        ok = error < 0 || PQgetisnull(res, 0, error) || QByteArray(PQgetvalue(res, 0, error)).isEmpty();
-        if (!ok)
-            g_rawError = PQgetvalue(res, 0, error);
-    }
-    PQclear(res);
-    return ok;
+    return RawExec(g_raw, sql, args, g_rawError);
 }
 
 bool rawSettlement(const QList<TCheckoutStay> &stays)

@@ -129,7 +129,7 @@ bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const Q
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                         const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
                         const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
-                        bool directSave)
+                        bool directSave, bool nightAudit)
 {
     if (!PopupOpeners().dailyRoomRates) {
         refuseMissingPopup("일자별 객실요금");
@@ -137,5 +137,5 @@ bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const Q
     }
     return PopupOpeners().dailyRoomRates(flag, checkinType, upjangCode, rsvNo, manageNo, guestTypeOri, guestType,
                                          roomTypeOri, roomType, checkinDate, checkoutDate, checkoutDate2, userCode,
-                                         dayRate, totalRate, ratesChanged, directSave);
+                                         dayRate, totalRate, ratesChanged, directSave, nightAudit);
 }

@@ -47,7 +47,7 @@ struct TPopupOpeners
                        const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                        const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
                        const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
-                       bool directSave)>
+                       bool directSave, bool nightAudit)>
         dailyRoomRates;
 };
 
@@ -74,10 +74,11 @@ void OpenDailyRoomRateInquiry(const QString &checkinDate, const QString &checkou
 bool OpenChangeMainRoom(const QString &roomNo, QString &newMainRoomNo);
 bool OpenRelatedRooms(const QString &roomNo);
 // The daily room-rate popup of a stay: true on OK, with the day rate, the total and the
-// rates-changed flag (each left as it was on cancel); directSave writes the rates at once.
+// rates-changed flag (each left as it was on cancel); directSave writes the rates at once;
+// nightAudit: the night audit's own edit of a stay's rates before it posts.
 bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
                         const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                         const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
                         const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
-                        bool directSave);
+                        bool directSave, bool nightAudit = false);

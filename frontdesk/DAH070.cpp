@@ -61,6 +61,7 @@ struct TfrmDAH070::Impl
     QString checkinType, upjangCode, rsvNo, manageNo, guestType, roomType, checkinDate, checkoutDate,
         userCode;
     bool directSave = false;
+    bool nightAudit = false;
     QString taskDate;
     bool ratesChanged = false;
     bool activated = false;
@@ -298,9 +299,30 @@ void TfrmDAH070::saveRates()
 {
     SaveOptions steps;
     steps.owner = this;
-    steps.nightAuditDate = GetTaskDate();
+    if (d->nightAudit) {
+        // the audit's own edit: the operator must hold the posting program, and the
+        // server decides from the audit's state and his rights whether the lock lets it by
+        steps.passwordProgram = QStringLiteral("DEI010");
+        steps.checksAfterConfirm = [this] {
+            Query lock(&frmZZD000->dbsDB);
+            lock.setSql(QStringLiteral("SELECT FN_DE010MS_RATE_CHECK(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO, :AU_EMP_NO)"));
+            lock.bind(u"AUPJANG_CODE", d->upjangCode)
+                .bind(u"ARSV_NO", d->rsvNo)
+                .bind(u"AMANAGE_NO", d->manageNo)
+                .bind(u"AU_EMP_NO", OperatorEmpNo);
+            lock.open();
+            const QString refusal = lock.fields(0).asString();
+            lock.close();
+            if (refusal.isEmpty())
+                return true;
+            ShowErrorDialog(refusal);
+            return false;
+        };
+    } else {
+        steps.nightAuditDate = GetTaskDate();
+        steps.passwordProgram = programId();
+    }
     steps.confirm = SaveOptions::Confirm::OperatorPassword;
-    steps.passwordProgram = programId();
     steps.checkRights = true;
     steps.afterFailure = SaveOptions::AfterFailure::EndAction;
     steps.showStatus = [this](const QString &text) { ShowMsg(text); };
@@ -383,15 +405,21 @@ void TfrmDAH070::GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesCh
     ratesChanged = d->ratesChanged;
 }
 
+void TfrmDAH070::SetNightAuditEdit(bool on)
+{
+    d->nightAudit = on;
+}
+
 bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
                         const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                         const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
                         const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
-                        bool directSave)
+                        bool directSave, bool nightAudit)
 {
     TfrmDAH070 popup(nullptr, flag, checkinType, upjangCode, rsvNo, manageNo, guestTypeOri, guestType,
                      roomTypeOri, roomType, checkinDate, checkoutDate, checkoutDate2, userCode, directSave);
+    popup.SetNightAuditEdit(nightAudit);
     if (RunModal(popup) != QDialog::Accepted)
         return false;
     popup.GetRoomRate(dayRate, totalRate, ratesChanged);

@@ -33,6 +33,9 @@ public:
     // After OK: the business date's unit amount (left as given when no night has that
     // date), the total of the unit amounts, and whether a rate was changed.
     void GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesChanged) const;
+    // Opened by the night audit's posting screen (F4): the audit's own rate edit, which
+    // the server lets through the audit's lock for an operator holding that program.
+    void SetNightAuditEdit(bool on);
 
     TwLabel *wlbRoomType = nullptr;
     TwLabel *wlbGuestType = nullptr;
@@ -70,4 +73,4 @@ bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const Q
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,
                         const QString &checkinDate, const QString &checkoutDate, const QString &checkoutDate2,
                         const QString &userCode, Decimal &dayRate, Decimal &totalRate, bool &ratesChanged,
-                        bool directSave);
+                        bool directSave, bool nightAudit = false);

@@ -95,6 +95,37 @@ qint64 readNumber(const QString &sql, const QList<std::pair<QString, QString>> &
 
 } // namespace
 
+void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays, const QString &upjang,
+                     const QString &taskDate, const QString &dong, const WriteAuthor &author,
+                     const std::function<void(qsizetype)> &progress)
+{
+    StoredProc post(&connection);
+    post.setProcName(QStringLiteral("PR_DEI010_01"));
+    for (const TRoomChargeStay &stay : stays) {
+        post.paramByName(u"AUPJANG_CODE").setValue(stay.upjang);
+        post.paramByName(u"ARSV_NO").setValue(stay.rsvNo);
+        post.paramByName(u"AMANAGE_NO").setValue(stay.manageNo);
+        post.paramByName(u"ATASK_DATE").setValue(taskDate);
+        post.paramByName(u"AAUTO_RAISE_YN").setValue(QStringLiteral("Y"));
+        post.paramByName(u"ADONG_GUBUN").setValue(dong);
+        post.paramByName(u"AREMARKS").setValue(QString());
+        post.queueChecked(author);
+    }
+    qsizetype failedAt = 0;
+    try {
+        post.execQueued(progress, &failedAt);
+    } catch (const EProcRefusal &e) {
+        throw EAppError(stays.value(failedAt).roomNo + QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.")
+                        + QStringLiteral("\r\r\r") + e.message());
+    }
+    StoredProc mark(&connection);
+    mark.setProcName(QStringLiteral("PR_DEI010_11"));
+    mark.paramByName(u"AUPJANG_CODE").setValue(upjang);
+    mark.paramByName(u"ATASK_DATE").setValue(taskDate);
+    mark.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+    mark.execChecked(author);
+}
+
 TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
 {
     setObjectName(QStringLiteral("frmDEI010"));
@@ -355,9 +386,11 @@ bool TfrmDEI010::CheckBeforeStartMark()
         return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("신용카드 승인금액 체크중.."));
+    // the pay codes of the payment form's card pages (120 card, 125 EasyCheck): both
+    // record a card sale, so a line under either counts against the day's card sales
     const qint64 cardPaid = readNumber(QStringLiteral("SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS"
                                                       " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"
-                                                      " AND PAY_CODE = '120'"),
+                                                      " AND PAY_CODE IN ('120', '125')"),
                                        key);
     const qint64 cardSold = readNumber(QStringLiteral("SELECT NVL(SUM(SALE_AMT), 0) FROM IA030MS"
                                                       " WHERE SALE_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
@@ -460,34 +493,26 @@ void TfrmDEI010::bbtSaveClick()
     options.owner = this;
     options.passwordProgram = stbMessage->panelText(0);
     options.onFailure = [this] { ShowTaskMessage({}); };
-    const bool saved = RunSave(options, [this, rows](const WriteAuthor &author) {
-        StoredProc post(sharedConnection());
-        post.setProcName(QStringLiteral("PR_DEI010_01"));
+    QList<TRoomChargeStay> stays;
+    stays.reserve(rows);
+    for (int r = 0; r < rows; ++r)
+        stays.append({rgrGrid->cellValue(ColUpjang, r), rgrGrid->cellValue(ColRsvNo, r),
+                      rgrGrid->cellValue(ColManageNo, r), rgrGrid->cellValue(ColRoomNo, r)});
+    // the panel is painted at most a hundred times: a repaint per stay of a large house
+    // would cost more than its posting
+    const qsizetype step = std::max<qsizetype>(1, stays.size() / 100);
+    const bool saved = RunSave(options, [&](const WriteAuthor &author) {
         WaitCursor wait;
-        for (int r = 0; r < rows; ++r) {
-            const QString roomNo = rgrGrid->cellValue(ColRoomNo, r);
-            ShowTaskMessage(roomNo + QStringLiteral("호 객실료 발생중.."));
-            post.paramByName(u"AUPJANG_CODE").setValue(rgrGrid->cellValue(ColUpjang, r));
-            post.paramByName(u"ARSV_NO").setValue(rgrGrid->cellValue(ColRsvNo, r));
-            post.paramByName(u"AMANAGE_NO").setValue(rgrGrid->cellValue(ColManageNo, r));
-            post.paramByName(u"ATASK_DATE").setValue(TaskDate);
-            post.paramByName(u"AAUTO_RAISE_YN").setValue(QStringLiteral("Y"));
-            post.paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
-            post.paramByName(u"AREMARKS").setValue(QString());
-            try {
-                post.execChecked(author);
-            } catch (const EProcRefusal &e) {
-                throw EAppError(roomNo + QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.") + QStringLiteral("\r\r\r")
-                                + e.message());
-            }
-            pgbTask->setValue(r + 1);
-        }
-        StoredProc mark(sharedConnection());
-        mark.setProcName(QStringLiteral("PR_DEI010_11"));
-        mark.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        mark.paramByName(u"ATASK_DATE").setValue(TaskDate);
-        mark.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
-        mark.execChecked(author);
+        if (!stays.isEmpty())
+            ShowTaskMessage(stays.first().roomNo + QStringLiteral("호 객실료 발생중.."));
+        PostRoomCharges(*sharedConnection(), stays, CurUpjangCode, TaskDate, CurDongCode, author,
+                        [&](qsizetype done) {
+                            if (done % step != 0 && done != stays.size())
+                                return;
+                            pgbTask->setValue(int(done));
+                            if (done < stays.size())
+                                ShowTaskMessage(stays[done].roomNo + QStringLiteral("호 객실료 발생중.."));
+                        });
     });
     ShowTaskMessage({});
     if (!saved)
@@ -523,7 +548,7 @@ void TfrmDEI010::bbtAddClick()
                             rgrGrid->cellValue(ColManageNo, r), guestType, guestType, roomType, roomType,
                             rgrGrid->cellValue(ColCheckin, r), rgrGrid->cellValue(ColCheckout, r),
                             rgrGrid->cellValue(ColCheckout, r), rgrGrid->cellValue(ColUserCode, r), dayRate,
-                            totalRate, ratesChanged, true))
+                            totalRate, ratesChanged, true, true))
         return;
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();

@@ -3,10 +3,28 @@
 #include "app/forms/DZI020.h"
 #include "nightaudit/TaskPanel.h"
 
+#include <functional>
+
+class Connection;
+struct WriteAuthor;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class TwMaskEdit;
+
+// One stay of the posting list.
+struct TRoomChargeStay
+{
+    QString upjang, rsvNo, manageNo, roomNo;
+};
+
+// The posting of F2 inside the caller's transaction: the room charge of the business
+// date for each stay in order (PR_DEI010_01, the calls sent in batches rather than one
+// round trip each), then the posting recorded (PR_DEI010_11 '1'). A stay's refusal
+// throws naming its room; progress(n) after n stays.
+void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays, const QString &upjang,
+                     const QString &taskDate, const QString &dong, const WriteAuthor &author,
+                     const std::function<void(qsizetype)> &progress = {});
 
 // "객실료발생": the first screen of the night audit. F10 runs the day's consistency checks
 // and records that the audit has started (every writing screen of the business place is

@@ -6,7 +6,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -276,14 +278,28 @@ void Connection::dropLost()
 
 int Connection::exec(const QString &sql, const std::vector<QString> &params, DataSet *into)
 {
+    requireSession();
+    const QByteArray text = sql.toUtf8();
+    std::vector<QByteArray> bytes;
+    std::vector<const char *> values;
+    bindValues(params, bytes, values);
+    PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(),
+                                 nullptr, nullptr, 0);
+    return readResult(res, into);
+}
+
+void Connection::requireSession() const
+{
     if (!m_conn) {
         if (m_txOwner)
             throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
         throw EDatabaseError(QStringLiteral("데이터베이스에 연결되어 있지 않습니다."), QStringLiteral("08003"), true);
     }
-    const QByteArray text = sql.toUtf8();
-    std::vector<QByteArray> bytes;
-    std::vector<const char *> values;
+}
+
+void Connection::bindValues(const std::vector<QString> &params, std::vector<QByteArray> &bytes,
+                            std::vector<const char *> &values)
+{
     bytes.reserve(params.size());
     values.reserve(params.size());
     for (const QString &p : params) {
@@ -294,29 +310,36 @@ int Connection::exec(const QString &sql, const std::vector<QString> &params, Dat
             values.push_back(bytes.back().constData());
         }
     }
-    PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(),
-                                 nullptr, nullptr, 0);
+}
+
+EDatabaseError Connection::resultError(PGresult *res)
+{
+    QString full = trimMessage(res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn));
+    if (full.isEmpty())
+        full = trimMessage(PQerrorMessage(m_conn));
+    const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    QString sqlState = state ? QString::fromLatin1(state) : QString();
+    const QString msg = clerkMessage(res, full);
+    PQclear(res);
+    // A backend that crashed or was ended leaves a broken connection, often with no
+    // SQLSTATE at all; the 57P0x family and 08xxx say the same in words.
+    const bool lost = PQstatus(m_conn) != CONNECTION_OK || sqlState.isEmpty() ||
+                      sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
+    qWarning().noquote() << "database error" << (sqlState.isEmpty() ? QStringLiteral("-----") : sqlState)
+                         << (lost ? "(connection lost)" : "") << full;
+    if (lost && sqlState.isEmpty())
+        sqlState = QStringLiteral("08006");
+    return EDatabaseError(msg, sqlState, lost);
+}
+
+int Connection::readResult(PGresult *res, DataSet *into)
+{
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-        QString full = trimMessage(res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn));
-        if (full.isEmpty())
-            full = trimMessage(PQerrorMessage(m_conn));
-        const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-        QString sqlState = state ? QString::fromLatin1(state) : QString();
-        const QString msg = clerkMessage(res, full);
-        PQclear(res);
-        // A backend that crashed or was ended leaves a broken connection, often with no
-        // SQLSTATE at all; the 57P0x family and 08xxx say the same in words.
-        const bool lost = PQstatus(m_conn) != CONNECTION_OK || sqlState.isEmpty() ||
-                          sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
-        qWarning().noquote() << "database error" << (sqlState.isEmpty() ? QStringLiteral("-----") : sqlState)
-                             << (lost ? "(connection lost)" : "") << full;
-        if (lost) {
-            if (sqlState.isEmpty())
-                sqlState = QStringLiteral("08006");
+        EDatabaseError e = resultError(res);
+        if (e.connectionLost())
             dropLost();
-        }
-        throw EDatabaseError(msg, sqlState, lost);
+        throw e;
     }
     int affected = 0;
     if (st == PGRES_TUPLES_OK) {
@@ -359,6 +382,92 @@ int Connection::exec(const QString &sql, const std::vector<QString> &params, Dat
     }
     PQclear(res);
     return affected;
+}
+
+void Connection::execPipeline(const QString &sql, size_t count,
+                              const std::function<std::vector<QString>(size_t)> &paramsOf,
+                              const std::function<bool(size_t, DataSet &)> &each, size_t *failedAt,
+                              size_t batch)
+{
+    requireSession();
+    if (!m_txOwner)
+        throw EAppError(QStringLiteral("트랜잭션 밖에서 묶음 실행을 할 수 없습니다."));
+    if (count == 0)
+        return;
+    batch = std::max<size_t>(batch, 1);
+    if (PQenterPipelineMode(m_conn) != 1)
+        throw resultError(nullptr);
+    const QByteArray text = sql.toUtf8();
+    // The statement is parsed once; every call binds its values to it.
+    bool ok = PQsendPrepare(m_conn, "", text.constData(), 0, nullptr) == 1;
+    bool parseAnswered = false, stopped = false;
+    std::optional<EDatabaseError> failure;
+    // Reads the answers of one batch up to its sync point: the parse's first, then one
+    // per call in order. The first failure is kept (the calls after it come back
+    // aborted); after `each` said stop, the rest of the batch is only read. False when
+    // the session broke.
+    size_t next = 0;
+    auto drain = [&] {
+        for (;;) {
+            PGresult *res = PQgetResult(m_conn);
+            if (!res) {
+                if (PQstatus(m_conn) != CONNECTION_OK)
+                    return false;
+                continue; // the end of one command's answer
+            }
+            const ExecStatusType st = PQresultStatus(res);
+            if (st == PGRES_PIPELINE_SYNC) {
+                PQclear(res);
+                return true;
+            }
+            const bool isParse = !parseAnswered;
+            parseAnswered = true;
+            const size_t index = isParse ? 0 : next++;
+            const bool good = st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK;
+            if (!good && st != PGRES_PIPELINE_ABORTED && !failure) {
+                failure = resultError(res);
+                if (failedAt && !isParse)
+                    *failedAt = index;
+                continue;
+            }
+            if (isParse || !good || failure || stopped) {
+                PQclear(res);
+                continue;
+            }
+            DataSet rows;
+            readResult(res, &rows);
+            rows.first();
+            if (!each(index, rows))
+                stopped = true;
+        }
+    };
+    for (size_t from = 0; ok && from < count && !failure && !stopped; from += batch) {
+        const size_t to = std::min(count, from + batch);
+        for (size_t i = from; ok && i < to; ++i) {
+            const std::vector<QString> params = paramsOf(i);
+            std::vector<QByteArray> bytes;
+            std::vector<const char *> values;
+            bindValues(params, bytes, values);
+            ok = PQsendQueryPrepared(m_conn, "", int(values.size()), values.data(), nullptr, nullptr, 0) == 1;
+        }
+        ok = ok && PQpipelineSync(m_conn) == 1;
+        ok = ok && drain();
+    }
+    if (ok && PQexitPipelineMode(m_conn) != 1)
+        ok = false;
+    if (!ok) {
+        EDatabaseError lost = resultError(nullptr);
+        if (PQstatus(m_conn) == CONNECTION_OK) // a sending failure of the client library
+            PQexitPipelineMode(m_conn);
+        dropLost();
+        throw EDatabaseError(lost.message(), lost.sqlState().isEmpty() ? QStringLiteral("08006") : lost.sqlState(),
+                             true);
+    }
+    if (failure) {
+        if (failure->connectionLost())
+            dropLost();
+        throw *failure;
+    }
 }
 
 bool Connection::startTransaction(const void *owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "Errors.h"
 
 #include <QHash>
 #include <QString>
@@ -64,6 +65,17 @@ public:
     // Throws EDatabaseError. When `into` is given, the rows are read into it.
     int exec(const QString &sql, const std::vector<QString> &params = {}, DataSet *into = nullptr);
 
+    // Runs one statement `count` times in the open transaction, the values of call i from
+    // paramsOf(i), in libpq's pipeline mode: the calls go out in batches without waiting
+    // for each answer, so a long run of calls costs one round trip per batch, not one per
+    // call. The statement is parsed once. `each` gets every call's rows in order and
+    // returns false to stop (the rest of that batch still runs; nothing more is sent; the
+    // owner rolls back). An error throws as exec's do, after every answer of its batch
+    // was read, with the index of its call in `failedAt`.
+    void execPipeline(const QString &sql, size_t count, const std::function<std::vector<QString>(size_t)> &paramsOf,
+                      const std::function<bool(size_t, DataSet &)> &each, size_t *failedAt = nullptr,
+                      size_t batch = 100);
+
     // Transactions belong to the screen (or action) that opened them: a save started
     // inside another owner's transaction runs in it and neither commits nor rolls back.
     // A transaction whose session was lost still belongs to its owner until the owner
@@ -90,6 +102,13 @@ public:
 
 private:
     void dropLost();
+    void requireSession() const;
+    static void bindValues(const std::vector<QString> &params, std::vector<QByteArray> &bytes,
+                           std::vector<const char *> &values);
+    // The failure a result reports (the client library's when there is none); frees it.
+    EDatabaseError resultError(pg_result *res);
+    // Rows or the affected count of a result; frees it; throws on a failed one.
+    int readResult(pg_result *res, DataSet *into);
     void checkEarlierCommit();
 
     pg_conn *m_conn = nullptr;

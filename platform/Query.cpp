@@ -97,6 +97,7 @@ void StoredProc::setProcName(const QString &name)
     }
     m_name = name;
     m_data.clear();
+    m_queue.clear();
 }
 
 Param &StoredProc::paramByName(QStringView name)
@@ -108,13 +109,13 @@ Param &StoredProc::paramByName(QStringView name)
     return m_params.back();
 }
 
-void StoredProc::execProc()
+void StoredProc::buildCall(QString &sql, std::vector<QString> &values)
 {
     if (!m_conn)
         throw EAppError(QStringLiteral("데이터베이스 연결이 지정되지 않았습니다."));
     const ProcInfo &info = m_conn->procInfo(m_name);
-    QString sql = QStringLiteral("SELECT * FROM ") + m_name + u'(';
-    std::vector<QString> values;
+    sql = QStringLiteral("SELECT * FROM ") + m_name + u'(';
+    values.clear();
     for (const ProcInfo::Arg &a : info.args) {
         if (a.mode == 'o' || a.mode == 't')
             continue;
@@ -137,11 +138,82 @@ void StoredProc::execProc()
         if (!known && p.isSet())
             throw EAppError(QStringLiteral("%1: %2 매개변수가 없습니다.").arg(m_name, p.name()));
     }
-    m_conn->exec(sql, values, &m_data);
+}
+
+void StoredProc::readOutputs()
+{
     m_data.first();
     if (!m_data.isEmpty()) {
         for (int c = 0; c < m_data.fieldCount(); ++c)
             paramByName(m_data.fields()[size_t(c)].name).setOutput(m_data.value(0, c));
+    }
+}
+
+void StoredProc::execProc()
+{
+    QString sql;
+    std::vector<QString> values;
+    buildCall(sql, values);
+    m_conn->exec(sql, values, &m_data);
+    readOutputs();
+}
+
+void StoredProc::stampAuthor(const WriteAuthor &author)
+{
+    for (const char16_t *name : {u"AU_EMP_NO", u"AI_EMP_NO"})
+        if (hasInput(name))
+            paramByName(name).setValue(author.empNo);
+    for (const char16_t *name : {u"AU_IP", u"AI_IP"})
+        if (hasInput(name))
+            paramByName(name).setValue(author.ip);
+}
+
+void StoredProc::queueChecked(const WriteAuthor &author)
+{
+    stampAuthor(author);
+    QString sql;
+    std::vector<QString> values;
+    buildCall(sql, values);
+    if (m_queue.empty())
+        m_queuedSql = sql;
+    else if (sql != m_queuedSql) // one statement for the whole run: the same inputs each call
+        throw EAppError(QStringLiteral("%1: 묶음 호출의 매개변수가 서로 다릅니다.").arg(m_name));
+    m_queue.push_back(std::move(values));
+}
+
+void StoredProc::execQueued(const std::function<void(qsizetype)> &progress, qsizetype *failedAt)
+{
+    std::vector<std::vector<QString>> calls;
+    calls.swap(m_queue);
+    if (calls.empty())
+        return;
+    QString refusal;
+    size_t refusedAt = 0, errorAt = 0;
+    try {
+        m_conn->execPipeline(
+            m_queuedSql, calls.size(), [&calls](size_t i) { return calls[i]; },
+            [&](size_t i, DataSet &rows) {
+                m_data = std::move(rows);
+                readOutputs();
+                refusal = errorMsg();
+                if (!refusal.isEmpty()) {
+                    refusedAt = i;
+                    return false;
+                }
+                if (progress)
+                    progress(qsizetype(i + 1));
+                return true;
+            },
+            &errorAt);
+    } catch (const EDatabaseError &) {
+        if (failedAt)
+            *failedAt = qsizetype(errorAt);
+        throw;
+    }
+    if (!refusal.isEmpty()) {
+        if (failedAt)
+            *failedAt = qsizetype(refusedAt);
+        throw EProcRefusal(refusal);
     }
 }
 
@@ -185,12 +257,7 @@ void StoredProc::setEditStatus(RowStatus status)
 
 void StoredProc::execChecked(const WriteAuthor &author)
 {
-    for (const char16_t *name : {u"AU_EMP_NO", u"AI_EMP_NO"})
-        if (hasInput(name))
-            paramByName(name).setValue(author.empNo);
-    for (const char16_t *name : {u"AU_IP", u"AI_IP"})
-        if (hasInput(name))
-            paramByName(name).setValue(author.ip);
+    stampAuthor(author);
     execProc();
     if (const QString refusal = errorMsg(); !refusal.isEmpty())
         throw EProcRefusal(refusal);

@@ -104,15 +104,31 @@ public:
     // procedure has it; runs the call; a non-empty AERROR_MSG throws EProcRefusal.
     void execChecked(const WriteAuthor &author);
 
+    // Calls sent together (Connection::execPipeline), for a long run of one procedure in
+    // one transaction: queueChecked keeps the inputs as they are now, the author stamped
+    // as execChecked does (every call must give the same inputs); execQueued runs the
+    // queued calls in order and throws EProcRefusal at the first non-empty AERROR_MSG
+    // (the rest of its batch still runs; the owner rolls back) and errors as execProc,
+    // with the index of that call in `failedAt`. progress(n) after n calls answered.
+    void queueChecked(const WriteAuthor &author);
+    qsizetype queuedCount() const { return qsizetype(m_queue.size()); }
+    void execQueued(const std::function<void(qsizetype)> &progress = {}, qsizetype *failedAt = nullptr);
+
     // "AERROR_MSG" after the call (empty when the procedure has no such output).
     QString errorMsg() const;
     // Every row the call returned (procedures returning a set of rows).
     DataSet &data() { return m_data; }
 
 private:
+    void buildCall(QString &sql, std::vector<QString> &values);
+    void readOutputs();
+    void stampAuthor(const WriteAuthor &author);
+
     Connection *m_conn = nullptr;
     QString m_name;
     std::vector<Param> m_params;
+    std::vector<std::vector<QString>> m_queue;
+    QString m_queuedSql;
     DataSet m_data;
     QStringList m_inputs;
     bool m_inputsKnown = false;

@@ -6,44 +6,58 @@
 
 TfrmDZP002::TfrmDZP002(const QString &formName, QObject *parent) : TfrmZZP020(formName, parent)
 {
-    const double width = qrpReport->contentRect().width();
     const QFont small = ReportFont(QStringLiteral("굴림"), 8);
     const double line = QFontMetricsF(small).height() + 2;
     qrlSearchDuration =
         new TQRLabel(qrbHeader, QStringLiteral("qrlSearchDuration"), QStringLiteral("조회기간 : "));
     qrlCondition->setCaption(QStringLiteral("조회조건 : "));
     qrlSearchSort = new TQRLabel(qrbHeader, QStringLiteral("qrlSearchSort"), QStringLiteral("정렬순서 : "));
-    const double top = qrsTitleShadow->geometry().bottom() + 8;
-    int i = 0;
     for (TQRLabel *l : {qrlSearchDuration, qrlCondition, qrlSearchSort}) {
         l->setFont(small);
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignLeft);
-        l->setGeometry(0, top + line * i++, width, line);
     }
-    qrbHeader->setHeight(top + line * 3 + 4);
 
     qrbColumnHeader =
         new TQRBand(qrpReport, QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, line + 8);
-    auto *headerRule =
+    qrsColumnHeader =
         new TQRShape(qrbColumnHeader, QStringLiteral("qrsColumnHeader"), TQRShape::Shape::Rectangle);
-    headerRule->setGeometry(0, 1, width, line + 5);
-    headerRule->setBrush(QColor(0xE8, 0xE8, 0xE8));
+    qrsColumnHeader->setBrush(QColor(0xE8, 0xE8, 0xE8));
 
     qrbDetail = new TQRBand(qrpReport, QStringLiteral("qrbDetail"), TQRBand::Type::Detail, line + 5);
     QRShape1 = new TQRShape(qrbDetail, QStringLiteral("QRShape1"), TQRShape::Shape::HorzLine);
-    QRShape1->setGeometry(0, line + 3, width, 2);
     QRShape1->setPen(QColor(0xB0, 0xB0, 0xB0), 0.5);
 
     qrbSummary = new TQRBand(qrpReport, QStringLiteral("qrbSummary"), TQRBand::Type::Summary, line + 10);
     QRShape2 = new TQRShape(qrbSummary, QStringLiteral("QRShape2"), TQRShape::Shape::HorzLine);
-    QRShape2->setGeometry(0, 0, width, 2);
     qrlRecordCnt = new TQRLabel(qrbSummary, QStringLiteral("qrlRecordCnt"), QStringLiteral("건 수 : "));
     QRExpr2 = new TQRExpr(qrbSummary, QStringLiteral("QRExpr2"), QStringLiteral("COUNT"));
     for (TQRLabel *l : {static_cast<TQRLabel *>(qrlRecordCnt), static_cast<TQRLabel *>(QRExpr2)})
         l->setFont(small);
     qrlRecordCnt->setGeometry(4, 6, 0, line);
     QRExpr2->setGeometry(4 + QFontMetricsF(small).horizontalAdvance(qrlRecordCnt->caption()) + 4, 6, 0, line);
+    ArrangeList();
+}
+
+void TfrmDZP002::SetOrientation(QPageLayout::Orientation orientation)
+{
+    qrpReport->setOrientation(orientation);
+    ArrangeBands();
+    ArrangeList();
+}
+
+void TfrmDZP002::ArrangeList()
+{
+    const double width = qrpReport->contentRect().width();
+    const double line = QFontMetricsF(ReportFont(QStringLiteral("굴림"), 8)).height() + 2;
+    const double top = qrsTitleShadow->geometry().bottom() + 8;
+    int i = 0;
+    for (TQRLabel *l : {qrlSearchDuration, qrlCondition, qrlSearchSort})
+        l->setGeometry(0, top + line * i++, width, line);
+    qrbHeader->setHeight(top + line * 3 + 4);
+    qrsColumnHeader->setGeometry(0, 1, width, line + 5);
+    QRShape1->setGeometry(0, line + 3, width, 2);
+    QRShape2->setGeometry(0, 0, width, 2);
 }
 
 TQRDBText *TfrmDZP002::AddColumn(const QString &title, const QString &fieldName, double left, double width,

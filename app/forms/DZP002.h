@@ -20,13 +20,21 @@ public:
     // others on white.
     void ShadeTotalRows(const QString &fieldName, const QString &totalValue);
 
+    // A list printed in the other orientation: the title block, the footer and the
+    // list's own rules laid out again across the page's width.
+    void SetOrientation(QPageLayout::Orientation orientation);
+
     TQRLabel *qrlSearchDuration = nullptr;
     TQRLabel *qrlSearchSort = nullptr;
     TQRBand *qrbColumnHeader = nullptr;
+    TQRShape *qrsColumnHeader = nullptr;
     TQRBand *qrbDetail = nullptr;
     TQRShape *QRShape1 = nullptr;
     TQRBand *qrbSummary = nullptr;
     TQRShape *QRShape2 = nullptr;
     TQRLabel *qrlRecordCnt = nullptr;
     TQRExpr *QRExpr2 = nullptr;
+
+private:
+    void ArrangeList();
 };

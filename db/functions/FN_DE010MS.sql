@@ -31,3 +31,38 @@ BEGIN
     RETURN NULL;
 END;
 $$;
+
+-- The night-audit lock of a stay's nightly rates (PR_DAI010_02). The audit itself may
+-- correct a rate before it posts the room charges (F4 of the posting screen): while the
+-- audit of the business place has started for its business date and the charges are not
+-- yet posted, an operator who holds the posting program DEI010 may change the rates of a
+-- stay in house at that place. Everything else answers as FN_DE010MS_CHECK: any other
+-- operator, any other stay, and everyone once the charges are posted. The decision rests
+-- on the control row and the operator's rights alone, nothing the caller could claim.
+-- The rate popup asks it before its save too, so it runs as the owner (it holds the
+-- control row shared, which the client's role may not).
+CREATE OR REPLACE FUNCTION FN_DE010MS_RATE_CHECK(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,
+                                                 AU_EMP_NO TEXT)
+RETURNS TEXT
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+AS $$
+DECLARE
+    V_MSG TEXT;
+BEGIN
+    V_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF V_MSG IS NULL OR AUPJANG_CODE IS NULL OR COALESCE(AMANAGE_NO, '') !~ '^[0-9]{1,3}$' THEN
+        RETURN V_MSG;
+    END IF;
+    IF EXISTS (SELECT 1 FROM DZ010MS A, DE010MS B
+                WHERE A.UPJANG_CODE = AUPJANG_CODE AND B.UPJANG_CODE = A.UPJANG_CODE AND B.TASK_DATE = A.TASK_DATE
+                  AND B.NA_START = 'Y' AND NVL(B.NA_1_SW, 'N') <> 'Y' AND NVL(B.NA_2_SW, 'N') <> 'Y'
+                  AND NVL(B.NA_END, 'N') <> 'Y')
+       AND EXISTS (SELECT 1 FROM DA010MS
+                    WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+                      AND MANAGE_NO > 0 AND OUT_YN = 'N')
+       AND FN_ZA140MS_HOLDS(AU_EMP_NO, 'DEI010') THEN
+        RETURN NULL;
+    END IF;
+    RETURN V_MSG;
+END;
+$$;

@@ -298,6 +298,35 @@ private slots:
         QCOMPARE(journal(), QStringList());
     }
 
+    // While the night audit of the business place runs, Enter in a page's last input is
+    // refused with the night-audit text: no card is approved and no line written.
+    void refusedDuringTheAudit_data()
+    {
+        QTest::addColumn<QString>("payCode");
+        QTest::newRow("cash") << "110";
+        QTest::newRow("card") << "120";
+    }
+    void refusedDuringTheAudit()
+    {
+        QFETCH(QString, payCode);
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
+                      {GetTaskDate()});
+        auto h = settlement(payCode);
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        typeInto(payCode == u"110" ? h->form->nedCash : h->form->nedCard, QStringLiteral("50000"));
+        if (payCode == u"120")
+            for (int i = 0; i < 3; ++i) // through the card page's inputs to its last one
+                press(&h->widget, Qt::Key_Return);
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{NightAuditLockText});
+        QCOMPARE(newLines(), QStringList());
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS"), QStringList{"0"});
+        QCOMPARE(journal(), QStringList());
+    }
+
     // What each kind writes: pay code, signed amount, raise kind, reference, remarks.
     void paymentLines_data()
     {

@@ -663,6 +663,53 @@ private slots:
             QVERIFY2(room.startsWith("012"), qPrintable(room));
     }
 
+    // 법인여부 shows the buying code of an exclusive room's contract in force when its
+    // member is one of the corporate members the site lists under DA031: a name struck
+    // from that list, or a contract cancelled, leaves it empty; a private member's room
+    // never shows it.
+    void roomStatusPickerMarksListedCorporateRooms_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("marks"); // 01202 and 01203
+        QTest::newRow("listed") << "" << "|C";
+        QTest::newRow("struck from the list")
+            << "DELETE FROM ZX010MS WHERE HEAD = 'DA031' AND DETAIL_NAME = '대한상사(주)'" << "|";
+        QTest::newRow("another name listed")
+            << "UPDATE ZX010MS SET DETAIL_NAME = '이정회' WHERE HEAD = 'DA031' AND DETAIL = '10';"
+               " UPDATE AA010MS SET BUYING_CODE = 'C' WHERE APPLICATION_NO = 'A000000003'"
+            << "C|C";
+        QTest::newRow("contract cancelled")
+            << "UPDATE AA010MS SET CANCEL_DATE = '20250101' WHERE APPLICATION_NO = 'A000000005'" << "|";
+    }
+    void roomStatusPickerMarksListedCorporateRooms()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, marks);
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'DA031' AND DETAIL > ' '"),
+                 QStringList{"10"});
+        for (const QString &step : change.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            TestDb::write(step);
+        CurUpjangCode = "1002";
+        MembershipHotel = true;
+        TfrmDAH030 popup(nullptr, GetTaskDate(), "01", "2", "", "", "", "", "");
+        ModalScript script;
+        QStringList seen;
+        script.expect("TfrmDAH030")
+            .run([&](QDialog &d) {
+                auto &p = static_cast<TfrmDAH030 &>(d);
+                for (const char *room : {"01202", "01203"}) {
+                    QVERIFY(p.cdsQuery.locate(u"ROOM_NO", QString::fromLatin1(room)));
+                    seen << p.cdsQuery.fieldByName(u"BUYING_CODE").asString();
+                }
+                p.cdsQuery.first();
+                if (change.isEmpty())
+                    shoot(d, "DAH030-corporate");
+            })
+            .press("bbtClose");
+        RunModal(popup);
+        QCOMPARE(seen.join(u'|'), marks);
+    }
+
     void inHouseRoomPicker_data()
     {
         QTest::addColumn<int>("page");

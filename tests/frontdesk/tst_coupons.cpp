@@ -22,6 +22,7 @@
 #include "frontdesk/DAH180.h"
 #include "frontdesk/DAI010.h"
 #include "frontdesk/Frontdesk.h"
+#include "platform/Connection.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -31,6 +32,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -284,6 +287,61 @@ private slots:
         QCOMPARE(row1("SELECT concat_ws('|', COUPON_NO, UNIT_AMT) FROM DA030MS WHERE RSV_NO = '9900098801'"
                       " ORDER BY USE_DATE"),
                  QStringLiteral("150000,150000"));
+    }
+
+    // Two workstations put one free coupon on a night of two stays at once, 50 times:
+    // each time one is stored and the other told the coupon is used; never two nights.
+    void twoWorkstationsOneCoupon()
+    {
+        addFreeCoupons();
+        stay(QStringLiteral("9900098803"), QStringLiteral("60403"), 1);
+        stay(QStringLiteral("9900098804"), QStringLiteral("60404"), 1);
+        auto open = [this] {
+            auto c = std::make_unique<Connection>();
+            c->setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+            c->open();
+            return c;
+        };
+        auto a = open();
+        auto b = open();
+        const QString date = taskDate(); // read here: the workstation's connection is not the threads'
+        QStringList errors;
+        std::mutex errorsLock;
+        const auto run = [&](Connection &c, const QString &rsvNo, QString &answer) {
+            const int token = 0;
+            try {
+                c.startTransaction(&token);
+                DataSet ds;
+                c.exec("SELECT AERROR_MSG FROM PR_DAH140_01(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
+                       " ARSV_NO => $2, AMANAGE_NO => '1', AGUEST_GUBUN => NULL, AROOM_NO => NULL,"
+                       " AMEMBER_NO => NULL, ACOUPON_NO => 'FC00000001', ACOUPON_NAME => NULL,"
+                       " AU_EMP_NO => '90002', AU_IP => 'ws', AEDITSTATUS => '1')",
+                       {date, rsvNo}, &ds);
+                answer = ds.value(0, 0);
+                if (answer.isEmpty())
+                    c.commit(&token);
+                else
+                    c.rollback(&token);
+            } catch (const EAppError &e) {
+                c.rollback(&token); // the other workstation must not wait on this one
+                std::lock_guard l(errorsLock);
+                errors << e.message();
+            }
+        };
+        for (int round = 0; round < 50; ++round) {
+            QString answerA, answerB;
+            std::thread ta([&] { run(*a, QStringLiteral("9900098803"), answerA); });
+            std::thread tb([&] { run(*b, QStringLiteral("9900098804"), answerB); });
+            ta.join();
+            tb.join();
+            QCOMPARE(errors, QStringList());
+            QCOMPARE(answerA.isEmpty() ? answerB : answerA, QStringLiteral("이미 사용된 쿠폰 입니다."));
+            QVERIFY(answerA.isEmpty() != answerB.isEmpty());
+            QCOMPARE(row1("SELECT COUNT(*) FROM DA030MS WHERE COUPON_NO = 'FC00000001'"), QStringLiteral("1"));
+            TestDb::write("UPDATE DA030MS SET COUPON_NO = NULL, UNIT_AMT = 150000 WHERE RSV_NO IN ('9900098803',"
+                          " '9900098804')");
+            TestDb::write("DELETE FROM DB020MH WHERE RSV_NO IN ('9900098803', '9900098804')");
+        }
     }
 
     // ---- package coupons ----

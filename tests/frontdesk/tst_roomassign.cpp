@@ -261,6 +261,13 @@ private slots:
         for (const char *room : {"60401", "60404", "60407"})
             QVERIFY2(text.contains(QString::fromLatin1(room)), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("정배정")));
+        // A4 portrait, every column's heading across it
+        const QString info = PdfText::tool(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: +595[.0-9]* x 84[12][.0-9]* pts"))),
+                 qPrintable(info));
+        for (const char *heading : {"예약번호", "객실번호", "객실유형", "객실전망", "입실일자", "박수", "퇴실일자",
+                                    "회원번호", "회원성명", "투숙객명", "담당자"})
+            QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
         const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
         if (!shots.isEmpty())
             QProcess::execute(QStringLiteral("pdftoppm"),

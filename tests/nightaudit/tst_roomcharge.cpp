@@ -320,6 +320,110 @@ private slots:
         QCOMPARE(flags(m_date), QStringList{"Y|Y"});
     }
 
+    // A house of 2,000 more stays: F2 posts one line per stay and night in one
+    // transaction; a stay without its rate rolls every line back and names its room; the
+    // run after it posts each stay once, those an earlier run charged included, and the
+    // lines add up to the nights' rates.
+    void postingAtScale()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, TAX_YN, GUEST_TYPE, PERSON_CNT)"
+            " SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, 'Z' || LPAD(N::TEXT, 4, '0'), '단체손님', 'DX',"
+            " P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 'N',"
+            " CASE WHEN MOD(N, 3) = 0 THEN 'N' ELSE 'Y' END, '01', 2"
+            " FROM DZ010MS P, generate_series(1, 2000) AS N WHERE P.UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, UNIT_AMT)"
+            " SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D,"
+            " 'YYYYMMDD'), 'S1', 90000 + N, 90000 + N"
+            " FROM DZ010MS P, generate_series(1, 2000) AS N, generate_series(0, 1) AS D"
+            " WHERE P.UPJANG_CODE = '1001' AND NOT (N = 1500 AND D = 0)"));
+        auto s = openScreen();
+        startMark(*s);
+        QCOMPARE(s->rgrGrid->rowCount(), 2003);
+        const QString day = QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kError);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\rZ1500호 객실료 발생중 오류가 발생되었습니다."
+                                                        "\r\r\r%1 객실요금이 없습니다.")
+                                             .arg(day));
+        }
+        QCOMPARE(charges(m_date), QStringList());
+        QCOMPARE(flags(m_date), QStringList{"Y|-"});
+
+        // the rate is entered; every seventh stay was charged by an earlier run
+        TestDb::write(QStringLiteral("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT,"
+                                     " UNIT_AMT) VALUES ('1001', 'B400001500', 1, '%1', 91500, 91500)")
+                          .arg(m_date));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
+            " NET_AMT, VAT_AMT, AUTO_RAISE_YN) SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, '%1', 1, 'D1001',"
+            " 90000 + N, 90000 + N, T.NET, 90000 + N - T.NET, 'Y' FROM generate_series(7, 2000, 7) AS N,"
+            " LATERAL (SELECT CASE WHEN MOD(N, 3) = 0 THEN 90000 + N ELSE ROUND((90000 + N) / 1.1) END AS NET) T")
+                          .arg(m_date));
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        // one line per stay for the night, each of its night's rate, with its tax split
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT COUNT(*), COUNT(DISTINCT C.RSV_NO), SUM(C.SALE_AMT) = SUM(R.UNIT_AMT),"
+                     " BOOL_AND(C.NET_AMT + C.VAT_AMT = C.SALE_AMT), COUNT(*) FILTER (WHERE C.VAT_AMT = 0)"
+                     " FROM DC020MS C JOIN DA030MS R ON R.UPJANG_CODE = C.UPJANG_CODE AND R.RSV_NO = C.RSV_NO"
+                     " AND R.MANAGE_NO = C.MANAGE_NO AND R.USE_DATE = C.TASK_DATE"
+                     " WHERE C.UPJANG_CODE = '1001' AND C.RSV_NO LIKE 'B4%' AND C.TASK_DATE = '%1'"
+                     " AND C.MENU_CODE = 'D1001'")
+                                  .arg(m_date)),
+                 QStringList{"2000|2000|t|t|666"});
+        QCOMPARE(flags(m_date), QStringList{"Y|Y"});
+    }
+
+    // The card check counts the payment lines of every card pay code the payment form
+    // knows (the card page and EasyCheck) against the card sales of the day.
+    void cardCheckCountsEveryCardCode_data()
+    {
+        QTest::addColumn<QString>("payCodes");
+        QTest::addColumn<int>("sales");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("card page") << "120" << 50000 << "";
+        QTest::newRow("EasyCheck") << "125" << 50000 << "";
+        QTest::newRow("both") << "120,125" << 100000 << "";
+        QTest::newRow("EasyCheck without its sale")
+            << "120,125" << 50000 << QStringLiteral("신용카드 금액이 정확하지 않습니다.") + kCannot;
+    }
+    void cardCheckCountsEveryCardCode()
+    {
+        QFETCH(QString, payCodes);
+        QFETCH(int, sales);
+        QFETCH(QString, refusal);
+        int seq = 0;
+        for (const QString &code : payCodes.split(u','))
+            TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                                         " PAY_CODE, PAY_AMT) VALUES ('1001', '9900500001', 1, $1, $2, $3, 50000)"),
+                          {m_date, QString::number(++seq), code});
+        TestDb::write(QStringLiteral("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_AMT)"
+                                     " VALUES ($1, '1001', '01', 1, $2)"),
+                      {m_date, QString::number(sales)});
+        auto s = openScreen();
+        ModalScript script;
+        if (refusal.isEmpty())
+            expectOperatorPassword(script, kPassword);
+        else
+            script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(flags(m_date), refusal.isEmpty() ? QStringList{"Y|-"} : QStringList());
+        if (!refusal.isEmpty())
+            QCOMPARE(script.shown(), QStringList{refusal});
+    }
+
     // Two workstations marking the start at once: one records it, the other is refused.
     void startMarkRaced()
     {
