@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -402,6 +403,7 @@ void Connection::execPipeline(const QString &sql, size_t count,
     bool ok = PQsendPrepare(m_conn, "", text.constData(), 0, nullptr) == 1;
     bool parseAnswered = false, stopped = false;
     std::optional<EDatabaseError> failure;
+    std::exception_ptr thrown;
     // Reads the answers of one batch up to its sync point: the parse's first, then one
     // per call in order. The first failure is kept (the calls after it come back
     // aborted); after `each` said stop, the rest of the batch is only read. False when
@@ -437,8 +439,14 @@ void Connection::execPipeline(const QString &sql, size_t count,
             DataSet rows;
             readResult(res, &rows);
             rows.first();
-            if (!each(index, rows))
+            try {
+                if (!each(index, rows))
+                    stopped = true;
+            } catch (...) {
+                // the answers still due are read first: the session leaves the pipeline clean
+                thrown = std::current_exception();
                 stopped = true;
+            }
         }
     };
     for (size_t from = 0; ok && from < count && !failure && !stopped; from += batch) {
@@ -468,6 +476,8 @@ void Connection::execPipeline(const QString &sql, size_t count,
             dropLost();
         throw *failure;
     }
+    if (thrown)
+        std::rethrow_exception(thrown);
 }
 
 bool Connection::startTransaction(const void *owner)

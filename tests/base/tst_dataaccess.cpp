@@ -423,6 +423,62 @@ private slots:
 
     // The checked call stamps the author where the procedure takes one, leaves
     // procedures without author inputs alone, and turns AERROR_MSG into a refusal.
+    // Calls queued and sent together run in order in the transaction, over several
+    // batches; the first refusal or error names its call, every answer of its batch is
+    // read, and the session goes on with plain statements afterwards.
+    void queuedCalls_data()
+    {
+        QTest::addColumn<int>("bad");       // the call that fails, -1 none
+        QTest::addColumn<QString>("how");   // its value and amount
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("all stored") << -1 << "" << "";
+        QTest::newRow("refused in the second batch") << 180 << "BAD|1" << "잘못된 값입니다.";
+        QTest::newRow("error in the first batch") << 42 << "a|x" << "invalid input syntax for type numeric: \"x\"";
+    }
+    void queuedCalls()
+    {
+        QFETCH(int, bad);
+        QFETCH(QString, how);
+        QFETCH(QString, failure);
+        constexpr int calls = 250;
+        StoredProc &p = proc();
+        p.setProcName("PR_TEST_01");
+        const int owner = 0;
+        qsizetype done = 0, failedAt = -1;
+        QString caught;
+        {
+            Transaction tx(db(), &owner);
+            for (int i = 0; i < calls; ++i) {
+                p.paramByName(u"AEDITSTATUS").setValue("2");
+                p.paramByName(u"AKEY").setValue(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')));
+                p.paramByName(u"AVALUE").setValue(i == bad ? how.section(u'|', 0, 0) : QStringLiteral("a"));
+                p.paramByName(u"AAMT").setValue(i == bad ? how.section(u'|', 1, 1) : QStringLiteral("1"));
+                p.queueChecked({"90001", "10.0.0.1"});
+            }
+            QCOMPARE(p.queuedCount(), calls);
+            try {
+                p.execQueued([&](qsizetype n) { done = n; }, &failedAt);
+                tx.commit();
+            } catch (const EAppError &e) {
+                caught = e.message();
+                tx.rollback();
+            }
+        }
+        QCOMPARE(caught, failure);
+        QCOMPARE(p.queuedCount(), 0);
+        if (bad < 0) {
+            QCOMPARE(done, calls);
+            QCOMPARE(scalar("SELECT COUNT(*) || ' ' || MIN(PROBE_KEY) || ' ' || MAX(PROBE_KEY) FROM T_PROBE"),
+                     "250 K000 K249");
+        } else {
+            QCOMPARE(failedAt, bad);
+            QVERIFY(done <= bad);
+            QCOMPARE(scalar("SELECT COUNT(*) FROM T_PROBE"), "0");
+        }
+        QVERIFY(!db().inTransaction());
+        QCOMPARE(scalar("SELECT 1"), "1");
+    }
+
     void checkedCall()
     {
         StoredProc &p = proc();
