@@ -7,6 +7,7 @@
 
 #include "app/base/Session.h"
 #include "cashier/DZM000Form.h"
+#include "common/Numbering.h"
 #include "platform/WControls.h"
 
 #include <QApplication>
@@ -245,8 +246,15 @@ private slots:
         ModalScript script;
         fill(*h, steps.mid(0, steps.size() - 1));
         shoot(h->widget, QStringLiteral("paymentpages_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+        // the stay's cash that no receipt covers yet: a save offers the cash receipt, which
+        // the clerk closes
+        const bool cashOpen = GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
+                                                QStringLiteral("01"), QStringLiteral("60201"))
+                              > 0;
+        if (cashOpen)
+            script.expect(QStringLiteral("frmDCH011")).run([](QDialog &d) { d.close(); });
         fill(*h, steps.mid(steps.size() - 1));
-        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(script.shown(), cashOpen ? QStringList{QString()} : QStringList());
         QCOMPARE(saved.count(), 1);
         QCOMPARE(newLines(), QStringList{line});
         const QStringList after = records();
