@@ -7,7 +7,9 @@ set(ROOM_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <vector> <string> <memory> <fu
 #   parsed once per batch rather than once per screen (file-local helpers therefore
 #   carry names unique within their library);
 # - one precompiled header, built once by room_platform and reused by every library
-#   above it (the test suites share room_test_support's, which adds QtTest).
+#   above it. The suites and benchmarks take none: each is one unit (and an empty moc
+#   unit) that includes what it uses, and loading the header costs more than it saves.
+option(ROOM_PCH "One precompiled header for the libraries" OFF)
 option(ROOM_UNITY_BUILD "Compile each library's units in batches" ON)
 set(ROOM_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
 
@@ -49,7 +51,8 @@ function(room_library name)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  if(name STREQUAL "room_platform")
+  if(NOT ROOM_PCH)
+  elseif(name STREQUAL "room_platform")
     target_precompile_headers(${name} PRIVATE ${ROOM_PCH_HEADERS})
   else()
     target_precompile_headers(${name} REUSE_FROM room_platform)
@@ -131,7 +134,7 @@ endfunction()
 # A test folder: every tst_*.cpp is its own executable, so suites run in parallel
 # and each links exactly the libraries the program ships.
 # room_tests(folder LAYER layer LIBS ...): the suites link LIBS, which lie in `layer`
-# or below. With room_test_support among them they share its precompiled header.
+# or below.
 function(room_tests folder)
   cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -146,14 +149,7 @@ function(room_tests folder)
     else()
       room_set_layer(${_target} ${ARG_LAYER} SAME "*")
     endif()
-    if(room_test_support IN_LIST ARG_LIBS)
-      target_precompile_headers(${_target} REUSE_FROM room_test_support)
-    else()
-      target_link_libraries(${_target} PRIVATE Qt6::Test)
-    endif()
-    # Qt Test names each test's folders in macros nobody here reads; left defined,
-    # it differs from the support library's and the shared precompiled header is refused.
-    target_compile_options(${_target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    target_link_libraries(${_target} PRIVATE Qt6::Test)
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     add_test(NAME ${folder}/${_n} COMMAND ${_target})
     set_tests_properties(${folder}/${_n} PROPERTIES

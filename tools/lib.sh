@@ -10,14 +10,16 @@ export ROOM_DB_PASSWORD=${ROOM_DB_PASSWORD:-tavo2026}
 # its rights and has none of its own to write with.
 export ROOM_DB_OWNER=${ROOM_DB_OWNER:-${ROOM_DB_USER}_owner}
 
-log() { printf '== %s\n' "$*" >&2; }
+ROOM_T0=${ROOM_T0:-$(date +%s)}
+# Each line carries the seconds since the command started, so a log shows its phases' times.
+log() { printf '== [%4ds] %s\n' "$(( $(date +%s) - ROOM_T0 ))" "$*" >&2; }
 
 # Debian packages the build, the server and the tests need: every library the link
 # names (libxlsxwriter's -lz is zlib1g-dev's) and every program a test or a developer
 # tool runs (pdftotext and pdfinfo read the printed reports back; python3 with xlrd and
 # zipfile reads the spreadsheets; psql builds the databases).
 room_packages() {
-  echo build-essential cmake ninja-build ccache pkg-config \
+  echo build-essential cmake ninja-build ccache lld pkg-config \
        qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-tools-dev qt6-tools-dev-tools \
        libgl-dev libpq-dev zlib1g-dev postgresql-15 postgresql-client-15 postgresql-15-orafce \
        postgresql-contrib libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
@@ -37,12 +39,17 @@ install_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build_all [-DOPTION=VALUE ...]: configures (again, when options are given) and builds.
+# The test command builds line tables only and leaves the benchmarks and galleries out;
+# tools/bench turns the benchmarks on. ROOM_BUILD_TYPE picks the configuration.
 build_all() {
   local jobs; jobs=${ROOM_JOBS:-$(nproc)}
-  if [ ! -f "$ROOM_BUILD/build.ninja" ]; then
-    cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+  if [ ! -f "$ROOM_BUILD/build.ninja" ] || [ $# -gt 0 ]; then
+    cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
   fi
+  log "building with $jobs jobs"
   cmake --build "$ROOM_BUILD" -j "$jobs"
+  log "built"
 }
 
 # Runs a server binary as the postgres user when we are root (the server refuses root).
