@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>

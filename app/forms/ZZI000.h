@@ -16,7 +16,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QKeySequence;
 class QLabel;
-class QPushButton;
+#include <QPushButton>
 class QVBoxLayout;
 
 // ---- The frame kit every base form (embedded screens and popups) is built from ----

@@ -16,6 +16,7 @@
 #include "common/SAH090.h"
 #include "platform/WControls.h"
 
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QtTest>
 

@@ -17,6 +17,9 @@
 #include "platform/WControls.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QToolButton>
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QProcess>

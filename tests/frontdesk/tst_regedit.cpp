@@ -23,6 +23,7 @@
 #include "platform/Transaction.h"
 #include "platform/WControls.h"
 
+#include <QToolButton>
 #include <QDate>
 #include <QPushButton>
 #include <QtTest>

@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>

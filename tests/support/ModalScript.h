@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-class QDialog;
+#include <QDialog>
 
 // Answers the next modal dialogs of the program in order, and records every text
 // shown. A dialog that no answer expects fails the running test and is rejected, so no
