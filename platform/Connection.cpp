@@ -246,7 +246,11 @@ void Connection::open()
     PQsetNoticeReceiver(m_conn, silentNotices, nullptr);
     m_txOwner = nullptr;
     m_txLost = false;
-    m_procs.clear();
+    static std::map<QString, std::map<QString, ProcInfo>> shared;
+    const QString target = QStringLiteral("%1:%2/%3/%4")
+                               .arg(QString::fromUtf8(PQhost(m_conn)), QString::fromUtf8(PQport(m_conn)),
+                                    QString::fromUtf8(PQdb(m_conn)), QString::fromUtf8(PQuser(m_conn)));
+    m_procs = &shared[target];
 }
 
 void Connection::close()
@@ -257,7 +261,7 @@ void Connection::close()
     }
     m_txOwner = nullptr;
     m_txLost = false;
-    m_procs.clear();
+    m_procs = nullptr;
 }
 
 bool Connection::connected() const
@@ -602,9 +606,9 @@ bool Connection::tolerate(const std::function<void()> &f)
 const ProcInfo &Connection::procInfo(const QString &procName)
 {
     const QString key = procName.toUpper();
-    auto it = m_procs.constFind(key);
-    if (it != m_procs.constEnd())
-        return *it;
+    if (m_procs)
+        if (auto it = m_procs->find(key); it != m_procs->end())
+            return it->second;
     DataSet ds;
     exec(QStringLiteral("SELECT p.proargnames::text, p.proargmodes::text, p.pronargs, p.pronargdefaults "
                         "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
@@ -632,5 +636,7 @@ const ProcInfo &Connection::procInfo(const QString &procName)
         }
         info.args.push_back(a);
     }
-    return *m_procs.insert(key, info);
+    if (!m_procs) // the look-up above (re)opened nothing: keep it out of any cache
+        throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
+    return m_procs->insert_or_assign(key, info).first->second;
 }

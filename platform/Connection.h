@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -117,7 +118,9 @@ private:
     bool m_txLost = false;
     QString m_unknownXid; // the transaction whose COMMIT went unanswered
     int m_savepoint = 0;
-    QHash<QString, ProcInfo> m_procs;
+    // The signatures of the procedures called so far, shared by every connection of this
+    // process to the same database as the same role (a node map: references stay valid).
+    std::map<QString, ProcInfo> *m_procs = nullptr;
 };
 
 // A bound value of a statement or procedure call.

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
+#include <QThread>
 
 #include <libpq-fe.h>
 
@@ -20,6 +22,17 @@ namespace {
 
 QStringList g_databases;
 int g_counter = 0;
+
+// The copy handed out last, with the cluster's transaction counter when it was made, so
+// the next case can take it again when nothing was written to it since.
+struct Copy
+{
+    QString name;
+    QString xid;
+};
+Copy g_last;
+QString g_templateState; // test_db_state() of an untouched copy, the same for every copy
+QHash<QString, int> g_live; // workstations alive per copy
 
 QString env(const char *name, const char *def = "")
 {
@@ -138,13 +151,44 @@ QString adminExec(const QString &sql, const QString &db)
     return out;
 }
 
+namespace {
+
+// True when nobody is connected to `db` any more and it holds exactly what the template
+// held: the last case only read. A backend whose client has just gone is given a moment.
+bool untouched(const Copy &c)
+{
+    if (c.name.isEmpty() || g_live.value(c.name) > 0 || qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
+        return false;
+    const QString others = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' "
+                                          "AND pid <> pg_backend_pid()").arg(c.name);
+    for (int i = 0; adminExec(others) != QLatin1String("0"); ++i) {
+        if (i == 100)
+            return false;
+        QThread::msleep(20);
+    }
+    const QString state = adminExec(QStringLiteral("SELECT test_db_state(%1)").arg(c.xid), c.name);
+    return !g_templateState.isEmpty() && state == g_templateState;
+}
+
+} // namespace
+
 QString freshDatabase()
 {
+    // A case that wrote nothing leaves its copy exactly as the template made it, so the
+    // next case may take it: most read-only cases then cost a connection, not a copy.
+    if (untouched(g_last)) {
+        writeServices();
+        return g_last.name;
+    }
     const QString name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);
-    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, env("ROOM_TEMPLATE", "room_tmpl")));
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY %3")
+                  .arg(name, env("ROOM_TEMPLATE", "room_tmpl"), env("ROOM_TEST_COPY_STRATEGY", "FILE_COPY")));
     // a copy does not inherit the template's own rights; these are the set-up's (grants.sql)
     adminExec(QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
                   .arg(name, clientUser()));
+    g_last = {name, adminExec(QStringLiteral("SELECT txid_current()"))};
+    if (g_templateState.isEmpty())
+        g_templateState = adminExec(QStringLiteral("SELECT test_db_state(%1)").arg(g_last.xid), name);
     g_databases << name;
     writeServices();
     return name;
@@ -159,6 +203,7 @@ void dropAll()
         }
     }
     g_databases.clear();
+    g_last = {};
     QFile::remove(serviceFile());
 }
 
@@ -169,6 +214,7 @@ TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, 
     StartApplicationServices(); // as main() does, before any window
     ResetSession();             // nothing carried over from the test before
     service = TestDb::freshDatabase();
+    ++g_live[service];
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
     writePassword(TestDb::clientPassword());
@@ -180,6 +226,7 @@ TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, 
 TestWorkstation::~TestWorkstation()
 {
     m_dm.reset();
+    --g_live[service];
 }
 
 void TestWorkstation::writePassword(const QString &plain)

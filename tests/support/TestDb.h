@@ -21,8 +21,13 @@ QString adminExec(const QString &sql, const QString &db = {});
 // The client's role writes no table directly.
 void write(const QString &sql, const std::vector<QString> &params = {});
 
-// A fresh copy of the template; registers a libpq service of the same name in this
-// process's service file and returns that name. Dropped by dropAll().
+// A copy of the template as the template built it; registers a libpq service of the
+// same name in this process's service file and returns that name. Dropped by dropAll().
+// The copy the last case had is handed out again when nobody is connected to it and
+// nothing in it changed (rows, sequences, catalogs): cases that only read share one copy,
+// a case that wrote leaves it behind and the next one gets a new copy. A case that needs
+// a copy of its own beside a live one (two workstations) gets one, since the first is
+// still connected. ROOM_TEST_FRESH_ALWAYS=1 makes every case take a new copy.
 QString freshDatabase();
 void dropAll();
 
