@@ -1712,7 +1712,8 @@ void TfrmDAI010::afterCommit()
         const QString room = hadRooms && m_ui->edtMainYN->text() != QLatin1String("N") && added
                                  ? CIRoomList.first().ROOM_NO
                                  : m_ui->edtRoomNo->text();
-        OpenDepositDelete(room, m_savedOperator, Decimal::fromString(m_ui->nedTodayRate->valueText()).toDouble(),
+        OpenDepositDelete(room, m_savedOperator,
+                          Decimal::fromString(m_ui->nedTodayRate->valueText()).toDouble(),
                           Decimal::fromString(m_ui->nedTotalRate->valueText()).toDouble(),
                           Decimal::fromString(m_ui->nedTotalRoomRate->valueText()).toDouble());
     }
@@ -1811,7 +1812,8 @@ void TfrmDAI010::bbt_KeyClick()
 {
     qryTemp.close();
     // key cards only for stays in house: a cancelled or departed one has no room to open
-    qryTemp.setSql(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
+    qryTemp.setSql(
+        QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
     qryTemp.bind(u"ARSV_NO", fullRsvNo());
     qryTemp.open();
     const QString found = qryTemp.isEmpty() ? QString() : qryTemp.fields(0).asString();

@@ -1985,7 +1985,8 @@ void TfrmDAI020::bbt_KeyClick()
         return;
     qryTemp.close();
     // key cards only for stays in house: a cancelled or departed one has no room to open
-    qryTemp.setSql(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
+    qryTemp.setSql(
+        QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
     qryTemp.bind(u"ARSV_NO", cell(ColRsvNo));
     qryTemp.open();
     const QString found = qryTemp.isEmpty() ? QString() : qryTemp.fields(0).asString();

@@ -79,8 +79,8 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && m_label->isVisible()
-            && (m_shown.isEmpty() || m_shown.last() != m_label->text()))
+        if (e->type() == QEvent::Paint && m_label->isVisible() &&
+            (m_shown.isEmpty() || m_shown.last() != m_label->text()))
             m_shown << m_label->text();
         return false;
     }
@@ -639,10 +639,11 @@ private slots:
     void depositOfGroupInHouse()
     {
         TestDb::write("UPDATE CA010MS SET CHECKIN_ROOM_CNT = 1 WHERE RSV_NO = '9900090102'");
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME, ROOM_TYPE,"
-                      " CHECKIN_DATE, CHECKOUT_DATE, MASTER_NO, MAIN_YN, CHECKIN_TYPE)"
-                      " SELECT '1001', RSV_NO, 1, '60206', 'N', '한단체', 'DX', CHECKIN_DATE, CHECKOUT_DATE,"
-                      " 'M900000102', 'Y', '1' FROM CA010MS WHERE RSV_NO = '9900090102'");
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME, ROOM_TYPE,"
+            " CHECKIN_DATE, CHECKOUT_DATE, MASTER_NO, MAIN_YN, CHECKIN_TYPE)"
+            " SELECT '1001', RSV_NO, 1, '60206', 'N', '한단체', 'DX', CHECKIN_DATE, CHECKOUT_DATE,"
+            " 'M900000102', 'Y', '1' FROM CA010MS WHERE RSV_NO = '9900090102'");
         TestDb::write("INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)"
                       " VALUES ('M900000102', '1001', '9900090102', 1, '60206')");
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO = '60206'");
@@ -746,9 +747,10 @@ private slots:
     void keyCardsOnlyInHouse()
     {
         QFETCH(QString, outYn);
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME, MASTER_NO)"
-                      " VALUES ('1001', '9900090101', 1, '60205', $1, '이단독', '9900090101-1')",
-                      {outYn});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME, MASTER_NO)"
+            " VALUES ('1001', '9900090101', 1, '60205', $1, '이단독', '9900090101-1')",
+            {outYn});
         searchReservation("90101");
         ModalScript script;
         script.answer("Ok");

@@ -258,9 +258,10 @@ private slots:
     {
         TestDb::write("UPDATE DA010MS SET CHECKIN_DATE = $1 WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1",
                       {m_taskDate});
-        TestDb::write("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
-                      " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', 'R100000003', 1),"
-                      " ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1)");
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', 'R100000003', 1),"
+            " ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1)");
         const auto group = [] {
             return rows("SELECT concat_ws(':', ROOM_NO, MASTER_NO, MAIN_YN, OUT_YN) FROM DA010MS"
                         " WHERE RSV_NO = 'R100000003' ORDER BY MANAGE_NO");
@@ -270,8 +271,8 @@ private slots:
                         " AND MENU_CODE = 'T1' ORDER BY MANAGE_NO");
         };
         cancelStay(QStringLiteral("1"));
-        QCOMPARE(group(), (QStringList{"60302:R100000003-1:N:C", "60303:R100000003-2:N:N",
-                                       "60304:R100000003-3:N:N"}));
+        QCOMPARE(group(),
+                 (QStringList{"60302:R100000003-1:N:C", "60303:R100000003-2:N:N", "60304:R100000003-3:N:N"}));
         QCOMPARE(sent(), QStringList());
         TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 3");
 
@@ -281,11 +282,12 @@ private slots:
         script.expect("TfrmDZP040").type("edtPassWord", "admin01").press("bbtOK");
         press(m_screen.get(), Qt::Key_F5);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(group(), (QStringList{"60302:M100000001:Y:N", "60303:M100000001:N:N",
-                                       "60304:R100000003-3:N:Y"}));
+        QCOMPARE(group(),
+                 (QStringList{"60302:M100000001:Y:N", "60303:M100000001:N:N", "60304:R100000003-3:N:Y"}));
         QCOMPARE(sent(), QStringList{"2>1"});
-        QCOMPARE(rows("SELECT concat_ws('|', MASTER_NO, ROOM_NO) FROM DA020MS WHERE MASTER_NO = 'M100000001'"),
-                 QStringList{"M100000001|60302"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', MASTER_NO, ROOM_NO) FROM DA020MS WHERE MASTER_NO = 'M100000001'"),
+            QStringList{"M100000001|60302"});
     }
 
 private:

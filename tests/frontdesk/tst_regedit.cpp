@@ -646,8 +646,8 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shown, QStringLiteral("늦은 체크아웃 문의"));
         QCOMPARE(script.lastShown(), QStringLiteral("정상적으로 저장 되었습니다."));
-        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, REMARKS, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '" + kRsv
-                      + "' ORDER BY MANAGE_NO"),
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, REMARKS, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '" +
+                      kRsv + "' ORDER BY MANAGE_NO"),
                  (QStringList{"1|늦은 체크아웃 확정|90002", "2|90002"}));
     }
 
@@ -673,9 +673,10 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), kNoKeyCards);
-        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, GUEST_NAME, GUEST_TYPE) FROM DA010MS WHERE RSV_NO = '"
-                      + kRsv + "' ORDER BY MANAGE_NO"),
-                 (QStringList{"1|탁가장|702", "2|탁동생|702"}));
+        QCOMPARE(
+            rows("SELECT concat_ws('|', MANAGE_NO, GUEST_NAME, GUEST_TYPE) FROM DA010MS WHERE RSV_NO = '" +
+                 kRsv + "' ORDER BY MANAGE_NO"),
+            (QStringList{"1|탁가장|702", "2|탁동생|702"}));
     }
 
     // A group whose main room is registered at another business place: the e-mail
@@ -686,10 +687,12 @@ private slots:
                       " WHERE RSV_NO = $1 AND MANAGE_NO = 1",
                       {kRsv});
         for (const char *table : {"DA030MS", "DA020DT"})
-            TestDb::write(QStringLiteral("UPDATE %1 SET UPJANG_CODE = '1003' WHERE RSV_NO = $1 AND MANAGE_NO = 1")
-                              .arg(QLatin1String(table)),
-                          {kRsv});
-        TestDb::write("UPDATE DA020MS SET UPJANG_CODE = '1003', ROOM_NO = '30409' WHERE MASTER_NO = 'M100000034'");
+            TestDb::write(
+                QStringLiteral("UPDATE %1 SET UPJANG_CODE = '1003' WHERE RSV_NO = $1 AND MANAGE_NO = 1")
+                    .arg(QLatin1String(table)),
+                {kRsv});
+        TestDb::write(
+            "UPDATE DA020MS SET UPJANG_CODE = '1003', ROOM_NO = '30409' WHERE MASTER_NO = 'M100000034'");
         search("60309");
         QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColUpjang, TfrmDAI020::ColRoomNo}),
                  (QStringList{"1003|30409", "1001|60309"}));
@@ -703,8 +706,9 @@ private slots:
         QCOMPARE(script.shown().last(), kNoKeyCards);
         QCOMPARE(rows("SELECT GUEST_NAME FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
                  QStringList{"탁둘째"});
-        QCOMPARE(rows("SELECT concat_ws('|', UPJANG_CODE, MANAGE_NO, ROOM_NO, EMAIL) FROM DA020DT WHERE RSV_NO = '"
-                      + kRsv + "'"),
+        QCOMPARE(rows("SELECT concat_ws('|', UPJANG_CODE, MANAGE_NO, ROOM_NO, EMAIL) FROM DA020DT WHERE "
+                      "RSV_NO = '" +
+                      kRsv + "'"),
                  QStringList{"1003|1|30409|tak.family@example.com"});
     }
 
@@ -716,11 +720,16 @@ private slots:
         QTest::addColumn<QString>("nights");
         QTest::addColumn<bool>("cancelled"); // the member's stay was cancelled
         QTest::addColumn<QString>("code");
-        QTest::newRow("edit as it is") << "23" << "2" << false << "0000";
-        QTest::newRow("edit lengthened within") << "23" << "3" << false << "0000";
-        QTest::newRow("edit lengthened beyond") << "23" << "4" << false << "1020";
-        QTest::newRow("walk-in beside the stay") << "22" << "2" << false << "1020";
-        QTest::newRow("walk-in after a cancelled stay") << "22" << "3" << true << "0000";
+        QTest::newRow("edit as it is") << "23"
+                                       << "2" << false << "0000";
+        QTest::newRow("edit lengthened within") << "23"
+                                                << "3" << false << "0000";
+        QTest::newRow("edit lengthened beyond") << "23"
+                                                << "4" << false << "1020";
+        QTest::newRow("walk-in beside the stay") << "22"
+                                                 << "2" << false << "1020";
+        QTest::newRow("walk-in after a cancelled stay") << "22"
+                                                        << "3" << true << "0000";
     }
     void memberNights()
     {
@@ -766,11 +775,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stay within the allowance") << "" << "";
+        QTest::newRow("stay within the allowance") << ""
+                                                   << "";
         QTest::newRow("database error") << "RAISE EXCEPTION '회원 한도를 읽을 수 없습니다.';"
                                         << kFailed + QStringLiteral("회원 한도를 읽을 수 없습니다.");
-        QTest::newRow("refusal without a reason") << "AMSGCODE := '9999';"
-                                                  << QStringLiteral("입실 가능여부를 확인할 수 없습니다.");
+        QTest::newRow("refusal without a reason")
+            << "AMSGCODE := '9999';" << QStringLiteral("입실 가능여부를 확인할 수 없습니다.");
     }
     void membershipEligibility()
     {
@@ -778,14 +788,15 @@ private slots:
         QFETCH(QString, message);
         memberWithThreeNights();
         if (!fault.isEmpty())
-            TestDb::write("CREATE OR REPLACE FUNCTION PR_DC_MAIN(AUPJANG_CODE TEXT, AUPJANG_SEQ TEXT, AACCEPT_NO TEXT,"
-                          " AGUBUN_CODE1 TEXT, AGUBUN_CODE2 TEXT, AGUBUN_CODE3 TEXT, AGUBUN_CODE4 TEXT,"
-                          " AGUBUN_CODE5 TEXT, AGUBUN_CODE6 TEXT, AGUBUN_CODE7 TEXT, AGUBUN_CODE8 TEXT,"
-                          " ATEMP_IN1 TEXT, ATEMP_IN2 TEXT, OUT AMEMBER_NO TEXT, OUT AMEMBER_NAME TEXT,"
-                          " OUT AGUEST_TYPE TEXT, OUT AID_NO TEXT, OUT AMENU_CODE TEXT, OUT AUSE_AMT TEXT,"
-                          " OUT AHALIN_RATE TEXT, OUT ATOT_AMT TEXT, OUT AMOM_OVER_YN TEXT, OUT ATEMP_OUT1 TEXT,"
-                          " OUT ARSV_YN TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql AS $$ BEGIN "
-                          + fault + " END; $$");
+            TestDb::write(
+                "CREATE OR REPLACE FUNCTION PR_DC_MAIN(AUPJANG_CODE TEXT, AUPJANG_SEQ TEXT, AACCEPT_NO TEXT,"
+                " AGUBUN_CODE1 TEXT, AGUBUN_CODE2 TEXT, AGUBUN_CODE3 TEXT, AGUBUN_CODE4 TEXT,"
+                " AGUBUN_CODE5 TEXT, AGUBUN_CODE6 TEXT, AGUBUN_CODE7 TEXT, AGUBUN_CODE8 TEXT,"
+                " ATEMP_IN1 TEXT, ATEMP_IN2 TEXT, OUT AMEMBER_NO TEXT, OUT AMEMBER_NAME TEXT,"
+                " OUT AGUEST_TYPE TEXT, OUT AID_NO TEXT, OUT AMENU_CODE TEXT, OUT AUSE_AMT TEXT,"
+                " OUT AHALIN_RATE TEXT, OUT ATOT_AMT TEXT, OUT AMOM_OVER_YN TEXT, OUT ATEMP_OUT1 TEXT,"
+                " OUT ARSV_YN TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql AS $$ BEGIN " +
+                fault + " END; $$");
         m_screen.reset();
         TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
         QVERIFY(LoadUpjangInfo());
@@ -899,7 +910,8 @@ private:
         TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT, SUM_CNT, WIN_CNT)"
                       " VALUES ($1, $2, 3, 0, 0, 0)",
                       {member, taskDate().left(4)});
-        TestDb::write("UPDATE DA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2 AND MANAGE_NO = 2", {member, kRsv});
+        TestDb::write("UPDATE DA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2 AND MANAGE_NO = 2",
+                      {member, kRsv});
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
         return member;
     }

@@ -125,11 +125,12 @@ private slots:
     // no charge goes between it and the group any more; its own routing stays.
     void groupRoomLeaves()
     {
-        TestDb::write("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
-                      " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1),"
-                      " ('1001', 'R100000003', 1, 'T2', '1001', 'R100000003', 3),"
-                      " ('1001', 'R100000003', 3, 'T3', '1001', 'R100000003', 3),"
-                      " ('1001', 'R100000003', 2, 'T4', '1001', 'R100000003', 1)");
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1),"
+            " ('1001', 'R100000003', 1, 'T2', '1001', 'R100000003', 3),"
+            " ('1001', 'R100000003', 3, 'T3', '1001', 'R100000003', 3),"
+            " ('1001', 'R100000003', 2, 'T4', '1001', 'R100000003', 1)");
         open(QStringLiteral("60302"));
         clickCell(m_screen->rgrDest, TfrmDAI030::LRoomNo, row(m_screen->rgrDest, "60304"));
         press(m_screen.get(), Qt::Key_F5);

@@ -278,9 +278,15 @@ private slots:
         QTest::addColumn<QString>("rooms");
         QTest::addColumn<QStringList>("amounts"); // "55000" agreed, "list" the list price
         QTest::addColumn<int>("recorded");
-        QTest::newRow("room count only") << "2" << "402" << "4" << QStringList{"55000", "55000"} << 0;
-        QTest::newRow("one more night") << "3" << "402" << "3" << QStringList{"55000", "55000", "list"} << 0;
-        QTest::newRow("guest type") << "2" << "201" << "3" << QStringList{"list", "list"} << 2;
+        QTest::newRow("room count only") << "2"
+                                         << "402"
+                                         << "4" << QStringList{"55000", "55000"} << 0;
+        QTest::newRow("one more night") << "3"
+                                        << "402"
+                                        << "3" << QStringList{"55000", "55000", "list"} << 0;
+        QTest::newRow("guest type") << "2"
+                                    << "201"
+                                    << "3" << QStringList{"list", "list"} << 2;
     }
     void agreedRatesKept()
     {
@@ -309,15 +315,17 @@ private slots:
         QStringList expected;
         for (int i = 0; i < amounts.size(); ++i) {
             const QString night = shifted(m_taskDate, 1 + i);
-            expected << night + u'|' + guestType + u'|'
-                            + (amounts[i] == u"list"
-                                   ? rows("SELECT J.UNIT_AMT FROM CX011MS S JOIN JB010MS J ON J.UPJANG_CODE ="
-                                          " S.UPJANG_CODE AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 ="
-                                          " S.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = '" + guestType
-                                          + "' AND J.MENU_ITEM3 = 'TW' AND J.MENU_ITEM4 = '01'"
-                                            " WHERE S.UPJANG_CODE = '1001' AND S.USE_DATE = '" + night + "'")
-                                         .value(0)
-                                   : amounts[i]);
+            expected << night + u'|' + guestType + u'|' +
+                            (amounts[i] == u"list"
+                                 ? rows("SELECT J.UNIT_AMT FROM CX011MS S JOIN JB010MS J ON J.UPJANG_CODE ="
+                                        " S.UPJANG_CODE AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 ="
+                                        " S.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = '" +
+                                        guestType +
+                                        "' AND J.MENU_ITEM3 = 'TW' AND J.MENU_ITEM4 = '01'"
+                                        " WHERE S.UPJANG_CODE = '1001' AND S.USE_DATE = '" +
+                                        night + "'")
+                                       .value(0)
+                                 : amounts[i]);
         }
         QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, UNIT_AMT) FROM CA011DT"
                       " WHERE RSV_NO = '9900091003' ORDER BY USE_DATE"),

@@ -1,7 +1,8 @@
 -- Reservation change, split and cancellation, the room blocks that follow a change, and
 -- who cancelled. The least that keeps every reader right: the reservation master
--- (CA010MS), its priced nights (CA011DT, priced from the rate calendar and the list
--- prices as the reservation office prices them) and its room blocks (DA100MS).
+-- (CA010MS), its priced nights (CA011DT: the nights agreed stay, new ones are priced from
+-- the rate calendar and the list prices as the reservation office prices them) and its
+-- room blocks (DA100MS).
 
 -- The nights of a reservation after a change of its dates, guest type or room type. An
 -- agreed night keeps its amount while its guest type and room type stay; a night that is
