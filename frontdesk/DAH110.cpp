@@ -16,7 +16,7 @@ TfrmDAH110::TfrmDAH110(QWidget *owner, const QString &rsvNo) : TRemarkPopup(owne
     qryQuery.setSql(QStringLiteral("SELECT  REMARKS"
                                    " FROM    CA010MS"
                                    " WHERE   RSV_NO  = :ARSV_NO"));
-    edtRsvNo->setText(rsvNo);
+    setRsvNo(rsvNo);
 }
 
 TfrmDAH110::~TfrmDAH110() = default;

@@ -17,7 +17,7 @@ TfrmDAH111::TfrmDAH111(QWidget *owner, const QString &rsvNo, const QString &mana
                                    " FROM    DA010MS"
                                    " WHERE   RSV_NO    = :ARSV_NO"
                                    " AND     MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"));
-    edtRsvNo->setText(rsvNo);
+    setRsvNo(rsvNo);
     edtManageNo->setText(manageNo);
 }
 

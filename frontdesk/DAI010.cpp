@@ -1662,6 +1662,7 @@ void TfrmDAI010::bbtSaveClick()
         stay.addedRooms = CIRoomList;
         stay.ratePerTypeKeys = RatePerTypeKeys;
         stay.ratePerTypeAmounts = RatePerTypeAmounts;
+        stay.onRoom = [this](const QString &roomNo) { ShowTask(roomNo + QStringLiteral(" 입실처리 중..")); };
         WriteCheckIn(stay, author, result);
     });
     endSave.dismiss();
@@ -1705,10 +1706,14 @@ void TfrmDAI010::afterCommit()
     }
     if (m_ui->edtMainYN->text() == QLatin1String("Y") && added)
         OpenMasterTransferSetup(m_ui->edtRoomNo->text(), m_savedOperator);
-    // Deposits of the main room, taken in the cashier's popup by the operator of the save.
+    // Deposits, taken in the cashier's popup by the operator of the save: a group that was
+    // already in house takes them on the first room added now.
     if (DepositWindowSw) {
-        const QString mainRoom = m_ui->edtRoomNo->text();
-        OpenDepositDelete(mainRoom, m_savedOperator, Decimal::fromString(m_ui->nedTodayRate->valueText()).toDouble(),
+        const QString room = hadRooms && m_ui->edtMainYN->text() != QLatin1String("N") && added
+                                 ? CIRoomList.first().ROOM_NO
+                                 : m_ui->edtRoomNo->text();
+        OpenDepositDelete(room, m_savedOperator,
+                          Decimal::fromString(m_ui->nedTodayRate->valueText()).toDouble(),
                           Decimal::fromString(m_ui->nedTotalRate->valueText()).toDouble(),
                           Decimal::fromString(m_ui->nedTotalRoomRate->valueText()).toDouble());
     }
@@ -1756,7 +1761,7 @@ void TfrmDAI010::bbtChangeRsvRemarkClick()
     FormKit::requireUsable(bbtChangeRsvRemark);
     if (!bbtChangeRsv->isEnabled())
         ciRefuse();
-    if (OpenRsvRemarks(fullRsvNo()))
+    if (OpenRsvRemarks(m_ui->edtRsvNo->text().trimmed()))
         frmDZH030->ShowRsvInfo(fullRsvNo(), QString());
 }
 
@@ -1806,7 +1811,9 @@ void TfrmDAI010::GuestCardClick()
 void TfrmDAI010::bbt_KeyClick()
 {
     qryTemp.close();
-    qryTemp.setSql(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO LIMIT 1"));
+    // key cards only for stays in house: a cancelled or departed one has no room to open
+    qryTemp.setSql(
+        QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
     qryTemp.bind(u"ARSV_NO", fullRsvNo());
     qryTemp.open();
     const QString found = qryTemp.isEmpty() ? QString() : qryTemp.fields(0).asString();

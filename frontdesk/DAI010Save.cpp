@@ -283,6 +283,8 @@ void WriteCheckIn(const TCheckInStay &stay, const WriteAuthor &author, TCheckInR
         room.rateReason = kCheckInMark + stay.rateChangeReason;
         room.callTime = stay.CALL_TIME;
 
+        if (stay.onRoom)
+            stay.onRoom(room.roomNo);
         const QString manageNo = nextManageNo(stay);
         writeRegistration(call, stay, room, manageNo, masterOf(manageNo));
         writeMorningCall(call, stay, room, manageNo);
@@ -333,6 +335,8 @@ void WriteCheckIn(const TCheckInStay &stay, const WriteAuthor &author, TCheckInR
         room.rateReason = stay.rateChangeReason;
         room.callTime = added.CALL_TIME;
 
+        if (stay.onRoom)
+            stay.onRoom(room.roomNo);
         const QString manageNo = nextManageNo(stay);
         writeRegistration(call, stay, room, manageNo, masterOf(manageNo));
         writeMorningCall(call, stay, room, manageNo);

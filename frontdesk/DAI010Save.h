@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The writes of a check-in: the screen's room (unless the reservation's main room is
 // already in house) with its wake-up call, e-mail notice, main-room link, nightly rates,
 // bill, default routing and cars, then every room added with it. The check-in screen
@@ -39,6 +41,8 @@ struct TCheckInStay
     // the room-charge price of each room type for the business date (added rooms of
     // another type take their standard amount from here)
     QStringList ratePerTypeKeys, ratePerTypeAmounts;
+    // told the room number before each room's writes (the screen's progress caption)
+    std::function<void(const QString &roomNo)> onRoom;
 };
 
 struct TCheckInResult

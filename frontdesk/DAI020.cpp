@@ -875,11 +875,7 @@ void TfrmDAI020::bbtSearchClick()
             rgrGridRowEnter();
             rowChange();
         }
-        const QString gt = edtGuestType->text();
-        if (gt.startsWith(u'6') || gt.startsWith(u'7')) {
-            setEditable(edtGuestType, false);
-            sbtSearchGuestType->setEnabled(false);
-        }
+        lockPackageGuestType();
         bbtChangeMainRoom->setEnabled(rgrGrid->cellValue(ColRoomNo, 0).size() != 10 && rgrGrid->rowCount() != 1);
     }
     edtEmail->setText(FGroupEmail);
@@ -930,6 +926,7 @@ void TfrmDAI020::rowChange()
         setEditable(w, true);
     for (QToolButton *b : {sbtSearchMemberNo, sbtSearchGuestType, sbtSearchRoomNo})
         b->setEnabled(true);
+    lockPackageGuestType();
     CalcRoomRate(true);
     FGroupMember = cell(ColRsvGubun) == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
     if (FGroupMember) {
@@ -954,6 +951,16 @@ void TfrmDAI020::rowChange()
     wlbCleanStat->setStyleSheet(style);
     wlbCleanStatName->setStyleSheet(style);
     bbtChangeMainRoom->setEnabled(rgrGrid->rowCount() != 1 && rgrGrid->cellValue(ColRoomNo, 0).size() != 10);
+}
+
+// A package's guest type comes with its reservation and never changes after check-in.
+void TfrmDAI020::lockPackageGuestType()
+{
+    const QString gt = edtGuestType->text();
+    if (gt.startsWith(u'6') || gt.startsWith(u'7')) {
+        setEditable(edtGuestType, false);
+        sbtSearchGuestType->setEnabled(false);
+    }
 }
 
 void TfrmDAI020::refreshPanel()
@@ -1161,6 +1168,9 @@ void TfrmDAI020::applyGuestTypeDefaults()
 
 void TfrmDAI020::guestTypeExit()
 {
+    // a locked guest type (a package's, a member's) is not the clerk's entry
+    if (edtGuestType->focusPolicy() == Qt::NoFocus || edtGuestType->isReadOnly())
+        return;
     const QString gt = edtGuestType->text().trimmed();
     if (gt.startsWith(u'6') || gt.startsWith(u'7')) {
         ::ShowInfo(QStringLiteral("패키지는 예약을 해야하며, 체크인후 고객유형 변경은 할 수 없습니다."));
@@ -1168,8 +1178,6 @@ void TfrmDAI020::guestTypeExit()
         edtGuestType->setFocus();
         return;
     }
-    if (edtGuestType->focusPolicy() == Qt::NoFocus || edtGuestType->isReadOnly())
-        return;
     edtGuestType->setText(gt);
     applyGuestTypeDefaults();
     CalcRoomRate(false);
@@ -1515,9 +1523,13 @@ bool TfrmDAI020::CheckMomOver()
         msg = p.paramByName(u"AMSG").asString();
     } catch (const EAbort &) {
         throw;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // a failed check never passes the edit silently
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e));
         return false;
     }
+    if (msg.isEmpty())
+        msg = QStringLiteral("입실 가능여부를 확인할 수 없습니다.");
     if (rsvYn == QLatin1String("N")) {
         ShowErrorDialog(msg);
         return false;
@@ -1818,7 +1830,8 @@ void TfrmDAI020::bbtSaveClick()
             StoredProc &m = prcEmail;
             m.clearParams();
             m.paramByName(u"ATASK_DATE").setValue(FTaskDate);
-            m.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            // the notice is kept under the main room, which may be another place's
+            m.paramByName(u"AUPJANG_CODE").setValue(firstRow(ColUpjang));
             m.paramByName(u"ARSV_NO").setValue(firstRow(ColRsvNo));
             m.paramByName(u"AMANAGE_NO").setValue(firstRow(ColManageNo));
             m.paramByName(u"AROOM_NO").setValue(edtRoomNo->text());
@@ -1971,7 +1984,9 @@ void TfrmDAI020::bbt_KeyClick()
     if (nightAuditRefused())
         return;
     qryTemp.close();
-    qryTemp.setSql(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO LIMIT 1"));
+    // key cards only for stays in house: a cancelled or departed one has no room to open
+    qryTemp.setSql(
+        QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
     qryTemp.bind(u"ARSV_NO", cell(ColRsvNo));
     qryTemp.open();
     const QString found = qryTemp.isEmpty() ? QString() : qryTemp.fields(0).asString();

@@ -128,6 +128,7 @@ private:
     void buildButtons();
     void bindPickers();
     void rowChange();
+    void lockPackageGuestType();
     void refreshPanel();
     void markChanged(QWidget *control, const QString &title = {});
     bool validRow() const;

@@ -11,6 +11,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 TRemarkPopup::TRemarkPopup(QWidget *owner) : TfrmDZP000(owner)
 {
@@ -37,6 +38,12 @@ void TRemarkPopup::FormCreate()
 {
     TfrmDZP000::FormCreate();
     ApplyFormStyle(this);
+}
+
+void TRemarkPopup::setRsvNo(const QString &rsvNo)
+{
+    static const QRegularExpression full(QStringLiteral("^99[0-9]{8}$"));
+    edtRsvNo->setText(full.match(rsvNo).hasMatch() ? QString::number(rsvNo.mid(2).toLongLong()) : rsvNo);
 }
 
 QString TRemarkPopup::rsvNo() const

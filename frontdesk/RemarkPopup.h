@@ -23,6 +23,9 @@ protected:
     // The descendant's controls, once its form is set up; criteria goes to the search panel.
     void setUpRemarks(QWidget *criteria, TwEdit *rsvNo, TwEdit *manageNo, QPlainTextEdit *memo,
                       QPlainTextEdit *back);
+    // The search field takes the short form; callers holding the stored number (the
+    // settlement screens) pass it whole.
+    void setRsvNo(const QString &rsvNo);
     // The full reservation number of the search field.
     QString rsvNo() const;
     // Calls the descendant's procedure inside the save's transaction.

@@ -11,11 +11,13 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/ReportViewer.h"
+#include "common/PopupWrappers.h"
 #include "frontdesk/DAI010.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -58,6 +60,61 @@ QStringList registrations()
                 " MASTER_NO, U_EMP_NO) FROM DA010MS WHERE RSV_NO >= '9900090101' OR CHECKIN_TYPE = '3'"
                 " ORDER BY RSV_NO, MANAGE_NO");
 }
+
+// The captions a label showed, in the order they were painted.
+class CaptionLog : public QObject
+{
+public:
+    explicit CaptionLog(QLabel *label) : m_label(label) { label->installEventFilter(this); }
+    ~CaptionLog() override { m_label->removeEventFilter(this); }
+    QStringList ending(const QString &tail) const
+    {
+        QStringList out;
+        for (const QString &c : m_shown)
+            if (c.endsWith(tail))
+                out << c;
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && m_label->isVisible() &&
+            (m_shown.isEmpty() || m_shown.last() != m_label->text()))
+            m_shown << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    QStringList m_shown;
+};
+
+// The deposit popup belongs to the cashier: the rooms the check-in opens it for are
+// recorded here, with the deposit window of the business place switched on.
+struct DepositLog
+{
+    DepositLog()
+    {
+        DepositWindowSw = true;
+        ReceiptPrinterName = QStringLiteral("영수증");
+        m_saved = PopupOpeners().depositDelete;
+        PopupOpeners().depositDelete = [this](const QString &room, const QString &, double, double, double) {
+            rooms << room;
+            return false;
+        };
+    }
+    ~DepositLog()
+    {
+        PopupOpeners().depositDelete = m_saved;
+        DepositWindowSw = false;
+        ReceiptPrinterName.clear();
+    }
+    QStringList rooms;
+
+private:
+    decltype(PopupOpeners().depositDelete) m_saved;
+};
 
 } // namespace
 
@@ -552,8 +609,15 @@ private slots:
             script.expect("TfrmDZP020").press("bbtClose"); // the group's routing setup, no password asked
             script.answer("bbtOk", kError);                 // the key cards
         }
+        DepositLog deposits;
+        const CaptionLog captions(m_screen->panTask);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
+        // each room is told while it is written
+        QCOMPARE(captions.ending(QStringLiteral(" 입실처리 중..")),
+                 (QStringList{"60206 입실처리 중..", "60208 입실처리 중..", "60209 입실처리 중.."}));
+        // the deposits of a new group are the screen's room's
+        QCOMPARE(deposits.rooms, thirdRefused ? QStringList() : QStringList{"60206"});
         const QStringList stored =
             rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, MAIN_YN) FROM DA010MS"
                  " WHERE RSV_NO = '9900090102' ORDER BY MANAGE_NO");
@@ -568,6 +632,51 @@ private slots:
             QCOMPARE(rows("SELECT COUNT(DISTINCT MASTER_NO) FROM DA010MS WHERE RSV_NO = '9900090102'"),
                      QStringList{"1"});
         }
+    }
+
+    // A group whose main room is in house already takes its deposits on the first room
+    // added now.
+    void depositOfGroupInHouse()
+    {
+        TestDb::write("UPDATE CA010MS SET CHECKIN_ROOM_CNT = 1 WHERE RSV_NO = '9900090102'");
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME, ROOM_TYPE,"
+            " CHECKIN_DATE, CHECKOUT_DATE, MASTER_NO, MAIN_YN, CHECKIN_TYPE)"
+            " SELECT '1001', RSV_NO, 1, '60206', 'N', '한단체', 'DX', CHECKIN_DATE, CHECKOUT_DATE,"
+            " 'M900000102', 'Y', '1' FROM CA010MS WHERE RSV_NO = '9900090102'");
+        TestDb::write("INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)"
+                      " VALUES ('M900000102', '1001', '9900090102', 1, '60206')");
+        TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO = '60206'");
+        searchReservation("90102");
+        QCOMPARE(w<TwLabel>("wlbExistMainRoom")->text(), QStringLiteral("Y"));
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        {
+            ModalScript script;
+            script.expect("TfrmDAH040")
+                .run([](QDialog &d) {
+                    TRealGrid *assigned = d.findChild<TRealGrid *>("rgrAssigned");
+                    for (int r = 0; r < assigned->rowCount(); ++r)
+                        if (assigned->cellValue(0, r) == u"60209")
+                            assigned->setRow(r);
+                    d.findChild<QToolButton *>("sbtAddOne")->click();
+                })
+                .press("bbtOK");
+            press(m_screen.get(), Qt::Key_F10);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(CIRoomList.size(), 1);
+        DepositLog deposits;
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        if (w<TwEdit>("edtMainYN")->text() == u"Y")
+            script.expect("TfrmDZP020").press("bbtClose");
+        script.answer("bbtOk", kError); // the key cards
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, MASTER_NO) FROM DA010MS"
+                      " WHERE RSV_NO = '9900090102' ORDER BY MANAGE_NO"),
+                 (QStringList{"1|60206|M900000102", "2|60209|M900000102"}));
+        QCOMPARE(deposits.rooms, QStringList{"60209"});
     }
 
     // The search buttons of the stay open their pickers and popups (closed here without
@@ -603,15 +712,51 @@ private slots:
         QVERIFY(edit->hasFocus());
     }
 
-    // The reservation remark popup opens for the loaded reservation.
+    // The reservation remark popup opens on the loaded reservation: it shows the stored
+    // remark and stores the clerk's change on that reservation.
     void reservationRemark()
     {
         searchReservation("90101");
         ModalScript script;
-        script.expect("TfrmDAH110").press("bbtClose");
+        QString shown;
+        script.expect("TfrmDAH110")
+            .run([&](QDialog &d) {
+                auto *memo = d.findChild<QPlainTextEdit *>("mmoRsvRemarks");
+                shown = memo->toPlainText();
+                memo->setPlainText(QStringLiteral("금연 객실, 고층 요청"));
+            })
+            .press("bbtOK");
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        script.answer("Ok");
         m_screen->bbtChangeRsvRemark->click();
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.dialogs(), QStringList{"TfrmDAH110"});
+        QCOMPARE(shown, QStringLiteral("금연 객실 요청"));
+        QCOMPARE(script.lastShown(), QStringLiteral("정상적으로 저장 되었습니다."));
+        QCOMPARE(rows("SELECT concat_ws('|', REMARKS, U_EMP_NO) FROM CA010MS WHERE RSV_NO = '9900090101'"),
+                 QStringList{"금연 객실, 고층 요청|90002"});
+    }
+
+    // Key cards are issued only to stays in house: a reservation whose stay was cancelled
+    // or has left is told so, and no dispatcher opens.
+    void keyCardsOnlyInHouse_data()
+    {
+        QTest::addColumn<QString>("outYn");
+        QTest::newRow("cancelled") << "C";
+        QTest::newRow("checked out") << "Y";
+    }
+    void keyCardsOnlyInHouse()
+    {
+        QFETCH(QString, outYn);
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, OUT_YN, GUEST_NAME, MASTER_NO)"
+            " VALUES ('1001', '9900090101', 1, '60205', $1, '이단독', '9900090101-1')",
+            {outYn});
+        searchReservation("90101");
+        ModalScript script;
+        script.answer("Ok");
+        m_screen->bbt_Key->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("객실키 발급은 체크인 후 가능 합니다.")});
     }
 
     // In a membership hotel a carried-over guest is registered only by a manager; the

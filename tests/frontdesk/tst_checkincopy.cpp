@@ -64,9 +64,11 @@ private slots:
 
     // The popup shows the source stay; a vacant room of its type and a guest name, OK
     // and the password register the further guest from the business date with the
-    // source's remaining nights' rates, alone under the reservation's next number.
+    // source's remaining nights' rates, alone under the reservation's next number. The
+    // source came a day late; the copy is a check-in of the day.
     void copyToVacantRoom()
     {
+        TestDb::write("UPDATE DA010MS SET CHECKIN_TYPE = '2' WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
         const QString checkout = AddDays(m_taskDate, 2);
         ModalScript script;
         script.expect("TfrmDAH090")
@@ -101,6 +103,8 @@ private slots:
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM DZ020MS"
                       " WHERE ROOM_NO = '60306'"),
                  QStringList{"F|" + m_taskDate + "|" + checkout});
+        QCOMPARE(rows("SELECT CHECKIN_TYPE FROM DA010MS WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 4"),
+                 QStringList{"1"});
         // the source guest's personal data stays his
         QCOMPARE(rows("SELECT concat_ws('|', ID_NO, MOBILE_TEL, HOME_TEL, ADDRESS1) FROM DA010MS"
                       " WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 4"),

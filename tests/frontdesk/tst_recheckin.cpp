@@ -225,7 +225,7 @@ private slots:
         const QStringList checkedIn = stayRows("R100000003", "2", "60303");
         QCOMPARE(checkedIn.size(), 1 + 2 + 2 + 0 + 1 + 1 + 0);
 
-        cancel60303();
+        cancelStay();
         const QStringList cancelled = stayRows("R100000003", "2", "60303");
         QCOMPARE(rows("SELECT ROOM_STAT FROM DZ020MS WHERE ROOM_NO = '60303'"), QStringList{"V"});
 
@@ -244,23 +244,64 @@ private slots:
                  (QStringList{"60303|Y", "60603|N"}));
 
         activate(m_screen.get());
-        cancel60303();
+        cancelStay();
         QCOMPARE(stayRows("R100000003", "2", "60303"), cancelled);
         QCOMPARE(rows("SELECT concat_ws('|', HIST_SEQ, RECHECKIN_YN) FROM DA010MH WHERE ROOM_NO = '60303'"
                       " ORDER BY HIST_SEQ"),
                  (QStringList{"1|Y", "2|N"}));
     }
 
+    // A main room cancelled by mistake and restored brings its group back: the rooms
+    // still in house rejoin it with what they sent to it; a room that left meanwhile
+    // stays on its own.
+    void mainRoomRestoresItsGroup()
+    {
+        TestDb::write("UPDATE DA010MS SET CHECKIN_DATE = $1 WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1",
+                      {m_taskDate});
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', 'R100000003', 1),"
+            " ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1)");
+        const auto group = [] {
+            return rows("SELECT concat_ws(':', ROOM_NO, MASTER_NO, MAIN_YN, OUT_YN) FROM DA010MS"
+                        " WHERE RSV_NO = 'R100000003' ORDER BY MANAGE_NO");
+        };
+        const auto sent = [] {
+            return rows("SELECT MANAGE_NO || '>' || TO_MANAGE_NO FROM DA050DT WHERE RSV_NO = 'R100000003'"
+                        " AND MENU_CODE = 'T1' ORDER BY MANAGE_NO");
+        };
+        cancelStay(QStringLiteral("1"));
+        QCOMPARE(group(),
+                 (QStringList{"60302:R100000003-1:N:C", "60303:R100000003-2:N:N", "60304:R100000003-3:N:N"}));
+        QCOMPARE(sent(), QStringList());
+        TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 3");
+
+        ModalScript script;
+        script.expect("TfrmDAH080").run([](QDialog &d) { selectRoom(d, "60302"); }).press("bbtOK");
+        script.answer("bbtYes", kAsk);
+        script.expect("TfrmDZP040").type("edtPassWord", "admin01").press("bbtOK");
+        press(m_screen.get(), Qt::Key_F5);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(group(),
+                 (QStringList{"60302:M100000001:Y:N", "60303:M100000001:N:N", "60304:R100000003-3:N:Y"}));
+        QCOMPARE(sent(), QStringList{"2>1"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', MASTER_NO, ROOM_NO) FROM DA020MS WHERE MASTER_NO = 'M100000001'"),
+            QStringList{"M100000001|60302"});
+    }
+
 private:
-    void cancel60303()
+    void cancelStay(const QString &manageNo = QStringLiteral("2"))
     {
         ModalScript script;
+        if (manageNo == u"1") // the main room: its group is told to come apart
+            script.answer("bbtYes", kAsk);
         script.expect("TfrmDZP050")
             .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), "객실 착오 입실"); })
             .press("bbtOK");
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         script.answer("bbtOk", kInfo);
-        QVERIFY(RunCheckInCancel(m_screen.get(), "1001", "R100000003", "2"));
+        QVERIFY(RunCheckInCancel(m_screen.get(), "1001", "R100000003", manageNo));
         QCOMPARE(script.pending(), 0);
     }
 

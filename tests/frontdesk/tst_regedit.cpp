@@ -25,6 +25,7 @@
 
 #include <QToolButton>
 #include <QDate>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -625,6 +626,206 @@ private slots:
         QVERIFY(!m_screen->isSearchMode());
     }
 
+    // 참고사항 opens the stay's remark popup on the current row: it shows the stay's stored
+    // remark and stores the clerk's change under that stay.
+    void stayRemark()
+    {
+        search("60308");
+        ModalScript script;
+        QString shown;
+        script.expect("TfrmDAH111")
+            .run([&](QDialog &d) {
+                auto *memo = d.findChild<QPlainTextEdit *>("mmoRemarks");
+                shown = memo->toPlainText();
+                memo->setPlainText(QStringLiteral("늦은 체크아웃 확정"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("Ok");
+        QTest::mouseClick(m_screen->bbtRemark, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(shown, QStringLiteral("늦은 체크아웃 문의"));
+        QCOMPARE(script.lastShown(), QStringLiteral("정상적으로 저장 되었습니다."));
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, REMARKS, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '" +
+                      kRsv + "' ORDER BY MANAGE_NO"),
+                 (QStringList{"1|늦은 체크아웃 확정|90002", "2|90002"}));
+    }
+
+    // A package's guest type stays locked on every row of the group: leaving the field
+    // keeps it, and a correction of the guest saves with it.
+    void packageGuestTypeKept()
+    {
+        TestDb::write("UPDATE DA010MS SET GUEST_TYPE = '702' WHERE RSV_NO = $1", {kRsv});
+        TestDb::write("UPDATE DA030MS SET MENU_ITEM2 = '702' WHERE RSV_NO = $1", {kRsv});
+        search("60309");
+        QVERIFY(m_screen->edtGuestType->isReadOnly());
+        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
+        QCOMPARE(m_screen->edtGuestType->text(), QStringLiteral("702"));
+        QVERIFY(m_screen->edtGuestType->isReadOnly());
+        QVERIFY(!m_screen->sbtSearchGuestType->isEnabled());
+        ModalScript script;
+        m_screen->edtGuestType->setFocus();
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁가장"));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(m_screen->edtGuestType->text(), QStringLiteral("702"));
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError); // the key cards
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), kNoKeyCards);
+        QCOMPARE(
+            rows("SELECT concat_ws('|', MANAGE_NO, GUEST_NAME, GUEST_TYPE) FROM DA010MS WHERE RSV_NO = '" +
+                 kRsv + "' ORDER BY MANAGE_NO"),
+            (QStringList{"1|탁가장|702", "2|탁동생|702"}));
+    }
+
+    // A group whose main room is registered at another business place: the e-mail
+    // notice stays kept under that main room, and this place's room saves.
+    void mainRoomOfAnotherPlace()
+    {
+        TestDb::write("UPDATE DA010MS SET UPJANG_CODE = '1003', ROOM_NO = '30409', ROOM_TYPE = 'NC'"
+                      " WHERE RSV_NO = $1 AND MANAGE_NO = 1",
+                      {kRsv});
+        for (const char *table : {"DA030MS", "DA020DT"})
+            TestDb::write(
+                QStringLiteral("UPDATE %1 SET UPJANG_CODE = '1003' WHERE RSV_NO = $1 AND MANAGE_NO = 1")
+                    .arg(QLatin1String(table)),
+                {kRsv});
+        TestDb::write(
+            "UPDATE DA020MS SET UPJANG_CODE = '1003', ROOM_NO = '30409' WHERE MASTER_NO = 'M100000034'");
+        search("60309");
+        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColUpjang, TfrmDAI020::ColRoomNo}),
+                 (QStringList{"1003|30409", "1001|60309"}));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ModalScript script;
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError); // the key cards
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().last(), kNoKeyCards);
+        QCOMPARE(rows("SELECT GUEST_NAME FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+                 QStringList{"탁둘째"});
+        QCOMPARE(rows("SELECT concat_ws('|', UPJANG_CODE, MANAGE_NO, ROOM_NO, EMAIL) FROM DA020DT WHERE "
+                      "RSV_NO = '" +
+                      kRsv + "'"),
+                 QStringList{"1003|1|30409|tak.family@example.com"});
+    }
+
+    // A member's nights as the server weighs them (called as the workstation calls it):
+    // the stay being edited counts once, as edited, and a cancelled check-in used none.
+    void memberNights_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("nights");
+        QTest::addColumn<bool>("cancelled"); // the member's stay was cancelled
+        QTest::addColumn<QString>("code");
+        QTest::newRow("edit as it is") << "23"
+                                       << "2" << false << "0000";
+        QTest::newRow("edit lengthened within") << "23"
+                                                << "3" << false << "0000";
+        QTest::newRow("edit lengthened beyond") << "23"
+                                                << "4" << false << "1020";
+        QTest::newRow("walk-in beside the stay") << "22"
+                                                 << "2" << false << "1020";
+        QTest::newRow("walk-in after a cancelled stay") << "22"
+                                                        << "3" << true << "0000";
+    }
+    void memberNights()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, nights);
+        QFETCH(bool, cancelled);
+        QFETCH(QString, code);
+        const QString member = memberWithThreeNights();
+        if (cancelled)
+            TestDb::write("UPDATE DA010MS SET OUT_YN = 'C' WHERE RSV_NO = $1 AND MANAGE_NO = 2", {kRsv});
+        QCOMPARE(rows(QStringLiteral("SELECT concat_ws('|', AMSGCODE, AMOM_OVER_YN) FROM PR_DC_MAIN("
+                                     "AUPJANG_CODE => '1001', AUPJANG_SEQ => '%1', AACCEPT_NO => '%2',"
+                                     " AGUBUN_CODE1 => 'DX', AGUBUN_CODE2 => '', AGUBUN_CODE3 => '',"
+                                     " AGUBUN_CODE4 => '%3', AGUBUN_CODE5 => '%4', AGUBUN_CODE6 => '1',"
+                                     " AGUBUN_CODE7 => '1', AGUBUN_CODE8 => '402', ATEMP_IN1 => '90002',"
+                                     " ATEMP_IN2 => '%5')")
+                          .arg(kind, kind == u"23" ? kRsv : member, taskDate(), nights,
+                               kind == u"23" ? QStringLiteral("2") : QString())),
+                 QStringList{code + (code == u"0000" ? "|N" : "|Y")});
+    }
+
+    // The guest panel's usage table leaves a cancelled check-in out of the nights used,
+    // and counts its reservation's nights as reserved again.
+    void usageTableWithoutCancelledStay()
+    {
+        const QString member = memberWithThreeNights();
+        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
+                      " SELECT $1, TO_CHAR(TO_DATE($2, 'YYYYMMDD') + N, 'YYYYMMDD'), '402', 'DX', 200000"
+                      " FROM generate_series(0, 1) N ON CONFLICT DO NOTHING",
+                      {kRsv, taskDate()});
+        const QString usage = QStringLiteral("SELECT concat_ws('|', AUSE_TOT, ARSV_TOT, AREMAIN_TOT)"
+                                             " FROM PR_CAI010_20(AMEMBER_NO => '%1')")
+                                  .arg(member);
+        QCOMPARE(rows(usage), QStringList{"2|0|1"});
+        TestDb::write("UPDATE DA010MS SET OUT_YN = 'C' WHERE RSV_NO = $1", {kRsv});
+        QCOMPARE(rows(usage), QStringList{"0|2|1"});
+    }
+
+    // In a membership hotel the edit of a member's stay checks his nights first: the
+    // edited stay is not counted twice, and a check the server cannot make or refuses
+    // without a reason is said in words; nothing is written then.
+    void membershipEligibility_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stay within the allowance") << ""
+                                                   << "";
+        QTest::newRow("database error") << "RAISE EXCEPTION '회원 한도를 읽을 수 없습니다.';"
+                                        << kFailed + QStringLiteral("회원 한도를 읽을 수 없습니다.");
+        QTest::newRow("refusal without a reason")
+            << "AMSGCODE := '9999';" << QStringLiteral("입실 가능여부를 확인할 수 없습니다.");
+    }
+    void membershipEligibility()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        memberWithThreeNights();
+        if (!fault.isEmpty())
+            TestDb::write(
+                "CREATE OR REPLACE FUNCTION PR_DC_MAIN(AUPJANG_CODE TEXT, AUPJANG_SEQ TEXT, AACCEPT_NO TEXT,"
+                " AGUBUN_CODE1 TEXT, AGUBUN_CODE2 TEXT, AGUBUN_CODE3 TEXT, AGUBUN_CODE4 TEXT,"
+                " AGUBUN_CODE5 TEXT, AGUBUN_CODE6 TEXT, AGUBUN_CODE7 TEXT, AGUBUN_CODE8 TEXT,"
+                " ATEMP_IN1 TEXT, ATEMP_IN2 TEXT, OUT AMEMBER_NO TEXT, OUT AMEMBER_NAME TEXT,"
+                " OUT AGUEST_TYPE TEXT, OUT AID_NO TEXT, OUT AMENU_CODE TEXT, OUT AUSE_AMT TEXT,"
+                " OUT AHALIN_RATE TEXT, OUT ATOT_AMT TEXT, OUT AMOM_OVER_YN TEXT, OUT ATEMP_OUT1 TEXT,"
+                " OUT ARSV_YN TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql AS $$ BEGIN " +
+                fault + " END; $$");
+        m_screen.reset();
+        TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
+        QVERIFY(LoadUpjangInfo());
+        QVERIFY(MembershipHotel);
+        m_screen = std::make_unique<TfrmDAI020>();
+        m_screen->resize(1280, 760);
+        showActive(m_screen.get());
+        search("60309");
+        QCOMPARE(m_screen->edtMemberNo->text(), QStringLiteral("0001000500"));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        const QStringList before = family();
+        ModalScript script;
+        if (message.isEmpty())
+            expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError); // the refusal, or the key cards
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        if (message.isEmpty()) {
+            QCOMPARE(script.shown().last(), kNoKeyCards);
+            QCOMPARE(rows("SELECT GUEST_NAME FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+                     QStringList{"탁둘째"});
+        } else {
+            QCOMPARE(script.shown(), QStringList{message});
+            QCOMPARE(family(), before);
+            QVERIFY(!m_screen->isSearchMode());
+        }
+    }
+
     // A move and a check-in race for one vacant room, 100 times, on two workstations:
     // one wins each round, the other is refused in words, never two guests in the room.
     void raceForOneRoom()
@@ -701,6 +902,19 @@ private slots:
     }
 
 private:
+    // Member 0001000500 with three nights this year stays in 60309 for two of them.
+    static QString memberWithThreeNights()
+    {
+        const QString member = QStringLiteral("0001000500");
+        TestDb::write("DELETE FROM BB030MS WHERE MEMBER_NO = $1", {member});
+        TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT, SUM_CNT, WIN_CNT)"
+                      " VALUES ($1, $2, 3, 0, 0, 0)",
+                      {member, taskDate().left(4)});
+        TestDb::write("UPDATE DA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2 AND MANAGE_NO = 2",
+                      {member, kRsv});
+        TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
+        return member;
+    }
     void search(const QString &room)
     {
         typeInto(m_screen->edtSRoomNo, room);

@@ -121,9 +121,16 @@ private slots:
         QCOMPARE(rooms(m_screen->rgrDest), QStringList{"60201|R"});
     }
 
-    // A room of a group leaves it: no master number is drawn, the room stands alone.
+    // A room of a group leaves it: no master number is drawn, the room stands alone, and
+    // no charge goes between it and the group any more; its own routing stays.
     void groupRoomLeaves()
     {
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1),"
+            " ('1001', 'R100000003', 1, 'T2', '1001', 'R100000003', 3),"
+            " ('1001', 'R100000003', 3, 'T3', '1001', 'R100000003', 3),"
+            " ('1001', 'R100000003', 2, 'T4', '1001', 'R100000003', 1)");
         open(QStringLiteral("60302"));
         clickCell(m_screen->rgrDest, TfrmDAI030::LRoomNo, row(m_screen->rgrDest, "60304"));
         press(m_screen.get(), Qt::Key_F5);
@@ -135,6 +142,9 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(rows("SELECT COUNT(*) FROM DA020MS").value(0), groups);
         QCOMPARE(masters(), QString(m_before).replace("60304:M100000001:N", "60304:R100000003-3:N"));
+        QCOMPARE(rows("SELECT MANAGE_NO || '>' || TO_MANAGE_NO || ':' || MENU_CODE FROM DA050DT"
+                      " WHERE RSV_NO = 'R100000003' AND MENU_CODE LIKE 'T_' ORDER BY MENU_CODE"),
+                 (QStringList{"3>3:T3", "2>1:T4"}));
     }
 
     // A room moved in and back out leaves nothing to save: no password, no message.

@@ -268,6 +268,76 @@ private slots:
                               QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
     }
 
+    // A change keeps the nights agreed with the guest: only a night that is new or whose
+    // guest type changed is priced from the list, and a changed amount is recorded in the
+    // room-rate change history that the check-in points out.
+    void agreedRatesKept_data()
+    {
+        QTest::addColumn<QString>("nights");
+        QTest::addColumn<QString>("guestType");
+        QTest::addColumn<QString>("rooms");
+        QTest::addColumn<QStringList>("amounts"); // "55000" agreed, "list" the list price
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("room count only") << "2"
+                                         << "402"
+                                         << "4" << QStringList{"55000", "55000"} << 0;
+        QTest::newRow("one more night") << "3"
+                                        << "402"
+                                        << "3" << QStringList{"55000", "55000", "list"} << 0;
+        QTest::newRow("guest type") << "2"
+                                    << "201"
+                                    << "3" << QStringList{"list", "list"} << 2;
+    }
+    void agreedRatesKept()
+    {
+        QFETCH(QString, nights);
+        QFETCH(QString, guestType);
+        QFETCH(QString, rooms);
+        QFETCH(QStringList, amounts);
+        QFETCH(int, recorded);
+        TestDb::write("UPDATE CA011DT SET UNIT_AMT = 55000 WHERE RSV_NO = '9900091003'");
+        ModalScript script;
+        script.expect("TfrmDAH100")
+            .run([&](QDialog &d) {
+                loaded(d);
+                if (nights != u"2")
+                    enter(d, "nedNights", nights);
+                if (guestType != u"402")
+                    enter(d, "edtGuestType", guestType);
+                enter(d, "nedRoomCnt", rooms);
+            })
+            .press("bbtOK");
+        script.answer("bbtYes", kAsk);
+        expectOperatorPassword(script, "front02");
+        script.answer("bbtOk", kInfo);
+        QVERIFY(OpenChangeCancelRsv(QStringLiteral("1001"), QStringLiteral("91003")));
+        QCOMPARE(script.pending(), 0);
+        QStringList expected;
+        for (int i = 0; i < amounts.size(); ++i) {
+            const QString night = shifted(m_taskDate, 1 + i);
+            expected << night + u'|' + guestType + u'|' +
+                            (amounts[i] == u"list"
+                                 ? rows("SELECT J.UNIT_AMT FROM CX011MS S JOIN JB010MS J ON J.UPJANG_CODE ="
+                                        " S.UPJANG_CODE AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 ="
+                                        " S.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = '" +
+                                        guestType +
+                                        "' AND J.MENU_ITEM3 = 'TW' AND J.MENU_ITEM4 = '01'"
+                                        " WHERE S.UPJANG_CODE = '1001' AND S.USE_DATE = '" +
+                                        night + "'")
+                                       .value(0)
+                                 : amounts[i]);
+        }
+        QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, UNIT_AMT) FROM CA011DT"
+                      " WHERE RSV_NO = '9900091003' ORDER BY USE_DATE"),
+                 expected);
+        QStringList history;
+        for (int i = 0; i < recorded; ++i)
+            history << shifted(m_taskDate, 1 + i) + QStringLiteral("|55000|") + expected[i].section(u'|', 2);
+        QCOMPARE(rows("SELECT concat_ws('|', RAISE_TASK_DATE, BEFORE_ROOM_AMT, AFTER_ROOM_AMT) FROM DB020MH"
+                      " WHERE RSV_NO = '9900091003' ORDER BY RAISE_TASK_DATE"),
+                 history);
+    }
+
     // A split moves the rooms to a new reservation and names it without "99" and zeros.
     void split()
     {
@@ -303,6 +373,12 @@ private slots:
                      .arg(shifted(m_taskDate, 1), shifted(m_taskDate, 3)));
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '%1'").arg(newRsv)),
                  QStringList{"2"});
+        // the rooms that went keep the nights agreed for them
+        QCOMPARE(rows(QStringLiteral("SELECT string_agg(USE_DATE || ' ' || UNIT_AMT, ',' ORDER BY USE_DATE)"
+                                     " FROM CA011DT WHERE RSV_NO = '%1'")
+                          .arg(newRsv)),
+                 rows("SELECT string_agg(USE_DATE || ' ' || UNIT_AMT, ',' ORDER BY USE_DATE) FROM CA011DT"
+                      " WHERE RSV_NO = '9900091003'"));
     }
 
     // A split the server fails (here a fault while the new reservation is written) rolls

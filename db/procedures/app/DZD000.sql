@@ -265,9 +265,12 @@ END;
 $$;
 
 -- Nights of the given members in a year: stays that used them (USE) or reservations not
--- yet checked in (RSV), but for the reservation being checked. Weekday nights are Sunday to Thursday; summer is July and August,
+-- yet checked in (RSV), but for the reservation being checked and, among the stays, the
+-- one being edited. A cancelled check-in used no night: its reservation counts as not
+-- checked in again. Weekday nights are Sunday to Thursday; summer is July and August,
 -- winter December to February.
 CREATE OR REPLACE FUNCTION FN_MEMBER_NIGHTS(AMEMBERS TEXT[], AYEAR TEXT, AKIND TEXT, AEXCEPT_RSV_NO TEXT,
+                                            AEXCEPT_MANAGE_NO TEXT,
                                             OUT ATOT NUMERIC, OUT ADAY NUMERIC, OUT AWEEK NUMERIC,
                                             OUT ASUM NUMERIC, OUT AWIN NUMERIC)
 LANGUAGE sql STABLE AS $$
@@ -275,14 +278,16 @@ LANGUAGE sql STABLE AS $$
         SELECT TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') + G AS NIGHT
           FROM DA010MS S,
                generate_series(0, TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') - 1) G
-         WHERE AKIND = 'USE' AND S.MEMBER_NO = ANY (AMEMBERS)
+         WHERE AKIND = 'USE' AND S.MEMBER_NO = ANY (AMEMBERS) AND S.OUT_YN <> 'C'
            AND S.CHECKIN_DATE ~ '^[0-9]{8}$' AND S.CHECKOUT_DATE ~ '^[0-9]{8}$'
+           AND (AEXCEPT_MANAGE_NO IS NULL
+                OR NOT (S.RSV_NO = AEXCEPT_RSV_NO AND CAST(S.MANAGE_NO AS TEXT) = AEXCEPT_MANAGE_NO))
         UNION ALL
         SELECT TO_DATE(D.USE_DATE, 'YYYYMMDD')
           FROM CA010MS R, CA011DT D
          WHERE AKIND = 'RSV' AND R.MEMBER_NO = ANY (AMEMBERS) AND R.CANCEL_YN = 'N' AND D.RSV_NO = R.RSV_NO
            AND R.RSV_NO IS DISTINCT FROM AEXCEPT_RSV_NO
-           AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.RSV_NO = R.RSV_NO))
+           AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.RSV_NO = R.RSV_NO AND S.OUT_YN <> 'C'))
     SELECT CAST(COUNT(*) AS NUMERIC),
            CAST(COUNT(*) FILTER (WHERE EXTRACT(DOW FROM NIGHT) < 5) AS NUMERIC),
            CAST(COUNT(*) FILTER (WHERE EXTRACT(DOW FROM NIGHT) >= 5) AS NUMERIC),
@@ -322,10 +327,10 @@ BEGIN
     SELECT COALESCE(SUM(DAY_CNT), 0) AS D, COALESCE(SUM(WEEK_CNT), 0) AS W,
            COALESCE(SUM(SUM_CNT), 0) AS S, COALESCE(SUM(WIN_CNT), 0) AS N
       INTO H FROM BB030MS WHERE MEMBER_NO = AMEMBER_NO AND USE_YEAR = V_YEAR;
-    SELECT * INTO U FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], V_YEAR, 'USE', NULL);
-    SELECT * INTO R FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], V_YEAR, 'RSV', NULL);
-    SELECT * INTO MU FROM FN_MEMBER_NIGHTS(V_FAMILY, V_YEAR, 'USE', NULL);
-    SELECT * INTO MR FROM FN_MEMBER_NIGHTS(V_FAMILY, V_YEAR, 'RSV', NULL);
+    SELECT * INTO U FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], V_YEAR, 'USE', NULL, NULL);
+    SELECT * INTO R FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], V_YEAR, 'RSV', NULL, NULL);
+    SELECT * INTO MU FROM FN_MEMBER_NIGHTS(V_FAMILY, V_YEAR, 'USE', NULL, NULL);
+    SELECT * INTO MR FROM FN_MEMBER_NIGHTS(V_FAMILY, V_YEAR, 'RSV', NULL, NULL);
 
     AHANDO_NAME := '한도';  AHANDO_TOT := H.D + H.W; AHANDO_DAY := H.D; AHANDO_WEEK := H.W;
     AHANDO_SUM := H.S;      AHANDO_WIN := H.N;
@@ -416,8 +421,12 @@ BEGIN
     IF V_LIMIT IS NULL THEN
         RETURN;
     END IF;
-    SELECT * INTO U FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], SUBSTR(AGUBUN_CODE4, 1, 4), 'USE', NULL);
-    SELECT * INTO R FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], SUBSTR(AGUBUN_CODE4, 1, 4), 'RSV', AACCEPT_NO);
+    -- a registration edit ('23', ATEMP_IN2 the stay's management number) weighs the stay's
+    -- nights as edited against what the member used besides it
+    SELECT * INTO U FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], SUBSTR(AGUBUN_CODE4, 1, 4), 'USE',
+                                          CASE WHEN AUPJANG_SEQ = '23' THEN AACCEPT_NO END,
+                                          CASE WHEN AUPJANG_SEQ = '23' THEN ATEMP_IN2 END);
+    SELECT * INTO R FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], SUBSTR(AGUBUN_CODE4, 1, 4), 'RSV', AACCEPT_NO, NULL);
     V_REMAIN := V_LIMIT - U.ATOT - R.ATOT;
     IF V_REMAIN <= 0 THEN
         AMOM_OVER_YN := 'Y';

@@ -106,7 +106,21 @@ BEGIN
     IF V_STAY.MAIN_YN = 'Y' THEN
         INSERT INTO DA020MS SELECT * FROM jsonb_populate_recordset(NULL::DA020MS, V_KEPT -> 'DA020MS')
         ON CONFLICT DO NOTHING;
+        -- the rooms the cancellation detached come back to the group while they are still
+        -- in house and have joined no other group since
+        UPDATE DA010MS S
+           SET MASTER_NO = V_STAY.MASTER_NO, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+          FROM jsonb_to_recordset(COALESCE(V_KEPT -> 'GROUP_ROOMS', '[]'))
+               AS G (upjang_code TEXT, rsv_no TEXT, manage_no NUMERIC)
+         WHERE S.UPJANG_CODE = G.upjang_code AND S.RSV_NO = G.rsv_no AND S.MANAGE_NO = G.manage_no
+           AND S.OUT_YN = 'N' AND S.MAIN_YN = 'N' AND S.MASTER_NO = S.RSV_NO || '-' || S.MANAGE_NO;
     END IF;
+    -- what rooms in house sent to the stay before its cancellation
+    INSERT INTO DA050DT
+    SELECT R.* FROM jsonb_populate_recordset(NULL::DA050DT, COALESCE(V_KEPT -> 'DA050DT_TO', '[]')) R
+     WHERE EXISTS (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = R.UPJANG_CODE AND S.RSV_NO = R.RSV_NO
+                                             AND S.MANAGE_NO = R.MANAGE_NO AND S.OUT_YN = 'N')
+    ON CONFLICT DO NOTHING;
 
     UPDATE DZ020MS
        SET ROOM_STAT = 'F', CHECKIN_DATE = V_STAY.CHECKIN_DATE, CHECKOUT_DATE = V_STAY.CHECKOUT_DATE,

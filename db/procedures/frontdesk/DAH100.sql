@@ -1,25 +1,65 @@
 -- Reservation change, split and cancellation, the room blocks that follow a change, and
 -- who cancelled. The least that keeps every reader right: the reservation master
--- (CA010MS), its priced nights (CA011DT, priced from the rate calendar and the list
--- prices as the reservation office prices them) and its room blocks (DA100MS).
+-- (CA010MS), its priced nights (CA011DT: the nights agreed stay, new ones are priced from
+-- the rate calendar and the list prices as the reservation office prices them) and its
+-- room blocks (DA100MS).
 
--- The nights of the reservations priced anew from their own dates, guest type and room
--- type; nights outside the stay go.
+-- The nights of a reservation after a change of its dates, guest type or room type. An
+-- agreed night keeps its amount while its guest type and room type stay; a night that is
+-- new or whose types changed is priced from the rate calendar and the list prices, and a
+-- changed amount is recorded in the room-rate change history (management number 0: the
+-- reservation's own), where the check-in points it out. Nights outside the stay go.
 CREATE OR REPLACE FUNCTION FN_DAH100_PRICE(ARSV_NOS TEXT[], AU_EMP_NO TEXT, AU_IP TEXT) RETURNS VOID
-LANGUAGE sql AS $$
-    DELETE FROM CA011DT WHERE RSV_NO = ANY (ARSV_NOS);
-    INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
-                         I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    SELECT R.RSV_NO, TO_CHAR(D, 'YYYYMMDD'), S.HOTEL_SEASON_CODE, R.GUEST_TYPE, R.ROOM_TYPE, '01', '1',
-           J.UNIT_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
-      FROM CA010MS R
-      CROSS JOIN LATERAL generate_series(TO_DATE(R.CHECKIN_DATE, 'YYYYMMDD'),
-                                         TO_DATE(R.CHECKOUT_DATE, 'YYYYMMDD') - 1, INTERVAL '1 day') D
-      LEFT JOIN CX011MS S ON S.UPJANG_CODE = R.UPJANG_CODE AND S.USE_DATE = TO_CHAR(D, 'YYYYMMDD')
-      LEFT JOIN JB010MS J ON J.UPJANG_CODE = R.UPJANG_CODE AND J.MENU_CODE = 'D1001'
-                         AND J.MENU_ITEM1 = S.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = R.GUEST_TYPE
-                         AND J.MENU_ITEM3 = R.ROOM_TYPE AND J.MENU_ITEM4 = '01' AND J.MENU_ITEM5 = '1'
-     WHERE R.RSV_NO = ANY (ARSV_NOS);
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_RSV TEXT;
+    R     CA010MS%ROWTYPE;
+    V_BUSINESS TEXT;
+BEGIN
+    FOREACH V_RSV IN ARRAY ARSV_NOS LOOP
+        SELECT * INTO R FROM CA010MS WHERE RSV_NO = V_RSV;
+        CONTINUE WHEN NOT FOUND;
+        SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = R.UPJANG_CODE;
+        DELETE FROM CA011DT
+         WHERE RSV_NO = V_RSV AND (USE_DATE < R.CHECKIN_DATE OR USE_DATE >= R.CHECKOUT_DATE);
+        WITH PRICED AS (
+            SELECT TO_CHAR(D, 'YYYYMMDD') AS USE_DATE, S.HOTEL_SEASON_CODE AS SEASON, J.UNIT_AMT
+              FROM generate_series(TO_DATE(R.CHECKIN_DATE, 'YYYYMMDD'),
+                                   TO_DATE(R.CHECKOUT_DATE, 'YYYYMMDD') - 1, INTERVAL '1 day') D
+              LEFT JOIN CX011MS S ON S.UPJANG_CODE = R.UPJANG_CODE AND S.USE_DATE = TO_CHAR(D, 'YYYYMMDD')
+              LEFT JOIN JB010MS J ON J.UPJANG_CODE = R.UPJANG_CODE AND J.MENU_CODE = 'D1001'
+                                 AND J.MENU_ITEM1 = S.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = R.GUEST_TYPE
+                                 AND J.MENU_ITEM3 = R.ROOM_TYPE AND J.MENU_ITEM4 = '01' AND J.MENU_ITEM5 = '1'),
+        REPRICED AS (
+            SELECT P.*, O.UNIT_AMT AS BEFORE_AMT, O.USE_DATE IS NOT NULL AS KNOWN
+              FROM PRICED P
+              LEFT JOIN CA011DT O ON O.RSV_NO = V_RSV AND O.USE_DATE = P.USE_DATE
+             WHERE O.USE_DATE IS NULL
+                OR O.MENU_ITEM2 IS DISTINCT FROM R.GUEST_TYPE OR O.MENU_ITEM3 IS DISTINCT FROM R.ROOM_TYPE),
+        HISTORY AS (
+            INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,
+                                 BEFORE_ROOM_AMT, AFTER_ROOM_AMT, TASK_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+            SELECT R.UPJANG_CODE, V_RSV, 0, X.USE_DATE,
+                   COALESCE((SELECT MAX(H.SEQ_NO) FROM DB020MH H
+                              WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.RSV_NO = V_RSV AND H.MANAGE_NO = 0
+                                AND H.RAISE_TASK_DATE = X.USE_DATE), 0) + 1,
+                   V_BUSINESS, COALESCE(X.BEFORE_AMT, 0), COALESCE(X.UNIT_AMT, 0), '예약변경',
+                   AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+              FROM REPRICED X
+             WHERE X.KNOWN AND X.BEFORE_AMT IS DISTINCT FROM X.UNIT_AMT)
+        INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
+                             STANDARD_AMT, HALIN_RATE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT V_RSV, X.USE_DATE, X.SEASON, R.GUEST_TYPE, R.ROOM_TYPE, '01', '1', X.UNIT_AMT,
+               COALESCE(X.UNIT_AMT, 0), 0, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM REPRICED X
+        ON CONFLICT (RSV_NO, USE_DATE) DO UPDATE
+           SET MENU_ITEM1 = EXCLUDED.MENU_ITEM1, MENU_ITEM2 = EXCLUDED.MENU_ITEM2,
+               MENU_ITEM3 = EXCLUDED.MENU_ITEM3, MENU_ITEM4 = EXCLUDED.MENU_ITEM4,
+               MENU_ITEM5 = EXCLUDED.MENU_ITEM5, UNIT_AMT = EXCLUDED.UNIT_AMT,
+               STANDARD_AMT = EXCLUDED.STANDARD_AMT, HALIN_RATE = EXCLUDED.HALIN_RATE,
+               U_EMP_NO = EXCLUDED.U_EMP_NO, U_IP = EXCLUDED.U_IP, U_DATE = LOCALTIMESTAMP(0);
+    END LOOP;
+END;
 $$;
 
 -- AEDITSTATUS '1' changes the reservation, '2' splits AROOM_CNT rooms off into a new
@@ -170,6 +210,13 @@ BEGIN
                         - (R.ROOM_CNT - V_CNT - R.CHECKIN_ROOM_CNT), 0))
     UPDATE DA100MS SET RSV_NO = ANEW_RSV_NO, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
      WHERE RSV_NO = ARSV_NO AND BLOCK_STAT = 'A' AND ROOM_NO IN (SELECT ROOM_NO FROM EXTRA);
+    -- the rooms that go keep the nights agreed for them
+    INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
+                         MOM_OVER_YN, STANDARD_AMT, HALIN_RATE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    SELECT ANEW_RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
+           MOM_OVER_YN, STANDARD_AMT, HALIN_RATE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+      FROM CA011DT
+     WHERE RSV_NO = ARSV_NO;
     PERFORM FN_DAH100_PRICE(ARRAY[ANEW_RSV_NO], AU_EMP_NO, AU_IP);
     AMSGCODE := '0000';
     AMSG := NULL;

@@ -134,7 +134,19 @@ BEGIN
         'DA020DT', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA020DT R
                      WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.RSV_NO = ARSV_NO AND R.MANAGE_NO = V_MANAGE),
         'DA020MS', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA020MS R
-                     WHERE V_GROUP AND R.MASTER_NO = V_STAY.MASTER_NO));
+                     WHERE V_GROUP AND R.MASTER_NO = V_STAY.MASTER_NO),
+        -- what other rooms sent to the stay, and the rooms its cancellation detaches from
+        -- the group: a re-check-in brings back those still in house
+        'DA050DT_TO', (SELECT COALESCE(jsonb_agg(to_jsonb(R)), '[]') FROM DA050DT R
+                        WHERE R.TO_UPJANG_CODE = AUPJANG_CODE AND R.TO_RSV_NO = ARSV_NO
+                          AND R.TO_MANAGE_NO = V_MANAGE
+                          AND NOT (R.UPJANG_CODE = AUPJANG_CODE AND R.RSV_NO = ARSV_NO AND R.MANAGE_NO = V_MANAGE)),
+        'GROUP_ROOMS', (SELECT COALESCE(jsonb_agg(jsonb_build_object('upjang_code', G.UPJANG_CODE,
+                                                                     'rsv_no', G.RSV_NO, 'manage_no', G.MANAGE_NO)),
+                                        '[]')
+                          FROM DA010MS G
+                         WHERE V_GROUP AND G.MASTER_NO = V_STAY.MASTER_NO AND G.OUT_YN = 'N'
+                           AND NOT (G.UPJANG_CODE = AUPJANG_CODE AND G.RSV_NO = ARSV_NO AND G.MANAGE_NO = V_MANAGE)));
 
     SELECT ROOM_STAT INTO V_ROOM FROM DZ020MS
      WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO FOR UPDATE;
@@ -302,7 +314,9 @@ BEGIN
     VALUES (AUPJANG_CODE, ARSV_NO, V_NEW, AROOM_NO, TRIM(AGUEST_NAME), V_ROOM.ROOM_TYPE, V_ROOM.ROOM_VIEW,
             ATASK_DATE, V_SRC.CHECKOUT_DATE, V_SRC.CHECKOUT_DATE, 'N', ARSV_NO || '-' || V_NEW, 'N',
             V_SRC.SECRET_YN, V_SRC.EVENT_NO, V_SRC.MEMBER_NO, V_SRC.TAX_YN, V_SRC.REMARKS, V_SRC.GUEST_TYPE,
-            V_SRC.RESULT_MEMBER_NO, V_SRC.MEMBER_NAME, V_SRC.USER_CODE, V_SRC.CHECKIN_TYPE,
+            V_SRC.RESULT_MEMBER_NO, V_SRC.MEMBER_NAME, V_SRC.USER_CODE,
+            -- the copy starts today: a carried-over source gives a same-day check-in
+            CASE WHEN V_SRC.CHECKIN_TYPE = '2' THEN '1' ELSE V_SRC.CHECKIN_TYPE END,
             V_SRC.MARKET_SEGMENT, V_SRC.MARKET_SEGMENT_SE, V_SRC.RATE_TYPE, V_SRC.RSV_GUBUN, V_SRC.PERSON_CNT,
             V_SRC.OVER_PERSON, V_SRC.NATION_CODE, V_SRC.VIP_YN, ADONG_GUBUN, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
 

@@ -102,7 +102,8 @@ $$;
 
 -- A stay leaves its group (PR_DAI030_03) and stands alone again under its own key,
 -- reservation number "-" management number. The stay must still be in the group the
--- clerk saw, and never the group's main room.
+-- clerk saw, and never the group's main room. Its charges no longer go to the group, nor
+-- the group's to it: the routing between it and the rooms it leaves goes.
 CREATE OR REPLACE FUNCTION PR_DAI030_03(
     AUPJANG_CODE      TEXT,
     ARSV_NO           TEXT,
@@ -132,6 +133,15 @@ BEGIN
        AND OUT_YN = 'N' AND MAIN_YN = 'N' AND MASTER_NO = AMASTER_NO;
     IF NOT FOUND THEN
         AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
     END IF;
+    DELETE FROM DA050DT T
+     USING DA010MS G
+     WHERE G.MASTER_NO = AMASTER_NO
+       AND ((T.UPJANG_CODE = AUPJANG_CODE AND T.RSV_NO = ARSV_NO AND T.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+             AND T.TO_UPJANG_CODE = G.UPJANG_CODE AND T.TO_RSV_NO = G.RSV_NO AND T.TO_MANAGE_NO = G.MANAGE_NO)
+         OR (T.TO_UPJANG_CODE = AUPJANG_CODE AND T.TO_RSV_NO = ARSV_NO
+             AND T.TO_MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+             AND T.UPJANG_CODE = G.UPJANG_CODE AND T.RSV_NO = G.RSV_NO AND T.MANAGE_NO = G.MANAGE_NO));
 END;
 $$;
