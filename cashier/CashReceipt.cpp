@@ -51,17 +51,16 @@ QString logLine(const TCashReceiptContext &c, const QString &id, const QString &
            + QStringLiteral(" 식별번호 ") + MaskCashIdentification(id) + QStringLiteral(" 금액 ") + amount;
 }
 
-// An approval obtained but not recorded is sent back at once, naming it as the original.
-void cancelUnrecordedApproval(TCash &cash, const TCashReceiptContext &c)
+// An approval obtained but not recorded is sent back at once, naming it as the
+// original by its own number and date, with the values the approval was made with: no
+// lookup that needs the server that has just failed.
+void cancelUnrecordedApproval(TApprovalHold &hold, const TCash &cash, const TCashReceiptContext &c)
 {
     ShowErrorDialog(QStringLiteral("현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r"
                                    "데이타가 저장되지 못한 관계로 승인취소 요청을 합니다."));
-    const QString original = cash.AGREE_NO, originalDate = cash.AGREE_DATE;
-    QString no, date, code, message, card;
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(),
-                                       cash.AGREE_AMT.toDouble(), cash.VAT_AMT.toDouble(), false, cash.INDIVIDUAL_YN,
-                                       originalDate, original, no, date, code, message, card);
-    if (ok) {
+    const QString original = hold.ApprovalNo();
+    QString code, message;
+    if (hold.Cancel(&code, &message)) {
         ShowInfoDialog(QStringLiteral("현금 영수증 승인이 취소되었습니다."));
         return;
     }
@@ -120,21 +119,27 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
 {
     const qint64 whole = amount.rounded(0, Decimal::Rounding::HalfEven).toInt64();
     fillCash(cash, c, true, whole, kind, id.send);
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), double(whole),
-                                       cash.VAT_AMT.toDouble(), true, cash.INDIVIDUAL_YN, QString(), QString(),
-                                       cash.AGREE_NO, cash.AGREE_DATE, cash.RESP_CODE, cash.RESP_MSG,
-                                       cash.VAN_CARD_NO);
+    const QString saleDate = GetTaskDate();
+    const Decimal vat = Decimal::fromString(cash.VAT_AMT);
+    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole),
+                                       vat, true, cash.INDIVIDUAL_YN, QString(), QString(), cash.AGREE_NO,
+                                       cash.AGREE_DATE, cash.RESP_CODE, cash.RESP_MSG, cash.VAN_CARD_NO);
     if (!ok) {
         reportRefusal(cash);
         return TCashOutcome::Refused;
     }
+    // from here the approval ends in its record or in its cancellation
+    TApprovalHold hold;
+    hold.HoldCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole), vat,
+                         cash.INDIVIDUAL_YN, cash.AGREE_NO, cash.AGREE_DATE);
     QString paySeq;
     if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"), QStringLiteral("Y"), kind,
                           id.keep, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq)) {
-        cancelUnrecordedApproval(cash, c);
+        cancelUnrecordedApproval(hold, cash, c);
         WipeText(cash.CARD_NO);
         return TCashOutcome::NotRecorded;
     }
+    hold.Settle();
     WipeText(cash.CARD_NO);
     PrintCashReceipt(c.upjang, c.rsvNo, c.manageNo, c.saleDate, c.roomNo, paySeq);
     return TCashOutcome::Recorded;
@@ -176,8 +181,8 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
     fillCash(cash, c, false, whole, record.kind, record.identification);
     cash.AGREE_DATE = record.agreeDate;
     cash.AGREE_NO = record.agreeNo;
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), double(whole),
-                                       cash.VAT_AMT.toDouble(), false, cash.INDIVIDUAL_YN, record.agreeDate,
+    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), Decimal::fromInt(whole),
+                                       Decimal::fromString(cash.VAT_AMT), false, cash.INDIVIDUAL_YN, record.agreeDate,
                                        record.agreeNo, cash.AGREE_NO, cash.AGREE_DATE, cash.RESP_CODE,
                                        cash.RESP_MSG, cash.VAN_CARD_NO);
     if (!ok) {

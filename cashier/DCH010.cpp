@@ -159,7 +159,7 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         " ORDER BY L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO, L.SEQ_NO1"));
     qryCard.setSql(QStringLiteral(
         "SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO,"
-        "       FN_DCH010_MASK_CARD(FN_ZA010MS_04(B.CARD_NO)) AS CARD_NO,"
+        "       B.TRACK_TWO AS CARD_NO,"
         "       FN_GET_CODE_NAME(:ARAISE_GUBUN, A.RAISE_GUBUN) AS RAISE_NAME,"
         "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
         "                          ELSE '' END AS AGREE_NO,"

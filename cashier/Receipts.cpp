@@ -426,7 +426,7 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = A.RAISE_GUBUN), '')"
         "       || ' - ' || COALESCE((SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z"
         "                             WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE), '') AS REFERENCE,"
-        "       B.SALE_AMT AS AMOUNT, FN_DCH010_MASK_CARD(FN_ZA010MS_04(B.CARD_NO)) AS CARD_NO,"
+        "       B.SALE_AMT AS AMOUNT, B.TRACK_TWO AS CARD_NO,"
         "       ROUND(B.SALE_AMT / 1.1) AS NET_AMT, B.SALE_AMT - ROUND(B.SALE_AMT / 1.1) AS VAT_AMT,"
         "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
         "                          ELSE '' END AS AGREE_NO,"

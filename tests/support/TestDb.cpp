@@ -138,6 +138,21 @@ QString adminExec(const QString &sql, const QString &db)
     return out;
 }
 
+QString tablesHolding(const QString &text, const QString &db)
+{
+    // every row of every table of the schema, as text: each column is in it
+    return adminExec(QStringLiteral("DO $$ DECLARE t record; n int; hits text := ''; BEGIN"
+                                    " FOR t IN SELECT table_name FROM information_schema.tables"
+                                    "  WHERE table_schema = 'public' AND table_type = 'BASE TABLE' ORDER BY 1 LOOP"
+                                    "   EXECUTE format('SELECT count(*) FROM %I x WHERE strpos(x::text, %L) > 0',"
+                                    "                  t.table_name, %1) INTO n;"
+                                    "   IF n > 0 THEN hits := hits || t.table_name || ' '; END IF; END LOOP;"
+                                    " PERFORM set_config('room.hits', trim(hits), false); END $$;"
+                                    " SELECT current_setting('room.hits')")
+                         .arg(QStringLiteral("'") + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''),
+                     db);
+}
+
 QString freshDatabase()
 {
     const QString name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);

@@ -21,6 +21,10 @@ QString adminExec(const QString &sql, const QString &db = {});
 // The client's role writes no table directly.
 void write(const QString &sql, const std::vector<QString> &params = {});
 
+// The tables of `db` holding `text` in any column of any row, space-separated; empty
+// when none does.
+QString tablesHolding(const QString &text, const QString &db);
+
 // A fresh copy of the template; registers a libpq service of the same name in this
 // process's service file and returns that name. Dropped by dropAll().
 QString freshDatabase();
