@@ -696,7 +696,9 @@ bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
         inputEntered(w);
         break;
     case QEvent::FocusOut:
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        // a popup or a message box over the form is no leaving of the input
+        if (const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+            why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
             RunAction([&] { inputLeft(w); });
         break;
     case QEvent::MouseButtonDblClick:
@@ -1693,7 +1695,7 @@ void TfrmDZM000::cancelApproval(const QString &why)
     else
         ShowErrorDialog(head + QStringLiteral("신용카드 승인취소 시 오류가 발생하였습니다.\r\r전산실로 문의하십시요.")
                         + QStringLiteral("\r\r신용카드 승인번호 : ") + original);
-    if (edtCardNo->isVisible())
+    if (edtCardNo->isVisible() && frmZZD000->dbsDB.connected())
         edtCardNo->setFocus();
 }
 

@@ -538,7 +538,7 @@ private slots:
         press(&h->widget, Qt::Key_Return);
         down.join();
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(said(script).last(), kCancelledNotice);
+        QCOMPARE(said(script), QStringList{kCancelledNotice}); // one message, the server's words logged
         expectEachApprovalCancelledOnce();
         QCOMPARE(h->form->edtCardNo->text(), QString());
         QVERIFY(!journal().join(u'\n').contains(u"refused"));
@@ -561,24 +561,50 @@ private slots:
     }
 
     // A card payment whose COMMIT goes unanswered is resolved before the approval is
-    // touched: not stored, the approval is cancelled (one cancellation naming it) and the
-    // folio has no line; still unknown (the server not back), the approval is kept for
+    // touched: stored (the session ended after the commit was written, while it waited
+    // for a standby), the payment and its approval stand and the slip prints; not stored
+    // (ended before), the approval is cancelled, one cancellation naming it, and the folio
+    // has no line; still unknown (the server not back), the approval is kept for
     // reconciliation (no cancellation, a masked log line) and the clerk is told its number.
     void cardPaymentWithLostCommit_data()
     {
-        QTest::addColumn<bool>("serverStaysAway");
-        QTest::newRow("not stored") << false;
-        QTest::newRow("unknown") << true;
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("stored") << "stored";
+        QTest::newRow("not stored") << "not stored";
+        QTest::newRow("unknown") << "unknown";
     }
     void cardPaymentWithLostCommit()
     {
-        QFETCH(bool, serverStaysAway);
-        TestDb::write(QStringLiteral(
-            "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-            " BEGIN PERFORM pg_sleep(30); RETURN NULL; END; $$"));
-        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
-                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
+        QFETCH(QString, outcome);
+        const bool serverStaysAway = outcome == u"unknown", stored = outcome == u"stored";
+        QString waitEvent = QStringLiteral("PgSleep");
+        struct Standby
+        {
+            bool on = false;
+            ~Standby()
+            {
+                if (on) {
+                    TestDb::adminExec(QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
+                    TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
+                }
+            }
+        } standby;
         auto h = settlement(QStringLiteral("120"));
+        if (stored) {
+            // this session's commits wait for a standby that never comes, after they are
+            // written: the other sessions of the cluster do not wait (synchronous_commit off)
+            standby.on = true;
+            TestDb::adminExec(QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'room_nobody'"));
+            TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
+            frmZZD000->dbsDB.exec(QStringLiteral("SET synchronous_commit = remote_write"));
+            waitEvent = QStringLiteral("SyncRep");
+        } else {
+            TestDb::write(QStringLiteral(
+                "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+                " BEGIN PERFORM pg_sleep(30); RETURN NULL; END; $$"));
+            TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
+                                         " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
+        }
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
         const QString pid = ds.value(0, 0);
@@ -586,8 +612,8 @@ private slots:
         std::thread killer([&] {
             for (int i = 0; i < 1000 && !ended; ++i) {
                 const QString waiting = TestDb::adminExec(
-                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'")
-                        .arg(pid));
+                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = '%2'")
+                        .arg(pid, waitEvent));
                 if (waiting == u"1") {
                     if (serverStaysAway)
                         serverGone(true);
@@ -600,7 +626,8 @@ private slots:
             }
         });
         ModalScript script;
-        script.answer(QStringLiteral("bbtOk"), kError);
+        if (!stored)
+            script.answer(QStringLiteral("bbtOk"), kError);
         if (!serverStaysAway)
             expectCashReceiptOffer(script, openCash());
         typeCard(*h, QStringLiteral("55000"), kCard);
@@ -625,6 +652,15 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("카드 승인 유지(저장결과 불명)]\n401234******1111 승인번호 ") + no),
                      qPrintable(text));
             QVERIFY(!text.contains(kCard));
+        } else if (stored) {
+            QCOMPARE(said(script), QStringList());
+            QCOMPARE(ends.first(), 0); // the approval stands with its payment
+            QCOMPARE(printedReceipts(), 2); // the card slip, two copies
+            const QStringList lines = newLines();
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+            expectNoCardInTheClear();
+            return;
         } else {
             expectEachApprovalCancelledOnce();
             QCOMPARE(said(script), QStringList{kCancelledNotice});

@@ -15,6 +15,11 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_ROW IA030MS%ROWTYPE;
 BEGIN
+    -- no cancellation goes out while the night audit holds the place
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN
         AERROR_MSG := '입금순번이 없습니다.';
         RETURN;
