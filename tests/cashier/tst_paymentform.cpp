@@ -515,6 +515,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList{kCancelledNotice});
         QCOMPARE(newLines(), QStringList());
+        shoot(h->widget, QStringLiteral("paymentform_card_cancelled"));
         QCOMPARE(h->form->edtCardNo->text() + h->form->medValidThru->value() + h->form->wlbAgreeNo->text()
                      + h->form->m_card.AGREE_NO + h->form->m_card.TRACK_TWO,
                  QString());
