@@ -5,9 +5,12 @@
 #include "app/base/Helpers.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
 #include "common/Numbering.h"
+#include "platform/Query.h"
 #include "app/base/Lookup.h"
 
 #include <QRegularExpression>
@@ -150,7 +153,7 @@ TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString
     TCashApprovalRecord r;
     LookupQuery q(QStringLiteral(
         "SELECT T1.SALE_DATE, T1.PAY_SEQ, T1.AGREE_NO, T1.AGREE_DATE, T1.INDIVIDUAL_YN, T1.AGREE_AMT,"
-        "       FN_ZA010MS_04(T1.CARD_NO) AS IDENTIFICATION,"
+        
         "       CASE WHEN EXISTS (SELECT 1 FROM IA035MS T2 WHERE T2.UPJANG_CODE = T1.UPJANG_CODE"
         "                            AND T2.POS_NO = T1.POS_NO AND T2.BILL_NO = T1.BILL_NO"
         "                            AND T2.TRACK_TWO = T1.TRACK_TWO AND T2.AGREE_YN = 'N'"
@@ -170,13 +173,27 @@ TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString
     r.agreeDate = q.text(u"AGREE_DATE");
     r.kind = q.text(u"INDIVIDUAL_YN");
     r.amount = q.text(u"AGREE_AMT");
-    r.identification = q.text(u"IDENTIFICATION");
     r.cancelled = q.text(u"CANCELLED") == QLatin1String("Y");
     return r;
 }
 
 TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c, TCashApprovalRecord &record)
 {
+    // the identification in the clear, for this cancellation only; the server records who asked
+    try {
+        StoredProc read(&frmZZD000->dbsDB);
+        read.setProcName(QStringLiteral("PR_DZM000_22"));
+        read.paramByName(u"ASALE_DATE").setValue(record.saleDate);
+        read.paramByName(u"AUPJANG_CODE").setValue(c.upjang);
+        read.paramByName(u"APOS_NO").setValue(c.posNo);
+        read.paramByName(u"ABILL_NO").setValue(c.roomNo);
+        read.paramByName(u"APAY_SEQ").setValue(record.paySeq);
+        read.execChecked(OperatorAuthor());
+        record.identification = read.paramByName(u"AIDENTIFICATION").asString();
+    } catch (const std::exception &e) {
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e));
+        return TCashOutcome::Refused;
+    }
     const qint64 whole = Decimal::fromString(record.amount).toInt64();
     fillCash(cash, c, false, whole, record.kind, record.identification);
     cash.AGREE_DATE = record.agreeDate;

@@ -671,7 +671,7 @@ private slots:
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "01012345678", "9900000207",
                                  "56000", no, date, paySeq));
         QCOMPARE(paySeq, QString("1"));
-        QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_04(CARD_NO), INDIVIDUAL_YN"
+        QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_04(CARD_NO), INDIVIDUAL_YN"
                               " FROM IA035MS WHERE BILL_NO = '60101'"),
                  QStringList{"1|56000|" + no + "|01012345678|Y"});
 

@@ -23,6 +23,7 @@
 #include "cashier/DZP010.h"
 #include "common/Numbering.h"
 #include "common/PopupWrappers.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -74,10 +75,11 @@ qint64 openCash()
     return GetCashPaidAmount(QStringLiteral("1003"), kRsv, QStringLiteral("1"), QStringLiteral("01"), kRoom);
 }
 
-// The cash-receipt records of the stay as stored, oldest first.
+// The cash-receipt records of the stay as stored, oldest first (read as the
+// administrator: the workstation's role does not select the identification).
 QStringList records()
 {
-    return TestDb::rows(QStringLiteral(
+    return TestDb::adminRows(QStringLiteral(
         "SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), BILL_NO, AGREE_AMT, SALE_YN,"
         "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_04(CARD_NO), CARD_NO LIKE 'ENC1:%', COALESCE(ORG_AGREE_NO, ''),"
         "       U_EMP_NO"
@@ -242,7 +244,11 @@ private slots:
         QCOMPARE(said(script), QStringList());
         QCOMPARE(offered, QStringLiteral("85000"));
         QCOMPARE(records(), QStringList{"t|30301|55000|Y|Y|Y|01012345678|t||90001"});
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE CARD_NO LIKE '%01012345678%'"), QStringList{"0"});
+        QCOMPARE(TestDb::adminRows("SELECT COUNT(*) FROM IA035MS WHERE CARD_NO LIKE '%01012345678%'"), QStringList{"0"});
+        // nor the workstation's role, which lists it masked and reads it whole only to cancel it
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, frmZZD000->dbsDB.exec("SELECT FN_ZA010MS_04(CARD_NO) FROM IA035MS"));
+        QCOMPARE(TestDb::rows("SELECT FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) FROM IA035MS"),
+                 QStringList{"010****5678"});
         QCOMPARE(openCash(), 30000);
         const QStringList j = journal();
         QCOMPARE(j.size(), 1);
@@ -472,6 +478,9 @@ private slots:
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 HK 401234******1234 30000 ") + approvalNo + u' '),
                  qPrintable(j.at(1)));
         QCOMPARE(s->rgrSummary->rowCount(), 2);
+        // the identification was read whole for that cancellation only, and by whom
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO), MAX(I_EMP_NO) FROM IA035LG"),
+                 QStringList{"1|" + approvalNo + "|90001"});
 
         // the same approval once more
         activate(s.get());

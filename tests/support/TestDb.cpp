@@ -138,6 +138,28 @@ QString adminExec(const QString &sql, const QString &db)
     return out;
 }
 
+QStringList adminRows(const QString &sql)
+{
+    if (g_databases.isEmpty())
+        throw EDatabaseError(QStringLiteral("no test database"));
+    PGconn *c = adminConnection(g_databases.last());
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    const ExecStatusType st = PQresultStatus(r);
+    QStringList out;
+    for (int row = 0; st == PGRES_TUPLES_OK && row < PQntuples(r); ++row) {
+        QStringList cells;
+        for (int col = 0; col < PQnfields(r); ++col)
+            cells << QString::fromUtf8(PQgetvalue(r, row, col));
+        out << cells.join(u'|');
+    }
+    const QString err = QString::fromUtf8(PQresultErrorMessage(r));
+    PQclear(r);
+    PQfinish(c);
+    if (st != PGRES_TUPLES_OK)
+        throw EDatabaseError(err);
+    return out;
+}
+
 QString tablesHolding(const QString &text, const QString &db)
 {
     // every row of every table of the schema, as text: each column is in it
