@@ -395,6 +395,18 @@ QByteArray TPOSCard::BuildCatRequest() const
     return t;
 }
 
+void TPOSCard::WriteReconcileLine()
+{
+    // One line per request whose outcome the terminal did not state plainly, traced or
+    // not: enough to find the sale at the card company, never the card itself.
+    const QString line = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                             .arg(RespCode, TranKind == 1 ? QStringLiteral("HK") : QStringLiteral("IC"),
+                                  IsApproval ? QStringLiteral("0200") : QStringLiteral("0420"), MaskCardNo(CardData))
+                             .arg(Amount)
+                             .arg(IsApproval ? QString() : OrgApprovalNo + u'/' + OrgDate);
+    WriteCardLog(false, ToCp949(line.trimmed()), false);
+}
+
 QByteArray TPOSCard::MaskedTelegram(const QByteArray &telegram) const
 {
     QByteArray m = telegram;
@@ -403,8 +415,19 @@ QByteArray TPOSCard::MaskedTelegram(const QByteArray &telegram) const
     return m;
 }
 
-bool TPOSCard::ParseCatAnswer(const QByteArray &a)
+bool TPOSCard::ParseCatAnswer(const QByteArray &whole)
 {
+    // The fields are read from the text before the first NUL, as the vendor's buffer
+    // held it; the approval mark is looked for in every byte the terminal sent.
+    const qsizetype nul = whole.indexOf('\0');
+    const QByteArray a = nul < 0 ? whole : whole.left(nul);
+    const bool marked = whole.size() > 40 && whole.at(40) == 'O';
+    if (marked && a.size() <= 367) {
+        // Marked approved but cut short: the card may have been charged.
+        RespCode = QStringLiteral("eRCV");
+        Message = kCatAnswerLost;
+        return false;
+    }
     if (a.size() > 367 && a.at(40) == 'O') {
         CardNo = MaskCardNo(trimmedField(a, 337, 30));
         ApprovalNo = trimmedField(a, 95, 12);
@@ -466,9 +489,12 @@ bool TPOSCard::ApproveByCat()
     if (ex.result == 0) {
         RespCode = QStringLiteral("eRCV");
         Message = kCatAnswerLost;
+        WriteReconcileLine();
         return false;
     }
     const bool ok = ParseCatAnswer(ex.answer);
+    if (RespCode == QLatin1String("eRCV") || RespCode == QLatin1String("eCAN"))
+        WriteReconcileLine();
     if (ok && Amount > 50000 && QFileInfo(sign).isFile()) {
         // The image waits in a private folder until the sale is saved.
         const QString folder = CardSignFolder();

@@ -46,7 +46,9 @@ public:
 
     // The kind-3 telegram of the current request (456 bytes of code page 949).
     QByteArray BuildCatRequest() const;
-    // Reads a card-terminal answer into the result fields; true when approved.
+    // Reads a card-terminal answer into the result fields; true when approved. An answer
+    // marked approved but too short for one (cut by a NUL or by the terminal) is "eRCV":
+    // the card may have been charged.
     bool ParseCatAnswer(const QByteArray &answer);
 
     // The other two paths: the NICE library with the relay as fallback (kind 1), the relay
@@ -108,6 +110,7 @@ private:
     void WriteLastApproval();
     QString TerminalProgramPath() const;
     QByteArray MaskedTelegram(const QByteArray &telegram) const;
+    void WriteReconcileLine();
 };
 
 // Now as month, day, hour, minute, second and the first two digits of the

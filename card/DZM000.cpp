@@ -12,27 +12,24 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace {
 
 constexpr int kCardVanKind = 3;
 const QString kPosNo = QStringLiteral("01");
 
-// The whole-number text of an amount; a fraction is refused as the conversion's error.
-qint64 wholeOf(double value)
+// Whole won from an amount; a fraction is refused as the conversion's error, never
+// rounded away.
+qint64 wholeWon(const Decimal &value)
 {
-    const QString text = Decimal::fromDouble(value).toString();
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    if (!ok)
-        throw EAppError(QStringLiteral("'%1'은(는) 올바른 정수가 아닙니다.").arg(text));
-    return v;
+    if (!(value.rounded(0, Decimal::Rounding::Down) == value))
+        throw EAppError(QStringLiteral("'%1'은(는) 올바른 정수가 아닙니다.").arg(value.toString()));
+    return value.toInt64();
 }
 
-qint64 roundHalfEven(double v)
+qint64 wholeOf(double value)
 {
-    return qint64(std::nearbyint(v)); // the default rounding mode: halves to even
+    return wholeWon(Decimal::fromDouble(value));
 }
 
 void removeSignFile(const QString &path)
@@ -44,28 +41,29 @@ void removeSignFile(const QString &path)
 } // namespace
 
 bool ApproveCard(const QString &paySeqKey, const QString &billKey, const QString &cardData,
-                 const QString &orgApprovalNo, const QString &date, double installment, double amount, bool approve,
-                 bool keyed, QString &companyCode, QString &companyName, QString &issueCode, QString &issueName,
-                 QString &approvalNo, QString &joinNo, QString &approvalDate, QString &respCode, QString &message,
-                 QString &approvedAmount, QString &signFile, QString &cardNo)
+                 const QString &orgApprovalNo, const QString &orgDate, const QString &date, double installment,
+                 const Decimal &amount, bool approve, bool keyed, QString &companyCode, QString &companyName,
+                 QString &issueCode, QString &issueName, QString &approvalNo, QString &joinNo, QString &approvalDate,
+                 QString &respCode, QString &message, QString &approvedAmount, QString &signFile, QString &cardNo)
 {
     QString data = cardData;
     QString sign;
     try {
-        const qint64 whole = roundHalfEven(amount);
-        const qint64 vat = roundHalfEven(amount - amount / 1.1);
+        const qint64 whole = wholeWon(amount);
+        // the VAT part of a total that includes it: total / 11, halves to even
+        const qint64 vat = Decimal::fromInt(whole).divide(Decimal::fromInt(11), 0, Decimal::Rounding::HalfEven).toInt64();
         const int months = int(wholeOf(installment));
         qint64 granted = 0;
         const bool ok = CardApproval(approve, date, CurUpjangCode, kPosNo, billKey.trimmed(), paySeqKey.trimmed(),
-                                     data, keyed, whole, vat, 0, months, date, orgApprovalNo, CardTid, QString(),
-                                     true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, approvalDate,
-                                     approvalNo, companyCode, companyName, issueCode, issueName, granted, joinNo,
-                                     respCode, message, sign, cardNo);
+                                     data, keyed, whole, vat, 0, months, orgDate.isEmpty() ? date : orgDate,
+                                     orgApprovalNo, CardTid, QString(), true, SignPadPort, 0, QString(), 0, AppDir,
+                                     kCardVanKind, approvalDate, approvalNo, companyCode, companyName, issueCode,
+                                     issueName, granted, joinNo, respCode, message, sign, cardNo);
         WipeText(data);
         if (!ok)
             return false;
         approvedAmount = QString::number(granted);
-        if (approvalNo.trimmed().size() < 2) {
+        if (approve && approvalNo.trimmed().size() < 2) {
             // An approval nobody can record or cancel later: cancel it now, naming it
             // by its own number and date.
             removeSignFile(sign);
@@ -102,13 +100,13 @@ bool ApproveCard(const QString &paySeqKey, const QString &billKey, const QString
 }
 
 bool ApproveCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
-                        const QString &saleDate, double amount, double vat, bool approve, bool individual,
-                        const QString &orgDate, const QString &orgApprovalNo, QString &approvalNo,
+                        const QString &saleDate, const Decimal &amount, const Decimal &vat, bool approve,
+                        bool individual, const QString &orgDate, const QString &orgApprovalNo, QString &approvalNo,
                         QString &approvalDate, QString &respCode, QString &message, QString &cardNo)
 {
     try {
-        const qint64 whole = wholeOf(amount);
-        const qint64 vatWhole = wholeOf(vat);
+        const qint64 whole = wholeWon(amount);
+        const qint64 vatWhole = wholeWon(vat);
         QString no, date, code, msg, card;
         const bool ok = CashReceiptApproval(approve, saleDate, CurUpjangCode, kPosNo, billKey.trimmed(),
                                             paySeqKey.trimmed(), idNo, whole, vatWhole, individual, orgDate,
@@ -129,6 +127,102 @@ bool ApproveCashReceipt(const QString &billKey, const QString &paySeqKey, const 
         message = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+// ---- an approval waiting for its record ----
+
+TApprovalHold::~TApprovalHold()
+{
+    if (m_held)
+        Cancel();
+}
+
+void TApprovalHold::HoldCard(const QString &paySeqKey, const QString &billKey, const QString &cardData, bool keyed,
+                             double installment, const Decimal &amount, const QString &saleDate,
+                             const QString &approvalNo, const QString &approvalDate)
+{
+    forget();
+    m_held = true;
+    m_cash = false;
+    m_paySeqKey = paySeqKey;
+    m_billKey = billKey;
+    m_data = cardData;
+    m_keyed = keyed;
+    m_installment = installment;
+    m_amount = amount;
+    m_saleDate = saleDate;
+    m_approvalNo = approvalNo.trimmed();
+    m_approvalDate = approvalDate;
+}
+
+void TApprovalHold::HoldCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
+                                    const QString &saleDate, const Decimal &amount, const Decimal &vat,
+                                    bool individual, const QString &approvalNo, const QString &approvalDate)
+{
+    forget();
+    m_held = true;
+    m_cash = true;
+    m_billKey = billKey;
+    m_paySeqKey = paySeqKey;
+    m_data = idNo;
+    m_saleDate = saleDate;
+    m_amount = amount;
+    m_vat = vat;
+    m_individual = individual;
+    m_approvalNo = approvalNo.trimmed();
+    m_approvalDate = approvalDate;
+}
+
+void TApprovalHold::forget()
+{
+    WipeText(m_data);
+    m_held = false;
+}
+
+void TApprovalHold::log(const QString &what) const
+{
+    WriteCardModuleLog(m_cash ? QStringLiteral("현금영수증 승인 ") + what : QStringLiteral("카드 승인 ") + what,
+                       QStringLiteral("%1 승인번호 %2 승인일자 %3 금액 %4 영업일자 %5")
+                           .arg(MaskCardNo(m_data), m_approvalNo, m_approvalDate, m_amount.toString(), m_saleDate));
+}
+
+void TApprovalHold::Settle()
+{
+    forget();
+}
+
+void TApprovalHold::Keep(const QString &why)
+{
+    if (!m_held)
+        return;
+    log(QStringLiteral("유지(") + why + u')');
+    forget();
+}
+
+bool TApprovalHold::Cancel(QString *respCode, QString *message)
+{
+    if (!m_held)
+        return false;
+    m_held = false;
+    QString no, date, code, msg, card;
+    bool ok = false;
+    if (m_cash) {
+        ok = ApproveCashReceipt(m_billKey, m_paySeqKey, m_data, m_saleDate, m_amount, m_vat, false, m_individual,
+                                m_approvalDate, m_approvalNo, no, date, code, msg, card);
+    } else {
+        QString co, coName, is, isName, join, amt, sign;
+        ok = ApproveCard(m_paySeqKey, m_billKey, m_data, m_approvalNo, m_approvalDate, m_saleDate, m_installment,
+                         m_amount, false, m_keyed, co, coName, is, isName, no, join, date, code, msg, amt, sign, card);
+        removeSignFile(sign); // a cancellation's signature is not kept
+    }
+    log(ok ? QStringLiteral("취소(취소승인번호 ") + no + u')'
+           : QStringLiteral("취소실패(") + code + u' ' + QString(msg).replace(u'\r', u' ') + u')');
+    WipeText(m_data);
+    if (respCode)
+        *respCode = code;
+    if (message)
+        *message = msg;
+    return ok;
 }
 
 bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,

@@ -5,9 +5,12 @@
 #include "app/base/Helpers.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
 #include "common/Numbering.h"
+#include "platform/Query.h"
 #include "app/base/Lookup.h"
 
 #include <QRegularExpression>
@@ -51,17 +54,16 @@ QString logLine(const TCashReceiptContext &c, const QString &id, const QString &
            + QStringLiteral(" 식별번호 ") + MaskCashIdentification(id) + QStringLiteral(" 금액 ") + amount;
 }
 
-// An approval obtained but not recorded is sent back at once, naming it as the original.
-void cancelUnrecordedApproval(TCash &cash, const TCashReceiptContext &c)
+// An approval obtained but not recorded is sent back at once, naming it as the
+// original by its own number and date, with the values the approval was made with: no
+// lookup that needs the server that has just failed.
+void cancelUnrecordedApproval(TApprovalHold &hold, const TCash &cash, const TCashReceiptContext &c)
 {
     ShowErrorDialog(QStringLiteral("현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r"
                                    "데이타가 저장되지 못한 관계로 승인취소 요청을 합니다."));
-    const QString original = cash.AGREE_NO, originalDate = cash.AGREE_DATE;
-    QString no, date, code, message, card;
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(),
-                                       cash.AGREE_AMT.toDouble(), cash.VAT_AMT.toDouble(), false, cash.INDIVIDUAL_YN,
-                                       originalDate, original, no, date, code, message, card);
-    if (ok) {
+    const QString original = hold.ApprovalNo();
+    QString code, message;
+    if (hold.Cancel(&code, &message)) {
         ShowInfoDialog(QStringLiteral("현금 영수증 승인이 취소되었습니다."));
         return;
     }
@@ -120,21 +122,27 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
 {
     const qint64 whole = amount.rounded(0, Decimal::Rounding::HalfEven).toInt64();
     fillCash(cash, c, true, whole, kind, id.send);
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), double(whole),
-                                       cash.VAT_AMT.toDouble(), true, cash.INDIVIDUAL_YN, QString(), QString(),
-                                       cash.AGREE_NO, cash.AGREE_DATE, cash.RESP_CODE, cash.RESP_MSG,
-                                       cash.VAN_CARD_NO);
+    const QString saleDate = GetTaskDate();
+    const Decimal vat = Decimal::fromString(cash.VAT_AMT);
+    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole),
+                                       vat, true, cash.INDIVIDUAL_YN, QString(), QString(), cash.AGREE_NO,
+                                       cash.AGREE_DATE, cash.RESP_CODE, cash.RESP_MSG, cash.VAN_CARD_NO);
     if (!ok) {
         reportRefusal(cash);
         return TCashOutcome::Refused;
     }
+    // from here the approval ends in its record or in its cancellation
+    TApprovalHold hold;
+    hold.HoldCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole), vat,
+                         cash.INDIVIDUAL_YN, cash.AGREE_NO, cash.AGREE_DATE);
     QString paySeq;
     if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"), QStringLiteral("Y"), kind,
                           id.keep, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq)) {
-        cancelUnrecordedApproval(cash, c);
+        cancelUnrecordedApproval(hold, cash, c);
         WipeText(cash.CARD_NO);
         return TCashOutcome::NotRecorded;
     }
+    hold.Settle();
     WipeText(cash.CARD_NO);
     PrintCashReceipt(c.upjang, c.rsvNo, c.manageNo, c.saleDate, c.roomNo, paySeq);
     return TCashOutcome::Recorded;
@@ -145,7 +153,7 @@ TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString
     TCashApprovalRecord r;
     LookupQuery q(QStringLiteral(
         "SELECT T1.SALE_DATE, T1.PAY_SEQ, T1.AGREE_NO, T1.AGREE_DATE, T1.INDIVIDUAL_YN, T1.AGREE_AMT,"
-        "       FN_ZA010MS_04(T1.CARD_NO) AS IDENTIFICATION,"
+        
         "       CASE WHEN EXISTS (SELECT 1 FROM IA035MS T2 WHERE T2.UPJANG_CODE = T1.UPJANG_CODE"
         "                            AND T2.POS_NO = T1.POS_NO AND T2.BILL_NO = T1.BILL_NO"
         "                            AND T2.TRACK_TWO = T1.TRACK_TWO AND T2.AGREE_YN = 'N'"
@@ -165,19 +173,33 @@ TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString
     r.agreeDate = q.text(u"AGREE_DATE");
     r.kind = q.text(u"INDIVIDUAL_YN");
     r.amount = q.text(u"AGREE_AMT");
-    r.identification = q.text(u"IDENTIFICATION");
     r.cancelled = q.text(u"CANCELLED") == QLatin1String("Y");
     return r;
 }
 
 TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c, TCashApprovalRecord &record)
 {
+    // the identification in the clear, for this cancellation only; the server records who asked
+    try {
+        StoredProc read(&frmZZD000->dbsDB);
+        read.setProcName(QStringLiteral("PR_DZM000_22"));
+        read.paramByName(u"ASALE_DATE").setValue(record.saleDate);
+        read.paramByName(u"AUPJANG_CODE").setValue(c.upjang);
+        read.paramByName(u"APOS_NO").setValue(c.posNo);
+        read.paramByName(u"ABILL_NO").setValue(c.roomNo);
+        read.paramByName(u"APAY_SEQ").setValue(record.paySeq);
+        read.execChecked(OperatorAuthor());
+        record.identification = read.paramByName(u"AIDENTIFICATION").asString();
+    } catch (const std::exception &e) {
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e));
+        return TCashOutcome::Refused;
+    }
     const qint64 whole = Decimal::fromString(record.amount).toInt64();
     fillCash(cash, c, false, whole, record.kind, record.identification);
     cash.AGREE_DATE = record.agreeDate;
     cash.AGREE_NO = record.agreeNo;
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), double(whole),
-                                       cash.VAT_AMT.toDouble(), false, cash.INDIVIDUAL_YN, record.agreeDate,
+    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), Decimal::fromInt(whole),
+                                       Decimal::fromString(cash.VAT_AMT), false, cash.INDIVIDUAL_YN, record.agreeDate,
                                        record.agreeNo, cash.AGREE_NO, cash.AGREE_DATE, cash.RESP_CODE,
                                        cash.RESP_MSG, cash.VAN_CARD_NO);
     if (!ok) {

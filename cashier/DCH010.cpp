@@ -159,7 +159,7 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         " ORDER BY L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO, L.SEQ_NO1"));
     qryCard.setSql(QStringLiteral(
         "SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO,"
-        "       FN_DCH010_MASK_CARD(FN_ZA010MS_04(B.CARD_NO)) AS CARD_NO,"
+        "       B.TRACK_TWO AS CARD_NO,"
         "       FN_GET_CODE_NAME(:ARAISE_GUBUN, A.RAISE_GUBUN) AS RAISE_NAME,"
         "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
         "                          ELSE '' END AS AGREE_NO,"
@@ -171,7 +171,7 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         " ORDER BY A.TASK_DATE, A.SEQ_NO"));
     qryCash.setSql(QStringLiteral(
         "SELECT CAST(:AUPJANG_CODE AS TEXT), CAST(:ARSV_NO AS TEXT), CAST(:AMANAGE_NO AS TEXT), C.SALE_DATE,"
-        "       C.PAY_SEQ, FN_DCH010_MASK_ID(FN_ZA010MS_04(C.CARD_NO)) AS CARD_NO, C.AGREE_YN, C.AGREE_NO,"
+        "       C.PAY_SEQ, FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS CARD_NO, C.AGREE_YN, C.AGREE_NO,"
         "       C.AGREE_AMT"
         "  FROM IA035MS C"
         " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01' AND C.BILL_NO = :ABILL_NO"

@@ -55,7 +55,7 @@ const QString kStaySql = QStringLiteral(
 
 // The receipts issued for a stay's bill on a date, identifications masked.
 const QString kHistorySql = QStringLiteral(
-    "SELECT AGREE_AMT, FN_DCH010_MASK_ID(FN_ZA010MS_04(CARD_NO)) AS CARD_NO, AGREE_DATE,"
+    "SELECT AGREE_AMT, FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) AS CARD_NO, AGREE_DATE,"
     "       (SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'Z0017' AND DETAIL = T1.INDIVIDUAL_YN) AS INDIVIDUAL_YN_NAME,"
     "       INDIVIDUAL_YN, SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, AGREE_YN, AGREE_NO"
     "  FROM IA035MS T1"

@@ -50,7 +50,6 @@ namespace {
 
 const QString kBusyText = QStringLiteral("신용카드 승인요청 중...");
 const QString kCardSaveFailed = QStringLiteral("신용카드 정상 승인 후 데이타 저장시 오류가 발생되었습니다.");
-const QString kCardCancelAsked = QStringLiteral("데이타가 저장되지 못한 관계로 신용카드 승인취소 요청을 합니다.");
 
 Decimal amountOf(const TwNumEdit *e)
 {
@@ -697,7 +696,9 @@ bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
         inputEntered(w);
         break;
     case QEvent::FocusOut:
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        // a popup or a message box over the form is no leaving of the input
+        if (const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+            why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
             RunAction([&] { inputLeft(w); });
         break;
     case QEvent::MouseButtonDblClick:
@@ -1247,21 +1248,34 @@ void TfrmDZM000::ApproveCardAndSave(bool approve)
     m_card.VALID_THRU = medValidThru->value();
     m_card.HALBU_MONTH = nedHalbuMonth->valueText();
     m_card.ORG_AGREE_NO.clear();
-    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, m_card.TRACK_TWO, QString(), m_taskDate,
-                                nedHalbuMonth->valueText().toDouble(), amountOf(nedCard).toDouble(), approve,
-                                m_card.KEY_IN, m_card.CARD_COMPANY_CODE, m_card.CARD_COMPANY_NAME,
-                                m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME, m_card.AGREE_NO,
-                                m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE, m_card.RESP_MSG,
-                                m_card.AGREE_AMT, m_card.SIGN_IMAGE, m_card.VAN_CARD_NO);
+    const Decimal amount = amountOf(nedCard);
+    const double months = nedHalbuMonth->valueText().toDouble();
+    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, m_card.TRACK_TWO, QString(), QString(), m_taskDate,
+                                months, amount, approve, m_card.KEY_IN, m_card.CARD_COMPANY_CODE,
+                                m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
+                                m_card.AGREE_NO, m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE,
+                                m_card.RESP_MSG, m_card.AGREE_AMT, m_card.SIGN_IMAGE, m_card.VAN_CARD_NO);
     if (!ok) {
         ShowErrorDialog(QStringLiteral("신용카드 승인실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
                         + m_card.RESP_MSG);
         return;
     }
+    // From here the approval ends in its payment or in its cancellation, whatever happens.
+    m_hold.HoldCard(m_card.DONG, m_card.BILL_NO, m_card.TRACK_TWO, m_card.KEY_IN, months, amount, m_taskDate,
+                    m_card.AGREE_NO, m_card.AGREE_DATE);
     wlbAgreeNo->setText(m_card.AGREE_NO);
     wlbCardCompName->setText(m_card.CARD_COMPANY_NAME);
     wlbCardJoinNo->setText(m_card.CARD_JOIN_NO);
-    SavePayment();
+    try {
+        SavePayment();
+    } catch (const std::exception &e) {
+        if (!m_hold.IsHeld())
+            throw;
+        cancelApproval(SaveErrorText(e));
+        return;
+    }
+    if (m_hold.IsHeld())
+        cancelApproval(QStringLiteral("저장되지 않음"));
 }
 
 void TfrmDZM000::SavePayment()
@@ -1276,9 +1290,19 @@ void TfrmDZM000::SavePayment()
     savePayment(reached);
     // After a save that reached its transaction, stored or not: a cash receipt for the
     // cash of the stay that no receipt covers yet.
-    if (reached && !offer.rsvNo.isEmpty()) {
-        offer.saleDate = GetTaskDate();
-        if (OpenCashOf(offer) > 0)
+    // (not while the session is gone: the clerk has just been told the save failed)
+    if (reached && !offer.rsvNo.isEmpty() && frmZZD000->dbsDB.connected()) {
+        if (m_hold.IsHeld()) // an approval still waiting is settled first
+            cancelApproval(QStringLiteral("저장되지 않음"));
+        qint64 open = 0;
+        try {
+            offer.saleDate = GetTaskDate();
+            open = OpenCashOf(offer);
+        } catch (const EDatabaseError &e) {
+            // the server has just failed this save: the clerk has been told; no offer now
+            WriteCardModuleLog(QStringLiteral("현금영수증 안내 생략"), SaveErrorText(e).replace(u'\r', u' '));
+        }
+        if (open > 0)
             ShowCashReceiptIssue(offer, m_programId);
     }
 }
@@ -1468,7 +1492,7 @@ void TfrmDZM000::savePayment(bool &reached)
                 s(u"ASALE_AMT", decimalText(amount));
                 // kept enciphered: a deletion cancels the approval with it
                 s(u"ACARD_NO", tag == 120 ? edtCardNo->text() : edtCardNo2->text());
-                s(u"AVALID_THRU", tag == 120 ? medValidThru->value() : medValidThru2->value());
+                s(u"AVALID_THRU", QString()); // the expiry is stored nowhere
                 s(u"AHALBU_MONTH", tag == 120 ? nedHalbuMonth->valueText() : nedHalbuMonth2->valueText());
                 s(u"AAGREE_NO", tag == 120 ? m_card.AGREE_NO : edtAgreeNo2->text().trimmed());
                 s(u"AORG_AGREE_NO", m_card.ORG_AGREE_NO);
@@ -1556,6 +1580,9 @@ void TfrmDZM000::savePayment(bool &reached)
             }
         });
     } catch (const EAbort &) {
+        // refused before the transaction (no connection, no confirmation): nothing stored
+        if (card)
+            cancelApproval(QStringLiteral("저장 시작 불가"));
         saved = false;
     } catch (const std::exception &e) {
         const auto *db = dynamic_cast<const EDatabaseError *>(&e);
@@ -1565,31 +1592,36 @@ void TfrmDZM000::savePayment(bool &reached)
             if (outcome > 0) {
                 saved = true; // stored: the payment and the approval stand
             } else if (card && outcome == 0) {
-                handleSaveError(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e), true);
+                cancelApproval(SaveErrorText(e));
             } else if (card) {
                 // neither known stored nor known lost: the approval is kept for reconciliation
-                WriteCardModuleLog(QStringLiteral("승인후 저장결과 불명"),
-                                   MaskCardNo(m_card.TRACK_TWO) + QStringLiteral(" 승인번호 ") + m_card.AGREE_NO
-                                       + QStringLiteral(" 금액 ") + decimalText(amount));
+                m_hold.Keep(QStringLiteral("저장결과 불명"));
                 ShowErrorDialog(SaveErrorText(e) + QStringLiteral("\r\r신용카드 승인번호 : ") + m_card.AGREE_NO
                                 + QStringLiteral("\r\r전산실로 문의하십시요."));
             }
             if (!saved)
                 return;
+            if (card)
+                m_hold.Settle();
             m_clientKey.done();
             afterPaymentSaved(seqNo, payCode);
             return;
         }
         if (card)
-            handleSaveError(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e), true);
+            cancelApproval(SaveErrorText(e));
         else if (auto *app = dynamic_cast<const EAppError *>(&e);
                  app && (app->message() == EarlierSaveDoneText)) {
             m_clientKey.done(); // the earlier try was stored: nothing was written again
         }
         return;
     }
-    if (!saved)
+    if (!saved) {
+        if (card)
+            cancelApproval(QStringLiteral("저장되지 않음"));
         return;
+    }
+    if (card)
+        m_hold.Settle();
     m_clientKey.done();
     Q_UNUSED(alreadyStored);
     if (signLost) {
@@ -1604,8 +1636,10 @@ int TfrmDZM000::resolveUnknownCommit()
     // The connection asks the server how the unanswered transaction ended when the next
     // one starts; an empty one answers the question here.
     try {
-        if (!ConnectDB())
-            return -1;
+        // asked quietly: a server still away leaves the outcome unknown, told once by the caller
+        Connection &db = frmZZD000->dbsDB;
+        if (!db.connected())
+            db.open();
         const int token = 0;
         frmZZD000->dbsDB.startTransaction(&token);
         frmZZD000->dbsDB.rollback(&token);
@@ -1621,47 +1655,48 @@ int TfrmDZM000::resolveUnknownCommit()
 
 void TfrmDZM000::handleSaveError(const QString &text, bool cardApproved)
 {
-    if (!cardApproved) {
-        if (!text.isEmpty())
-            ShowErrorDialog(text);
+    if (cardApproved) {
+        cancelApproval(text);
         return;
     }
-    if (!text.isEmpty()) {
-        ShowErrorDialog(text + QStringLiteral("\r\r\r\r") + kCardSaveFailed + QStringLiteral("\r\r") + kCardCancelAsked);
-    }
-    cancelApproval();
+    if (!text.isEmpty())
+        ShowErrorDialog(text);
 }
 
-void TfrmDZM000::cancelApproval()
+void TfrmDZM000::cancelApproval(const QString &why)
 {
+    if (!m_hold.IsHeld())
+        return;
     struct BusyGuard
     {
         TfrmDZM000 *f;
         ~BusyGuard() { f->ShowCardBusy(false); }
     } guard{this};
     ShowCardBusy(true);
-    const QString original = m_card.AGREE_NO;
-    const QString amount = decimalText(amountOf(nedCard));
-    m_card.ORG_AGREE_NO = original;
-    QString signFile; // a cancellation's signature is not kept
-    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, m_card.TRACK_TWO, original, m_taskDate,
-                                nedHalbuMonth->valueText().toDouble(), amountOf(nedCard).toDouble(), false,
-                                m_card.KEY_IN, m_card.CARD_COMPANY_CODE, m_card.CARD_COMPANY_NAME,
-                                m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME, m_card.AGREE_NO,
-                                m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE, m_card.RESP_MSG,
-                                m_card.AGREE_AMT, signFile, m_card.VAN_CARD_NO);
-    if (!signFile.isEmpty())
-        QFile::remove(signFile);
-    if (ok) {
-        ShowErrorDialog(QStringLiteral("신용카드 승인취소가 정상적으로 처리되었습니다."));
-    } else {
-        // the approval stands at the card network without a payment: kept for reconciliation
-        WriteCardModuleLog(QStringLiteral("승인취소 실패"),
-                           MaskCardNo(m_card.TRACK_TWO) + QStringLiteral(" 원승인번호 ") + original
-                               + QStringLiteral(" 금액 ") + amount + QStringLiteral(" 응답 ") + m_card.RESP_CODE
-                               + u' ' + m_card.RESP_MSG);
-        ShowErrorDialog(QStringLiteral("신용카드 승인취소 시 오류가 발생하였습니다.\r\r전산실로 문의하십시요."));
-    }
+    const QString original = m_hold.ApprovalNo();
+    // the server's own words go to the log, the clerk reads one message
+    WriteCardModuleLog(QStringLiteral("승인후 저장실패"), QString(why).replace(u'\r', u' '));
+    QString code, message;
+    const bool ok = m_hold.Cancel(&code, &message);
+    // the card is gone from the form either way: what is left is told below and logged
+    WipeText(m_card.TRACK_TWO);
+    clearCardRecord();
+    edtCardNo->clear();
+    medValidThru->clear();
+    wlbAgreeNo->clear();
+    wlbCardCompName->clear();
+    wlbCardJoinNo->clear();
+    medValidThru->setReadOnly(false);
+    SetTabStop(medValidThru, true);
+    SetFocusColor(medValidThru, false);
+    const QString head = kCardSaveFailed + QStringLiteral("\r\r입금은 저장되지 않았습니다.\r\r");
+    if (ok)
+        ShowErrorDialog(head + QStringLiteral("신용카드 승인취소가 정상적으로 처리되었습니다."));
+    else
+        ShowErrorDialog(head + QStringLiteral("신용카드 승인취소 시 오류가 발생하였습니다.\r\r전산실로 문의하십시요.")
+                        + QStringLiteral("\r\r신용카드 승인번호 : ") + original);
+    if (edtCardNo->isVisible() && frmZZD000->dbsDB.connected())
+        edtCardNo->setFocus();
 }
 
 void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)

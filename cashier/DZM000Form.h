@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/DZM000.h"
 #include "app/base/Session.h"
 #include "platform/ClientKey.h"
 #include "platform/Decimal.h"
@@ -112,7 +113,9 @@ private:
     void savePayment(bool &reachedTransaction);
     void afterPaymentSaved(const QString &seqNo, const QString &payCode);
     void handleSaveError(const QString &text, bool cardApproved);
-    void cancelApproval();
+    // Every way out of a card save that did not commit: the approval is cancelled at the
+    // terminal, the clerk told once, the form cleared of the card.
+    void cancelApproval(const QString &why);
     void clearCardRecord();
     // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
     int resolveUnknownCommit();
@@ -178,4 +181,6 @@ private:
     ClientKey m_clientKey;
     QString m_clientKeyFor; // what the pending key was taken for
     bool m_saving = false;
+    // the card approval waiting for its payment; cancelled should the form go first
+    TApprovalHold m_hold;
 };

@@ -42,7 +42,8 @@ const QString kDepositLinesSql = QStringLiteral(
     "       FN_GET_CODE_NAME(:APAY_CODE, A.PAY_CODE) AS PAY_CODE_NAME, A.PAY_AMT, A.REFERENCE, A.REMARKS,"
     "       A.SEQ_NO1, A.U_DATE,"
     "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.TRACK_TWO END AS TRACK_TWO,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN FN_ZA010MS_04(B.CARD_NO) END AS CARD_NO,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.TRACK_TWO END AS CARD_NO,"
+    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.AGREE_DATE END AS AGREE_DATE,"
     "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.VALID_THRU END AS VALID_THRU,"
     "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.AGREE_NO END AS AGREE_NO,"
     "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.HALBU_MONTH ELSE 0 END AS HALBU_MONTH,"
@@ -305,6 +306,13 @@ void TfrmDZP010::deletePayment()
     const QString room = wlbRoomNo->text();
     m_taskDate = GetTaskDate();
     ShowStatusMessage(QString());
+    struct Wipe
+    {
+        QString &s;
+        ~Wipe() { WipeText(s); }
+    } wipe{m_clearCardNo};
+    if (programCard && !readClearCardNo())
+        return;
 
     bool cardCancelled = false;
     bool signLost = false;
@@ -427,7 +435,7 @@ void TfrmDZP010::deletePayment()
                 c->paramByName(u"APAY_SEQ").setValue(paySeq);
                 c->paramByName(u"AAGREE_YN").setValue(QStringLiteral("N"));
                 c->paramByName(u"ASALE_AMT").setValue((-Decimal::fromString(lineAmt)).toString());
-                c->paramByName(u"ACARD_NO").setValue(line(u"CARD_NO"));
+                c->paramByName(u"ACARD_NO").setValue(programCard ? m_clearCardNo : line(u"CARD_NO"));
                 c->paramByName(u"AHALBU_MONTH").setValue(line(u"HALBU_MONTH"));
                 c->paramByName(u"AORG_AGREE_NO").setValue(line(u"AGREE_NO"));
                 c->paramByName(u"ANORMAL_AGREE_YN").setValue(line(u"NORMAL_AGREE_YN"));
@@ -455,7 +463,7 @@ void TfrmDZP010::deletePayment()
                 // the customer's signature of the cancellation is kept with its record
                 if (programCard && !m_card.SIGN_IMAGE.isEmpty())
                     signLost = !SaveCardSale(m_taskDate, m_upjang, QStringLiteral("01"), room, QStringLiteral("N"),
-                                             paySeq, (-Decimal::fromString(lineAmt)).toString(), line(u"CARD_NO"),
+                                             paySeq, (-Decimal::fromString(lineAmt)).toString(), m_clearCardNo,
                                              m_card.AGREE_NO, m_card.SIGN_IMAGE);
             }
         });
@@ -477,6 +485,7 @@ void TfrmDZP010::deletePayment()
         return;
     }
     m_clientKey.done();
+    m_doneCancels.remove(lineKey());
     if (signLost)
         ShowErrorDialog(QStringLiteral("주의\r\r\r\r신용카드 취소 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
                                        "고객에게 서명받으세요."));
@@ -489,8 +498,40 @@ void TfrmDZP010::deletePayment()
     rgrGrid->setFocus();
 }
 
+QString TfrmDZP010::lineKey() const
+{
+    return line(u"UPJANG_CODE") + u'|' + line(u"TASK_DATE") + u'|' + line(u"SEQ_NO");
+}
+
+bool TfrmDZP010::readClearCardNo()
+{
+    // In a transaction of its own, so the record of who read it stays whatever the
+    // deletion then does.
+    SaveOptions o;
+    o.owner = this;
+    o.confirm = SaveOptions::Confirm::Given;
+    try {
+        return RunSave(o, [&](const WriteAuthor &author) {
+            StoredProc p(&frmZZD000->dbsDB);
+            p.setProcName(QStringLiteral("PR_DZP010_01"));
+            p.paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
+            p.paramByName(u"ASALE_DATE").setValue(line(u"TASK_DATE"));
+            p.paramByName(u"APAY_SEQ").setValue(line(u"SEQ_NO1"));
+            p.execChecked(author);
+            m_clearCardNo = p.paramByName(u"ACARD_NO").asString();
+        });
+    } catch (const EAbort &) {
+        return false;
+    }
+}
+
 bool TfrmDZP010::cancelCardAndDelete()
 {
+    if (const auto done = m_doneCancels.constFind(lineKey()); done != m_doneCancels.cend()) {
+        // the terminal cancelled it on an earlier try whose deletion was not stored
+        m_card = *done;
+        return true;
+    }
     payment->ShowCardBusy(true);
     struct Hide
     {
@@ -500,20 +541,23 @@ bool TfrmDZP010::cancelCardAndDelete()
     ClearCardRecord(m_card);
     m_card.DONG = CurDongCode;
     m_card.BILL_NO = wlbRoomNo->text();
-    const QString cardNo = line(u"CARD_NO");
-    const QString valid = line(u"VALID_THRU");
-    const QString data = valid.isEmpty() ? cardNo : cardNo + u'=' + valid;
-    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, data, line(u"AGREE_NO"), GetTaskDate(),
-                                line(u"HALBU_MONTH").toDouble(), Decimal::fromString(line(u"PAY_AMT")).toDouble(),
-                                false, IsShortTrack(data, ShortTrackForm::Second), m_card.CARD_COMPANY_CODE,
+    QString data = m_clearCardNo;
+    // the approval's own day names it at the card network, not the business date
+    const QString orgDate = line(u"AGREE_DATE").isEmpty() ? line(u"TASK_DATE") : line(u"AGREE_DATE");
+    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, data, line(u"AGREE_NO"), orgDate, GetTaskDate(),
+                                line(u"HALBU_MONTH").toDouble(), Decimal::fromString(line(u"PAY_AMT")), false,
+                                IsShortTrack(data, ShortTrackForm::Second), m_card.CARD_COMPANY_CODE,
                                 m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
                                 m_card.AGREE_NO, m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE,
                                 m_card.RESP_MSG, m_card.AGREE_AMT, m_card.SIGN_IMAGE, m_card.VAN_CARD_NO);
+    WipeText(data);
     if (!ok) {
         ShowErrorDialog(QStringLiteral("신용카드 승인취소실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
                         + m_card.RESP_MSG);
+        return false;
     }
-    return ok;
+    m_doneCancels.insert(lineKey(), m_card);
+    return true;
 }
 
 void TfrmDZP010::bbtCloseClick()

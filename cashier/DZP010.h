@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "app/base/Session.h"
 #include "app/forms/DZP001.h"
 #include "platform/ClientKey.h"
@@ -48,6 +50,14 @@ private:
 
     QString m_presetOperator, m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_reason, m_typedAgreeNo;
     TCard m_card;
+    // Cancellations the terminal has made for lines whose deletion was not stored yet,
+    // by the line's key: a retry of the deletion records them instead of cancelling the
+    // card a second time.
+    QHash<QString, TCard> m_doneCancels;
+    QString lineKey() const;
+    // the one card number read back for the cancellation being sent; wiped after it
+    QString m_clearCardNo;
+    bool readClearCardNo();
     ClientKey m_clientKey;
     bool m_placed = false;
     bool m_closing = false;

@@ -426,7 +426,7 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = A.RAISE_GUBUN), '')"
         "       || ' - ' || COALESCE((SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z"
         "                             WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE), '') AS REFERENCE,"
-        "       B.SALE_AMT AS AMOUNT, FN_DCH010_MASK_CARD(FN_ZA010MS_04(B.CARD_NO)) AS CARD_NO,"
+        "       B.SALE_AMT AS AMOUNT, B.TRACK_TWO AS CARD_NO,"
         "       ROUND(B.SALE_AMT / 1.1) AS NET_AMT, B.SALE_AMT - ROUND(B.SALE_AMT / 1.1) AS VAT_AMT,"
         "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
         "                          ELSE '' END AS AGREE_NO,"
@@ -515,7 +515,7 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "SELECT C.AGREE_YN,"
         "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
         "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
-        "       FN_DCH010_MASK_ID(FN_ZA010MS_04(C.CARD_NO)) AS ID_NO, C.AGREE_AMT, C.AGREE_NO"
+        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO"
         "  FROM IA035MS C"
         " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"
         "   AND C.BILL_NO = :ABILL_NO AND C.SALE_YN = 'Y' AND C.PAY_SEQ = CAST(:APAY_SEQ AS NUMERIC)"));

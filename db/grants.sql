@@ -58,6 +58,16 @@ SELECT format('GRANT SELECT (%s) ON DZ030MS TO %I', string_agg(quote_ident(colum
   FROM information_schema.columns
  WHERE table_schema = 'public' AND table_name = 'dz030ms' AND column_name <> 'password_code'
 \gexec
+-- Card numbers are not the workstations' to read, not even enciphered: the card tables
+-- and the cash receipts come without CARD_NO (a cancellation reads its one number
+-- through PR_DZP010_01 or PR_DZM000_22; lists show FN_DZM000_CASH_ID's masked form).
+REVOKE SELECT ON IA030MS, IA030DT, IA035MS FROM :"client_role";
+SELECT format('GRANT SELECT (%s) ON %I TO %I', string_agg(quote_ident(column_name), ', '), table_name,
+              :'client_role')
+  FROM information_schema.columns
+ WHERE table_schema = 'public' AND table_name IN ('ia030ms', 'ia030dt', 'ia035ms') AND column_name <> 'card_no'
+ GROUP BY table_name
+\gexec
 REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC, :"client_role";
 GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";

@@ -4,6 +4,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 
 // Reads exactly `n` bytes unless the peer closes or the deadline passes.
@@ -47,9 +49,10 @@ CatExchange CatApproval(quint16 port, const QByteArray &request, int connectMs, 
         ex.result = 0;
         return ex;
     }
-    bool ok = false;
-    const int length = head.toInt(&ok);
-    if (!ok || length < 1 || length > 1024) {
+    // Exactly four decimal digits: a sign, a blank or a letter is no length.
+    const bool digits = std::all_of(head.cbegin(), head.cend(), [](char c) { return c >= '0' && c <= '9'; });
+    const int length = digits ? head.toInt() : 0;
+    if (length < 1 || length > 1024) {
         ex.result = 0;
         return ex;
     }
@@ -59,8 +62,9 @@ CatExchange CatApproval(quint16 port, const QByteArray &request, int connectMs, 
         return ex;
     }
     s.disconnectFromHost();
-    const int nul = body.indexOf('\0');
-    ex.answer = nul < 0 ? body : body.left(nul);
+    // Every byte of the declared length is kept, a NUL inside included: the reader
+    // decides what an answer cut short by one means.
+    ex.answer = body;
     ex.result = int(body.size());
     return ex;
 }

@@ -11,9 +11,10 @@
 //   client -> terminal  the request telegram exactly as built: four ASCII digits giving
 //                       the length in bytes of the rest, then the rest (456 bytes in
 //                       all for a card-terminal request);
-//   terminal -> client  four ASCII digits giving the length in bytes of the answer
-//                       (1 to 1024), then the answer's bytes; the terminal then closes.
-// The answer is taken up to its first NUL byte, as the vendor's buffer was.
+//   terminal -> client  exactly four ASCII digits giving the length in bytes of the
+//                       answer (1 to 1024), then the answer's bytes; the terminal then
+//                       closes.
+// The answer keeps every byte of its declared length, NUL bytes included.
 // Nothing but loopback is ever dialled: the host is fixed here.
 struct CatExchange
 {

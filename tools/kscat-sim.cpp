@@ -14,8 +14,17 @@
 //   0007 approved with a signature image above 50,000 bytes
 //   anything else approved; a card sale or cancellation above 50,000 won leaves a small
 //   signature image.
+//   0008 approved, but the answer cut short (the approval mark at its place)
+//   0009 approved, with a NUL byte inside the answer before the card number
+//   0010 approved, the answer's length header not four digits ("+400")
 // Every request is noted, card number masked, in "kscat-sim.log" of the folder:
 //   TYPE KIND MASKED-CARD AMOUNT ORG-APPROVAL-NO ORG-DATE OUTCOME
+//
+// As a terminal, it knows the approvals it gave ("kscat-sim.approvals" of the folder,
+// read at every cancellation: "A NUMBER YYMMDD" for an approval, "C NUMBER YYMMDD" for its
+// cancellation) and refuses a cancellation that names no approval, an unknown one, one
+// of another day or one already cancelled. [Terminal] Date (yyyyMMdd), read at every
+// request, sets the terminal's own date (its clock past midnight, say).
 #include "platform/IniFile.h"
 #include "platform/TextCodec.h"
 
@@ -23,6 +32,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTcpServer>
@@ -66,6 +76,55 @@ void writeSign(int width, int height)
 
 int g_approvalCounter = 0;
 
+struct Approval
+{
+    QByteArray date; // yyMMdd
+    bool cancelled = false;
+};
+QHash<QByteArray, Approval> g_approvals;
+
+void noteApproval(char kind, const QByteArray &no, const QByteArray &date)
+{
+    QFile f(QStringLiteral("kscat-sim.approvals"));
+    if (f.open(QIODevice::Append | QIODevice::Text)) {
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(QByteArray(1, kind) + ' ' + no + ' ' + date + '\n');
+    }
+}
+
+void loadApprovals()
+{
+    g_approvals.clear();
+    QFile f(QStringLiteral("kscat-sim.approvals"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> p = line.trimmed().split(' ');
+        if (p.size() < 3)
+            continue;
+        if (p.at(0) == "A")
+            g_approvals.insert(p.at(1), Approval{p.at(2), false});
+        else if (p.at(0) == "C" && g_approvals.contains(p.at(1)))
+            g_approvals[p.at(1)].cancelled = true;
+    }
+}
+
+// Why a cancellation naming `no` of `date` is refused, or empty when it is not.
+QString cancellationRefusal(const QByteArray &no, const QByteArray &date)
+{
+    loadApprovals(); // the record may have been given earlier approvals since the start
+    if (no.isEmpty())
+        return QStringLiteral("refused-no-original");
+    const auto it = g_approvals.constFind(no);
+    if (it == g_approvals.cend())
+        return QStringLiteral("refused-unknown");
+    if (it->date != date)
+        return QStringLiteral("refused-date");
+    if (it->cancelled)
+        return QStringLiteral("refused-cancelled");
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,6 +136,7 @@ int main(int argc, char *argv[])
     const int slowMs = ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("SlowMs"), 3000);
     const int lifetime = ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("Lifetime"), 14400);
 
+    loadApprovals();
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, quint16(port))) {
         std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.errorString()));
@@ -90,12 +150,12 @@ int main(int argc, char *argv[])
     });
     watch.start(500);
 
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, slowMs] {
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, slowMs, iniPath] {
         while (QTcpSocket *client = server.nextPendingConnection()) {
             QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
             auto *request = new QByteArray;
             QObject::connect(client, &QObject::destroyed, [request] { delete request; });
-            QObject::connect(client, &QTcpSocket::readyRead, client, [client, request, slowMs] {
+            QObject::connect(client, &QTcpSocket::readyRead, client, [client, request, slowMs, iniPath] {
                 *request += client->readAll();
                 if (request->size() < 4 || request->size() < 4 + request->left(4).toInt())
                     return;
@@ -108,7 +168,12 @@ int main(int argc, char *argv[])
                 const qint64 amount = field(t, 195, 12).toLongLong();
                 const QString last4 = card.right(4);
                 QString outcome = QStringLiteral("approved");
-                const QDateTime now = QDateTime::currentDateTime();
+                QDateTime now = QDateTime::currentDateTime();
+                const QDate own = QDate::fromString(
+                    IniFile(iniPath).readString(QStringLiteral("Terminal"), QStringLiteral("Date")),
+                    QStringLiteral("yyyyMMdd"));
+                if (own.isValid())
+                    now.setDate(own);
                 QByteArray a(400, ' ');
                 a[40] = 'O';
                 put(a, 42, "0000", 4);
@@ -127,7 +192,27 @@ int main(int argc, char *argv[])
                 put(a, 337, masked(card).toLatin1(), 30);
                 int delay = 0;
                 bool drop = false;
-                if (last4 == QLatin1String("0002")) {
+                QByteArray header;
+                const QByteArray orgNo = field(t, 273, 12).trimmed();
+                const QByteArray orgDate = field(t, 285, 6).trimmed();
+                const QString refusal = type == "0420" ? cancellationRefusal(orgNo, orgDate) : QString();
+                if (!refusal.isEmpty()) {
+                    a = QByteArray(200, ' ');
+                    a[40] = 'X';
+                    put(a, 42, "7001", 4);
+                    put(a, 63, ToCp949(QStringLiteral("원거래 없음")), 16);
+                    put(a, 79, ToCp949(QStringLiteral("취소불가")), 16);
+                    outcome = refusal;
+                } else if (last4 == QLatin1String("0008")) {
+                    a = a.left(300);
+                    outcome = QStringLiteral("short-approved");
+                } else if (last4 == QLatin1String("0009")) {
+                    a[200] = '\0';
+                    outcome = QStringLiteral("nul-approved");
+                } else if (last4 == QLatin1String("0010")) {
+                    header = "+" + QByteArray::number(a.size()).rightJustified(3, '0');
+                    outcome = QStringLiteral("bad-header");
+                } else if (last4 == QLatin1String("0002")) {
                     a = QByteArray(200, ' ');
                     a[40] = 'X';
                     put(a, 42, "7003", 4);
@@ -160,11 +245,24 @@ int main(int argc, char *argv[])
                                       .toUtf8() +
                                   '\n');
                 }
+                if (a.at(40) == 'O') {
+                    // what this terminal has done, whether or not the answer gets through
+                    const QByteArray no = field(a, 95, 12).trimmed();
+                    const QByteArray date = field(a, 50, 6);
+                    if (type == "0200") {
+                        g_approvals.insert(no, Approval{date, false});
+                        noteApproval('A', no, date);
+                    } else if (type == "0420") {
+                        g_approvals[orgNo].cancelled = true;
+                        noteApproval('C', orgNo, orgDate);
+                    }
+                }
                 if (drop) {
                     client->abort();
                     return;
                 }
-                const QByteArray framed = QByteArray::number(a.size()).rightJustified(4, '0') + a;
+                const QByteArray framed =
+                    (header.isEmpty() ? QByteArray::number(a.size()).rightJustified(4, '0') : header) + a;
                 QTimer::singleShot(delay, client, [client, framed] {
                     client->write(framed);
                     client->disconnectFromHost();

@@ -7,9 +7,15 @@
 
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
+#include "app/base/Lookup.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/Query.h"
 #include "platform/TextCodec.h"
 #include "platform/Transaction.h"
 
@@ -31,6 +37,9 @@ const QString kSlow = QStringLiteral("4012345678900004");
 const QString kOneChar = QStringLiteral("4012345678900005");
 const QString kDropped = QStringLiteral("4012345678900006");
 const QString kBigSign = QStringLiteral("4012345678900007");
+const QString kShortApproved = QStringLiteral("4012345678900008");
+const QString kNulApproved = QStringLiteral("4012345678900009");
+const QString kBadHeader = QStringLiteral("4012345678900010");
 const QString kBusinessDate = QStringLiteral("20261201");
 
 quint16 freePort()
@@ -85,11 +94,12 @@ struct CardResult
     QString company, companyName, issue, issueName, no, join, date, code, msg, amt, sign, cardNo;
 };
 
-CardResult approve(const QString &data, double amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
-                   const QString &orgNo = {})
+CardResult approve(const QString &data, qint64 amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
+                   const QString &orgNo = {}, const QString &orgDate = {})
 {
     CardResult r;
-    r.ok = ApproveCard(paySeq, QStringLiteral("60101"), data, orgNo, kBusinessDate, 0, amount, ok, false,
+    r.ok = ApproveCard(paySeq, QStringLiteral("60101"), data, orgNo, orgDate, kBusinessDate, 0, Decimal::fromInt(amount),
+                       ok, false,
                        r.company, r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt,
                        r.sign, r.cardNo);
     return r;
@@ -278,7 +288,17 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("367 approved flag") << answer(367, 'O') << false << "0000" << "정상승인\r둘째줄";
+        const QString lost = "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
+                             "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
+        // marked approved but too short for an approval: the card may have been charged
+        QTest::newRow("367 approved flag") << answer(367, 'O') << false << "eRCV" << lost;
+        QTest::newRow("50 approved flag") << answer(50, 'O') << false << "eRCV" << lost;
+        QByteArray cut = answer(400, 'O');
+        cut[200] = '\0';
+        QTest::newRow("NUL inside an approval") << cut << false << "eRCV" << lost;
+        cut = answer(400, 'O');
+        cut[380] = '\0';
+        QTest::newRow("NUL past the fields") << cut << true << "" << "정상승인";
         QTest::newRow("368 approved") << answer(368, 'O') << true << "" << "정상승인";
         QTest::newRow("95") << answer(95, 'X', "7003") << false << "eCAN"
                             << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
@@ -321,7 +341,10 @@ private slots:
             }
             c.RespCode.clear();
             const bool ok = c.ParseCatAnswer(a);
-            QVERIFY(ok == (a.size() > 367 && a.at(40) == 'O'));
+            const QByteArray read = a.indexOf('\0') < 0 ? a : a.left(a.indexOf('\0'));
+            QVERIFY(ok == (read.size() > 367 && a.at(40) == 'O'));
+            if (!ok && a.size() > 40 && a.at(40) == 'O')
+                QCOMPARE(c.RespCode, QString("eRCV"));
             if (!ok) {
                 QVERIFY(!c.RespCode.isEmpty() || a.mid(41, 4).trimmed().isEmpty());
                 QVERIFY(!c.Message.isEmpty());
@@ -356,9 +379,10 @@ private slots:
         QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.amt, kCard, r.no, r.sign));
         tx.commit();
         QVERIFY(!QFile::exists(r.sign));
-        QCOMPARE(TestDb::rows("SELECT SALE_AMT, AGREE_NO, OCTET_LENGTH(SIGN_IMAGE), FN_ZA010MS_04(CARD_NO),"
-                              " CARD_NO LIKE 'ENC1:%' FROM IA030DT"),
-                 QStringList{QStringLiteral("55000|%1|%2|%3|t").arg(r.no).arg(size).arg(kCard)});
+        QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, AGREE_NO, OCTET_LENGTH(SIGN_IMAGE),"
+                                   " FN_ZA010MS_04(CARD_NO), CARD_NO LIKE 'ENC1:%') FROM IA030DT",
+                                   m_session->service()),
+                 QStringLiteral("55000|%1|%2|%3|t").arg(r.no).arg(size).arg(kCard));
     }
 
     void bigSignatureStoredWhole()
@@ -383,7 +407,7 @@ private slots:
         r = [&] {
             CardResult x;
             x.sign = QStringLiteral("kept");
-            x.ok = ApproveCard("60", "60101", kCard, {}, kBusinessDate, 0, 70000, true, false, x.company,
+            x.ok = ApproveCard("60", "60101", kCard, {}, {}, kBusinessDate, 0, Decimal::fromInt(70000), true, false, x.company,
                                x.companyName, x.issue, x.issueName, x.no, x.join, x.date, x.code, x.msg, x.amt,
                                x.sign, x.cardNo);
             return x;
@@ -418,6 +442,9 @@ private slots:
                              "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
         QTest::newRow("slow answer lost") << kSlow << 500 << true << false << "eRCV" << lost;
         QTest::newRow("dropped after approval") << kDropped << 10000 << true << false << "eRCV" << lost;
+        QTest::newRow("approved, answer cut short") << kShortApproved << 10000 << true << false << "eRCV" << lost;
+        QTest::newRow("approved, NUL inside") << kNulApproved << 10000 << true << false << "eRCV" << lost;
+        QTest::newRow("approved, length not four digits") << kBadHeader << 10000 << true << false << "eRCV" << lost;
     }
     void terminalCases()
     {
@@ -428,6 +455,8 @@ private slots:
         if (!listener)
             ini().writeString("Terminal", "Port", QString::number(freePort()));
         const QString before = ini().readString("Approval", "ApprovalNo");
+        // without tracing: only what needs reconciling reaches the card log
+        ini().writeString("Log", "Trace", "0");
         const CardResult r = approve(card, 30000);
         QTEST(r.ok, "ok");
         QTEST(r.code, "code");
@@ -436,6 +465,13 @@ private slots:
             QCOMPARE(r.no, QString());
             QCOMPARE(ini().readString("Approval", "ApprovalNo"), before);
         }
+        // an outcome the terminal did not state plainly leaves one masked line, traced or not
+        QFile log(folder() + "CardLog/" + kBusinessDate + ".log");
+        const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        const bool unclear = r.code == u"eRCV" || r.code == u"eCAN";
+        QCOMPARE(logged.count(QStringLiteral("\n") + r.code + " IC 0200 401234******" + card.right(4) + " 30000\n"),
+                 unclear ? 1 : 0);
+        QVERIFY(!logged.contains(card));
     }
 
     void oneCharacterApprovalIsCancelled()
@@ -459,17 +495,136 @@ private slots:
     {
         // A building code with a letter and a bill number of ten digits are keys like any other.
         CardResult r;
-        r.ok = ApproveCard("A1", "2026120199", kCard, {}, kBusinessDate, 0, 1000, true, false, r.company,
+        r.ok = ApproveCard("A1", "2026120199", kCard, {}, {}, kBusinessDate, 0, Decimal::fromInt(1000), true, false, r.company,
                            r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt, r.sign,
                            r.cardNo);
         QVERIFY2(r.ok, qPrintable(r.code + r.msg));
         // A fractional installment is no number of months.
-        r.ok = ApproveCard("60", "60101", kCard, {}, kBusinessDate, 2.5, 1000, true, false, r.company,
+        r.ok = ApproveCard("60", "60101", kCard, {}, {}, kBusinessDate, 2.5, Decimal::fromInt(1000), true, false, r.company,
                            r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt, r.sign,
                            r.cardNo);
         QVERIFY(!r.ok);
         QCOMPARE(r.code, QString("9999"));
+        // Nor is a fraction of a won an amount: refused, not rounded, before the terminal.
+        r.ok = ApproveCard("60", "60101", kCard, {}, {}, kBusinessDate, 0, Decimal::fromString(u"1000.5"), true, false,
+                           r.company, r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt,
+                           r.sign, r.cardNo);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.code + u'|' + r.msg, QString("9999|'1000.5'은(는) 올바른 정수가 아닙니다."));
         QCOMPARE(journal().size(), 1);
+    }
+
+    // A cancellation names its approval by number and by the approval's own date, which
+    // is the terminal's, not the business date: the terminal past midnight approves on the
+    // next day while the hotel's business date has not changed. It refuses, as a terminal
+    // does, a cancellation naming no approval, an unknown one, another day or one already
+    // cancelled.
+    void cancellationNamesItsApproval()
+    {
+        ini().writeString("Terminal", "Date", "20261202"); // the terminal's clock past midnight
+        const CardResult sale = approve(kCard, 30000);
+        QVERIFY2(sale.ok, qPrintable(sale.code + sale.msg));
+        QCOMPARE(sale.date, QString("20261202"));
+        struct Case
+        {
+            QString no, date, outcome;
+            bool ok;
+        };
+        const Case cases[] = {
+            {{}, {}, "refused-no-original", false},
+            {"99999999", "20261202", "refused-unknown", false},
+            {sale.no, {}, "refused-date", false}, // the sale's business date 20261201
+            {sale.no, sale.date, "approved", true},
+            {sale.no, sale.date, "refused-cancelled", false},
+        };
+        for (const Case &c : cases) {
+            const CardResult r = approve(kCard, 30000, false, "60", c.no, c.date);
+            QCOMPARE(r.ok, c.ok);
+            if (!c.ok)
+                QCOMPARE(r.code + u'|' + r.msg, QString("7001|원거래 없음\r취소불가"));
+            QVERIFY2(journal().last().endsWith(u' ' + c.outcome), qPrintable(journal().last()));
+        }
+    }
+
+    // An approval held for its record: settled it stays, kept it stays (logged), every
+    // other end cancels it through the terminal alone, naming its number and its own day.
+    void heldApprovalEndsInItsRecordOrItsCancellation()
+    {
+        ini().writeString("Terminal", "Date", "20261202");
+        for (int end = 0; end < 3; ++end) {
+            const CardResult r = approve(kCard, 30000);
+            QVERIFY(r.ok);
+            {
+                TApprovalHold hold;
+                hold.HoldCard("60", "60101", kCard, false, 0, Decimal::fromInt(30000), kBusinessDate, r.no, r.date);
+                if (end == 0)
+                    hold.Settle();
+                else if (end == 1)
+                    hold.Keep("저장결과 불명");
+                // end 2: the hold goes out of scope with its approval
+            }
+            const QString last = journal().last();
+            if (end < 2)
+                QVERIFY2(last.startsWith(QLatin1String("0200 ")), qPrintable(last));
+            else
+                QCOMPARE(last, QStringLiteral("0420 IC 401234******1111 30000 %1 261202 approved").arg(r.no));
+        }
+        QFile log(folder() + "Log/" + QDate::currentDate().toString("yyyyMMdd") + ".log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QCOMPARE(text.count("카드 승인 유지(저장결과 불명)]\n401234******1111 승인번호 "), 1);
+        QCOMPARE(text.count("카드 승인 취소(취소승인번호 "), 1);
+        QVERIFY(!text.contains(kCard));
+    }
+
+    // The workstation's role reads no card number, not even enciphered; the stored sale
+    // keeps no expiry. The one way back to a number is the cancellation's read of one
+    // line of the business day not cancelled yet, recorded with who asked.
+    void cardNumbersSealedFromTheWorkstation()
+    {
+        const QString taskDate = GetTaskDate();
+        const CardResult r = approve(kCard, 30000);
+        QVERIFY(r.ok);
+        {
+            Transaction tx(frmZZD000->dbsDB, this);
+            StoredProc sale(&frmZZD000->dbsDB);
+            sale.setProcName("PR_DZM000_02");
+            for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
+                     {u"ASALE_DATE", taskDate}, {u"AUPJANG_CODE", "1001"}, {u"ABILL_NO", "60101"},
+                     {u"ASALE_YN", "Y"}, {u"APAY_SEQ", "5"}, {u"AAGREE_YN", "Y"}, {u"ASALE_AMT", "30000"},
+                     {u"ACARD_NO", kCard}, {u"AVALID_THRU", "2812"}, {u"AHALBU_MONTH", "0"}, {u"AAGREE_NO", r.no},
+                     {u"AAGREE_DATE", r.date}, {u"ANORMAL_AGREE_YN", "Y"}})
+                sale.paramByName(QStringView(name)).setValue(value);
+            sale.execChecked(OperatorAuthor());
+            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60101", "Y", "5", "30000", kCard, r.no, {}));
+            tx.commit();
+        }
+        QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', VALID_THRU IS NULL, TRACK_TWO, FN_ZA010MS_04(CARD_NO))"
+                                   " FROM IA030MS",
+                                   m_session->service()),
+                 "t|401234******1111|" + kCard);
+        Connection &db = frmZZD000->dbsDB;
+        for (const char *sql : {"SELECT CARD_NO FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030DT",
+                                "SELECT * FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030MS"})
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QString::fromLatin1(sql)));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS"), QStringList{"1|" + r.no});
+
+        const auto readBack = [&](const QString &saleDate, const QString &paySeq) {
+            DataSet ds;
+            db.exec("SELECT ACARD_NO, AERROR_MSG FROM PR_DZP010_01($1, $2, $3, '90001', '10.0.0.9')",
+                    {QStringLiteral("1001"), saleDate, paySeq}, &ds);
+            ds.first();
+            return ds.field(0).asString() + u'|' + ds.field(1).asString();
+        };
+        QCOMPARE(readBack(taskDate, "5"), kCard + u'|');
+        QCOMPARE(readBack(taskDate, "6"), QString("|취소할 신용카드 승인내역이 없습니다."));
+        QCOMPARE(readBack("20000101", "5"), QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
+        TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO,"
+                      " ORG_AGREE_NO) VALUES ($1, '1001', '01', 6, 'N', -30000, '77777777', $2)",
+                      {taskDate, r.no});
+        QCOMPARE(readBack(taskDate, "5"), QString("|이미 승인취소된 신용카드 승인내역입니다."));
+        QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_NO, I_EMP_NO, I_IP FROM IA030LG"),
+                 QStringList{"5|" + r.no + "|90001|10.0.0.9"});
     }
 
     void missingProgramRefusesEveryRequest()
@@ -506,7 +661,8 @@ private slots:
     void cashReceipts()
     {
         QString no, date, code, msg, cardNo;
-        QVERIFY(ApproveCashReceipt("60101", "3", "01012345678", kBusinessDate, 56000, 5091, true, true, {}, {}, no,
+        QVERIFY(ApproveCashReceipt("60101", "3", "01012345678", kBusinessDate, Decimal::fromInt(56000),
+                                   Decimal::fromInt(5091), true, true, {}, {}, no,
                                    date, code, msg, cardNo));
         QCOMPARE(cardNo, QString("*******5678"));
         QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("21"));
@@ -515,7 +671,7 @@ private slots:
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "01012345678", "9900000207",
                                  "56000", no, date, paySeq));
         QCOMPARE(paySeq, QString("1"));
-        QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_04(CARD_NO), INDIVIDUAL_YN"
+        QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_04(CARD_NO), INDIVIDUAL_YN"
                               " FROM IA035MS WHERE BILL_NO = '60101'"),
                  QStringList{"1|56000|" + no + "|01012345678|Y"});
 
@@ -523,13 +679,15 @@ private slots:
         ModalScript script;
         script.answer("bbtOk", kError);
         QString no2;
-        QVERIFY(!ApproveCashReceipt("60101", "4", "01012340002", kBusinessDate, 1000, 91, true, true, {}, {}, no2,
+        QVERIFY(!ApproveCashReceipt("60101", "4", "01012340002", kBusinessDate, Decimal::fromInt(1000),
+                                    Decimal::fromInt(91), true, true, {}, {}, no2,
                                     date, code, msg, cardNo));
         QCOMPARE(script.shown(), QStringList{"현금영수증 승인 실패 하였습니다.\r거래거절\r한도초과"});
         QCOMPARE(code + u'|' + msg, QString("7003|거래거절\r한도초과"));
         QCOMPARE(no2, QString());
         // A fraction of a won is no amount.
-        QVERIFY(!ApproveCashReceipt("60101", "4", "", kBusinessDate, 1000.5, 91, true, true, {}, {}, no2, date,
+        QVERIFY(!ApproveCashReceipt("60101", "4", "", kBusinessDate, Decimal::fromString(u"1000.5"),
+                                    Decimal::fromInt(91), true, true, {}, {}, no2, date,
                                     code, msg, cardNo));
         QCOMPARE(code, QString("9999"));
     }
@@ -550,15 +708,18 @@ private slots:
     {
         // Every path that writes: approvals, refusals, a cancellation, the records.
         const QStringList cards{kCard, kRefused, kShort, kBigSign};
+        CardResult sold;
         for (const QString &c : cards) {
             const CardResult r = approve(c + "=2812", 60000);
+            if (c == kCard)
+                sold = r;
             if (r.ok) {
                 Transaction tx(frmZZD000->dbsDB, this);
                 QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4), r.amt, c, r.no, r.sign));
                 tx.commit();
             }
         }
-        QVERIFY(!approve(kCard + "=2812", 60000, false, "60", "12345678").code.size());
+        QVERIFY(approve(kCard + "=2812", 60000, false, "60", sold.no, sold.date).ok);
         QString paySeq;
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", kCard, "9900000207", "1000",
                                  "11112222", kBusinessDate, paySeq));

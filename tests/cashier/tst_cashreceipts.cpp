@@ -17,11 +17,13 @@
 #include "cashier/Cashier.h"
 #include "cashier/DCH011.h"
 #include "cashier/DCI010.h"
+#include "app/base/ZZD000.h"
 #include "cashier/DCI090.h"
 #include "cashier/DZM000Form.h"
 #include "cashier/DZP010.h"
 #include "common/Numbering.h"
 #include "common/PopupWrappers.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -33,6 +35,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -72,10 +75,11 @@ qint64 openCash()
     return GetCashPaidAmount(QStringLiteral("1003"), kRsv, QStringLiteral("1"), QStringLiteral("01"), kRoom);
 }
 
-// The cash-receipt records of the stay as stored, oldest first.
+// The cash-receipt records of the stay as stored, oldest first (read as the
+// administrator: the workstation's role does not select the identification).
 QStringList records()
 {
-    return TestDb::rows(QStringLiteral(
+    return TestDb::adminRows(QStringLiteral(
         "SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), BILL_NO, AGREE_AMT, SALE_YN,"
         "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_04(CARD_NO), CARD_NO LIKE 'ENC1:%', COALESCE(ORG_AGREE_NO, ''),"
         "       U_EMP_NO"
@@ -205,6 +209,7 @@ private slots:
         i.writeString("Terminal", "Program", program);
         i.writeString("Terminal", "Port", QString::number(port));
         i.writeString("Terminal", "Lifetime", "300");
+        i.writeString("Terminal", "SlowMs", "2000");
         i.writeString("Terminal", "AnswerMs", "10000");
         i.writeString("Van", "BizNo", "1208765432");
         WarmUpCardModule(AppDir, 3);
@@ -239,7 +244,11 @@ private slots:
         QCOMPARE(said(script), QStringList());
         QCOMPARE(offered, QStringLiteral("85000"));
         QCOMPARE(records(), QStringList{"t|30301|55000|Y|Y|Y|01012345678|t||90001"});
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE CARD_NO LIKE '%01012345678%'"), QStringList{"0"});
+        QCOMPARE(TestDb::adminRows("SELECT COUNT(*) FROM IA035MS WHERE CARD_NO LIKE '%01012345678%'"), QStringList{"0"});
+        // nor the workstation's role, which lists it masked and reads it whole only to cancel it
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, frmZZD000->dbsDB.exec("SELECT FN_ZA010MS_04(CARD_NO) FROM IA035MS"));
+        QCOMPARE(TestDb::rows("SELECT FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) FROM IA035MS"),
+                 QStringList{"010****5678"});
         QCOMPARE(openCash(), 30000);
         const QStringList j = journal();
         QCOMPARE(j.size(), 1);
@@ -360,6 +369,64 @@ private slots:
         QCOMPARE(pdfFiles(), QStringList());
     }
 
+    // The database goes while the tax office approves: the approval cannot be recorded
+    // and is cancelled through the terminal alone, naming it; the clerk is told. Once the
+    // server is back the receipt is issued and recorded once.
+    void popupApprovalCancelledWhenTheServerGoes()
+    {
+        const QString db = m_session->service();
+        const auto gone = [&db](bool yes) {
+            TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, yes ? "false" : "true"));
+            if (yes)
+                TestDb::adminExec(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                                 " WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                                      .arg(db));
+        };
+        ModalScript script;
+        std::thread down;
+        script.expect(kPopup).run([&](QDialog &d) {
+            typeInto(popupOf(d).TwoTrack, QStringLiteral("01012340004")); // the tax office takes its time
+            down = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(900));
+                gone(true);
+            });
+            press(&d, Qt::Key_Return);
+        });
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        ShowCashReceiptIssue(stay(), QStringLiteral("DZP010"));
+        down.join();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script).mid(1), (QStringList{"현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 "
+                                                   "저장되지 못한 관계로 승인취소 요청을 합니다.",
+                                                   "현금 영수증 승인이 취소되었습니다."}));
+        const QStringList j = journal();
+        QCOMPARE(j.size(), 2);
+        const QString approvalNo = QFile::exists(folder() + "kscat-sim.approvals") ? [&] {
+            QFile f(folder() + "kscat-sim.approvals");
+            f.open(QIODevice::ReadOnly);
+            return QString::fromLatin1(f.readAll());
+        }() : QString();
+        QVERIFY2(approvalNo.startsWith(u"A ") && approvalNo.count(u"\nC ") == 1, qPrintable(approvalNo));
+        QCOMPARE(j.at(1).section(u' ', 4, 5), approvalNo.section(u' ', 1, 2).section(u'\n', 0, 0));
+
+        gone(false);
+        QVERIFY(ConnectDB()); // the fixture's own reads come next
+        script.clear();
+        script.expect(kPopup).run([&](QDialog &d) {
+            typeInto(popupOf(d).TwoTrack, kPhone);
+            press(&d, Qt::Key_Return);
+        });
+        expectOperatorPassword(script, kPassword);
+        ShowCashReceiptIssue(stay(), QStringLiteral("DZP010"));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        QCOMPARE(records().size(), 1);
+        QCOMPARE(journal().size(), 3);
+    }
+
     // The screen lists the stays with cash per business date; an approval for a row is
     // recorded for that date and listed masked; chosen in the history it fills the cancel
     // tab with its own values, and its cancellation opens the cash again. A second
@@ -411,6 +478,9 @@ private slots:
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 HK 401234******1234 30000 ") + approvalNo + u' '),
                  qPrintable(j.at(1)));
         QCOMPARE(s->rgrSummary->rowCount(), 2);
+        // the identification was read whole for that cancellation only, and by whom
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO), MAX(I_EMP_NO) FROM IA035LG"),
+                 QStringList{"1|" + approvalNo + "|90001"});
 
         // the same approval once more
         activate(s.get());
@@ -477,6 +547,15 @@ private slots:
             " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '01', '30301', 1, 'R300000001',"
             " 20000, 'Y', 'Y', 'Y', FN_ZA010MS_03('01012345678'), '123456789', TASK_DATE FROM DZ010MS"
             " WHERE UPJANG_CODE = '1003'"));
+        // the terminal gave that approval on its day
+        QFile known(folder() + QStringLiteral("kscat-sim.approvals"));
+        QVERIFY(known.open(QIODevice::Append));
+        known.write("A 123456789 "
+                    + TestDb::rows(QStringLiteral("SELECT SUBSTR(TASK_DATE, 3, 6) FROM DZ010MS WHERE UPJANG_CODE = '1003'"))
+                          .value(0)
+                          .toLatin1()
+                    + '\n');
+        known.close();
         TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CASH_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
                                      " SECURITY DEFINER AS $$ BEGIN RAISE EXCEPTION '취소 기록 실패'; END; $$"));
         TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CASH_FAIL BEFORE INSERT ON IA035MS"
@@ -633,9 +712,11 @@ private slots:
         const QStringList j = journal();
         QCOMPARE(j.size(), 2);
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 IC 401234******1111 60000 ")), qPrintable(j.at(1)));
-        QCOMPARE(TestDb::rows("SELECT SALE_YN, SALE_AMT, SIGN_IMAGE IS NOT NULL, CARD_NO LIKE 'ENC1:%'"
-                              "  FROM IA030DT WHERE BILL_NO = '30301' ORDER BY SALE_YN DESC"),
-                 (QStringList{"Y|60000|t|t", "N|-60000|t|t"}));
+        QCOMPARE(TestDb::adminExec("SELECT string_agg(concat_ws('|', SALE_YN, SALE_AMT, SIGN_IMAGE IS NOT NULL,"
+                                   " CARD_NO LIKE 'ENC1:%'), ',' ORDER BY SALE_YN DESC)"
+                                   "  FROM IA030DT WHERE BILL_NO = '30301'",
+                                   m_session->service()),
+                 QStringLiteral("Y|60000|t|t,N|-60000|t|t"));
         // the slip of the sale and the cancellation's, two copies each
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 4);

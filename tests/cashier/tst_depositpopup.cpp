@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -104,6 +105,7 @@ quint16 startTerminal(const QString &folder)
     i.writeString("Terminal", "Program", program);
     i.writeString("Terminal", "Port", QString::number(port));
     i.writeString("Terminal", "Lifetime", "300");
+    i.writeString("Terminal", "SlowMs", "2000");
     i.writeString("Terminal", "AnswerMs", "10000");
     i.writeString("Van", "BizNo", "1208765432");
     CardTid = QStringLiteral("DPT0A12345");
@@ -119,6 +121,16 @@ bool terminalAnswers(quint16 port)
     const bool ok = s.waitForConnected(200);
     s.abort();
     return ok;
+}
+
+// The workstation's database goes (no new session, its own ended) or comes back.
+void serverGone(const QString &db, bool gone)
+{
+    TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, gone ? "false" : "true"));
+    if (gone)
+        TestDb::adminExec(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                         " WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                              .arg(db));
 }
 
 QStringList journal(const QString &folder)
@@ -254,6 +266,76 @@ private slots:
             QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS ORDER BY SALE_YN DESC")),
                      (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
         }
+    }
+
+    // The card deposit was approved past midnight on the terminal's clock while the hotel's
+    // business date is still the day before: its deletion names the approval's own day.
+    // The database goes while the terminal cancels it: the clerk reads that the card is
+    // cancelled but the deletion not stored; once the server is back the same deletion is
+    // stored without cancelling the card a second time.
+    void cardDeletionSurvivesTheServerGoing()
+    {
+        const QString folder = m_session->workstation().folder();
+        const quint16 port = startTerminal(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(terminalAnswers(port), 10000);
+        const QDate business = QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd"));
+        IniFile(folder + QStringLiteral("CardDrv.ini"))
+            .writeString("Terminal", "Date", business.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+        TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"));
+        const QString db = m_session->service();
+        const auto deleteFirstLine = [](ModalScript &script) {
+            script.expect(kAsk).press(QStringLiteral("bbtYes"));
+            script.expect(QStringLiteral("TfrmDZP050"))
+                .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+                .press(QStringLiteral("bbtOK"));
+            expectOperatorPassword(script, QStringLiteral("admin01"));
+        };
+        ModalScript script;
+        QString firstAnswer;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            p.payment->ShowPayPage(QStringLiteral("120"));
+            p.payment->PageControl1Change();
+            typeInto(p.payment->nedCard, QStringLiteral("44000"));
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678900004")); // the terminal takes its time
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
+            press(&p, Qt::Key_Return);
+            press(&p, Qt::Key_Return);
+            p.cdsQuery.setRecNo(0);
+            std::thread down([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(900)); // while the terminal cancels
+                serverGone(db, true);
+            });
+            press(&p, Qt::Key_F5);
+            down.join();
+            firstAnswer = script.lastShown();
+            serverGone(db, false);
+            p.cdsQuery.setRecNo(0);
+            press(&p, Qt::Key_F5);
+        }).press(QStringLiteral("bbtClose"));
+        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")));
+        deleteFirstLine(script);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        deleteFirstLine(script);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QCOMPARE(script.pending(), 0);
+        QVERIFY2(firstAnswer.endsWith(QStringLiteral("신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                                     "발생되었습니다.\r\r전산실로 문의하십시요.")),
+                 qPrintable(firstAnswer));
+        const QString approvalNo =
+            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y'")).value(0);
+        const QString ownDay = business.addDays(1).toString(QStringLiteral("yyMMdd"));
+        const QStringList j = journal(folder);
+        QCOMPARE(j.size(), 2);
+        QCOMPARE(j.at(1), QStringLiteral("0420 IC 401234******0004 44000 %1 %2 slow").arg(approvalNo, ownDay));
+        QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO, TRACK_TWO FROM IA030MS"
+                                             " ORDER BY SALE_YN DESC")),
+                 (QStringList{"Y|44000||401234******0004", "N|-44000|" + approvalNo + "|401234******0004"}));
+        // the number was read back for each try, and by whom
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), MAX(I_EMP_NO) FROM IA030LG")), QStringList{"2|90001"});
+        QCOMPARE(TestDb::tablesHolding(QStringLiteral("4012345678"), m_session->service()), QString());
     }
 
     // Refusals before any question: a line of an earlier day, and cash already covered by

@@ -19,6 +19,7 @@
 #include "platform/WControls.h"
 
 #include <QAction>
+#include <QMap>
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -43,6 +45,10 @@ const QString kFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
 const QString kCard = QStringLiteral("4012345678901111"); // approved by the simulator
 const QString kRsv = QStringLiteral("R100000001");        // 60201 홍길동, in house at 1001
 const QString kRoom = QStringLiteral("60201");
+const QString kSlowCard = QStringLiteral("4012345678900004"); // the terminal answers after SlowMs
+const QString kCancelledNotice = QStringLiteral("신용카드 정상 승인 후 데이타 저장시 오류가 발생되었습니다.\r\r"
+                                                "입금은 저장되지 않았습니다.\r\r"
+                                                "신용카드 승인취소가 정상적으로 처리되었습니다.");
 
 quint16 freePort()
 {
@@ -147,6 +153,63 @@ class TestPaymentForm : public QObject
         return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
+    // Each approval the terminal gave (its number and day), with how many accepted
+    // cancellations named it.
+    QMap<QString, int> approvalEnds() const
+    {
+        QFile f(folder() + QStringLiteral("kscat-sim.approvals"));
+        QMap<QString, int> ends;
+        if (!f.open(QIODevice::ReadOnly))
+            return ends;
+        for (const QString &line : QString::fromLatin1(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList p = line.split(u' ');
+            const QString key = p.value(1) + u'/' + p.value(2);
+            if (p.value(0) == u"A")
+                ends.insert(key, 0);
+            else if (ends.contains(key))
+                ++ends[key];
+        }
+        return ends;
+    }
+    void expectEachApprovalCancelledOnce() const
+    {
+        const QMap<QString, int> ends = approvalEnds();
+        QVERIFY(!ends.isEmpty());
+        for (auto it = ends.cbegin(); it != ends.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key() + u' ' + QString::number(it.value())));
+    }
+
+    // The workstation's database goes: no new session is let in and its own is ended.
+    void serverGone(bool gone)
+    {
+        const QString db = m_session->service();
+        TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, gone ? "false" : "true"));
+        if (gone)
+            TestDb::adminExec(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                             " WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                                  .arg(db));
+    }
+
+    // No column of any table holds a card number of these tests in the clear, nor an expiry.
+    void expectNoCardInTheClear() const
+    {
+        QCOMPARE(TestDb::tablesHolding(QStringLiteral("4012345678"), m_session->service()), QString());
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM IA030MS WHERE VALID_THRU IS NOT NULL"),
+                                   m_session->service()),
+                 QStringLiteral("0"));
+    }
+
+    void typeCard(Host &h, const QString &amount, const QString &card)
+    {
+        h.form->nedCard->setFocus();
+        typeInto(h.form->nedCard, amount);
+        press(&h.widget, Qt::Key_Return);
+        typeInto(h.form->edtCardNo, card);
+        press(&h.widget, Qt::Key_Return);
+        typeInto(h.form->medValidThru, QStringLiteral("2812"));
+        press(&h.widget, Qt::Key_Return);
+    }
+
     void configure(const QStringList &payCodes)
     {
         TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = CASE WHEN DETAIL = ANY (string_to_array($1, ','))"
@@ -184,6 +247,7 @@ private slots:
         i.writeString("Terminal", "Program", program);
         i.writeString("Terminal", "Port", QString::number(m_port));
         i.writeString("Terminal", "Lifetime", "300");
+        i.writeString("Terminal", "SlowMs", "2000");
         i.writeString("Terminal", "AnswerMs", "10000");
         i.writeString("Van", "BizNo", "1208765432");
         WarmUpCardModule(AppDir, 3);
@@ -383,9 +447,11 @@ private slots:
         if (payCode == u"125") {
             // no card module call; the card number kept enciphered, the approval as typed
             QCOMPARE(journal(), QStringList());
-            QCOMPARE(TestDb::rows("SELECT SALE_AMT, TRACK_TWO, AGREE_NO, NORMAL_AGREE_YN,"
-                                  " FN_ZA010MS_04(CARD_NO), POSITION('4012345678901111' IN CARD_NO) FROM IA030MS"),
-                     QStringList{"40000|401234******1111|87654321|N|4012345678901111|0"});
+            QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, TRACK_TWO, AGREE_NO, NORMAL_AGREE_YN,"
+                                       " FN_ZA010MS_04(CARD_NO), POSITION('4012345678901111' IN CARD_NO),"
+                                       " VALID_THRU IS NULL) FROM IA030MS",
+                                       m_session->service()),
+                     QStringLiteral("40000|401234******1111|87654321|N|4012345678901111|0|t"));
         }
     }
 
@@ -415,14 +481,18 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT S.SALE_AMT, S.SALE_YN, S.TRACK_TWO, S.NORMAL_AGREE_YN, S.AGREE_NO = P.REMARKS,"
                               " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"),
                  QStringList{"55000|Y|401234******1111|Y|t|t"});
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS WHERE CARD_NO LIKE '%4012345678901111%'"
-                              " OR TRACK_TWO LIKE '%4012345678901111%'"),
-                 QStringList{"0"});
+        QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM IA030MS WHERE CARD_NO LIKE '%4012345678901111%'"
+                                   " OR TRACK_TWO LIKE '%4012345678901111%' OR VALID_THRU IS NOT NULL",
+                                   m_session->service()),
+                 QStringLiteral("0"));
         QCOMPARE(h->form->edtCardNo->text(), QString());
+        expectNoCardInTheClear();
     }
 
     // Anything that fails after the approval cancels it: the terminal sees the
-    // cancellation naming the approval, the clerk reads both steps, nothing is stored.
+    // cancellation naming the approval, the clerk reads one message saying the payment
+    // was not recorded and the approval cancelled, nothing is stored and the form no
+    // longer shows the card.
     void failureAfterApprovalCancelsTheCard()
     {
         TestDb::write(QStringLiteral(
@@ -433,7 +503,6 @@ private slots:
         auto h = settlement(QStringLiteral("120"));
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
-        script.answer(QStringLiteral("bbtOk"), kError);
         expectCashReceiptOffer(script, openCash()); // also after a failed save
         typeInto(h->form->nedCard, QStringLiteral("55000"));
         press(&h->widget, Qt::Key_Return);
@@ -442,18 +511,183 @@ private slots:
         typeInto(h->form->medValidThru, QStringLiteral("2812"));
         press(&h->widget, Qt::Key_Return);
         press(&h->widget, Qt::Key_Return);
-        const QStringList j = journal();
-        QCOMPARE(j.size(), 2);
-        QVERIFY2(j.at(0).startsWith(QLatin1String("0200 ")), qPrintable(j.at(0)));
-        QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")), qPrintable(j.at(1)));
+        expectEachApprovalCancelledOnce();
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(said(script),
-                 (QStringList{kFailed + QStringLiteral("카드 매출 기록 실패\r\r\r\r신용카드 정상 승인 후 데이타 저장시 오류가 "
-                                                       "발생되었습니다.\r\r데이타가 저장되지 못한 관계로 신용카드 "
-                                                       "승인취소 요청을 합니다."),
-                              QStringLiteral("신용카드 승인취소가 정상적으로 처리되었습니다.")}));
+        QCOMPARE(said(script), QStringList{kCancelledNotice});
         QCOMPARE(newLines(), QStringList());
+        shoot(h->widget, QStringLiteral("paymentform_card_cancelled"));
+        QCOMPARE(h->form->edtCardNo->text() + h->form->medValidThru->value() + h->form->wlbAgreeNo->text()
+                     + h->form->m_card.AGREE_NO + h->form->m_card.TRACK_TWO,
+                 QString());
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM ZZ_CLIENT_KEY"), QStringList{"0"});
+    }
+
+    // The database goes while the guest is at the terminal: the approval comes back to a
+    // workstation that cannot save it. It is cancelled through the terminal alone, naming
+    // it; the clerk is told so; the form is cleared of the card. Once the server is back
+    // the clerk pays again and the card is charged once.
+    void serverLostAfterTheApprovalCancelsIt()
+    {
+        auto h = settlement(QStringLiteral("120"));
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        typeCard(*h, QStringLiteral("55000"), kSlowCard);
+        std::thread down([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the terminal is still busy
+            serverGone(true);
+        });
+        press(&h->widget, Qt::Key_Return);
+        down.join();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList{kCancelledNotice}); // one message, the server's words logged
+        expectEachApprovalCancelledOnce();
+        QCOMPARE(h->form->edtCardNo->text(), QString());
+        QVERIFY(!journal().join(u'\n').contains(u"refused"));
+
+        serverGone(false);
+        QVERIFY(ConnectDB()); // the fixture's own reads come next
+        script.clear();
+        expectCashReceiptOffer(script, openCash());
+        typeCard(*h, QStringLiteral("55000"), kCard);
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        const QMap<QString, int> ends = approvalEnds();
+        QCOMPARE(ends.size(), 2);
+        QCOMPARE(std::count(ends.cbegin(), ends.cend(), 0), 1); // the one charge that stands
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+        expectNoCardInTheClear();
+    }
+
+    // A card payment whose COMMIT goes unanswered is resolved before the approval is
+    // touched: stored (the session ended after the commit was written, while it waited
+    // for a standby), the payment and its approval stand and the slip prints; not stored
+    // (ended before), the approval is cancelled, one cancellation naming it, and the folio
+    // has no line; still unknown (the server not back), the approval is kept for
+    // reconciliation (no cancellation, a masked log line) and the clerk is told its number.
+    void cardPaymentWithLostCommit_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("stored") << "stored";
+        QTest::newRow("not stored") << "not stored";
+        QTest::newRow("unknown") << "unknown";
+    }
+    void cardPaymentWithLostCommit()
+    {
+        QFETCH(QString, outcome);
+        const bool serverStaysAway = outcome == u"unknown", stored = outcome == u"stored";
+        QString waitEvent = QStringLiteral("PgSleep");
+        struct Standby
+        {
+            bool on = false;
+            ~Standby()
+            {
+                if (on) {
+                    TestDb::adminExec(QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
+                    TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
+                }
+            }
+        } standby;
+        auto h = settlement(QStringLiteral("120"));
+        if (stored) {
+            // this session's commits wait for a standby that never comes, after they are
+            // written: the other sessions of the cluster do not wait (synchronous_commit off)
+            standby.on = true;
+            TestDb::adminExec(QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'room_nobody'"));
+            TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
+            frmZZD000->dbsDB.exec(QStringLiteral("SET synchronous_commit = remote_write"));
+            waitEvent = QStringLiteral("SyncRep");
+        } else {
+            TestDb::write(QStringLiteral(
+                "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+                " BEGIN PERFORM pg_sleep(30); RETURN NULL; END; $$"));
+            TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
+                                         " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
+        }
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+        const QString pid = ds.value(0, 0);
+        std::atomic<bool> ended{false};
+        std::thread killer([&] {
+            for (int i = 0; i < 1000 && !ended; ++i) {
+                const QString waiting = TestDb::adminExec(
+                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = '%2'")
+                        .arg(pid, waitEvent));
+                if (waiting == u"1") {
+                    if (serverStaysAway)
+                        serverGone(true);
+                    else
+                        TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+                    ended = true;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            }
+        });
+        ModalScript script;
+        if (!stored)
+            script.answer(QStringLiteral("bbtOk"), kError);
+        if (!serverStaysAway)
+            expectCashReceiptOffer(script, openCash());
+        typeCard(*h, QStringLiteral("55000"), kCard);
+        press(&h->widget, Qt::Key_Return);
+        killer.join();
+        QVERIFY(ended);
+        QCOMPARE(script.pending(), 0);
+        const QMap<QString, int> ends = approvalEnds();
+        QCOMPARE(ends.size(), 1);
+        if (serverStaysAway) {
+            serverGone(false);
+            QVERIFY(ConnectDB()); // the fixture's own reads come next
+            QCOMPARE(ends.first(), 0); // the approval stands for reconciliation
+            const QString no = ends.firstKey().section(u'/', 0, 0);
+            QVERIFY2(said(script).last().endsWith(QStringLiteral("\r\r신용카드 승인번호 : ") + no
+                                                  + QStringLiteral("\r\r전산실로 문의하십시요.")),
+                     qPrintable(said(script).last()));
+            QFile log(folder() + QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                      + QStringLiteral(".log"));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(log.readAll());
+            QVERIFY2(text.contains(QStringLiteral("카드 승인 유지(저장결과 불명)]\n401234******1111 승인번호 ") + no),
+                     qPrintable(text));
+            QVERIFY(!text.contains(kCard));
+        } else if (stored) {
+            QCOMPARE(said(script), QStringList());
+            QCOMPARE(ends.first(), 0); // the approval stands with its payment
+            QCOMPARE(printedReceipts(), 2); // the card slip, two copies
+            const QStringList lines = newLines();
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+            expectNoCardInTheClear();
+            return;
+        } else {
+            expectEachApprovalCancelledOnce();
+            QCOMPARE(said(script), QStringList{kCancelledNotice});
+        }
+        TestDb::write(QStringLiteral("DROP TRIGGER TG_TEST_SLOW ON DC030MS"));
+        QCOMPARE(newLines(), QStringList()); // the killed commit stored nothing
+        expectNoCardInTheClear();
+    }
+
+    // The server keeps a card line's reference masked whatever the workstation sends.
+    void cardReferenceMaskedByTheServer()
+    {
+        DataSet ds;
+        frmZZD000->dbsDB.exec(
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
+                           " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                           " APAY_CODE => '120', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                           " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '0', AREMARKS => NULL,"
+                           " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
+                           " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
+                           " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
+                           " AFIRST_SEQ_NO => NULL, AU_EMP_NO => 'T', AU_IP => 'x', AEDITSTATUS => '2',"
+                           " ACLIENT_KEY => 'masked-ref')"),
+            {GetTaskDate()}, &ds);
+        QCOMPARE(ds.value(0, 0), QString());
+        QCOMPARE(newLines(), QStringList{"120|1000|30|401234******1111||N"});
     }
 
     // Two workstations pay into one stay at once, 100 rounds each: every payment stored

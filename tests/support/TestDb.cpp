@@ -151,6 +151,43 @@ QString adminExec(const QString &sql, const QString &db)
     return out;
 }
 
+QStringList adminRows(const QString &sql)
+{
+    if (g_databases.isEmpty())
+        throw EDatabaseError(QStringLiteral("no test database"));
+    PGconn *c = adminConnection(g_databases.last());
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    const ExecStatusType st = PQresultStatus(r);
+    QStringList out;
+    for (int row = 0; st == PGRES_TUPLES_OK && row < PQntuples(r); ++row) {
+        QStringList cells;
+        for (int col = 0; col < PQnfields(r); ++col)
+            cells << QString::fromUtf8(PQgetvalue(r, row, col));
+        out << cells.join(u'|');
+    }
+    const QString err = QString::fromUtf8(PQresultErrorMessage(r));
+    PQclear(r);
+    PQfinish(c);
+    if (st != PGRES_TUPLES_OK)
+        throw EDatabaseError(err);
+    return out;
+}
+
+QString tablesHolding(const QString &text, const QString &db)
+{
+    // every row of every table of the schema, as text: each column is in it
+    return adminExec(QStringLiteral("DO $$ DECLARE t record; n int; hits text := ''; BEGIN"
+                                    " FOR t IN SELECT table_name FROM information_schema.tables"
+                                    "  WHERE table_schema = 'public' AND table_type = 'BASE TABLE' ORDER BY 1 LOOP"
+                                    "   EXECUTE format('SELECT count(*) FROM %I x WHERE strpos(x::text, %L) > 0',"
+                                    "                  t.table_name, %1) INTO n;"
+                                    "   IF n > 0 THEN hits := hits || t.table_name || ' '; END IF; END LOOP;"
+                                    " PERFORM set_config('room.hits', trim(hits), false); END $$;"
+                                    " SELECT current_setting('room.hits')")
+                         .arg(QStringLiteral("'") + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''),
+                     db);
+}
+
 namespace {
 
 // True when nobody is connected to `db` any more and it holds exactly what the template

@@ -21,6 +21,14 @@ QString adminExec(const QString &sql, const QString &db = {});
 // The client's role writes no table directly.
 void write(const QString &sql, const std::vector<QString> &params = {});
 
+// rows() as the administrator on the latest fresh copy: what the workstation's role may
+// not read (the card and cash-receipt tables' CARD_NO).
+QStringList adminRows(const QString &sql);
+
+// The tables of `db` holding `text` in any column of any row, space-separated; empty
+// when none does.
+QString tablesHolding(const QString &text, const QString &db);
+
 // A copy of the template as the template built it; registers a libpq service of the
 // same name in this process's service file and returns that name. Dropped by dropAll().
 // The copy the last case had is handed out again when nobody is connected to it and

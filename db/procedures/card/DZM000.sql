@@ -131,3 +131,60 @@ BEGIN
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
 END;
 $$;
+
+-- The identification of one cash-receipt record as screens and paper show it (masked):
+-- the workstations do not select IA035MS.CARD_NO themselves (grants.sql).
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_ID(ASALE_DATE TEXT, AUPJANG_CODE TEXT, APOS_NO TEXT, ABILL_NO TEXT,
+                                             APAY_SEQ NUMERIC) RETURNS TEXT
+LANGUAGE plpgsql STABLE SECURITY DEFINER AS $$
+BEGIN
+    RETURN (SELECT FN_DCH010_MASK_ID(FN_ZA010MS_04(CARD_NO)) FROM IA035MS
+             WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO
+               AND BILL_NO = ABILL_NO AND PAY_SEQ = APAY_SEQ);
+END;
+$$;
+
+-- The identification of one cash-receipt approval in the clear, for the cancellation
+-- about to be sent: only an approval not cancelled yet; every read is recorded with who
+-- asked.
+CREATE OR REPLACE FUNCTION PR_DZM000_22(
+    ASALE_DATE          TEXT,
+    AUPJANG_CODE        TEXT,
+    APOS_NO             TEXT,
+    ABILL_NO            TEXT,
+    APAY_SEQ            TEXT,
+    AU_EMP_NO           TEXT,
+    AU_IP               TEXT,
+    OUT AIDENTIFICATION TEXT,
+    OUT AERROR_MSG      TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_ROW IA035MS%ROWTYPE;
+BEGIN
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,6}$' THEN
+        AERROR_MSG := '입금순번이 없습니다.';
+        RETURN;
+    END IF;
+    SELECT * INTO V_ROW FROM IA035MS
+     WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND BILL_NO = ABILL_NO
+       AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC) AND AGREE_YN = 'Y';
+    IF NOT FOUND THEN
+        AERROR_MSG := '취소할 현금영수증 승인내역이 없습니다.';
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM IA035MS
+                WHERE UPJANG_CODE = V_ROW.UPJANG_CODE AND POS_NO = V_ROW.POS_NO AND BILL_NO = V_ROW.BILL_NO
+                  AND TRACK_TWO = V_ROW.TRACK_TWO AND AGREE_YN = 'N' AND ORG_AGREE_NO = V_ROW.AGREE_NO) THEN
+        AERROR_MSG := '이미 승인취소된 현금영수증입니다.';
+        RETURN;
+    END IF;
+    INSERT INTO IA035LG (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, AGREE_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (V_ROW.SALE_DATE, V_ROW.UPJANG_CODE, V_ROW.POS_NO, V_ROW.BILL_NO, V_ROW.PAY_SEQ, V_ROW.AGREE_NO,
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    AIDENTIFICATION := FN_ZA010MS_04(V_ROW.CARD_NO);
+END;
+$$;

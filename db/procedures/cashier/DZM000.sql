@@ -155,7 +155,11 @@ BEGIN
     INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
                          SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, ARAISE_GUBUN, APAY_CODE, V_AMT,
-            COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0), AREFERENCE, AREMARKS, ADONG_GUBUN, NVL(AITEM_STAT, 'N'),
+            COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0),
+            -- a card line keeps the card number masked, whatever the workstation sent
+            CASE WHEN APAY_CODE IN ('120', '125') AND REGEXP_REPLACE(AREFERENCE, '[^0-9]', '', 'g') ~ '^[0-9]{13,}$'
+                 THEN FN_DCH010_MASK_CARD(AREFERENCE) ELSE AREFERENCE END,
+            AREMARKS, ADONG_GUBUN, NVL(AITEM_STAT, 'N'),
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     ASEQ_NO := CAST(V_SEQ AS TEXT);
 END;
@@ -189,7 +193,8 @@ END;
 $$;
 
 -- A card sale (ASALE_YN 'Y') or its cancellation ('N') in the card approvals. The card
--- number is kept enciphered; TRACK_TWO keeps its masked form only.
+-- number is kept enciphered and out of the workstations' reach (PR_DZP010_01 reads it
+-- back for a cancellation); TRACK_TWO keeps its masked form only; no expiry is kept.
 CREATE OR REPLACE FUNCTION PR_DZM000_02(
     ASALE_DATE          TEXT,
     AUPJANG_CODE        TEXT,
@@ -246,7 +251,7 @@ BEGIN
             CAST(ASALE_AMT AS NUMERIC), FN_ZA010MS_03(NULLIF(V_NO, '')),
             CASE WHEN LENGTH(V_NO) > 10 THEN LEFT(V_NO, 6) || REPEAT('*', LENGTH(V_NO) - 10) || RIGHT(V_NO, 4)
                  WHEN V_NO <> '' THEN REPEAT('*', GREATEST(LENGTH(V_NO) - 4, 0)) || RIGHT(V_NO, 4) END,
-            CASE WHEN AVALID_THRU ~ '^[0-9]{4}$' THEN AVALID_THRU END,
+            NULL, -- the expiry is stored nowhere
             CASE WHEN AHALBU_MONTH ~ '^[0-9]{1,2}$' THEN CAST(AHALBU_MONTH AS NUMERIC) ELSE 0 END,
             TRIM(AAGREE_NO), AORG_AGREE_NO, AAGREE_DATE, NVL(ANORMAL_AGREE_YN, 'Y'),
             ACARD_COMPANY_CODE, ACARD_COMPANY_NAME, AISSUE_COMPANY_CODE, AISSUE_COMPANY_NAME, ACARD_JOIN_NO,
