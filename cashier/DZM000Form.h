@@ -114,10 +114,10 @@ private:
     void handleSaveError(const QString &text, bool cardApproved);
     void cancelApproval();
     void clearCardRecord();
-    // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
-    int resolveUnknownCommit();
 
 public:
+    // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
+    static int resolveUnknownCommit();
     // The card record of the card and EasyCheck pages.
     TCard m_card;
 

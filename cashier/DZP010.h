@@ -49,6 +49,7 @@ private:
     QString m_presetOperator, m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_reason, m_typedAgreeNo;
     TCard m_card;
     ClientKey m_clientKey;
+    QString m_clientKeyFor; // the line and amount the pending key was taken for
     bool m_placed = false;
     bool m_closing = false;
 };

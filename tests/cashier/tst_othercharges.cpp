@@ -166,7 +166,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("today") << 1 << QStringList{"1|D3002|8000|1|8000|0|0|D|고객 취소"};
+        QTest::newRow("today") << 1
+                               << QStringList{"1|D3002|8000|1|8000|0|0|D|고객 취소",
+                                              "2|D3002|8000|-1|-8000|0|0|D|고객 취소"};
         QTest::newRow("yesterday") << 0 << QStringList{"1|D3002|8000|1|8000|0|0|N|"};
     }
     void deletesPostedLine()

@@ -1,7 +1,8 @@
 -- A food-and-beverage sale of a package guest at another outlet, posted to the room as a
 -- room-deferred line (DC040MS) of the stay's business place (PR_DCH022_01). AEDITSTATUS
 -- '2' posts it under the next sequence number of the stay and date, drawn here under a
--- lock; '3' deletes a line of the business date by marking it 'D'. The stay's own business
+-- lock; '3' deletes a line of the business date by marking it 'D' beside its reversing
+-- line (same date, negative amounts, state 'D'). The stay's own business
 -- place is tested for the night-audit lock, whichever workstation posts.
 CREATE OR REPLACE FUNCTION PR_DCH022_01(
     AUPJANG_CODE     TEXT,
@@ -44,6 +45,12 @@ BEGIN
         RETURN;
     END IF;
 
+    -- the stay's row is locked: a check-out waits for this, or went first and is seen here
+    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
     IF AEDITSTATUS = '3' THEN
         IF ASEQ_NO IS NULL OR ASEQ_NO !~ '^[0-9]{1,5}$' THEN
             AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
@@ -55,15 +62,22 @@ BEGIN
            AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT IN ('N', 'XR');
         IF NOT FOUND THEN
             AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
+            RETURN;
         END IF;
+        V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC040MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
+        INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,
+                             RAISE_UPJANG_CODE, POS_NO, BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, DONG_GUBUN, REMARKS,
+                             ITEM_STAT, FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE,
+                             FIRST_SEQ_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, V_SEQ, MENU_CODE, -SALE_AMT, RAISE_UPJANG_CODE, POS_NO,
+               BILL_NO, -DEFERED_AMT, -NET_AMT, -VAT_AMT, DONG_GUBUN, REMARKS, 'D',
+               UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM DC040MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC);
         RETURN;
     END IF;
 
-    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
-        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
-        RETURN;
-    END IF;
     IF AFNB_UPJANG_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AFNB_UPJANG_CODE
                                                   AND USE_YN = 'Y') THEN
         AERROR_MSG := '영업장코드이(가) 잘못 입력되었습니다.';
