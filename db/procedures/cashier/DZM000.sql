@@ -50,6 +50,7 @@ DECLARE
     V_AMT    NUMERIC;
     V_TASK   TEXT;
     V_ADJUST BOOLEAN := FALSE;
+    V_IN_HOUSE BOOLEAN;
     L        RECORD;
 BEGIN
     AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
@@ -68,6 +69,11 @@ BEGIN
         RETURN;
     END IF;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    -- money moves on a stay in house only: its row is locked above, so a check-out or a
+    -- check-in cancellation either waits for this call or is seen here; the payment
+    -- adjustment of a closed date is the one writer that reaches a stay that has left
+    V_IN_HOUSE := EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                                  AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N');
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
     IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
         AERROR_MSG := FN_DZM000_ADJUST(AUPJANG_CODE, ATASK_DATE, V_TASK, AU_EMP_NO);
@@ -75,14 +81,6 @@ BEGIN
             RETURN;
         END IF;
         V_ADJUST := TRUE;
-    END IF;
-    -- money moves on a stay in house only (its row is locked above, so a check-out or a
-    -- check-in cancellation either waits for this or is seen here); the payment adjustment
-    -- of a closed date is the one writer that reaches a stay that has left since
-    IF NOT V_ADJUST AND NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                                                         AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
-        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
-        RETURN;
     END IF;
     IF APAY_CODE IS NULL OR APAY_CODE !~ '^[0-9]{3}$' THEN
         AERROR_MSG := '입금구분이 올바르지 않습니다.';
@@ -107,6 +105,10 @@ BEGIN
         END IF;
         IF L.TASK_DATE <> ATASK_DATE THEN
             AERROR_MSG := '전일자에 입금된 항목은 입금삭제가 불가능합니다.';
+            RETURN;
+        END IF;
+        IF NOT V_ADJUST AND NOT V_IN_HOUSE THEN
+            AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
             RETURN;
         END IF;
         -- cash already declared by cash receipts stays until those receipts are cancelled
@@ -168,6 +170,10 @@ BEGIN
             AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
             RETURN;
         END IF;
+    END IF;
+    IF NOT V_ADJUST AND NOT V_IN_HOUSE THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
     END IF;
     -- the line is its own: its counter and first keys are its own key, whatever was sent
     INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
