@@ -216,6 +216,17 @@ private slots:
             QCOMPARE(script.pending(), 0);
             QCOMPARE(gridRows(s->rgrGrid, {5, 9}), QStringList{"D3003|11000"});
         }
+        // the night audit's room-deferred check: the room side less the outlets' side
+        const auto deferredGap = [this] {
+            return TestDb::rows(QStringLiteral(
+                                    "SELECT (SELECT COALESCE(SUM(DEFERED_AMT), 0) FROM DC040MS"
+                                    "         WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1')"
+                                    "     - (SELECT COALESCE(SUM(SALE_AMT), 0) FROM IA020MS"
+                                    "         WHERE SALE_DATE = '%1' AND PAY_CODE = '130' AND HOTEL_UPJANG_CODE = '1001')")
+                                    .arg(m_taskDate))
+                .value(0);
+        };
+        const QString gapBefore = deferredGap();
         {
             ModalScript script;
             auto s = std::make_unique<TfrmDCI020>();
@@ -234,6 +245,7 @@ private slots:
             QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
             QCOMPARE(gridRows(s->rgrGrid, {5, 6, 9}), (QStringList{"D3004|주차요금|5000", "3002|아펜 다이닝|30000"}));
         }
+        QCOMPARE(deferredGap(), gapBefore);
         QCOMPARE(TestDb::rows("SELECT RSV_NO, SEQ_NO, MENU_CODE, SALE_AMT, ITEM_STAT FROM DC020MS"
                               " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO, SEQ_NO"),
                  (QStringList{"R100000001|1|D3004|5000|XS", "R100000001|2|D3002|8000|D", "R100000001|3|D3003|11000|N",
@@ -254,6 +266,13 @@ private slots:
                               "     + (SELECT SUM(DEFERED_AMT) FROM DC040MS WHERE RSV_NO IN ('R100000001', 'R100000002')),"
                               "       (SELECT SUM(PAY_AMT) FROM DC030MS WHERE RSV_NO IN ('R100000001', 'R100000002'))"),
                  QStringList{"46000|46000"});
+        // the day close counts the day's sales without the deleted and moved-away lines:
+        // the same total, whichever way it is read
+        QCOMPARE(TestDb::rows("SELECT (SELECT SUM(SALE_AMT) FROM DC020MS WHERE RSV_NO IN ('R100000001', 'R100000002')"
+                              "          AND ITEM_STAT NOT IN ('D', 'XS'))"
+                              "     + (SELECT SUM(DEFERED_AMT) FROM DC040MS WHERE RSV_NO IN ('R100000001', 'R100000002')"
+                              "          AND ITEM_STAT NOT IN ('D', 'XS'))"),
+                 QStringList{"46000"});
     }
 
     // The package popup: the guest's package allowance of the night, the refusals in
