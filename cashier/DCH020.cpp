@@ -3,6 +3,8 @@
 #include "DCI020.h"
 
 #include "app/base/AppStyle.h"
+#include "app/base/CommonFuncs.h"
+#include "app/forms/DZI000.h"
 #include "app/base/GridFill.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
@@ -13,7 +15,10 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QUrl>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -133,6 +138,10 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
         if (ok && kind % 2 == 1)
             paint.color = kTenRowsColor;
     };
+
+    bbtExcel = FormKit::createButton(panButtons, QStringLiteral("bbtExcel"), QStringLiteral("Excel"));
+    buttonRow()->insertWidget(0, bbtExcel);
+    FormKit::bind(bbtExcel, &QPushButton::clicked, this, &TfrmDCH020::bbtExcelClick);
 
     stbMessage = new TStatusBar(2, this);
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
@@ -302,4 +311,21 @@ bool ShowSubItems(int kind, const QString &roomNo, const QString &guestName, TSu
         return false;
     totals = popup.Totals();
     return true;
+}
+
+// The active tab's grid as a spreadsheet, titled with the popup's caption.
+void TfrmDCH020::bbtExcelClick()
+{
+    FormKit::requireUsable(bbtExcel);
+    QString file;
+    {
+        WaitCursor wait;
+        file = SaveGridToXls(*activeGrid()->model(), windowTitle(), true, windowTitle(), this);
+    }
+    if (file.startsWith(u'^')) {
+        ShowErrorDialog(file.mid(1));
+        return;
+    }
+    if (!file.isEmpty() && AskYesNo(QStringLiteral("저장한 Excel 파일을 불러올까요?")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

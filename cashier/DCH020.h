@@ -35,6 +35,7 @@ public:
     TRealGrid *rgrLaundry = nullptr;
     TRealGrid *rgrBroken = nullptr;
     TStatusBar *stbMessage = nullptr;
+    QPushButton *bbtExcel = nullptr;
 
 protected:
     void FormCreate() override;
@@ -49,6 +50,7 @@ private:
     int unitCol() const;
     int totalCol() const;
     void recalcRow(int row);
+    void bbtExcelClick();
     int m_tab = 0;
     SearchOnActivation m_activation;
     Query qryBroken, qryLaundry;

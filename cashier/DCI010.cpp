@@ -1,5 +1,7 @@
 #include "DCI010.h"
 
+#include "DCH022.h"
+
 #include "Receipts.h"
 
 #include "DZM000Form.h"
@@ -43,7 +45,7 @@ const QString kPartySql = QStringLiteral(
     "       B.MEMBER_NO, B.MEMBER_NAME, B.CHECKIN_DATE,"
     "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
     "       B.CHECKOUT_DATE, R.ROOM_AMT, R.ETC_AMT + D.DEFERED_AMT AS ETC_AMT, -P.PAY_AMT AS PAY_AMT,"
-    "       R.ROOM_AMT + R.ETC_AMT + D.DEFERED_AMT - P.PAY_AMT AS BALANCE,"
+    "       FN_DCI010_BALANCE(B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO) AS BALANCE,"
     "       C.REMARKS AS RSV_REMARKS, B.REMARKS AS ROOM_REMARKS"
     "  FROM DA010MS A"
     "       JOIN DA010MS B"
@@ -312,9 +314,11 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
                              rgrGrid->cellValue(ColRsvNo, r), rgrGrid->cellValue(ColManageNo, r));
         },
         false);
-    // the package sales popup is not part of this program
-    bbtPKGFNBUpjang->setEnabled(false);
-    bbtPKGFNBUpjang->hide();
+    popupButton(bbtPKGFNBUpjang, [this] {
+        QString roomShown;
+        if (ShowPackageSale(edtRoomNo->text(), roomShown))
+            refreshOn(roomShown);
+    });
 
     FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDCI010::sbtSearchRoomNoClick);
     edtRoomNo->installEventFilter(this);
@@ -478,8 +482,8 @@ void TfrmDCI010::updateMainRoomButtons()
 
 void TfrmDCI010::setRowButtonsEnabled(bool enabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{bbtDeletePay, bbtAutoTrans, bbtEtcMaechul, bbtTrans, bbtReceipt,
-                                                       bbtSave, panIpgum})
+    for (QWidget *w : std::initializer_list<QWidget *>{bbtDeletePay, bbtAutoTrans, bbtEtcMaechul, bbtTrans,
+                                                       bbtPKGFNBUpjang, bbtReceipt, bbtSave, panIpgum})
         w->setEnabled(enabled);
 }
 

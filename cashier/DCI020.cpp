@@ -1,6 +1,8 @@
 #include "DCI020.h"
 
 #include "DCH020.h"
+#include "DCH021.h"
+#include "DCH022.h"
 
 #include "app/base/Dispatch.h"
 #include "app/base/FieldKeys.h"
@@ -11,6 +13,8 @@
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
+#include "common/DZP020.h"
+#include "common/DZP021.h"
 #include "common/DZP050.h"
 #include "common/Numbering.h"
 #include "common/StayLookup.h"
@@ -164,7 +168,12 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     bbtBroken = FormKit::createButton(panButtons, QStringLiteral("bbtBroken"), QStringLiteral("손망실"));
     bbtDeleteMaechul =
         FormKit::createButton(panButtons, QStringLiteral("bbtDeleteMaechul"), QStringLiteral("매출삭제(F10)"));
-    for (int i = 0; QPushButton * b : {bbtMiniBar, bbtLaundry, bbtBroken, bbtDeleteMaechul})
+    bbtPKGFNBUpjang =
+        FormKit::createButton(panButtons, QStringLiteral("bbtPKGFNBUpjang"), QStringLiteral("PKG 매출"));
+    bbtAutoTrans =
+        FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"), QStringLiteral("매출이체설정(F11)"));
+    for (int i = 0; QPushButton * b : {bbtMiniBar, bbtLaundry, bbtBroken, bbtPKGFNBUpjang, bbtDeleteMaechul,
+                                       bbtAutoTrans})
         buttonRow()->insertWidget(i++, b);
     QPushButton *subItems[] = {bbtMiniBar, bbtLaundry, bbtBroken};
     const Qt::Key subItemKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
@@ -179,6 +188,19 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyDeleteMaechul"), QStringLiteral("매출삭제"),
                                      QKeySequence(Qt::Key_F10)),
                   &QAction::triggered, this, &TfrmDCI020::bbtDeleteMaechulClick);
+
+    FormKit::bind(bbtPKGFNBUpjang, &QPushButton::clicked, this, &TfrmDCI020::bbtPKGFNBUpjangClick);
+    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyPKGFNBUpjang"), QStringLiteral("PKG 매출"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_F4)),
+                  &QAction::triggered, this, &TfrmDCI020::bbtPKGFNBUpjangClick);
+    FormKit::bind(bbtAutoTrans, &QPushButton::clicked, this, &TfrmDCI020::bbtAutoTransClick);
+    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyAutoTrans"), QStringLiteral("매출이체설정"),
+                                     QKeySequence(Qt::Key_F11)),
+                  &QAction::triggered, this, &TfrmDCI020::bbtAutoTransClick);
+    rgrNewData->OnDblClick = [this] {
+        if (rgrNewData->col() == NewCode)
+            pickMenuForLine();
+    };
 
     qryQuery.setSql(QStringLiteral(
         // U_DATE orders the lines only
@@ -492,6 +514,11 @@ void TfrmDCI020::newDataCellEnter(int col, int row)
 void TfrmDCI020::newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
+    if (key == Qt::Key_F1 && rgrNewData->col() == NewCode) {
+        key = 0;
+        pickMenuForLine();
+        return;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down) {
         rgrNewData->commitEditor();
         RecomputeLine(rgrNewData->col());
@@ -723,6 +750,61 @@ void TfrmDCI020::bbtDeleteMaechulClick()
     });
     if (saved)
         researchSameRoom();
+}
+
+void TfrmDCI020::pickMenuForLine()
+{
+    const int r = rgrNewData->row();
+    if (isSearchMode() || r < 0 || r >= rgrNewData->rowCount()
+        || wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal())
+        return;
+    TPickedMenu picked;
+    if (!PickOtherChargeMenu(CurUpjangCode, GetTaskDate(), picked))
+        return;
+    rgrNewData->setCells(NewCode, r, picked.code);
+    // filled from the menu row of that code, as after Enter in the code
+    m_lastCode.clear();
+    RecomputeLine(NewCode);
+}
+
+// The package sale of this room; the room the popup ended on is listed again.
+void TfrmDCI020::bbtPKGFNBUpjangClick()
+{
+    FormKit::requireUsable(bbtPKGFNBUpjang);
+    if (IsNightAuditRunning(CurUpjangCode, GetTaskDate())) {
+        ShowErrorDialog(QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+        throw EAbort();
+    }
+    QString roomShown;
+    if (!ShowPackageSale(edtRoomNo->text().trimmed(), roomShown))
+        return;
+    ChangesPending = false;
+    TfrmDZI020::bbtCancelClick();
+    ClearWork();
+    edtRoomNo->setText(roomShown);
+    bbtSearchClick();
+    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrNewData, false))
+        back->setFocus(Qt::BacktabFocusReason);
+}
+
+// The stay's automatic charge routing: the group's when it is the main room, else the
+// routing of this room to the main room.
+void TfrmDCI020::bbtAutoTransClick()
+{
+    FormKit::requireUsable(bbtAutoTrans);
+    if (IsNightAuditRunning(CurUpjangCode, GetTaskDate())) {
+        ShowErrorDialog(QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+        throw EAbort();
+    }
+    if (m_stay.rsvNo.isEmpty())
+        throw EAbort();
+    QString upjang, rsvNo, manageNo, mainRoom, guest;
+    if (!GetMasterStay(m_stay.masterNo, upjang, rsvNo, manageNo, mainRoom, guest))
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r메인객실 인출에 실패하였습니다."));
+    if (m_stay.mainYn == u"Y")
+        OpenMasterTransferSetup(m_stay.roomNo, {});
+    else
+        OpenRoomTransferSetup(m_stay.roomNo, mainRoom, {});
 }
 
 void TfrmDCI020::bbtCancelClick()

@@ -72,6 +72,8 @@ public:
     QPushButton *bbtLaundry = nullptr;
     QPushButton *bbtBroken = nullptr;
     QPushButton *bbtDeleteMaechul = nullptr;
+    QPushButton *bbtPKGFNBUpjang = nullptr;
+    QPushButton *bbtAutoTrans = nullptr;
 
     // The status text the columns show when entered.
     QString StatusText() const;
@@ -85,6 +87,10 @@ protected:
     void bbtDeleteClick() override;
     bool CloseQuery() override;
     void bbtDeleteMaechulClick();
+    void bbtPKGFNBUpjangClick();
+    void bbtAutoTransClick();
+    // The menu lookup for the item code of the current new line.
+    void pickMenuForLine();
     void bbtSubItemClick(int kind); // 0 minibar, 1 laundry, 2 damage
     // The program id the password confirmation checks.
     virtual QString SaveProgramId() const { return QStringLiteral("DCI020"); }

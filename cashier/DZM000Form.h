@@ -117,10 +117,10 @@ private:
     // terminal, the clerk told once, the form cleared of the card.
     void cancelApproval(const QString &why);
     void clearCardRecord();
-    // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
-    int resolveUnknownCommit();
 
 public:
+    // After a COMMIT that went unanswered: 1 stored, 0 not stored, -1 still unknown.
+    static int resolveUnknownCommit();
     // The card record of the card and EasyCheck pages.
     TCard m_card;
 

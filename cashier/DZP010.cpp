@@ -19,6 +19,7 @@
 #include "common/Numbering.h"
 #include "common/StayLookup.h"
 #include "app/base/LookupQuery.h"
+#include "platform/Connection.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
@@ -314,6 +315,16 @@ void TfrmDZP010::deletePayment()
     if (programCard && !readClearCardNo())
         return;
 
+    // One key per deletion: a retry of the same line's deletion after an unknown outcome
+    // sends it again, another line takes a new one.
+    const QString fingerprint = QStringList{line(u"UPJANG_CODE"), line(u"RSV_NO"), line(u"MANAGE_NO"),
+                                            line(u"TASK_DATE"), line(u"SEQ_NO"), payCode, lineAmt}
+                                    .join(u'|');
+    if (fingerprint != m_clientKeyFor) {
+        m_clientKey.done();
+        m_clientKeyFor = fingerprint;
+    }
+
     bool cardCancelled = false;
     bool signLost = false;
     QString seqNo;
@@ -468,9 +479,24 @@ void TfrmDZP010::deletePayment()
             }
         });
     } catch (const EAbort &) {
+        m_clientKey.done(); // rolled back: nothing of this key was stored
         return;
     } catch (const std::exception &e) {
         const QString text = SaveErrorText(e);
+        const auto *db = dynamic_cast<const EDatabaseError *>(&e);
+        const auto *app = dynamic_cast<const EAppError *>(&e);
+        int outcome = 0; // 1 stored, 0 not stored, -1 unknown
+        if (db && db->outcomeUnknown())
+            outcome = TfrmDZM000::resolveUnknownCommit();
+        else if (app && app->message() == EarlierSaveDoneText)
+            outcome = 1;
+        if (outcome >= 0)
+            m_clientKey.done(); // known: the next deletion never sends this key again
+        if (outcome > 0) {
+            bbtSearchClick(); // the deletion stands
+            rgrGrid->setFocus();
+            return;
+        }
         if (cardCancelled) {
             // the card network has cancelled the sale, the folio still shows it
             WriteCardModuleLog(QStringLiteral("승인취소후 저장오류"),

@@ -59,6 +59,7 @@ private:
     QString m_clearCardNo;
     bool readClearCardNo();
     ClientKey m_clientKey;
+    QString m_clientKeyFor; // the line and amount the pending key was taken for
     bool m_placed = false;
     bool m_closing = false;
 };

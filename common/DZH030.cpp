@@ -77,6 +77,10 @@ const QString kFnbSql = QStringLiteral(
     " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
     "   AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
     "   AND A.ITEM_STAT IN (:AITEM_STAT_NORMAL, :AITEM_STAT_SEND) AND A.RAISE_UPJANG_CODE = B.UPJANG_CODE"
+    // a moved line's reversing line (its FIRST_ key names another line of this folio) is no sale
+    "   AND NOT (A.FIRST_UPJANG_CODE = A.UPJANG_CODE AND A.FIRST_RSV_NO = A.RSV_NO"
+    "            AND A.FIRST_MANAGE_NO = A.MANAGE_NO"
+    "            AND (A.FIRST_TASK_DATE, A.FIRST_SEQ_NO) <> (A.TASK_DATE, A.SEQ_NO))"
     " ORDER BY A.U_EMP_NO, A.TASK_DATE, A.SEQ_NO");
 
 constexpr TColor FutureStayColor = 0xC0F5CD;

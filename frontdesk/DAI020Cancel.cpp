@@ -40,16 +40,9 @@ bool readCancelStay(const QString &upjang, const QString &rsvNo, const QString &
 
 Decimal cancelBalance(const QString &upjang, const QString &rsvNo, const QString &manageNo)
 {
-    LookupQuery q(QStringLiteral(
-        "SELECT  NVL((SELECT SUM(SALE_AMT) FROM DC020MS"
-        "              WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO"
-        "                AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)), 0)"
-        "      + NVL((SELECT SUM(DEFERED_AMT) FROM DC040MS"
-        "              WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO"
-        "                AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)), 0)"
-        "      - NVL((SELECT SUM(PAY_AMT) FROM DC030MS"
-        "              WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO"
-        "                AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)), 0) AS BALANCE"));
+    // the balance the check-out reads
+    LookupQuery q(QStringLiteral("SELECT FN_DCI010_BALANCE(:AUPJANG_CODE, :ARSV_NO, CAST(:AMANAGE_NO AS NUMERIC))"
+                                 " AS BALANCE"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo).open();
     return q.field(u"BALANCE").asDecimal();
 }

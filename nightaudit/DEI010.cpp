@@ -42,14 +42,14 @@ const char *const kPostingSql =
     " AND    A.MANAGE_NO   > 0"
     " ORDER BY A.ROOM_NO";
 
-// Departures of the day whose folio does not balance; each child table summed on its own
-// before the join, so one table's lines never multiply another's.
+// Departures of the day whose folio does not balance, by the balance the check-out reads;
+// each child table summed on its own for the charge and payment columns.
 const char *const kBalanceSql =
     "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
     "        TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_MANAGE_NO,"
     "        A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,"
     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-    "        A.CHECKOUT_DATE, S.CHARGE, S.IPGUM, S.CHARGE - S.IPGUM AS BALANCE"
+    "        A.CHECKOUT_DATE, S.CHARGE, S.IPGUM, FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE"
     " FROM   DA010MS A,"
     "        LATERAL (SELECT (SELECT NVL(SUM(SALE_AMT), 0) FROM DC020MS C"
     "                          WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO"
@@ -63,7 +63,7 @@ const char *const kBalanceSql =
     " WHERE  A.UPJANG_CODE   = :AUPJANG_CODE"
     " AND    A.CHECKOUT_DATE = :ATASK_DATE"
     " AND    A.OUT_YN        = 'Y'"
-    " AND    S.CHARGE       <> S.IPGUM"
+    " AND    FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) <> 0"
     " ORDER BY A.ROOM_NO";
 
 const QString kCannotPost = QStringLiteral("\r\r객실료를 발생할 수 없습니다.");

@@ -37,6 +37,18 @@ CREATE TABLE IF NOT EXISTS JI010MS (
 );
 CREATE INDEX IF NOT EXISTS IX_JI010MS_1 ON JI010MS (UPJANG_CODE, GUEST_TYPE, ROOM_TYPE, SEASON_CODE);
 
+-- What a package gives its guest each night at the outlets (PAKAGE_AMT per outlet); the
+-- package sale popup shows their sum beside the night's room rate.
+CREATE TABLE IF NOT EXISTS JI010DT (
+    UPJANG_CODE     VARCHAR(4)   NOT NULL,
+    PKG_NO          VARCHAR(20)  NOT NULL,
+    SEQ_NO          NUMERIC(3)   NOT NULL,
+    FNB_UPJANG_CODE VARCHAR(4),
+    PAKAGE_AMT      NUMERIC(15)  NOT NULL DEFAULT 0,
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, PKG_NO, SEQ_NO)
+);
+
 -- Member-event coupons of a month (DATE_MONTH yyyymm): what the event gives the member
 -- and the coupon numbers sent for it; RSV_NO the stay they were last sent for.
 CREATE TABLE IF NOT EXISTS BJ020MS (

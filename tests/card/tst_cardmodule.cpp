@@ -157,6 +157,14 @@ private slots:
         i.writeString("Terminal", "AnswerMs", "10000");
         i.writeString("Van", "BizNo", "1208765432");
         i.writeString("Log", "Trace", "1");
+        // The stay whose cash the receipts declare: a receipt is never above its open cash.
+        TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                                     " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001', '9900000207', 1,"
+                                     " '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
+                      {kBusinessDate});
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
+                                     " PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
+                      {kBusinessDate});
         // As the main window does once the business place is loaded.
         WarmUpCardModule(AppDir, 3);
         QTRY_VERIFY_WITH_TIMEOUT(portAnswers(m_port), 10000);

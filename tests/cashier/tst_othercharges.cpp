@@ -10,11 +10,14 @@
 #include "app/base/Session.h"
 #include "app/forms/ZZI000.h"
 #include "cashier/Cashier.h"
+#include "cashier/DCH020.h"
+#include "cashier/DCH021.h"
 #include "cashier/DCI020.h"
 #include "common/PopupWrappers.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -166,7 +169,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("today") << 1 << QStringList{"1|D3002|8000|1|8000|0|0|D|고객 취소"};
+        QTest::newRow("today") << 1
+                               << QStringList{"1|D3002|8000|1|8000|0|0|D|고객 취소",
+                                              "2|D3002|8000|-1|-8000|0|0|D|고객 취소"};
         QTest::newRow("yesterday") << 0 << QStringList{"1|D3002|8000|1|8000|0|0|N|"};
     }
     void deletesPostedLine()
@@ -191,6 +196,88 @@ private slots:
                  row == 1 ? QStringLiteral("'%1'에 발생한 '세탁' 항목을 삭제하시겠습니까.?").arg(shownTaskDate())
                           : QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
         QCOMPARE(charges(), after);
+    }
+
+    // F1 in the item code of a new line offers the items without sub-items; the one
+    // picked fills the line as Enter on its code would, and the save posts it.
+    void menuLookupFillsLine()
+    {
+        ModalScript script;
+        auto s = openScreen();
+        press(s.get(), Qt::Key_F4);
+        QStringList offered;
+        script.expect("frmDCH021")
+            .run([&](QDialog &d) {
+                auto &lookup = static_cast<TfrmDCH021 &>(d);
+                for (lookup.cdsQuery.first(); !lookup.cdsQuery.eof(); lookup.cdsQuery.next())
+                    offered << lookup.result(u"MENU_CODE") + u'|' + lookup.result(u"MENU_NAME");
+                QVERIFY(lookup.cdsQuery.locate(u"MENU_CODE", QStringLiteral("041")));
+            })
+            .press("bbtOK");
+        press(s.get(), Qt::Key_F1);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(offered.contains(QStringLiteral("041|주차요금")));
+        QVERIFY(!offered.join(u',').contains(QStringLiteral("071|")));
+        QCOMPARE(gridRows(s->rgrNewData, {0, 6, 7, 8, 9, 10, 11, 14}),
+                 QStringList{"041|주차요금|5000|1|5000|4545|455|D3004"});
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(charges().value(1), QStringLiteral("2|D3004|5000|1|5000|4545|455|N|"));
+    }
+
+    // F11 opens the stay's routing set-up: this room's to its main room for a room of a
+    // group, the group's own for its main room.
+    void routingSetup_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("room of a group") << "60303" << "frmDZP021" << "60303|60302";
+        QTest::newRow("main room") << "60302" << "frmDZP020" << "";
+    }
+    void routingSetup()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, popup);
+        QFETCH(QString, shown);
+        auto s = std::make_unique<TfrmDCI020>();
+        showActive(s.get());
+        typeInto(s->edtRoomNo, room);
+        press(s.get(), Qt::Key_F3);
+        QVERIFY(s->bbtAutoTrans->isVisible());
+        QCOMPARE(s->bbtAutoTrans->text(), QStringLiteral("매출이체설정(F11)"));
+        ModalScript script;
+        QString seen;
+        script.expect(popup)
+            .run([&](QDialog &d) {
+                if (auto *from = d.findChild<TwLabel *>("wlbFromRoom"))
+                    seen = from->text() + u'|' + d.findChild<TwEdit *>("edtToRoom")->text();
+            })
+            .press("bbtClose");
+        press(s.get(), Qt::Key_F11);
+        QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
+        QCOMPARE(seen, shown);
+    }
+
+    // The sub-item popup's Excel button writes the counted tab, titled with its caption,
+    // and offers to open it.
+    void subItemsToSpreadsheet()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("minibar.xls"));
+        ModalScript script;
+        auto s = openScreen();
+        script.expect("TfrmDCH020")
+            .run([](QDialog &d) { QVERIFY(d.findChild<QPushButton *>("bbtExcel")->isVisible()); })
+            .press("bbtExcel")
+            .press("bbtClose");
+        script.expect("dlgSave").type("fileNameEdit", path).key(Qt::Key_Return);
+        script.answer("No");
+        press(s.get(), Qt::Key_F1, Qt::ControlModifier);
+        QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
+        QCOMPARE(script.lastShown(), QStringLiteral("저장한 Excel 파일을 불러올까요?"));
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 
     // The popup variant closes with OK only once its save is stored: a refused password

@@ -101,11 +101,20 @@ private slots:
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
+        // each sent line is cancelled on its folio by its reversing line, so every sum of
+        // the folios owes each charge once
         QCOMPARE(lines(QStringLiteral("DC020MS")),
                  (QStringList{"R100000001|1|D3002|N|R100000001|1", "R100000001|2|D3004|XS|R100000002|1",
-                              "R100000002|1|D3004|XR|R100000001|2"}));
+                              "R100000001|3|D3004|XS|R100000002|1", "R100000002|1|D3004|XR|R100000001|2"}));
         QCOMPARE(lines(QStringLiteral("DC040MS")),
-                 (QStringList{"R100000001|1|3002|XS|R100000002|1", "R100000002|1|3002|XR|R100000001|1"}));
+                 (QStringList{"R100000001|1|3002|XS|R100000002|1", "R100000001|2|3002|XS|R100000002|1",
+                              "R100000002|1|3002|XR|R100000001|1"}));
+        QCOMPARE(TestDb::rows("SELECT SEQ_NO, SALE_AMT, FIRST_SEQ_NO FROM DC020MS WHERE RSV_NO = 'R100000001'"
+                              " AND SALE_AMT < 0"),
+                 QStringList{"3|-5000|2"});
+        QCOMPARE(TestDb::rows("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
+                              " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO"),
+                 (QStringList{"8000", "50000"}));
         // listed again: the laundry left to send, the two moved lines received
         QCOMPARE(gridRows(s->rgrFromRoom, {7}), QStringList{"세탁"});
         QCOMPARE(gridRows(s->rgrToRoom, {6}), (QStringList{"주차", "아펜 다이닝"}));

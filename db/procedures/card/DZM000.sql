@@ -59,7 +59,23 @@ BEGIN
         AERROR_MSG := '승인구분이 올바르지 않습니다.';
         RETURN;
     END IF;
+    -- the stay's rows first, as every payment of the folio takes them: a cash deletion or a
+    -- check-in cancellation beside this approval waits for it or is seen by it
+    PERFORM 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO AND ROOM_NO = ABILL_NO
+      ORDER BY MANAGE_NO FOR UPDATE;
     PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', AUPJANG_CODE, APOS_NO, ABILL_NO)));
+    IF NVL(AAGREE_YN, 'Y') = 'Y' THEN
+        IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO
+                          AND ROOM_NO = ABILL_NO AND OUT_YN IN ('N', 'Y')) THEN
+            AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+            RETURN;
+        END IF;
+        -- two workstations never declare the same cash twice
+        IF CAST(AAGREE_AMT AS NUMERIC) > FN_DZM000_CASH_OPEN(AUPJANG_CODE, ATRACK_TWO, NULL, APOS_NO, ABILL_NO) THEN
+            AERROR_MSG := '현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!';
+            RETURN;
+        END IF;
+    END IF;
     IF AAGREE_YN = 'N' THEN
         SELECT * INTO V_ORG FROM IA035MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND BILL_NO = ABILL_NO

@@ -1,8 +1,35 @@
 -- A food-and-beverage sale of a package guest at another outlet, posted to the room as a
 -- room-deferred line (DC040MS) of the stay's business place (PR_DCH022_01). AEDITSTATUS
 -- '2' posts it under the next sequence number of the stay and date, drawn here under a
--- lock; '3' deletes a line of the business date by marking it 'D'. The stay's own business
+-- lock; '3' deletes a line of the business date by marking it 'D' beside its reversing
+-- line (same date, negative amounts, state 'D'). The stay's own business
 -- place is tested for the night-audit lock, whichever workstation posts.
+-- The outlet's side of a package sale (ASIGN 1) or of its deletion (-1): a line of the
+-- outlet's bill payments deferred to the room (IA020MS, pay code '130', POS '99', the bill
+-- named by the reservation), so the night audit finds the room's deferred amounts equal to
+-- what the outlets deferred to it. Runs under the stay's lock.
+CREATE OR REPLACE FUNCTION FN_DCH022_OUTLET_LINE(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC,
+                                                 ATASK_DATE TEXT, ASEQ_NO NUMERIC, ASIGN NUMERIC, AU_EMP_NO TEXT,
+                                                 AU_IP TEXT)
+RETURNS VOID LANGUAGE plpgsql AS $$
+DECLARE
+    L DC040MS%ROWTYPE;
+BEGIN
+    SELECT * INTO L FROM DC040MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = AMANAGE_NO AND TASK_DATE = ATASK_DATE
+       AND SEQ_NO = ASEQ_NO;
+    INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT, HOTEL_UPJANG_CODE,
+                         ROOM_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    SELECT ATASK_DATE, L.RAISE_UPJANG_CODE, '99', ARSV_NO,
+           COALESCE((SELECT MAX(PAY_SEQ) FROM IA020MS WHERE SALE_DATE = ATASK_DATE
+                        AND UPJANG_CODE = L.RAISE_UPJANG_CODE AND POS_NO = '99' AND BILL_NO = ARSV_NO), 0) + 1,
+           '130', ASIGN * L.DEFERED_AMT, AUPJANG_CODE, CASE WHEN LENGTH(S.ROOM_NO) <= 5 THEN S.ROOM_NO END,
+           AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+      FROM DA010MS S
+     WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.RSV_NO = ARSV_NO AND S.MANAGE_NO = AMANAGE_NO;
+END;
+$$;
+
 CREATE OR REPLACE FUNCTION PR_DCH022_01(
     AUPJANG_CODE     TEXT,
     ARSV_NO          TEXT,
@@ -44,6 +71,12 @@ BEGIN
         RETURN;
     END IF;
 
+    -- the stay's row is locked: a check-out waits for this, or went first and is seen here
+    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
     IF AEDITSTATUS = '3' THEN
         IF ASEQ_NO IS NULL OR ASEQ_NO !~ '^[0-9]{1,5}$' THEN
             AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
@@ -55,15 +88,24 @@ BEGIN
            AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT IN ('N', 'XR');
         IF NOT FOUND THEN
             AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
+            RETURN;
         END IF;
+        V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC040MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
+        INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,
+                             RAISE_UPJANG_CODE, POS_NO, BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, DONG_GUBUN, REMARKS,
+                             ITEM_STAT, FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE,
+                             FIRST_SEQ_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, V_SEQ, MENU_CODE, -SALE_AMT, RAISE_UPJANG_CODE, POS_NO,
+               BILL_NO, -DEFERED_AMT, -NET_AMT, -VAT_AMT, DONG_GUBUN, REMARKS, 'D',
+               UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM DC040MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC);
+        PERFORM FN_DCH022_OUTLET_LINE(AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, CAST(ASEQ_NO AS NUMERIC), -1,
+                                      AU_EMP_NO, AU_IP);
         RETURN;
     END IF;
 
-    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
-        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
-        RETURN;
-    END IF;
     IF AFNB_UPJANG_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AFNB_UPJANG_CODE
                                                   AND USE_YN = 'Y') THEN
         AERROR_MSG := '영업장코드이(가) 잘못 입력되었습니다.';
@@ -75,9 +117,10 @@ BEGIN
     END IF;
     V_AMT := CAST(ASALE_AMT AS NUMERIC);
     V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC040MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
-    INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, RAISE_UPJANG_CODE,
-                         DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, V_AMT, AFNB_UPJANG_CODE, V_AMT,
+    INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, RAISE_UPJANG_CODE, POS_NO,
+                         BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, V_AMT, AFNB_UPJANG_CODE, '99', ARSV_NO, V_AMT,
             ROUND(V_AMT / 1.1), V_AMT - ROUND(V_AMT / 1.1), 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    PERFORM FN_DCH022_OUTLET_LINE(AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, 1, AU_EMP_NO, AU_IP);
 END;
 $$;

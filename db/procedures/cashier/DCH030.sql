@@ -5,17 +5,14 @@
 -- amount is whole won, above 0 and at most the sender's balance; both places' night-audit
 -- locks are tested at every call.
 
--- The balance of a stay: its charges and room-deferred postings less its payments, lines
--- deleted ('D') or sent away ('XS') left out.
+-- The balance of a stay, as the check-out reads it (FN_DCI010_BALANCE).
 CREATE OR REPLACE FUNCTION FN_DCH030_BALANCE(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT)
 RETURNS NUMERIC
-LANGUAGE sql STABLE AS $$
-    SELECT COALESCE((SELECT SUM(SALE_AMT) FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                        AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND ITEM_STAT NOT IN ('D', 'XS')), 0)
-         - COALESCE((SELECT SUM(PAY_AMT) FROM DC030MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                        AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND ITEM_STAT NOT IN ('D', 'XS')), 0)
-         + COALESCE((SELECT SUM(DEFERED_AMT) FROM DC040MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                        AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND ITEM_STAT NOT IN ('D', 'XS')), 0);
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN FN_DCI010_BALANCE(AUPJANG_CODE, ARSV_NO,
+                             CASE WHEN AMANAGE_NO ~ '^[0-9]{1,3}$' THEN CAST(AMANAGE_NO AS NUMERIC) END);
+END;
 $$;
 
 CREATE OR REPLACE FUNCTION FN_DCH030_TRANSFER(ATASK_DATE TEXT, ADONG_GUBUN TEXT, AFROM_UPJANG TEXT, AFROM_RSV TEXT,

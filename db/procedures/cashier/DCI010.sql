@@ -6,7 +6,10 @@
 -- goes back to.
 
 -- A stay's balance: charges and room-deferred posts less payments, each table summed on
--- its own so that no line is counted once per line of another table.
+-- its own so that no line is counted once per line of another table. Every line counts:
+-- a deleted or moved line is cancelled by its reversing line of the same date, so the
+-- plain sum is what the guest owes. The settlement, the check-out, the amount transfer and
+-- the night audit all read this one.
 CREATE OR REPLACE FUNCTION FN_DCI010_BALANCE(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC)
 RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     SELECT COALESCE((SELECT SUM(SALE_AMT) FROM DC020MS

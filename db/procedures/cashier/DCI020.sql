@@ -1,6 +1,8 @@
 -- Other charges posted to the folio of an in-house stay (DC020MS) and their details
 -- (DC021MS minibar and damage items, DC022MS laundry). A line is deleted on the day it
--- was posted only, by marking it 'D' with the clerk's reason; its details go with it.
+-- was posted only: it is marked 'D' with the clerk's reason and a reversing line of the
+-- same date (negative amounts, state 'D', its FIRST_ key naming the deleted line) is
+-- written beside it, so the plain sum of the folio no longer owes it; its details go.
 
 -- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn in the
 -- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one.
@@ -58,6 +60,12 @@ BEGIN
     V_SEQ := CAST(ASEQ_NO AS NUMERIC);
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
 
+    -- the stay's row is locked: a check-out waits for this, or went first and is seen here
+    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
     IF AEDITSTATUS = '3' THEN
         SELECT ITEM_STAT INTO V_STAT FROM DC020MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
@@ -76,6 +84,19 @@ BEGIN
                U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
            AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ;
+        INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
+                             MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, MENU_CNT, CALC_TAX_YN, HALIN_RATE,
+                             SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT,
+                             FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO,
+                             I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE,
+               FN_DZD000_NEXT_SEQ_NO('DC020MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE),
+               MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, -MENU_CNT,
+               CALC_TAX_YN, HALIN_RATE, -SALE_AMT, -NET_AMT, -VAT_AMT, -SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN,
+               REMARKS, 'D', UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM DC020MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ;
         DELETE FROM DC021MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
                               AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ;
         DELETE FROM DC022MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
@@ -83,11 +104,6 @@ BEGIN
         RETURN;
     END IF;
 
-    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                      AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N') THEN
-        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
-        RETURN;
-    END IF;
     IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
         AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
         RETURN;

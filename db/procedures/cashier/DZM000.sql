@@ -50,6 +50,7 @@ DECLARE
     V_AMT    NUMERIC;
     V_TASK   TEXT;
     V_ADJUST BOOLEAN := FALSE;
+    V_IN_HOUSE BOOLEAN;
     L        RECORD;
 BEGIN
     AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
@@ -68,6 +69,11 @@ BEGIN
         RETURN;
     END IF;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    -- money moves on a stay in house only: its row is locked above, so a check-out or a
+    -- check-in cancellation either waits for this call or is seen here; the payment
+    -- adjustment of a closed date is the one writer that reaches a stay that has left
+    V_IN_HOUSE := EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                                  AND MANAGE_NO = V_MANAGE AND OUT_YN = 'N');
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
     IF ATASK_DATE IS DISTINCT FROM V_TASK THEN
         AERROR_MSG := FN_DZM000_ADJUST(AUPJANG_CODE, ATASK_DATE, V_TASK, AU_EMP_NO);
@@ -99,6 +105,20 @@ BEGIN
         END IF;
         IF L.TASK_DATE <> ATASK_DATE THEN
             AERROR_MSG := '전일자에 입금된 항목은 입금삭제가 불가능합니다.';
+            RETURN;
+        END IF;
+        IF NOT V_ADJUST AND NOT V_IN_HOUSE THEN
+            AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+            RETURN;
+        END IF;
+        -- cash already declared by cash receipts stays until those receipts are cancelled
+        IF L.PAY_CODE = '110' AND NOT V_ADJUST
+           AND FN_DZM000_CASH_OPEN(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, '01',
+                                   (SELECT ROOM_NO FROM DA010MS WHERE UPJANG_CODE = L.UPJANG_CODE
+                                       AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO)) < L.PAY_AMT THEN
+            AERROR_MSG := E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
+                          || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
+                          || '현금 취소금액 > 0';
             RETURN;
         END IF;
         IF V_ADJUST AND (L.RAISE_GUBUN <> '30' OR L.PAY_CODE NOT IN ('110', '150', '170', '310', '320')
@@ -151,6 +171,10 @@ BEGIN
             RETURN;
         END IF;
     END IF;
+    IF NOT V_ADJUST AND NOT V_IN_HOUSE THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
     -- the line is its own: its counter and first keys are its own key, whatever was sent
     INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
                          SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
@@ -163,6 +187,26 @@ BEGIN
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     ASEQ_NO := CAST(V_SEQ AS TEXT);
 END;
+$$;
+
+-- The cash of a stay that no cash receipt covers yet: its cash lines (a stay of
+-- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL), the cash deposits of its reservation,
+-- less the receipts issued on the bill (cancellations giving theirs back).
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, APOS_NO TEXT,
+                                               ABILL_NO TEXT)
+RETURNS NUMERIC LANGUAGE sql STABLE AS $$
+    SELECT COALESCE((SELECT SUM(P.PAY_AMT) FROM DC030MS P
+                      WHERE P.PAY_CODE = '110' AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO
+                        AND (P.MANAGE_NO = AMANAGE_NO
+                             OR (AMANAGE_NO IS NULL
+                                 AND EXISTS (SELECT 1 FROM DA010MS S
+                                              WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
+                                                AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO)))), 0)
+         + COALESCE((SELECT SUM(RSV_AMT) FROM CB010MS
+                      WHERE RSV_NO = ARSV_NO AND PAY_CODE = '115' AND IPGUM_YN = 'Y'), 0)
+         - COALESCE((SELECT SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END) FROM IA035MS
+                      WHERE TRACK_TWO = ARSV_NO AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO
+                        AND BILL_NO = ABILL_NO AND SALE_YN = 'Y'), 0)
 $$;
 
 -- Whether a payment line of the closed date ATASK_DATE may be written now (the business
