@@ -12,6 +12,7 @@
 #include "platform/WControls.h"
 #include "telephone/DFS020.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QtTest>
 
@@ -19,7 +20,16 @@
 
 namespace {
 
-const QString kDay = QStringLiteral("20261213");
+// The business date of 1001, which the template takes from the server's clock when it is built.
+QString kDay;
+
+// "yyyy-mm-dd[DAY]" as the print header writes a date
+QString dayText(const QString &date8)
+{
+    static const char *days[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+    const QDate d = QDate::fromString(date8, QStringLiteral("yyyyMMdd"));
+    return d.toString(QStringLiteral("yyyy-MM-dd")) + u'[' + QLatin1String(days[d.dayOfWeek() - 1]) + u']';
+}
 
 QString pdfText(const QString &path)
 {
@@ -81,6 +91,8 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        kDay = TestDb::adminExec(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                                 m_session->service());
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
     }
@@ -168,7 +180,8 @@ private slots:
             " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
         for (const QString &part :
              {QStringLiteral("전화료 부과내역"), QStringLiteral("조회조건 : Call Type : [전 체] 지 역 : [전 체]"),
-              QStringLiteral("영업일자 : 2026-12-01[TUE] ~ 2026-12-13[SUN]"), QStringLiteral("정렬순서 : 발생일자, 시작시간"),
+              QStringLiteral("영업일자 : %1 ~ %2").arg(dayText(kDay.left(6) + QStringLiteral("01")), dayText(kDay)),
+              QStringLiteral("정렬순서 : 발생일자, 시작시간"),
               QStringLiteral("건 수 : %1").arg(s.rgrGrid->rowCount()), QStringLiteral("합 계 : ") + total,
               QStringLiteral("DFP020")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));

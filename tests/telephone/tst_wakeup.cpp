@@ -60,11 +60,14 @@ QStringList queued()
         " FROM DF910MS WHERE TASK_GUBUN = '3' ORDER BY 1, TASK_DATE, SEQ"));
 }
 
+// The business date of 1001, which the template takes from the server's clock when it is built.
+QString g_day;
+
 void queueCall(const QString &room, const QString &time, const QString &rsvNo, const QString &manageNo,
                const QString &sent = QStringLiteral("N"))
 {
-    TestDb::write(QStringLiteral("SELECT PR_DFI010_01('20261213', $1, $2, '1001', $3, $4, 'N', '90001', '10.0.0.1')"),
-                  {room, time, rsvNo, manageNo});
+    TestDb::write(QStringLiteral("SELECT PR_DFI010_01($5, $1, $2, '1001', $3, $4, 'N', '90001', '10.0.0.1')"),
+                  {room, time, rsvNo, manageNo, g_day});
     if (sent == QLatin1String("Y"))
         TestDb::write(QStringLiteral("UPDATE DF910MS SET TRANS_STATUS = 'Y' WHERE SUBSTR(DATA, 8, 5) = $1"), {room});
 }
@@ -99,6 +102,8 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        g_day = TestDb::adminExec(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                                  m_session->service());
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
         MorningCall.clear();
@@ -163,13 +168,15 @@ private slots:
                          "BEGIN;"
                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
                          " VALUES ('1001', 'R100000009', 1, '60210', '신규', 'N');"
-                         "SELECT PR_DFI010_01('20261213', '60210', '0615', '1001', 'R100000009', '1', 'Y', '90001', '10.0.0.1');"
-                         "COMMIT;"),
+                         "SELECT PR_DFI010_01('%1', '60210', '0615', '1001', 'R100000009', '1', 'Y', '90001', '10.0.0.1');"
+                         "COMMIT;")
+                         .arg(g_day),
                      m_session->service()),
                  QString());
         QCOMPARE(queued(), QStringList{"60210|0615|N|R100000009-1|90001"});
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT PR_DFI010_01('20261213', '60211', '0615', '1001',"
-                                                  " 'R100000009', '1', 'Y', '90001', '10.0.0.1')"),
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT PR_DFI010_01('%1', '60211', '0615', '1001',"
+                                                  " 'R100000009', '1', 'Y', '90001', '10.0.0.1')")
+                                       .arg(g_day),
                                    m_session->service()),
                  QStringLiteral("재실중인 객실이 아닙니다. (60211)"));
     }
@@ -233,11 +240,12 @@ private slots:
         setLinkServer2(link.port());
         queueCall(QStringLiteral("60302"), QStringLiteral("0630"), QStringLiteral("R100000003"), QStringLiteral("1"), "Y");
         TestDb::write(QStringLiteral("INSERT INTO DF910MS (TASK_DATE, TASK_GUBUN, SEQ, UPJANG_CODE, RSV_NO, MANAGE_NO, DATA)"
-                                     " VALUES ('20261213', '3', 90, '1003', '9900080001', 1, 'WAKEUP 30201 AT 0550')"));
+                                     " VALUES ($1, '3', 90, '1003', '9900080001', 1, 'WAKEUP 30201 AT 0550')"),
+                      {g_day});
         ModalScript script;
         TfrmDFI010 s;
         showActive(&s);
-        QCOMPARE(s.medTaskDate->value(), QStringLiteral("20261213"));
+        QCOMPARE(s.medTaskDate->value(), g_day);
         press(&s, Qt::Key_F3);
         QCOMPARE(gridRows(s.rgrGrid, 3), QStringList{"60302|0630|Y"});
         press(&s, Qt::Key_F4);
@@ -346,7 +354,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT TASK_DATE, DATA, TRANS_STATUS, I_EMP_NO FROM DF910MS"
                                              " WHERE TASK_GUBUN = '4'")),
-                 QStringList{"20261213|RESET 60201|N|90001"});
+                 QStringList{g_day + QStringLiteral("|RESET 60201|N|90001")});
     }
 };
 
