@@ -15,7 +15,7 @@
 // oversized (a header with a size no message has, and a body of 1000 bytes), version (a
 // copy of the reply with version 2), foreign (a successful reply for another room),
 // unknown (a message of type 7). --no-reply leaves the reply itself out; --duplicate
-// sends it twice. The interface code expected comes from LOCKSIM_INTERFACE_CODE (none:
+// sends it again 200 ms later. The interface code expected comes from LOCKSIM_INTERFACE_CODE (none:
 // any); a wrong one gets register result 1. It stops by itself after --lifetime seconds
 // or --max-messages messages.
 #include "roomstatus/RfProtocol.h"
@@ -30,6 +30,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int kDuplicateMs = 200;
 
 struct Options
 {
@@ -137,7 +139,7 @@ private:
             }
             reply(out + msg, type);
             if (m_o.duplicate)
-                reply(msg, type);
+                QTimer::singleShot(kDuplicateMs, this, [this, msg] { reply(msg, RfLock::Encode); });
             return;
         }
         case RfLock::VerifyKeycode:
@@ -156,7 +158,7 @@ private:
             return;
         reply(msg, RfLock::Encode);
         if (m_o.duplicate)
-            reply(msg, RfLock::Encode);
+            QTimer::singleShot(kDuplicateMs, this, [this, msg] { reply(msg, RfLock::Encode); });
     }
 
     // The bad frame sent before an encode reply (empty without --noise).

@@ -305,50 +305,64 @@ private slots:
 
     // Bad frames around the replies cost only themselves: each bad stretch is reported
     // once, a reply for another room or a repeated one is never a card, and each card the
-    // server encoded is logged once.
+    // server encoded is logged once. The first card is encoded, the further one refused.
     void rfBadFrames_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<int>("wrong"); // boxes before each card
-        QTest::newRow("oversized frame in the reply's read") << QStringList{"--noise", "oversized"} << 1;
+        QTest::addColumn<int>("wrong");   // boxes before each reply
+        QTest::addColumn<int>("replies"); // each reply of the first encode, before the question is answered
+        QTest::newRow("oversized frame in the reply's read") << QStringList{"--noise", "oversized"} << 1 << 1;
         QTest::newRow("oversized frame, reads cut inside it")
-            << QStringList{"--noise", "oversized", "--split"} << 1;
-        QTest::newRow("junk without a header") << QStringList{"--noise", "junk", "--coalesce"} << 1;
-        QTest::newRow("junk, split") << QStringList{"--noise", "junk", "--split"} << 1;
-        QTest::newRow("a header of another version") << QStringList{"--noise", "version"} << 1;
-        QTest::newRow("a success for another room") << QStringList{"--noise", "foreign"} << 0;
+            << QStringList{"--noise", "oversized", "--split"} << 1 << 1;
+        QTest::newRow("junk without a header") << QStringList{"--noise", "junk", "--coalesce"} << 1 << 1;
+        QTest::newRow("junk, split") << QStringList{"--noise", "junk", "--split"} << 1 << 1;
+        QTest::newRow("a header of another version") << QStringList{"--noise", "version"} << 1 << 1;
+        QTest::newRow("a success for another room") << QStringList{"--noise", "foreign"} << 0 << 1;
         QTest::newRow("another room, split and coalesced")
-            << QStringList{"--noise", "foreign", "--split", "--coalesce"} << 0;
-        QTest::newRow("late duplicate") << QStringList{"--duplicate"} << 0;
-        QTest::newRow("duplicate, split") << QStringList{"--duplicate", "--split"} << 0;
+            << QStringList{"--noise", "foreign", "--split", "--coalesce"} << 0 << 1;
+        QTest::newRow("late duplicate") << QStringList{"--duplicate"} << 0 << 2;
     }
     void rfBadFrames()
     {
         QFETCH(QStringList, options);
         QFETCH(int, wrong);
-        LockServer server(options);
+        QFETCH(int, replies);
+        LockServer server(options + QStringList{"--results", "0,5"});
         QVERIFY(server.port() > 0);
         pointAtServer(server.port());
         ModalScript script;
+        const QString err = QStringLiteral("객실키 발급 에러코드 : 5");
+        // a repeated error answers no encode, and is shown all the same
+        const int errors = replies;
         expectIssueFromRow(script, 0);
-        script.expect("frmDBP041RF").press("btnEncode").run([&](QDialog &d) {
-            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000);
-        });
+        script.expect("frmDBP041RF").press("btnEncode").run([&](QDialog &) {
+            QTRY_VERIFY_WITH_TIMEOUT(script.shown().count(err) == errors, 15000);
+        }).press("Button5");
         QStringList expected;
-        for (const char *answer : {"bbtYes", "bbtNo"}) {
-            for (int i = 0; i < wrong; ++i) {
-                script.answer("Ok", kBox);
-                expected << kWrong;
-            }
-            script.answer(answer, kAsk);
-            expected << kFurther;
+        for (int i = 0; i < wrong; ++i) {
+            script.answer("Ok", kBox);
+            expected << kWrong;
+        }
+        script.expect(kAsk)
+            .run([&](QDialog &) {
+                const auto sent = [&] { return server.printed().count(QStringLiteral("sent 4")); };
+                QTRY_VERIFY_WITH_TIMEOUT(sent() >= replies, 10000);
+                QTest::qWait(100); // what came meanwhile reaches the socket while the question is open
+            })
+            .press("bbtYes");
+        expected << kFurther;
+        for (int i = 0; i < wrong; ++i) {
+            script.answer("Ok", kBox);
+            expected << kWrong;
+        }
+        for (int i = 0; i < errors; ++i) {
+            script.answer("Ok", kBox);
+            expected << err;
         }
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(2), expected);
-        QCOMPARE(logRows().mid(1),
-                 (QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001",
-                              "1001|" + kRsv + "|1|1201|추가발급|추가발급|1|" + kRsv + "|90001"}));
+        QCOMPARE(logRows().mid(1), QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
         QCOMPARE(server.received().filter(QStringLiteral("recv 4 ")).size(), 2);
     }
 
