@@ -255,7 +255,8 @@ int main(int argc, char *argv[])
     opt("delay", "milliseconds before each reply", "0");
     opt("lifetime", "seconds before it stops by itself", "900");
     opt("max-messages", "messages read before it stops", "1000");
-    args.addOption({QStringLiteral("split"), QStringLiteral("send each reply in three pieces")});
+    args.addOption(
+        {QStringLiteral("split"), QStringLiteral("send each write in pieces a few milliseconds apart")});
     args.addOption(
         {QStringLiteral("coalesce"), QStringLiteral("send the register reply with the next encode reply")});
     args.addOption({QStringLiteral("unknown"), QStringLiteral("answer an encode with a message of type 7")});

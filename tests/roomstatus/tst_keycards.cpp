@@ -1,8 +1,9 @@
 // The key-card dispatcher: its list of in-house rooms, the RF lock server path against
-// the lock-server simulator (split, coalesced and delayed replies, error codes, further
-// cards, unknown replies, a log write that fails), the desktop encoder path with its
-// stand-in (the log row, the linked reservation, the failures, the time rule) and the
-// rooms of building "00".
+// the lock-server simulator (split, coalesced and delayed replies, bad frames, replies for
+// another room, late duplicates, a reply while a box is open, the reply timeout, error
+// codes, further cards, unknown replies, a log write that fails), the desktop encoder
+// path with its stand-in (the log row, the linked reservation, the failures, the time
+// rule) and the rooms of building "00".
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -335,9 +336,10 @@ private slots:
         // a repeated error answers no encode, and is shown all the same
         const int errors = replies;
         expectIssueFromRow(script, 0);
-        script.expect("frmDBP041RF").press("btnEncode").run([&](QDialog &) {
-            QTRY_VERIFY_WITH_TIMEOUT(script.shown().count(err) == errors, 15000);
-        }).press("Button5");
+        script.expect("frmDBP041RF")
+            .press("btnEncode")
+            .run([&](QDialog &) { QTRY_VERIFY_WITH_TIMEOUT(script.shown().count(err) == errors, 15000); })
+            .press("Button5");
         QStringList expected;
         for (int i = 0; i < wrong; ++i) {
             script.answer("Ok", kBox);
@@ -362,7 +364,8 @@ private slots:
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(2), expected);
-        QCOMPARE(logRows().mid(1), QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
+        QCOMPARE(logRows().mid(1),
+                 QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
         QCOMPARE(server.received().filter(QStringLiteral("recv 4 ")).size(), 2);
     }
 
