@@ -10,6 +10,7 @@
 #include "ui_DBP041RF.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +26,12 @@
 namespace {
 
 constexpr int kConnectTimeoutMs = 10000;
+// Messages read ahead of their handling at most; the rest waits in the socket.
+constexpr int kInboxCap = 32;
+// The timeout of a reply counts only while no box is open over the dialog.
+constexpr int kRecheckMs = 500;
+const QString kTimedOut = QStringLiteral("Socket operation timed out");
+const QString kWrongMessage = QStringLiteral("Message received is wrong");
 const char kAppName[] = "Test_Program";
 
 QString stampOf(const QDateTime &t)
@@ -74,16 +82,19 @@ TfrmDBP041RF::TfrmDBP041RF(QWidget *owner)
     resize(320, 260);
 
     ClientSocket1 = new QTcpSocket(this);
+    ClientSocket1->setReadBufferSize(16 * RfLock::kLargestMessage);
     m_connectTimer = new QTimer(this);
     m_connectTimer->setSingleShot(true);
+    m_replyTimer = new QTimer(this);
+    m_replyTimer->setSingleShot(true);
     connect(ClientSocket1, &QTcpSocket::connected, this,
             [this] { runHandler([this] { ClientSocket1Connect(); }); });
     connect(ClientSocket1, &QTcpSocket::disconnected, this,
             [this] { runHandler([this] { ClientSocket1Disconnect(); }); });
     connect(ClientSocket1, &QTcpSocket::errorOccurred, this,
             [this] { runHandler([this] { ClientSocket1Error(); }); });
-    connect(ClientSocket1, &QTcpSocket::readyRead, this,
-            [this] { runHandler([this] { ClientSocket1Read(); }); });
+    connect(ClientSocket1, &QTcpSocket::readyRead, this, &TfrmDBP041RF::ClientSocket1Read);
+    connect(m_replyTimer, &QTimer::timeout, this, [this] { runHandler([this] { replyTimedOut(); }); });
     connect(m_connectTimer, &QTimer::timeout, this, [this] {
         if (ClientSocket1->state() != QAbstractSocket::ConnectedState)
             ClientSocket1->abort();
@@ -137,6 +148,7 @@ void TfrmDBP041RF::btnDisconnectClick()
 {
     m_pending.clear();
     m_connectTimer->stop();
+    endEncode();
     ClientSocket1->disconnectFromHost();
 }
 
@@ -165,9 +177,10 @@ void TfrmDBP041RF::ClientSocket1Error()
     if (m_pending.isEmpty())
         return;
     m_pending.clear();
+    endEncode();
     QString text = ClientSocket1->errorString();
     if (ClientSocket1->error() == QAbstractSocket::UnknownSocketError || text.isEmpty())
-        text = QStringLiteral("Socket operation timed out");
+        text = kTimedOut;
     ClientSocket1->abort();
     ShowErrorDialog(text);
 }
@@ -248,6 +261,9 @@ void TfrmDBP041RF::btnEncodeClick()
     btnRegisterClick();
     const char command = cboCmd->currentData().toString().at(0).toLatin1();
     send(RfLock::encodeMessage(command, record, RfEncoderNo.left(2).toLatin1(), systemUser()));
+    m_encodeRecord = record;
+    ++m_encodeSeq;
+    m_replyTimer->start(replyTimeoutMs);
 }
 
 void TfrmDBP041RF::Button5Click()
@@ -261,29 +277,84 @@ void TfrmDBP041RF::reject()
     runHandler([this] { Button5Click(); });
 }
 
+void TfrmDBP041RF::endEncode()
+{
+    m_encodeRecord.clear();
+    m_replyTimer->stop();
+}
+
+// A reply is this encode's when it comes after the encode went out and echoes its record:
+// a reply for another room, or a late or repeated one, never counts as this card.
+bool TfrmDBP041RF::answersEncode(const Inbound &in, const RfLock::Reply &reply) const
+{
+    return (reply.type == RfLock::Encode || reply.type == RfLock::ReturnKeycodeOld) &&
+           !m_encodeRecord.isEmpty() && in.encodeSeq == m_encodeSeq && reply.data == m_encodeRecord;
+}
+
 void TfrmDBP041RF::ClientSocket1Read()
 {
-    m_reader.feed(ClientSocket1->readAll());
-    QByteArray message;
-    for (;;) {
-        const RfLock::FrameReader::Next next = m_reader.next(message);
-        if (next == RfLock::FrameReader::Next::NeedMore)
-            return;
-        if (next == RfLock::FrameReader::Next::Broken) {
-            ShowInfo(QStringLiteral("Message received is wrong"));
-            return;
+    readWaiting();
+    if (!m_inbox.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { runHandler([this] { processInbox(); }); }, Qt::QueuedConnection);
+}
+
+void TfrmDBP041RF::readWaiting()
+{
+    while (m_inbox.size() < kInboxCap && ClientSocket1->bytesAvailable() > 0) {
+        m_reader.feed(ClientSocket1->read(RfLock::kLargestMessage));
+        QByteArray message;
+        for (;;) {
+            const RfLock::FrameReader::Next next = m_reader.next(message);
+            if (next == RfLock::FrameReader::Next::NeedMore)
+                break;
+            Inbound in{next == RfLock::FrameReader::Next::Message ? message : QByteArray(), m_encodeSeq};
+            // the reply is here: its handling may wait for a box, the timeout does not
+            RfLock::Reply reply;
+            if (RfLock::parseReply(in.message, reply) && answersEncode(in, reply))
+                m_replyTimer->stop();
+            m_inbox << in;
         }
-        handleMessage(message);
-        if (ModalResult != NoModalResult)
-            return;
     }
 }
 
-void TfrmDBP041RF::handleMessage(const QByteArray &message)
+void TfrmDBP041RF::processInbox()
+{
+    if (m_handling)
+        return; // the loop below, under an open box, takes it
+    QScopedValueRollback<bool> busy(m_handling, true);
+    while (!m_inbox.isEmpty()) {
+        handleMessage(m_inbox.takeFirst());
+        if (ModalResult != NoModalResult)
+            return;
+        if (m_inbox.isEmpty())
+            readWaiting(); // what the cap left in the socket
+    }
+}
+
+void TfrmDBP041RF::replyTimedOut()
+{
+    if (m_encodeRecord.isEmpty())
+        return;
+    if (m_handling) {
+        m_replyTimer->start(kRecheckMs);
+        return;
+    }
+    endEncode();
+    m_pending.clear();
+    m_inbox.clear();
+    m_reader.clear();
+    // a reply after this is for nobody: the next encode connects afresh
+    ClientSocket1->abort();
+    ConnectedLbl->setText(QStringLiteral("not connected"));
+    ShowErrorDialog(kTimedOut);
+}
+
+void TfrmDBP041RF::handleMessage(const Inbound &in)
 {
     RfLock::Reply reply;
-    if (!RfLock::parseReply(message, reply)) {
-        ShowInfo(QStringLiteral("Message received is wrong"));
+    if (!RfLock::parseReply(in.message, reply)) {
+        ShowInfo(kWrongMessage);
         return;
     }
     switch (reply.type) {
@@ -303,11 +374,23 @@ void TfrmDBP041RF::handleMessage(const QByteArray &message)
         MainMemo->setPlainText(FromCp949(reply.data));
         return;
     default: // the encode replies (3, 4)
-        ResultEdit->setText(QString::fromLatin1(reply.resultChar));
-        MainMemo->setPlainText(FromCp949(reply.data));
-        // every reply is handled, also one equal to the last: the clerk hears each error
-        handleResult(ResultEdit->text());
+        break;
     }
+    const bool ours = answersEncode(in, reply);
+    const bool success = reply.resultChar == "0";
+    if (!ours) {
+        // the record names the guest: only the result goes to the log
+        qWarning().noquote() << "RF lock server: a reply that answers no encode in flight, result"
+                             << QString::fromLatin1(reply.resultChar) << (success ? "ignored" : "shown");
+        if (success)
+            return;
+    } else {
+        endEncode();
+    }
+    ResultEdit->setText(QString::fromLatin1(reply.resultChar));
+    MainMemo->setPlainText(FromCp949(reply.data));
+    // every reply is handled, also one equal to the last: the clerk hears each error
+    handleResult(ResultEdit->text());
 }
 
 void TfrmDBP041RF::handleResult(const QString &result)

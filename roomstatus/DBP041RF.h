@@ -56,6 +56,10 @@ public:
     // Esc and the close box act as "종  료".
     void reject() override;
 
+    // How long an encode waits for its reply: the encoder waits for the card to be laid
+    // on it. Then the connection is ended and the failure shown.
+    int replyTimeoutMs = 60000;
+
 signals:
     // a card was encoded and logged
     void issued();
@@ -66,7 +70,13 @@ private:
     void ClientSocket1Disconnect();
     void ClientSocket1Error();
     void ClientSocket1Read();
-    void handleMessage(const QByteArray &message);
+    void readWaiting();
+    void processInbox();
+    void replyTimedOut();
+    void endEncode();
+    struct Inbound;
+    bool answersEncode(const Inbound &in, const RfLock::Reply &reply) const;
+    void handleMessage(const Inbound &in);
     void handleResult(const QString &result);
     RfLock::SystemUser systemUser() const;
 
@@ -76,4 +86,19 @@ private:
     // messages waiting for the connection; Encode waits rather than failing
     QList<QByteArray> m_pending;
     QTimer *m_connectTimer = nullptr;
+
+    // Messages read and waiting to be handled. The read handler only reads: a box opened
+    // while handling one never keeps the socket from reading what comes meanwhile.
+    struct Inbound
+    {
+        QByteArray message; // empty: bytes that were no message
+        int encodeSeq = 0;  // encodes sent when it was read
+    };
+    QList<Inbound> m_inbox;
+    bool m_handling = false;
+    // The encode in flight: its record, which its reply echoes, and its number. A reply
+    // read before an encode was sent can never be that encode's.
+    QByteArray m_encodeRecord;
+    int m_encodeSeq = 0;
+    QTimer *m_replyTimer = nullptr;
 };

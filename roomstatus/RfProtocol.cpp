@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace RfLock {
 
 int messageSize(quint32 type)
@@ -189,22 +191,42 @@ bool parseReply(const QByteArray &msg, Reply &reply)
     }
 }
 
+bool isHeader(const QByteArray &bytes)
+{
+    if (bytes.size() < kHeaderSize)
+        return false;
+    return u32At(bytes, 0) == kMark1 && u32At(bytes, 4) == kMark2 && u16At(bytes, 8) == kVersion &&
+           u32At(bytes, 14) == quint32(messageSize(u32At(bytes, 10)) - kHeaderSize);
+}
+
 FrameReader::Next FrameReader::next(QByteArray &message)
 {
-    if (m_buffer.size() < kHeaderSize)
-        return Next::NeedMore;
-    const quint32 rest = u32At(m_buffer, 14);
-    if (u32At(m_buffer, 0) != kMark1 || u32At(m_buffer, 4) != kMark2 ||
-        rest > quint32(kLargestMessage - kHeaderSize)) {
-        m_buffer.clear();
-        return Next::Broken;
+    static const QByteArray marks = [] {
+        QByteArray m(8, '\0');
+        putU32(m, 0, kMark1);
+        putU32(m, 4, kMark2);
+        return m;
+    }();
+    for (;;) {
+        if (m_buffer.size() < kHeaderSize)
+            return Next::NeedMore;
+        if (isHeader(m_buffer)) {
+            const int whole = messageSize(u32At(m_buffer, 10));
+            if (m_buffer.size() < whole)
+                return Next::NeedMore;
+            message = m_buffer.left(whole);
+            m_buffer.remove(0, whole);
+            m_skipping = false;
+            return Next::Message;
+        }
+        const bool first = !m_skipping;
+        m_skipping = true;
+        const qsizetype at = m_buffer.indexOf(marks, 1);
+        // no marks further on: keep only what may be their first bytes
+        m_buffer.remove(0, at < 0 ? m_buffer.size() - (marks.size() - 1) : at);
+        if (first)
+            return Next::Broken;
     }
-    const int whole = kHeaderSize + int(rest);
-    if (m_buffer.size() < whole)
-        return Next::NeedMore;
-    message = m_buffer.left(whole);
-    m_buffer.remove(0, whole);
-    return Next::Message;
 }
 
 } // namespace RfLock

@@ -85,21 +85,33 @@ struct Reply
 // Reads a whole message of a known type; false for a type the client does not handle.
 bool parseReply(const QByteArray &msg, Reply &reply);
 
+// The start of a message as this client reads it: both marks, version 1 and the size of
+// the rest that its type has (18 in all for a type without body).
+bool isHeader(const QByteArray &bytes);
+
 // Cuts the byte stream of the connection into messages by their headers' sizes: a
 // message split over reads waits for its rest, several in one read come out one by one.
+// Bytes that do not start a message are skipped up to the next pair of marks, so one bad
+// frame costs only itself and never the reply behind it.
 class FrameReader
 {
 public:
     void feed(const QByteArray &bytes) { m_buffer += bytes; }
     enum class Next { Message, NeedMore, Broken };
-    // Broken: the stream does not start with a header (wrong marks or a size no message
-    // has); the buffer is dropped, as nothing after it can be trusted.
+    // Broken: once for each stretch of bytes that is no message (wrong marks or version, a
+    // size its type does not have); the reader has skipped to the next marks or keeps
+    // only what may be their beginning, and goes on from there.
     Next next(QByteArray &message);
     int pending() const { return int(m_buffer.size()); }
-    void clear() { m_buffer.clear(); }
+    void clear()
+    {
+        m_buffer.clear();
+        m_skipping = false;
+    }
 
 private:
     QByteArray m_buffer;
+    bool m_skipping = false;
 };
 
 } // namespace RfLock

@@ -1,8 +1,9 @@
 // The key-card dispatcher: its list of in-house rooms, the RF lock server path against
-// the lock-server simulator (split, coalesced and delayed replies, error codes, further
-// cards, unknown replies, a log write that fails), the desktop encoder path with its
-// stand-in (the log row, the linked reservation, the failures, the time rule) and the
-// rooms of building "00".
+// the lock-server simulator (split, coalesced and delayed replies, bad frames, replies for
+// another room, late duplicates, a reply while a box is open, the reply timeout, error
+// codes, further cards, unknown replies, a log write that fails), the desktop encoder
+// path with its stand-in (the log row, the linked reservation, the failures, the time
+// rule) and the rooms of building "00".
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTableView>
@@ -39,6 +41,7 @@ const QString kAsk = QStringLiteral("TfrmDZP912");
 const QString kBox = QStringLiteral("QMessageBox");
 const QString kFurther = QStringLiteral("객실키 발급이 완료되었습니다. / 추가 발급 하시겠습니까?");
 const QString kInterfaceCode = QStringLiteral("IFC-TEST-7");
+const QString kWrong = QStringLiteral("Message received is wrong");
 
 QString today(int days = 0)
 {
@@ -71,7 +74,9 @@ public:
     }
     int port() const { return m_port; }
     // Every line the server printed about the messages it read.
-    QStringList received()
+    QStringList received() { return printed().filter(QRegularExpression(QStringLiteral("^recv "))); }
+    // Every line it printed: also "sent TYPE" once a reply was written whole.
+    QStringList printed()
     {
         m_proc.waitForReadyRead(300);
         m_out += QString::fromLocal8Bit(m_proc.readAllStandardOutput());
@@ -297,6 +302,139 @@ private slots:
         QCOMPARE(encodes.size(), 4);
         QVERIFY(encodes[2].startsWith(QStringLiteral("recv 4 I ")));
         QVERIFY(encodes[3].startsWith(QStringLiteral("recv 4 H ")));
+    }
+
+    // Bad frames around the replies cost only themselves: each bad stretch is reported
+    // once, a reply for another room or a repeated one is never a card, and each card the
+    // server encoded is logged once. The first card is encoded, the further one refused.
+    void rfBadFrames_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("wrong");   // boxes before each reply
+        QTest::addColumn<int>("replies"); // each reply of the first encode, before the question is answered
+        QTest::newRow("oversized frame in the reply's read") << QStringList{"--noise", "oversized"} << 1 << 1;
+        QTest::newRow("oversized frame, reads cut inside it")
+            << QStringList{"--noise", "oversized", "--split"} << 1 << 1;
+        QTest::newRow("junk without a header") << QStringList{"--noise", "junk", "--coalesce"} << 1 << 1;
+        QTest::newRow("junk, split") << QStringList{"--noise", "junk", "--split"} << 1 << 1;
+        QTest::newRow("a header of another version") << QStringList{"--noise", "version"} << 1 << 1;
+        QTest::newRow("a success for another room") << QStringList{"--noise", "foreign"} << 0 << 1;
+        QTest::newRow("another room, split and coalesced")
+            << QStringList{"--noise", "foreign", "--split", "--coalesce"} << 0 << 1;
+        QTest::newRow("late duplicate") << QStringList{"--duplicate"} << 0 << 2;
+    }
+    void rfBadFrames()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, wrong);
+        QFETCH(int, replies);
+        LockServer server(options + QStringList{"--results", "0,5"});
+        QVERIFY(server.port() > 0);
+        pointAtServer(server.port());
+        ModalScript script;
+        const QString err = QStringLiteral("객실키 발급 에러코드 : 5");
+        // a repeated error answers no encode, and is shown all the same
+        const int errors = replies;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF")
+            .press("btnEncode")
+            .run([&](QDialog &) { QTRY_VERIFY_WITH_TIMEOUT(script.shown().count(err) == errors, 15000); })
+            .press("Button5");
+        QStringList expected;
+        for (int i = 0; i < wrong; ++i) {
+            script.answer("Ok", kBox);
+            expected << kWrong;
+        }
+        script.expect(kAsk)
+            .run([&](QDialog &) {
+                const auto sent = [&] { return server.printed().count(QStringLiteral("sent 4")); };
+                QTRY_VERIFY_WITH_TIMEOUT(sent() >= replies, 10000);
+                QTest::qWait(100); // what came meanwhile reaches the socket while the question is open
+            })
+            .press("bbtYes");
+        expected << kFurther;
+        for (int i = 0; i < wrong; ++i) {
+            script.answer("Ok", kBox);
+            expected << kWrong;
+        }
+        for (int i = 0; i < errors; ++i) {
+            script.answer("Ok", kBox);
+            expected << err;
+        }
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(2), expected);
+        QCOMPARE(logRows().mid(1),
+                 QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
+        QCOMPARE(server.received().filter(QStringLiteral("recv 4 ")).size(), 2);
+    }
+
+    // No reply of this encode comes: after its timeout the connection ends, the failure
+    // is shown and nothing is logged; a frame that is not the reply never ends the wait.
+    void rfReplyTimeout_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("shown");
+        const QString timedOut = QStringLiteral("Socket operation timed out");
+        QTest::newRow("silence") << QStringList{"--no-reply"} << QStringList{timedOut};
+        QTest::newRow("only a success for another room")
+            << QStringList{"--no-reply", "--noise", "foreign"} << QStringList{timedOut};
+        QTest::newRow("only a success of another version")
+            << QStringList{"--no-reply", "--noise", "version"} << QStringList{kWrong, timedOut};
+        QTest::newRow("only an oversized frame, split")
+            << QStringList{"--no-reply", "--noise", "oversized", "--split"} << QStringList{kWrong, timedOut};
+    }
+    void rfReplyTimeout()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, shown);
+        LockServer server(options);
+        pointAtServer(server.port());
+        ModalScript script;
+        QString connected;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF")
+            .run([](QDialog &d) { static_cast<TfrmDBP041RF &>(d).replyTimeoutMs = 1500; })
+            .press("btnEncode")
+            .run([&](QDialog &d) {
+                QTRY_VERIFY_WITH_TIMEOUT(script.shown().contains(shown.last()), 15000);
+                connected = field(d, "ConnectedLbl");
+            })
+            .press("Button5");
+        for (const QString &text : shown.mid(0, shown.size() - 1)) {
+            QCOMPARE(text, kWrong);
+            script.answer("Ok", kBox);
+        }
+        script.answer("bbtOk", kError);
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(2), shown);
+        QCOMPARE(connected, QStringLiteral("not connected"));
+        QCOMPARE(logRows().size(), 1);
+    }
+
+    // The reply comes while the clerk still has the "wrong message" box open: it is read
+    // and handled once the box is answered.
+    void rfReplyDuringTheBox()
+    {
+        LockServer server({"--noise", "unknown", "--noise-gap", "300"});
+        pointAtServer(server.port());
+        ModalScript script;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF").press("btnEncode").run([&](QDialog &d) {
+            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000);
+        });
+        script.expect(kBox)
+            .run([&](QDialog &) {
+                QTRY_VERIFY_WITH_TIMEOUT(server.printed().contains(QStringLiteral("sent 4")), 10000);
+                QTest::qWait(200); // the reply reaches the socket while the box is open
+            })
+            .press("Ok");
+        script.answer("bbtNo", kAsk);
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(2), (QStringList{kWrong, kFurther}));
+        QCOMPARE(logRows().size(), 2);
     }
 
     void rfUnknownReply()

@@ -216,12 +216,78 @@ private slots:
         bad[0] = 'X';
         reader.feed(bad);
         QCOMPARE(reader.next(msg), FrameReader::Next::Broken);
-        QCOMPARE(reader.pending(), 0);
+        // no marks further on: only what may be their first bytes is kept
+        QCOMPARE(reader.pending(), 7);
+        QCOMPARE(reader.next(msg), FrameReader::Next::NeedMore);
         // a size no message has
+        reader.clear();
         QByteArray huge = newMessage(4);
         putU32(huge, 14, 100000);
         reader.feed(huge);
         QCOMPARE(reader.next(msg), FrameReader::Next::Broken);
+        // a stream of nothing but junk never grows the buffer
+        reader.clear();
+        for (int i = 0; i < 1000; ++i) {
+            reader.feed(QByteArray(kLargestMessage, char(0x55)));
+            while (reader.next(msg) != FrameReader::Next::NeedMore) {
+            }
+            QVERIFY(reader.pending() < kHeaderSize);
+        }
+    }
+
+    // One bad stretch is reported once and costs only itself: the reply behind it comes
+    // out whole, fed at once or in pieces that cut the bad frame and the reply.
+    void framingResynchronises_data()
+    {
+        QTest::addColumn<QByteArray>("noise");
+        QByteArray oversized = newMessage(Encode);
+        putU32(oversized, 14, 100000);
+        QTest::newRow("oversized frame") << oversized.left(kHeaderSize) + QByteArray(1000, '\0');
+        QTest::newRow("junk with half a mark") << QByteArray("\x55\x55\x55\x55junk\xaa\xaa", 10);
+        QByteArray version = encodeMessage('0', "\x1eR1201", "01");
+        version[8] = 2;
+        QTest::newRow("version 2") << version;
+        QByteArray wrongSize = newMessage(7);
+        putU32(wrongSize, 14, 826); // a body its type does not have: never waits for it
+        QTest::newRow("size of another type") << wrongSize;
+    }
+    void framingResynchronises()
+    {
+        QFETCH(QByteArray, noise);
+        QByteArray enc = encodeMessage('I', "\x1eR1201\x1eTGUEST", "01");
+        enc[18] = '0';
+        const QByteArray stream = noise + enc;
+        for (const int piece : {int(stream.size()), 1, 7, 400}) {
+            FrameReader reader;
+            QList<QByteArray> got;
+            int broken = 0;
+            for (int at = 0; at < stream.size(); at += piece) {
+                reader.feed(stream.mid(at, piece));
+                QByteArray msg;
+                for (FrameReader::Next n; (n = reader.next(msg)) != FrameReader::Next::NeedMore;) {
+                    if (n == FrameReader::Next::Broken)
+                        ++broken;
+                    else
+                        got << msg;
+                }
+            }
+            QCOMPARE(broken, 1);
+            QCOMPARE(got, QList<QByteArray>{enc});
+            QCOMPARE(reader.pending(), 0);
+        }
+    }
+
+    void headerChecks()
+    {
+        QVERIFY(isHeader(newMessage(Encode)));
+        QVERIFY(isHeader(newMessage(7)));
+        QByteArray h = newMessage(Register);
+        h[8] = 0;
+        QVERIFY(!isHeader(h)); // the version is 1
+        h = newMessage(Register);
+        putU32(h, 14, 45);
+        QVERIFY(!isHeader(h));
+        QVERIFY(!isHeader(newMessage(Register).left(17)));
     }
 };
 
