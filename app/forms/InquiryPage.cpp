@@ -79,7 +79,7 @@ TListReport::TListReport(const InquiryPage &page, QObject *parent)
         qrsColumnHeader->setGeometry(0, 1, qrpReport->contentRect().width(), 2 * line + 11);
     }
 
-    double left = 0, previousLeft = 0;
+    double left = 0;
     QString group;
     double groupLeft = 0;
     const auto closeGroup = [&](double right) {
@@ -119,13 +119,14 @@ TListReport::TListReport(const InquiryPage &page, QObject *parent)
             if (page.level)
                 sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
             Sums.insert(c.field, sum);
-            if (!qrlSumTitle) {
+            // "합 계 :" ends where the first sum begins, clear of the record count
+            if (Sums.size() == 1 && left >= 120) {
                 qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
                 qrlSumTitle->setFont(qrlRecordCnt->font());
-                qrlSumTitle->setGeometry(previousLeft, 6, 0, qrlRecordCnt->geometry().height());
+                qrlSumTitle->setAlignment(Qt::AlignRight);
+                qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
             }
         }
-        previousLeft = left;
         left += width;
     }
     closeGroup(left);

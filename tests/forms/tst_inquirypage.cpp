@@ -12,6 +12,7 @@
 #include "app/base/Settings.h"
 #include "app/forms/CodeField.h"
 #include "app/forms/InquiryPage.h"
+#include "app/forms/ReportJob.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -230,6 +231,95 @@ private slots:
         QCOMPARE(s.PeriodLine(), QStringLiteral("조회기간 : ") + withDay(m_day));
         QCOMPARE(s.SortLine(), QStringLiteral("정렬순서 : "));
         QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : "));
+    }
+
+    // A search key and its word: the chosen key's line, its bind rule, and the word
+    // written back as the key reads it (a room number widened).
+    void searchKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("rooms");
+        QTest::newRow("room widened") << 0 << "2" << "60102" << QStringList{"60102"};
+        QTest::newRow("name prefix") << 1 << "나" << "나" << QStringList{"60103"};
+        QTest::newRow("no word: no line") << 1 << QString() << QString() << QStringList{"60101", "60102", "60103"};
+    }
+    void searchKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, rooms);
+        const InquiryPage page{
+            .name = QStringLiteral("frmTSS024"),
+            .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                  "ORDER BY ROOM_NO"),
+            .criteria = {{.kind = InquiryCriterion::Kind::SearchKey, .name = QStringLiteral("cboKey"),
+                          .keys = {{QStringLiteral("객실번호"), QStringLiteral("AND ROOM_NO = :AWORD"),
+                                    [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
+                                   {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
+                                    [](QString &w) { return w + u'%'; }}}}},
+            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}}};
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        s.Control<TwCombo>(QStringLiteral("cboKey"))->setCurrentIndex(key);
+        typeInto(s.Control<TwEdit>(QStringLiteral("cboKeyWord")), word);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
+        QCOMPARE(s.Control<TwEdit>(QStringLiteral("cboKeyWord"))->text(), shown);
+        QCOMPARE(s.ConditionLine(), shown.isEmpty() ? QStringLiteral("조회조건 : ")
+                                                    : QStringLiteral("조회조건 : %1 : %2")
+                                                          .arg(key == 0 ? QStringLiteral("객실번호") : QStringLiteral("고객명"), shown));
+    }
+
+    // Columns built from the data (one per code, its value bound, never written into the
+    // statement) under one title, printed with a two-level header; two lists printed as
+    // one job on one PDF.
+    void columnsFromDataAndOneJob()
+    {
+        const QStringList codes = TestDb::rows(QStringLiteral("SELECT DISTINCT CODE FROM T_INQ ORDER BY 1"));
+        QCOMPARE(codes, (QStringList{"0012", "A1"}));
+        InquiryPage page{.name = QStringLiteral("frmTSS023"),
+                         .report = {QStringLiteral("TSP023"), QStringLiteral("코드별 금액"), QPageLayout::Portrait}};
+        page.columns << InquiryColumn{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center};
+        QString sums;
+        for (int i = 0; i < codes.size(); ++i) {
+            sums += QStringLiteral(", SUM(CASE WHEN CODE = :ACODE%1 THEN AMT END) AS C_%1").arg(i);
+            page.params << std::pair{QStringLiteral("ACODE%1").arg(i), codes[i]};
+            page.columns << InquiryColumn{.title = codes[i], .field = QStringLiteral("C_%1").arg(i), .width = 70,
+                                          .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
+                                          .group = QStringLiteral("코드별")};
+        }
+        page.sql = QStringLiteral("SELECT ROOM_NO") + sums +
+                   QStringLiteral(" FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                  "GROUP BY ROOM_NO\nORDER BY ROOM_NO");
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2}), (QStringList{"60101||2500", "60102||-15", "60103|1500|"}));
+        QCOMPARE(s.rgrGrid->column(1).group(), QStringLiteral("코드별"));
+        shoot(s, QStringLiteral("TSS023"));
+
+        TInquiryPage stays(kTSS020);
+        showActive(&stays);
+        press(&stays, Qt::Key_F3);
+        TListReport first(page), second(kTSS020);
+        for (auto [report, screen] : {std::pair{&first, &s}, std::pair{&second, &stays}}) {
+            report->CopyQuery(screen->qryQuery);
+            report->cdsQuery.open();
+        }
+        const QString file = PrintReportsAsOneJob({&first, &second}, false, &s);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(PdfText::pages(file), 2);
+        const QString one = PdfText::words(PdfText::text(file, 1)), two = PdfText::words(PdfText::text(file, 2));
+        for (const QString &part : {QStringLiteral("코드별 금액"), QStringLiteral("코드별"), QStringLiteral("객실 0012 A1"),
+                                    QStringLiteral("60103 1,500"), QStringLiteral("건 수 : 3 1,500 2,485")})
+            QVERIFY2(one.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + one));
+        QVERIFY2(two.contains(QStringLiteral("투숙 현황")), qPrintable(two));
+        PdfText::shootFirstPage(file, QStringLiteral("TSP023"));
     }
 
     // The code field: F1 and the button run the picker, leaving the edit shows the name,
