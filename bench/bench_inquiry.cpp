@@ -12,6 +12,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/InquiryPage.h"
 #include "platform/RealGrid.h"
+#include "platform/WControls.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -165,12 +166,13 @@ int main(int argc, char **argv)
         fill(admin);
         PQfinish(admin);
 
+        // the list first: the process's peak memory is then the list's own
+        benchmark::RegisterBenchmark("Inquiry/List10000RowsToPdf", ListToPdf)
+            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Inquiry/Family100000Rows", FamilySearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Inquiry/Libpq100000Rows", RawSearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Inquiry/List10000RowsToPdf", ListToPdf)
-            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
             printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms, ratio %.2f (goal at most 2)\n", g_rows,

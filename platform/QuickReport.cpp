@@ -144,7 +144,10 @@ QString TQRDBText::printedText(const TQRContext &ctx) const
         return {};
     if (m_suppress && record > 0 && ds->value(record - 1, f) == ds->value(record, f))
         return {};
-    return FormatGridText(ds->value(record, f), m_format, ds->fields()[size_t(f)].type);
+    const QString value = ds->value(record, f);
+    if (m_blankZero && Decimal::parse(value) == Decimal())
+        return {};
+    return FormatGridText(value, m_format, ds->fields()[size_t(f)].type);
 }
 
 TQRExpr::TQRExpr(TQRBand *band, const QString &name, const QString &expression)

@@ -118,12 +118,15 @@ public:
     // A field of a second dataset (totals, headings) at one record, in place of the
     // report's current record.
     void setDataSet(const TClientDataSet *ds, int record = 0) { m_ds = ds, m_record = record; }
+    // A zero prints nothing (sheets of figures).
+    void setBlankZero(bool on) { m_blankZero = on; }
 
 private:
     QString m_field, m_format;
     bool m_suppress = false;
     const TClientDataSet *m_ds = nullptr;
     int m_record = 0;
+    bool m_blankZero = false;
 };
 
 // "COUNT" (the records printed so far), "SUM(FIELD)" or "AVG(FIELD)" over them; on a

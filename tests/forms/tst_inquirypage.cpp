@@ -13,6 +13,7 @@
 #include "app/forms/CodeField.h"
 #include "app/forms/InquiryPage.h"
 #include "app/forms/ReportJob.h"
+#include "app/forms/SheetReport.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -320,6 +321,37 @@ private slots:
             QVERIFY2(one.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + one));
         QVERIFY2(two.contains(QStringLiteral("투숙 현황")), qPrintable(two));
         PdfText::shootFirstPage(file, QStringLiteral("TSP023"));
+    }
+
+    // A sheet of figures: a line per record over the 31 day cells of the month, the day
+    // heads "m/d" over "(DAY)" ("()" past the month's end), zeros blank.
+    void daySheet()
+    {
+        TSheetReport sheet(QStringLiteral("frmTSP030"), QStringLiteral("DAILY ROOMS"), QStringLiteral("202611"),
+                           QStringLiteral("LINE_NAME"), {{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+        QString days;
+        for (int d = 1; d <= 31; ++d)
+            days += QStringLiteral(", CASE WHEN %1 %% 3 = 0 THEN 0 ELSE %1 * K END AS D_%2")
+                        .arg(d)
+                        .arg(d, 2, 10, QChar(u'0'))
+                        .replace(QStringLiteral("%%"), QStringLiteral("%"));
+        sheet.qryQuery.setSql(QStringLiteral("SELECT LINE_NAME") + days +
+                              QStringLiteral(", 0 AS D_TTL FROM (VALUES ('RMS ON THE BOOK', 1), ('OCCUPANCY %', 10))"
+                                             " AS L (LINE_NAME, K)"));
+        sheet.cdsQuery.open();
+        const QString file = sheet.Print();
+        const QString text = PdfText::words(PdfText::text(file));
+        QCOMPARE(sheet.DayHead(30)->caption(), QStringLiteral("11/30"));
+        QCOMPARE(sheet.DayHead(31)->caption(), QString());
+        QCOMPARE(sheet.WeekdayHead(1)->caption(), QStringLiteral("(SUN)"));
+        QCOMPARE(sheet.WeekdayHead(31)->caption(), QStringLiteral("()"));
+        for (const QString &part : {QStringLiteral("DAILY ROOMS"), QStringLiteral("11/1 11/2 11/3"),
+                                    QStringLiteral("(SUN) (MON) (TUE)"), QStringLiteral("(MON) ()"),
+                                    // days 3, 6, ... are zero: blank; the zero total too
+                                    QStringLiteral("RMS ON THE BOOK 1 2 4 5 7"), QStringLiteral("28 29 31 OCCUPANCY %"),
+                                    QStringLiteral("OCCUPANCY % 10 20 40 50")})
+            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+        PdfText::shootFirstPage(file, QStringLiteral("TSP030"));
     }
 
     // The code field: F1 and the button run the picker, leaving the edit shows the name,
