@@ -119,3 +119,11 @@ void FillRoomTypeCombo(const QString &upjang, const QString &kind, TwCombo &comb
                                     " ORDER BY ROOM_VIEW"),
                      {{u"AUPJANG_CODE", upjang}}, QStringLiteral("ROOM_VIEW"), QStringLiteral("ROOM_VIEW"));
 }
+
+CodeSource CommonCodeSource(const QString &head, const QString &upjang)
+{
+    return {[head, upjang](const QString &code, bool onlyUsed) { return GetCodeName(head, code, onlyUsed, upjang); },
+            [head, upjang](QString &code, QString &name, bool onlyUsed) {
+                return PickCommonCode(head, code, name, onlyUsed, upjang);
+            }};
+}

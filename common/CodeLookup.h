@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/base/LookupQuery.h"
+#include "app/forms/CodeField.h"
 
 #include <QString>
 
@@ -41,3 +42,7 @@ void FillCodeCombo(const QString &head, TwCombo &combo, bool addAll, bool onlyUs
 void FillFloorCombo(const QString &upjang, const QString &dongPrefix, TwCombo &combo);
 // kind "T" room types in display order, any other kind the room views.
 void FillRoomTypeCombo(const QString &upjang, const QString &kind, TwCombo &combo);
+
+// The common codes of one family as a code field's source: names by GetCodeName, the
+// picker TfrmDZP900.
+CodeSource CommonCodeSource(const QString &head, const QString &upjang = {});

@@ -135,15 +135,19 @@ TQRDBText::TQRDBText(TQRBand *band, const QString &name, const QString &fieldNam
 
 QString TQRDBText::printedText(const TQRContext &ctx) const
 {
-    const TClientDataSet *ds = ctx.report->dataSet();
-    if (!ds || ctx.record < 0 || ctx.record >= ds->recordCount())
+    const TClientDataSet *ds = m_ds ? m_ds : ctx.report->dataSet();
+    const int record = m_ds ? m_record : ctx.record;
+    if (!ds || !ds->active() || record < 0 || record >= ds->recordCount())
         return {};
     const int f = ds->fieldIndex(m_field);
     if (f < 0)
         return {};
-    if (m_suppress && ctx.record > 0 && ds->value(ctx.record - 1, f) == ds->value(ctx.record, f))
+    if (m_suppress && record > 0 && ds->value(record - 1, f) == ds->value(record, f))
         return {};
-    return FormatGridText(ds->value(ctx.record, f), m_format, ds->fields()[size_t(f)].type);
+    const QString value = ds->value(record, f);
+    if (m_blankZero && Decimal::parse(value) == Decimal())
+        return {};
+    return FormatGridText(value, m_format, ds->fields()[size_t(f)].type);
 }
 
 TQRExpr::TQRExpr(TQRBand *band, const QString &name, const QString &expression)
@@ -152,17 +156,61 @@ TQRExpr::TQRExpr(TQRBand *band, const QString &name, const QString &expression)
 
 QString TQRExpr::printedText(const TQRContext &ctx) const
 {
-    if (m_expression == QLatin1String("COUNT"))
-        return QString::number(ctx.detailCount);
-    if (m_expression.startsWith(QLatin1String("SUM(")) && m_expression.endsWith(u')')) {
-        const TClientDataSet *ds = ctx.report->dataSet();
+    const TClientDataSet *ds = ctx.report->dataSet();
+    const int first = qMax(0, ctx.groupFirst);
+    const int last = ds ? qMin(ctx.detailCount, ds->recordCount()) : ctx.detailCount;
+    if (m_expression == QLatin1String("COUNT")) {
+        if (!Filter)
+            return QString::number(ctx.detailCount - first);
+        int n = 0;
+        for (int r = first; r < last; ++r)
+            n += Filter(r) ? 1 : 0;
+        return QString::number(n);
+    }
+    const bool sum = m_expression.startsWith(QLatin1String("SUM(")), avg = m_expression.startsWith(QLatin1String("AVG("));
+    if ((sum || avg) && m_expression.endsWith(u')')) {
         const int f = ds ? ds->fieldIndex(m_expression.mid(4, m_expression.size() - 5).trimmed()) : -1;
-        Decimal sum;
-        for (int r = 0; f >= 0 && r < ctx.detailCount && r < ds->recordCount(); ++r)
-            sum = sum + Decimal::fromString(ds->value(r, f));
-        return sum.toGrouped();
+        Decimal total;
+        int n = 0;
+        for (int r = first; f >= 0 && r < last; ++r) {
+            if (Filter && !Filter(r))
+                continue;
+            total = total + Decimal::fromString(ds->value(r, f));
+            ++n;
+        }
+        if (avg)
+            return n == 0 ? QStringLiteral("0") : total.divide(Decimal::fromInt(n), 0).toGrouped();
+        return total.toGrouped();
     }
     return {};
+}
+
+TQRList::TQRList(TQRBand *band, const QString &name, int perLine, double itemWidth)
+    : TQRLabel(band, name), m_perLine(qMax(1, perLine)), m_itemWidth(itemWidth)
+{}
+
+int TQRList::lineCount(int record) const
+{
+    const qsizetype n = OnItems ? OnItems(record).size() : 0;
+    return int((n + m_perLine - 1) / m_perLine);
+}
+
+double TQRList::lineHeight() const
+{
+    return QFontMetricsF(font()).height() + 2;
+}
+
+void TQRList::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const
+{
+    const QStringList items = OnItems ? OnItems(ctx.record) : QStringList();
+    p.setFont(font());
+    p.setPen(color());
+    const QRectF r = geometry().translated(bandRect.topLeft());
+    for (int i = 0; i < items.size(); ++i) {
+        const QRectF cell(r.left() + (i % m_perLine) * m_itemWidth, r.top() + (i / m_perLine) * lineHeight(), m_itemWidth,
+                          lineHeight());
+        p.drawText(cell, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, items[i]);
+    }
 }
 
 TQRShape::TQRShape(TQRBand *band, const QString &name, Shape shape) : TQRPrintable(band, name), m_shape(shape)
@@ -271,6 +319,15 @@ QList<TQRBand *> TQuickRep::bands() const
     return findChildren<TQRBand *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+QList<TQRBand *> TQuickRep::bands(TQRBand::Type type) const
+{
+    QList<TQRBand *> out;
+    for (TQRBand *b : bands())
+        if (b->type() == type)
+            out << b;
+    return out;
+}
+
 QList<TQuickRep::Page> TQuickRep::layout() const
 {
     auto usable = [this](TQRBand::Type t) {
@@ -283,22 +340,28 @@ QList<TQuickRep::Page> TQuickRep::layout() const
     const TQRBand *detail = usable(TQRBand::Type::Detail);
     const TQRBand *summary = usable(TQRBand::Type::Summary);
     const TQRBand *footer = usable(TQRBand::Type::PageFooter);
+    const TQRBand *groupHeader = usable(TQRBand::Type::GroupHeader);
+    const TQRBand *groupFooter = usable(TQRBand::Type::GroupFooter);
+    QList<const TQRBand *> subDetails;
+    for (const TQRBand *b : bands(TQRBand::Type::SubDetail))
+        if (b->enabled())
+            subDetails << b;
 
     const QRectF area = contentRect();
     const double bottom = area.bottom() - (footer ? footer->height() : 0);
     QList<Page> pages;
     double y = 0, bodyTop = 0;
-    int printed = 0;
+    int printed = 0, groupFirst = 0;
     auto startPage = [&] {
         pages.append(Page());
         y = area.top();
         if (pages.size() == 1 && title) {
-            pages.last().append({title, y, -1, 0});
+            pages.last().append({title, y, -1, 0, title->height()});
             y += title->height();
         }
         for (const TQRBand *b : {header, columns}) {
             if (b) {
-                pages.last().append({b, y, -1, printed});
+                pages.last().append({b, y, -1, printed, b->height()});
                 y += b->height();
             }
         }
@@ -306,29 +369,47 @@ QList<TQuickRep::Page> TQuickRep::layout() const
     };
     // A band taller than what a page leaves it still prints once, cut at the page's foot.
     auto place = [&](const TQRBand *b, int record) {
-        if (y + b->height() > bottom + 0.01 && y > bodyTop + 0.01)
+        if (b->PrintIf && !b->PrintIf(record))
+            return;
+        const double h = b->OnHeight ? b->OnHeight(record) : b->height();
+        if (y + h > bottom + 0.01 && y > bodyTop + 0.01)
             startPage();
-        pages.last().append({b, y, record, printed});
-        y += b->height();
+        pages.last().append({b, y, record, printed, h, groupFirst});
+        y += h;
     };
 
     const int records = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
     if (m_ds && records == 0 && !m_printIfEmpty)
         return {};
     startPage();
+    const TQRBand *grouping = groupHeader ? groupHeader : groupFooter;
+    const int groupField = grouping && m_ds ? m_ds->fieldIndex(grouping->groupField) : -1;
     if (detail) {
         const int n = m_ds ? records : 1;
         for (int r = 0; r < n; ++r) {
+            if (groupField >= 0 && (r == 0 || m_ds->value(r, groupField) != m_ds->value(r - 1, groupField))) {
+                if (r > 0 && groupFooter)
+                    place(groupFooter, r - 1);
+                if (r > 0 && grouping->newPageOnChange)
+                    startPage();
+                groupFirst = r;
+                if (groupHeader)
+                    place(groupHeader, r);
+            }
             ++printed;
             place(detail, m_ds ? r : -1);
-            pages.last().last().detailCount = printed;
+            for (const TQRBand *b : subDetails)
+                place(b, m_ds ? r : -1);
         }
+        if (groupField >= 0 && n > 0 && groupFooter)
+            place(groupFooter, n - 1);
     }
+    groupFirst = 0;
     if (summary)
         place(summary, -1);
     if (footer)
         for (Page &page : pages)
-            page.append({footer, bottom, -1, printed});
+            page.append({footer, bottom, -1, printed, footer->height()});
     return pages;
 }
 
@@ -347,33 +428,65 @@ void TQuickRep::setupPrinter(QPrinter &printer) const
 
 int TQuickRep::print(QPagedPaintDevice &device)
 {
-    if (BeforePrint)
-        BeforePrint();
-    const QList<Page> pages = layout();
-    m_pageCount = int(pages.size());
-    if (pages.isEmpty())
+    return printJob({this}, device);
+}
+
+int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &device,
+                        const std::function<void(int)> &progress)
+{
+    // every report laid out first: a refusal in one prints nothing of the others
+    QList<QList<Page>> laidOut;
+    for (TQuickRep *r : reports) {
+        if (r->BeforePrint)
+            r->BeforePrint();
+        laidOut << r->layout();
+        r->m_pageCount = int(laidOut.last().size());
+    }
+    int total = 0;
+    for (const QList<Page> &pages : laidOut)
+        total += int(pages.size());
+    if (total == 0)
         return 0;
     QPainter p;
-    if (!p.begin(&device))
-        throw EAppError(QStringLiteral("프린터를 열 수 없습니다."));
-    // Device pixels from the paper's corner; a printer's own margins are left to it.
-    const double scale = device.logicalDpiX() / DesignDpi;
-    QPointF origin;
-    if (auto *printer = dynamic_cast<QPrinter *>(&device))
-        origin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
-                 printer->paperRect(QPrinter::DevicePixel).topLeft();
-    const QRectF area = contentRect();
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+    bool started = false;
+    for (int n = 0; n < reports.size(); ++n) {
+        const TQuickRep *report = reports[n];
+        const QList<Page> &pages = laidOut[n];
+        if (pages.isEmpty())
+            continue;
+        // each report keeps its own orientation and page numbers
+        if (reports.size() > 1 && report->m_paperMm.isEmpty())
+            device.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), report->m_orientation, QMarginsF(0, 0, 0, 0)));
+        if (!started) {
+            if (!p.begin(&device))
+                throw EAppError(QStringLiteral("프린터를 열 수 없습니다."));
+            started = true;
+        } else {
             device.newPage();
-        p.resetTransform();
-        p.translate(-origin);
-        p.scale(scale, scale);
-        for (const Placed &placed : pages[i]) {
-            const TQRContext ctx{this, placed.record, i + 1, m_pageCount, placed.detailCount};
-            placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.band->height()), ctx);
         }
+        // Device pixels from the paper's corner; a printer's own margins are left to it.
+        const double scale = device.logicalDpiX() / DesignDpi;
+        QPointF origin;
+        if (auto *printer = dynamic_cast<QPrinter *>(&device))
+            origin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
+                     printer->paperRect(QPrinter::DevicePixel).topLeft();
+        const QRectF area = report->contentRect();
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                device.newPage();
+            p.resetTransform();
+            p.translate(-origin);
+            p.scale(scale, scale);
+            for (const Placed &placed : pages[i]) {
+                const TQRContext ctx{report, placed.record, i + 1, report->m_pageCount, placed.detailCount,
+                                     placed.groupFirst};
+                placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.height), ctx);
+            }
+        }
+        if (progress)
+            progress(n + 1);
     }
     p.end();
-    return m_pageCount;
+    return total;
 }

@@ -31,6 +31,7 @@ struct TQRContext
     int page = 1;    // 1-based
     int pageCount = 1;
     int detailCount = 0; // detail bands printed so far
+    int groupFirst = 0;  // first record of the current group (0 without groups)
 };
 
 // One thing printed on a band. Disabled printables do not print.
@@ -114,13 +115,22 @@ public:
     // (group names printed once).
     bool suppressRepeats() const { return m_suppress; }
     void setSuppressRepeats(bool on) { m_suppress = on; }
+    // A field of a second dataset (totals, headings) at one record, in place of the
+    // report's current record.
+    void setDataSet(const TClientDataSet *ds, int record = 0) { m_ds = ds, m_record = record; }
+    // A zero prints nothing (sheets of figures).
+    void setBlankZero(bool on) { m_blankZero = on; }
 
 private:
     QString m_field, m_format;
     bool m_suppress = false;
+    const TClientDataSet *m_ds = nullptr;
+    int m_record = 0;
+    bool m_blankZero = false;
 };
 
-// "COUNT" (the records printed so far) or "SUM(FIELD)" over them.
+// "COUNT" (the records printed so far), "SUM(FIELD)" or "AVG(FIELD)" over them; on a
+// group footer over the records of its group.
 class TQRExpr : public TQRLabel
 {
     Q_OBJECT
@@ -129,8 +139,29 @@ public:
     TQRExpr(TQRBand *band, const QString &name, const QString &expression);
     QString printedText(const TQRContext &ctx) const override;
 
+    // The records the expression takes (empty: all); total rows leave themselves out.
+    std::function<bool(int record)> Filter;
+
 private:
     QString m_expression;
+};
+
+// Texts listed `perLine` to a line, one line under the other (the rooms of a group
+// under its line): the band grows to the lines it needs (see TQRBand::OnHeight).
+class TQRList : public TQRLabel
+{
+    Q_OBJECT
+
+public:
+    TQRList(TQRBand *band, const QString &name, int perLine, double itemWidth);
+    std::function<QStringList(int record)> OnItems;
+    int lineCount(int record) const;
+    double lineHeight() const;
+    void paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const override;
+
+private:
+    int m_perLine;
+    double m_itemWidth;
 };
 
 class TQRShape : public TQRPrintable
@@ -171,7 +202,9 @@ class TQRBand : public QObject
     Q_OBJECT
 
 public:
-    enum class Type { Title, PageHeader, ColumnHeader, Detail, Summary, PageFooter };
+    // A group header opens and a group footer closes every run of records with the same
+    // groupField; sub-detail bands print under each detail band.
+    enum class Type { Title, PageHeader, ColumnHeader, Detail, Summary, PageFooter, GroupHeader, GroupFooter, SubDetail };
 
     TQRBand(TQuickRep *report, const QString &name, Type type, double height);
     Type type() const { return m_type; }
@@ -180,6 +213,14 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on) { m_enabled = on; }
     QList<TQRPrintable *> printables() const;
+
+    // Groups: the field whose change closes a group, and a new page for each new group.
+    QString groupField;
+    bool newPageOnChange = false;
+    // Whether the band prints for a record (a remark's line only when there is one).
+    std::function<bool(int record)> PrintIf;
+    // The band's height for a record (a sub-detail of several lines); empty: height().
+    std::function<double(int record)> OnHeight;
 
     // The band's background for one printing (a detail band: one record); an invalid
     // colour leaves the page as it is. Painted across the band before its printables.
@@ -225,6 +266,7 @@ public:
     TClientDataSet *dataSet() const { return m_ds; }
 
     TQRBand *band(TQRBand::Type type) const;
+    QList<TQRBand *> bands(TQRBand::Type type) const;
     QList<TQRBand *> bands() const;
 
     // Runs before every print and preview; a refusal (exception) reaches the caller.
@@ -233,6 +275,10 @@ public:
     // Lays the bands out and paints every page on the device (QPrinter, QPdfWriter);
     // returns the number of pages.
     int print(QPagedPaintDevice &device);
+    // Several reports on one device as one job, one after the other (each on pages of its
+    // own, in its own orientation); `progress` hears how many are done. Returns the pages.
+    static int printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &device,
+                        const std::function<void(int done)> &progress = {});
     // The pages the last print produced.
     int pageCount() const { return m_pageCount; }
     // Points the printer at A4 in the report's orientation, full page, its copies.
@@ -245,6 +291,8 @@ private:
         double y;
         int record;
         int detailCount;
+        double height = 0;
+        int groupFirst = 0;
     };
     using Page = QList<Placed>;
     QList<Page> layout() const;

@@ -38,32 +38,3 @@ void TfrmDBP031::qrpReportBeforePrint()
             m_dayHeads[d]->setCaption(DayTitles[d]);
 }
 
-TfrmDBP050::TfrmDBP050() : TfrmDZP002(QStringLiteral("frmDBP050"))
-{
-    qrlTitle->setCaption(QStringLiteral("객실상태현황"));
-    const struct
-    {
-        const char *title;
-        const char *field;
-        double width;
-        Qt::Alignment align;
-        const char *format;
-    } cols[] = {{"객실번호", "ROOM_NO", 60, Qt::AlignHCenter, ""},
-                {"객실유형", "ROOM_TYPE", 55, Qt::AlignHCenter, ""},
-                {"객실전망", "ROOM_VIEW", 55, Qt::AlignHCenter, ""},
-                {"객실상태", "ROOM_STAT", 55, Qt::AlignHCenter, ""},
-                {"청소상태", "CLEAN_STAT", 55, Qt::AlignHCenter, ""},
-                {"입실일자", "CHECKIN_DATE", 80, Qt::AlignHCenter, "9999-99-99"},
-                {"박수", "NIGHTS", 40, Qt::AlignRight, ""},
-                {"퇴실일자", "CHECKOUT_DATE", 80, Qt::AlignHCenter, "9999-99-99"},
-                {"투숙객명", "GUEST_NAME", 110, Qt::AlignLeft, ""},
-                {"입실예정일자", "NEXT_DATE", 85, Qt::AlignHCenter, "9999-99-99"},
-                {"예약번호", "NEXT_RSV_NO", 75, Qt::AlignHCenter, ""},
-                {"투숙객명", "NEXT_REMARKS", 150, Qt::AlignLeft, ""}};
-    double left = 0;
-    for (const auto &c : cols) {
-        AddColumn(QString::fromUtf8(c.title), QString::fromLatin1(c.field), left, c.width, c.align,
-                  QString::fromLatin1(c.format));
-        left += c.width;
-    }
-}

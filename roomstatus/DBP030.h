@@ -29,11 +29,3 @@ private:
     QList<TQRLabel *> m_dayHeads;
 };
 
-// "객실상태현황": the rooms of DBS050 one per line.
-class TfrmDBP050 : public TfrmDZP002
-{
-    Q_OBJECT
-
-public:
-    TfrmDBP050();
-};

@@ -24,138 +24,131 @@ bool statusComboReady(const TwCombo *combo)
 
 // ---- DBS050 ----
 
-TfrmDBS050::TfrmDBS050(QWidget *parent) : TStatusInquiry(parent)
-{
-    setObjectName(QStringLiteral("frmDBS050"));
-    setWindowTitle(QStringLiteral("객실상태현황"));
-    cboDong = addCriteriaCombo(QStringLiteral("동 별"), QStringLiteral("cboDong"), 100);
-    cboFloor = addCriteriaCombo(QStringLiteral("층 별"), QStringLiteral("cboFloor"), 60);
-    cboRoomType = addCriteriaCombo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"), 100);
-    cboRoomView = addCriteriaCombo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"), 90);
-    cboRoomStat = addCriteriaCombo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), 100);
-    cboCleanStat = addCriteriaCombo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), 80);
-    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), 90);
-    m_criteriaRow->addStretch();
-    hideSortCombos();
-    hideDates();
+namespace {
 
-    rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=65;align=center"),
-                             QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
-                             QStringLiteral("객실전망;field=ROOM_VIEW;width=60;align=center"),
-                             QStringLiteral("객실상태;field=ROOM_STAT;width=60;align=center"),
-                             QStringLiteral("청소상태;field=CLEAN_STAT;width=60;align=center"),
-                             QStringLiteral("입실일자;field=CHECKIN_DATE;width=85;align=center;format=9999-99-99"),
-                             QStringLiteral("박수;field=NIGHTS;width=40;align=right"),
-                             QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=85;align=center;format=9999-99-99"),
-                             QStringLiteral("투숙객명;field=GUEST_NAME;width=110"),
-                             QStringLiteral("입실예정일자;field=NEXT_DATE;width=90;align=center;format=9999-99-99"),
-                             QStringLiteral("예약번호;field=NEXT_RSV_NO;width=75;align=center"),
-                             QStringLiteral("투숙객명;field=NEXT_REMARKS;width=150"),
-                             QStringLiteral("전용구분;field=EXCLUSIVE_CODE;width=60;align=center")});
-    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col == 4 && !paint.selected && rgrGrid->cellValue(col, row) == QLatin1String("D"))
+using namespace col;
+
+const auto likePrefix = BindPrefix;
+
+// The rooms of the business place one by one: the stay or block of the business date,
+// the next block ahead.
+const InquiryPage kDBS050{
+    .name = QStringLiteral("frmDBS050"),
+    .caption = QStringLiteral("객실상태현황"),
+    .period = Period::None,
+    .sql = QStringLiteral(
+        "SELECT R.ROOM_NO, R.ROOM_TYPE, R.ROOM_VIEW, R.ROOM_STAT, R.CLEAN_STAT,\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKIN_DATE ELSE B.DATE_FROM END AS CHECKIN_DATE,\n"
+        "       CASE WHEN R.ROOM_STAT = 'E'\n"
+        "            THEN TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD')\n"
+        "            ELSE TO_DATE(B.DATE_TO, 'YYYYMMDD') - TO_DATE(B.DATE_FROM, 'YYYYMMDD')\n"
+        "                 + CASE WHEN B.BLOCK_STAT IN ('O', 'I') THEN 0 ELSE 1 END END AS NIGHTS,\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKOUT_DATE\n"
+        "            WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO\n"
+        "            ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CHECKOUT_DATE,\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' THEN S.GUEST_NAME ELSE B.GUEST_NAME END AS GUEST_NAME,\n"
+        "       N.DATE_FROM AS NEXT_DATE,\n"
+        "       CASE WHEN N.RSV_NO IS NOT NULL THEN CAST(CAST(SUBSTR(N.RSV_NO, 3, 8) AS NUMERIC) AS TEXT)\n"
+        "            ELSE N.BLOCK_STAT END AS NEXT_RSV_NO,\n"
+        "       N.REMARKS AS NEXT_REMARKS, R.EXCLUSIVE_CODE\n"
+        "  FROM DZ020MS R\n"
+        "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO AND B.TASK_DATE = :ATASK_DATE AND B.BLOCK_STAT <> 'A'\n"
+        "  LEFT JOIN LATERAL (SELECT D.CHECKIN_DATE, D.CHECKOUT_DATE, D.GUEST_NAME FROM DA010MS D\n"
+        "                      WHERE D.UPJANG_CODE = R.UPJANG_CODE AND D.ROOM_NO = R.ROOM_NO AND D.OUT_YN = 'N'\n"
+        "                      ORDER BY D.CHECKIN_DATE DESC LIMIT 1) S ON TRUE\n"
+        "  LEFT JOIN LATERAL (SELECT X.DATE_FROM, X.RSV_NO, X.BLOCK_STAT, X.REMARKS FROM DA100MS X\n"
+        "                      WHERE X.ROOM_NO = R.ROOM_NO AND X.DATE_FROM >= :ATASK_DATE AND X.BLOCK_STAT <> 'F'\n"
+        "                      ORDER BY X.TASK_DATE LIMIT 1) N ON TRUE\n"
+        " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+        "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
+        "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
+        "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
+        "   AND R.ROOM_VIEW LIKE :AROOM_VIEW\n"
+        "   AND R.CLEAN_STAT LIKE :ACLEAN_STAT\n"
+        "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
+        " ORDER BY R.ROOM_NO"),
+    .criteria =
+        {{.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"),
+          .bind = likePrefix,
+          .fill =
+              [](TwCombo &c) {
+                  FillDongCombo(CurUpjangCode, c, true, true);
+                  // one building: nothing to choose
+                  c.setEnabled(c.count() > 2);
+              },
+          .width = 100, .printCaption = QStringLiteral("동    별")},
+         {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"), .param = QStringLiteral("AFLOOR"),
+          .bind = likePrefix, .follows = QStringLiteral("cboDong"),
+          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); }, .width = 60,
+          .printCaption = QStringLiteral("층    별")},
+         {.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"), .param = QStringLiteral("AROOM_TYPE"),
+          .bind = likePrefix, .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); },
+          .width = 100},
+         {.caption = QStringLiteral("객실전망"), .name = QStringLiteral("cboRoomView"), .param = QStringLiteral("AROOM_VIEW"),
+          .bind = likePrefix, .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); },
+          .width = 90},
+         {.caption = QStringLiteral("객실상태"), .name = QStringLiteral("cboRoomStat"), .param = QStringLiteral("AROOM_STAT"),
+          .lineFor =
+              [](const QString &stat) {
+                  return stat == QLatin1String("Temp1") ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')")
+                                                        : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT");
+              },
+          .bind = likePrefix,
+          .fill =
+              [](TwCombo &c) {
+                  FillCodeCombo(QStringLiteral("DA003"), c, true, false);
+                  // the rooms in house and those taken early, together
+                  c.setEntries(c.items() << QStringLiteral("재실 + 선입실"), c.values() << QStringLiteral("Temp1"));
+                  c.setCurrentIndex(0);
+              },
+          .width = 100},
+         {.caption = QStringLiteral("청소상태"), .name = QStringLiteral("cboCleanStat"), .param = QStringLiteral("ACLEAN_STAT"),
+          .bind = likePrefix, .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("DA002"), c, true, false); },
+          .width = 80},
+         {.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
+          .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = likePrefix,
+          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); }, .width = 90,
+          .printed = false, .membershipOnly = true}},
+    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center},
+                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60, Center},
+                {QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT"), 60, Center},
+                {QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60, Center},
+                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85, Center, QStringLiteral("9999-99-99")},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40, Right},
+                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85, Center, QStringLiteral("9999-99-99")},
+                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110},
+                {QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90, Center, QStringLiteral("9999-99-99")},
+                {QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75, Center},
+                {QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150},
+                {QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60, Center, {}, MembershipOnly}},
+    .sortText = QStringLiteral("객실번호"),
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DBP050"), QStringLiteral("객실상태현황")}};
+
+} // namespace
+
+TfrmDBS050::TfrmDBS050(QWidget *parent) : TInquiryPage(kDBS050, parent)
+{
+    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    cboFloor = Control<TwCombo>(QStringLiteral("cboFloor"));
+    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
+    cboRoomView = Control<TwCombo>(QStringLiteral("cboRoomView"));
+    cboRoomStat = Control<TwCombo>(QStringLiteral("cboRoomStat"));
+    cboCleanStat = Control<TwCombo>(QStringLiteral("cboCleanStat"));
+    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    // dirty rooms in red
+    rgrGrid->OnDrawCell = [this, clean = ColumnOf(u"CLEAN_STAT")](int col, int row, CellPaint &paint) {
+        if (col == clean && !paint.selected && rgrGrid->cellValue(col, row) == QLatin1String("D"))
             paint.fontColor = clRed;
     };
-    connect(cboDong, &QComboBox::currentIndexChanged, this, [this] { RunAction([this] { cboDongChange(); }); });
-}
-
-void TfrmDBS050::FormCreate()
-{
-    TStatusInquiry::FormCreate();
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
-    FillCodeCombo(QStringLiteral("DA003"), *cboRoomStat, true, false);
-    QStringList items = cboRoomStat->items(), values = cboRoomStat->values();
-    items << QStringLiteral("재실 + 선입실");
-    values << QStringLiteral("Temp1");
-    cboRoomStat->setEntries(items, values);
-    cboRoomStat->setCurrentIndex(0);
-    FillCodeCombo(QStringLiteral("DA002"), *cboCleanStat, true, false);
-    FillCodeCombo(QStringLiteral("C0014"), *cboExclusiveCode, true, true);
-    cboExclusiveCode->setVisible(MembershipHotel);
-    m_criteria->findChild<QWidget *>(QStringLiteral("lblExclusiveCode"))->setVisible(MembershipHotel);
-    rgrGrid->column(12).setVisible(MembershipHotel);
-    {
-        const QSignalBlocker block(cboDong);
-        FillDongCombo(CurUpjangCode, *cboDong, true, true);
-    }
-    // one building: nothing to choose
-    cboDong->setEnabled(cboDong->count() > 2);
-    cboDongChange();
-}
-
-void TfrmDBS050::cboDongChange()
-{
-    FillFloorCombo(CurUpjangCode, cboDong->value(), *cboFloor);
 }
 
 void TfrmDBS050::bbtSearchClick()
 {
-    if (!isVisible())
-        return;
-    for (const TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView, cboRoomStat, cboCleanStat})
-        if (!statusComboReady(c))
-            return;
-    const bool inHouse = cboRoomStat->value() == QLatin1String("Temp1");
-    qryQuery.setSql(
-        QStringLiteral(
-            "SELECT R.ROOM_NO, R.ROOM_TYPE, R.ROOM_VIEW, R.ROOM_STAT, R.CLEAN_STAT,\n"
-            "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKIN_DATE ELSE B.DATE_FROM END AS CHECKIN_DATE,\n"
-            "       CASE WHEN R.ROOM_STAT = 'E'\n"
-            "            THEN TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD')\n"
-            "            ELSE TO_DATE(B.DATE_TO, 'YYYYMMDD') - TO_DATE(B.DATE_FROM, 'YYYYMMDD')\n"
-            "                 + CASE WHEN B.BLOCK_STAT IN ('O', 'I') THEN 0 ELSE 1 END END AS NIGHTS,\n"
-            "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKOUT_DATE\n"
-            "            WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO\n"
-            "            ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CHECKOUT_DATE,\n"
-            "       CASE WHEN R.ROOM_STAT = 'E' THEN S.GUEST_NAME ELSE B.GUEST_NAME END AS GUEST_NAME,\n"
-            "       N.DATE_FROM AS NEXT_DATE,\n"
-            "       CASE WHEN N.RSV_NO IS NOT NULL THEN CAST(CAST(SUBSTR(N.RSV_NO, 3, 8) AS NUMERIC) AS TEXT)\n"
-            "            ELSE N.BLOCK_STAT END AS NEXT_RSV_NO,\n"
-            "       N.REMARKS AS NEXT_REMARKS, R.EXCLUSIVE_CODE\n"
-            "  FROM DZ020MS R\n"
-            "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO AND B.TASK_DATE = :ATASK_DATE AND B.BLOCK_STAT <> 'A'\n"
-            "  LEFT JOIN LATERAL (SELECT D.CHECKIN_DATE, D.CHECKOUT_DATE, D.GUEST_NAME FROM DA010MS D\n"
-            "                      WHERE D.UPJANG_CODE = R.UPJANG_CODE AND D.ROOM_NO = R.ROOM_NO AND D.OUT_YN = 'N'\n"
-            "                      ORDER BY D.CHECKIN_DATE DESC LIMIT 1) S ON TRUE\n"
-            "  LEFT JOIN LATERAL (SELECT X.DATE_FROM, X.RSV_NO, X.BLOCK_STAT, X.REMARKS FROM DA100MS X\n"
-            "                      WHERE X.ROOM_NO = R.ROOM_NO AND X.DATE_FROM >= :ATASK_DATE AND X.BLOCK_STAT <> 'F'\n"
-            "                      ORDER BY X.TASK_DATE LIMIT 1) N ON TRUE\n"
-            " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-            "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
-            "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
-            "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
-            "   AND R.ROOM_VIEW LIKE :AROOM_VIEW\n"
-            "   AND R.CLEAN_STAT LIKE :ACLEAN_STAT\n"
-            "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n") +
-        (inHouse ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')\n") : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT\n")) +
-        QStringLiteral(" ORDER BY R.ROOM_NO"));
-    qryQuery.bind(u"ATASK_DATE", TaskDate)
-        .bind(u"AUPJANG_CODE", CurUpjangCode)
-        .bind(u"ADONG", cboDong->value() + u'%')
-        .bind(u"AFLOOR", cboFloor->value() + u'%')
-        .bind(u"AROOM_TYPE", cboRoomType->value() + u'%')
-        .bind(u"AROOM_VIEW", cboRoomView->value() + u'%')
-        .bind(u"ACLEAN_STAT", cboCleanStat->value() + u'%')
-        .bind(u"AEXCLUSIVE_CODE", cboExclusiveCode->value() + u'%');
-    if (!inHouse)
-        qryQuery.bind(u"AROOM_STAT", cboRoomStat->value() + u'%');
-    TStatusInquiry::bbtSearchClick();
-}
-
-void TfrmDBS050::bbtPrintClick()
-{
-    TStatusInquiry::bbtPrintClick();
-    TfrmDBP050 report;
-    printList(report,
-              QStringList{QStringLiteral("동    별 : ") + cboDong->currentText(),
-                          QStringLiteral("층    별 : ") + cboFloor->currentText(),
-                          QStringLiteral("객실유형 : ") + cboRoomType->currentText(),
-                          QStringLiteral("객실전망 : ") + cboRoomView->currentText(),
-                          QStringLiteral("객실상태 : ") + cboRoomStat->currentText(),
-                          QStringLiteral("청소상태 : ") + cboCleanStat->currentText()}
-                  .join(QStringLiteral(", ")),
-              QStringLiteral("조회기간 : ") + StatusDateWithDay(TaskDate), QStringLiteral("정렬순서 : 객실번호"));
+    // the combos fill when the screen is shown
+    if (isVisible())
+        TInquiryPage::bbtSearchClick();
 }
 
 // ---- DBS250 ----

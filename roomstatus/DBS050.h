@@ -2,9 +2,11 @@
 
 #include "StatusInquiry.h"
 
+#include "app/forms/InquiryPage.h"
+
 // "객실상태현황": the rooms of the business place one by one with their status, the stay
 // or block they hold and the next block ahead. Printed as DBP050.
-class TfrmDBS050 : public TStatusInquiry
+class TfrmDBS050 : public TInquiryPage
 {
     Q_OBJECT
 
@@ -20,10 +22,7 @@ public:
     TwCombo *cboExclusiveCode = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtPrintClick() override;
-    void cboDongChange();
 };
 
 // "당일 정비객실 총괄현황": the dirty rooms of every business place per building, by room

@@ -1,114 +1,20 @@
 #include "DFS020.h"
 
-#include "DFP020.h"
-
-#include "app/base/Helpers.h"
-#include "app/base/CommonFuncs.h"
 #include "app/base/LookupQuery.h"
-#include "app/base/Session.h"
 #include "common/CodeLookup.h"
-#include "platform/Colors.h"
-#include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+using namespace col;
 
 namespace {
 
-QLabel *criteriaLabel(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    parent->layout()->addWidget(l);
-    return l;
-}
-
-// A list without sort fields.
-void HideSortCombos(TfrmDZS010 &s)
-{
-    for (QWidget *w : {static_cast<QWidget *>(s.lblOrder), static_cast<QWidget *>(s.cboSort1),
-                       static_cast<QWidget *>(s.cboSort2)}) {
-        w->hide();
-        w->setEnabled(false);
-    }
-}
-
-// "yyyy-mm-dd[SUN]"
-QString dateWithDay(const QString &date)
-{
-    return FormatDate8(date) + u'[' + GetDayOfWeekText(date, true) + u']';
-}
-
-} // namespace
-
-// ---- DFS020 ----
-
-namespace {
-QString CallChargeSql(bool byArea, bool byRoom);
-} // namespace
-
-TfrmDFS020::TfrmDFS020(QWidget *parent) : TfrmDZS010(parent)
-{
-    setObjectName(QStringLiteral("frmDFS020"));
-    setWindowTitle(QStringLiteral("전화료 부과내역"));
-    auto *criteria = new QWidget;
-    new QHBoxLayout(criteria);
-    criteria->layout()->setContentsMargins(0, 0, 0, 0);
-    criteriaLabel(criteria, QStringLiteral("Call Type"));
-    cboCallType = new TwCombo(criteria);
-    cboCallType->setObjectName(QStringLiteral("cboCallType"));
-    cboCallType->setMinimumWidth(100);
-    criteria->layout()->addWidget(cboCallType);
-    criteriaLabel(criteria, QStringLiteral("지 역"));
-    cboAreaNo = new TwCombo(criteria);
-    cboAreaNo->setObjectName(QStringLiteral("cboAreaNo"));
-    cboAreaNo->setMinimumWidth(110);
-    criteria->layout()->addWidget(cboAreaNo);
-    criteriaLabel(criteria, QStringLiteral("객실번호"));
-    edtRoomNo = new TwEdit(criteria);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    edtRoomNo->setMaxLength(5);
-    edtRoomNo->setFixedWidth(60);
-    criteria->layout()->addWidget(edtRoomNo);
-    PlaceOnSearchPanel(criteria);
-
-    rgrGrid->setColumnSpecs({QStringLiteral("발생일자;field=STARTDATE;width=80;align=center;format=9999-99-99;footer=count;radio=991"),
-                             QStringLiteral("객실번호;field=CALLER;width=65;align=center;radio=993"),
-                             QStringLiteral("Call Type;field=CALLTYPE;hidden"),
-                             QStringLiteral("Call Type;field=DETAIL_NAME;width=70;align=center"),
-                             QStringLiteral("지역;field=AREANO;width=55;align=center;radio=994"),
-                             QStringLiteral("지역명;field=AREANAME;width=90"),
-                             QStringLiteral("수신번호;field=CALLNO;width=120"),
-                             QStringLiteral("시작시간;field=STARTTIME;width=70;align=center;format=99:99:99;radio=992"),
-                             QStringLiteral("통화시간;field=DURTIME;width=70;align=center"),
-                             QStringLiteral("도수(초);field=DOSU;width=60;align=right"),
-                             QStringLiteral("TRUNK;field=TRUNK;hidden"),
-                             QStringLiteral("발생금액;field=AMOUNT;width=90;type=num;format=,0;footerstyle=down"),
-                             QStringLiteral("객실;field=ROOM_NO;hidden")});
-    rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(CallChargeSql(false, false));
-}
-
-void TfrmDFS020::FormCreate()
-{
-    TfrmDZS010::FormCreate();
-    FillCodeCombo(QStringLiteral("DF001"), *cboCallType, true, false);
-    FillComboFromSql(*cboAreaNo, true,
-                     QStringLiteral("SELECT DISTINCT CODE, NAME FROM SMDRJIYUK WHERE SAUPJANGCD = '01' ORDER BY NAME, CODE"),
-                     {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
-    // the month of the start date, from its first day
-    const QString from = medDateFrom->value();
-    if (from.size() == 8)
-        medDateFrom->setValue(from.left(6) + QStringLiteral("01"));
-}
-
-namespace {
-
-// The rated calls of the workstation's business place's rooms, joined on place and
-// room; the area and room lines only when they filter.
-QString CallChargeSql(bool byArea, bool byRoom)
-{
-    QString sql = QStringLiteral(
+// The rated calls of the workstation's business place's rooms, joined on place and room.
+const InquiryPage kDFS020{
+    .name = QStringLiteral("frmDFS020"),
+    .caption = QStringLiteral("전화료 부과내역"),
+    .period = Period::MonthStart,
+    .periodTitle = QStringLiteral("영업일자"),
+    .sql = QStringLiteral(
         "SELECT  A.STARTDATE, SUBSTR(A.CALLER, 2, 5) AS CALLER, A.CALLTYPE, C.DETAIL_NAME, A.AREANO, A.AREANAME,"
         "        A.CALLNO, A.STARTTIME, A.DURTIME, A.DOSU, A.TRUNK, A.AMOUNT, SUBSTR(A.CALLER, 2, 5) AS ROOM_NO\n"
         "FROM    DF020MS A, DZ020MS B, ZX010MS C\n"
@@ -118,67 +24,54 @@ QString CallChargeSql(bool byArea, bool byRoom)
         "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
         "AND     C.HEAD = :ACALL_TYPE\n"
         "AND     A.CALLTYPE = C.DETAIL\n"
-        "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n");
-    if (byArea)
-        sql += QStringLiteral("AND     A.AREANO   LIKE :AAREANO\n");
-    if (byRoom)
-        sql += QStringLiteral("AND     A.CALLER   = :ACALLER\n");
-    return sql + QStringLiteral("ORDER BY STARTDATE, STARTTIME");
-}
+        "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n"
+        "ORDER BY STARTDATE, STARTTIME"),
+    .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
+    .criteria = {{.caption = QStringLiteral("Call Type"), .name = QStringLiteral("cboCallType"),
+                  .param = QStringLiteral("ACALL_TYPE_CODE"), .bind = BindPrefix,
+                  .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); }, .width = 100},
+                 {.caption = QStringLiteral("지 역"), .name = QStringLiteral("cboAreaNo"),
+                  .sql = QStringLiteral("AND     A.AREANO   LIKE :AAREANO"), .param = QStringLiteral("AAREANO"),
+                  .bind = BindPrefix,
+                  .fill = [](TwCombo &c) {
+                      FillComboFromSql(c, true,
+                                       QStringLiteral("SELECT DISTINCT CODE, NAME FROM SMDRJIYUK WHERE SAUPJANGCD = '01'"
+                                                      " ORDER BY NAME, CODE"),
+                                       {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
+                  }},
+                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"),
+                  .name = QStringLiteral("edtRoomNo"), .sql = QStringLiteral("AND     A.CALLER   = :ACALLER"),
+                  .param = QStringLiteral("ACALLER"), .bind = [](const QString &room) { return u'4' + room; },
+                  .width = 60, .maxLength = 5, .printed = false}},
+    .columns = {{QStringLiteral("발생일자"), QStringLiteral("STARTDATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {.title = QStringLiteral("객실번호"), .field = QStringLiteral("CALLER"), .width = 65, .align = Center,
+                 .flags = Print | Sort, .printTitle = QStringLiteral("송신번호"), .printWidth = 60},
+                {.title = QStringLiteral("Call Type"), .field = QStringLiteral("CALLTYPE"), .align = Center,
+                 .flags = Print | Hidden, .printWidth = 55},
+                {.title = QStringLiteral("Call Type"), .field = QStringLiteral("DETAIL_NAME"), .width = 70, .align = Center,
+                 .printTitle = QStringLiteral("Call Type 명"), .printWidth = 85},
+                {QStringLiteral("지역"), QStringLiteral("AREANO"), 55, Center, {}, Print | Sort},
+                {.title = QStringLiteral("지역명"), .field = QStringLiteral("AREANAME"), .width = 90, .printWidth = 100},
+                {.title = QStringLiteral("수신번호"), .field = QStringLiteral("CALLNO"), .width = 120, .printWidth = 130},
+                {QStringLiteral("시작시간"), QStringLiteral("STARTTIME"), 70, Center, QStringLiteral("99:99:99"), Print | Sort},
+                {.title = QStringLiteral("통화시간"), .field = QStringLiteral("DURTIME"), .width = 70, .align = Center,
+                 .printWidth = 65},
+                {.title = QStringLiteral("도수(초)"), .field = QStringLiteral("DOSU"), .width = 60, .align = Right,
+                 .printTitle = QStringLiteral("도수"), .printWidth = 50},
+                {.title = QStringLiteral("TRUNK"), .field = QStringLiteral("TRUNK"), .align = Center,
+                 .flags = Print | Hidden, .printTitle = QStringLiteral("Trunk"), .printWidth = 50},
+                {.title = QStringLiteral("발생금액"), .field = QStringLiteral("AMOUNT"), .width = 90, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("금액")},
+                {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
+    .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
 
-} // namespace
-
-void TfrmDFS020::bbtSearchClick()
-{
-    const QString area = cboAreaNo->value();
-    const QString room = edtRoomNo->text().trimmed();
-    qryQuery.setSql(CallChargeSql(!area.isEmpty(), !room.isEmpty()));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
-        .bind(u"ADATE_TO", medDateTo->value())
-        .bind(u"AUPJANG_CODE", CurUpjangCode)
-        .bind(u"ACALL_TYPE", QStringLiteral("DF001"))
-        .bind(u"ACALL_TYPE_CODE", cboCallType->value() + u'%');
-    if (!area.isEmpty())
-        qryQuery.bind(u"AAREANO", area + u'%');
-    if (!room.isEmpty())
-        qryQuery.bind(u"ACALLER", u'4' + room);
-    TfrmDZS010::bbtSearchClick();
-}
-
-void TfrmDFS020::bbtPrintClick()
-{
-    TfrmDZS010::bbtPrintClick();
-    TfrmDFP020 report;
-    report.periodLine = QStringLiteral("영업일자 : ") + dateWithDay(medDateFrom->value()) + QStringLiteral(" ~ ") +
-                        dateWithDay(medDateTo->value());
-    LastPrintFile = PrintReport(report, QStringLiteral("Call Type : ") + cboCallType->currentText() +
-                                            QStringLiteral("  지 역 : ") + cboAreaNo->currentText());
-}
-
-// ---- DFS030 ----
-
-TfrmDFS030::TfrmDFS030(QWidget *parent) : TfrmDZS010(parent)
-{
-    setObjectName(QStringLiteral("frmDFS030"));
-    setWindowTitle(QStringLiteral("전화료 부과내역집계"));
-    rgrGrid->setColumnSpecs({QStringLiteral("영업장;field=UPJANG_CODE;width=60;align=center"),
-                             QStringLiteral("영업장명;field=UPJANG_NAME;width=140"),
-                             QStringLiteral("Call Type;field=CALLTYPE;width=70;align=center"),
-                             QStringLiteral("Call Type명;field=DETAIL_NAME;width=100"),
-                             QStringLiteral("발생건수;field=CNT;width=80;type=int;format=,0"),
-                             QStringLiteral("발생금액;field=AMOUNT;width=110;type=num;format=,0")});
-    HideSortCombos(*this);
-    // the subtotal and total rows (no call type)
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
-        if (!paint.selected && row < rgrGrid->rowCount() && rgrGrid->cellValue(2, row).isEmpty())
-            paint.color = clYellow;
-    };
-}
-
-void TfrmDFS030::bbtSearchClick()
-{
-    // every business place, each call under the place its room belongs to
-    qryQuery.setSql(QStringLiteral(
+// Every business place, each call under the place its room belongs to; the subtotal
+// and total rows have no call type.
+const InquiryPage kDFS030{
+    .name = QStringLiteral("frmDFS030"),
+    .caption = QStringLiteral("전화료 부과내역집계"),
+    .sql = QStringLiteral(
         "SELECT  B.UPJANG_CODE,\n"
         "        CASE WHEN B.UPJANG_CODE IS NULL THEN '합계'\n"
         "             ELSE (SELECT UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_CODE = B.UPJANG_CODE) END AS UPJANG_NAME,\n"
@@ -191,29 +84,35 @@ void TfrmDFS030::bbtSearchClick()
         "AND     A.STARTDATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
         "GROUP BY ROLLUP (B.UPJANG_CODE, A.CALLTYPE)\n"
-        "ORDER BY B.UPJANG_CODE NULLS LAST, A.CALLTYPE NULLS LAST"));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
-    TfrmDZS010::bbtSearchClick();
-}
+        "ORDER BY B.UPJANG_CODE NULLS LAST, A.CALLTYPE NULLS LAST"),
+    .columns = {{QStringLiteral("영업장"), QStringLiteral("UPJANG_CODE"), 60, Center},
+                {QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 140},
+                {QStringLiteral("Call Type"), QStringLiteral("CALLTYPE"), 70, Center},
+                {QStringLiteral("Call Type명"), QStringLiteral("DETAIL_NAME"), 100},
+                {QStringLiteral("발생건수"), QStringLiteral("CNT"), 80, Right, QStringLiteral(",0")},
+                {QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 110, Right, QStringLiteral(",0")}},
+    .level = [](const InquiryRow &r) { return r[u"UPJANG_CODE"].isEmpty() ? 2 : r[u"CALLTYPE"].isEmpty() ? 1 : 0; }};
 
-// ---- DFS040 ----
+const InquiryPage kDFS040{
+    .name = QStringLiteral("frmDFS040"),
+    .sql = QStringLiteral("SELECT  TO_CHAR(I_DATE, 'YYYYMMDD') AS I_DATE, TO_CHAR(I_DATE, 'HH24MISS') AS I_TIME, DATA\n"
+                          "FROM    DF910MS\n"
+                          "WHERE   TASK_GUBUN = '4'\n"
+                          "AND     TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                          "ORDER BY I_DATE, SEQ"),
+    .columns = {{QStringLiteral("입력일자"), QStringLiteral("I_DATE"), 90, Center, QStringLiteral("9999-99-99")},
+                {QStringLiteral("입력시간"), QStringLiteral("I_TIME"), 80, Center, QStringLiteral("99:99:99")},
+                {QStringLiteral("내역"), QStringLiteral("DATA"), 600}}};
 
-TfrmDFS040::TfrmDFS040(QWidget *parent) : TfrmDZS010(parent)
+} // namespace
+
+TfrmDFS020::TfrmDFS020(QWidget *parent) : TInquiryPage(kDFS020, parent)
 {
-    setObjectName(QStringLiteral("frmDFS040"));
-    rgrGrid->setColumnSpecs({QStringLiteral("입력일자;field=I_DATE;width=90;align=center;format=9999-99-99"),
-                             QStringLiteral("입력시간;field=I_TIME;width=80;align=center;format=99:99:99"),
-                             QStringLiteral("내역;field=DATA;width=600")});
-    HideSortCombos(*this);
+    cboCallType = Control<TwCombo>(QStringLiteral("cboCallType"));
+    cboAreaNo = Control<TwCombo>(QStringLiteral("cboAreaNo"));
+    edtRoomNo = Control<TwEdit>(QStringLiteral("edtRoomNo"));
 }
 
-void TfrmDFS040::bbtSearchClick()
-{
-    qryQuery.setSql(QStringLiteral("SELECT  TO_CHAR(I_DATE, 'YYYYMMDD') AS I_DATE, TO_CHAR(I_DATE, 'HH24MISS') AS I_TIME, DATA\n"
-                                   "FROM    DF910MS\n"
-                                   "WHERE   TASK_GUBUN = '4'\n"
-                                   "AND     TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                                   "ORDER BY I_DATE, SEQ"));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
-    TfrmDZS010::bbtSearchClick();
-}
+TfrmDFS030::TfrmDFS030(QWidget *parent) : TInquiryPage(kDFS030, parent) {}
+
+TfrmDFS040::TfrmDFS040(QWidget *parent) : TInquiryPage(kDFS040, parent) {}

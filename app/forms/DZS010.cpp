@@ -159,7 +159,9 @@ void TfrmDZS010::fillSortCombos()
             continue;
         const int at = int(items.size());
         items << rgrGrid->column(c).title();
-        codes << fields.value(c);
+        // by the column's field; a column without one takes the field of its position
+        const QString field = rgrGrid->column(c).fieldName();
+        codes << (fields.contains(field) ? field : fields.value(c));
         // Choosing the first sort moves the second onto the same entry.
         if (mark == 991)
             first = second = at;
@@ -255,15 +257,17 @@ void TfrmDZS010::loadAndSum()
             rgrGrid->setFooterText(c, QStringLiteral("0"));
             RunningSums[c] = Decimal();
         }
-        // By position: column n sums field n. Amounts add exactly (0.5 + 0.5 is 1); only
-        // the footer shows the sum without decimals.
-        for (int r = 0; r < cdsQuery.recordCount(); ++r) {
-            for (int c : std::as_const(SumColumns)) {
-                if (c >= cdsQuery.fieldCount())
-                    continue;
-                RunningSums[c] += Decimal::fromString(cdsQuery.value(r, c));
-            }
+        // Column n sums the field it shows (a column without a field: field n). Amounts
+        // add exactly (0.5 + 0.5 is 1); only the footer shows the sum without decimals.
+        QList<int> fieldOf;
+        for (int c : std::as_const(SumColumns)) {
+            const int f = cdsQuery.fieldIndex(rgrGrid->column(c).fieldName());
+            fieldOf << (f >= 0 ? f : c < cdsQuery.fieldCount() ? c : -1);
         }
+        for (int r = 0; r < cdsQuery.recordCount(); ++r)
+            for (int i = 0; i < SumColumns.size() && CountsInSums(r); ++i)
+                if (fieldOf[i] >= 0)
+                    RunningSums[SumColumns[i]] += Decimal::fromString(cdsQuery.value(r, fieldOf[i]));
         for (int c : std::as_const(SumColumns))
             rgrGrid->setFooterText(c, RunningSums[c].toGrouped());
         if (!cdsQuery.isEmpty())

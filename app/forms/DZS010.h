@@ -17,7 +17,8 @@ class TwMaskEdit;
 //
 // A descendant puts its criteria on panSearch, sets its SELECT in qryQuery (ending with
 // an ORDER BY line when the sort combos are used) and its grid columns in the order of
-// the query's fields: a column whose footer style is wcsDown shows its sum, RadioColumns
+// the query's fields (a column naming its field binds by that name): a column whose
+// footer style is wcsDown shows its sum, RadioColumns
 // above 990 offer the column in the sort combos (991 the default first sort, 992 the
 // default second). It binds its parameters before calling the base search, and prints
 // after the base print guard (PrintReport).
@@ -58,6 +59,9 @@ protected:
     virtual void medDateFromChange(TwMaskEdit *sender);
     virtual void cboSort1ValueChange();
     virtual void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers);
+
+    // Whether a record adds to the footer sums (a total row does not).
+    virtual bool CountsInSums(int record) const { Q_UNUSED(record) return true; }
 
     bool IsPreview() const { return m_preview; }
     bool SortCombosUsed() const;

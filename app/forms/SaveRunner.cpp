@@ -32,21 +32,26 @@ QString SaveErrorText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
-bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
+SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
 {
+    const auto stop = [&o](SaveOutcome outcome) -> SaveResult {
+        if (!o.returnOutcome)
+            throw EAbort();
+        return outcome;
+    };
     if (!o.nightAuditDate.isEmpty() && IsNightAuditRunning(CurUpjangCode, o.nightAuditDate)) {
         ShowErrorDialog(NightAuditLockText);
-        throw EAbort();
+        return stop(SaveOutcome::Refused);
     }
     if (o.checks && !o.checks())
-        throw EAbort();
+        return stop(SaveOutcome::Refused);
     WriteAuthor author;
     switch (o.confirm) {
     case SaveOptions::Confirm::OperatorPassword:
         if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights)) {
             if (o.declined)
                 o.declined();
-            throw EAbort();
+            return stop(SaveOutcome::Declined);
         }
         author = OperatorAuthor();
         break;
@@ -54,7 +59,7 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
         if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) {
             if (o.declined)
                 o.declined();
-            throw EAbort();
+            return stop(SaveOutcome::Declined);
         }
         author = LoginAuthor();
         break;
@@ -65,7 +70,7 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
         break;
     }
     if (o.checksAfterConfirm && !o.checksAfterConfirm())
-        throw EAbort();
+        return stop(SaveOutcome::Refused);
     if (o.showStatus)
         o.showStatus({});
 
@@ -96,7 +101,7 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
         }
         switch (o.afterFailure) {
         case SaveOptions::AfterFailure::KeepScreen:
-            return false;
+            return SaveOutcome::Failed;
         case SaveOptions::AfterFailure::EndAction:
             throw EAbort();
         case SaveOptions::AfterFailure::PassOn:
@@ -104,10 +109,10 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
         case SaveOptions::AfterFailure::PassOnSilent:
             if (text.isEmpty())
                 throw;
-            return false;
+            return SaveOutcome::Failed;
         }
     }
     if (o.showStatus && !o.savedText.isEmpty())
         o.showStatus(o.savedText);
-    return true;
+    return SaveOutcome::Saved;
 }

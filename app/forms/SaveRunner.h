@@ -55,6 +55,10 @@ struct SaveOptions
     // Runs after the rollback, before the message (the screen's own bookkeeping).
     std::function<void()> onFailure;
 
+    // Refusals (lock, checks) and a declined confirmation return their outcome instead of
+    // ending the action silently.
+    bool returnOutcome = false;
+
     // Shown in the status bar after the commit; empty: nothing.
     QString savedText;
     std::function<void(const QString &)> showStatus;
@@ -65,9 +69,27 @@ struct SaveOptions
 WriteAuthor OperatorAuthor();
 WriteAuthor LoginAuthor();
 
+// How a save ended: committed; refused by a check (its message shown); declined by the
+// clerk at the confirmation; failed in the writes (rolled back, reported).
+enum class SaveOutcome { Saved, Refused, Declined, Failed };
+
+// The outcome of RunSave; true when saved, so callers asking only that keep working.
+class SaveResult
+{
+public:
+    SaveResult(SaveOutcome outcome) : m_outcome(outcome) {}
+    SaveOutcome outcome() const { return m_outcome; }
+    operator bool() const { return m_outcome == SaveOutcome::Saved; }
+    bool operator==(SaveOutcome o) const { return m_outcome == o; }
+
+private:
+    SaveOutcome m_outcome;
+};
+
 // Runs a save; `write` makes the procedure calls (with StoredProc::execChecked and the
-// author given). True when committed; see AfterFailure for the rest.
-bool RunSave(const SaveOptions &options, const std::function<void(const WriteAuthor &)> &write);
+// author given). Saved when committed; a refusal or a declined confirmation ends the
+// action silently unless returnOutcome asks for it; see AfterFailure for a failure.
+SaveResult RunSave(const SaveOptions &options, const std::function<void(const WriteAuthor &)> &write);
 
 // The text a failed save reports: the failure's own text, a lost session saying so
 // first; empty for a silent abort.

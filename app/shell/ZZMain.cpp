@@ -274,6 +274,11 @@ int TfrmZZMain::indexOfScreen(const QWidget *screen) const
     return -1;
 }
 
+QString ProgramNotReadyText(const QString &caption, const QString &programId)
+{
+    return QStringLiteral("%1(%2) 프로그램은 아직 준비되지 않았습니다.").arg(caption, programId);
+}
+
 bool TfrmZZMain::OpenProgram(const QString &caption, const QString &programId)
 {
     const int open = indexOfProgram(programId);
@@ -312,7 +317,9 @@ bool TfrmZZMain::OpenProgram(const QString &caption, const QString &programId)
         throw;
     }
     if (!form) {
-        dropSheet(); // a program the factory does not have opens nothing, silently
+        dropSheet();
+        // a menu entry never opens nothing in silence
+        ShowInfo(ProgramNotReadyText(text, programId));
         return false;
     }
     QAction *mirror = m_ui->mmuMenuWindow->addAction(text);

@@ -16,6 +16,9 @@ namespace Ui {
 class TfrmZZMain;
 }
 
+// What a menu entry whose program has no screen yet says, in one line.
+QString ProgramNotReadyText(const QString &caption, const QString &programId);
+
 // The suite-wide main window: the program menu built per employee from the menu and
 // rights tables, one tab per open program (at most the tab limit), the window menu that
 // mirrors the tabs, and the close protocol with the embedded screens.

@@ -4,14 +4,10 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/ZZD000.h"
 #include "app/shell/D0Main.h"
+#include "app/shell/Programs.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/ZZC010.h"
-#include "cashier/Cashier.h"
-#include "frontdesk/Frontdesk.h"
-#include "nightaudit/NightAudit.h"
-#include "telephone/Telephone.h"
 #include "platform/Errors.h"
-#include "roomstatus/RoomStatus.h"
 
 #include <QApplication>
 
@@ -19,15 +15,6 @@
 
 namespace {
 
-// The program factory: each subsystem library registers its screens here.
-void RegisterScreens(ScreenRegistry &registry)
-{
-    registerFrontdeskScreens(registry);
-    registerCashierScreens(registry);
-    registerNightAuditScreens(registry);
-    registerRoomStatusScreens(registry);
-    registerTelephoneScreens(registry);
-}
 
 // A second start asked for the running client: the dialog in front (settings, a box)
 // or else the main window comes to the user.
@@ -72,7 +59,7 @@ int main(int argc, char *argv[])
         return 1;
 
     ScreenRegistry registry;
-    RegisterScreens(registry);
+    RegisterAllScreens(registry);
     std::unique_ptr<TfrmD0Main> mainWindow;
     try {
         mainWindow = std::make_unique<TfrmD0Main>(registry);

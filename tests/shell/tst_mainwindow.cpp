@@ -8,6 +8,7 @@
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
 #include "app/shell/Launcher.h"
+#include "app/shell/Programs.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
@@ -335,15 +336,70 @@ private slots:
         QCOMPARE(st.mirrorCaptions(), (QStringList{"입실등록", "등록수정"}));
     }
 
+    // A menu entry whose program has no screen opens no tab and says so in one line.
     void programWithoutScreenOpensNothing()
     {
         ModalScript script;
         Station st;
         st.open();
+        script.answer("Ok");
         st.openPrograms({"DAI060"});
         QCOMPARE(st.mw->tabCount(), 0);
         QVERIFY(!st.mw->findChild<QTabWidget *>("pgcTabs")->isVisibleTo(st.mw.get()));
-        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(script.shown(), QStringList{ProgramNotReadyText(st.mw->FindProgramItem("DAI060")->text(), "DAI060")});
+        QVERIFY(!script.shown().first().contains(u'\r'));
+    }
+
+    // Every entry of the seeded menus either opens its program's screen or says it is not
+    // there yet; each screen the program registers can be created.
+    void everyMenuEntryOpensOrSaysSo()
+    {
+        ScreenRegistry real;
+        RegisterAllScreens(real);
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        for (const QString &id : real.programIds())
+            st.registry.add(id, [id] { return new TstScreen(id); });
+        st.open();
+        int opened = 0, told = 0, entries = 0;
+        for (QMenu *menu : st.mw->programMenus()) {
+            for (QAction *item : menu->actions()) {
+                const QString id = TfrmD0Main::ProgramIdOf(item);
+                if (item->isSeparator() || id.isEmpty())
+                    continue;
+                ++entries;
+                script.clear();
+                if (!real.contains(id))
+                    script.answer("Ok");
+                item->trigger();
+                if (real.contains(id)) {
+                    QVERIFY2(st.tabIds() == QStringList{id}, qPrintable(id));
+                    QVERIFY(script.shown().isEmpty());
+                    QVERIFY(st.mw->CloseTab(0));
+                    processDeletes();
+                    ++opened;
+                } else {
+                    QCOMPARE(st.mw->tabCount(), 0);
+                    QCOMPARE(script.shown(), QStringList{ProgramNotReadyText(item->text(), id)});
+                    ++told;
+                }
+            }
+        }
+        // the administrator's menus are the seeded menus whole
+        QCOMPARE(QString::number(entries),
+                 TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS M JOIN ZA040MS T ON T.PROJECT_ID = M.PROJECT_ID"
+                                   " AND T.MENU_ID = M.MENU_ID WHERE M.PROJECT_ID = 'TAVO_D' AND M.DISPLAY_SEQ > 0 AND T.DISPLAY_SEQ > 0",
+                                   st.ws.service));
+        QVERIFY(opened > 0);
+        qInfo("menu entries: %d open a screen, %d say they are not ready", opened, told);
+        // the registered screens themselves are made on the workstation's session
+        for (const QString &id : real.programIds()) {
+            std::unique_ptr<QWidget> screen(real.create(id));
+            QVERIFY2(screen, qPrintable(id));
+        }
+        processDeletes();
+        QVERIFY(script.shown().isEmpty() || told > 0);
     }
 
     void openRequestFromOutsideOnlyForMenuPrograms()

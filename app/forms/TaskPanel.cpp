@@ -1,4 +1,4 @@
-#include "nightaudit/TaskPanel.h"
+#include "TaskPanel.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,0 +1,522 @@
+#include "InquiryPage.h"
+
+#include "Jumps.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/Dispatch.h"
+#include "app/base/Helpers.h"
+#include "app/base/Session.h"
+#include "platform/Colors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QButtonGroup>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+bool shownOnGrid(const InquiryColumn &c)
+{
+    return !(c.flags & col::Hidden) && (!(c.flags & col::MembershipOnly) || MembershipHotel);
+}
+
+bool numericFormat(const QString &format)
+{
+    return format.startsWith(u',') || format.startsWith(u'#') || format.startsWith(u'%');
+}
+
+QString radioValue(const QWidget *box, const InquiryCriterion &c)
+{
+    const auto buttons = box->findChildren<QRadioButton *>();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return c.values.value(i, c.items.value(i));
+    return {};
+}
+
+} // namespace
+
+QString InquiryRow::operator[](QStringView field) const
+{
+    const int f = m_ds.fieldIndex(field);
+    return f >= 0 && m_record >= 0 && m_record < m_ds.recordCount() ? m_ds.value(m_record, f) : QString();
+}
+
+TColor InquiryLevelColor(int level)
+{
+    // The yellow the totals always had on the grid; a subtotal a lighter one.
+    if (level >= 2)
+        return clYellow;
+    if (level == 1)
+        return 0xB0FFFF;
+    return clWindow;
+}
+
+QString DateWithDay(const QString &date8)
+{
+    return FormatDate8(date8) + u'[' + GetDayOfWeekText(date8, true) + u']';
+}
+
+// ---- the printed list ----
+
+TListReport::TListReport(const InquiryPage &page, QObject *parent)
+    : TfrmDZP002(QStringLiteral("frm") + page.report.id, parent)
+{
+    qrlTitle->setCaption(page.report.caption.isEmpty() ? page.caption : page.report.caption);
+    if (page.report.orientation != QPageLayout::Landscape)
+        SetOrientation(page.report.orientation);
+    const QFont small = ReportFont(QStringLiteral("굴림"), 8);
+    const double line = QFontMetricsF(small).height();
+    bool grouped = false;
+    for (const InquiryColumn &c : page.columns)
+        grouped |= (c.flags & col::Print) && !c.group.isEmpty();
+    if (grouped) {
+        // two header lines: a group's title over its columns
+        qrbColumnHeader->setHeight(2 * line + 14);
+        qrsColumnHeader->setGeometry(0, 1, qrpReport->contentRect().width(), 2 * line + 11);
+    }
+
+    double left = 0;
+    QString group;
+    double groupLeft = 0;
+    const auto closeGroup = [&](double right) {
+        if (group.isEmpty())
+            return;
+        auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(groupLeft)), group);
+        head->setFont(small);
+        head->setAutoSize(false);
+        head->setAlignment(Qt::AlignHCenter);
+        head->setGeometry(groupLeft, 4, right - groupLeft, line);
+        auto *rule = new TQRShape(qrbColumnHeader, QStringLiteral("qrsGroup%1").arg(int(groupLeft)),
+                                  TQRShape::Shape::HorzLine);
+        rule->setGeometry(groupLeft + 4, line + 5, right - groupLeft - 8, 2);
+        rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
+    };
+    for (const InquiryColumn &c : page.columns) {
+        if (!(c.flags & col::Print) || ((c.flags & col::MembershipOnly) && !MembershipHotel))
+            continue;
+        const double width = c.printWidth > 0 ? c.printWidth : c.width;
+        if (c.group != group) {
+            closeGroup(left);
+            group = c.group;
+            groupLeft = left;
+        }
+        AddColumn(c.printTitle.isEmpty() ? c.title : c.printTitle, c.field, left, width, c.align, c.format);
+        if (grouped) {
+            auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
+            head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
+        }
+        if (c.flags & col::Sum) {
+            auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + c.field,
+                                    QStringLiteral("SUM(%1)").arg(c.field));
+            sum->setFont(qrlRecordCnt->font());
+            sum->setAutoSize(false);
+            sum->setGeometry(left + 2, 6, width - 4, qrlRecordCnt->geometry().height());
+            sum->setAlignment(Qt::AlignRight);
+            if (page.level)
+                sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+            Sums.insert(c.field, sum);
+            // "합 계 :" ends where the first sum begins, clear of the record count
+            if (Sums.size() == 1 && left >= 120) {
+                qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
+                qrlSumTitle->setFont(qrlRecordCnt->font());
+                qrlSumTitle->setAlignment(Qt::AlignRight);
+                qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
+            }
+        }
+        left += width;
+    }
+    closeGroup(left);
+    if (page.level)
+        qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
+            const int l = level(InquiryRow(cdsQuery, ctx.record));
+            return l > 0 ? ToQColor(InquiryLevelColor(l)) : QColor();
+        };
+}
+
+// ---- the screen ----
+
+TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent) : TfrmDZS010(parent), m_page(page)
+{
+    setObjectName(page.name);
+    if (!page.caption.isEmpty())
+        setWindowTitle(page.caption);
+    buildCriteria();
+    buildColumns();
+
+    const bool sorted = std::any_of(page.columns.begin(), page.columns.end(),
+                                    [](const InquiryColumn &c) { return c.flags & col::Sort; });
+    QList<QWidget *> hidden;
+    if (!sorted)
+        hidden << lblOrder << cboSort1 << cboSort2;
+    if (page.period == Period::OneDate || page.period == Period::None)
+        hidden << medDateTo << wlbDateTo;
+    if (page.period == Period::None)
+        hidden << lblTerm << medDateFrom << wlbDateFrom;
+    for (QWidget *w : hidden) {
+        w->hide();
+        if (w == cboSort1 || w == cboSort2)
+            w->setEnabled(false);
+    }
+    if (page.period == Period::OneDate || page.period == Period::None)
+        for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
+            if (l->text() == QLatin1String("~"))
+                l->hide();
+    if (page.report.id.isEmpty()) {
+        bbtPrint->hide();
+        bbtPreview->hide();
+    }
+
+    if (page.level)
+        rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+            if (paint.selected || !cdsQuery.active())
+                return;
+            if (const int l = m_page.level(InquiryRow(cdsQuery, row)); l > 0)
+                paint.color = InquiryLevelColor(l);
+        };
+    if (page.drill.kind != InquiryDrill::Kind::None) {
+        rgrGrid->OnDblClick = [this] { DrillDown(rgrGrid->row()); };
+        const auto escape = rgrGrid->OnKeyDown;
+        rgrGrid->OnKeyDown = [this, escape](int &key, Qt::KeyboardModifiers mods) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                key = 0;
+                DrillDown(rgrGrid->row());
+                return;
+            }
+            escape(key, mods);
+        };
+    }
+}
+
+void TInquiryPage::buildCriteria()
+{
+    if (m_page.criteria.isEmpty())
+        return;
+    m_criteria = new QWidget;
+    m_criteria->setObjectName(QStringLiteral("panCriteria"));
+    auto *row = new QHBoxLayout(m_criteria);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey) {
+            auto *l = new QLabel(c.caption, m_criteria);
+            l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
+            row->addWidget(l);
+        }
+        switch (c.kind) {
+        case InquiryCriterion::Kind::Combo: {
+            auto *combo = new TwCombo(m_criteria);
+            combo->setObjectName(c.name);
+            combo->setMinimumWidth(c.width);
+            combo->setMaxVisibleItems(15);
+            row->addWidget(combo);
+            break;
+        }
+        case InquiryCriterion::Kind::Edit: {
+            auto *edit = new TwEdit(m_criteria);
+            edit->setObjectName(c.name);
+            if (c.maxLength > 0)
+                edit->setMaxLength(c.maxLength);
+            edit->setTag(c.tag);
+            edit->setFixedWidth(c.width);
+            row->addWidget(edit);
+            break;
+        }
+        case InquiryCriterion::Kind::SearchKey: {
+            auto *key = new TwCombo(m_criteria);
+            key->setObjectName(c.name);
+            QStringList items;
+            for (const InquiryKey &k : c.keys)
+                items << k.caption;
+            key->setEntries(items, items);
+            key->setCurrentIndex(0);
+            row->addWidget(key);
+            auto *word = new TwEdit(m_criteria);
+            word->setObjectName(c.name + QStringLiteral("Word"));
+            word->setFixedWidth(c.width);
+            if (c.maxLength > 0)
+                word->setMaxLength(c.maxLength);
+            row->addWidget(word);
+            break;
+        }
+        case InquiryCriterion::Kind::Radio: {
+            auto *box = new QWidget(m_criteria);
+            box->setObjectName(c.name);
+            auto *line = new QHBoxLayout(box);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto *group = new QButtonGroup(box);
+            for (int i = 0; i < c.items.size(); ++i) {
+                auto *b = new QRadioButton(c.items[i], box);
+                b->setObjectName(c.name + QString::number(i));
+                b->setChecked(i == 0);
+                group->addButton(b, i);
+                line->addWidget(b);
+            }
+            row->addWidget(box);
+            break;
+        }
+        }
+        row->addSpacing(8);
+    }
+    row->addStretch(1);
+    PlaceOnSearchPanel(m_criteria);
+
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.follows.isEmpty())
+            continue;
+        auto *leader = findChild<TwCombo *>(c.follows);
+        auto *follower = findChild<TwCombo *>(c.name);
+        Q_ASSERT(leader && follower && c.fillFrom);
+        connect(leader, &QComboBox::currentIndexChanged, this, [this, leader, follower, fill = c.fillFrom] {
+            RunAction([&] { fill(*follower, leader->value()); });
+        });
+    }
+}
+
+void TInquiryPage::buildColumns()
+{
+    rgrGrid->clearColumns();
+    for (const InquiryColumn &c : m_page.columns) {
+        TRealGridColumn &g = rgrGrid->addColumn(c.title);
+        g.setFieldName(c.field).setWidth(c.width).setAlignment(c.align).setVisible(shownOnGrid(c));
+        if (numericFormat(c.format))
+            g.setDataType(FieldType::Numeric);
+        if (!c.format.isEmpty())
+            g.setDisplayFormat(c.format);
+        if (c.flags & col::Sum)
+            g.setFooterStyle(wcsDown);
+        if (!c.group.isEmpty())
+            g.setGroup(c.group);
+        if (c.flags & col::Sort)
+            g.setRadioColumns(m_page.sorts.value(0) == c.field   ? 991
+                              : m_page.sorts.value(1) == c.field ? 992
+                                                                 : 999);
+    }
+    rgrGrid->setFooterVisible(true);
+}
+
+void TInquiryPage::FormCreate()
+{
+    // the session's kind of hotel is known by now
+    for (int c = 0; c < m_page.columns.size(); ++c)
+        rgrGrid->column(c).setVisible(shownOnGrid(m_page.columns[c]));
+    for (const InquiryCriterion &c : m_page.criteria)
+        if (c.membershipOnly)
+            for (QWidget *w : {findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))})
+                if (w)
+                    w->setVisible(MembershipHotel);
+    qryQuery.setSql(statement());
+    TfrmDZS010::FormCreate();
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.kind == InquiryCriterion::Kind::Combo && c.fill)
+            c.fill(*findChild<TwCombo *>(c.name));
+        else if (c.kind == InquiryCriterion::Kind::Combo && c.fillFrom)
+            c.fillFrom(*findChild<TwCombo *>(c.name), findChild<TwCombo *>(c.follows)->value());
+    }
+    if (m_page.period == Period::MonthStart && TaskDate.size() == 8)
+        medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
+}
+
+int TInquiryPage::ColumnOf(QStringView field) const
+{
+    const int c = rgrGrid->columnOfField(field);
+    if (c < 0)
+        throw EAppError(QStringLiteral("%1: 화면에 %2 열이 없습니다.").arg(objectName(), field.toString()));
+    return c;
+}
+
+QString TInquiryPage::CriterionValue(const QString &name) const
+{
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.name != name)
+            continue;
+        switch (c.kind) {
+        case InquiryCriterion::Kind::Combo:
+            return findChild<TwCombo *>(name)->value();
+        case InquiryCriterion::Kind::Edit:
+            return findChild<TwEdit *>(name)->text().trimmed();
+        case InquiryCriterion::Kind::SearchKey:
+            return findChild<TwEdit *>(name + QStringLiteral("Word"))->text().trimmed();
+        case InquiryCriterion::Kind::Radio:
+            return radioValue(findChild<QWidget *>(name), c);
+        }
+    }
+    return {};
+}
+
+QString TInquiryPage::statement() const
+{
+    QStringList lines;
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.kind == InquiryCriterion::Kind::SearchKey) {
+            const auto *key = findChild<TwCombo *>(c.name);
+            const int k = key ? key->currentIndex() : -1;
+            if (k >= 0 && k < c.keys.size() && !CriterionValue(c.name).isEmpty())
+                lines << c.keys[k].sql;
+        } else if (c.lineFor) {
+            if (const QString line = c.lineFor(CriterionValue(c.name)); !line.isEmpty())
+                lines << line;
+        } else if (!c.sql.isEmpty() && !CriterionValue(c.name).isEmpty()) {
+            lines << c.sql;
+        }
+    }
+    QString sql = m_page.sql;
+    const QString marker = QStringLiteral("/*criteria*/");
+    const QString added = lines.join(u'\n');
+    if (sql.contains(marker))
+        return sql.replace(marker, added);
+    if (added.isEmpty())
+        return sql;
+    QStringList all = sql.split(u'\n');
+    const bool ordered = !all.isEmpty() && all.last().toUpper().contains(QLatin1String("ORDER BY"));
+    all.insert(ordered ? all.size() - 1 : all.size(), added);
+    return all.join(u'\n');
+}
+
+void TInquiryPage::bbtSearchClick()
+{
+    if (m_page.period == Period::OneDate)
+        medDateTo->setValue(medDateFrom->value());
+    qryQuery.setSql(statement());
+    const QStringList present = qryQuery.paramNames();
+    const auto bindIf = [&](const QString &name, const QString &value) {
+        if (present.contains(name))
+            qryQuery.bind(name, value);
+    };
+    bindIf(QStringLiteral("ADATE_FROM"), medDateFrom->value());
+    bindIf(QStringLiteral("ADATE_TO"), medDateTo->value());
+    bindIf(QStringLiteral("ATASK_DATE"), medDateFrom->value());
+    bindIf(QStringLiteral("AUPJANG_CODE"), CurUpjangCode);
+    for (const auto &[name, value] : m_page.params)
+        qryQuery.bind(name, value);
+    for (const InquiryCriterion &c : m_page.criteria) {
+        QString value = CriterionValue(c.name);
+        if (c.kind == InquiryCriterion::Kind::SearchKey) {
+            const int k = findChild<TwCombo *>(c.name)->currentIndex();
+            if (value.isEmpty() || k < 0 || k >= c.keys.size())
+                continue;
+            const QString bound = c.keys[k].bind ? c.keys[k].bind(value) : value;
+            // the word as the key reads it (a member number widened)
+            findChild<TwEdit *>(c.name + QStringLiteral("Word"))->setText(value);
+            bindIf(c.param.isEmpty() ? QStringLiteral("AWORD") : c.param, bound);
+            continue;
+        }
+        if (c.kind == InquiryCriterion::Kind::Combo) {
+            // a combo still without entries: nothing to search yet
+            const auto *combo = findChild<TwCombo *>(c.name);
+            if (combo->count() == 0 || combo->currentIndex() < 0)
+                throw EAbort();
+        }
+        if (c.param.isEmpty() || (!c.sql.isEmpty() && value.isEmpty()))
+            continue;
+        if (c.lineFor)
+            bindIf(c.param, c.bind ? c.bind(value) : value);
+        else
+            qryQuery.bind(c.param, c.bind ? c.bind(value) : value);
+    }
+    BindCriteria(qryQuery);
+    if (!m_fieldsChecked)
+        checkFields();
+    TfrmDZS010::bbtSearchClick();
+}
+
+void TInquiryPage::checkFields()
+{
+    const QStringList fields = QueryFieldNames(qryQuery);
+    for (const InquiryColumn &c : m_page.columns)
+        if (!fields.contains(c.field))
+            throw EAppError(QStringLiteral("%1: 조회문에 %2 필드가 없습니다.").arg(objectName(), c.field));
+    m_fieldsChecked = true;
+}
+
+QString TInquiryPage::PeriodLine() const
+{
+    QString line = m_page.periodTitle + QStringLiteral(" : ") + DateWithDay(medDateFrom->value());
+    if (m_page.period == Period::Range || m_page.period == Period::MonthStart)
+        line += QStringLiteral(" ~ ") + DateWithDay(medDateTo->value());
+    return line;
+}
+
+QString TInquiryPage::ConditionLine() const
+{
+    QStringList parts;
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (!c.printed)
+            continue;
+        QString text;
+        switch (c.kind) {
+        case InquiryCriterion::Kind::Combo:
+            text = findChild<TwCombo *>(c.name)->currentText();
+            break;
+        case InquiryCriterion::Kind::Edit:
+            text = CriterionValue(c.name);
+            break;
+        case InquiryCriterion::Kind::SearchKey:
+            if (CriterionValue(c.name).isEmpty())
+                continue;
+            parts << findChild<TwCombo *>(c.name)->currentText() + QStringLiteral(" : ") + CriterionValue(c.name);
+            continue;
+        case InquiryCriterion::Kind::Radio:
+            for (auto *b : findChild<QWidget *>(c.name)->findChildren<QRadioButton *>())
+                if (b->isChecked())
+                    text = b->text();
+            break;
+        }
+        parts << (c.printCaption.isEmpty() ? c.caption : c.printCaption) + QStringLiteral(" : ") + text;
+    }
+    return QStringLiteral("조회조건 : ") + parts.join(m_page.conditionSeparator);
+}
+
+QString TInquiryPage::SortLine() const
+{
+    if (!SortCombosUsed())
+        return QStringLiteral("정렬순서 : ") + m_page.sortText;
+    return QStringLiteral("정렬순서 : ") + cboSort1->currentText() + QStringLiteral(", ") + cboSort2->currentText();
+}
+
+std::unique_ptr<TfrmDZP002> TInquiryPage::CreateReport()
+{
+    return std::make_unique<TListReport>(m_page);
+}
+
+void TInquiryPage::bbtPrintClick()
+{
+    TfrmDZS010::bbtPrintClick();
+    const std::unique_ptr<TfrmDZP002> report = CreateReport();
+    report->qrlSearchDuration->setCaption(PeriodLine());
+    report->qrlCondition->setCaption(ConditionLine());
+    report->qrlSearchSort->setCaption(SortLine());
+    report->CopyQuery(qryQuery);
+    {
+        WaitCursor wait;
+        report->cdsQuery.open();
+    }
+    if (IsPreview()) {
+        report->Preview();
+        return;
+    }
+    WaitCursor wait;
+    LastPrintFile = report->Print();
+}
+
+bool TInquiryPage::CountsInSums(int record) const
+{
+    return !m_page.level || m_page.level(InquiryRow(cdsQuery, record)) == 0;
+}
+
+void TInquiryPage::DrillDown(int row)
+{
+    if (!cdsQuery.active() || row < 0 || row >= cdsQuery.recordCount())
+        return;
+    const InquiryRow values(cdsQuery, row);
+    if (m_page.drill.kind == InquiryDrill::Kind::ByOutYn) {
+        if (values[u"OUT_YN"] == QLatin1String("N"))
+            OpenDAI020With(values[u"ROOM_NO"]);
+        else
+            OpenDCI050With(values[u"RSV_NO"], values[u"MANAGE_NO"]);
+    } else if (m_page.drill.open) {
+        m_page.drill.open(*this, values);
+    }
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "DZP002.h"
+#include "DZS010.h"
+
+#include "platform/Colors.h"
+
+#include <QPageLayout>
+
+#include <functional>
+#include <memory>
+
+class TCustomRealGrid;
+class TInquiryPage;
+class TwCombo;
+class TwEdit;
+struct CellPaint;
+
+// The inquiry family: a screen is a declaration (InquiryPage) and TInquiryPage runs it
+// on the inquiry base. The declaration names its criteria with their SQL lines and
+// bindings, one column table that feeds the grid, the footers, the printed list and
+// the export (columns bind by field name), the sorts, the drill-down and its report.
+// A member overrides only what its screen adds.
+
+enum class Period {
+    Range,      // from ~ to, both the business date
+    MonthStart, // from the first of the business date's month to the business date
+    OneDate,    // one date; the end of the period follows it
+    None        // no dates on the panel; still validated and printed
+};
+
+namespace col {
+inline constexpr Qt::Alignment Left = Qt::AlignLeft;
+inline constexpr Qt::Alignment Center = Qt::AlignHCenter;
+inline constexpr Qt::Alignment Right = Qt::AlignRight;
+
+enum Flag : unsigned {
+    Print = 0x01,          // on the printed list
+    Sum = 0x02,            // summed in the grid's footer and the list's summary
+    Hidden = 0x04,         // not on the grid (printed when Print says so)
+    Sort = 0x08,           // offered in the sort combos
+    MembershipOnly = 0x10, // only in a membership hotel
+    NoPrint = 0x00,
+};
+} // namespace col
+
+struct InquiryColumn
+{
+    QString title;
+    QString field;
+    int width = 80;
+    Qt::Alignment align = col::Left;
+    QString format; // grid display format: ",0", "9999-99-99", "99:99:99"
+    unsigned flags = col::Print;
+    QString printTitle; // the printed list's title when it differs
+    int printWidth = 0; // the printed list's width (0: the grid's)
+    QString group;      // title over a run of columns (two-level header)
+};
+
+// The values of one result row by field name.
+class InquiryRow
+{
+public:
+    InquiryRow(const TClientDataSet &ds, int record) : m_ds(ds), m_record(record) {}
+    QString operator[](QStringView field) const;
+
+private:
+    const TClientDataSet &m_ds;
+    int m_record;
+};
+
+// One key of a search key + word criterion: the word's SQL line and how it is bound
+// (the bind may rewrite the word, which is written back to the edit).
+struct InquiryKey
+{
+    QString caption;
+    QString sql;
+    std::function<QString(QString &word)> bind;
+};
+
+struct InquiryCriterion
+{
+    enum class Kind {
+        Combo,     // entries from `fill`; "[전 체]" has the empty code
+        Edit,      // a typed text
+        SearchKey, // a key combo and a word edit; the chosen key's line and bind
+        Radio      // radio buttons: `items` shown, `values` bound
+    };
+    Kind kind = Kind::Combo;
+    QString caption; // the panel's label and the condition line's
+    QString name;    // the control's objectName (the word edit: name + "Word")
+    // SQL line added when the value is not empty; without it `param` is always bound.
+    QString sql;
+    QString param;
+    // The line chosen by the value (empty: none); `param` is bound where it takes it.
+    std::function<QString(const QString &value)> lineFor;
+    std::function<QString(const QString &value)> bind; // empty: the value as it is
+    std::function<void(TwCombo &)> fill;
+    // A combo refilled from another criterion's value when that one changes (floor by
+    // building): the other's name, and the filler taking its value.
+    QString follows;
+    std::function<void(TwCombo &, const QString &)> fillFrom;
+    QList<InquiryKey> keys; // SearchKey
+    QStringList items, values; // Radio
+    int width = 110;
+    int maxLength = 0;
+    int tag = 0;
+    bool printed = true; // named in the condition line
+    QString printCaption; // the condition line's caption when it differs
+    bool membershipOnly = false;
+};
+
+// Binding helpers.
+inline QString BindPrefix(const QString &v) { return v + u'%'; }
+
+struct InquiryDrill
+{
+    enum class Kind {
+        None,
+        ByOutYn, // "N": the registration edit of ROOM_NO; else the reversal of RSV_NO, MANAGE_NO
+        Custom
+    };
+    Kind kind = Kind::None;
+    std::function<void(TInquiryPage &, const InquiryRow &)> open;
+};
+
+struct InquiryReport
+{
+    QString id; // empty: no printed list
+    QString caption;
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
+};
+
+struct InquiryPage
+{
+    QString name; // the form's objectName ("frmDFS020")
+    QString caption;
+    Period period = Period::Range;
+    QString periodTitle = QStringLiteral("조회기간"); // the print header's first word
+    // The statement. The criteria's lines go where "/*criteria*/" stands, else before a
+    // final ORDER BY line, else at the end. :ADATE_FROM, :ADATE_TO, :ATASK_DATE and
+    // :AUPJANG_CODE are bound by the family where the statement has them.
+    QString sql;
+    QList<std::pair<QString, QString>> params; // fixed parameters
+    QList<InquiryCriterion> criteria;
+    QList<InquiryColumn> columns;
+    QStringList sorts; // fields of the default first and second sort
+    QString sortText;  // the print header's order when the screen has no sort combos
+    QString conditionSeparator = QStringLiteral("  ");
+    // 0 a row, 1 a subtotal, 2 the total: shaded alike on the grid and the printed list.
+    std::function<int(const InquiryRow &)> level;
+    InquiryDrill drill;
+    InquiryReport report;
+};
+
+// The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
+// keeps the window colour.
+TColor InquiryLevelColor(int level);
+
+// "yyyy-mm-dd[DAY]"
+QString DateWithDay(const QString &date8);
+
+// The list report of a declaration: its printed columns side by side (print widths),
+// the record count and, under every summed column, its sum ("합 계 :" before the first).
+class TListReport : public TfrmDZP002
+{
+    Q_OBJECT
+
+public:
+    explicit TListReport(const InquiryPage &page, QObject *parent = nullptr);
+
+    // The summary's expressions, by field.
+    QHash<QString, TQRExpr *> Sums;
+    TQRLabel *qrlSumTitle = nullptr;
+};
+
+class TInquiryPage : public TfrmDZS010
+{
+    Q_OBJECT
+
+public:
+    explicit TInquiryPage(const InquiryPage &page, QWidget *parent = nullptr);
+
+    const InquiryPage &Page() const { return m_page; }
+    // The grid column showing `field`; an unknown field is a programming error.
+    int ColumnOf(QStringView field) const;
+    // A criterion's control by its name (the word edit of a search key: name + "Word").
+    template <class W> W *Control(const QString &name) const { return findChild<W *>(name); }
+    // A criterion's value (a combo's code, an edit's text, a radio's value).
+    QString CriterionValue(const QString &name) const;
+
+    // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed.
+    QString PeriodLine() const;
+    QString ConditionLine() const;
+    QString SortLine() const;
+
+    // The file the last print wrote (a PDF printer).
+    QString LastPrintFile;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtPrintClick() override;
+    // Binds what a member's statement needs beyond the declaration; runs after the
+    // family's bindings.
+    virtual void BindCriteria(Query &query) { Q_UNUSED(query) }
+    // The report printed; the declaration's list unless a member has its own form.
+    virtual std::unique_ptr<TfrmDZP002> CreateReport();
+    virtual void DrillDown(int row);
+    bool CountsInSums(int record) const override;
+
+    QWidget *m_criteria = nullptr;
+
+private:
+    void buildCriteria();
+    void buildColumns();
+    QString statement() const;
+    void checkFields();
+
+    const InquiryPage &m_page;
+    bool m_fieldsChecked = false;
+};

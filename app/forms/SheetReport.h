@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ZZP020.h"
+
+// A sheet of figures on the landscape report: fixed cells, a line per record with its
+// title, then one cell per day of a month (fields D_01 .. D_31) and the closing columns;
+// over the days "m/d" above "(DAY)" for the month (a day the month lacks: "()"). Zeros
+// print blank.
+class TSheetReport : public TfrmZZP020
+{
+    Q_OBJECT
+
+public:
+    struct Extra
+    {
+        QString title;
+        QString field;
+        double width = 40;
+    };
+    // `month` is yyyymm; `titleField` the line's title.
+    TSheetReport(const QString &formName, const QString &title, const QString &month, const QString &titleField,
+                 const QList<Extra> &extras = {}, QObject *parent = nullptr);
+
+    // "hrl_NN" and "hrlD_NN" of the day columns, NN = 01 .. 31.
+    TQRLabel *DayHead(int day) const;
+    TQRLabel *WeekdayHead(int day) const;
+
+    TQRBand *qrbDayHeader = nullptr;
+    TQRBand *qrbSheetDetail = nullptr;
+};

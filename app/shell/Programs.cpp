@@ -1,0 +1,16 @@
+#include "Programs.h"
+
+#include "cashier/Cashier.h"
+#include "frontdesk/Frontdesk.h"
+#include "nightaudit/NightAudit.h"
+#include "roomstatus/RoomStatus.h"
+#include "telephone/Telephone.h"
+
+void RegisterAllScreens(ScreenRegistry &registry)
+{
+    registerFrontdeskScreens(registry);
+    registerCashierScreens(registry);
+    registerNightAuditScreens(registry);
+    registerRoomStatusScreens(registry);
+    registerTelephoneScreens(registry);
+}

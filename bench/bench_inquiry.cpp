@@ -1,0 +1,191 @@
+// The inquiry family at size: 100,000 rows searched through a declared screen (query,
+// grid fill by field name, footer sums) beside the same statement read through libpq into
+// plain memory (goal: at most twice its time); and a list of 10,000 rows printed to PDF
+// (time and the process's peak memory).
+#include "BenchSupport.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/InquiryPage.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace col;
+
+namespace {
+
+std::vector<double> g_family, g_raw, g_pdf;
+int g_rows = 0;
+long g_peakBeforeKb = 0, g_peakAfterKb = 0;
+QString g_service;
+
+const QString kDay = QStringLiteral("20300101");
+
+const InquiryPage kBench{
+    .name = QStringLiteral("frmBNS010"),
+    .caption = QStringLiteral("벤치 조회"),
+    .sql = QStringLiteral("SELECT BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS\n"
+                          "  FROM T_INQ\n"
+                          " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                          "/*criteria*/\n"
+                          " ORDER BY BIZ_DATE, ROOM_NO"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("코드"), .name = QStringLiteral("edtCode"),
+                  .sql = QStringLiteral("   AND CODE = :ACODE"), .param = QStringLiteral("ACODE")}},
+    .columns = {{QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90, Center, QStringLiteral("9999-99-99")},
+                {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center},
+                {QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120},
+                {QStringLiteral("금액"), QStringLiteral("AMT"), 100, Right, QStringLiteral(",0"), Print | Sum},
+                {QStringLiteral("코드"), QStringLiteral("CODE"), 60},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60, Right, QStringLiteral(",0"), Print | Sum}},
+    .report = {QStringLiteral("BNP010"), QStringLiteral("벤치 목록")}};
+
+class TBenchPage : public TInquiryPage
+{
+public:
+    TBenchPage() : TInquiryPage(kBench) {}
+    using TInquiryPage::bbtPrintClick;
+};
+
+// 100,000 stays over 100 days from kDay; the code "P" marks 10,000 of them.
+void fill(PGconn *admin)
+{
+    RawFixture(admin, QStringLiteral(
+        "INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+        " SELECT TO_CHAR(DATE '2030-01-01' + G / 1000, 'YYYYMMDD'), LPAD((G % 1000)::TEXT, 5, '0'),"
+        "        '고객' || G, (G % 977) * 1000 + 0.5, CASE WHEN G % 10 = 0 THEN 'P' ELSE 'A' END, 1 + G % 4"
+        "   FROM generate_series(0, 99999) G"));
+}
+
+long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void FamilySearch(benchmark::State &state)
+{
+    TBenchPage screen;
+    screen.resize(1280, 760);
+    screen.show();
+    QCoreApplication::processEvents();
+    screen.medDateFrom->setValue(kDay);
+    screen.medDateTo->setValue(QStringLiteral("20301231"));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeySearch->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_family.push_back(seconds);
+        g_rows = screen.rgrGrid->rowCount();
+    }
+}
+
+void RawSearch(benchmark::State &state)
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QByteArray sql = kBench.sql.toUtf8().replace(":ADATE_FROM", "$1").replace(":ADATE_TO", "$2").replace(
+        "/*criteria*/", "");
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const char *args[] = {"20300101", "20301231"};
+        PGresult *res = PQexecParams(conn, sql.constData(), 2, nullptr, args, nullptr, nullptr, 0);
+        std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
+        for (int r = 0; r < PQntuples(res); ++r)
+            for (int c = 0; c < PQnfields(res); ++c)
+                rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
+        PQclear(res);
+        benchmark::DoNotOptimize(rows);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_raw.push_back(seconds);
+    }
+    PQfinish(conn);
+}
+
+// The 10,000 stays of code "P" printed on the PDF printer.
+void ListToPdf(benchmark::State &state)
+{
+    TBenchPage screen;
+    screen.show();
+    QCoreApplication::processEvents();
+    screen.medDateFrom->setValue(kDay);
+    screen.medDateTo->setValue(QStringLiteral("20301231"));
+    screen.Control<TwEdit>(QStringLiteral("edtCode"))->setText(QStringLiteral("P"));
+    screen.popHotkeySearch->trigger();
+    g_peakBeforeKb = peakKb();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeyPrint->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_pdf.push_back(seconds);
+        QFile::remove(screen.LastPrintFile);
+    }
+    g_peakAfterKb = peakKb();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        TestSession session(QStringLiteral("1001"));
+        g_service = session.service();
+        LaserPrinterName = PdfPrinterName;
+        SetSystemPrinterSource([] { return QStringList(); });
+        SetModalHook([](QDialog &dialog) {
+            fprintf(stderr, "bench_inquiry: %s\n", qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        PGconn *admin = RawAdminSession(session.service());
+        fill(admin);
+        PQfinish(admin);
+
+        // the list first: the process's peak memory is then the list's own
+        benchmark::RegisterBenchmark("Inquiry/List10000RowsToPdf", ListToPdf)
+            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Inquiry/Family100000Rows", FamilySearch)
+            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Inquiry/Libpq100000Rows", RawSearch)
+            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        if (!g_family.empty() && !g_raw.empty())
+            printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms, ratio %.2f (goal at most 2)\n", g_rows,
+                   median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw));
+        if (!g_pdf.empty())
+            printf("Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"
+                   " %ld MB after\n",
+                   median(g_pdf) * 1e3, g_pdf.size(), g_peakBeforeKb / 1024, g_peakAfterKb / 1024);
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_inquiry: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}

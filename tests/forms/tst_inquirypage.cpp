@@ -1,0 +1,422 @@
+// The inquiry family against the real server: a declared screen of stays searched with
+// its criteria, summed and printed by field name, its total rows shaded alike on the
+// grid and on paper; and the code field binding.
+#include "ModalScript.h"
+#include "PdfText.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/forms/CodeField.h"
+#include "app/forms/InquiryPage.h"
+#include "app/forms/ReportJob.h"
+#include "app/forms/SheetReport.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace col;
+
+namespace {
+
+// The stays of T_INQ; the SELECT lists its fields in another order than the columns, and
+// a ROLLUP adds the total row ("합계" sorts after the rooms).
+const QString kSql = QStringLiteral(
+    "SELECT ROOM_NO, NIGHTS, CODE, GUEST_NAME, AMT, BIZ_DATE, LVL FROM (\n"
+    "  SELECT COALESCE(ROOM_NO, '합계') AS ROOM_NO, SUM(NIGHTS) AS NIGHTS, MAX(CODE) AS CODE,\n"
+    "         MAX(GUEST_NAME) AS GUEST_NAME, SUM(AMT) AS AMT, MAX(BIZ_DATE) AS BIZ_DATE,\n"
+    "         CASE WHEN GROUPING(ROOM_NO) = 1 THEN 2 ELSE 0 END AS LVL\n"
+    "    FROM T_INQ\n"
+    "   WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+    "/*criteria*/\n"
+    "   GROUP BY ROLLUP (ROOM_NO)) X\n"
+    "ORDER BY LVL, ROOM_NO");
+
+const QList<InquiryCriterion> kCriteria{
+    {.caption = QStringLiteral("코드"), .name = QStringLiteral("cboCode"), .sql = QStringLiteral("     AND CODE = :ACODE"),
+     .param = QStringLiteral("ACODE"),
+     .fill = [](TwCombo &c) {
+         c.setEntries({QStringLiteral("[전 체]"), QStringLiteral("A1"), QStringLiteral("0012")},
+                      {QString(), QStringLiteral("A1"), QStringLiteral("0012")});
+         c.setCurrentIndex(0);
+     }},
+    {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("고객명"), .name = QStringLiteral("edtGuest"),
+     .sql = QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), .param = QStringLiteral("AGUEST"), .bind = BindPrefix}};
+
+const QList<InquiryColumn> kColumns{
+    {QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90, Center, QStringLiteral("9999-99-99")},
+    {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
+    {QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120, Left, {}, Print | Sort},
+    {QStringLiteral("금액"), QStringLiteral("AMT"), 100, Right, QStringLiteral(",0"), Print | Sum},
+    {QStringLiteral("코드"), QStringLiteral("CODE"), 60, Left, {}, Hidden},
+    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60, Right, QStringLiteral(",0"), Print | Sum}};
+
+const InquiryPage kTSS020{.name = QStringLiteral("frmTSS020"),
+                          .caption = QStringLiteral("투숙 조회"),
+                          .sql = kSql,
+                          .criteria = kCriteria,
+                          .columns = kColumns,
+                          .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
+                          .level = [](const InquiryRow &r) { return r[u"LVL"].toInt(); },
+                          .report = {QStringLiteral("TSP020"), QStringLiteral("투숙 현황")}};
+
+// The same with a column whose field the statement lacks.
+const InquiryPage kTSS021{.name = QStringLiteral("frmTSS021"),
+                          .sql = kSql,
+                          .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")},
+                                      {QStringLiteral("없음"), QStringLiteral("NO_SUCH")}}};
+
+// One business date, without sort combos and printed without a period's end.
+const InquiryPage kTSS022{.name = QStringLiteral("frmTSS022"),
+                          .period = Period::OneDate,
+                          .sql = kSql,
+                          .columns = {{QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE")},
+                                      {QStringLiteral("객실"), QStringLiteral("ROOM_NO")}},
+                          .report = {QStringLiteral("TSP022"), QStringLiteral("하루")}};
+
+QStringList gridRows(TCustomRealGrid *g, const QList<int> &cols)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int c : cols)
+            cells << g->cellValue(c, r);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+QString withDay(const QString &d)
+{
+    return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2) + u'[' +
+           QDate::fromString(d, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("ddd")).toUpper() + u']';
+}
+
+} // namespace
+
+class TestInquiryPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    QString m_day;
+
+    QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_session->service()); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
+        QLocale::setDefault(QLocale::c());
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        LoginUserName = QStringLiteral("김관리");
+        LaserPrinterName = PdfPrinterName;
+        m_day = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        for (const QString &row : {QStringLiteral("'60103', '나고객', 1500, '0012', 2"),
+                                   QStringLiteral("'60101', '다고객', 2500, 'A1', 1"),
+                                   QStringLiteral("'60102', '가고객', -15, 'A1', 3")})
+            dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS) VALUES ('%1', %2)")
+                       .arg(m_day, row));
+    }
+    void cleanup() { m_session.reset(); }
+
+    // Criteria add their lines only when given; the grid, its sums and the sort combos
+    // take their fields by name, whatever the statement's order.
+    void criteriaAndColumnsByName_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("sums");
+        QTest::newRow("all") << 0 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3",
+                                                               "60103|나고객|1500|2", "합계|다고객|3985|6"}
+                             << QStringLiteral("3,985|6");
+        QTest::newRow("code") << 1 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3", "합계|다고객|2485|4"}
+                              << QStringLiteral("2,485|4");
+        QTest::newRow("code and name") << 1 << QStringLiteral("가") << QStringList{"60102|가고객|-15|3", "합계|가고객|-15|3"}
+                                       << QStringLiteral("-15|3");
+    }
+    void criteriaAndColumnsByName()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, guest);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, sums);
+        ModalScript script;
+        TInquiryPage s(kTSS020);
+        showActive(&s);
+        QCOMPARE(s.cboSort1->currentText() + u',' + s.cboSort2->currentText(), QStringLiteral("객실,고객명"));
+        s.Control<TwCombo>(QStringLiteral("cboCode"))->setCurrentIndex(code);
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtGuest")), guest);
+        press(&s, Qt::Key_F3);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(gridRows(s.rgrGrid, {1, 2, 3, 5}), rows);
+        // the footers sum the rows, not the ROLLUP's total
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"AMT")) + u'|' + s.rgrGrid->footerText(s.ColumnOf(u"NIGHTS")), sums);
+        QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"CODE")).visible());
+    }
+
+    // A column whose field the statement lacks is refused at the first search, never
+    // shown shifted.
+    void missingFieldRefused()
+    {
+        ModalScript script;
+        script.answer("bbtOk");
+        TInquiryPage s(kTSS021);
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{"frmTSS021: 조회문에 NO_SUCH 필드가 없습니다."});
+        QVERIFY(!s.cdsQuery.active());
+    }
+
+    // The total row is shaded on the grid and on paper; the print header carries the
+    // period with weekdays, the criteria and the order; the list prints by field name
+    // with the count and the sums.
+    void printedList()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS020);
+        showActive(&s);
+        s.Control<TwCombo>(QStringLiteral("cboCode"))->setCurrentIndex(1);
+        press(&s, Qt::Key_F3);
+        CellPaint paint;
+        s.rgrGrid->OnDrawRow(s.rgrGrid->rowCount() - 1, paint);
+        QCOMPARE(paint.color, InquiryLevelColor(2));
+        CellPaint plain;
+        s.rgrGrid->OnDrawRow(0, plain);
+        QCOMPARE(plain.color, clWindow);
+        shoot(s, QStringLiteral("TSS020"));
+
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part :
+             {QStringLiteral("투숙 현황"),
+              QStringLiteral("조회기간 : %1 ~ %1").arg(withDay(m_day)),
+              QStringLiteral("조회조건 : 코드 : A1 고객명 :"), QStringLiteral("정렬순서 : 객실, 고객명"),
+              QStringLiteral("영업일자 객실 고객명 금액 박수"), QStringLiteral("60101 다고객 2,500 1"),
+              QStringLiteral("건 수 : 3"), QStringLiteral("합 계 : 2,485 4"), QStringLiteral("TSP020")})
+            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+        // the hidden column does not print
+        QVERIFY(!text.contains(QStringLiteral("코드 박수")));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP020"));
+    }
+
+    // One date: the end of the period is hidden and follows the start; the header names
+    // the one date and no order.
+    void oneDate()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS022);
+        showActive(&s);
+        QVERIFY(!s.medDateTo->isVisible());
+        QVERIFY(!s.cboSort1->isVisible());
+        s.medDateTo->setValue(QStringLiteral("20000101"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.medDateTo->value(), m_day);
+        QCOMPARE(s.rgrGrid->rowCount(), 4);
+        QCOMPARE(s.PeriodLine(), QStringLiteral("조회기간 : ") + withDay(m_day));
+        QCOMPARE(s.SortLine(), QStringLiteral("정렬순서 : "));
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : "));
+    }
+
+    // A search key and its word: the chosen key's line, its bind rule, and the word
+    // written back as the key reads it (a room number widened).
+    void searchKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("rooms");
+        QTest::newRow("room widened") << 0 << "2" << "60102" << QStringList{"60102"};
+        QTest::newRow("name prefix") << 1 << "나" << "나" << QStringList{"60103"};
+        QTest::newRow("no word: no line") << 1 << QString() << QString() << QStringList{"60101", "60102", "60103"};
+    }
+    void searchKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, rooms);
+        const InquiryPage page{
+            .name = QStringLiteral("frmTSS024"),
+            .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                  "ORDER BY ROOM_NO"),
+            .criteria = {{.kind = InquiryCriterion::Kind::SearchKey, .name = QStringLiteral("cboKey"),
+                          .keys = {{QStringLiteral("객실번호"), QStringLiteral("AND ROOM_NO = :AWORD"),
+                                    [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
+                                   {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
+                                    [](QString &w) { return w + u'%'; }}}}},
+            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}}};
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        s.Control<TwCombo>(QStringLiteral("cboKey"))->setCurrentIndex(key);
+        typeInto(s.Control<TwEdit>(QStringLiteral("cboKeyWord")), word);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
+        QCOMPARE(s.Control<TwEdit>(QStringLiteral("cboKeyWord"))->text(), shown);
+        QCOMPARE(s.ConditionLine(), shown.isEmpty() ? QStringLiteral("조회조건 : ")
+                                                    : QStringLiteral("조회조건 : %1 : %2")
+                                                          .arg(key == 0 ? QStringLiteral("객실번호") : QStringLiteral("고객명"), shown));
+    }
+
+    // Columns built from the data (one per code, its value bound, never written into the
+    // statement) under one title, printed with a two-level header; two lists printed as
+    // one job on one PDF.
+    void columnsFromDataAndOneJob()
+    {
+        const QStringList codes = TestDb::rows(QStringLiteral("SELECT DISTINCT CODE FROM T_INQ ORDER BY 1"));
+        QCOMPARE(codes, (QStringList{"0012", "A1"}));
+        InquiryPage page{.name = QStringLiteral("frmTSS023"),
+                         .report = {QStringLiteral("TSP023"), QStringLiteral("코드별 금액"), QPageLayout::Portrait}};
+        page.columns << InquiryColumn{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center};
+        QString sums;
+        for (int i = 0; i < codes.size(); ++i) {
+            sums += QStringLiteral(", SUM(CASE WHEN CODE = :ACODE%1 THEN AMT END) AS C_%1").arg(i);
+            page.params << std::pair{QStringLiteral("ACODE%1").arg(i), codes[i]};
+            page.columns << InquiryColumn{.title = codes[i], .field = QStringLiteral("C_%1").arg(i), .width = 70,
+                                          .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
+                                          .group = QStringLiteral("코드별")};
+        }
+        page.sql = QStringLiteral("SELECT ROOM_NO") + sums +
+                   QStringLiteral(" FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                  "GROUP BY ROOM_NO\nORDER BY ROOM_NO");
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2}), (QStringList{"60101||2500", "60102||-15", "60103|1500|"}));
+        QCOMPARE(s.rgrGrid->column(1).group(), QStringLiteral("코드별"));
+        shoot(s, QStringLiteral("TSS023"));
+
+        TInquiryPage stays(kTSS020);
+        showActive(&stays);
+        press(&stays, Qt::Key_F3);
+        TListReport first(page), second(kTSS020);
+        for (auto [report, screen] : {std::pair{&first, &s}, std::pair{&second, &stays}}) {
+            report->CopyQuery(screen->qryQuery);
+            report->cdsQuery.open();
+        }
+        const QString file = PrintReportsAsOneJob({&first, &second}, false, &s);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(PdfText::pages(file), 2);
+        const QString one = PdfText::words(PdfText::text(file, 1)), two = PdfText::words(PdfText::text(file, 2));
+        for (const QString &part : {QStringLiteral("코드별 금액"), QStringLiteral("코드별"), QStringLiteral("객실 0012 A1"),
+                                    QStringLiteral("60103 1,500"), QStringLiteral("건 수 : 3 1,500 2,485")})
+            QVERIFY2(one.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + one));
+        QVERIFY2(two.contains(QStringLiteral("투숙 현황")), qPrintable(two));
+        PdfText::shootFirstPage(file, QStringLiteral("TSP023"));
+    }
+
+    // A sheet of figures: a line per record over the 31 day cells of the month, the day
+    // heads "m/d" over "(DAY)" ("()" past the month's end), zeros blank.
+    void daySheet()
+    {
+        TSheetReport sheet(QStringLiteral("frmTSP030"), QStringLiteral("DAILY ROOMS"), QStringLiteral("202611"),
+                           QStringLiteral("LINE_NAME"), {{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+        QString days;
+        for (int d = 1; d <= 31; ++d)
+            days += QStringLiteral(", CASE WHEN %1 %% 3 = 0 THEN 0 ELSE %1 * K END AS D_%2")
+                        .arg(d)
+                        .arg(d, 2, 10, QChar(u'0'))
+                        .replace(QStringLiteral("%%"), QStringLiteral("%"));
+        sheet.qryQuery.setSql(QStringLiteral("SELECT LINE_NAME") + days +
+                              QStringLiteral(", 0 AS D_TTL FROM (VALUES ('RMS ON THE BOOK', 1), ('OCCUPANCY %', 10))"
+                                             " AS L (LINE_NAME, K)"));
+        sheet.cdsQuery.open();
+        const QString file = sheet.Print();
+        const QString text = PdfText::words(PdfText::text(file));
+        QCOMPARE(sheet.DayHead(30)->caption(), QStringLiteral("11/30"));
+        QCOMPARE(sheet.DayHead(31)->caption(), QString());
+        QCOMPARE(sheet.WeekdayHead(1)->caption(), QStringLiteral("(SUN)"));
+        QCOMPARE(sheet.WeekdayHead(31)->caption(), QStringLiteral("()"));
+        for (const QString &part : {QStringLiteral("DAILY ROOMS"), QStringLiteral("11/1 11/2 11/3"),
+                                    QStringLiteral("(SUN) (MON) (TUE)"), QStringLiteral("(MON) ()"),
+                                    // days 3, 6, ... are zero: blank; the zero total too
+                                    QStringLiteral("RMS ON THE BOOK 1 2 4 5 7"), QStringLiteral("28 29 31 OCCUPANCY %"),
+                                    QStringLiteral("OCCUPANCY % 10 20 40 50")})
+            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+        PdfText::shootFirstPage(file, QStringLiteral("TSP030"));
+    }
+
+    // The code field: F1 and the button run the picker, leaving the edit shows the name,
+    // the check refuses with the two standard texts and gives the field the focus.
+    void codeField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("known") << "DX" << true << "디럭스" << QString();
+        QTest::newRow("unknown") << "ZZ" << false << QString() << "객실유형이(가) 잘못 입력되었습니다.";
+        QTest::newRow("empty required") << QString() << true << QString() << "객실유형을(를) 입력하여 주십시요.";
+        QTest::newRow("empty optional") << QString() << false << QString() << QString();
+    }
+    void codeField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, required);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        const QMap<QString, QString> names{{"DX", "디럭스"}, {"ST", "스탠다드"}};
+        int picks = 0;
+        const CodeSource source{[&](const QString &c, bool) { return names.value(c); },
+                                [&](QString &c, QString &n, bool) {
+                                    ++picks;
+                                    c = QStringLiteral("ST");
+                                    n = names.value(c);
+                                    return true;
+                                }};
+        QWidget form;
+        auto *row = new QHBoxLayout(&form);
+        auto *edit = new TwEdit(&form);
+        edit->setObjectName(QStringLiteral("edtRoomType"));
+        auto *button = new QToolButton(&form);
+        auto *label = new QLabel(&form);
+        auto *other = new TwEdit(&form);
+        for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(label),
+                           static_cast<QWidget *>(other)})
+            row->addWidget(w);
+        CodeField field(edit, button, label, source, {QStringLiteral("객실유형"), false, required});
+        InstallFieldKeys(&form);
+        showActive(&form);
+        ModalScript script;
+
+        typeInto(edit, typed);
+        other->setFocus();
+        QCOMPARE(field.name(), name);
+        if (!refusal.isEmpty())
+            script.answer("bbtOk");
+        const bool passed = RunAction([&] { field.Check(); });
+        QCOMPARE(passed, refusal.isEmpty());
+        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty())
+            QCOMPARE(form.focusWidget(), edit);
+
+        // F1 on the edit, and the button, pick
+        edit->setFocus();
+        press(edit, Qt::Key_F1);
+        QCOMPARE(picks, 1);
+        QCOMPARE(field.code() + u'|' + field.name(), QStringLiteral("ST|스탠다드"));
+        button->click();
+        QCOMPARE(picks, 2);
+    }
+};
+
+QTEST_MAIN(TestInquiryPage)
+#include "tst_inquirypage.moc"
