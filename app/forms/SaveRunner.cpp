@@ -2,6 +2,7 @@
 
 #include "DZI000.h"
 #include "DZP040.h"
+#include "app/base/Dispatch.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -23,16 +24,29 @@ QString SaveErrorText(const std::exception &e)
 {
     if (dynamic_cast<const EAbort *>(&e))
         return {};
-    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outcomeUnknown())
-        return db->message(); // not "could not save": it may have been saved
-    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->connectionLost())
-        return QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r") + db->message();
+    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outage())
+        return OutageText(db->outcomeUnknown() ? OutageStage::OutcomeUnknown : OutageStage::NothingSaved);
     if (auto *app = dynamic_cast<const EAppError *>(&e))
         return app->message();
     return QString::fromUtf8(e.what());
 }
 
-bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
+QString SaveFailureMessage(const std::exception &e, const QString &lead)
+{
+    const QString text = SaveErrorText(e);
+    if (text.isEmpty())
+        return {};
+    // An outage is its own whole message; "could not save" would be wrong after an
+    // unanswered commit.
+    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outage())
+        return text;
+    return lead + text;
+}
+
+namespace {
+
+// The steps before the writes: the lock test, the checks and the confirmation.
+WriteAuthor confirmSave(const SaveOptions &o)
 {
     if (!o.nightAuditDate.isEmpty() && IsNightAuditRunning(CurUpjangCode, o.nightAuditDate)) {
         ShowErrorDialog(NightAuditLockText);
@@ -66,13 +80,58 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
     }
     if (o.checksAfterConfirm && !o.checksAfterConfirm())
         throw EAbort();
+    return author;
+}
+
+// A failed save (called inside the handler of its failure): the screen's bookkeeping,
+// the one message, then what the options say.
+bool saveFailed(const SaveOptions &o, const std::exception &e)
+{
+    if (o.onFailure)
+        o.onFailure();
+    const QString text = SaveErrorText(e);
+    if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
+        if (o.report == SaveOptions::Report::GridEditor)
+            ShowError(SaveFailureMessage(e, QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
+        else
+            ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
+    }
+    switch (o.afterFailure) {
+    case SaveOptions::AfterFailure::KeepScreen:
+        return false;
+    case SaveOptions::AfterFailure::EndAction:
+        throw EAbort();
+    case SaveOptions::AfterFailure::PassOn:
+        throw;
+    case SaveOptions::AfterFailure::PassOnSilent:
+        if (text.isEmpty())
+            throw;
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
+{
+    WriteAuthor author;
+    try {
+        author = confirmSave(o);
+    } catch (const EDatabaseError &e) {
+        // The server went away before anything was written: told as a save, once.
+        if (!e.outage())
+            throw;
+        return saveFailed(o, e);
+    }
     if (o.showStatus)
         o.showStatus({});
 
     WaitCursor wait;
     try {
-        if (!ConnectDB())
-            throw EAbort(); // the connection failure has been shown
+        // Reopened here, not through ConnectDB: an unreachable server is reported below,
+        // once, as a save that stored nothing.
+        frmZZD000->dbsDB.open();
         Transaction tx(frmZZD000->dbsDB, o.owner);
         try {
             write(author);
@@ -82,30 +141,7 @@ bool RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)
             throw;
         }
     } catch (const std::exception &e) {
-        if (o.onFailure)
-            o.onFailure();
-        const QString text = SaveErrorText(e);
-        const auto *db = dynamic_cast<const EDatabaseError *>(&e);
-        if (db && db->outcomeUnknown() && o.report == SaveOptions::Report::GridEditor) {
-            ShowError(text); // not "could not save": it may have been saved
-        } else if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
-            if (o.report == SaveOptions::Report::GridEditor)
-                ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text);
-            else
-                ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
-        }
-        switch (o.afterFailure) {
-        case SaveOptions::AfterFailure::KeepScreen:
-            return false;
-        case SaveOptions::AfterFailure::EndAction:
-            throw EAbort();
-        case SaveOptions::AfterFailure::PassOn:
-            throw;
-        case SaveOptions::AfterFailure::PassOnSilent:
-            if (text.isEmpty())
-                throw;
-            return false;
-        }
+        return saveFailed(o, e);
     }
     if (o.showStatus && !o.savedText.isEmpty())
         o.showStatus(o.savedText);
