@@ -95,7 +95,8 @@ TfrmDCH011::TfrmDCH011(QWidget *owner) : TfrmZZH000(owner)
     pan_Agree_Ok->setGeometry(60, 60, 260, 50);
     pan_Agree_Ok->hide();
 
-    bbtClose->hide();
+    // The guest may want no receipt: the popup closes with its button, Esc and F12, and
+    // nothing is issued.
     bbtOK->setDefault(false);
     bbtOK->setAutoDefault(false);
     connect(bbtIndividual, &QToolButton::clicked, this, [this] { runHandler([this] { bbtIndividualClick(); }); });

@@ -112,6 +112,14 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     wlbGuestName->setFixedWidth(160);
     row->addWidget(wlbGuestName);
     row->addStretch(1);
+    lblDone = new QLabel(QStringLiteral("자료를 저장했습니다."), criteria);
+    lblDone->setObjectName(QStringLiteral("lblDone"));
+    lblDone->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    QSizePolicy keep = lblDone->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblDone->setSizePolicy(keep);
+    lblDone->hide();
+    row->addWidget(lblDone);
     PlaceOnSearchPanel(criteria);
 
     // the party grid; only the tick column is edited
@@ -423,6 +431,7 @@ void TfrmDCI010::sbtSearchRoomNoClick()
 void TfrmDCI010::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
+    lblDone->hide();
     if (frmDZM000)
         frmDZM000->ClearPreCardCheck();
     const QString roomNo = ZeroPad5(edtRoomNo->text().trimmed());
@@ -669,8 +678,10 @@ void TfrmDCI010::bbtSaveClick()
                                   rgrGrid->cellValue(ColManageNo, r), 3, QString());
     }
     bbtCancelClick();
-    if (saved)
+    if (saved) {
         ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
+        lblDone->show(); // until the next search
+    }
 }
 
 void TfrmDCI010::SaveChanges()

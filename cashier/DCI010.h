@@ -54,6 +54,8 @@ public:
     TwEdit *edtRoomNo = nullptr;
     QToolButton *sbtSearchRoomNo = nullptr;
     TwLabel *wlbGuestName = nullptr;
+    // The completion of a check-out, where the clerk types the next room.
+    QLabel *lblDone = nullptr;
     // work area
     QPlainTextEdit *mmoRsvRemark = nullptr;
     QPlainTextEdit *mmoRoomRemark = nullptr;

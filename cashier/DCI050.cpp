@@ -328,6 +328,7 @@ void TfrmDCI050::FormCreate()
     TfrmDZI010::FormCreate();
     frmDZH030 = new TfrmDZH030(this);
     frmDZH030->embedInto(panEtcInfo);
+    panEtcInfo->setFixedWidth(std::max(panEtcInfo->width(), frmDZH030->minimumSizeHint().width()));
 }
 
 void TfrmDCI050::FormClose()
@@ -339,6 +340,7 @@ void TfrmDCI050::FormClose()
 void TfrmDCI050::showEvent(QShowEvent *e)
 {
     TfrmDZI010::showEvent(e);
+    focusWord();
     if (JumpDCI050Param1.isEmpty() || JumpDCI050Param2.isEmpty())
         return;
     const QString rsvNo = JumpDCI050Param1, manageNo = JumpDCI050Param2;
@@ -485,7 +487,14 @@ void TfrmDCI050::bbtSaveClick()
     SaveOptions save;
     save.owner = this;
     save.nightAuditDate = GetTaskDate();
-    save.checks = [&] { return InputWorkReason(QStringLiteral("퇴실환원 사유를 입력하여 주십시요."), reason); };
+    // The reason outlives a refused password (a clerk without the right calls his
+    // supervisor): the next try offers it again.
+    save.checks = [&] {
+        if (!InputWorkReason(QStringLiteral("퇴실환원 사유를 입력하여 주십시요."), reason, m_reason))
+            return false;
+        m_reason = reason;
+        return true;
+    };
     save.passwordProgram = programId();
     save.checkRights = true;
     save.checksAfterConfirm = [this] {
@@ -518,12 +527,21 @@ void TfrmDCI050::bbtCancelClick()
 {
     TfrmDZI010::bbtCancelClick();
     ClearStay();
+    focusWord();
+}
+
+void TfrmDCI050::focusWord()
+{
+    // The clerk's first keystroke is the room number, not a change of the search key.
+    if (isVisible() && isSearchMode())
+        (dateKey() ? static_cast<QWidget *>(medTaskDate) : edtSRoomNo)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDCI050::ClearStay()
 {
     m_rsvNo.clear();
     m_manageNo.clear();
+    m_reason.clear();
     edtSRoomNo->clear();
     medTaskDate->clear();
     wlbGuestName->clear();

@@ -73,6 +73,7 @@ protected:
 private:
     void buildRecord();
     void ClearStay();
+    void focusWord();
     void ShowDoneNotice();
     void TimerTimer();
     void bbtReceiptClick();
@@ -85,6 +86,7 @@ private:
     QString recordValue(const QString &hint) const;
 
     QString m_rsvNo, m_manageNo;
+    QString m_reason; // typed for this stay, kept until it is reversed or left
     int m_ticks = 0;
     std::unique_ptr<Folio::RowColours> m_colours;
 };

@@ -506,7 +506,7 @@ void TfrmDZP010::deletePayment()
             ShowErrorDialog(text + QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
                                                   "발생되었습니다.\r\r전산실로 문의하십시요."));
         } else if (!text.isEmpty()) {
-            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
+            ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
         }
         return;
     }

@@ -309,6 +309,10 @@ void TfrmDAI010::buildButtons()
     lblCheckInInfo->setFont(big);
     lblCheckInInfo->setStyleSheet(QStringLiteral("color: red;"));
     lblCheckInInfo->setMinimumWidth(420);
+    // The notice blinks: its place stays reserved, so the buttons never move under the hand.
+    QSizePolicy keep = lblCheckInInfo->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblCheckInInfo->setSizePolicy(keep);
     lblCheckInInfo->hide();
 
     auto make = [this](const QString &name, const QString &caption) {
@@ -864,6 +868,17 @@ bool TfrmDAI010::lockedReservation() const
 
 void TfrmDAI010::applyGates()
 {
+    // A gate locks the stay panel under the focus: the screen keeps the focus, so its hot
+    // keys (Ctrl+F2 on a reservation of a later day) answer the clerk's next key.
+    auto keepFocus = qScopeGuard([this] {
+        const QWidget *f = window()->focusWidget();
+        if (f && isAncestorOf(f) && f->isEnabled())
+            return;
+        if (QWidget *first = FormKit::firstTabStopIn(this, panMain))
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            panMain->setFocus(Qt::OtherFocusReason);
+    });
     const QString status = m_ui->wlbStatusCode->text();
     const QString reserved = RsvInfo.CHECKIN_DATE;
     if (status == QLatin1String("C"))
@@ -1516,7 +1531,7 @@ bool TfrmDAI010::CheckMomOver(const QString &stayKind, const QString &acceptNo, 
         throw;
     } catch (const std::exception &e) {
         // a failed check never passes the stay silently
-        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e));
+        ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
         return false;
     }
     if (rsvYn == QLatin1String("N")) {

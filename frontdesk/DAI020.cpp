@@ -677,6 +677,8 @@ void TfrmDAI020::FormCreate()
     frmDZH030 = new TfrmDZH030(this);
     frmDZH030->embedInto(panEtcInfo);
     frmDZH030->show();
+    // the panel's captions and values side by side, none cut or over another
+    panEtcInfo->setFixedWidth(std::max(panEtcInfo->width(), frmDZH030->minimumSizeHint().width()));
     // amounts, the check-in date and the car number are shown, never typed
     for (QWidget *w : std::initializer_list<QWidget *>{nedTodayRate, nedTotalRate, nedRemodel, edtCarNo,
                                                        medCheckInDate})

@@ -520,7 +520,8 @@ void TfrmDEI010::bbtSaveClick()
     ShowInfoDialog(QStringLiteral("객실료 발생작업이 완료되었습니다."));
     TfrmDZI020::bbtCancelClick();
     SetButtonStates();
-    close();
+    // The close button's way: embedded in a tab, the main window frees the tab with it.
+    bbtCloseClick();
 }
 
 void TfrmDEI010::bbtCancelClick()

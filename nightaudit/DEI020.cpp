@@ -344,5 +344,6 @@ void TfrmDEI020::bbtSaveClick()
     if (!saved)
         return;
     ShowInfoDialog(QStringLiteral("일마감작업이 완료되었습니다."));
-    close();
+    // The close button's way: embedded in a tab, the main window frees the tab with it.
+    bbtCloseClick();
 }

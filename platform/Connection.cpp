@@ -241,7 +241,11 @@ void Connection::open()
         QString msg = full;
         if (const qsizetype at = full.lastIndexOf(QLatin1String("FATAL:")); at >= 0)
             msg = full.mid(at + 6).trimmed();
-        throw EDatabaseError(msg, isSessionLimit(full) ? QStringLiteral("53300") : QStringLiteral("08001"));
+        // No answer at all is an outage; an answer that refused us is not.
+        const bool unreachable = PQpingParams(keys, vals, 0) == PQPING_NO_RESPONSE;
+        throw EDatabaseError(msg, isSessionLimit(full) ? QStringLiteral("53300")
+                                  : unreachable        ? QStringLiteral("08001")
+                                                       : QStringLiteral("08004"));
     }
     PQsetNoticeReceiver(m_conn, silentNotices, nullptr);
     m_txOwner = nullptr;

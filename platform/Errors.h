@@ -45,6 +45,10 @@ public:
     }
     // The connection dropped while COMMIT ran: the work may or may not be stored.
     bool outcomeUnknown() const { return m_sqlState == QLatin1String("08007"); }
+    // The server cannot be reached or the session is gone: an outage, not a refusal.
+    // A server that answered and refused the login (a wrong password, an unknown
+    // service) is a fault of the installation instead ("08004").
+    bool outage() const { return connectionLost() && m_sqlState != QLatin1String("08004"); }
 
 private:
     QString m_sqlState;

@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "DZP910.h"
+#include "Dispatch.h"
 #include "DZP911.h"
 #include "DZP912.h"
 #include "Modal.h"
@@ -81,4 +82,19 @@ bool AskDialog(const QString &text)
 {
     TfrmDZP912 dialog(text);
     return RunModal(dialog) == QDialog::Accepted;
+}
+
+QString OutageText(OutageStage stage)
+{
+    const QString head = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
+    switch (stage) {
+    case OutageStage::NothingSaved:
+        return head + QStringLiteral("저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.");
+    case OutageStage::OutcomeUnknown:
+        return head + QStringLiteral("저장되었는지 확인할 수 없습니다.\r잠시 후 다시 시도하여 주십시요."
+                                     "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
+    case OutageStage::NoSave:
+        break;
+    }
+    return head + QStringLiteral("처리된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.");
 }

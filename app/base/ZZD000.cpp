@@ -1,5 +1,7 @@
 #include "ZZD000.h"
 
+#include "Dispatch.h"
+
 #include "Cipher.h"
 #include "MessageBoxes.h"
 #include "Session.h"
@@ -89,6 +91,8 @@ bool ConnectDB()
     } catch (const EDatabaseError &e) {
         if (e.sqlState() == QLatin1String("53300"))
             ShowError(QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
+        else if (e.outage())
+            ShowErrorDialog(OutageText(OutageStage::NoSave)); // the client library's text is in the log
         else
             ShowError(QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r") + e.message());
     }

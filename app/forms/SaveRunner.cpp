@@ -2,6 +2,7 @@
 
 #include "DZI000.h"
 #include "DZP040.h"
+#include "app/base/Dispatch.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -23,35 +24,43 @@ QString SaveErrorText(const std::exception &e)
 {
     if (dynamic_cast<const EAbort *>(&e))
         return {};
-    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outcomeUnknown())
-        return db->message(); // not "could not save": it may have been saved
-    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->connectionLost())
-        return QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r") + db->message();
+    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outage())
+        return OutageText(db->outcomeUnknown() ? OutageStage::OutcomeUnknown : OutageStage::NothingSaved);
     if (auto *app = dynamic_cast<const EAppError *>(&e))
         return app->message();
     return QString::fromUtf8(e.what());
 }
 
-SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
+QString SaveFailureMessage(const std::exception &e, const QString &lead)
 {
-    const auto stop = [&o](SaveOutcome outcome) -> SaveResult {
-        if (!o.returnOutcome)
-            throw EAbort();
-        return outcome;
-    };
+    const QString text = SaveErrorText(e);
+    if (text.isEmpty())
+        return {};
+    // An outage is its own whole message; "could not save" would be wrong after an
+    // unanswered commit.
+    if (auto *db = dynamic_cast<const EDatabaseError *>(&e); db && db->outage())
+        return text;
+    return lead + text;
+}
+
+namespace {
+
+// The steps before the writes: the lock test, the checks and the confirmation. Saved
+// means go on, with the author filled in.
+SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
+{
     if (!o.nightAuditDate.isEmpty() && IsNightAuditRunning(CurUpjangCode, o.nightAuditDate)) {
         ShowErrorDialog(NightAuditLockText);
-        return stop(SaveOutcome::Refused);
+        return SaveOutcome::Refused;
     }
     if (o.checks && !o.checks())
-        return stop(SaveOutcome::Refused);
-    WriteAuthor author;
+        return SaveOutcome::Refused;
     switch (o.confirm) {
     case SaveOptions::Confirm::OperatorPassword:
         if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights)) {
             if (o.declined)
                 o.declined();
-            return stop(SaveOutcome::Declined);
+            return SaveOutcome::Declined;
         }
         author = OperatorAuthor();
         break;
@@ -59,7 +68,7 @@ SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAut
         if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) {
             if (o.declined)
                 o.declined();
-            return stop(SaveOutcome::Declined);
+            return SaveOutcome::Declined;
         }
         author = LoginAuthor();
         break;
@@ -70,14 +79,65 @@ SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAut
         break;
     }
     if (o.checksAfterConfirm && !o.checksAfterConfirm())
-        return stop(SaveOutcome::Refused);
+        return SaveOutcome::Refused;
+    return SaveOutcome::Saved;
+}
+
+// A failed save (called inside the handler of its failure): the screen's bookkeeping,
+// the one message, then what the options say.
+SaveResult saveFailed(const SaveOptions &o, const std::exception &e)
+{
+    if (o.onFailure)
+        o.onFailure();
+    const QString text = SaveErrorText(e);
+    if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
+        if (o.report == SaveOptions::Report::GridEditor)
+            ShowError(SaveFailureMessage(e, QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
+        else
+            ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
+    }
+    switch (o.afterFailure) {
+    case SaveOptions::AfterFailure::KeepScreen:
+        return SaveOutcome::Failed;
+    case SaveOptions::AfterFailure::EndAction:
+        throw EAbort();
+    case SaveOptions::AfterFailure::PassOn:
+        throw;
+    case SaveOptions::AfterFailure::PassOnSilent:
+        if (text.isEmpty())
+            throw;
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Failed;
+}
+
+} // namespace
+
+SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
+{
+    WriteAuthor author;
+    try {
+        // A refusal or a declined confirmation ends the action silently unless the
+        // caller asked for the outcome.
+        if (const SaveOutcome outcome = confirmSave(o, author); outcome != SaveOutcome::Saved) {
+            if (!o.returnOutcome)
+                throw EAbort();
+            return outcome;
+        }
+    } catch (const EDatabaseError &e) {
+        // The server went away before anything was written: told as a save, once.
+        if (!e.outage())
+            throw;
+        return saveFailed(o, e);
+    }
     if (o.showStatus)
         o.showStatus({});
 
     WaitCursor wait;
     try {
-        if (!ConnectDB())
-            throw EAbort(); // the connection failure has been shown
+        // Reopened here, not through ConnectDB: an unreachable server is reported below,
+        // once, as a save that stored nothing.
+        frmZZD000->dbsDB.open();
         Transaction tx(frmZZD000->dbsDB, o.owner);
         try {
             write(author);
@@ -87,30 +147,7 @@ SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAut
             throw;
         }
     } catch (const std::exception &e) {
-        if (o.onFailure)
-            o.onFailure();
-        const QString text = SaveErrorText(e);
-        const auto *db = dynamic_cast<const EDatabaseError *>(&e);
-        if (db && db->outcomeUnknown() && o.report == SaveOptions::Report::GridEditor) {
-            ShowError(text); // not "could not save": it may have been saved
-        } else if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
-            if (o.report == SaveOptions::Report::GridEditor)
-                ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text);
-            else
-                ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
-        }
-        switch (o.afterFailure) {
-        case SaveOptions::AfterFailure::KeepScreen:
-            return SaveOutcome::Failed;
-        case SaveOptions::AfterFailure::EndAction:
-            throw EAbort();
-        case SaveOptions::AfterFailure::PassOn:
-            throw;
-        case SaveOptions::AfterFailure::PassOnSilent:
-            if (text.isEmpty())
-                throw;
-            return SaveOutcome::Failed;
-        }
+        return saveFailed(o, e);
     }
     if (o.showStatus && !o.savedText.isEmpty())
         o.showStatus(o.savedText);

@@ -91,6 +91,8 @@ private:
 // action silently unless returnOutcome asks for it; see AfterFailure for a failure.
 SaveResult RunSave(const SaveOptions &options, const std::function<void(const WriteAuthor &)> &write);
 
-// The text a failed save reports: the failure's own text, a lost session saying so
-// first; empty for a silent abort.
+// The text a failed save reports: the failure's own text, or for a database outage the
+// outage message (nothing saved, or saved state unknown); empty for a silent abort.
 QString SaveErrorText(const std::exception &e);
+// The whole message: `lead` + the text, an outage's message alone.
+QString SaveFailureMessage(const std::exception &e, const QString &lead);

@@ -117,6 +117,18 @@ bool TfrmZZH000::event(QEvent *e)
     return result;
 }
 
+void TfrmZZH000::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // The buttons are built before the descendant's fields, so they lead the focus chain;
+    // QDialog would give the focus to the default button and typed keys would be lost.
+    QWidget *focused = focusWidget();
+    if (focused && focused != this && !panButtons->isAncestorOf(focused))
+        return;
+    if (QWidget *first = FormKit::firstTabStopIn(this, panMain))
+        first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool TfrmZZH000::eventFilter(QObject *watched, QEvent *e)
 {
     auto *w = qobject_cast<QWidget *>(watched);

@@ -75,6 +75,9 @@ protected:
 
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+    // The first field takes the focus as the popup comes up, so the first keystroke is
+    // the user's input, not a press of a button.
+    void showEvent(QShowEvent *e) override;
 
 private:
     friend class PopupFieldKeys;

@@ -264,6 +264,35 @@ private slots:
         keepReceipt(files.first(), QStringLiteral("DCP014-approval"));
     }
 
+    // A guest who wants no receipt: the popup closes with its close button, Esc or F12,
+    // and nothing is approved or recorded.
+    void popupClosesWithoutReceipt_data()
+    {
+        QTest::addColumn<int>("key"); // 0: the close button
+        QTest::newRow("close button") << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("F12") << int(Qt::Key_F12);
+    }
+    void popupClosesWithoutReceipt()
+    {
+        QFETCH(int, key);
+        ModalScript script;
+        script.expect(kPopup).run([&](QDialog &d) {
+            TfrmDCH011 &p = popupOf(d);
+            QVERIFY(p.bbtClose->isVisible());
+            QCOMPARE(p.bbtClose->text(), QStringLiteral("종료(F12)"));
+            if (key)
+                press(&d, Qt::Key(key));
+            else
+                p.bbtClose->click();
+        });
+        ShowCashReceiptIssue(stay(), QStringLiteral("DZP010"));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        QCOMPARE(records(), QStringList());
+        QVERIFY(journal().isEmpty());
+    }
+
     // Refusals keep the popup open: the checks before the card module say why and send
     // nothing; a refusal of the tax office is said once, empties the inputs and reads the
     // open cash again. Nothing is recorded.

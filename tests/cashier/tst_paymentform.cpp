@@ -29,6 +29,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -43,6 +44,14 @@ namespace {
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
 const QString kCard = QStringLiteral("4012345678901111"); // approved by the simulator
+// A database outage as the clerk reads it, once.
+const QString kNothingSaved = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                             "\r잠시 후 다시 시도하여 주십시요.");
+const QString kNothingDone = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다."
+                                            "\r잠시 후 다시 시도하여 주십시요.");
+const QString kUnknown = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장되었는지 확인할 수 없습니다."
+                                        "\r잠시 후 다시 시도하여 주십시요."
+                                        "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
 const QString kRsv = QStringLiteral("R100000001");        // 60201 홍길동, in house at 1001
 const QString kRoom = QStringLiteral("60201");
 const QString kSlowCard = QStringLiteral("4012345678900004"); // the terminal answers after SlowMs
@@ -731,6 +740,63 @@ private slots:
                  QStringList{"2|201"});
     }
 
+    // The database goes away under a cash payment: before its transaction, during it (a
+    // write of the payment ends the session) or at its COMMIT. The clerk reads one message
+    // in the system's words, nothing is stored, and the payment goes through once the
+    // server is back.
+    void outageToldOnce_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::newRow("before the transaction") << "before";
+        QTest::newRow("during it") << "during";
+        QTest::newRow("at the commit") << "commit";
+    }
+    void outageToldOnce()
+    {
+        QFETCH(QString, stage);
+        if (stage != u"before") {
+            TestDb::write(QStringLiteral("CREATE TABLE TEST_CUT (X INT)"));
+            TestDb::write(QStringLiteral("INSERT INTO TEST_CUT VALUES (1)"));
+            TestDb::write(QStringLiteral(
+                "CREATE FUNCTION TG_TEST_CUT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
+                " BEGIN IF EXISTS (SELECT 1 FROM TEST_CUT) THEN PERFORM pg_terminate_backend(pg_backend_pid());"
+                " PERFORM pg_sleep(5); END IF; RETURN NULL; END; $$"));
+            TestDb::write(stage == u"during"
+                              ? QStringLiteral("CREATE TRIGGER TG_TEST_CUT AFTER INSERT ON DC030MS"
+                                               " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CUT()")
+                              : QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_CUT AFTER INSERT ON DC030MS"
+                                               " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_CUT()"));
+        }
+        auto h = settlement(QStringLiteral("110"));
+        const qint64 cashBefore = openCash();
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+        const QString pid = ds.value(0, 0);
+        if (stage == u"before")
+            TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        expectCashReceiptOffer(script, cashBefore);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
+        typeInto(h->form->nedCash, QStringLiteral("77000"));
+        press(&h->widget, Qt::Key_Return);
+        // before the transaction the form's own reads meet the outage first: nothing was done
+        QCOMPARE(said(script), QStringList{stage == u"commit" ? kUnknown : stage == u"during" ? kNothingSaved : kNothingDone});
+        for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (stage != u"before")
+            TestDb::write(QStringLiteral("DELETE FROM TEST_CUT"));
+        QVERIFY(ConnectDB());
+        QCOMPARE(newLines(), QStringList());
+        // the server is back: Enter again on the same amount pays once
+        script.clear();
+        expectCashReceiptOffer(script, cashBefore + 77000);
+        h->form->nedCash->setFocus();
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(said(script), QStringList());
+        QCOMPARE(newLines(), QStringList{"110|77000|30|||N"});
+    }
+
     // The session drops while the payment's COMMIT runs: the clerk is told the outcome is
     // unknown; Enter again sends the same payment with the same key and it is stored
     // once. A key a stored payment already used posts nothing again.
@@ -767,9 +833,7 @@ private slots:
         press(&h->widget, Qt::Key_Return);
         killer.join();
         QVERIFY(ended);
-        QCOMPARE(said(script).size(), 1);
-        QVERIFY2(said(script).first().startsWith(kFailed + QStringLiteral("저장 결과를 확인할 수 없습니다.")),
-                 qPrintable(said(script).first()));
+        QCOMPARE(said(script), QStringList{kUnknown});
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         TestDb::write(QStringLiteral("DELETE FROM TEST_SLOW_COMMIT"));

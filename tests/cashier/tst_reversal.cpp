@@ -15,7 +15,9 @@
 #include "platform/WControls.h"
 
 #include <QDate>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -157,6 +159,60 @@ private slots:
         shoot(*s, QStringLiteral("DCI050-done"));
         // the exchange hands the queued calls over when server 2 is poked
         QTRY_COMPARE(TestDb::rows(queued), QStringList{server1Up ? QStringLiteral("0") : QStringLiteral("2")});
+    }
+
+    // The screen comes up with the room field focused: the room typed at once and F3
+    // find the stay; after the reversal the field is focused again for the next room.
+    void roomFieldTakesTheFirstKeystroke()
+    {
+        auto s = openScreen();
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDCH050")).press(QStringLiteral("bbtOK"));
+        typeToActiveWindow(QStringLiteral("60506"));
+        pressInActiveWindow(Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        activate(s.get());
+        QCOMPARE(s->edtSRoomNo->text(), QStringLiteral("60506"));
+        QVERIFY(!s->isSearchMode());
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>(QStringLiteral("edtReason")), QStringLiteral("재입실")); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, kPassword);
+        pressInActiveWindow(Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        activate(s.get());
+        QCOMPARE(QApplication::focusWidget(), s->edtSRoomNo);
+    }
+
+    // A cashier whose right is taken from him is refused after his password; the reason
+    // he typed is offered again, and his supervisor's password then reverses the stay.
+    void refusedRightKeepsTheReason()
+    {
+        auto s = openScreen();
+        searchRoom(*s, QStringLiteral("60506"));
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) {
+                typeInto(d.findChild<QWidget *>(QStringLiteral("edtReason")), QStringLiteral("고객 재입실"));
+            })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("cash03")); // 90003 박지훈
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("박지훈님은 '퇴실환원[DCI050]' 프로그램의 권한이 없습니다."));
+        QCOMPARE(reversals(), QStringList());
+        QVERIFY(!s->isSearchMode());
+
+        QString offered;
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([&](QDialog &d) { offered = d.findChild<QLineEdit *>(QStringLiteral("edtReason"))->text(); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(offered, QStringLiteral("고객 재입실"));
+        QCOMPARE(reversals(), QStringList{QStringLiteral("R|%1|60506|고객 재입실|90001").arg(m_taskDate)});
     }
 
     // Stays that cannot be reversed: in house or cancelled (loaded, the save disabled),

@@ -198,6 +198,10 @@ private slots:
         QCOMPARE(s->rgrGrid->rowCount(), 0);
         QVERIFY(s->edtRoomNo->text().isEmpty());
         QCOMPARE(s->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        // and beside the room field, where the next room is typed, until the next search
+        QVERIFY(s->lblDone->isVisible());
+        QCOMPARE(s->lblDone->text(), QStringLiteral("자료를 저장했습니다."));
+        shoot(*s, QStringLiteral("DCI010-done"));
     }
 
     // Leaving before the check-out date asks the reason once, proposing "고객요청", and
@@ -370,9 +374,10 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QVERIFY2(script.shown().value(1).startsWith(
-                     QStringLiteral("오류가 발생되었습니다.\r\r데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r")),
-                 qPrintable(script.shown().join(u'/')));
+        // told once, in the system's words; the client library's text goes to the log
+        QCOMPARE(script.shown().value(1), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                                         "\r잠시 후 다시 시도하여 주십시요."));
+        QCOMPARE(script.shown().size(), 2);
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO || OUT_YN, ',' ORDER BY ROOM_NO)"
                                                   " FROM DA010MS WHERE RSV_NO = 'R100000003'"),
                                    db),

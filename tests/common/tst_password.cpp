@@ -1,10 +1,13 @@
 // The operator password confirmation and the program rights.
 #include "ModalScript.h"
+#include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
+#include "common/DZP050.h"
 
 #include <QtTest>
 
@@ -243,6 +246,40 @@ private slots:
         script.expect("TfrmDZP040").press("bbtClose");
         QVERIFY(!ConfirmOperatorPassword(kProgram));
         QCOMPARE(OperatorEmpNo, QStringLiteral("T0001"));
+    }
+
+    // Opened for real (no script showing it), each popup has its field focused when it
+    // comes up: what the user types at once goes into it, and Enter confirms it.
+    void popupsTakeTheFirstKeystroke_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("operator password") << "TfrmDZP040" << "pw0001";
+        QTest::newRow("work reason") << "TfrmDZP050" << "late arrival";
+    }
+    void popupsTakeTheFirstKeystroke()
+    {
+        QFETCH(QString, popup);
+        QFETCH(QString, typed);
+        QVERIFY(!HasModalHook());
+        QString focused;
+        LiveDialogs live(popup, [&](QDialog &d) {
+            if (QWidget *f = d.focusWidget())
+                focused = f->objectName();
+            typeToActiveWindow(typed);
+            pressInActiveWindow(Qt::Key_Return);
+        });
+        QString reason;
+        const bool ok = popup == u"TfrmDZP040" ? ConfirmOperatorPassword(kProgram)
+                                               : InputWorkReason(QStringLiteral("작업 사유"), reason);
+        QVERIFY(live.acted());
+        QCOMPARE(live.others(), QStringList());
+        QCOMPARE(focused, popup == u"TfrmDZP040" ? QStringLiteral("edtPassWord") : QStringLiteral("edtReason"));
+        QVERIFY(ok);
+        if (popup == u"TfrmDZP040")
+            QCOMPARE(OperatorEmpNo, QStringLiteral("T0001"));
+        else
+            QCOMPARE(reason, typed);
     }
 
     void passwordIsNeverHandedBack()

@@ -10,6 +10,9 @@
 #include "platform/Errors.h"
 #include "platform/Transaction.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <libpq-fe.h>
@@ -22,12 +25,19 @@
 
 namespace {
 
-const QString SaveFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
-const QString LostSave = QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r");
 const QString TxLost = QStringLiteral("데이터베이스와의 연결이 끊어져 진행 중이던 작업이 취소되었습니다.");
-const QString OutcomeUnknown =
-    QStringLiteral("저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 저장되었는지 알 수 "
-                   "없습니다.\r다음 저장 전에 직전 저장의 결과를 먼저 확인합니다.");
+// The outage as the clerk reads it: the server cannot be reached, what became of the
+// save, try again.
+const QString NothingSaved = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                            "\r잠시 후 다시 시도하여 주십시요.");
+const QString OutcomeUnknown = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장되었는지 확인할 수 없습니다."
+                                              "\r잠시 후 다시 시도하여 주십시요."
+                                              "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
+// The client library's own text goes to the log, not to the clerk.
+void expectLogged()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
+}
 
 Connection &db()
 {
@@ -88,36 +98,74 @@ private slots:
     }
     void cleanup() { m_ws.reset(); }
 
-    void lostBetweenTwoStatements_data()
+    void lostBeforeOrDuringTheSave_data()
     {
+        QTest::addColumn<bool>("before");
         QTest::addColumn<int>("how");
-        QTest::newRow("ended by the administrator") << int(Cut::Terminate);
-        QTest::newRow("line cut") << int(Cut::Socket);
+        QTest::newRow("before the transaction, ended") << true << int(Cut::Terminate);
+        QTest::newRow("before the transaction, line cut") << true << int(Cut::Socket);
+        QTest::newRow("during it, ended") << false << int(Cut::Terminate);
+        QTest::newRow("during it, line cut") << false << int(Cut::Socket);
     }
-    // The first statement is written, the session ends, the second fails: the clerk
-    // reads that nothing was saved, and nothing was.
-    void lostBetweenTwoStatements()
+    // The session ends before the save begins, or between its first and second
+    // statement: the clerk reads once, in the system's words, that nothing was saved, and
+    // nothing was; the next action reconnects and saves.
+    void lostBeforeOrDuringTheSave()
     {
+        QFETCH(bool, before);
         QFETCH(int, how);
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         const int owner = 0;
+        if (before)
+            cutSession(Cut(how));
+        expectLogged();
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
             probe(QStringLiteral("K1"));
-            cutSession(Cut(how));
+            if (!before)
+                cutSession(Cut(how));
             probe(QStringLiteral("K2"));
         }));
-        QCOMPARE(script.shown().size(), 1);
-        // then the server's or the client library's one line on the lost session
-        QVERIFY2(script.shown()[0].startsWith(SaveFailed + LostSave), qPrintable(script.shown()[0]));
-        QCOMPARE(script.shown()[0].count(u'\r'), 3);
-        QVERIFY(!script.shown()[0].contains(QStringLiteral("ERROR:")));
+        QCOMPARE(script.shown(), QStringList{NothingSaved});
         QVERIFY(!db().inTransaction());
         QCOMPARE(stored(), QString());
-        // the next action reconnects and saves
         QVERIFY(ConnectDB());
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
         QCOMPARE(stored(), QStringLiteral("K3"));
+    }
+
+    // The server cannot be reached at all when the save starts (the session closed and
+    // the server gone): the same one message, not the client library's.
+    void serverUnreachable()
+    {
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+        // a service whose server is not there: an empty socket folder
+        QTemporaryDir nowhere;
+        const QByteArray services = qgetenv("PGSERVICEFILE");
+        QFile file(nowhere.filePath(QStringLiteral("services.conf")));
+        QVERIFY(QFile::copy(QString::fromUtf8(services), file.fileName()));
+        QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
+        file.write(QStringLiteral("\n[room_nowhere]\nhost=%1\nport=5999\ndbname=x\n").arg(nowhere.path()).toUtf8());
+        file.close();
+        qputenv("PGSERVICEFILE", file.fileName().toUtf8());
+        auto restore = qScopeGuard([&] { qputenv("PGSERVICEFILE", services); });
+        const QString service = db().service();
+        db().close();
+        db().setParams(QStringLiteral("room_nowhere"), TestDb::clientUser(), TestDb::clientPassword());
+        QVERIFY(!ConnectDB());
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다."
+                                                            "\r잠시 후 다시 시도하여 주십시요.")});
+        script.clear();
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+        const int owner = 0;
+        QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [] { probe(QStringLiteral("K1")); }));
+        QCOMPARE(script.shown(), QStringList{NothingSaved});
+        restore.dismiss();
+        qputenv("PGSERVICEFILE", services);
+        db().setParams(service, TestDb::clientUser(), TestDb::clientPassword());
+        QVERIFY(ConnectDB());
+        QCOMPARE(stored(), QString());
     }
 
     // A step that swallows the failure and goes on (a lookup that tolerates errors)
@@ -184,7 +232,7 @@ private slots:
         }));
         killer.join();
         QVERIFY(ended);
-        QCOMPARE(script.shown(), QStringList{SaveFailed + OutcomeUnknown});
+        QCOMPARE(script.shown(), QStringList{OutcomeUnknown});
         QVERIFY(db().earlierCommitUnknown());
         QCOMPARE(stored(), QString());
         // the ended session's transaction counts as running until its process is gone

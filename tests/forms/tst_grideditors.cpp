@@ -253,8 +253,9 @@ private slots:
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Ok"));
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
-        QVERIFY2(script.shown().value(1).startsWith(SaveFailed + QStringLiteral("데이터베이스와의 연결이 끊어져")),
-                 qPrintable(script.shown().value(1)));
+        // told once, in the system's words, without the client library's text
+        QCOMPARE(script.shown().value(1), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                                         "\r잠시 후 다시 시도하여 주십시요."));
         QCOMPARE(requests(), before);
 
         script.clear();

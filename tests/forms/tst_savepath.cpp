@@ -563,8 +563,8 @@ private slots:
         expectPassword(script);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(screen.get(), Qt::Key_F2);
-        QVERIFY2(script.lastShown().startsWith(Failed + QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.")),
-                 qPrintable(script.lastShown()));
+        QCOMPARE(script.lastShown(), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                                    "\r잠시 후 다시 시도하여 주십시요."));
         QVERIFY(!frmZZD000->dbsDB.connected());
         QCOMPARE(gridRows(), before);
 

@@ -74,6 +74,8 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
+        // 김영희's stay starts without stored nightly rates: what the suite measures
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000002'");
     }
     void cleanup() { m_session.reset(); }
 

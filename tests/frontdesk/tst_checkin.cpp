@@ -412,6 +412,7 @@ private slots:
         QFETCH(bool, saveEnabled);
         if (!fixture.isEmpty())
             TestDb::write(fixture);
+        const QRect buttonAt = m_screen->bbtChangeRsv->geometry();
         ModalScript script;
         script.expect("TfrmDAH010").press("bbtOK");
         if (rsvNo == QLatin1String("90107"))
@@ -420,6 +421,12 @@ private slots:
         press(m_screen.get(), Qt::Key_Return);
         QTRY_COMPARE(script.pending(), 0);
         QCOMPARE(m_screen->lblCheckInInfo->text(), notice);
+        // the notice blinks in its own place: the buttons do not move
+        for (bool shown : {true, false}) {
+            m_screen->lblCheckInInfo->setVisible(shown);
+            QCoreApplication::processEvents();
+            QCOMPARE(m_screen->bbtChangeRsv->geometry(), buttonAt);
+        }
         QCOMPARE(m_screen->bbtSave->isEnabled(), saveEnabled);
         QCOMPARE(w<QWidget>("panCheckInfo")->isEnabled(), saveEnabled);
         if (rsvNo == QLatin1String("90107")) {
@@ -435,6 +442,13 @@ private slots:
         }
         if (QTest::currentDataTag() == QLatin1String("3 other place"))
             shoot(*m_screen, "DAI010-gate");
+        if (QTest::currentDataTag() == QLatin1String("5 later")) {
+            // the clerk's next key changes the reservation: Ctrl+F2 reaches the screen at once
+            activate(m_screen.get());
+            script.expect("TfrmDAH100").press("bbtClose");
+            pressInActiveWindow(Qt::Key_F2, Qt::ControlModifier);
+            QCOMPARE(script.pending(), 0);
+        }
         QCOMPARE(registrations(), m_before);
     }
 

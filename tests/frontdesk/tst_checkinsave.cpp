@@ -588,8 +588,8 @@ private slots:
                 WriteCheckIn(s, author, r);
             }));
             QCOMPARE(script.shown().size(), 1);
-            QVERIFY2(script.shown()[0].startsWith(kFailed + QStringLiteral("데이터베이스와의 연결이 끊어져 저장하지 못했습니다.\r")),
-                     qPrintable(script.shown()[0]));
+            QCOMPARE(script.shown()[0], QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                                       "\r잠시 후 다시 시도하여 주십시요."));
         }
         QVERIFY(ConnectDB());
         const QString key = QStringLiteral(" WHERE RSV_NO = '%1'").arg(rsvNo);

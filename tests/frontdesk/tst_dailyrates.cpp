@@ -91,6 +91,8 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         OperatorEmpNo.clear();
         PasswordErrorCount = 0;
+        // 김영희's stay starts without stored nightly rates: what the suite measures
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000002'");
         const QString today = taskDate();
         // the server's rate query wrote "12.3" and "10.0" where the desk's rounding gives
         // 12.2 and 10: an untouched list must still count as unchanged

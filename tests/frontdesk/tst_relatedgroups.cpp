@@ -71,6 +71,7 @@ private slots:
         const QString day = GetTaskDate();
         // 김영희 alone under her own key, with the rate of the business date
         TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000002-1' WHERE RSV_NO = 'R100000002'");
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000002'");
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
                       " VALUES ('1001', 'R100000002', 1, $1, 200000, 180000)",
                       {day});

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QProgressBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -196,6 +197,20 @@ private slots:
             smallDay(m_date);
     }
     void cleanup() { m_session.reset(); }
+
+    // In a tab of the main window the screen does not merely hide after the close: it
+    // asks for its tab to be freed, as its close button does.
+    void embeddedScreenLeavesItsTab()
+    {
+        QWidget tab;
+        auto *s = new TfrmDEI020(&tab);
+        (new QVBoxLayout(&tab))->addWidget(s);
+        showActive(&tab);
+        QVERIFY(!s->isWindow());
+        fillIn(*s, QStringLiteral("01"), QStringLiteral("-3"), QStringLiteral("7"), QStringLiteral("57"));
+        closeDay(std::unique_ptr<TfrmDEI020>(s));
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
+    }
 
     // The whole close: Enter walks weather, temperatures and key rooms and runs it; the
     // aggregates hold what the fixture counts, the weather and key rooms are kept, the
@@ -458,10 +473,12 @@ private slots:
     // the stays of the night and the accounting has the room charges posted.
     void demoDayCloses()
     {
-        // the two single stays are seeded without the night's rate; the clerk gives them one
+        // the night's rates of the two single stays as the clerk set them
         fixture(m_date, {"INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
                          " VALUES ('1001', 'R100000001', 1, '%D', 200000, 200000),"
-                         " ('1001', 'R100000002', 1, '%D', 220000, 220000)"});
+                         " ('1001', 'R100000002', 1, '%D', 220000, 220000)"
+                         " ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE)"
+                         " DO UPDATE SET STANDARD_AMT = EXCLUDED.STANDARD_AMT, UNIT_AMT = EXCLUDED.UNIT_AMT"});
         auto posting = std::make_unique<TfrmDEI010>();
         showActive(posting.get());
         {

@@ -1,8 +1,12 @@
 #include "ScreenDriver.h"
 
+#include "app/base/Modal.h"
 #include "platform/RealGrid.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <QTableView>
 #include <QTest>
 
@@ -82,4 +86,71 @@ void shoot(QWidget &w, const QString &name)
     const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
     if (!dir.isEmpty())
         w.grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+struct LiveDialogs::State
+{
+    QString cls;
+    std::function<void(QDialog &)> act;
+    QTimer timer;
+    bool acted = false;
+    QStringList others;
+    int ticks = 0;
+};
+
+LiveDialogs::LiveDialogs(const QString &cls, std::function<void(QDialog &)> act) : m_state(new State)
+{
+    m_state->cls = cls;
+    m_state->act = std::move(act);
+    m_state->timer.setInterval(10);
+    QObject::connect(&m_state->timer, &QTimer::timeout, [s = m_state] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        const bool mine = QString::fromLatin1(d->metaObject()->className()) == s->cls;
+        if (mine && !s->acted && d->isActiveWindow()) {
+            s->acted = true;
+            s->act(*d);
+        } else if (!mine) {
+            s->others << DialogText(*d);
+            d->reject();
+        } else if (++s->ticks > 1000) {
+            d->reject(); // ten seconds without the answer closing it: give up, never hang
+        }
+    });
+    m_state->timer.start();
+}
+
+LiveDialogs::~LiveDialogs()
+{
+    delete m_state;
+}
+
+bool LiveDialogs::acted() const
+{
+    return m_state->acted;
+}
+
+QStringList LiveDialogs::others() const
+{
+    return m_state->others;
+}
+
+void typeToActiveWindow(const QString &text)
+{
+    for (QChar ch : text) {
+        QWindow *w = QGuiApplication::focusWindow();
+        if (!w)
+            return;
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void pressInActiveWindow(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    if (QWindow *w = QGuiApplication::focusWindow())
+        QTest::keyClick(w, key, mods);
 }

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <Qt>
 
+#include <functional>
+
+class QDialog;
+
 class QWidget;
 class TRealGrid;
 
@@ -32,3 +36,24 @@ QStringList gridRows(const TRealGrid *grid, const QList<int> &columns = {});
 // A picture of the widget as a user sees it, written to ROOM_SHOT_DIR/<name>.png when that
 // is set (to look at the screens; nothing is compared).
 void shoot(QWidget &w, const QString &name);
+
+// Meets the dialogs a test opens for real (exec(), no modal script installed) the way a
+// user does: once a dialog of class `cls` is up and active, `act` runs in it; any other
+// dialog that comes up is recorded and closed, so nothing blocks.
+class LiveDialogs
+{
+public:
+    LiveDialogs(const QString &cls, std::function<void(QDialog &)> act);
+    ~LiveDialogs();
+    bool acted() const;
+    // The texts of the other dialogs that came up.
+    QStringList others() const;
+
+private:
+    struct State;
+    State *m_state;
+};
+// Keys as the window system delivers them: to the active window, which hands each to
+// whatever has the focus there.
+void typeToActiveWindow(const QString &text);
+void pressInActiveWindow(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);

@@ -136,6 +136,8 @@ private slots:
                 QCOMPARE(d.windowTitle(), QStringLiteral("모닝콜 등록"));
                 QCOMPARE(gridRows(grid(d), 3),
                          (QStringList{"60201|홍길동|0600", "60202|동반1|", "60203|동반2|"}));
+                // the time reads as a time; the four digits stay what is stored and typed
+                QCOMPARE(grid(d)->model()->index(0, 2).data().toString(), QStringLiteral("06:00"));
                 typeCell(grid(d), 2, 0, QStringLiteral("0630"));
                 typeCell(grid(d), 2, 1, QStringLiteral("2460"));
                 typeCell(grid(d), 2, 2, QStringLiteral("0700"));
