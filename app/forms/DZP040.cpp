@@ -130,8 +130,9 @@ bool TfrmDZP040::holdsProgram()
     const QString refusal = OperatorName + QStringLiteral("님은 '")
                             + qryCheckAuthority.fieldByName(u"PROGRAM_NAME").asString() + u'['
                             + m_programId + QStringLiteral("]' 프로그램의 권한이 없습니다.");
-    // A user without the right does not stay the acting operator.
+    // A user without the right does not stay the acting operator, on the server either.
     clearOperator();
+    frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
     ShowErrorDialog(refusal);
     return false;
 }

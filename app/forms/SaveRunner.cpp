@@ -16,7 +16,10 @@ WriteAuthor OperatorAuthor()
 
 WriteAuthor LoginAuthor()
 {
-    return {LoginEmpNo, ClientIP};
+    // The server records the operator proven on the session (the last password confirmed
+    // on it) and refuses a write naming anyone else; the login employee, which nothing
+    // proves, only while no one has confirmed.
+    return {OperatorEmpNo.isEmpty() ? LoginEmpNo : OperatorEmpNo, ClientIP};
 }
 
 QString SaveErrorText(const std::exception &e)
