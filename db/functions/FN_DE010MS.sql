@@ -42,7 +42,8 @@ $$;
 -- yet posted, an operator who holds the posting program DEI010 may change the rates of a
 -- stay in house at that place. Everything else answers as FN_DE010MS_CHECK: any other
 -- operator, any other stay, and everyone once the charges are posted. The decision rests
--- on the control row and the operator's rights alone, nothing the caller could claim.
+-- on the control row and the rights of the operator confirmed on the session alone
+-- (AU_EMP_NO is not asked), nothing the caller could claim.
 -- The rate popup asks it before its save too, so it runs as the owner (it holds the
 -- control row shared, which the client's role may not).
 CREATE OR REPLACE FUNCTION FN_DE010MS_RATE_CHECK(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,
