@@ -508,9 +508,9 @@ private slots:
                                                  " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
                                       .arg(m_date)),
                      QStringList{"3|" + by + u'|' + by});
-            TestDb::write(QStringLiteral("DELETE FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1';"
-                                         " UPDATE DE010MS SET NA_1_SW = NULL WHERE UPJANG_CODE = '1001'")
+            TestDb::write(QStringLiteral("DELETE FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
                               .arg(m_date));
+            TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_1_SW = NULL WHERE UPJANG_CODE = '1001'"));
         }
     }
 };
