@@ -149,6 +149,8 @@ int main(int argc, char **argv)
         PGconn *admin = RawAdminSession(session.service());
         buildDay(admin);
         CurUpjangCode = kPlace;
+        // the auditor confirmed on the session, as the screen's password popup does
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
         ClientIP = QStringLiteral("10.0.0.1");
 

@@ -207,7 +207,9 @@ int main(int argc, char **argv)
             fprintf(stderr, "bench_roomcharge: %s\n", qPrintable(DialogText(dialog)));
             return int(QDialog::Rejected);
         });
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90002");
+        // the auditor confirmed on the session, as the screen's password popup does
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
         ClientIP = QStringLiteral("10.0.0.1");
         g_taskDate = GetTaskDate();
         g_admin = RawAdminSession(session.service());

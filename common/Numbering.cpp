@@ -103,14 +103,14 @@ bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, con
     // The server draws it: the card codes from the place's card-payment counter, the
     // others under a lock on their key that lasts to the end of the save. An unknown
     // pay code is an error raised there.
-    LookupQuery q(QStringLiteral("SELECT FN_DZD000_NEXT_PAY_SEQ(:APAY_CODE, :ASALE_DATE, :AUPJANG_CODE, :APOSNO,"
+    LookupQuery q(QStringLiteral("SELECT APAY_SEQ FROM PR_DZM000_94(:APAY_CODE, :ASALE_DATE, :AUPJANG_CODE, :APOSNO,"
                                  " :AKEY, :AU_EMP_NO, :AU_IP)"));
     q.bind(u"APAY_CODE", payCode)
         .bind(u"ASALE_DATE", saleDate)
         .bind(u"AUPJANG_CODE", CurUpjangCode)
         .bind(u"APOSNO", QStringLiteral("01"))
         .bind(u"AKEY", key)
-        .bind(u"AU_EMP_NO", LoginEmpNo)
+        .bind(u"AU_EMP_NO", LoginAuthor().empNo)
         .bind(u"AU_IP", ClientIP);
     q.open();
     const QString value = q.isEmpty() ? QString() : q.query().fields(0).asString();

@@ -3,7 +3,8 @@
 #include <QString>
 
 // New keys before a save writes, and the amount helpers of the cashier screens. The
-// numbers drawn by server procedures record LoginEmpNo and ClientIP as who drew them.
+// numbers drawn by server procedures record who drew them as a question's save does
+// (LoginAuthor).
 
 // Empty on any failure; what an empty number means is the caller's decision.
 QString GetNewRsvNo();

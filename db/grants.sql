@@ -21,6 +21,7 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO :"owner_r
 GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO :"owner_role";
 GRANT SELECT ON ALL TABLES IN SCHEMA SECURE TO :"owner_role";
 GRANT INSERT, UPDATE, DELETE ON SECURE.ZZ_PASSWORD_FAIL TO :"owner_role";
+GRANT INSERT, UPDATE, DELETE ON SECURE.ZZ_SESSION_OPERATOR TO :"owner_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA SECURE TO :"owner_role";
 
 -- Every PR_ and FN_ function belongs to the owner role, so none runs as the superuser
@@ -72,11 +73,35 @@ REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC, :"client_role";
 GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
 
+-- Helpers that only procedures call: a client key taken or a payment number drawn
+-- outside a save is a side door past the procedure's checks.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
+ WHERE N.nspname = 'public' AND UPPER(P.proname) IN ('FN_CLIENT_KEY_USE', 'FN_DZD000_NEXT_PAY_SEQ')
+\gexec
+
 -- Extensions' functions that run as their owner (a superuser: orafce's dbms_alert)
 -- are not the client's to call.
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE P.prosecdef AND N.nspname NOT IN ('public', 'secure', 'pg_catalog', 'information_schema')
+\gexec
+
+-- orafce's message pipes: the program never uses them, and they would let one session
+-- talk to or starve another's outside every procedure.
+SELECT format('REVOKE ALL ON ALL FUNCTIONS IN SCHEMA dbms_pipe FROM PUBLIC, %I', :'client_role')
+ WHERE EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'dbms_pipe')
+\gexec
+SELECT format('REVOKE ALL ON SCHEMA dbms_pipe FROM PUBLIC, %I', :'client_role')
+ WHERE EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'dbms_pipe')
+\gexec
+
+-- The workstations share one login, and a session may signal the sessions of its own
+-- role: no workstation may cancel or end another's. (tools/db-setup does the same in
+-- every other database of the cluster.)
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname IN ('pg_terminate_backend', 'pg_cancel_backend')
 \gexec
 
 -- The server's secrets stay out of the client's reach, whatever is granted above.

@@ -22,6 +22,18 @@ SELECT format('ALTER ROLE %I NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLI
               :'owner_role')
 \gexec
 
+-- Reads one thing only: the start time of the caller's own session, which keys the
+-- operator confirmed on it (SECURE.ZZ_BACKEND_START). The statistics views hide it from
+-- the owner role, whose sessions are never its own.
+SELECT format('CREATE ROLE %I NOLOGIN', :'owner_role' || '_stats')
+ WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'owner_role' || '_stats')
+\gexec
+SELECT format('ALTER ROLE %I NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS',
+              :'owner_role' || '_stats')
+\gexec
+SELECT format('GRANT pg_read_all_stats TO %I', :'owner_role' || '_stats')
+\gexec
+
 -- Every PR_ and FN_ function is dropped here and created again from the files, so a
 -- changed signature never leaves its old overload behind.
 SELECT format('DROP FUNCTION %s', P.oid::regprocedure)

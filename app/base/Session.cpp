@@ -27,6 +27,10 @@ bool DepositWindowSw = false;
 bool RviewForecastingUse = false;
 bool MembershipHotel = false;
 QString OperatorEmpNo;
+// The operator the server holds bound to this session: set by the password popup when the
+// server's check found him, cleared when it did not or the popup refused him (declared
+// where it is used: app/forms/DZP040.cpp and SaveRunner.cpp).
+QString BoundOperatorEmpNo;
 QString OperatorName;
 bool OperatorIsAdmin = false;
 int PasswordErrorCount = 0;
@@ -80,7 +84,7 @@ void ResetSession()
     for (QString *v : {&AppDir, &ClientIP, &LoginEmpNo, &LoginUserName, &SiteName, &RoleBizCode, &RoleBizName,
                        &RoleTeamCode, &RoleTeamName, &RoleOutletCode, &RoleOutletName, &SmsText, &SmsHotelName,
                        &CurUpjangCode, &CurUpjangName, &CurDongCode, &CurDongName, &RfEncoderNo,
-                       &ReceiptPrinterName, &LaserPrinterName, &CardTid, &OperatorEmpNo, &OperatorName,
+                       &ReceiptPrinterName, &LaserPrinterName, &CardTid, &OperatorEmpNo, &BoundOperatorEmpNo, &OperatorName,
                        &JumpDAI010Param, &JumpDAI020Param, &JumpDCI010Param, &JumpDCI050Param1,
                        &JumpDCI050Param2, &RegCardRsvNo, &HistoryGuestName, &PanelManageNo, &StayEmail})
         v->clear();

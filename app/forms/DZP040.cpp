@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+extern QString BoundOperatorEmpNo; // app/base/Session.cpp
+
 namespace {
 
 // The user is found by the keyed hash of the typed password on the server; the
@@ -42,6 +44,7 @@ const char16_t *const kCheckAuthoritySql =
 
 void clearOperator()
 {
+    BoundOperatorEmpNo.clear();
     OperatorEmpNo.clear();
     OperatorName.clear();
     OperatorIsAdmin = false;
@@ -104,6 +107,9 @@ void TfrmDZP040::bbtOKClick()
         refuse(QStringLiteral("초기화된 비밀번호가 변경되지 않았습니다.\r\r"
                               "객실관리 시스템 비밀번호를 변경후 사용하십시요."));
     OperatorEmpNo = empNo;
+    // the server bound him to the session (FN_DZ030MS_CHECK): a user found, in use in both
+    // systems, his password not the initial one, all refused above otherwise
+    BoundOperatorEmpNo = empNo;
     OperatorName = qryCheckUser.fieldByName(u"EMP_NAME").asString().trimmed();
     OperatorIsAdmin = qryCheckUser.fieldByName(u"ADMIN_YN").asString() == QLatin1String("Y");
     qryCheckUser.close();
@@ -130,8 +136,9 @@ bool TfrmDZP040::holdsProgram()
     const QString refusal = OperatorName + QStringLiteral("님은 '")
                             + qryCheckAuthority.fieldByName(u"PROGRAM_NAME").asString() + u'['
                             + m_programId + QStringLiteral("]' 프로그램의 권한이 없습니다.");
-    // A user without the right does not stay the acting operator.
+    // A user without the right does not stay the acting operator, on the server either.
     clearOperator();
+    frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
     ShowErrorDialog(refusal);
     return false;
 }

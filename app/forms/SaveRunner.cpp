@@ -15,9 +15,14 @@ WriteAuthor OperatorAuthor()
     return {OperatorEmpNo, ClientIP};
 }
 
+extern QString BoundOperatorEmpNo; // app/base/Session.cpp
+
 WriteAuthor LoginAuthor()
 {
-    return {LoginEmpNo, ClientIP};
+    // The server records the operator proven on the session (the last password confirmed
+    // on it) and refuses a write naming anyone else; the login employee, which nothing
+    // proves, only while no one has confirmed.
+    return {BoundOperatorEmpNo.isEmpty() ? LoginEmpNo : BoundOperatorEmpNo, ClientIP};
 }
 
 QString SaveErrorText(const std::exception &e)

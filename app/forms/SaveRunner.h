@@ -65,7 +65,8 @@ struct SaveOptions
 };
 
 // The author of the writes of the save running now: the acting operator after a
-// password, the login employee after a question; the workstation's address.
+// password; after a question the operator last confirmed on this session, or the login
+// employee while there is none; the workstation's address.
 WriteAuthor OperatorAuthor();
 WriteAuthor LoginAuthor();
 

@@ -104,10 +104,14 @@ void TfrmD0Main::FormCreate()
 
     // The messaging account is the installation's: its password is never part of the
     // program. Without one the connection is not attempted.
-    const IniFile mainIni(AppDir + QStringLiteral("Main.ini"));
+    const QString mainIniPath = AppDir + QStringLiteral("Main.ini");
+    const IniFile mainIni(mainIniPath);
     const QString ums = QStringLiteral("TAVOUMS");
     const QString umsPassword = mainIni.readString(ums, QStringLiteral("PASSWORD"));
     m_umsReady = !umsPassword.isEmpty();
+    if (m_umsReady && (QFileInfo(mainIniPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        qWarning().noquote() << "messaging:" << mainIniPath
+                             << "holds the messaging password and is readable by others; it should be 0600";
     if (m_umsReady)
         m_umsConn.setParams(mainIni.readString(ums, QStringLiteral("DATABASE"), QStringLiteral("TAVOUMS")),
                             mainIni.readString(ums, QStringLiteral("USER_NAME"), QStringLiteral("sms_tavo")),

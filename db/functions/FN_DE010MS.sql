@@ -4,27 +4,31 @@
 --     AERROR_MSG := FN_DE010MS_CHECK(<its business place>);
 --     IF AERROR_MSG IS NOT NULL THEN RETURN; END IF;
 -- (or raises the text, when its errors are raised). A NULL place tests every place:
--- writes that belong to no one place wait for every audit. The control row is held
--- shared until the writer's transaction ends, so an audit that starts meanwhile waits
--- for the write instead of running past it. Only the night-audit procedures skip it.
+-- writes that belong to no one place wait for every audit. The business place's row
+-- (DZ010MS, which exists before any write of the place) is held until the writer's
+-- transaction ends (FOR KEY SHARE: writers never wait for each other), and the audit's
+-- start, the day close and the date change take it FOR UPDATE first: an audit that
+-- starts meanwhile waits for every write that passed here, from the first moment of
+-- every business date, and a write that waited for a start reads the mark it set.
+-- Only the night-audit procedures skip it.
 CREATE OR REPLACE FUNCTION FN_DE010MS_CHECK(AUPJANG_CODE TEXT, ATASK_DATE TEXT DEFAULT NULL)
 RETURNS TEXT
 LANGUAGE plpgsql VOLATILE
 AS $$
 DECLARE
-    V_RUNNING BOOLEAN := FALSE;
-    R RECORD;
+    V_RUNNING BOOLEAN;
 BEGIN
-    FOR R IN SELECT B.NA_START
-               FROM DZ010MS A, DE010MS B
-              WHERE (AUPJANG_CODE IS NULL OR A.UPJANG_CODE = AUPJANG_CODE)
-                AND B.UPJANG_CODE = A.UPJANG_CODE
-                AND B.TASK_DATE = COALESCE(NULLIF(ATASK_DATE, ''), A.TASK_DATE)
-              ORDER BY B.UPJANG_CODE
-                FOR SHARE OF B
-    LOOP
-        V_RUNNING := V_RUNNING OR R.NA_START = 'Y';
-    END LOOP;
+    PERFORM 1 FROM DZ010MS A
+      WHERE (AUPJANG_CODE IS NULL OR A.UPJANG_CODE = AUPJANG_CODE)
+      ORDER BY A.UPJANG_CODE
+        FOR KEY SHARE;
+    -- a statement of its own: it sees what a start committed while the row was awaited
+    SELECT EXISTS (SELECT 1 FROM DZ010MS A, DE010MS B
+                    WHERE (AUPJANG_CODE IS NULL OR A.UPJANG_CODE = AUPJANG_CODE)
+                      AND B.UPJANG_CODE = A.UPJANG_CODE
+                      AND B.TASK_DATE = COALESCE(NULLIF(ATASK_DATE, ''), A.TASK_DATE)
+                      AND B.NA_START = 'Y')
+      INTO V_RUNNING;
     IF V_RUNNING THEN
         RETURN '현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요';
     END IF;
@@ -38,7 +42,8 @@ $$;
 -- yet posted, an operator who holds the posting program DEI010 may change the rates of a
 -- stay in house at that place. Everything else answers as FN_DE010MS_CHECK: any other
 -- operator, any other stay, and everyone once the charges are posted. The decision rests
--- on the control row and the operator's rights alone, nothing the caller could claim.
+-- on the control row and the rights of the operator confirmed on the session alone
+-- (AU_EMP_NO is not asked), nothing the caller could claim.
 -- The rate popup asks it before its save too, so it runs as the owner (it holds the
 -- control row shared, which the client's role may not).
 CREATE OR REPLACE FUNCTION FN_DE010MS_RATE_CHECK(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,
@@ -60,7 +65,7 @@ BEGIN
        AND EXISTS (SELECT 1 FROM DA010MS
                     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
                       AND MANAGE_NO > 0 AND OUT_YN = 'N')
-       AND FN_ZA140MS_HOLDS(AU_EMP_NO, 'DEI010') THEN
+       AND FN_ZZ_OPERATOR_RIGHT('DEI010') IS NULL THEN
         RETURN NULL;
     END IF;
     RETURN V_MSG;

@@ -11,7 +11,8 @@
 --     FROM DZ030MS A, ZA010MS B
 --    WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD))
 --      AND A.EMP_NO = B.EMP_NO
--- (the sub-select runs the check once, not once per row). Returns the employee number
+-- (the sub-select runs the check once, not once per row), and binds the user it found to
+-- the session (see SECURE.ZZ_SESSION_OPERATOR). Returns the employee number
 -- whose password it is, or NULL. Users out of use are found too: the popup refuses
 -- them with their own message. A password still at its initial value (the employee
 -- number) is found, but counts as a wrong one, so trying employee numbers is as slow
@@ -37,6 +38,14 @@ BEGIN
     IF V_EMP_NO IS NULL OR V_EMP_NO = APASSWORD THEN
         PERFORM SECURE.FN_PASSWORD_FAILED();
     END IF;
+    -- the session's operator from now on (FN_ZZ_OPERATOR): a user in use in both systems
+    -- whose password is his own; any other answer leaves the session without one
+    PERFORM SECURE.FN_ZZ_OPERATOR_BIND(
+        CASE WHEN V_EMP_NO <> APASSWORD
+                  AND EXISTS (SELECT 1 FROM public.DZ030MS U, public.ZA010MS S
+                               WHERE U.EMP_NO = V_EMP_NO AND S.EMP_NO = U.EMP_NO
+                                 AND U.USE_YN = 'Y' AND S.USE_YN = 'Y')
+             THEN V_EMP_NO END);
     RETURN V_EMP_NO;
 END;
 $$;

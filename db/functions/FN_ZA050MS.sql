@@ -1,7 +1,7 @@
 -- Whether a user holds a program of the room-management project (TAVO_D): granted to his
 -- level or added to him, and not taken from him (ZA150MS), as the operator password popup
--- decides it. Procedures that a program's right guards ask it of AU_EMP_NO, so a call
--- that did not come through that program's password check is refused as well.
+-- decides it. Procedures that a program's right guards ask FN_ZZ_OPERATOR_RIGHT, which
+-- asks it of the operator confirmed on the session, never of a number a call names.
 CREATE OR REPLACE FUNCTION FN_ZA050MS_HOLDS(AEMP_NO TEXT, APROGRAM_ID TEXT, APROJECT_ID TEXT DEFAULT 'TAVO_D')
 RETURNS BOOLEAN LANGUAGE sql STABLE AS $$
     SELECT EXISTS (

@@ -1,7 +1,7 @@
 -- Whether an employee holds a program of the room-management client: registered for
 -- room management and in use in the suite, the program granted to his level or added to
 -- him, and not taken from him (the rule the operator popup applies to a confirmed
--- operator). Procedures whose refusal depends on who confirmed the write ask it.
+-- operator). Procedures ask it of the session's confirmed operator (FN_ZZ_OPERATOR_RIGHT).
 CREATE OR REPLACE FUNCTION FN_ZA140MS_HOLDS(AEMP_NO TEXT, APROGRAM_ID TEXT)
 RETURNS BOOLEAN
 LANGUAGE sql STABLE

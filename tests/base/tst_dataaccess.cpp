@@ -362,7 +362,7 @@ private slots:
         QTest::newRow("with detail")
             << "DO $$BEGIN RAISE EXCEPTION '잘못된 값입니다.' USING DETAIL = '키 K1은 이미 있습니다.'; END$$"
             << "잘못된 값입니다.\r키 K1은 이미 있습니다.";
-        QTest::newRow("inside a function") << "SELECT FN_CLIENT_KEY_USE('', 'PR_TEST_03')"
+        QTest::newRow("inside a function") << "SELECT * FROM PR_TEST_03('', 'K', 'V', 'T', 'x')"
                                            << "중복 처리 방지 키가 없습니다. (PR_TEST_03)";
     }
     void serverErrorReadsAsItsText()

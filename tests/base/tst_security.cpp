@@ -28,7 +28,7 @@ const QStringList kNightAuditExempt{
     // read only: the net and VAT parts of an open-priced charge
     "PR_DCI020_02",
     // draw a number only; the save that uses it is refused
-    "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93",
+    "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93", "PR_DZM000_94",
     // the night audit's own steps, which run under its lock
     "PR_DEI010_01", "PR_DEI010_11", "PR_DEI020_06",
     // the night audit's own steps: the day close
@@ -415,6 +415,119 @@ private slots:
         QCOMPARE(first(db(), call, {"두 번째 직원의 메모", read}),
                  QString("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
         QCOMPARE(first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'"), QString("첫 번째 직원의 메모"));
+    }
+
+    // The server knows the operator from his password, never from the number a call
+    // names: each right it checks is the confirmed operator's, a write naming anyone else
+    // is refused, and a session of its own (a reconnect) has no operator until the next
+    // confirmation. $1 is the business date, $2 the number the call names.
+    void rightsOfTheProvenOperator_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("audit start") << "PR_DEI010_11('1001', $1, $2, 'x', '2')" << "DEI010";
+        QTest::newRow("room charge") << "PR_DEI010_01('1001', 'R100000003', '1', $1, 'Y', '60', NULL, $2, 'x')"
+                                     << "DEI010";
+        QTest::newRow("day close") << "PR_DEI020_11('1001', $1, $2, 'x')" << "DEI020";
+        QTest::newRow("date change") << "PR_DEI030_11('1001', $1, $2, 'x')" << "DEI030";
+        QTest::newRow("check-out reversal") << "PR_DCI050_01($1, '1001', 'R100000003', '1', '환원', $2, 'x')"
+                                            << "DCI050";
+        // clang-format on
+    }
+    void rightsOfTheProvenOperator()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, program);
+        const QString call = QStringLiteral("SELECT AERROR_MSG FROM ") + sql;
+        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
+                               + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T");
+        // nobody confirmed: the administrator's number opens nothing
+        auto a = clientConnection(m_ws->service);
+        QCOMPARE(first(*a, call, {date, "90001"}), confirmAgain);
+        // a front clerk confirmed: his own number lacks the right, the administrator's is refused
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        QCOMPARE(first(*a, call, {date, "90002"}),
+                 QStringLiteral("이수진님은 '%1[%2]' 프로그램의 권한이 없습니다.")
+                     .arg(first(*a, "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {program}), program));
+        try {
+            first(*a, call, {date, "90001"});
+            QFAIL("a write naming another operator was taken");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(primary(e), confirmAgain);
+        }
+        // a wrong password leaves the session without an operator
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        QCOMPARE(first(*a, "SELECT FN_ZZ_OPERATOR()"), QString("90001"));
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('wrong99')"), QString());
+        QCOMPARE(first(*a, call, {date, "90001"}), confirmAgain);
+        // the binding is the session's: another session, or this one reconnected, has none
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        auto b = clientConnection(m_ws->service);
+        QCOMPARE(first(*b, "SELECT FN_ZZ_OPERATOR()"), QString());
+        QCOMPARE(first(*b, call, {date, "90001"}), confirmAgain);
+        a->close();
+        a->open();
+        QCOMPARE(first(*a, "SELECT FN_ZZ_OPERATOR()"), QString());
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
+                     + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T"),
+                 before);
+        // the binding is written by the check alone, with its time
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, a->exec("SELECT * FROM SECURE.ZZ_SESSION_OPERATOR"));
+        QCOMPARE(admin("SELECT COUNT(*) FROM SECURE.ZZ_SESSION_OPERATOR WHERE EMP_NO = '90001'"
+                       " AND BOUND_AT > LOCALTIMESTAMP - INTERVAL '1 minute'"),
+                 QString("1"));
+    }
+
+    // The author columns hold the confirmed operator, whatever the call leaves out.
+    void authorIsTheProvenOperator()
+    {
+        const QString call = "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
+                             " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => $2, AU_IP => 'x',"
+                             " AORI_REMARKS => $3)";
+        auto c = clientConnection(m_ws->service);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        const QString read = first(*c, "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
+        QCOMPARE(first(*c, call, {"캐셔의 메모", QString(), read}), QString());
+        QCOMPARE(admin("SELECT U_EMP_NO FROM CA010MS WHERE RSV_NO = '9900070101'"), QString("90003"));
+    }
+
+    // No workstation may cancel or end another's session (they share one login), in any
+    // database the client's role can reach; it reaches no database it does not need; the
+    // helpers only procedures call and orafce's message pipes are not its to call.
+    void noSideDoors()
+    {
+        auto other = clientConnection(m_ws->service);
+        const QString pid = first(*other, "SELECT pg_backend_pid()");
+        for (const char *sql : {"SELECT pg_terminate_backend($1::INTEGER)", "SELECT pg_cancel_backend($1::INTEGER)"}) {
+            try {
+                first(db(), QString::fromLatin1(sql), {pid});
+                QFAIL("a workstation signalled another's session");
+            } catch (const EDatabaseError &e) {
+                QCOMPARE(e.sqlState(), QString("42501"));
+            }
+        }
+        QCOMPARE(first(*other, "SELECT 1"), QString("1"));
+        const QString role = TestDb::clientUser();
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(datname, ',' ORDER BY datname) FROM pg_database"
+                                                  " WHERE datname IN ('postgres', 'template1')"
+                                                  " AND has_database_privilege('%1', oid, 'CONNECT')")
+                                       .arg(role)),
+                 QString());
+        for (const QString &d : {QStringLiteral("postgres"), QStringLiteral("template1"), m_ws->service})
+            QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN"
+                                                      " ('pg_terminate_backend', 'pg_cancel_backend')"
+                                                      " AND has_function_privilege('%1', oid, 'EXECUTE')")
+                                           .arg(role),
+                                       d),
+                     QString("0"));
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
+                             " WHERE (N.nspname = 'dbms_pipe' OR UPPER(P.proname) IN ('FN_CLIENT_KEY_USE',"
+                             " 'FN_DZD000_NEXT_PAY_SEQ')) AND has_function_privilege(P.oid, 'EXECUTE')"),
+                 QString("0"));
+        QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace").toInt() > 5);
     }
 
     void constraintsRefuseBadRows_data()

@@ -47,6 +47,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_CALL INTEGER;
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := NULL;
     V_CALL := COALESCE(NULLIF(current_setting('tsvp.calls', true), ''), '0')::INTEGER + 1;
     PERFORM set_config('tsvp.calls', V_CALL::TEXT, true);
@@ -103,6 +104,7 @@ CREATE OR REPLACE FUNCTION PR_TSI010_01(
     AU_EMP_NO TEXT, AU_IP TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := NULL;
     IF AONE_NAME = 'BAD' THEN
         AERROR_MSG := '사용할 수 없는 이름입니다.';

@@ -157,28 +157,33 @@ private slots:
 
     // The rate procedure itself, called as any workstation could: during the audit only
     // an operator holding the posting program gets through, for a stay in house at the
-    // place under audit, and only until the charges are posted.
+    // place under audit, and only until the charges are posted. The operator is the one
+    // whose password the session confirmed: naming the auditor proves nothing.
     void procedureDecides_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("operatorNo");
+        QTest::addColumn<QString>("password"); // confirmed on the session ("": nobody)
+        QTest::addColumn<QString>("operatorNo"); // named by the call
         QTest::addColumn<QString>("answer");
-        QTest::newRow("no audit, front clerk") << "" << "90002" << "";
-        QTest::newRow("audit, night auditor") << "audit" << "90004" << "";
-        QTest::newRow("audit, administrator") << "audit" << "90001" << "";
-        QTest::newRow("audit, front clerk") << "audit" << "90002" << NightAuditLockText;
-        QTest::newRow("audit, nobody") << "audit" << "" << NightAuditLockText;
+        QTest::newRow("no audit, front clerk") << "" << "front02" << "90002" << "";
+        QTest::newRow("audit, night auditor") << "audit" << "night04" << "90004" << "";
+        QTest::newRow("audit, administrator") << "audit" << "admin01" << "90001" << "";
+        QTest::newRow("audit, front clerk") << "audit" << "front02" << "90002" << NightAuditLockText;
+        QTest::newRow("audit, nobody") << "audit" << "" << "" << NightAuditLockText;
+        QTest::newRow("audit, nobody confirmed, naming the auditor") << "audit" << "" << "90004" << NightAuditLockText;
         QTest::newRow("audit, auditor without the program")
             << "audit; INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
                " VALUES ('90004', 'TAVO_D', 'DEI010', 'N')"
-            << "90004" << NightAuditLockText;
+            << "night04" << "90004" << NightAuditLockText;
         QTest::newRow("audit, stay not in house")
-            << "audit; UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = 'R100000002'" << "90004" << NightAuditLockText;
-        QTest::newRow("charges posted, night auditor") << "posted" << "90004" << NightAuditLockText;
+            << "audit; UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = 'R100000002'" << "night04" << "90004"
+            << NightAuditLockText;
+        QTest::newRow("charges posted, night auditor") << "posted" << "night04" << "90004" << NightAuditLockText;
     }
     void procedureDecides()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, password);
         QFETCH(QString, operatorNo);
         QFETCH(QString, answer);
         for (const QString &step : setup.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
@@ -190,6 +195,8 @@ private slots:
         Connection c;
         c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c.open();
+        if (!password.isEmpty())
+            c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         DataSet ds;
         c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
                               " ARSV_NO => 'R100000002', AMANAGE_NO => '1', ACHECKIN_TYPE => '0',"

@@ -434,6 +434,87 @@ private slots:
         QCOMPARE(rows1("SELECT ROOM_STAT FROM DZ020MS WHERE ROOM_NO = '60205'"), QStringLiteral("V"));
     }
 
+    // The night audit's start from another workstation while a check-in is being saved:
+    // the lock holds from the start's first moment. A check-in that passed the lock first
+    // makes the start wait for its commit, and the posting then charges the stay; a
+    // check-in that meets a start not yet committed waits for it and is refused.
+    void auditStartMeetsCheckInInFlight_data()
+    {
+        QTest::addColumn<bool>("checkInFirst");
+        QTest::newRow("check-in first") << true;
+        QTest::newRow("start first") << false;
+    }
+    void auditStartMeetsCheckInInFlight()
+    {
+        QFETCH(bool, checkInFirst);
+        const QString rsvNo = QStringLiteral("9900090101");
+        TCheckInStay s = stayOf(rsvNo, QStringLiteral("60205"), QStringLiteral("이단독"), 1);
+        Connection auditor;
+        auditor.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        auditor.open();
+        DataSet ds;
+        auditor.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('night04')"), {}, &ds);
+        const QString date = taskDate();
+        const auto call = [&](const QString &sql) {
+            DataSet out;
+            auditor.exec(sql, {date}, &out);
+            return out.field(0).asString();
+        };
+        const QString start = QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, '10.0.0.9', '2')");
+        // until a session of this database waits for a row lock
+        const auto awaitLockWait = [this] {
+            for (int i = 0; i < 500; ++i) {
+                if (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = '%1'"
+                                                     " AND wait_event_type = 'Lock'")
+                                          .arg(m_session->service()))
+                    != QLatin1String("0"))
+                    return true;
+                QThread::msleep(10);
+            }
+            return false;
+        };
+        static const int owner = 0;
+        SaveOptions o;
+        o.owner = &owner;
+        o.nightAuditDate = date;
+        o.confirm = SaveOptions::Confirm::Given;
+        o.givenOperator = QStringLiteral("90002");
+        TCheckInResult r;
+        ModalScript script;
+        QString started;
+        std::thread audit;
+        if (checkInFirst) {
+            QVERIFY(RunSave(o, [&](const WriteAuthor &author) {
+                WriteCheckIn(s, author, r);
+                audit = std::thread([&] { started = call(start); });
+                QVERIFY(awaitLockWait()); // the start waits for this save
+            }));
+            audit.join();
+            QCOMPARE(started, QString());
+            QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_01('1001', '9900090101', '1', $1, 'Y',"
+                                         " '60', NULL, NULL, '10.0.0.9')")),
+                     QString());
+            QCOMPARE(rows1("SELECT SALE_AMT || ':' || U_EMP_NO FROM DC020MS WHERE RSV_NO = '" + rsvNo + "'"),
+                     QStringLiteral("200000:90004"));
+        } else {
+            auditor.exec(QStringLiteral("BEGIN"));
+            QCOMPARE(call(start), QString());
+            audit = std::thread([&] {
+                if (awaitLockWait()) // the check-in waits for the start
+                    auditor.exec(QStringLiteral("COMMIT"));
+            });
+            script.answer(QStringLiteral("bbtOk"), kError);
+            const bool saved = RunSave(o, [&](const WriteAuthor &author) { WriteCheckIn(s, author, r); });
+            audit.join();
+            QVERIFY(!saved);
+            QCOMPARE(script.shown(), QStringList{kFailed + NightAuditLockText});
+            QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
+        }
+        QCOMPARE(rows1("SELECT NA_START || ':' || U_EMP_NO FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '"
+                       + date + "'"),
+                 QStringLiteral("Y:90004"));
+    }
+
     // The mobile package coupons of a reservation: one per reserved room, in the table of
     // its guest type; a second issue is refused and leaves the first as it was.
     void mobileCoupons_data()

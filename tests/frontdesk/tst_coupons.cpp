@@ -446,7 +446,8 @@ private slots:
         const QString table = form == "frmDAH173" ? "BJ021MS" : "DA091MS";
         QCOMPARE(rows("SELECT FN_ZA010MS_04(MOBILE_NO) FROM " + table + " WHERE RSV_NO = '9900090101'"),
                  QStringList{kMobile});
-        QCOMPARE(outbox(), form.mid(3) + "|9900090101|" + kMobile + "|N|90001");
+        // sent after the question, by the operator the check-in's password bound to the session
+        QCOMPARE(outbox(), form.mid(3) + "|9900090101|" + kMobile + "|N|90002");
     }
 
     // Three package coupons and a number typed in the first row only: all three go to

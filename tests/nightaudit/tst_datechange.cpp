@@ -96,6 +96,8 @@ private:
         auto c = std::make_unique<Connection>();
         c->setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c->open();
+        // its auditor confirmed his password, as the screen asks it
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         return c;
     }
     static QString first(Connection &c, const QString &sql, const std::vector<QString> &params)

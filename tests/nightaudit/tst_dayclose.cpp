@@ -406,6 +406,9 @@ private slots:
         b.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         a.open();
         b.open();
+        // each workstation's auditor confirmed his password, as the screen asks it
+        a.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+        b.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         a.exec(QStringLiteral("BEGIN"));
         run(a, 0);
         b.exec(QStringLiteral("SET statement_timeout = '300ms'"));
@@ -428,6 +431,7 @@ private slots:
         Connection c;
         c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c.open();
+        c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         DataSet ds;
         c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_02($1, '1001', '90001', '1')"),
                {shifted(m_date, -1)}, &ds);

@@ -11,8 +11,10 @@
 #include "app/base/Session.h"
 #include "nightaudit/DEH110.h"
 #include "nightaudit/DEI110.h"
+#include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/RealGrid.h"
+#include "platform/Transaction.h"
 #include "platform/WControls.h"
 
 #include <QDate>
@@ -125,14 +127,34 @@ private:
         QCOMPARE(s.edtUpjangCode->text(), QStringLiteral("1001"));
         press(&s, Qt::Key_F3);
     }
-    QString callAsClient(const QString &sql, const std::vector<QString> &params)
+    // A workstation of its own whose operator confirmed his password (empty: nobody).
+    void openAsClient(Connection &c, const QString &password)
     {
-        Connection c;
         c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c.open();
+        if (!password.isEmpty())
+            c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+    }
+    QString callAsClient(const QString &sql, const std::vector<QString> &params, const QString &password)
+    {
+        Connection c;
+        openAsClient(c, password);
         DataSet ds;
         c.exec(sql, params, &ds);
         return ds.field(0).asString();
+    }
+    // The call of PR_DZM000_01 for 조정객's 50,000 cash of yesterday: its reversal ('3') or
+    // a new line ('2') by APAY_CODE; $5 the employee number the call names.
+    static QString adjustCall()
+    {
+        return QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => '9900600001',"
+                              " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                              " APAY_CODE => $2, APAY_AMT => '50000', AITEM_STAT => NULL, ADONG_GUBUN => '60',"
+                              " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => '[입금조정]', ACO_UPJANG_CODE => NULL,"
+                              " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+                              " AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001', AFIRST_MANAGE_NO => '1',"
+                              " AFIRST_TASK_DATE => $3, AFIRST_SEQ_NO => NULLIF($4, ''), AU_EMP_NO => $5, AU_IP => 'x',"
+                              " AEDITSTATUS => $6, ACLIENT_KEY => $7)");
     }
 
 private slots:
@@ -393,7 +415,7 @@ private slots:
         QTest::addColumn<QString>("editStatus");
         QTest::addColumn<QString>("payCode");
         QTest::addColumn<QString>("firstSeq");
-        QTest::addColumn<QString>("empNo");
+        QTest::addColumn<QString>("empNo"); // confirmed by his password
         QTest::addColumn<bool>("auditEnded");
         QTest::addColumn<QString>("message");
         QTest::newRow("deposit deletion of yesterday's line")
@@ -422,18 +444,70 @@ private slots:
                           {m_yesterday});
         const QStringList before = lines(QStringLiteral("9900600001"));
         const QString answer = callAsClient(
-            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => '9900600001',"
-                           " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
-                           " APAY_CODE => $2, APAY_AMT => '50000', AITEM_STAT => NULL, ADONG_GUBUN => '60',"
-                           " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => '[입금조정]', ACO_UPJANG_CODE => NULL,"
-                           " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
-                           " AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001', AFIRST_MANAGE_NO => '1',"
-                           " AFIRST_TASK_DATE => $3, AFIRST_SEQ_NO => NULLIF($4, ''), AU_EMP_NO => $5, AU_IP => 'x',"
-                           " AEDITSTATUS => $6, ACLIENT_KEY => $7)"),
+            adjustCall(),
             {date == QLatin1String("today") ? m_today : m_yesterday, payCode, m_yesterday, firstSeq, empNo, editStatus,
-             QUuid::createUuid().toString(QUuid::WithoutBraces)});
+             QUuid::createUuid().toString(QUuid::WithoutBraces)},
+            empNo == QLatin1String("90004") ? QStringLiteral("night04") : QStringLiteral("front02"));
         QCOMPARE(answer, message);
         QCOMPARE(lines(QStringLiteral("9900600001")), before);
+    }
+
+    // The operator is the one whose password the session confirmed, not the number a
+    // call names: a front clerk naming the auditor, or nobody confirmed at all, is
+    // refused. And a reversal of a closed date's line is refused when its transaction
+    // commits without the new line; with it, both stand, authored by the operator.
+    void adjustmentByTheProvenOperatorOnly()
+    {
+        const QStringList before = lines(QStringLiteral("9900600001"));
+        const auto call = [&](Connection &c, const QString &status, const QString &payCode, const QString &empNo) {
+            DataSet ds;
+            c.exec(adjustCall(),
+                   {m_yesterday, payCode, m_yesterday, status == QLatin1String("3") ? QStringLiteral("1") : QString(),
+                    empNo, status, QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                   &ds);
+            return ds.field(0).asString();
+        };
+        const int owner = 0;
+        {
+            Connection clerk;
+            openAsClient(clerk, QStringLiteral("front02"));
+            try {
+                call(clerk, QStringLiteral("3"), QStringLiteral("110"), QStringLiteral("90004"));
+                QFAIL("a write naming another operator was taken");
+            } catch (const EDatabaseError &e) {
+                QCOMPARE(e.message().section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed(),
+                         QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+            }
+            Connection nobody;
+            openAsClient(nobody, QString());
+            QCOMPARE(call(nobody, QStringLiteral("3"), QStringLiteral("110"), QStringLiteral("90004")),
+                     QStringLiteral("입금조정 권한이 없습니다."));
+        }
+        Connection auditor;
+        openAsClient(auditor, QStringLiteral("night04"));
+        {
+            Transaction tx(auditor, &owner);
+            QCOMPARE(call(auditor, QStringLiteral("3"), QStringLiteral("110"), QString()), QString());
+            try {
+                tx.commit();
+                QFAIL("a reversal without its new line was committed");
+            } catch (const EDatabaseError &e) {
+                QVERIFY2(e.message().contains(QStringLiteral("입금조정을 할 수 없는 입금내역입니다.")),
+                         qPrintable(e.message()));
+            }
+        }
+        QCOMPARE(lines(QStringLiteral("9900600001")), before);
+        {
+            Transaction tx(auditor, &owner);
+            QCOMPARE(call(auditor, QStringLiteral("3"), QStringLiteral("110"), QString()), QString());
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString()), QString());
+            tx.commit();
+        }
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT, U_EMP_NO FROM DC030MS"
+                                             " WHERE RSV_NO = '9900600001' AND TASK_DATE = '%1' AND SEQ_NO > 2"
+                                             " ORDER BY SEQ_NO")
+                                  .arg(m_yesterday)),
+                 (QStringList{"110|-50000|D|90004", "150|50000|N|90004"}));
     }
 };
 

@@ -12,11 +12,15 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include "platform/Transaction.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QtTest>
 
+#include <latch>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -94,6 +98,15 @@ private:
         DataSet ds;
         c.exec(sql, params, &ds);
         return ds.field(0).asString();
+    }
+    // A workstation of its own, its operator confirmed by his password as the screen does.
+    void auditor(Connection &c, const QString &password)
+    {
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        DataSet ds;
+        c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password}, &ds);
+        QVERIFY(!ds.field(0).asString().isEmpty());
     }
     // F10 with the password; the start mark is recorded and the list loaded.
     void startMark(TfrmDEI010 &s)
@@ -433,10 +446,8 @@ private slots:
             return ds.field(0).asString();
         };
         Connection a, b;
-        a.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
-        b.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
-        a.open();
-        b.open();
+        auditor(a, kPassword);
+        auditor(b, kPassword);
         a.exec(QStringLiteral("BEGIN"));
         QCOMPARE(call(a), QString());
         b.exec(QStringLiteral("SET statement_timeout = '200ms'"));
@@ -445,6 +456,62 @@ private slots:
         a.exec(QStringLiteral("COMMIT"));
         QCOMPARE(call(b), QStringLiteral("마감작업이 이미 시작되었습니다."));
         QCOMPARE(flags(m_date), QStringList{"Y|-"});
+    }
+
+    // Two auditors post the room charges at the same moment, in rounds: the audit's lock
+    // is the first each call takes, so the second waits for the first and is refused in
+    // words, never by a deadlock; each stay is charged once.
+    void twoAuditorsPostAtOnce()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                          .arg(m_date));
+        const QString posted = QStringLiteral("객실료가 이미 발생되어있습니다.") + kCannot;
+        Connection a, b;
+        auditor(a, QStringLiteral("night04"));
+        auditor(b, kPassword);
+        const auto post = [this](Connection &c, std::latch &go) {
+            const int owner = 0;
+            QString refusal;
+            try {
+                Transaction tx(c, &owner);
+                go.arrive_and_wait();
+                for (const char *rsv : {"9900500001", "9900500002", "9900500003"}) {
+                    DataSet ds;
+                    c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_01('1001', $1, '1', $2, 'Y', '60', NULL,"
+                                          " NULL, '10.1.2.3')"),
+                           {QString::fromLatin1(rsv), m_date}, &ds);
+                    if (!(refusal = ds.field(0).asString()).isEmpty())
+                        return refusal;
+                }
+                DataSet ds;
+                c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, '10.1.2.3', '1')"), {m_date},
+                       &ds);
+                if (!(refusal = ds.field(0).asString()).isEmpty())
+                    return refusal;
+                tx.commit();
+            } catch (const EAppError &e) {
+                return e.message();
+            }
+            return refusal;
+        };
+        for (int round = 0; round < 20; ++round) {
+            std::latch go(2);
+            QString answerA, answerB;
+            std::thread ta([&] { answerA = post(a, go); });
+            std::thread tb([&] { answerB = post(b, go); });
+            ta.join();
+            tb.join();
+            QCOMPARE(QStringList({answerA, answerB}).join(QString()), posted);
+            QCOMPARE(flags(m_date), QStringList{"Y|Y"});
+            const QString by = answerA.isEmpty() ? QStringLiteral("90004") : QStringLiteral("90001");
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), MIN(U_EMP_NO), MAX(U_EMP_NO) FROM DC020MS"
+                                                 " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                                      .arg(m_date)),
+                     QStringList{"3|" + by + u'|' + by});
+            TestDb::write(QStringLiteral("DELETE FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
+                              .arg(m_date));
+            TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_1_SW = NULL WHERE UPJANG_CODE = '1001'"));
+        }
     }
 };
 

@@ -680,6 +680,39 @@ private slots:
         QCOMPARE(ds.field(0).asString(), TestDb::clientUser());
     }
 
+    // Main.ini holds the messaging password: the log warns when others may read it, as
+    // for the database password's file.
+    void messagingSettingsReadableByOthers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("owner only") << 0600 << false;
+        QTest::newRow("group") << 0640 << true;
+        QTest::newRow("everyone") << 0644 << true;
+    }
+    void messagingSettingsReadableByOthers()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, warned);
+        ModalScript script;
+        Station st;
+        const QString path = st.ws.folder() + "Main.ini";
+        writeFile(path, QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\nPASSWORD=%3\n")
+                            .arg(st.ws.service, TestDb::clientUser(), TestDb::clientPassword()));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(
+                                                ((mode & 0600) == 0600 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                       : QFileDevice::Permissions())
+                                                | ((mode & 040) ? QFileDevice::ReadGroup : QFileDevice::Permissions())
+                                                | ((mode & 04) ? QFileDevice::ReadOther : QFileDevice::Permissions()))));
+        const QRegularExpression warning(QStringLiteral("^messaging: .*Main\\.ini holds the messaging password and is"
+                                                        " readable by others; it should be 0600$"));
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        else
+            QTest::failOnWarning(warning);
+        st.open();
+    }
+
     // No password in the installation's Main.ini: nothing is tried, the log says why and
     // the screen that wants the connection gets a message.
     void messagingWithoutPasswordIsNotTried()

@@ -84,6 +84,7 @@ $$;
 CREATE OR REPLACE FUNCTION PR_ZX040MS_D(AU_EMP_NO TEXT, AU_IP TEXT, OUT AMASTER_NO TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := NULL;
     AMASTER_NO := 'M' || LPAD(CAST(FN_ZX040MS_NEXT('MASTER', ' ', FN_ZX040MS_FLOOR('M', 9), AU_EMP_NO, AU_IP)
                                    AS TEXT), 9, '0');
@@ -94,6 +95,7 @@ $$;
 CREATE OR REPLACE FUNCTION PR_CAI010_99(OUT ARSV_NO TEXT, AU_EMP_NO TEXT, AU_IP TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := NULL;
     ARSV_NO := '99' || LPAD(CAST(FN_ZX040MS_NEXT('RSV', ' ', FN_ZX040MS_FLOOR('99', 8), AU_EMP_NO, AU_IP)
                                  AS TEXT), 8, '0');
@@ -106,6 +108,7 @@ CREATE OR REPLACE FUNCTION PR_DZM000_93(AUPJANG_CODE TEXT, AU_EMP_NO TEXT, AU_IP
                                         OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := NULL;
     IF AUPJANG_CODE IS NULL OR AUPJANG_CODE !~ '^[0-9A-Za-z]{1,4}$' THEN
         AERROR_MSG := '영업장을 확인하여 주십시요.';
@@ -195,6 +198,21 @@ BEGIN
             RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT
                      WHERE DEAL_DATE = ASALE_DATE AND ID_CODE = AKEY);
     END CASE;
+END;
+$$;
+
+-- The payment form's draw of that sequence (GetNextPaySeqByPayCode): the helper itself is
+-- for procedures only. A draw writes nothing the night audit reads; the save that uses
+-- the number is refused under the audit's lock.
+CREATE OR REPLACE FUNCTION PR_DZM000_94(APAY_CODE TEXT, ASALE_DATE TEXT, AUPJANG_CODE TEXT, APOS_NO TEXT,
+                                        AKEY TEXT, AU_EMP_NO TEXT, AU_IP TEXT,
+                                        OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AERROR_MSG := NULL;
+    APAY_SEQ := CAST(FN_DZD000_NEXT_PAY_SEQ(APAY_CODE, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY, AU_EMP_NO, AU_IP)
+                     AS TEXT);
 END;
 $$;
 

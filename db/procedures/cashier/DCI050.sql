@@ -22,7 +22,13 @@ DECLARE
     V_HEIR     RECORD;
     V_ROOM     RECORD;
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    -- the session's operator must hold the reversal
+    AERROR_MSG := FN_ZZ_OPERATOR_RIGHT('DCI050');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;

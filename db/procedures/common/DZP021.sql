@@ -31,6 +31,7 @@ DECLARE
     V_MANAGE    NUMERIC;
     V_TO_MANAGE NUMERIC;
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     -- the stay check lives with the main-room procedure (DZP020.sql)
     AERROR_MSG := COALESCE(FN_DE010MS_CHECK(AUPJANG_CODE),
                            FN_DZP020_STAY_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO),

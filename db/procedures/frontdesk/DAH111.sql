@@ -9,6 +9,7 @@ CREATE OR REPLACE FUNCTION PR_DAH120_01(
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AERROR_MSG := FN_DE010MS_CHECK((SELECT MIN(UPJANG_CODE) FROM DA010MS
                                      WHERE RSV_NO = ARSV_NO
                                        AND MANAGE_NO = CASE WHEN AMANAGE_NO ~ '^[0-9]{1,3}$'

@@ -1,6 +1,17 @@
 -- The night audit's start and room-charge posting. These are the audit's own steps, so
--- they run while the audit's lock is set; each takes the business place's row first,
--- so two workstations auditing one place take turns.
+-- they run while the audit's lock is set. Each takes the audit's own lock of the business
+-- place first (FN_DEI010_LOCK), before any row, so two workstations auditing one place
+-- take turns: the second waits for the first to end and then finds its flags.
+
+-- The audit's lock of a business place, to the end of the caller's transaction, and the
+-- operator's right to the posting program: the refusal, or NULL.
+CREATE OR REPLACE FUNCTION FN_DEI010_LOCK(AUPJANG_CODE TEXT) RETURNS TEXT
+LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'DEI010', AUPJANG_CODE)));
+    RETURN FN_ZZ_OPERATOR_RIGHT('DEI010');
+END;
+$$;
 
 -- The control record of a business date (DE010MS): AEDITSTATUS '2' records the start
 -- mark, '1' that the room charges are posted. Each step checks the ones before it and
@@ -17,6 +28,11 @@ DECLARE
     V_TASK_DATE TEXT;
     V_FLAGS     DE010MS%ROWTYPE;
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     SELECT TASK_DATE INTO V_TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR UPDATE;
     IF NOT FOUND THEN
         AERROR_MSG := '영업장 정보가 없습니다.';
@@ -49,7 +65,7 @@ BEGIN
         IF NVL(V_FLAGS.NA_START, 'N') <> 'Y' THEN
             AERROR_MSG := '마감작업 시작표시가 되어있지 않습니다.';
         ELSIF V_FLAGS.NA_1_SW = 'Y' THEN
-            AERROR_MSG := '객실료가 이미 발생되어있습니다.';
+            AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
         ELSE
             UPDATE DE010MS SET NA_1_SW = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
              WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE;
@@ -83,6 +99,11 @@ DECLARE
     V_SEQ    NUMERIC;
     V_NET    NUMERIC;
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '관리번호가 올바르지 않습니다.';
         RETURN;
@@ -93,7 +114,7 @@ BEGIN
         RETURN;
     END IF;
     IF V_FLAGS.NA_1_SW = 'Y' THEN
-        AERROR_MSG := '객실료가 이미 발생되어있습니다.';
+        AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
         RETURN;
     END IF;
     SELECT * INTO V_STAY FROM DA010MS

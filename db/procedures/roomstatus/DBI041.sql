@@ -16,6 +16,7 @@ DECLARE
     V_UPJANG TEXT;
     V_MSG    TEXT;
 BEGIN
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     SELECT D.UPJANG_CODE INTO V_UPJANG FROM DA010MS D WHERE D.RSV_NO = ARSV_NO LIMIT 1;
     -- without a stay every business place's lock counts: nothing is written anyway
     V_MSG := FN_DE010MS_CHECK(V_UPJANG);

@@ -1,0 +1,79 @@
+-- The operator of the calling session as the server knows him: the employee whose
+-- password the operator password check (FN_DZ030MS_CHECK) last found on this session,
+-- or NULL. See SECURE.ZZ_SESSION_OPERATOR.
+CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR() RETURNS VARCHAR
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
+AS $$
+    SELECT EMP_NO FROM SECURE.ZZ_SESSION_OPERATOR
+     WHERE BACKEND_PID = pg_backend_pid() AND BACKEND_START = SECURE.ZZ_BACKEND_START()
+$$;
+
+-- The author of a write. Every writing procedure begins with
+--     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+-- so its author columns hold the session's operator: a write naming anyone else is
+-- refused (raised, in the password popup's words: the clerk confirms again). A session
+-- nobody confirmed a password on writes under the number it names, as the saves without
+-- a password step do (the question "저장 하시겠습니까?" and the login employee); such a
+-- write is granted no right the server checks (FN_ZZ_OPERATOR_RIGHT).
+CREATE OR REPLACE FUNCTION FN_ZZ_AUTHOR(AU_EMP_NO TEXT) RETURNS TEXT
+LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    V_EMP_NO VARCHAR(10) := FN_ZZ_OPERATOR();
+BEGIN
+    IF V_EMP_NO IS NULL THEN
+        RETURN AU_EMP_NO;
+    END IF;
+    IF NULLIF(AU_EMP_NO, '') IS NOT NULL AND AU_EMP_NO <> V_EMP_NO THEN
+        RAISE EXCEPTION '비밀번호를 다시 확인하여 주십시요.';
+    END IF;
+    RETURN V_EMP_NO;
+END;
+$$;
+
+-- Whether the session's operator holds a program (as the password popup decides it):
+-- NULL when he does, otherwise the refusal. Procedures guarded by a program's right ask
+-- it; no confirmed operator holds nothing.
+CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR_RIGHT(APROGRAM_ID TEXT) RETURNS TEXT
+LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    V_EMP_NO VARCHAR(10) := FN_ZZ_OPERATOR();
+BEGIN
+    IF V_EMP_NO IS NULL THEN
+        RETURN '비밀번호를 다시 확인하여 주십시요.';
+    END IF;
+    IF FN_ZA140MS_HOLDS(V_EMP_NO, APROGRAM_ID) THEN
+        RETURN NULL;
+    END IF;
+    RETURN concat((SELECT TRIM(EMP_NAME) FROM ZA010MS WHERE EMP_NO = V_EMP_NO), '님은 ''',
+                  (SELECT PROGRAM_NAME FROM ZA050MS WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID = APROGRAM_ID),
+                  '[', APROGRAM_ID, ']'' 프로그램의 권한이 없습니다.');
+END;
+$$;
+
+-- Ends the binding of the calling session (the popup refused its user for the program's
+-- right, so he does not stay the acting operator). Only lowers what the session may do.
+CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR_RELEASE() RETURNS VOID
+LANGUAGE sql VOLATILE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
+AS $$
+    DELETE FROM SECURE.ZZ_SESSION_OPERATOR WHERE BACKEND_PID = pg_backend_pid()
+$$;
+
+-- Binds AEMP_NO (NULL: nobody) to the calling session; only the password check calls it
+-- (schema SECURE: the client cannot). Bindings of ended sessions go at the same time.
+CREATE OR REPLACE FUNCTION SECURE.FN_ZZ_OPERATOR_BIND(AEMP_NO TEXT) RETURNS VOID
+LANGUAGE plpgsql VOLATILE
+AS $$
+BEGIN
+    DELETE FROM SECURE.ZZ_SESSION_OPERATOR
+     WHERE BACKEND_PID = pg_backend_pid()
+        OR BACKEND_PID NOT IN (SELECT pid FROM pg_stat_activity WHERE pid IS NOT NULL);
+    IF AEMP_NO IS NOT NULL THEN
+        INSERT INTO SECURE.ZZ_SESSION_OPERATOR (BACKEND_PID, BACKEND_START, EMP_NO)
+        VALUES (pg_backend_pid(), SECURE.ZZ_BACKEND_START(), AEMP_NO);
+    END IF;
+END;
+$$;
