@@ -11,6 +11,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/ReportViewer.h"
+#include "frontdesk/DAH110.h"
 #include "frontdesk/DAI010.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/RealGrid.h"
@@ -603,15 +604,19 @@ private slots:
         QVERIFY(edit->hasFocus());
     }
 
-    // The reservation remark popup opens for the loaded reservation.
+    // The reservation remark popup opens for the loaded reservation, with its remark.
     void reservationRemark()
     {
         searchReservation("90101");
         ModalScript script;
-        script.expect("TfrmDAH110").press("bbtClose");
+        QString shown;
+        script.expect("TfrmDAH110")
+            .run([&](QDialog &d) { shown = static_cast<TfrmDAH110 &>(d).mmoRsvRemarks->toPlainText(); })
+            .press("bbtClose");
         m_screen->bbtChangeRsvRemark->click();
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.dialogs(), QStringList{"TfrmDAH110"});
+        QCOMPARE(shown, QStringLiteral("금연 객실 요청")); // 9900090101's own
     }
 
     // In a membership hotel a carried-over guest is registered only by a manager; the

@@ -10,7 +10,8 @@
 
 // Answers the next modal dialogs of the program in order, and records every text
 // shown. A dialog that no answer expects fails the running test and is rejected, so no
-// test ever blocks. Installed for the lifetime of the object.
+// test ever blocks. Installed for the lifetime of the object; an answer still unused when it
+// ends fails the running test.
 class ModalScript
 {
 public:
