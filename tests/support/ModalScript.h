@@ -43,6 +43,9 @@ public:
     QString lastShown() const { return m_shown.isEmpty() ? QString() : m_shown.last(); }
     int pending() const { return int(m_answers.size()); }
     void clear() { m_shown.clear(); m_dialogs.clear(); }
+    // Where a dialog is one of two outcomes, the test drops the answer the outcome it got
+    // did not need, so that the script ends clean.
+    void dropUnused() { m_answers.clear(); }
 
 private:
     int handle(QDialog &dialog);
