@@ -26,5 +26,6 @@ private:
     QScopedPointer<Ui::TfrmDAH110> m_ui;
 };
 
-// Shows TfrmDAH110 for the reservation; true when the remark was stored.
+// Shows TfrmDAH110 for the reservation, given by its short number (the popup adds the
+// "99" prefix); true when the remark was stored.
 bool OpenRsvRemarks(const QString &rsvNo);

@@ -1776,6 +1776,7 @@ void TfrmDAI010::bbtChangeRsvRemarkClick()
     FormKit::requireUsable(bbtChangeRsvRemark);
     if (!bbtChangeRsv->isEnabled())
         ciRefuse();
+    // the popup's field takes the short number, as the clerk types it
     if (OpenRsvRemarks(m_ui->edtRsvNo->text().trimmed()))
         frmDZH030->ShowRsvInfo(fullRsvNo(), QString());
 }

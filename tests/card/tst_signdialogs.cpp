@@ -346,7 +346,9 @@ private slots:
         QCOMPARE(grabOf(g).pixelColor(300, 10), QColor(Qt::white));
     }
 
-    void gallery()
+    // The keys over a gradient as the payment dialogs show them: a key up lit from the
+    // top left, a key latched down lit the other way, the back shaded from end to end.
+    void keysOverGradient()
     {
         QWidget w;
         w.resize(300, 140);
@@ -371,7 +373,12 @@ private slots:
         k4.setDown(true);
         w.show();
         shoot(w, "DWPosButton-DWGradient");
-        QVERIFY(!grabOf(w).isNull());
+        const QImage img = grabOf(w);
+        QCOMPARE(img.pixelColor(11, 11), TDWGradient::FromBGR(k1.Color().Highlight));
+        QCOMPARE(img.pixelColor(14, 14), TDWGradient::FromBGR(k1.Color().Face));
+        QCOMPARE(img.pixelColor(11, 81), TDWGradient::FromBGR(k4.Color().HighlightDown));
+        QCOMPARE(img.pixelColor(107, 121), TDWGradient::FromBGR(k4.Color().ShadowDown));
+        QVERIFY(img.pixelColor(295, 2) != img.pixelColor(5, 137));
     }
 };
 

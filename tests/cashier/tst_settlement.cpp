@@ -173,11 +173,15 @@ private slots:
 
     // Balances at zero and the business date the check-out date: one password, then one
     // transaction checks the other rooms out in grid order and the main room last; the
-    // rooms wait for cleaning, the bill heads name the clerk, the screen is cleared.
+    // rooms wait for cleaning, the bill heads name the clerk, the screen is cleared. The
+    // night audit of another business place running meanwhile stops nothing here.
     void checkOutParty()
     {
         dueOutToday();
         logCheckouts();
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE,"
+                                     " TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1003'"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
         auto s = searchRoom(QStringLiteral("60303"));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
@@ -271,6 +275,69 @@ private slots:
             activate(s.get());
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->frmDZM000->nedCash));
         }
+    }
+
+    // What the screen checked changes before its save: the procedure refuses on its own,
+    // and no room of the party leaves, whoever calls it.
+    void serverRefusesPastTheScreen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("charged meanwhile")
+            << "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+               " SELECT '1001', 'R100000003', 2, TASK_DATE, 1, 'D1007', 3000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+            << "60303호의 밸런스가 '0'이 아닙니다.";
+        QTest::newRow("night audit started meanwhile")
+            << "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE, 'Y'"
+               " FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+               " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"
+            << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+    }
+    void serverRefusesPastTheScreen()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        dueOutToday();
+        auto s = searchRoom(QStringLiteral("60303"));
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .run([&](QDialog &) { TestDb::write(change); })
+            .type(QStringLiteral("edtPassWord"), kPassword)
+            .press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(1), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r") + message});
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302N,60303N,60304N"));
+        // called by a workstation that commits whatever it is answered: refused before it
+        // writes anything
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01('%1', '1001', 'R100000003', '2', NULL,"
+                                             " '90001', '10.1.2.3')").arg(m_taskDate)),
+                 QStringList{message});
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302N,60303N,60304N"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC012MH WHERE RSV_NO = 'R100000003'")),
+                 QStringList{QStringLiteral("0")});
+    }
+
+    // A charge in flight on a stay when its check-out starts: the check-out waits for the
+    // stay's row, then finds the balance no longer zero.
+    void checkoutWaitsForAChargeInFlight()
+    {
+        dueOutToday();
+        bool waited = false;
+        const QString answer = TestDb::callBehind(
+            m_session->service(),
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000003', '2', $1, '1', 'D3001', NULL,"
+                           " NULL, NULL, NULL, NULL, '3000', '1', 'Y', NULL, '3000', '2727', '273', '0', 'N', NULL,"
+                           " NULL, '90001', '10.9.9.9', '2')"),
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000003', '2', NULL, '90001',"
+                           " '10.1.2.3')"),
+            {m_taskDate}, &waited);
+        QVERIFY(waited);
+        QCOMPARE(answer, QStringLiteral("60303호의 밸런스가 '0'이 아닙니다."));
+        QCOMPARE(groupOutFlags(), QStringLiteral("60302N,60303N,60304N"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_AMT FROM DC020MS WHERE RSV_NO = 'R100000003'")),
+                 QStringList{QStringLiteral("3000")});
     }
 
     // The balance paid in the payment panel (F9 into it, the amount, Enter): the party is

@@ -5,6 +5,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "cashier/Cashier.h"
@@ -51,6 +52,15 @@ QStringList lines(const QString &table)
                                        " ORDER BY RSV_NO, SEQ_NO")
                             .arg(table == u"DC020MS" ? QStringLiteral("MENU_CODE") : QStringLiteral("RAISE_UPJANG_CODE"),
                                  table));
+}
+
+// The night audit of a business place starts (its start mark on the place's business date).
+void startAudit(const QString &place)
+{
+    TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE,"
+                                 " 'Y' FROM DZ010MS WHERE UPJANG_CODE = $1"
+                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
+                  {place});
 }
 
 } // namespace
@@ -162,21 +172,28 @@ private slots:
 
     // An amount of the sender's balance moves to a stay of this place as a transfer line,
     // to one of another place as a room-deferred posting; the popup shows the balances.
+    // The night audit of a place neither stay belongs to stops nothing.
     void amountTransfer_data()
     {
         QTest::addColumn<QString>("toRoom");
+        QTest::addColumn<QString>("auditAt");
         QTest::addColumn<QStringList>("balances");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("same place") << "60405" << QStringList{"58,000", "0", "28,000", "30,000"}
-                                    << QStringList{"1001|R100000001|11|900|30000", "1001|R100000002|11|900|-30000"};
-        QTest::newRow("other place") << "30201" << QStringList{"58,000", "-55,000", "28,000", "-25,000"}
+        const QStringList sameBalances{"58,000", "0", "28,000", "30,000"};
+        const QStringList sameRows{"1001|R100000001|11|900|30000", "1001|R100000002|11|900|-30000"};
+        QTest::newRow("same place") << "60405" << QString() << sameBalances << sameRows;
+        QTest::newRow("same place, another place's audit running") << "60405" << "1003" << sameBalances << sameRows;
+        QTest::newRow("other place") << "30201" << "1002" << QStringList{"58,000", "-55,000", "28,000", "-25,000"}
                                      << QStringList{"1001|R100000001|11|900|30000", "1003|9900080001|1001|30000"};
     }
     void amountTransfer()
     {
         QFETCH(QString, toRoom);
+        QFETCH(QString, auditAt);
         QFETCH(QStringList, balances);
         QFETCH(QStringList, rows);
+        if (!auditAt.isEmpty())
+            startAudit(auditAt);
         ModalScript script;
         script.expect("TfrmDCH030")
             .run([&](QDialog &d) {
@@ -204,6 +221,84 @@ private slots:
         stored << TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS"
                                               " WHERE RAISE_UPJANG_CODE = '1001'"));
         QCOMPARE(stored, rows);
+    }
+
+    // What the popup checked at OK changes before the save: the procedure refuses on its
+    // own and nothing is posted.
+    void amountServerRefuses_data()
+    {
+        QTest::addColumn<QString>("toRoom");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the sender paid out meanwhile")
+            << "60405"
+            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT)"
+               " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '110', 40000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+            << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+        QTest::newRow("the receiver's place started its audit meanwhile")
+            << "30201" << "1003" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+        QTest::newRow("the sender's place started its audit meanwhile")
+            << "30201" << "1001" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+    }
+    void amountServerRefuses()
+    {
+        QFETCH(QString, toRoom);
+        QFETCH(QString, change);
+        QFETCH(QString, text);
+        ModalScript script;
+        script.expect("TfrmDCH030")
+            .run([&](QDialog &d) { typeInto(static_cast<TfrmDCH030 *>(&d)->nedTransAmount, QStringLiteral("30000")); })
+            .press("bbtOK")
+            .press("bbtClose");
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                if (change.startsWith(u"INSERT"))
+                    TestDb::write(change);
+                else
+                    startAudit(change);
+                typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("합산 정산"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, kPassword);
+        script.answer("bbtOk", "TfrmDZP911");
+        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), toRoom, QString());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(3), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r") + text});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900'")), QStringList{"0"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC040MS WHERE RAISE_UPJANG_CODE = '1001'")),
+                 QStringList{"0"});
+    }
+
+    // A second workstation's transfer meets one in flight on the same stays: it waits for
+    // their rows, then judges what the first committed.
+    void transferWaitsForOneInFlight_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("text");
+        // 40,000 of the sender's 58,000 already on its way
+        QTest::newRow("the sender's balance")
+            << "SELECT AERROR_MSG FROM PR_DCH030_01($1, '60', '1001', 'R100000001', '1', '1001', 'R100000002', '1',"
+               " '40000', 'x', '90001', '10.9.9.9')"
+            << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+        // the receiver checked out (its folio is at zero)
+        QTest::newRow("the receiver's stay")
+            << "SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000002', '1', NULL, '90001', '10.9.9.9')"
+            << "재실중인 객실/단체가 아닙니다.";
+    }
+    void transferWaitsForOneInFlight()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, text);
+        bool waited = false;
+        const QString answer = TestDb::callBehind(
+            m_session->service(), held,
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_01($1, '60', '1001', 'R100000001', '1', '1001',"
+                           " 'R100000002', '1', '30000', 'y', '90001', '10.1.2.3')"),
+            {GetTaskDate()}, &waited);
+        QVERIFY(waited);
+        QCOMPARE(answer, text);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900' AND REMARKS = 'y'")),
+                 QStringList{"0"});
     }
 
     // Nothing, a negative amount and more than the sending balance are refused at OK.

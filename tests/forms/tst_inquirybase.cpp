@@ -635,16 +635,19 @@ private slots:
 
     // ---- the screen as a user sees it ----
 
-    void screenshot()
+    // Searched at the main window's size, every row found is in sight, none cut off.
+    void rowsInSight()
     {
-        const QString out = qEnvironmentVariable("ROOM_SCREENSHOTS");
-        if (out.isEmpty())
-            QSKIP("ROOM_SCREENSHOTS not set");
         seedThree();
         TfrmTSS010 s;
         searched(s);
-        QDir().mkpath(out);
-        QVERIFY(s.grab().save(out + "/inquiry.png"));
+        shoot(s, QStringLiteral("inquiry"));
+        QTableView *view = s.rgrGrid->view();
+        QCOMPARE(view->model()->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            const QRect cell = view->visualRect(view->model()->index(r, 1));
+            QVERIFY2(view->viewport()->rect().contains(cell), qPrintable(QString::number(r)));
+        }
     }
 };
 

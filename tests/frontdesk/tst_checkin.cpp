@@ -12,6 +12,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/ReportViewer.h"
 #include "common/PopupWrappers.h"
+#include "frontdesk/DAH110.h"
 #include "frontdesk/DAI010.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/RealGrid.h"

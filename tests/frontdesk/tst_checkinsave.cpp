@@ -621,6 +621,7 @@ private slots:
                 if (saved) {
                     QCOMPARE(otherRefusal, refusal);
                     QCOMPARE(script.shown(), QStringList());
+                    script.dropUnused(); // the refusal's box was for the other outcome
                     ++screenWins;
                 } else {
                     QCOMPARE(otherRefusal, QString());

@@ -411,9 +411,9 @@ private slots:
         b.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         a.exec(QStringLiteral("BEGIN"));
         run(a, 0);
-        b.exec(QStringLiteral("SET statement_timeout = '300ms'"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, b.exec(steps[0], {m_date})); // waits for the first
-        b.exec(QStringLiteral("SET statement_timeout = 0"));
+        b.exec(QStringLiteral("SET lock_timeout = '300ms'"));
+        QCOMPARE(TestDb::sqlStateOf(b, steps[0], {m_date}), QStringLiteral("55P03")); // waits for the first
+        b.exec(QStringLiteral("RESET lock_timeout"));
         a.exec(QStringLiteral("COMMIT"));
         const QStringList once = closeRows(QStringLiteral("1001"), m_date);
         QVERIFY(once.size() > 15);
@@ -474,7 +474,7 @@ private slots:
 
     // The demo day of 아펜호텔 as it is seeded, the missing nights' rates entered: the
     // start mark, the posting and the close through their screens; the aggregates count
-    // the stays of the night and the accounting has the room charges posted.
+    // the seeded stays of the night and the accounting has their room charges.
     void demoDayCloses()
     {
         // the night's rates of the two single stays as the clerk set them
@@ -511,29 +511,26 @@ private slots:
         fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
         closeDay(std::move(s), 9, Qt::Key_Return);
         QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
-        // stays of the night: in house and not leaving today
-        const int night = count(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1001'"
-                                               " AND OUT_YN IN ('N', 'Y') AND MANAGE_NO > 0"
-                                               " AND CHECKIN_DATE <= '%1' AND CHECKOUT_DATE > '%1'").arg(m_date));
-        QCOMPARE(night, inHouse);
+        // The demo's stays of the night: 홍길동 (60201, 200,000 entered above), the three
+        // rooms of 부산산악회 (60302-60304, 198,000 each), the 탁가족 pair (60308 at 220,000,
+        // 60309 at 200,000) and 김영희 (60405, 220,000 entered above): 1,434,000 in all.
+        const QStringList night{"60201", "60302", "60303", "60304", "60308", "60309", "60405"};
+        QCOMPARE(inHouse, int(night.size()));
         QCOMPARE(count(QStringLiteral("SELECT SUM(STAY_CNT) FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
                            .arg(m_date)),
+                 int(night.size()));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ROOM_NO FROM DA030SS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                                             " ORDER BY ROOM_NO").arg(m_date)),
                  night);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DA030SS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
-                           .arg(m_date)),
-                 night);
-        const QString roomCharges = TestDb::rows(QStringLiteral(
-            "SELECT SUM(SALE_AMT) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
-            " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS')").arg(m_date)).value(0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AMT FROM KE020MS WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1'"
                                              " AND ACCT_GUBUN = '1' AND ITEM_CODE = 'D1001'").arg(m_date)),
-                 QStringList{roomCharges});
+                 QStringList{"1434000"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(NET_AMT + VAT_AMT) FROM DE030MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
-                 QStringList{roomCharges});
+                 QStringList{"1434000"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT KEY_RMS, TOTAL_RMS FROM DE071MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
-                 QStringList{QStringLiteral("60|%1").arg(night)});
+                 QStringList{QStringLiteral("60|7")});
     }
 
     // F1 in the weather field picks a code of the weather family; leaving the field shows

@@ -184,6 +184,42 @@ private slots:
         QCOMPARE(charges(m_date).size(), 3);
     }
 
+    // A night's rate splits into its net part (the rate / 1.1 rounded to the won), the VAT
+    // (the rest) and no service charge; a stay without tax is all net.
+    void chargeSplit_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("taxYn");
+        QTest::addColumn<QString>("split"); // sale|net|VAT|service
+        QTest::newRow("net rounded up") << "100006" << "Y" << "100006|90915|9091|0";   // 90914.54..
+        QTest::newRow("net rounded down") << "100007" << "Y" << "100007|90915|9092|0"; // 90915.45..
+        QTest::newRow("a won") << "1" << "Y" << "1|1|0|0";                              // 0.90..
+        QTest::newRow("without tax") << "100006" << "N" << "100006|100006|0|0";
+    }
+    void chargeSplit()
+    {
+        QFETCH(QString, rate);
+        QFETCH(QString, taxYn);
+        QFETCH(QString, split);
+        TestDb::write(QStringLiteral("UPDATE DA030MS SET STANDARD_AMT = $1, UNIT_AMT = $1 WHERE RSV_NO = '9900500001'"),
+                      {rate});
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET TAX_YN = $1 WHERE RSV_NO = '9900500001'"), {taxYn});
+        auto s = openScreen();
+        startMark(*s);
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT FROM DC020MS"
+                                             " WHERE RSV_NO = '9900500001' AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{split});
+        QPointer<TfrmDEI010> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+    }
+
     // Each check before the start mark refuses with its own text and records nothing.
     void startMarkChecks_data()
     {
@@ -450,9 +486,12 @@ private slots:
         auditor(b, kPassword);
         a.exec(QStringLiteral("BEGIN"));
         QCOMPARE(call(a), QString());
-        b.exec(QStringLiteral("SET statement_timeout = '200ms'"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, call(b)); // waits for the first
-        b.exec(QStringLiteral("SET statement_timeout = 0"));
+        b.exec(QStringLiteral("SET lock_timeout = '200ms'"));
+        QCOMPARE(TestDb::sqlStateOf(b, QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, '90001', '1',"
+                                                      " '2')"),
+                                    {m_date}),
+                 QStringLiteral("55P03")); // waits for the first
+        b.exec(QStringLiteral("RESET lock_timeout"));
         a.exec(QStringLiteral("COMMIT"));
         QCOMPARE(call(b), QStringLiteral("마감작업이 이미 시작되었습니다."));
         QCOMPARE(flags(m_date), QStringList{"Y|-"});

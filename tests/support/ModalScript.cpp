@@ -102,6 +102,16 @@ ModalScript::ModalScript()
 ModalScript::~ModalScript()
 {
     SetModalHook({});
+    // An answer nobody asked for means the dialog the test relies on never came: a popup
+    // that returned early would otherwise pass every check written inside its answer.
+    // After an earlier failure the leftovers are only its consequence.
+    if (!m_answers.empty() && QTest::currentTestFunction() && !QTest::currentTestFailed()) {
+        const Answer &a = m_answers.front();
+        QTest::qFail(qPrintable(QStringLiteral("%1 scripted dialog(s) never shown, the first %2")
+                                    .arg(m_answers.size())
+                                    .arg(a.dialog.isEmpty() ? QStringLiteral("(any)") : a.dialog)),
+                     __FILE__, __LINE__);
+    }
 }
 
 ModalScript::Answer &ModalScript::expect(const QString &dialog)

@@ -10,7 +10,8 @@
 
 // Answers the next modal dialogs of the program in order, and records every text
 // shown. A dialog that no answer expects fails the running test and is rejected, so no
-// test ever blocks. Installed for the lifetime of the object.
+// test ever blocks. Installed for the lifetime of the object; an answer still unused when it
+// ends fails the running test.
 class ModalScript
 {
 public:
@@ -42,6 +43,9 @@ public:
     QString lastShown() const { return m_shown.isEmpty() ? QString() : m_shown.last(); }
     int pending() const { return int(m_answers.size()); }
     void clear() { m_shown.clear(); m_dialogs.clear(); }
+    // Where a dialog is one of two outcomes, the test drops the answer the outcome it got
+    // did not need, so that the script ends clean.
+    void dropUnused() { m_answers.clear(); }
 
 private:
     int handle(QDialog &dialog);

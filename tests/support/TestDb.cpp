@@ -10,6 +10,8 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -17,6 +19,10 @@
 #include <QThread>
 
 #include <libpq-fe.h>
+
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -79,6 +85,69 @@ QStringList rows(const QString &sql)
         out << cells.join(u'|');
     }
     return out;
+}
+
+std::unique_ptr<Connection> clientConnection(const QString &service)
+{
+    auto c = std::make_unique<Connection>();
+    c->setParams(service, clientUser(), clientPassword());
+    c->open();
+    return c;
+}
+
+QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QString> &params)
+{
+    try {
+        c.exec(statement, params);
+    } catch (const EDatabaseError &e) {
+        return e.sqlState().isEmpty() ? e.message() : e.sqlState();
+    }
+    return {};
+}
+
+QString callBehind(const QString &service, const QString &held, const QString &call,
+                   const std::vector<QString> &params, bool *waited)
+{
+    auto first = clientConnection(service);
+    auto second = clientConnection(service);
+    DataSet pid;
+    second->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
+    const QString backend = pid.value(0, 0);
+    const QString db = rows(QStringLiteral("SELECT current_database()")).value(0);
+    first->exec(QStringLiteral("BEGIN"));
+    first->exec(held, params);
+    std::atomic<bool> done = false;
+    QString answer;
+    std::thread t([&] {
+        try {
+            DataSet ds;
+            second->exec(call, params, &ds);
+            answer = ds.isEmpty() ? QString() : ds.value(0, 0);
+        } catch (const EDatabaseError &e) {
+            answer = e.message();
+        }
+        done = true;
+    });
+    bool waiting = false;
+    std::exception_ptr failed;
+    try {
+        QDeadlineTimer deadline(20000);
+        while (!done && !waiting && !deadline.hasExpired()) {
+            waiting = adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                               " AND wait_event_type = 'Lock'").arg(backend),
+                                db) == u"1";
+            if (!waiting)
+                QThread::msleep(20);
+        }
+        first->exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    t.join(); // the lock timeout ends the call even when the first never commits
+    if (failed)
+        std::rethrow_exception(failed);
+    *waited = waiting;
+    return answer;
 }
 
 QString clientUser()

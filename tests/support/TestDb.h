@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class Connection;
 class TfrmDZD000;
 class TfrmZZD000;
 
@@ -42,6 +43,19 @@ void dropAll();
 // The rows of a query on the workstation's connection (frmZZD000), each as its
 // columns joined by "|", for comparing what the database holds.
 QStringList rows(const QString &sql);
+
+// A connection of its own as a workstation's role opens it, to a test database's service.
+std::unique_ptr<Connection> clientConnection(const QString &service);
+
+// Two workstations on one row: `held` runs on a client connection in a transaction left
+// open; then `call` runs on a second one, in a thread. Once the call waits on a lock (or
+// has ended; at most 20 s), the first commits. Returns the call's first value and, in
+// `waited`, whether it had to wait. Both take `params`.
+QString callBehind(const QString &service, const QString &held, const QString &call,
+                   const std::vector<QString> &params, bool *waited);
+
+// The SQLSTATE `statement` fails with on `c`, or "" when it succeeds.
+QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QString> &params = {});
 
 QString clientUser();
 QString clientPassword();
