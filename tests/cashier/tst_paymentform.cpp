@@ -776,7 +776,9 @@ private slots:
             TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
-        expectCashReceiptOffer(script, cashBefore);
+        // a save that stored nothing offers no cash receipt; one whose outcome is unknown does
+        if (stage == u"commit")
+            expectCashReceiptOffer(script, cashBefore);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
         typeInto(h->form->nedCash, QStringLiteral("77000"));
         press(&h->widget, Qt::Key_Return);

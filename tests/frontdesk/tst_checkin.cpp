@@ -792,6 +792,8 @@ private slots:
         TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
         QVERIFY(LoadUpjangInfo());
         QVERIFY(MembershipHotel);
+        // the nights as booked differ from the member's rates whatever the weekday
+        TestDb::write("UPDATE CA011DT SET UNIT_AMT = UNIT_AMT + 1000 WHERE RSV_NO = '9900090107'");
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
