@@ -50,6 +50,7 @@ CREATE OR REPLACE FUNCTION FN_DE010MS_RATE_CHECK(AUPJANG_CODE TEXT, ARSV_NO TEXT
                                                  AU_EMP_NO TEXT)
 RETURNS TEXT
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
 AS $$
 DECLARE
     V_MSG TEXT;

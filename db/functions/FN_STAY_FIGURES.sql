@@ -101,7 +101,9 @@ $$;
 -- The next card-payment sequence of a business place, as PR_DZM000_93 would draw it
 -- now (its counter, or past the place's card approvals); it draws nothing.
 CREATE OR REPLACE FUNCTION FN_GET_NEXT_PAY_SEQ(AUPJANG_CODE TEXT)
-RETURNS NUMERIC LANGUAGE plpgsql STABLE SECURITY DEFINER AS $$
+RETURNS NUMERIC LANGUAGE plpgsql STABLE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
+AS $$
 DECLARE
     V_SEQ  TEXT := lower('SQ_ZX040MS_PAY_' || AUPJANG_CODE);
     V_LAST NUMERIC := 0;

@@ -17,7 +17,9 @@ REVOKE ALL ON SECURE.ZZ_SESSION_OPERATOR FROM PUBLIC;
 -- The start time of the calling session (owned by the statistics reader, see init.sql;
 -- only the owner role may call it).
 CREATE OR REPLACE FUNCTION SECURE.ZZ_BACKEND_START() RETURNS TIMESTAMPTZ
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
     SELECT backend_start FROM pg_stat_get_activity(pg_backend_pid())
 $$;
 REVOKE ALL ON FUNCTION SECURE.ZZ_BACKEND_START() FROM PUBLIC;

@@ -35,7 +35,9 @@ INSERT INTO T_SVP_CTL (ID, KILL_AT_CALL) VALUES (1, NULL) ON CONFLICT DO NOTHING
 -- the client's session; this helper may, and only the owner role can call it (schema
 -- SECURE).
 CREATE OR REPLACE FUNCTION SECURE.T_SVP_KILL_SESSION() RETURNS VOID
-LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE sql SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
     SELECT pg_terminate_backend(pg_backend_pid())
 $$;
 REVOKE ALL ON FUNCTION SECURE.T_SVP_KILL_SESSION() FROM PUBLIC;
