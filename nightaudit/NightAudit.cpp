@@ -4,6 +4,7 @@
 #include "DEI020.h"
 #include "DEI030.h"
 #include "DEI110.h"
+#include "DES040.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -13,4 +14,5 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DEI020"), [] { return new TfrmDEI020; });
     registry.add(QStringLiteral("DEI030"), [] { return new TfrmDEI030; });
     registry.add(QStringLiteral("DEI110"), [] { return new TfrmDEI110; });
+    registry.add(QStringLiteral("DES040"), [] { return new TfrmDES040; });
 }
