@@ -86,8 +86,8 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
              below, 0, normal);
         below += line + 2;
     }
-    text(qrbHeader, QStringLiteral("qrlSaleDateLabel"), QStringLiteral("SALE DATE :"), 0, below, 0, normal);
-    qrlTaskDate = text(qrbHeader, QStringLiteral("qrlTaskDate"), QString(), 70, below, 0, normal);
+    // the sales-date caption carries its own "■ SALES DATE :"
+    qrlTaskDate = text(qrbHeader, QStringLiteral("qrlTaskDate"), QString(), 0, below, 0, normal);
     auto *printed = text(qrbHeader, QStringLiteral("qrlPrintDate"), QString(), width - 150, below, 150, normal,
                          Qt::AlignRight);
     printed->setSource(TQRLabel::Source::PrintDateTime);
@@ -370,7 +370,7 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
                      "WITH T AS (SELECT %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
                      " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE),"
                      " L AS (%2), V AS (%3)"
-                     " SELECT %5 || ' Forecasting Report' AS UPJANG_NAME, 'TOTAL' AS DIVISION, %4 FROM T, L, V")
+                     " SELECT %5 AS UPJANG_NAME, 'TOTAL' AS DIVISION, %4 FROM T, L, V")
                      .arg(counts, lastYear.arg(QString(), QString()), reserved.arg(QString(), QString()), measuresOf,
                           place());
     const QString house = QStringLiteral("Room Status"), rsv = QStringLiteral("Reservation"),
@@ -555,8 +555,8 @@ ClosingReportDef IncomeDetailDef()
                         " S AS (SELECT * FROM C WHERE NOT (N1 = 1 AND N2 = 0)), R AS (%3)"
                         " SELECT CASE WHEN S.G1 = '99' THEN '합계'"
                         "             WHEN ROW_NUMBER() OVER (PARTITION BY S.G1 ORDER BY"
-                        "                  CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        "                  CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
+                        "                  CASE WHEN S.G2 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        "                  CASE WHEN S.G3 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
                         "             THEN NVL(H1.GUBUN_NAME, S.G1) END AS NAME1,"
                         " CASE WHEN S.G2 = '99' THEN CASE WHEN S.G1 = '99' THEN NULL ELSE '소계' END"
                         "      ELSE NVL(H2.GUBUN_NAME, S.G2) END AS NAME2,"
@@ -567,9 +567,9 @@ ClosingReportDef IncomeDetailDef()
                         " LEFT JOIN DE041MH H2 ON H2.UPJANG_CODE = :AUPJANG_CODE AND H2.GUBUN_LEVEL = '2' AND H2.GUBUN_CODE = S.G2"
                         " LEFT JOIN DE041MH H3 ON H3.UPJANG_CODE = :AUPJANG_CODE AND H3.GUBUN_LEVEL = '3' AND H3.GUBUN_CODE = S.G3"
                         " WHERE NOT (S.G1 = '99' AND S.G3 <> '99')"
-                        " ORDER BY CAST(NULLIF(REGEXP_REPLACE(S.G1, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)")
+                        " ORDER BY CASE WHEN S.G1 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        " CASE WHEN S.G2 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        " CASE WHEN S.G3 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)")
                         .arg(windowSums(rev), from, roomSums(false), measures());
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, 'TOTAL' AS NAME1, %5 FROM S, R")

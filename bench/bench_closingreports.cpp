@@ -1,0 +1,144 @@
+// The closing reports of a big resort: a place of 2,000 rooms with a year of closed days
+// (a day's aggregates as the day close writes them: rooms by type, room sales by type,
+// guest type, market segment and nation, the income groups and the folio menus), its
+// printing rules holding every group. Measured: every group of one date printed in one
+// run through the screen to the PDF printer, in seconds, and the program's peak memory.
+#include "BenchSupport.h"
+#include "TestDb.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "nightaudit/DES040.h"
+#include "platform/Errors.h"
+#include "platform/WControls.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+const QString kPlace = QStringLiteral("1009");
+std::vector<double> g_print;
+QString g_file;
+
+void adminExec(PGconn *admin, const QString &sql)
+{
+    PGresult *res = PQexec(admin, sql.toUtf8().constData());
+    const ExecStatusType st = PQresultStatus(res);
+    PQclear(res);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(admin)));
+}
+
+// A year of days before the business date, each closed, with its aggregates.
+void buildYear(PGconn *admin)
+{
+    adminExec(admin, QStringLiteral(
+        "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_ENG_NAME, UPJANG_TYPE)"
+        " VALUES ('1009', '벤치리조트', 'BENCH RESORT', '10');"
+        "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE, MEMBERSHIP_HOTEL)"
+        " SELECT '1009', TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('DE006', '1009', '벤치리조트', 'Y', 'Y');"
+        "CREATE TEMP TABLE Y AS SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - G, 'YYYYMMDD') AS D"
+        "  FROM DZ010MS P, generate_series(1, 400) G WHERE P.UPJANG_CODE = '1009';"
+        "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
+        " SELECT D, '1009', 'Y', 'Y', 'Y', 'Y' FROM Y;"
+        // 2,000 rooms: six types, two exclusive codes
+        "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, BROKEN_CNT, INVENTORY_CNT,"
+        "  EMPTY_CNT, STAY_CNT, CHECKIN_CNT, CHECKOUT_CNT, WALKIN_CNT, HOUSEUSE_CNT, COMP_CNT, NOSHOW_CNT, CANCEL_CNT,"
+        "  EXPECTED_SO, EXPECTED_CI, EXPECTED_CO)"
+        " SELECT Y.D, '1009', T, E, CASE WHEN E = '01' THEN 300 ELSE 33 END + (ASCII(T) % 3), 2, 1, 90, 240, 60, 55,"
+        "        5, 2, 3, 4, 6, 230, 58, 62"
+        "   FROM Y, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', '02']) E;"
+        "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE, MARKET_SEGMENT,"
+        "  NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
+        " SELECT Y.D, '1009', '70', T, '01', G, M, N, 12, 30, 2400000, 1800000, 90000, 180000"
+        "   FROM Y, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['102', '201', '306', '402', '900', '910']) G,"
+        "        UNNEST(ARRAY['01', '02', '99']) M, UNNEST(ARRAY['KR', 'JP', 'CN']) N;"
+        "INSERT INTO DE040MS (TASK_DATE, UPJANG_CODE, GUBUN, WEEK_GUBUN, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT)"
+        " SELECT Y.D, '1009', G, '1', 300, 700, 60000000, 45000000, 2000000"
+        "   FROM Y, UNNEST(ARRAY['10', '20', '30', '90']) G;"
+        "INSERT INTO DE041MS (TASK_DATE, UPJANG_CODE, GUBUN1, GUBUN2, GUBUN3, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT)"
+        " SELECT Y.D, '1009', FN_DEI020_GROUP(G), G, W, 150, 350, 30000000, 22000000, 1000000"
+        "   FROM Y, UNNEST(ARRAY['102', '201', '306', '402', '900', '910']) G, UNNEST(ARRAY['1', '2']) W;"
+        "INSERT INTO DE041MH (UPJANG_CODE, GUBUN_LEVEL, GUBUN_CODE, GUBUN_NAME)"
+        " SELECT DISTINCT '1009', '2', GUBUN2, FN_GET_CODE_NAME('Z0006', GUBUN2) FROM DE041MS WHERE UPJANG_CODE = '1009';"
+        "INSERT INTO DE050MS (TASK_DATE, UPJANG_CODE, MENU_CODE, GUESTS, SALE_AMT, NET_AMT, SVC_AMT, VAT_AMT)"
+        " SELECT Y.D, '1009', 'D' || (1000 + K), 10, 1100000, 1000000, 0, 100000 FROM Y, generate_series(1, 30) K;"
+        "INSERT INTO DE051MS (TASK_DATE, UPJANG_CODE, RELATIVE_UPJANG_CODE, MENU_GUBUN_CODE, GUESTS, SALE_AMT, NET_AMT,"
+        "  SVC_AMT, VAT_AMT)"
+        " SELECT Y.D, '1009', O, '0' || K, 20, 2200000, 2000000, 0, 200000"
+        "   FROM Y, UNNEST(ARRAY['2001', '3001', '3002']) O, generate_series(1, 5) K;"
+        "ANALYZE;"));
+}
+
+void PrintAll(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TfrmDES040 s;
+        s.show();
+        s.medTaskDate->setValue(AddDays(GetTaskDate(), -1));
+        const auto start = std::chrono::steady_clock::now();
+        s.bbtPrint->click();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (s.LastPrintFile.isEmpty()) {
+            state.SkipWithError("nothing printed");
+            break;
+        }
+        g_file = s.LastPrintFile;
+        state.SetIterationTime(seconds);
+        g_print.push_back(seconds);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        TestSession session(QStringLiteral("1001"));
+        if (!frmZZD000->dbsDB.connected())
+            throw EAppError(QStringLiteral("no session to the test database"));
+        SetModalHook([](QDialog &dialog) {
+            fprintf(stderr, "bench_closingreports: %s\n", qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        PGconn *admin = RawAdminSession(session.service());
+        buildYear(admin);
+        PQfinish(admin);
+        CurUpjangCode = kPlace;
+
+        benchmark::RegisterBenchmark("ClosingReports/Resort2000Rooms", PrintAll)
+            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        if (!g_print.empty())
+            printf("ClosingReports/every group of one date of a 2,000-room resort with a year of closed days, "
+                   "to PDF (%lld KB): %.2f s (median of %zu runs), peak memory %.0f MB\n",
+                   QFileInfo(g_file).size() / 1024, median(g_print), g_print.size(), usage.ru_maxrss / 1024.0);
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_closingreports: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}
