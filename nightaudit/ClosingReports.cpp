@@ -212,13 +212,15 @@ void TClosingReport::Open(const QString &taskDate, const QString &upjang)
 namespace {
 
 // The windows of a sales date: D, the same day last year LD, the month's first day MF and
-// last year's LMF, the year-to-date's first day YF (calendar year) and YB (business year).
+// last year's LMF, the year-to-date's first day YF (calendar year) and YB (business year), and
+// last year's business-year start LYB.
 const QString kWindows = QStringLiteral(
     "W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
     " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
     " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
     " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
-    " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB)");
+    " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB,"
+    " FN_GET_YTD_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD'), 'F') AS LYB)");
 
 QString place() { return QStringLiteral("(SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE)"); }
 
@@ -597,10 +599,10 @@ ClosingReportDef DailyIncomeDef()
     d.sql = withW + QStringLiteral(
                         ", S AS (SELECT A.TASK_DATE, A.UPJANG_CODE AS OUTLET, A.MENU_CODE AS MENU,"
                         "  A.GUESTS, A.NET_AMT, A.SVC_AMT, A.VAT_AMT FROM DE050MS A, W"
-                        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN LEAST(W.LMF, W.YB) AND W.D"
+                        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D"
                         " UNION ALL SELECT B.TASK_DATE, B.RELATIVE_UPJANG_CODE, B.MENU_GUBUN_CODE,"
                         "  B.GUESTS, B.NET_AMT, B.SVC_AMT, B.VAT_AMT FROM DE051MS B, W"
-                        "  WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.TASK_DATE BETWEEN LEAST(W.LMF, W.YB) AND W.D),"
+                        "  WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D),"
                         " G AS (SELECT CASE WHEN GROUPING(S.OUTLET) = 1 THEN '99999' ELSE S.OUTLET END AS OUTLET,"
                         "  CASE WHEN GROUPING(S.MENU) = 1 THEN 'ZZZZZZZZ' ELSE S.MENU END AS MENU,"
                         "  SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS GUESTS,"
@@ -614,8 +616,8 @@ ClosingReportDef DailyIncomeDef()
                         "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_SVC,"
                         "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_NET,"
                         "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_SVC,"
-                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN FN_GET_YTD_DATE(W.LD, 'F') AND W.LD) AS LY_NET,"
-                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN FN_GET_YTD_DATE(W.LD, 'F') AND W.LD) AS LY_SVC"
+                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_NET,"
+                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_SVC"
                         "  FROM S, W GROUP BY ROLLUP (S.OUTLET, S.MENU))"
                         " SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"
                         "             WHEN ROW_NUMBER() OVER (PARTITION BY G.OUTLET ORDER BY G.MENU) = 1"
