@@ -4,6 +4,7 @@
 #include "DEI020.h"
 #include "DEI030.h"
 #include "DEI110.h"
+#include "DES510.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -13,4 +14,8 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DEI020"), [] { return new TfrmDEI020; });
     registry.add(QStringLiteral("DEI030"), [] { return new TfrmDEI030; });
     registry.add(QStringLiteral("DEI110"), [] { return new TfrmDEI110; });
+    // the report-server windows and the layouts of their reports
+    for (const ServerReportWindow &w : ServerReportWindows())
+        registry.add(QString::fromLatin1(w.programId), [&w] { return new TfrmDESViewer(w); });
+    RegisterNightAuditReports();
 }
