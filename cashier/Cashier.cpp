@@ -19,8 +19,8 @@ void registerCashierScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DCI010"), [] { return new TfrmDCI010; });
     registry.add(QStringLiteral("DCI050"), [] { return new TfrmDCI050; });
     // The deposit popup always closes with OK: its caller refreshes afterwards.
-    PopupOpeners().depositDelete = [](const QString &roomNo, const QString &empNo, double todayRate,
-                                      double totalRate, double totalRoomRate) {
+    PopupOpeners().depositDelete = [](const QString &roomNo, const QString &empNo, const Decimal &todayRate,
+                                      const Decimal &totalRate, const Decimal &totalRoomRate) {
         TfrmDZP010 popup(nullptr, empNo, totalRoomRate, totalRate, todayRate);
         popup.wlbRoomNo->setText(roomNo);
         RunModal(popup);

@@ -9,6 +9,7 @@
 #include "app/forms/DZP040.h"
 #include "common/MasterLookup.h"
 #include "common/PopupSave.h"
+#include "common/RoomCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -60,25 +61,11 @@ TfrmDCH022::TfrmDCH022(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     resize(560, 360);
     enableFieldNavigation();
 
-    auto *criteria = new QWidget;
-    auto *row = new QHBoxLayout(criteria);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(new QLabel(QStringLiteral("객실/연회번호"), criteria));
-    edtRoomNo = new TwEdit(criteria);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    edtRoomNo->setMaxLength(10);
-    edtRoomNo->setTag(11);
-    edtRoomNo->setFixedWidth(90);
-    row->addWidget(edtRoomNo);
-    sbtSearchRoomNo = new QToolButton(criteria);
-    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
-    sbtSearchRoomNo->setText(QStringLiteral("..."));
-    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(sbtSearchRoomNo);
-    wlbGuestName = valueLabel(criteria, "wlbGuestName", 140);
-    row->addWidget(wlbGuestName);
-    row->addStretch(1);
-    PlaceOnSearchPanel(criteria);
+    const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("객실/연회번호"), 140);
+    edtRoomNo = criteria.edtRoomNo;
+    sbtSearchRoomNo = criteria.sbtSearchRoomNo;
+    wlbGuestName = criteria.wlbGuestName;
+    PlaceOnSearchPanel(criteria.panel);
     edtRoomNo->setText(roomNo);
 
     auto *box = new QVBoxLayout(panMain);

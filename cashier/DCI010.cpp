@@ -18,6 +18,7 @@
 #include "common/DZP021.h"
 #include "common/DZP050.h"
 #include "common/PopupWrappers.h"
+#include "common/RoomCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -92,35 +93,19 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     setObjectName(QStringLiteral("frmDCI010"));
     setWindowTitle(QStringLiteral("퇴실정산"));
 
-    auto *criteria = new QWidget;
-    auto *row = new QHBoxLayout(criteria);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(new QLabel(QStringLiteral("* 객실/연회번호"), criteria));
-    edtRoomNo = new TwEdit(criteria);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    edtRoomNo->setMaxLength(10);
-    edtRoomNo->setTag(11);
-    edtRoomNo->setFixedWidth(90);
-    row->addWidget(edtRoomNo);
-    sbtSearchRoomNo = new QToolButton(criteria);
-    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
-    sbtSearchRoomNo->setText(QStringLiteral("…"));
-    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(sbtSearchRoomNo);
-    wlbGuestName = new TwLabel(criteria);
-    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
-    wlbGuestName->setFixedWidth(160);
-    row->addWidget(wlbGuestName);
-    row->addStretch(1);
-    lblDone = new QLabel(QStringLiteral("자료를 저장했습니다."), criteria);
+    const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("* 객실/연회번호"));
+    edtRoomNo = criteria.edtRoomNo;
+    sbtSearchRoomNo = criteria.sbtSearchRoomNo;
+    wlbGuestName = criteria.wlbGuestName;
+    lblDone = new QLabel(QStringLiteral("자료를 저장했습니다."), criteria.panel);
     lblDone->setObjectName(QStringLiteral("lblDone"));
     lblDone->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     QSizePolicy keep = lblDone->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     lblDone->setSizePolicy(keep);
     lblDone->hide();
-    row->addWidget(lblDone);
-    PlaceOnSearchPanel(criteria);
+    criteria.row->addWidget(lblDone);
+    PlaceOnSearchPanel(criteria.panel);
 
     // the party grid; only the tick column is edited
     rgrGrid->setColumnSpecs({
@@ -295,7 +280,7 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     });
     popupButton(bbtDeletePay, [this] {
         const QString room = rgrGrid->cellValue(ColRoomNo, rgrGrid->row());
-        if (OpenDepositDelete(room, {}, 0, 0, 0))
+        if (OpenDepositDelete(room, {}, {}, {}, {}))
             refreshOn(room);
     });
     popupButton(bbtAutoTrans, [this, top] {

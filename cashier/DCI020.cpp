@@ -17,6 +17,7 @@
 #include "common/DZP021.h"
 #include "common/DZP050.h"
 #include "common/Numbering.h"
+#include "common/RoomCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -68,29 +69,11 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     setWindowTitle(QStringLiteral("기타요금등록"));
     EditAfterEmptySearch = true;
 
-    auto *criteria = new QWidget;
-    auto *row = new QHBoxLayout(criteria);
-    row->setContentsMargins(4, 0, 4, 0);
-    auto *lblRoomNo = new QLabel(QStringLiteral("* 객실/연회번호"), criteria);
-    edtRoomNo = new TwEdit(criteria);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    edtRoomNo->setMaxLength(10);
-    edtRoomNo->setTag(11);
-    edtRoomNo->setMaximumWidth(90);
-    sbtSearchRoomNo = new QToolButton(criteria);
-    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
-    sbtSearchRoomNo->setText(QStringLiteral("..."));
-    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
-    wlbGuestName = new TwLabel(criteria);
-    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
-    wlbGuestName->setMinimumWidth(160);
-    wlbGuestName->setBorderStyle(TwLabel::Single);
-    row->addWidget(lblRoomNo);
-    row->addWidget(edtRoomNo);
-    row->addWidget(sbtSearchRoomNo);
-    row->addWidget(wlbGuestName);
-    row->addStretch(1);
-    PlaceOnSearchPanel(criteria);
+    const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("* 객실/연회번호"));
+    edtRoomNo = criteria.edtRoomNo;
+    sbtSearchRoomNo = criteria.sbtSearchRoomNo;
+    wlbGuestName = criteria.wlbGuestName;
+    PlaceOnSearchPanel(criteria.panel);
     connect(sbtSearchRoomNo, &QToolButton::clicked, this, [this] {
         RunAction([this] {
             if (!isSearchMode())
@@ -340,12 +323,16 @@ void TfrmDCI020::bbtAddClick()
     if (!ValidateNewLine())
         throw EAbort();
     m_lastCode.clear();
-    const QScopedValueRollback<bool> guard(m_recomputing, true);
-    const int r = rgrNewData->appendRow(RowStatus::Inserted);
-    rgrNewData->setRow(r);
-    rgrNewData->setCells(NewDetails, r, QStringLiteral("-1"));
-    rgrNewData->setCol(NewCode);
+    {
+        const QScopedValueRollback<bool> guard(m_recomputing, true);
+        const int r = rgrNewData->appendRow(RowStatus::Inserted);
+        rgrNewData->setRow(r);
+        rgrNewData->setCells(NewDetails, r, QStringLiteral("-1"));
+        rgrNewData->setCol(NewCode);
+    }
     rgrNewData->setFocus();
+    // the fresh line's code is empty: the items are offered at once, Esc leaves it to typing
+    pickMenuForLine();
 }
 
 void TfrmDCI020::bbtDeleteClick()
@@ -401,9 +388,12 @@ void TfrmDCI020::RecomputeLine(int col)
     QString code = rgrNewData->cellValue(NewCode, r).trimmed().toUpper();
     if (code.isEmpty()) {
         ClearNewLine(r);
-        rgrNewData->setCol(NewCode);
         ShowErrorDialog(QStringLiteral("항목코드") + kEnter);
-        throw EAbort();
+        rgrNewData->setCol(NewCode);
+        // a code left empty: the items are offered, the pick fills the line
+        if (!offerMenu(r))
+            throw EAbort();
+        return;
     }
     if (code.size() == 1)
         code = u'0' + code + u'1';
@@ -475,8 +465,9 @@ bool TfrmDCI020::ValidateNewLine()
     if (m_removing || r < 0 || r >= rgrNewData->rowCount())
         return true;
     const auto refuse = [&](int col) {
-        rgrNewData->setCol(col);
+        // the text first: entering an empty code opens the item lookup
         ShowErrorDialog(rgrNewData->column(col).title() + kEnter);
+        rgrNewData->setCol(col);
         return false;
     };
     if (rgrNewData->cellValue(NewCode, r).trimmed().isEmpty())
@@ -500,6 +491,7 @@ bool TfrmDCI020::ValidateNewLine()
 
 void TfrmDCI020::newDataCellEnter(int col, int row)
 {
+
     if (col == NewUnitAmt)
         stbStatus->setText(QStringLiteral(" * 판매단가가 설정되어있는 항목은 단가를 변경할 수 없습니다."));
     else if (col == NewCnt)
@@ -508,7 +500,10 @@ void TfrmDCI020::newDataCellEnter(int col, int row)
         stbStatus->clear();
     if (col == NewCode || col == NewUnitAmt || col == NewCnt)
         SetImeAlpha(rgrNewData->editorWidget() ? rgrNewData->editorWidget() : rgrNewData);
-    Q_UNUSED(row)
+    // entering the code of a line without one offers the items (moves made here do not)
+    if (col == NewCode && !m_recomputing && !m_removing && !m_placing && row >= 0 && row < rgrNewData->rowCount()
+        && rgrNewData->cellValue(NewCode, row).trimmed().isEmpty())
+        pickMenuForLine();
 }
 
 void TfrmDCI020::newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers)
@@ -564,6 +559,7 @@ void TfrmDCI020::bbtSubItemClick(int kind)
     if (!ShowSubItems(kind, m_stay.roomNo, m_stay.guestName, totals))
         return;
     if (line < 0) {
+        const QScopedValueRollback<bool> placing(m_placing, true);
         line = rgrNewData->appendRow(RowStatus::Inserted);
         rgrNewData->setRow(line);
     }
@@ -758,13 +754,27 @@ void TfrmDCI020::pickMenuForLine()
     if (isSearchMode() || r < 0 || r >= rgrNewData->rowCount()
         || wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal())
         return;
+    offerMenu(r);
+}
+
+// The lookup of the items for line `r`; the one picked fills the line from its menu row,
+// as Enter on its code would (the lookup offers no item with sub-items).
+bool TfrmDCI020::offerMenu(int r)
+{
     TPickedMenu picked;
     if (!PickOtherChargeMenu(CurUpjangCode, GetTaskDate(), picked))
-        return;
+        return false;
     rgrNewData->setCells(NewCode, r, picked.code);
-    // filled from the menu row of that code, as after Enter in the code
-    m_lastCode.clear();
-    RecomputeLine(NewCode);
+    m_menuIndex = findMenu(picked.code);
+    if (m_menuIndex < 0 || m_menu[size_t(m_menuIndex)].setMenu == u"Y") {
+        ClearNewLine(r);
+        ShowErrorDialog(QStringLiteral("메뉴코드가 잘못 입력되었습니다."));
+        return false;
+    }
+    fillFromMenu(r, m_menu[size_t(m_menuIndex)]);
+    m_lastCode = picked.code;
+    rgrNewData->recalcFooters();
+    return true;
 }
 
 // The package sale of this room; the room the popup ended on is listed again.

@@ -91,6 +91,7 @@ protected:
     void bbtAutoTransClick();
     // The menu lookup for the item code of the current new line.
     void pickMenuForLine();
+    bool offerMenu(int row);
     void bbtSubItemClick(int kind); // 0 minibar, 1 laundry, 2 damage
     // The program id the password confirmation checks.
     virtual QString SaveProgramId() const { return QStringLiteral("DCI020"); }
@@ -128,6 +129,7 @@ private:
     QString m_lastCode;
     bool m_removing = false;
     bool m_recomputing = false;
+    bool m_placing = false; // a sub-item line being placed: its empty code offers nothing
     Stay m_stay;
 };
 

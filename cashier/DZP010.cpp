@@ -59,8 +59,8 @@ const QString kDepositLinesSql = QStringLiteral(
 
 } // namespace
 
-TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, double totalRoomRate, double totalRate,
-                       double todayRate)
+TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Decimal &totalRoomRate,
+                       const Decimal &totalRate, const Decimal &todayRate)
     : TfrmDZP001(owner), m_presetOperator(presetOperator)
 {
     setObjectName(QStringLiteral("frmDZP010"));
@@ -84,20 +84,20 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, double tot
     lblRoomRate = new QLabel(QStringLiteral("객 실 요 금"), header);
     lblRoomRate->setObjectName(QStringLiteral("lblRoomRate"));
     h->addWidget(lblRoomRate);
-    const auto amount = [&](const char *name, double v) {
+    const auto amount = [&](const char *name, const Decimal &v) {
         auto *e = new TwNumEdit(header);
         e->setObjectName(QString::fromLatin1(name));
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        e->setValue(Decimal::fromDouble(v));
-        e->setVisible(v != 0);
+        e->setValue(v);
+        e->setVisible(v != Decimal());
         h->addWidget(e);
         return e;
     };
     nedTotalRoomRate = amount("nedTotalRoomRate", totalRoomRate);
     nedTotalRate = amount("nedTotalRate", totalRate);
     nedTodayRate = amount("nedTodayRate", todayRate);
-    lblRoomRate->setVisible(totalRoomRate != 0 || totalRate != 0 || todayRate != 0);
+    lblRoomRate->setVisible(totalRoomRate != Decimal() || totalRate != Decimal() || todayRate != Decimal());
 
     auto *main = static_cast<QVBoxLayout *>(panMain->layout());
     main->insertWidget(0, header);
@@ -505,6 +505,9 @@ void TfrmDZP010::deletePayment()
                                    + lineAmt);
             ShowErrorDialog(text + QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
                                                   "발생되었습니다.\r\r전산실로 문의하십시요."));
+        } else if (outcome == 0 && db && db->outcomeUnknown()) {
+            // the unanswered commit is known now: say so, not that it is unknown
+            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r입금삭제는 저장되지 않았습니다."));
         } else if (!text.isEmpty()) {
             ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
         }

@@ -4,6 +4,7 @@
 
 #include "app/base/Session.h"
 #include "app/forms/DZP001.h"
+#include "platform/Decimal.h"
 #include "platform/ClientKey.h"
 
 class QLabel;
@@ -19,8 +20,8 @@ class TfrmDZP010 : public TfrmDZP001
     Q_OBJECT
 
 public:
-    TfrmDZP010(QWidget *owner, const QString &presetOperator, double totalRoomRate, double totalRate,
-               double todayRate);
+    TfrmDZP010(QWidget *owner, const QString &presetOperator, const Decimal &totalRoomRate,
+               const Decimal &totalRate, const Decimal &todayRate);
     ~TfrmDZP010() override;
 
     TwLabel *wlbRoomNo = nullptr;

@@ -37,8 +37,8 @@ void OpenKeyCardDispatcher(const QString &rsvNo)
     PopupOpeners().keyCardDispatcher(rsvNo);
 }
 
-bool OpenDepositDelete(const QString &roomNo, const QString &empNo, double todayRate, double totalRate,
-                       double totalRoomRate)
+bool OpenDepositDelete(const QString &roomNo, const QString &empNo, const Decimal &todayRate,
+                       const Decimal &totalRate, const Decimal &totalRoomRate)
 {
     if (ReceiptPrinterName.isEmpty()) {
         ShowErrorDialog(QStringLiteral("영수증 프린터가 정보가 없습니다."));

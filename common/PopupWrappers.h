@@ -19,8 +19,8 @@ struct TPopupOpeners
     // the key-card dispatcher for the registrations of a reservation
     std::function<void(const QString &rsvNo)> keyCardDispatcher;
     // the deposit entry of a room; true on OK
-    std::function<bool(const QString &roomNo, const QString &empNo, double todayRate, double totalRate,
-                       double totalRoomRate)>
+    std::function<bool(const QString &roomNo, const QString &empNo, const Decimal &todayRate,
+                       const Decimal &totalRate, const Decimal &totalRoomRate)>
         depositDelete;
 
     // cashier: other charges of a room, charge transfer between two rooms, receipts of a stay
@@ -58,8 +58,8 @@ void OpenMorningCall(const QString &roomNo, const QString &guestName, bool direc
 void OpenKeyCardDispatcher(const QString &rsvNo);
 // The receipt-printer check comes first: without a receipt printer the box
 // "영수증 프린터가 정보가 없습니다." and false, the popup never opens.
-bool OpenDepositDelete(const QString &roomNo, const QString &empNo, double todayRate, double totalRate,
-                       double totalRoomRate);
+bool OpenDepositDelete(const QString &roomNo, const QString &empNo, const Decimal &todayRate,
+                       const Decimal &totalRate, const Decimal &totalRoomRate);
 
 bool OpenOtherCharges(const QString &roomNo);
 bool OpenChargeTransfer(const QString &fromRoom, const QString &toRoom);

@@ -74,10 +74,12 @@ GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
 
 -- Helpers that only procedures call: a client key taken or a payment number drawn
--- outside a save is a side door past the procedure's checks.
+-- outside a save is a side door past the procedure's checks, and an identity number in
+-- the clear (FN_ZA010MS_06) or a ciphertext made to order (FN_ZA010MS_SEAL) the server's alone.
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
- WHERE N.nspname = 'public' AND UPPER(P.proname) IN ('FN_CLIENT_KEY_USE', 'FN_DZD000_NEXT_PAY_SEQ')
+ WHERE N.nspname = 'public' AND UPPER(P.proname) IN ('FN_CLIENT_KEY_USE', 'FN_DZD000_NEXT_PAY_SEQ', 'FN_ZA010MS_06',
+                                                        'FN_ZA010MS_SEAL')
 \gexec
 
 -- Extensions' functions that run as their owner (a superuser: orafce's dbms_alert)

@@ -1727,10 +1727,9 @@ void TfrmDAI010::afterCommit()
         const QString room = hadRooms && m_ui->edtMainYN->text() != QLatin1String("N") && added
                                  ? CIRoomList.first().ROOM_NO
                                  : m_ui->edtRoomNo->text();
-        OpenDepositDelete(room, m_savedOperator,
-                          Decimal::fromString(m_ui->nedTodayRate->valueText()).toDouble(),
-                          Decimal::fromString(m_ui->nedTotalRate->valueText()).toDouble(),
-                          Decimal::fromString(m_ui->nedTotalRoomRate->valueText()).toDouble());
+        OpenDepositDelete(room, m_savedOperator, Decimal::fromString(m_ui->nedTodayRate->valueText()),
+                          Decimal::fromString(m_ui->nedTotalRate->valueText()),
+                          Decimal::fromString(m_ui->nedTotalRoomRate->valueText()));
     }
     ShowInfo(QStringLiteral("입실등록이 완료되었습니다."));
     RunAction([this] { bbt_KeyClick(); });

@@ -1948,7 +1948,7 @@ void TfrmDAI020::bbtDepositClick()
     if (nightAuditRefused() || !validRow())
         return;
     const QString room = cell(ColRoomNo);
-    if (OpenDepositDelete(room, QString(), nedTodayRate->value().toDouble(), nedTotalRate->value().toDouble(), 0)) {
+    if (OpenDepositDelete(room, QString(), nedTodayRate->value(), nedTotalRate->value(), {})) {
         FChangedFields.clear();
         bbtCancelClick();
         edtSRoomNo->setText(room);

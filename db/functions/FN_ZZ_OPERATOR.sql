@@ -77,3 +77,25 @@ BEGIN
     END IF;
 END;
 $$;
+
+-- Whether the session's operator acts for business place AUPJANG_CODE: NULL when he does,
+-- otherwise the refusal. The place a workstation names is only its claim: an
+-- administrator acts for every place, anyone else for the place he is registered at; no
+-- confirmed operator acts for none.
+CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR_PLACE(AUPJANG_CODE TEXT) RETURNS TEXT
+LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    V_EMP_NO VARCHAR(10) := FN_ZZ_OPERATOR();
+BEGIN
+    IF V_EMP_NO IS NULL THEN
+        RETURN '비밀번호를 다시 확인하여 주십시요.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM DZ030MS U
+                WHERE U.EMP_NO = V_EMP_NO
+                  AND (U.ADMIN_YN = 'Y' OR U.UPJANG_CODE = FN_ZZ_OPERATOR_PLACE.AUPJANG_CODE)) THEN
+        RETURN NULL;
+    END IF;
+    RETURN '영업장을 확인하여 주십시요.';
+END;
+$$;

@@ -224,7 +224,44 @@ private slots:
         QVERIFY(q->fieldByName(u"MOBILE_TEL").asString().startsWith("ENC1:"));
         QVERIFY(!q->fieldByName(u"MOBILE_TEL").asString().contains("5555"));
         QCOMPARE(q->fieldByName(u"PLAIN").asString(), QString("010-5555-0100"));
-        QCOMPARE(q->fieldByName(u"ID_NO").asString(), QString("7003151000001"));
+        QCOMPARE(q->fieldByName(u"ID_NO").asString(), QString("7003151******"));
+    }
+
+    // Identity numbers reach the workstation masked only: their own cipher, which the
+    // general function deciphers no further than the mask, also when the ciphertext is
+    // passed off as the general cipher's; the clear number is the server's alone.
+    void identityNumbersMasked()
+    {
+        const QString stored = scalar("SELECT ID_NO FROM BB010MS WHERE MEMBER_NO = '0001000100'");
+        QVERIFY(stored.startsWith("ENC2:"));
+        QCOMPARE(scalar("SELECT FN_ZA010MS_04(:AVALUE)", {{"AVALUE", stored}}), QString("7003151******"));
+        QCOMPARE(scalar("SELECT FN_ZA010MS_04(:AVALUE)", {{"AVALUE", "ENC1:" + stored.mid(5)}}), QString());
+        try {
+            scalar("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000100'");
+            QFAIL("the client's role deciphered an identity number");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(e.sqlState(), QString("42501"));
+        }
+        QCOMPARE(TestDb::adminExec("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000100'",
+                                   m_ws->service),
+                 QString("7003151000001"));
+        // no identity-number column holds anything else, in the clear or in the general cipher
+        QCOMPARE(TestDb::adminExec("SELECT (SELECT COUNT(*) FROM DZ040MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
+                                   " + (SELECT COUNT(*) FROM BB010MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%'"
+                                   "    OR NULLIF(DELEGATE_ID_NO, '') NOT LIKE 'ENC2:%')"
+                                   " + (SELECT COUNT(*) FROM BA020MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
+                                   " + (SELECT COUNT(*) FROM DA010MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
+                                   " + (SELECT COUNT(*) FROM CA010MS WHERE NULLIF(GUEST_ID_NO, '') NOT LIKE 'ENC2:%')",
+                                   m_ws->service),
+                 QString("0"));
+        // a number written in the clear is enciphered on its way in; a masked one keeps it
+        TestDb::adminExec("UPDATE BB010MS SET ID_NO = '7003151000002' WHERE MEMBER_NO = '0001000100'", m_ws->service);
+        QCOMPARE(scalar("SELECT FN_ZA010MS_04(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000100'"),
+                 QString("7003151******"));
+        TestDb::adminExec("UPDATE BB010MS SET ID_NO = '7003151******' WHERE MEMBER_NO = '0001000100'", m_ws->service);
+        QCOMPARE(TestDb::adminExec("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000100'",
+                                   m_ws->service),
+                 QString("7003151000002"));
     }
 
     // The maids' identity and telephone numbers are stored like the guests'.
@@ -232,11 +269,11 @@ private slots:
     {
         auto q = open("SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL "
                       "FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
-        QVERIFY(q->fieldByName(u"ID_NO").asString().startsWith("ENC1:"));
+        QVERIFY(q->fieldByName(u"ID_NO").asString().startsWith("ENC2:"));
         QVERIFY(q->fieldByName(u"TEL_NO").asString().startsWith("ENC1:"));
-        QCOMPARE(q->fieldByName(u"PLAIN_ID").asString(), QString("6805152000001"));
+        QCOMPARE(q->fieldByName(u"PLAIN_ID").asString(), QString("6805152******"));
         QCOMPARE(q->fieldByName(u"PLAIN_TEL").asString(), QString("010-2000-0001"));
-        QCOMPARE(scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC1:%' OR TEL_NO NOT LIKE 'ENC1:%'"),
+        QCOMPARE(scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC2:%' OR TEL_NO NOT LIKE 'ENC1:%'"),
                  QString("0"));
     }
 

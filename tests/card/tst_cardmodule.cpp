@@ -617,13 +617,40 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QString::fromLatin1(sql)));
         QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS"), QStringList{"1|" + r.no});
 
-        const auto readBack = [&](const QString &saleDate, const QString &paySeq) {
+        const auto readBackAt = [&](const QString &place, const QString &saleDate, const QString &paySeq,
+                                    const QString &empNo) {
             DataSet ds;
-            db.exec("SELECT ACARD_NO, AERROR_MSG FROM PR_DZP010_01($1, $2, $3, '90001', '10.0.0.9')",
-                    {QStringLiteral("1001"), saleDate, paySeq}, &ds);
+            db.exec("SELECT ACARD_NO, AERROR_MSG FROM PR_DZP010_01($1, $2, $3, $4, '10.0.0.9')",
+                    {place, saleDate, paySeq, empNo}, &ds);
             ds.first();
             return ds.field(0).asString() + u'|' + ds.field(1).asString();
         };
+        const auto readBack = [&](const QString &saleDate, const QString &paySeq) {
+            return readBackAt(QStringLiteral("1001"), saleDate, paySeq, QStringLiteral("90001"));
+        };
+        const auto receiptBackAt = [&](const QString &place) {
+            DataSet ds;
+            db.exec("SELECT AIDENTIFICATION, AERROR_MSG FROM PR_DZM000_22($1, $2, '01', '60101', '1', NULL, 'x')",
+                    {taskDate, place}, &ds);
+            ds.first();
+            return ds.field(0).asString() + u'|' + ds.field(1).asString();
+        };
+        const auto confirm = [&](const QString &password) {
+            db.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+        };
+        // the place and the reader are the session's confirmed operator's, whatever the
+        // workstation names: nobody confirmed reads nothing; 이수진 (front desk, registered
+        // at 아펜호텔) nothing of 가족호텔, nor under another's number
+        db.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
+        QCOMPARE(readBack(taskDate, "5"), QString("|비밀번호를 다시 확인하여 주십시요."));
+        QCOMPARE(receiptBackAt("1001"), QString("|비밀번호를 다시 확인하여 주십시요."));
+        confirm(QStringLiteral("front02"));
+        QCOMPARE(readBackAt("1002", taskDate, "5", "90002"), QString("|영업장을 확인하여 주십시요."));
+        QCOMPARE(receiptBackAt("1002"), QString("|영업장을 확인하여 주십시요."));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, readBack(taskDate, "5"));
+        // the administrator acts for every place
+        confirm(QStringLiteral("admin01"));
+        QCOMPARE(receiptBackAt("1002"), QString("|취소할 현금영수증 승인내역이 없습니다."));
         QCOMPARE(readBack(taskDate, "5"), kCard + u'|');
         QCOMPARE(readBack(taskDate, "6"), QString("|취소할 신용카드 승인내역이 없습니다."));
         QCOMPARE(readBack("20000101", "5"), QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));

@@ -666,7 +666,7 @@ private slots:
             press(&d, Qt::Key_Return);
         });
         expectOperatorPassword(script, kPassword);
-        QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList());
         QCOMPARE(records(), QStringList{"t|30301|20000|Y|Y|Y|01012345678|t||90001"});
@@ -697,7 +697,7 @@ private slots:
             offered = popupOf(d).CASH_AMT->valueText();
             d.close();
         });
-        QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList{"예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."});
         QCOMPARE(offered, QStringLiteral("125000"));
@@ -735,7 +735,7 @@ private slots:
             .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, kPassword);
-        QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script).size(), 1); // the deletion's question only
         const QStringList j = journal();

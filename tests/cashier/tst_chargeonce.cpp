@@ -60,30 +60,6 @@ void storeFolios(const QString &taskDate)
         "  WHERE P.UPJANG_CODE = '1001'"));
 }
 
-// 60605 한패키 (guest type 398 패키지, a family suite) is in house on the dinner package of the
-// family suites: 100,000 a night at 아펜 다이닝 (60,000) and 레스토랑 라온 (40,000).
-void storePackageStay()
-{
-    for (const char *sql :
-         {"INSERT INTO JI010MS (UPJANG_CODE, PKG_NO, PKG_NAME, GUEST_TYPE, ROOM_TYPE, SEASON_CODE)"
-          " VALUES ('1001', 'PK2603', '패밀리 스위트 디너 패키지', '398', 'FS', 'S1')",
-          "INSERT INTO JI010DT (UPJANG_CODE, PKG_NO, SEQ_NO, FNB_UPJANG_CODE, PAKAGE_AMT)"
-          " VALUES ('1001', 'PK2603', 1, '3002', 60000), ('1001', 'PK2603', 2, '3001', 40000)",
-          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
-          "                     CHECKOUT_DATE, OUT_YN, MAIN_YN, GUEST_TYPE, TAX_YN)"
-          " SELECT '1001', 'R100000071', 1, '60605', '한패키', 'FS',"
-          "        TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'),"
-          "        TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'), 'N', 'N', '398', 'Y'"
-          "   FROM DZ010MS WHERE UPJANG_CODE = '1001'",
-          "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
-          "                     STANDARD_AMT, UNIT_AMT)"
-          " SELECT '1001', 'R100000071', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), 'D1001', 'S1',"
-          "        '398', 'FS', 330000, 330000"
-          "   FROM DZ010MS, generate_series(-1, 0) AS D WHERE UPJANG_CODE = '1001'",
-          "UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE UPJANG_CODE = '1001' AND ROOM_NO = '60605'"})
-        TestDb::write(QString::fromUtf8(sql));
-}
-
 QString balanceOf(const QString &rsvNo)
 {
     return TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1001', '%1', 1)").arg(rsvNo)).value(0);
@@ -317,7 +293,6 @@ private slots:
         QFETCH(QString, outlet);
         QFETCH(QString, amount);
         QFETCH(QString, message);
-        storePackageStay();
         auto s = std::make_unique<TfrmDCI010>();
         showActive(s.get());
         typeInto(s->edtRoomNo, QStringLiteral("60605"));

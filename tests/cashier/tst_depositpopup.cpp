@@ -4,6 +4,7 @@
 // and the check-in screen opening it for the new stay.
 #include "ModalScript.h"
 #include "ScreenDriver.h"
+#include "SessionEnd.h"
 #include "TestDb.h"
 
 #include "app/base/CommonFuncs.h"
@@ -11,6 +12,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
 #include "cashier/Cashier.h"
 #include "cashier/DZM000Form.h"
 #include "cashier/DZP010.h"
@@ -21,6 +23,7 @@
 #include "platform/WControls.h"
 
 #include "card/DWCard.h"
+#include "platform/Connection.h"
 #include "platform/IniFile.h"
 
 #include <QDialog>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -191,7 +195,7 @@ private slots:
             .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
-        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shownRows, QStringList{"현금|50000"});
         QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
@@ -247,7 +251,7 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         if (recordFails)
             script.answer(QStringLiteral("bbtOk"), kError);
-        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         const QStringList j = journal(folder);
         QCOMPARE(j.size(), 2);
@@ -318,7 +322,7 @@ private slots:
         deleteFirstLine(script);
         script.answer(QStringLiteral("bbtOk"), kError);
         deleteFirstLine(script);
-        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QVERIFY2(firstAnswer.endsWith(QStringLiteral("신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
                                                      "발생되었습니다.\r\r전산실로 문의하십시요.")),
@@ -336,6 +340,80 @@ private slots:
         // the number was read back for each try, and by whom
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), MAX(I_EMP_NO) FROM IA030LG")), QStringList{"2|90001"});
         QCOMPARE(TestDb::tablesHolding(QStringLiteral("4012345678"), m_session->service()), QString());
+    }
+
+    // A cash deletion whose COMMIT goes unanswered is resolved before the clerk is told
+    // anything: stored (the session ended after the commit was written, while it waited for
+    // a standby), the list is read again without the line and nothing is said; not stored
+    // (ended before), the clerk reads the failure, the line stays listed and deleting it
+    // again writes one reversal. Either way the line is reversed exactly once.
+    void deletionWithItsAnswerLost_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored") << true;
+        QTest::newRow("not stored") << false;
+    }
+    void deletionWithItsAnswerLost()
+    {
+        QFETCH(bool, stored);
+        std::unique_ptr<NoStandby> standby;
+        // at the commit of the deletion's reversal only: wait for a standby that never
+        // comes once the commit is written, or sleep before it is
+        TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_COMMIT() RETURNS TRIGGER LANGUAGE plpgsql"
+                                     " SECURITY DEFINER AS $$ BEGIN %1; RETURN NULL; END; $$")
+                          .arg(stored ? QStringLiteral("PERFORM set_config('synchronous_commit', 'remote_write', true)")
+                                      : QStringLiteral("PERFORM pg_sleep(30)")));
+        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_COMMIT AFTER INSERT ON DC030MS DEFERRABLE"
+                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_COMMIT()"));
+        if (stored)
+            standby = std::make_unique<NoStandby>();
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+        const QString pid = ds.value(0, 0);
+        SessionEnd killer(pid, stored ? QStringLiteral("SyncRep") : QStringLiteral("PgSleep"));
+        const auto deleteFirstLine = [](ModalScript &script) {
+            script.expect(kAsk).press(QStringLiteral("bbtYes"));
+            script.expect(QStringLiteral("TfrmDZP050"))
+                .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
+                .press(QStringLiteral("bbtOK"));
+            expectOperatorPassword(script, QStringLiteral("admin01"));
+        };
+        ModalScript script;
+        QStringList afterFirst, afterRetry;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            p.cdsQuery.setRecNo(0);
+            press(&p, Qt::Key_F5);
+            killer.join();
+            afterFirst = listed(p, {"PAY_AMT"});
+            if (!stored) {
+                TestDb::write(QStringLiteral("DROP TRIGGER TG_TEST_COMMIT ON DC030MS"));
+                p.cdsQuery.setRecNo(0);
+                press(&p, Qt::Key_F5);
+                afterRetry = listed(p, {"PAY_AMT"});
+            }
+        }).press(QStringLiteral("bbtClose"));
+        deleteFirstLine(script);
+        if (!stored) {
+            script.answer(QStringLiteral("bbtOk"), kError);
+            deleteFirstLine(script);
+        }
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        killer.join();
+        QVERIFY(killer.ended());
+        QCOMPARE(script.pending(), 0);
+        const QStringList texts = said(script);
+        if (stored) {
+            QCOMPARE(texts.size(), 1); // the question only
+            QCOMPARE(afterFirst, QStringList());
+        } else {
+            QCOMPARE(texts.size(), 3); // the question, the failure, the question again
+            QCOMPARE(texts.at(1), QStringLiteral("오류가 발생되었습니다.\r\r입금삭제는 저장되지 않았습니다."));
+            QCOMPARE(afterFirst, QStringList{"50000"});
+            QCOMPARE(afterRetry, QStringList());
+        }
+        if (stored)
+            TestDb::write(QStringLiteral("DROP TRIGGER TG_TEST_COMMIT ON DC030MS"));
+        QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|-50000|21|D|중복입금"}));
     }
 
     // Refusals before any question: a line of an earlier day, and cash already covered by
@@ -370,11 +448,23 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("cash receipt issued"))
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.answer(QStringLiteral("bbtOk"), kError);
-        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), text);
         QCOMPARE(enabled, QTest::currentDataTag() != QLatin1String("earlier day"));
         QCOMPARE(lines(), before);
+    }
+
+    // The opener's rates are shown as they were given, to the last won, also beyond what a
+    // double holds; a rate of zero is not shown.
+    void ratesShownExactly()
+    {
+        const Decimal big = Decimal::fromString(u"9007199254740993");
+        TfrmDZP010 popup(nullptr, {}, big, Decimal::fromString(u"123456789.5"), {});
+        QCOMPARE(popup.nedTotalRoomRate->value().toString(), QStringLiteral("9007199254740993"));
+        QCOMPARE(popup.nedTotalRate->value().toString(), QStringLiteral("123456789.5"));
+        QVERIFY(!popup.nedTodayRate->isVisibleTo(&popup));
+        QVERIFY(popup.lblRoomRate->isVisibleTo(&popup));
     }
 
     // A room nobody stays in: the popup says so and closes.
@@ -383,7 +473,7 @@ private slots:
         ModalScript script;
         script.expect(QStringLiteral("frmDZP010"));
         script.answer(QStringLiteral("bbtOk"), kError);
-        QVERIFY(OpenDepositDelete(QStringLiteral("60710"), QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60710"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.shown().last(), QStringLiteral("재실중인 객실/단체가 아닙니다."));
     }
 
@@ -393,7 +483,7 @@ private slots:
         ReceiptPrinterName.clear();
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
-        QVERIFY(!OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), 0, 0, 0));
+        QVERIFY(!OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.shown(), QStringList{"영수증 프린터가 정보가 없습니다."});
     }
 

@@ -74,10 +74,14 @@ QString shownTaskDate()
     return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
 }
 
-// F4 and the cells of a new line from its code on (an empty text passes a cell).
-void addLine(TfrmDCI020 *s, const QStringList &cells)
+// F4, the item lookup it opens closed, and the cells of the new line from its code on
+// (an empty text passes a cell).
+void addLine(ModalScript &script, TfrmDCI020 *s, const QStringList &cells)
 {
+    script.expect("frmDCH021").press("bbtClose");
     press(s, Qt::Key_F4);
+    QCOMPARE(script.pending(), 0);
+    activate(s);
     QCOMPARE(s->rgrNewData->col(), int(TfrmDCI020::NewCode));
     typeCells(cells);
 }
@@ -124,12 +128,12 @@ private slots:
         auto s = openScreen();
         QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
         QCOMPARE(gridRows(s->rgrGrid, {5, 9}), (QStringList{"D3002|6000", "D3002|8000"}));
-        addLine(s.get(), {QStringLiteral("4")});
+        addLine(script, s.get(), {QStringLiteral("4")});
         clickCell(s->rgrNewData, TfrmDCI020::NewCnt, 0);
         typeCells({QStringLiteral("2")});
         QCOMPARE(gridRows(s->rgrNewData, {0, 6, 7, 8, 9, 10, 11}),
                  QStringList{"041|주차요금|5000|2|10000|9090|910"});
-        addLine(s.get(), {QStringLiteral("3")});
+        addLine(script, s.get(), {QStringLiteral("3")});
         clickCell(s->rgrNewData, TfrmDCI020::NewUnitAmt, 1);
         typeCells({QStringLiteral("11000")});
         QCOMPARE(gridRows(s->rgrNewData, {0, 7, 8, 9, 10, 11}).value(1), QStringLiteral("031|11000|1|11000|10000|1000"));
@@ -198,13 +202,12 @@ private slots:
         QCOMPARE(charges(), after);
     }
 
-    // F1 in the item code of a new line offers the items without sub-items; the one
-    // picked fills the line as Enter on its code would, and the save posts it.
+    // A new line offers the items without sub-items at once; the one picked fills the
+    // line as Enter on its code would, and the save posts it.
     void menuLookupFillsLine()
     {
         ModalScript script;
         auto s = openScreen();
-        press(s.get(), Qt::Key_F4);
         QStringList offered;
         script.expect("frmDCH021")
             .run([&](QDialog &d) {
@@ -214,7 +217,7 @@ private slots:
                 QVERIFY(lookup.cdsQuery.locate(u"MENU_CODE", QStringLiteral("041")));
             })
             .press("bbtOK");
-        press(s.get(), Qt::Key_F1);
+        press(s.get(), Qt::Key_F4);
         QCOMPARE(script.pending(), 0);
         QVERIFY(offered.contains(QStringLiteral("041|주차요금")));
         QVERIFY(!offered.join(u',').contains(QStringLiteral("071|")));
@@ -224,6 +227,49 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(charges().value(1), QStringLiteral("2|D3004|5000|1|5000|4545|455|N|"));
+    }
+
+    // The lookup closed, a code left empty is asked for and the items offered again; F1
+    // offers them over a typed code too. Closing the lookup leaves the line as it was.
+    void emptyCodeOffersItems_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("picked") << true;
+        QTest::newRow("closed") << false;
+    }
+    void emptyCodeOffersItems()
+    {
+        QFETCH(bool, pick);
+        ModalScript script;
+        auto s = openScreen();
+        addLine(script, s.get(), {});
+        QCOMPARE(s->rgrNewData->col(), int(TfrmDCI020::NewCode));
+        script.answer(QStringLiteral("bbtOk"));
+        if (pick)
+            script.expect("frmDCH021")
+                .run([](QDialog &d) {
+                    QVERIFY(static_cast<TfrmDCH021 &>(d).cdsQuery.locate(u"MENU_CODE", QStringLiteral("041")));
+                })
+                .press("bbtOK");
+        else
+            script.expect("frmDCH021").press("bbtClose");
+        press(s.get(), Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        activate(s.get());
+        // the text first, then the items
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDCH021", "TfrmDZP911", "TfrmDCH021"}));
+        QCOMPARE(script.shown().value(1), QStringLiteral("항목코드을(를) 입력하여 주십시요."));
+        QCOMPARE(gridRows(s->rgrNewData, {0, 6, 7, 8, 9}),
+                 QStringList{pick ? QStringLiteral("041|주차요금|5000|1|5000") : QStringLiteral("||||")});
+        clickCell(s->rgrNewData, TfrmDCI020::NewCode, 0);
+        typeCells({QStringLiteral("3")});
+        const QStringList typed = gridRows(s->rgrNewData, {0, 6, 14});
+        QCOMPARE(typed.value(0).section(u'|', 2), QStringLiteral("D3003"));
+        clickCell(s->rgrNewData, TfrmDCI020::NewCode, 0);
+        script.expect("frmDCH021").press("bbtClose");
+        press(s.get(), Qt::Key_F1);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(gridRows(s->rgrNewData, {0, 6, 14}), typed);
     }
 
     // F11 opens the stay's routing set-up: this room's to its main room for a room of a
@@ -291,12 +337,14 @@ private slots:
                 QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI020"));
                 QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
                 press(s, Qt::Key_F4);
+                activate(&d);
                 typeCells({QStringLiteral("04")});
                 press(s, Qt::Key_F2); // the password refused: still open, the line kept
                 QVERIFY(d.isVisible());
                 QCOMPARE(s->rgrNewData->rowCount(), 1);
                 press(s, Qt::Key_F2);
             });
+        script.expect("frmDCH021").press("bbtClose");
         script.expect("TfrmDZP040").press("bbtClose");
         expectOperatorPassword(script, kPassword);
         QVERIFY(OpenOtherCharges(QStringLiteral("60201")));

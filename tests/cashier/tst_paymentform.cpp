@@ -5,6 +5,7 @@
 // unanswered retried without posting it twice.
 #include "ModalScript.h"
 #include "ScreenDriver.h"
+#include "SessionEnd.h"
 #include "TestDb.h"
 
 #include "app/base/Lookup.h"
@@ -588,24 +589,11 @@ private slots:
         QFETCH(QString, outcome);
         const bool serverStaysAway = outcome == u"unknown", stored = outcome == u"stored";
         QString waitEvent = QStringLiteral("PgSleep");
-        struct Standby
-        {
-            bool on = false;
-            ~Standby()
-            {
-                if (on) {
-                    TestDb::adminExec(QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
-                    TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
-                }
-            }
-        } standby;
+        std::unique_ptr<NoStandby> standby;
         auto h = settlement(QStringLiteral("120"));
         if (stored) {
-            // this session's commits wait for a standby that never comes, after they are
-            // written: the other sessions of the cluster do not wait (synchronous_commit off)
-            standby.on = true;
-            TestDb::adminExec(QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'room_nobody'"));
-            TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
+            // this session's commits wait for a standby that never comes, after they are written
+            standby = std::make_unique<NoStandby>();
             frmZZD000->dbsDB.exec(QStringLiteral("SET synchronous_commit = remote_write"));
             waitEvent = QStringLiteral("SyncRep");
         } else {
@@ -618,22 +606,11 @@ private slots:
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
         const QString pid = ds.value(0, 0);
-        std::atomic<bool> ended{false};
-        std::thread killer([&] {
-            for (int i = 0; i < 1000 && !ended; ++i) {
-                const QString waiting = TestDb::adminExec(
-                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = '%2'")
-                        .arg(pid, waitEvent));
-                if (waiting == u"1") {
-                    if (serverStaysAway)
-                        serverGone(true);
-                    else
-                        TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                    ended = true;
-                } else {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-            }
+        SessionEnd killer(pid, waitEvent, [&] {
+            if (serverStaysAway)
+                serverGone(true);
+            else
+                TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
         });
         ModalScript script;
         if (!stored)
@@ -643,7 +620,7 @@ private slots:
         typeCard(*h, QStringLiteral("55000"), kCard);
         press(&h->widget, Qt::Key_Return);
         killer.join();
-        QVERIFY(ended);
+        QVERIFY(killer.ended());
         QCOMPARE(script.pending(), 0);
         const QMap<QString, int> ends = approvalEnds();
         QCOMPARE(ends.size(), 1);
@@ -815,26 +792,14 @@ private slots:
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
         const QString pid = ds.value(0, 0);
-        std::atomic<bool> ended{false};
-        std::thread killer([&] {
-            for (int i = 0; i < 1000 && !ended; ++i) {
-                const QString hit = TestDb::adminExec(
-                    QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
-                                   " WHERE pid = %1 AND wait_event = 'PgSleep'")
-                        .arg(pid));
-                if (hit == QLatin1String("t"))
-                    ended = true;
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
+        SessionEnd killer(pid, QStringLiteral("PgSleep"));
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         expectCashReceiptOffer(script, openCash()); // not stored: the cash open before
         typeInto(h->form->nedCash, QStringLiteral("77000"));
         press(&h->widget, Qt::Key_Return);
         killer.join();
-        QVERIFY(ended);
+        QVERIFY(killer.ended());
         QCOMPARE(said(script), QStringList{kUnknown});
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

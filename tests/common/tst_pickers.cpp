@@ -407,8 +407,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter in the grid is OK
         });
         QCOMPARE(RunModal(popup), int(QDialog::Accepted));
-        QCOMPARE(rooms, (QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405"})); // 60506 has left
-        QCOMPARE(mainRooms, (QStringList{"", "●", "60302", "60302", "●", "60308", ""}));
+        // 60506 has left; 60605 is the package guest
+        QCOMPARE(rooms, (QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"}));
+        QCOMPARE(mainRooms, (QStringList{"", "●", "60302", "60302", "●", "60308", "", ""}));
         if (groupsPage)
             QCOMPARE(groupRooms, (QStringList{"60302", "60303", "60304"}));
         QCOMPARE(popup.pageShown(), groupsPage ? 1 : 0);

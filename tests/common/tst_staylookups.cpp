@@ -268,11 +268,11 @@ private slots:
         QTest::addColumn<QString>("memberNo");
         QTest::addColumn<bool>("membershipHotel");
         QTest::addColumn<bool>("result");
-        QTest::addColumn<QStringList>("fields"); // number, name, guest type, type name, id, home tel, room
+        QTest::addColumn<QStringList>("fields"); // number, name, guest type, type name, id (masked), home tel, room
         QTest::addColumn<QString>("message");
         QTest::newRow("five digits widened")
             << "10001" << false << true
-            << QStringList{"10001", "김회원", "201", "회원", "7003151000001", "02-555-0100", "01201"} << "";
+            << QStringList{"10001", "김회원", "201", "회원", "7003151******", "02-555-0100", "01201"} << "";
         QTest::newRow("not a member")
             << "9999999999" << false << true << QStringList{"", "", "402", "일반", "", "", ""} << "";
         QTest::newRow("not a member, membership hotel")
@@ -551,10 +551,10 @@ private slots:
         QTest::addColumn<int>("pick");
         QTest::newRow("occupied rooms, pick one")
             << ""
-            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405"} << 1;
+            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"} << 1;
         QTest::newRow("view XX lists every view, cancelled")
             << "XX"
-            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405"} << -1;
+            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"} << -1;
     }
     void roomStatusPicker()
     {

@@ -100,7 +100,8 @@ struct DepositLog
         DepositWindowSw = true;
         ReceiptPrinterName = QStringLiteral("영수증");
         m_saved = PopupOpeners().depositDelete;
-        PopupOpeners().depositDelete = [this](const QString &room, const QString &, double, double, double) {
+        PopupOpeners().depositDelete = [this](const QString &room, const QString &, const Decimal &, const Decimal &,
+                                              const Decimal &) {
             rooms << room;
             return false;
         };
@@ -373,9 +374,12 @@ private slots:
                       " WHERE RSV_NO = '9900090101'"),
                  QStringList{"60205|이단독|1|9900090101-1|90002"});
         QCOMPARE(rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = '9900090101'"), QStringList{"2"});
-        // the identity number shown masked keeps the stored one
-        QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '9900090101'"),
+        // the identity number shown masked keeps the stored one; the workstation reads it
+        // masked only
+        QCOMPARE(TestDb::adminRows("SELECT FN_ZA010MS_06(ID_NO) FROM DA010MS WHERE RSV_NO = '9900090101'"),
                  QStringList{"8001011234567"});
+        QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '9900090101'"),
+                 QStringList{"8001011******"});
     }
 
     // The gates in their order, each with its notice; a locked reservation keeps the stay
@@ -857,7 +861,8 @@ private slots:
         QCOMPARE(w<TwEdit>("edtMemberNo")->text(), QStringLiteral("0001000200"));
         QCOMPARE(w<TwLabel>("wlbmsg")->text(), QStringLiteral("이용정지  20991231  N"));
         // the member's identity number fills the empty field masked, as the reservation's shows
-        const QString memberId = rows("SELECT FN_ZA010MS_04(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000200'").value(0);
+        const QString memberId =
+            TestDb::adminRows("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000200'").value(0);
         QVERIFY(memberId.size() > 7);
         QVERIFY(w<TwEdit>("edtIDNo")->text().endsWith(QStringLiteral("******")));
         QVERIFY(!w<TwEdit>("edtIDNo")->text().contains(memberId.right(6)));

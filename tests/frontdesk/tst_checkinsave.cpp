@@ -404,8 +404,10 @@ private slots:
         TCheckInResult r;
         ModalScript script;
         QVERIFY(save(s, r));
-        QCOMPARE(rows1("SELECT FN_ZA010MS_04(ID_NO), ID_NO LIKE 'ENC1:%' FROM DA010MS WHERE RSV_NO = '9900090101'"),
-                 stored + QStringLiteral("|t"));
+        // in the identity cipher, read back in the clear by the server only
+        QCOMPARE(TestDb::adminRows("SELECT FN_ZA010MS_06(ID_NO), ID_NO LIKE 'ENC2:%' FROM DA010MS"
+                                   " WHERE RSV_NO = '9900090101'"),
+                 QStringList{stored + QStringLiteral("|t")});
     }
 
     // The night audit starting after the password: the procedures refuse inside the

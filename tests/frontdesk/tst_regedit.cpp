@@ -218,7 +218,8 @@ private slots:
         QCOMPARE(script.shown().last(), kNoKeyCards);
         QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
                                         "2|60309|탁둘째|" + dayAfter(2) + "|90002"}));
-        QCOMPARE(rows("SELECT FN_ZA010MS_04(ID_NO) FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+        QCOMPARE(TestDb::adminRows("SELECT FN_ZA010MS_06(ID_NO) FROM DA010MS WHERE RSV_NO = '" + kRsv +
+                                   "' AND MANAGE_NO = 2"),
                  QStringList{"8502022345678"});
         QCOMPARE(nights(2), nightsBefore);
         QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, EMAIL) FROM DA020DT WHERE RSV_NO = '"

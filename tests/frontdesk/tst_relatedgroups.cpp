@@ -90,7 +90,7 @@ private slots:
         open(QStringLiteral("60302"));
         QCOMPARE(gridRows(m_screen->rgrGrid, {3, 6}), (QStringList{"60302|Y", "60303|N", "60304|N"}));
         QCOMPARE(rooms(m_screen->rgrDest), (QStringList{"60303|R", "60304|R"}));
-        QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60309|L", "60405|L"}));
+        QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60309|L", "60405|L", "60605|L"}));
         QVERIFY(m_screen->bbtChangeMainRoom->isEnabled());
         shoot(*m_screen, "DAI030-group");
     }
@@ -101,7 +101,7 @@ private slots:
     {
         open(QStringLiteral("60405"));
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
-        QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60303|L", "60304|L", "60309|L"}));
+        QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60303|L", "60304|L", "60309|L", "60605|L"}));
         clickCell(m_screen->rgrSource, TfrmDAI030::LRoomNo, row(m_screen->rgrSource, "60201"));
         press(m_screen.get(), Qt::Key_F6);
         QCOMPARE(rooms(m_screen->rgrDest), QStringList{"60201|L"});
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(master.startsWith(u'M'));
         QCOMPARE(masters(),
                  QStringLiteral("60201:%1:N,60302:M100000001:Y,60303:M100000001:N,60304:M100000001:N,"
-                                "60308:M100000034:Y,60309:M100000034:N,60405:%1:Y")
+                                "60308:M100000034:Y,60309:M100000034:N,60405:%1:Y,60605::N")
                      .arg(master));
         QCOMPARE(rows("SELECT ROOM_NO || ':' || U_EMP_NO FROM DA020MS WHERE MASTER_NO = '" + master + "'"),
                  QStringList{"60405:90002"});

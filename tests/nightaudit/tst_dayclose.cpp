@@ -513,8 +513,9 @@ private slots:
         QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
         // The demo's stays of the night: 홍길동 (60201, 200,000 entered above), the three
         // rooms of 부산산악회 (60302-60304, 198,000 each), the 탁가족 pair (60308 at 220,000,
-        // 60309 at 200,000) and 김영희 (60405, 220,000 entered above): 1,434,000 in all.
-        const QStringList night{"60201", "60302", "60303", "60304", "60308", "60309", "60405"};
+        // 60309 at 200,000), 김영희 (60405, 220,000 entered above) and the package guest
+        // 한패키 (60605, 330,000): 1,764,000 in all.
+        const QStringList night{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"};
         QCOMPARE(inHouse, int(night.size()));
         QCOMPARE(count(QStringLiteral("SELECT SUM(STAY_CNT) FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
                            .arg(m_date)),
@@ -524,13 +525,13 @@ private slots:
                  night);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AMT FROM KE020MS WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1'"
                                              " AND ACCT_GUBUN = '1' AND ITEM_CODE = 'D1001'").arg(m_date)),
-                 QStringList{"1434000"});
+                 QStringList{"1764000"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(NET_AMT + VAT_AMT) FROM DE030MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
-                 QStringList{"1434000"});
+                 QStringList{"1764000"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT KEY_RMS, TOTAL_RMS FROM DE071MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
-                 QStringList{QStringLiteral("60|7")});
+                 QStringList{QStringLiteral("60|8")});
     }
 
     // F1 in the weather field picks a code of the weather family; leaving the field shows

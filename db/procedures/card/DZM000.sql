@@ -165,8 +165,8 @@ END;
 $$;
 
 -- The identification of one cash-receipt approval in the clear, for the cancellation
--- about to be sent: only an approval not cancelled yet; every read is recorded with who
--- asked.
+-- about to be sent: only an approval not cancelled yet, for the confirmed operator of the
+-- session and a place he acts for; every read is recorded with who asked.
 CREATE OR REPLACE FUNCTION PR_DZM000_22(
     ASALE_DATE          TEXT,
     AUPJANG_CODE        TEXT,
@@ -185,6 +185,11 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    AERROR_MSG := FN_ZZ_OPERATOR_PLACE(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,6}$' THEN
         AERROR_MSG := '입금순번이 없습니다.';
         RETURN;

@@ -1,6 +1,8 @@
 -- The card number of one program-approved card line, in the clear, for the cancellation
 -- the deposit popup is about to send: only a sale of the place's current business day
--- that no cancellation has undone yet. Every read is recorded with who asked. The
+-- that no cancellation has undone yet, for the confirmed operator of the session and a
+-- place he acts for (never the place or employee the caller names alone). Every read
+-- is recorded with who asked. The
 -- workstations read card numbers nowhere else (the card tables' CARD_NO is not theirs to
 -- select, grants.sql).
 CREATE OR REPLACE FUNCTION PR_DZP010_01(
@@ -20,6 +22,11 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    AERROR_MSG := FN_ZZ_OPERATOR_PLACE(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN
         AERROR_MSG := '입금순번이 없습니다.';
         RETURN;

@@ -1,0 +1,222 @@
+// The layouts of the night audit's report-server reports. The server's own report
+// files were never described beyond their names and parameters; these are our own,
+// each a list of the figures its title names, from the aggregates the day close keeps
+// (DE030MS income by segment, KE020MS accounting, DE020MS rooms) and from the stays.
+#include "DES510.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/ReportViewer.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+#include "platform/QuickReport.h"
+
+#include <QDate>
+
+namespace {
+
+struct ReportColumn
+{
+    const char *title;
+    const char *field;
+    double width;
+    bool number;     // right-aligned and grouped
+    bool sum = true; // a number summed in the summary
+};
+
+struct ServerReportLayout
+{
+    const char *file;
+    const char *title;
+    bool place; // the statement takes the place as $2
+    const char *sql;
+    QList<ReportColumn> columns;
+};
+
+// Income of the night by one segment of DE030MS; the average rate is the room revenue
+// (net, service and VAT) per room sold.
+#define ROOM_SEGMENT_SQL(codeExpr, nameExpr)                                                                     \
+    "SELECT " codeExpr " AS CODE, " nameExpr " AS NAME, SUM(ROOMS) AS ROOMS, SUM(GUESTS) AS GUESTS,"          \
+    "       SUM(NET_AMT + SVC_AMT + VAT_AMT) AS REVENUE,"                                                         \
+    "       CASE WHEN SUM(ROOMS) = 0 THEN 0 ELSE ROUND(SUM(NET_AMT + SVC_AMT + VAT_AMT) / SUM(ROOMS)) END"        \
+    "         AS AVG_RATE"                                                                                        \
+    "  FROM DE030MS WHERE TASK_DATE = $1 AND UPJANG_CODE = $2"                                                    \
+    " GROUP BY 1, 2 ORDER BY 1"
+
+const QList<ReportColumn> kSegmentColumns{{"코드", "CODE", 70, false},       {"구분", "NAME", 200, false},
+                                          {"객실수", "ROOMS", 80, true},     {"인원", "GUESTS", 80, true},
+                                          {"객실매출", "REVENUE", 130, true}, {"평균객단가", "AVG_RATE", 110, true, false}};
+
+const QList<ServerReportLayout> kLayouts{
+    {"Room_Segement(Des510).mrd", "ROOM SEGMENT (시장구분별)", true,
+     ROOM_SEGMENT_SQL("MARKET_SEGMENT", "COALESCE(FN_GET_CODE_NAME('DA007', MARKET_SEGMENT), '')"),
+     kSegmentColumns},
+    {"Room_Segement(Des520).mrd", "ROOM SEGMENT (고객유형별)", true,
+     ROOM_SEGMENT_SQL("GUEST_TYPE", "COALESCE(FN_GET_CODE_NAME('Z0006', GUEST_TYPE), '')"), kSegmentColumns},
+    {"Room_Segement(Des610).mrd", "ROOM SEGMENT (객실타입별)", true, ROOM_SEGMENT_SQL("ROOM_TYPE", "''"),
+     kSegmentColumns},
+    {"Room_Segement(Des620).mrd", "ROOM SEGMENT (국적별)", true,
+     ROOM_SEGMENT_SQL("NATION_CODE", "COALESCE(FN_GET_CODE_NAME('Z0001', NATION_CODE), '')"), kSegmentColumns},
+    {"sales_daily_report_income.mrd", "SALES DAILY REPORT (INCOME)", true,
+     "SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, LINE_CNT, AMT, NET_AMT, VAT_AMT, SVC_AMT"
+     "  FROM KE020MS WHERE SALE_DATE = $1 AND UPJANG_CODE = $2 ORDER BY ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE",
+     {{"계정", "ACCT_GUBUN", 50, false},
+      {"발생", "RAISE_GUBUN", 50, false},
+      {"항목", "ITEM_CODE", 100, false},
+      {"건수", "LINE_CNT", 60, true},
+      {"금액", "AMT", 120, true},
+      {"공급가", "NET_AMT", 110, true},
+      {"부가세", "VAT_AMT", 100, true},
+      {"봉사료", "SVC_AMT", 90, true}}},
+    // the VIP guests in house that night, every room place
+    {"VIP(Des710).mrd", "VIP 현황", false,
+     "SELECT P.UPJANG_NAME, S.ROOM_NO, S.GUEST_NAME, S.CHECKIN_DATE, S.CHECKOUT_DATE, COALESCE(S.REMARKS, '') AS REMARKS,"
+     "       1 AS ROOMS"
+     "  FROM DA010MS S JOIN JA010MS P ON P.UPJANG_CODE = S.UPJANG_CODE"
+     " WHERE S.VIP_YN = 'Y' AND S.CHECKIN_DATE <= $1 AND S.CHECKOUT_DATE > $1 AND S.OUT_YN <> 'C'"
+     " ORDER BY S.UPJANG_CODE, S.ROOM_NO",
+     {{"영업장", "UPJANG_NAME", 110, false},
+      {"객실", "ROOM_NO", 70, false},
+      {"투숙객", "GUEST_NAME", 120, false},
+      {"입실일자", "CHECKIN_DATE", 80, false},
+      {"퇴실일자", "CHECKOUT_DATE", 80, false},
+      {"참고사항", "REMARKS", 180, false},
+      {"객실수", "ROOMS", 60, true}}},
+    // the day's day-use stays (in and out the same day), every room place
+    {"DAY_TRAVEL(Des810).mrd", "DAY TRAVEL", false,
+     "SELECT P.UPJANG_NAME, S.ROOM_NO, S.GUEST_NAME, S.ROOM_TYPE, CASE S.OUT_YN WHEN 'N' THEN '재실' ELSE '퇴실' END"
+     "       AS STATE, 1 AS ROOMS"
+     "  FROM DA010MS S JOIN JA010MS P ON P.UPJANG_CODE = S.UPJANG_CODE"
+     " WHERE S.CHECKIN_DATE = $1 AND S.CHECKOUT_DATE = $1 AND S.OUT_YN <> 'C'"
+     " ORDER BY S.UPJANG_CODE, S.ROOM_NO",
+     {{"영업장", "UPJANG_NAME", 110, false},
+      {"객실", "ROOM_NO", 70, false},
+      {"투숙객", "GUEST_NAME", 140, false},
+      {"객실타입", "ROOM_TYPE", 70, false},
+      {"상태", "STATE", 60, false},
+      {"객실수", "ROOMS", 60, true}}},
+    // day-use stays of the three days up to the date, per room place
+    {"3DAY_TRAVEL(Des820).mrd", "3 DAY TRAVEL", false,
+     "SELECT P.UPJANG_NAME,"
+     "       COUNT(*) FILTER (WHERE S.CHECKIN_DATE = TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 2, 'YYYYMMDD')) AS DAY1,"
+     "       COUNT(*) FILTER (WHERE S.CHECKIN_DATE = TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 1, 'YYYYMMDD')) AS DAY2,"
+     "       COUNT(*) FILTER (WHERE S.CHECKIN_DATE = $1) AS DAY3, COUNT(S.ROOM_NO) AS TOTAL"
+     "  FROM JA010MS P LEFT JOIN DA010MS S ON S.UPJANG_CODE = P.UPJANG_CODE AND S.CHECKIN_DATE = S.CHECKOUT_DATE"
+     "       AND S.OUT_YN <> 'C' AND S.CHECKIN_DATE BETWEEN TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 2, 'YYYYMMDD') AND $1"
+     " WHERE P.UPJANG_CODE LIKE '100%' GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE",
+     {{"영업장", "UPJANG_NAME", 140, false},
+      {"D-2", "DAY1", 80, true},
+      {"D-1", "DAY2", 80, true},
+      {"당일", "DAY3", 80, true},
+      {"합계", "TOTAL", 80, true}}},
+    // the rooms of the night per room place, as the day close counted them
+    {"DailyRoomsReport(Des830).mrd", "DAILY ROOMS REPORT", false,
+     "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT) AS ROOM_CNT, SUM(R.BROKEN_CNT) AS BROKEN_CNT,"
+     "       SUM(R.INVENTORY_CNT) AS INVENTORY_CNT, SUM(R.STAY_CNT) AS STAY_CNT, SUM(R.EMPTY_CNT) AS EMPTY_CNT,"
+     "       SUM(R.CHECKIN_CNT) AS CHECKIN_CNT, SUM(R.CHECKOUT_CNT) AS CHECKOUT_CNT,"
+     "       TO_CHAR(CASE WHEN SUM(R.INVENTORY_CNT) = 0 THEN 0"
+     "                    ELSE ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.INVENTORY_CNT), 1) END, 'FM990.0') AS OCC_RATE"
+     "  FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE"
+     " WHERE R.TASK_DATE = $1 GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE",
+     {{"영업장", "UPJANG_NAME", 110, false},
+      {"객실", "ROOM_CNT", 60, true},
+      {"고장", "BROKEN_CNT", 60, true},
+      {"판매가능", "INVENTORY_CNT", 70, true},
+      {"재실", "STAY_CNT", 60, true},
+      {"공실", "EMPTY_CNT", 60, true},
+      {"입실", "CHECKIN_CNT", 60, true},
+      {"퇴실", "CHECKOUT_CNT", 60, true},
+      {"점유율(%)", "OCC_RATE", 70, false}}},
+};
+
+QString dateShown(const QString &date8)
+{
+    return date8.size() == 8 ? date8.left(4) + u'-' + date8.mid(4, 2) + u'-' + date8.mid(6, 2) : date8;
+}
+
+TQRLabel *reportLabel(TQRBand *band, const QString &name, double left, double top, const QString &text,
+                      double points = 10, bool bold = false)
+{
+    auto *l = new TQRLabel(band, name, text);
+    l->setFont(ReportFont(QStringLiteral("Gulim"), points, bold));
+    l->setGeometry(left, top, 0, points * 1.9);
+    return l;
+}
+
+std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<QString, QString> &params)
+{
+    const QString date = params.value(QStringLiteral("ATASK_DATE")).trimmed();
+    if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+        throw EAppError(QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
+    const QString place = params.value(QStringLiteral("AUPJANG_CODE")).trimmed();
+    DataSet rows;
+    std::vector<QString> binds{date};
+    if (def.place)
+        binds.push_back(place);
+    frmZZD000->dbsDB.exec(QString::fromUtf8(def.sql), binds, &rows);
+    auto data = std::make_unique<TClientDataSet>();
+    data->loadFrom(std::move(rows));
+
+    auto report = std::make_unique<TQuickRep>(nullptr, QStringLiteral("qrpServerReport"));
+    report->setReportTitle(QString::fromUtf8(def.title));
+    report->setOrientation(QPageLayout::Landscape);
+    report->setMargins(12, 12, 12, 12);
+    report->setFont(ReportFont(QStringLiteral("Gulim"), 10));
+    report->setPrintIfEmpty(true);
+
+    auto *title = new TQRBand(report.get(), QStringLiteral("qrbTitle"), TQRBand::Type::Title, 80);
+    auto *heading = reportLabel(title, QStringLiteral("qrlTitle"), 0, 4, QString::fromUtf8(def.title), 16, true);
+    heading->setAlignToBand(true);
+    heading->setAlignment(Qt::AlignHCenter);
+    QString line = QStringLiteral("영업일자 : ") + dateShown(date);
+    if (def.place)
+        line = QStringLiteral("영업장 : ") + place + u' ' + GetUpjangName(place, true) + QStringLiteral("    ") + line;
+    reportLabel(title, QStringLiteral("qrlCondition"), 0, 48, line);
+
+    auto *header = new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 26);
+    auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 22);
+    auto *summary = new TQRBand(report.get(), QStringLiteral("qrbSummary"), TQRBand::Type::Summary, 30);
+    auto *rule = new TQRShape(header, QStringLiteral("qrsHeader"), TQRShape::Shape::HorzLine);
+    double left = 0;
+    for (const ReportColumn &c : def.columns) {
+        const QString field = QString::fromLatin1(c.field);
+        auto *t = reportLabel(header, QStringLiteral("qrl") + field, left, 4, QString::fromUtf8(c.title), 10, true);
+        auto *v = new TQRDBText(detail, QStringLiteral("qrd") + field, field, c.number ? QStringLiteral(",0") : QString());
+        v->setAutoSize(false);
+        v->setGeometry(left, 2, c.width - 6, 19);
+        if (c.number) {
+            t->setAutoSize(false);
+            t->setGeometry(left, 4, c.width - 6, 19);
+            t->setAlignment(Qt::AlignRight);
+            v->setAlignment(Qt::AlignRight);
+        }
+        if (c.number && c.sum) {
+            auto *sum = new TQRExpr(summary, QStringLiteral("qre") + field, QStringLiteral("SUM(") + field + u')');
+            sum->setAutoSize(false);
+            sum->setGeometry(left, 6, c.width - 6, 19);
+            sum->setAlignment(Qt::AlignRight);
+        }
+        left += c.width;
+    }
+    rule->setGeometry(0, 24, left, 1);
+    reportLabel(summary, QStringLiteral("qrlSumTitle"), 0, 6, QStringLiteral("합 계 :"), 10, true);
+    auto *close = new TQRShape(summary, QStringLiteral("qrsSummary"), TQRShape::Shape::HorzLine);
+    close->setGeometry(0, 2, left, 1);
+
+    TClientDataSet *owned = data.release();
+    owned->setParent(report.get());
+    report->setDataSet(owned);
+    return report;
+}
+
+} // namespace
+
+void RegisterNightAuditReports()
+{
+    for (const ServerReportLayout &def : kLayouts)
+        RegisterServerReport(QString::fromUtf8(def.file),
+                             [&def](const QMap<QString, QString> &params) { return buildList(def, params); });
+}
