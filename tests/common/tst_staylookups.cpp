@@ -329,7 +329,7 @@ private slots:
     void memberUseDates()
     {
         const QString taskDate = GetTaskDate();
-        TestDb::write("UPDATE DA010MS SET MEMBER_NO = '0001000100' WHERE ROOM_NO = '60201'");
+        TestDb::write("UPDATE DA010MS SET MEMBER_NO = '0001000100' WHERE RSV_NO = 'R100000001'");
         TRealGrid grid;
         grid.setColumnSpecs({"구분", "계", "주중", "주말", "하계", "동계"});
         ShowMemberUseDates("0001000100", grid);
