@@ -1,0 +1,8 @@
+#include "Housekeeping.h"
+
+#include "app/base/ScreenRegistry.h"
+
+void registerHousekeepingScreens(ScreenRegistry &registry)
+{
+    (void)registry;
+}
