@@ -1,8 +1,10 @@
 #include "Housekeeping.h"
 
+#include "DGI010.h"
+
 #include "app/base/ScreenRegistry.h"
 
 void registerHousekeepingScreens(ScreenRegistry &registry)
 {
-    (void)registry;
+    registry.add(QStringLiteral("DGI010"), [] { return new TfrmDGI010; });
 }

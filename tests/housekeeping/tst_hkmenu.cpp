@@ -10,7 +10,7 @@
 
 namespace {
 // the screens built so far
-const QStringList kBuilt{};
+const QStringList kBuilt{QStringLiteral("DGI010")};
 }
 
 class TestHkMenu : public QObject
