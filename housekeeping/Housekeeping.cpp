@@ -1,10 +1,12 @@
 #include "Housekeeping.h"
 
 #include "DGI010.h"
+#include "DGI030.h"
 
 #include "app/base/ScreenRegistry.h"
 
 void registerHousekeepingScreens(ScreenRegistry &registry)
 {
     registry.add(QStringLiteral("DGI010"), [] { return new TfrmDGI010; });
+    registry.add(QStringLiteral("DGI030"), [] { return new TfrmDGI030; });
 }
