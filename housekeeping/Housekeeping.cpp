@@ -3,6 +3,7 @@
 #include "DGI010.h"
 #include "DGI020.h"
 #include "DGI030.h"
+#include "DGI060.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -11,4 +12,5 @@ void registerHousekeepingScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DGI010"), [] { return new TfrmDGI010; });
     registry.add(QStringLiteral("DGI020"), [] { return new TfrmDGI020; });
     registry.add(QStringLiteral("DGI030"), [] { return new TfrmDGI030; });
+    registry.add(QStringLiteral("DGI060"), [] { return new TfrmDGI060; });
 }

@@ -10,7 +10,7 @@
 
 namespace {
 // the screens built so far
-const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030")};
+const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060")};
 }
 
 class TestHkMenu : public QObject
