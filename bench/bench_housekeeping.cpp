@@ -45,6 +45,7 @@ public:
             for (int r = 0; r < kChanged; ++r)
                 RecordRowChange(RowStatus::Modified, r);
     }
+    int recorded() const { return ChangeGrid->recordCount(); }
     void save()
     {
         SaveOptions steps;
@@ -105,12 +106,25 @@ void BoardSearch(benchmark::State &state)
     }
 }
 
+// The board searched and the rooms the saves change, once.
+void loadRooms()
+{
+    if (g_board->rgrGrid->rowCount() == 0)
+        g_board->search();
+    if (g_rooms.isEmpty())
+        for (int r = 0; r < kChanged; ++r)
+            g_rooms << g_board->rgrGrid->cellValue(0, r);
+}
+
 void BoardSave(benchmark::State &state)
 {
+    loadRooms();
     for (auto _ : state) {
         state.PauseTiming();
         g_dirty = !g_dirty;
         g_board->change(g_dirty ? QStringLiteral("D") : QStringLiteral("C"));
+        if (g_save.empty())
+            fprintf(stderr, "bench_housekeeping: %d changes recorded\n", g_board->recorded());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         g_board->save();
@@ -124,6 +138,7 @@ void BoardSave(benchmark::State &state)
 
 void RawSave(benchmark::State &state)
 {
+    loadRooms();
     const QByteArray place = kPlace.toUtf8(), kind = QStringLiteral("퇴실청소").toUtf8();
     for (auto _ : state) {
         g_dirty = !g_dirty;
@@ -175,11 +190,6 @@ int main(int argc, char **argv)
 
         benchmark::RegisterBenchmark("Board/Search2000Rooms", BoardSearch)
             ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        board.search();
-        for (int r = 0; r < kChanged; ++r)
-            g_rooms << board.rgrGrid->cellValue(0, r);
-        benchmark::ClearRegisteredBenchmarks();
         benchmark::RegisterBenchmark("Board/Save500Rooms/SavePath", BoardSave)
             ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Board/Save500Rooms/RawLibpq", RawSave)

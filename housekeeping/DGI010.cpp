@@ -10,6 +10,7 @@
 #include "app/base/ZZD000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "platform/ClientDataSet.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -405,8 +406,20 @@ bool TfrmDGI010::CheckData()
 
 void TfrmDGI010::SaveChanges()
 {
+    // a morning's board changes hundreds of rooms: the calls go together, in order, and
+    // the first refusal rolls the whole save back
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
-    TfrmDZI020::SaveChanges();
+    const QList<QPair<int, QString>> fields{{ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
+                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_STAT")), QStringLiteral("ACLEAN_STAT")},
+                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_TYPE")), QStringLiteral("ACLEAN_TYPE")}};
+    for (int r = 0; r < ChangeGrid->recordCount(); ++r) {
+        if (ChangeGrid->rowStatus(r) == RowStatus::Unchanged)
+            continue;
+        for (const auto &[c, name] : fields)
+            prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
+        prcDProc.queueChecked(SaveAuthor());
+    }
+    prcDProc.execQueued();
 }
 
 void TfrmDGI010::bbtSaveClick()

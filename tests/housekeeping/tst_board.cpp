@@ -34,7 +34,7 @@ QStringList board(const TRealGrid *g)
 QStringList history()
 {
     return TestDb::rows(QStringLiteral("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE, I_EMP_NO)"
-                                       " FROM DZ020MH ORDER BY ROOM_NO, SEQ_NO"));
+                                       " FROM DZ020MH WHERE UPJANG_CODE = '1003' ORDER BY ROOM_NO, SEQ_NO"));
 }
 
 QString cleanOf(const QString &room)
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(cleanOf("30103"), QStringLiteral("C"));
         QCOMPARE(history(), (QStringList{"30101|V|C|퇴실청소|90001", "30103|F|C|퇴실청소|90001"}));
         QCOMPARE(TestDb::rows("SELECT DISTINCT TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')"
-                              " FROM DZ020MH"),
+                              " FROM DZ020MH WHERE UPJANG_CODE = '1003'"),
                  QStringList{"t"});
         QCOMPARE(board(s.rgrGrid).mid(0, 3),
                  (QStringList{"30101|V|C|해당없음", "30102|P|D|퇴실청소", "30103|F|C|해당없음"}));
@@ -183,6 +183,26 @@ private slots:
         QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(cleanOf("30101"), QStringLiteral("D"));
         QCOMPARE(history(), QStringList{});
+    }
+
+    // A room another workstation moved away meanwhile: the server refuses, nothing of the
+    // save stays, and the board keeps what was typed.
+    void serverRefusal()
+    {
+        ModalScript script;
+        TfrmDGI010 s;
+        searchFloor1(s);
+        setCell(s.rgrGrid, 3, 1, QStringLiteral("C"));
+        setCell(s.rgrGrid, 3, 0, QStringLiteral("C"));
+        TestDb::write(QStringLiteral("UPDATE DZ020MS SET UPJANG_CODE = '1004' WHERE ROOM_NO = '30102'"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r객실번호이(가) 잘못 입력되었습니다. (30102)"));
+        QCOMPARE(cleanOf("30101"), QStringLiteral("D"));
+        QCOMPARE(history(), QStringList{});
+        QCOMPARE(board(s.rgrGrid).mid(0, 2), (QStringList{"30101|V|C|퇴실청소", "30102|P|C|퇴실청소"}));
     }
 
     void procedureAsClient_data()

@@ -25,7 +25,7 @@ const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마
 QStringList makeUps()
 {
     return TestDb::rows(QStringLiteral("SELECT concat_ws('|', MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT,"
-                                       " REMARKS, I_EMP_NO) FROM DG020MS ORDER BY MAID_NO, ROOM_NO, SEQ_NO"));
+                                       " REMARKS, I_EMP_NO) FROM DG020MS WHERE UPJANG_CODE = '1001' ORDER BY MAID_NO, ROOM_NO, SEQ_NO"));
 }
 
 // Maid, room, start, end, minutes, room state name and remarks of the listed rows.
@@ -118,7 +118,7 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F9);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DZ020MH").value(0), QStringLiteral("2"));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DZ020MH WHERE UPJANG_CODE = '1001'").value(0), QStringLiteral("2"));
         clickCell(s.rgrGrid, 4, 1);
         QVERIFY(s.bbtCopy->isEnabled());
     }

@@ -24,7 +24,7 @@ const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마
 QStringList works()
 {
     return TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
-                                       " JOB_AMT, I_EMP_NO) FROM DG060MS ORDER BY TASK_DATE, ROOM_NO, SEQ_NO"));
+                                       " JOB_AMT, I_EMP_NO) FROM DG060MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, ROOM_NO, SEQ_NO"));
 }
 
 QString dayAfter(const QString &d, int n)
