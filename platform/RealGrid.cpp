@@ -1754,6 +1754,11 @@ void TCustomRealGrid::keyReleaseEvent(QKeyEvent *event)
 bool TCustomRealGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit || watched == m_combo) {
+        // a cell's editor that takes the focus untouched (a click into a grid without the
+        // focus) keeps its text selected, so the first key replaces the cell as it does
+        // once the grid has the focus
+        if (event->type() == QEvent::FocusIn && watched == m_edit && m_edit->text() == m_editOriginal)
+            QMetaObject::invokeMethod(m_edit, &QLineEdit::selectAll, Qt::QueuedConnection);
         if (event->type() == QEvent::KeyPress) {
             auto *ke = static_cast<QKeyEvent *>(event);
             if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)

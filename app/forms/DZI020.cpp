@@ -715,7 +715,7 @@ void TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
         changesSaved();
         ChangesPending = false;
         SaveSucceeded = true;
-    } else if (DataPanelMode) {
+    } else if (DataPanelMode && !KeepRowsAfterFailedSave) {
         ChangesPending = false;
         RunAction([this] { bbtCancelClick(); });
     }

@@ -47,6 +47,7 @@ public:
     bool DataPanelMode = false;        // rows are edited in panData, not in the cells
     bool NoWriteBack = false;          // leaving a panel control does not write the cell
     bool SaveNewRowsOnly = false;      // a save sends the new rows only
+    bool KeepRowsAfterFailedSave = false; // data-panel mode: a failed save keeps the rows typed
     // State.
     bool AddPending = false;     // a row added with F4 is not yet saved, deleted or cancelled
     bool ChangesPending = false; // a change was recorded or a new row exists

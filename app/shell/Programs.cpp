@@ -2,6 +2,7 @@
 
 #include "cashier/Cashier.h"
 #include "frontdesk/Frontdesk.h"
+#include "housekeeping/Housekeeping.h"
 #include "nightaudit/NightAudit.h"
 #include "roomstatus/RoomStatus.h"
 #include "telephone/Telephone.h"
@@ -12,5 +13,6 @@ void RegisterAllScreens(ScreenRegistry &registry)
     registerCashierScreens(registry);
     registerNightAuditScreens(registry);
     registerRoomStatusScreens(registry);
+    registerHousekeepingScreens(registry);
     registerTelephoneScreens(registry);
 }

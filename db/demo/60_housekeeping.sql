@@ -1,0 +1,47 @@
+-- A housekeeping morning at 유스호스텔 (1004): yesterday's board changes and make-ups by
+-- the maid 임복순, two rooms left for cleaning this morning, a defect booked ahead for a
+-- repair and a room's refurbishing in its history. The items and laundry prices are
+-- those of 13_masters.sql and 40_folio.sql. Dates follow the place's business date.
+
+-- two rooms left for cleaning
+UPDATE DZ020MS SET CLEAN_STAT = 'D' WHERE UPJANG_CODE = '1004' AND ROOM_NO IN ('40105', '40106');
+
+-- yesterday on the board: a departure and a stay-over cleaned, one without a kind
+INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE, MAID_NO,
+                     I_EMP_NO, U_EMP_NO)
+SELECT '1004', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), R.ROOM_NO, 1, R.ROOM_TYPE, V.STAT, 'C',
+       V.KIND, '90005', '90005', '90005'
+  FROM DZ010MS P
+  JOIN (VALUES ('40101', 'V', '퇴실청소'), ('40102', 'F', '재실청소'), ('40103', 'V', '해당없음')) V(ROOM, STAT, KIND)
+    ON TRUE
+  JOIN DZ020MS R ON R.ROOM_NO = V.ROOM
+ WHERE P.UPJANG_CODE = '1004'
+ON CONFLICT DO NOTHING;
+
+-- yesterday's make-ups
+INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS,
+                     I_EMP_NO, U_EMP_NO)
+SELECT '1004', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '0001', V.ROOM, 1, V.S, V.E, V.STAT,
+       V.REMARKS, '90005', '90005'
+  FROM DZ010MS P
+  JOIN (VALUES ('40101', '0930', '1010', 'V', '퇴실 정비'), ('40102', '1020', '1045', 'F', '재실 정비'),
+               ('40104', '2340', '0020', 'V', '늦은 퇴실')) V(ROOM, S, E, STAT, REMARKS) ON TRUE
+ WHERE P.UPJANG_CODE = '1004'
+ON CONFLICT DO NOTHING;
+
+-- a boiler repair booked ahead: the room is out of order for those nights
+INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, BROKEN_STATE,
+                     BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)
+SELECT P.TASK_DATE, '40211', 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 10, 'YYYYMMDD'),
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 12, 'YYYYMMDD'), '1200', '1', '1', '보일러 배관 교체', '90005', '90005'
+  FROM DZ010MS P WHERE P.UPJANG_CODE = '1004'
+ON CONFLICT DO NOTHING;
+
+-- the room's history: new wallpaper last month
+INSERT INTO DG060MS (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO, JOB_AMT, JOB_REMARKS,
+                     I_EMP_NO, U_EMP_NO)
+SELECT '1004', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 30, 'YYYYMMDD'), '40110', 1, '01',
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 30, 'YYYYMMDD'),
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 28, 'YYYYMMDD'), 850000, '전체 도배', '90005', '90005'
+  FROM DZ010MS P WHERE P.UPJANG_CODE = '1004'
+ON CONFLICT DO NOTHING;

@@ -1,0 +1,484 @@
+#include "DGI010.h"
+
+#include "DGP010.h"
+#include "DGP013.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "ui_DGI010.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+enum BoardCol { BRoomNo, BRoomStat, BRoomStatName, BCleanStat, BCleanStatName, BCleanType };
+
+const QString kNoCleaning = QStringLiteral("해당없음");
+
+// The room part, its current stay (the room's own dates while it is due out, else its
+// block of the business date) and its next assignment within the business place.
+const char kBoardSql[] = R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:AROOM_STAT, A.ROOM_STAT) AS ROOM_STAT_NAME,
+       A.CLEAN_STAT, FN_GET_CODE_NAME(:ACLEAN_STAT, A.CLEAN_STAT) AS CLEAN_STAT_NAME,
+       /*cleantype*/ AS CLEAN_TYPE,
+       CASE WHEN A.EXCLUSIVE_CODE = CAST(:AEXCLUSIVE_CODE_NORMAL AS TEXT) THEN ' '
+            ELSE CAST(:AEXCLUSIVE_STR AS TEXT) END AS EXCLUSIVE_YN,
+       A.ROOM_TYPE AS ROOM_TYPE_NAME, A.ROOM_VIEW AS ROOM_VIEW_NAME,
+       TO_CHAR(TO_DATE(S.CI, 'YYYYMMDD'), 'YYYY-MM-DD') AS CHECKIN_DATE,
+       TO_DATE(S.CO, 'YYYYMMDD') - TO_DATE(S.CI, 'YYYYMMDD') AS NIGHTS,
+       TO_CHAR(TO_DATE(S.CO, 'YYYYMMDD'), 'YYYY-MM-DD') AS CHECKOUT_DATE,
+       S.GUEST_NAME,
+       TO_CHAR(TO_DATE(K.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TASK_DATE,
+       COALESCE(TO_CHAR(TO_NUMBER(SUBSTR(K.RSV_NO, 3, 8))), K.BLOCK_STAT) AS RSV_NO,
+       K.REMARKS AS TEMP_GUEST_NAME
+  FROM DZ020MS A
+  LEFT JOIN DA100MS B ON B.TASK_DATE = :ATASK_DATE AND B.ROOM_NO = A.ROOM_NO AND B.BLOCK_STAT <> 'A'
+  LEFT JOIN LATERAL (
+        SELECT CASE WHEN A.ROOM_STAT = 'E' THEN A.CHECKIN_DATE ELSE B.DATE_FROM END AS CI,
+               CASE WHEN A.ROOM_STAT = 'E' THEN A.CHECKOUT_DATE
+                    WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO
+                    ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CO,
+               CASE WHEN A.ROOM_STAT = 'E'
+                    THEN (SELECT G.GUEST_NAME FROM DA010MS G
+                           WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N'
+                           ORDER BY G.RSV_NO, G.MANAGE_NO LIMIT 1)
+                    ELSE B.REMARKS END AS GUEST_NAME) S ON TRUE
+  LEFT JOIN (SELECT D.ROOM_NO, D.TASK_DATE, D.RSV_NO, D.BLOCK_STAT, D.REMARKS FROM DA100MS D
+              WHERE (D.ROOM_NO, D.TASK_DATE) IN
+                    (SELECT N.ROOM_NO, MIN(N.TASK_DATE) FROM DA100MS N
+                      WHERE N.DATE_FROM >= :ATASK_DATE AND N.BLOCK_STAT <> 'F'
+                        AND N.ROOM_NO IN (SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = :AUPJANG_CODE)
+                      GROUP BY N.ROOM_NO)) K ON K.ROOM_NO = A.ROOM_NO
+ WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.ROOM_NO > ' '
+   AND SUBSTR(A.ROOM_NO, 1, 2) LIKE :ADONG AND SUBSTR(A.ROOM_NO, 3, 1) LIKE :AFLOOR
+   AND A.ROOM_TYPE LIKE :AROOM_TYPE_CODE AND A.ROOM_VIEW LIKE :AROOM_VIEW_CODE
+   AND A.ROOM_STAT LIKE :AROOM_STAT_CODE AND A.CLEAN_STAT LIKE :ACLEAN_STAT_CODE
+ ORDER BY A.ROOM_NO)";
+
+bool comboReady(const TwCombo *c)
+{
+    return c->count() > 0 && c->currentIndex() >= 0;
+}
+
+} // namespace
+
+QString TfrmDGI010::BoardSql(bool noCleanType)
+{
+    const QString proposed =
+        noCleanType ? QStringLiteral("CAST('해당없음' AS TEXT)")
+                    : QStringLiteral("CASE WHEN A.ROOM_STAT = 'F' AND A.CLEAN_STAT = 'D' THEN '재실청소'"
+                                     " WHEN A.ROOM_STAT IN ('V', 'P') AND A.CLEAN_STAT = 'D' THEN '퇴실청소'"
+                                     " ELSE '해당없음' END");
+    return QString::fromUtf8(kBoardSql).replace(QStringLiteral("/*cleantype*/"), proposed);
+}
+
+TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDGI010)
+{
+    setObjectName(QStringLiteral("frmDGI010"));
+    setWindowTitle(QStringLiteral("객실상태관리"));
+    auto *criteria = new QWidget(this);
+    m_ui->setupUi(criteria);
+    PlaceOnSearchPanel(criteria);
+    panSearch->setMinimumHeight(64);
+    edtUpjang = m_ui->edtUpjang;
+    edtUpjang->setProperty("tag", 11);
+    sbtSearchUpjang = m_ui->sbtSearchUpjang;
+    wlbUpjang = m_ui->wlbUpjang;
+    cboDong = m_ui->cboDong;
+    cboFloor = m_ui->cboFloor;
+    cboRoomType = m_ui->cboRoomType;
+    cboRoomView = m_ui->cboRoomView;
+    cboRoomStat = m_ui->cboRoomStat;
+    cboCleanStat = m_ui->cboCleanStat;
+    cboComplex = m_ui->cboComplex;
+    CleanType_m = m_ui->CleanType_m;
+
+    // every room is a row: nothing to add or delete, and the cells are edited in place
+    panData->hide();
+    panData->setEnabled(false);
+    for (QWidget *b : {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete)}) {
+        b->hide();
+        b->setEnabled(false);
+    }
+    popHotkeyAdd->setEnabled(false);
+    popHotkeyDelete->setEnabled(false);
+
+    bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("정비원일지 출력(F11)"));
+    bbtPreview = FormKit::createButton(panButtons, QStringLiteral("bbtPreview"), QStringLiteral("미리보기"));
+    bbtRoomPrint = FormKit::createButton(panButtons, QStringLiteral("bbtRoomPrint"), QStringLiteral("객실현황보고서"));
+    bbtRoomPreview = FormKit::createButton(panButtons, QStringLiteral("bbtRoomPreview"), QStringLiteral("미리보기"));
+    bbtPrint2 = FormKit::createButton(panButtons, QStringLiteral("bbtPrint2"), QStringLiteral("동별 객실상태"));
+    bbtPrint2->hide();
+    bbtPrint2->setEnabled(false);
+    for (QPushButton *b : {bbtPrint2, bbtRoomPreview, bbtRoomPrint, bbtPreview, bbtPrint})
+        buttonRow()->insertWidget(0, b);
+    popHotkeyPrint = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"), Qt::Key_F11);
+    popHotkeyPreview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"), QStringLiteral("미리보기"),
+                                          QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    const auto print = [this](bool preview) { return [this, preview] { PrintMaidLog(preview); }; };
+    const auto roomReport = [this](bool preview) { return [this, preview] { PrintRoomReport(preview); }; };
+    connect(bbtPrint, &QPushButton::clicked, this, [=] { RunAction(print(false)); });
+    connect(popHotkeyPrint, &QAction::triggered, this, [=] { RunAction(print(false)); });
+    connect(bbtPreview, &QPushButton::clicked, this, [=] { RunAction(print(true)); });
+    connect(popHotkeyPreview, &QAction::triggered, this, [=] { RunAction(print(true)); });
+    connect(bbtRoomPrint, &QPushButton::clicked, this, [=] { RunAction(roomReport(false)); });
+    connect(bbtRoomPreview, &QPushButton::clicked, this, [=] { RunAction(roomReport(true)); });
+    FormKit::bind(sbtSearchUpjang, &QToolButton::clicked, this, &TfrmDGI010::sbtSearchUpjangClick);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center;group=객실정보"),
+        QStringLiteral("객실상태;field=ROOM_STAT;width=55;readonly;align=center;group=객실정보"),
+        QStringLiteral("객실상태명;field=ROOM_STAT_NAME;width=70;readonly;group=객실정보"),
+        QStringLiteral("청소상태;field=CLEAN_STAT;width=55;align=center;maxlen=1;upper;group=객실정보"),
+        QStringLiteral("청소상태명;field=CLEAN_STAT_NAME;width=70;readonly;group=객실정보"),
+        QStringLiteral("청소종류;field=CLEAN_TYPE;width=75;items=해당없음,퇴실청소,재실청소;group=객실정보"),
+        QStringLiteral("전용;field=EXCLUSIVE_YN;width=40;readonly;align=center;group=객실정보"),
+        QStringLiteral("객실유형;field=ROOM_TYPE_NAME;width=55;readonly;align=center;group=객실정보"),
+        QStringLiteral("객실전망;field=ROOM_VIEW_NAME;width=55;readonly;align=center;group=객실정보"),
+        QStringLiteral("입실일자;field=CHECKIN_DATE;width=80;readonly;align=center;group=현재 정보"),
+        QStringLiteral("박수;field=NIGHTS;width=35;readonly;align=right;group=현재 정보"),
+        QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=80;readonly;align=center;group=현재 정보"),
+        QStringLiteral("투숙객명;field=GUEST_NAME;width=90;readonly;group=현재 정보"),
+        QStringLiteral("입실예정일자;field=TASK_DATE;width=85;readonly;align=center;group=Assign 정보"),
+        QStringLiteral("예약번호;field=RSV_NO;width=70;readonly;align=center;group=Assign 정보"),
+        QStringLiteral("투숙객명;field=TEMP_GUEST_NAME;width=90;readonly;group=Assign 정보"),
+    });
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
+                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
+    // a room left dirty stands out
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        if (col == BCleanStat && rgrGrid->cellValue(BCleanStat, row) == QLatin1String("D")) {
+            paint.color = clRed;
+            paint.fontColor = clWhite;
+            paint.bold = true;
+        }
+    };
+    prcDProc.setProcName(QStringLiteral("PR_DGI010_01"));
+
+    connect(cboComplex, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_syncing)
+            RunAction([this] { cboComplexChange(); });
+    });
+    for (TwCombo *c : {cboRoomStat, cboCleanStat})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_syncing)
+                RunAction([this] { statComboChange(); });
+        });
+    connect(cboDong, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_syncing)
+            RunAction([this] { FillFloorCombo(edtUpjang->text().trimmed(), cboDong->value(), *cboFloor); });
+    });
+}
+
+TfrmDGI010::~TfrmDGI010() = default;
+
+void TfrmDGI010::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    m_syncing = true;
+    edtUpjang->setText(CurUpjangCode);
+    wlbUpjang->setText(GetUpjangName(CurUpjangCode, false));
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
+    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
+    FillCodeCombo(QStringLiteral("DA003"), *cboRoomStat, true, false);
+    FillCodeCombo(QStringLiteral("DA002"), *cboCleanStat, true, false);
+    FillDongCombo(CurUpjangCode, *cboDong, true, true);
+    FillFloorCombo(CurUpjangCode, cboDong->value(), *cboFloor);
+    cboDong->setEnabled(cboDong->count() != 2);
+    fillComplex();
+    cboComplex->setCurrentIndex(0);
+    m_syncing = false;
+}
+
+void TfrmDGI010::fillComplex()
+{
+    QStringList items{QStringLiteral("[전 체]")}, values{QString()};
+    if (MembershipHotel) {
+        Query q(&frmZZD000->dbsDB);
+        q.setSql(QStringLiteral("SELECT R.DETAIL AS ROOM_STAT, R.DETAIL_NAME AS ROOM_STAT_NAME,"
+                                "       C.DETAIL AS CLEAN_STAT, C.DETAIL_NAME AS CLEAN_STAT_NAME"
+                                "  FROM ZX010MS R, ZX010MS C"
+                                " WHERE R.HEAD = 'DA003' AND R.DETAIL > ' ' AND C.HEAD = 'DA002' AND C.DETAIL > ' '"
+                                " ORDER BY R.DETAIL DESC, C.DETAIL"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const QString rs = q.fieldByName(u"ROOM_STAT").asString();
+            const QString cs = q.fieldByName(u"CLEAN_STAT").asString();
+            values << rs + cs;
+            items << rs + cs + QStringLiteral(" - ") + q.fieldByName(u"ROOM_STAT_NAME").asString() + u' '
+                         + q.fieldByName(u"CLEAN_STAT_NAME").asString();
+        }
+        // the pairs stand in for the two single filters
+        for (QWidget *w : {static_cast<QWidget *>(m_ui->lblRoomStat), static_cast<QWidget *>(cboRoomStat),
+                           static_cast<QWidget *>(m_ui->lblCleanStat), static_cast<QWidget *>(cboCleanStat)}) {
+            w->hide();
+            w->setEnabled(false);
+        }
+        auto *grid = qobject_cast<QGridLayout *>(m_ui->lblRoomStat->parentWidget()->layout());
+        grid->removeWidget(m_ui->lblComplex);
+        grid->removeWidget(cboComplex);
+        grid->addWidget(m_ui->lblComplex, 1, 4);
+        grid->addWidget(cboComplex, 1, 5, 1, 3);
+        cboComplex->setMinimumWidth(2 * cboRoomStat->minimumWidth() + 80);
+    } else {
+        items << QStringLiteral("선입실 미정비") << QStringLiteral("재실 미정비") << QStringLiteral("공실 미정비");
+        values << QStringLiteral("PD") << QStringLiteral("FD") << QStringLiteral("VD");
+    }
+    cboComplex->setEntries(items, values);
+}
+
+void TfrmDGI010::cboComplexChange()
+{
+    m_syncing = true;
+    const QString v = cboComplex->value();
+    if (v.isEmpty()) {
+        cboRoomStat->setCurrentIndex(0);
+        cboCleanStat->setCurrentIndex(0);
+    } else {
+        cboRoomStat->setValue(v.left(1));
+        cboCleanStat->setValue(v.mid(1, 1));
+    }
+    m_syncing = false;
+}
+
+void TfrmDGI010::statComboChange()
+{
+    if (cboRoomStat->currentIndex() == 0 || cboCleanStat->currentIndex() == 0) {
+        m_syncing = true;
+        cboComplex->setCurrentIndex(0);
+        m_syncing = false;
+    }
+}
+
+void TfrmDGI010::edtEnter(QWidget *sender)
+{
+    if (sender == edtUpjang)
+        m_enteredUpjang = edtUpjang->text();
+    TfrmDZI020::edtEnter(sender);
+}
+
+void TfrmDGI010::edtExit(QWidget *sender)
+{
+    if (sender == edtUpjang && edtUpjang->text() != m_enteredUpjang) {
+        m_enteredUpjang = edtUpjang->text();
+        upjangChanged(true);
+    }
+    TfrmDZI020::edtExit(sender);
+}
+
+void TfrmDGI010::upjangChanged(bool allCombos)
+{
+    const QString place = edtUpjang->text().trimmed();
+    wlbUpjang->setText(GetUpjangName(place, false));
+    m_syncing = true;
+    FillDongCombo(place, *cboDong, true, true);
+    FillFloorCombo(place, cboDong->value(), *cboFloor);
+    if (allCombos) {
+        FillRoomTypeCombo(place, QStringLiteral("T"), *cboRoomType);
+        FillRoomTypeCombo(place, QStringLiteral("V"), *cboRoomView);
+    }
+    cboDong->setEnabled(cboDong->count() != 2);
+    m_syncing = false;
+}
+
+void TfrmDGI010::sbtSearchUpjangClick()
+{
+    FormKit::requireUsable(sbtSearchUpjang);
+    QString code = edtUpjang->text(), name;
+    if (!PickUpjang(code, name, false))
+        return;
+    edtUpjang->setText(code);
+    m_enteredUpjang = code;
+    upjangChanged(false);
+    wlbUpjang->setText(name);
+    edtUpjang->setFocus();
+}
+
+bool TfrmDGI010::checkUpjang()
+{
+    const QString place = edtUpjang->text().trimmed();
+    if (place.isEmpty()) {
+        ShowErrorDialog(QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
+        edtUpjang->setFocus();
+        return false;
+    }
+    wlbUpjang->setText(GetUpjangName(place, false));
+    if (wlbUpjang->text().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        edtUpjang->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmDGI010::bbtSearchClick()
+{
+    if (!isVisible())
+        return;
+    for (const TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView, cboRoomStat, cboCleanStat})
+        if (!comboReady(c))
+            return;
+    if (!checkUpjang())
+        throw EAbort();
+    qryQuery.setSql(BoardSql(CleanType_m->isChecked()));
+    m_lastBinds = {
+        {QStringLiteral("AUPJANG_CODE"), edtUpjang->text().trimmed()},
+        {QStringLiteral("ADONG"), cboDong->value() + u'%'},
+        {QStringLiteral("AFLOOR"), cboFloor->value() + u'%'},
+        {QStringLiteral("AROOM_TYPE_CODE"), cboRoomType->value() + u'%'},
+        {QStringLiteral("AROOM_VIEW_CODE"), cboRoomView->value() + u'%'},
+        {QStringLiteral("AROOM_STAT_CODE"), cboRoomStat->value() + u'%'},
+        {QStringLiteral("ACLEAN_STAT_CODE"), cboCleanStat->value() + u'%'},
+    };
+    for (auto it = m_lastBinds.cbegin(); it != m_lastBinds.cend(); ++it)
+        qryQuery.bind(it.key(), it.value());
+    qryQuery.bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
+        .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"))
+        .bind(u"AROOM_STAT", QStringLiteral("DA003"))
+        .bind(u"ACLEAN_STAT", QStringLiteral("DA002"))
+        .bind(u"ATASK_DATE", GetTaskDate());
+    TfrmDZI020::bbtSearchClick();
+}
+
+void TfrmDGI010::bbtCancelClick()
+{
+    TfrmDZI020::bbtCancelClick();
+    CleanType_m->setChecked(false);
+}
+
+void TfrmDGI010::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_F1 && rgrGrid->row() >= 0) {
+        key = 0;
+        pickCleanStat();
+        return;
+    }
+    TfrmDZI020::rgrGridKeyDown(key, modifiers);
+}
+
+void TfrmDGI010::pickCleanStat()
+{
+    const int r = rgrGrid->row();
+    QString code = rgrGrid->cellValue(BCleanStat, r), name;
+    if (!PickCommonCode(QStringLiteral("DA002"), code, name))
+        return;
+    rgrGrid->commitEditor();
+    rgrGrid->setCells(BCleanStat, r, code);
+    rgrGrid->setCells(BCleanStatName, r, name);
+    RecordRowChange(RowStatus::Modified, r);
+    ChangesPending = true;
+}
+
+bool TfrmDGI010::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    const QString clean = rgrGrid->cellValue(BCleanStat, r).trimmed().toUpper();
+    const auto refuse = [&](const QString &text) {
+        ShowErrorDialog(text);
+        rgrGrid->setCol(BCleanStat);
+        rgrGrid->setFocus();
+        return false;
+    };
+    if (clean.isEmpty())
+        return refuse(QStringLiteral("청소상태코드을(를) 입력하여 주십시요."));
+    const int i = int(cboCleanStat->values().indexOf(clean));
+    if (i <= 0)
+        return refuse(QStringLiteral("청소상태코드이(가) 잘못 입력되었습니다."));
+    rgrGrid->setCells(BCleanStatName, r, GetCodeName(QStringLiteral("DA002"), clean));
+    return true;
+}
+
+void TfrmDGI010::SaveChanges()
+{
+    // a morning's board changes hundreds of rooms: the calls go together, in order, and
+    // the first refusal rolls the whole save back
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
+    const QList<QPair<int, QString>> fields{{ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
+                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_STAT")), QStringLiteral("ACLEAN_STAT")},
+                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_TYPE")), QStringLiteral("ACLEAN_TYPE")}};
+    for (int r = 0; r < ChangeGrid->recordCount(); ++r) {
+        if (ChangeGrid->rowStatus(r) == RowStatus::Unchanged)
+            continue;
+        for (const auto &[c, name] : fields)
+            prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
+        prcDProc.queueChecked(SaveAuthor());
+    }
+    prcDProc.execQueued();
+}
+
+void TfrmDGI010::bbtSaveClick()
+{
+    if (rgrGrid->editorWidget())
+        rgrGrid->commitEditor();
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    // the board again, with the kinds its new statuses propose
+    bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(focus, &back);
+    }
+}
+
+QString TfrmDGI010::PrintMaidLog(bool preview)
+{
+    const QString condition =
+        QStringLiteral("동    별 : ") + cboDong->currentText() + QStringLiteral(", 층    별 : ") + cboFloor->currentText()
+        + QStringLiteral("층, 객실유형 : ") + cboRoomType->currentText() + QStringLiteral(", 객실전망 : ")
+        + cboRoomView->currentText() + QStringLiteral(", 객실상태 : ") + cboRoomStat->currentText()
+        + QStringLiteral(", 청소상태 : ") + cboCleanStat->currentText();
+    const QString place = edtUpjang->text().trimmed();
+    // the main hotel keeps its own sheet, with the day's check-in and check-out times
+    std::unique_ptr<TfrmDZP002> report;
+    if (place == QLatin1String("1001")) {
+        auto sheet = std::make_unique<TfrmDGP011>();
+        sheet->Load(place, cboDong->value(), cboFloor->value());
+        report = std::move(sheet);
+    } else {
+        auto sheet = std::make_unique<TfrmDGP010>();
+        sheet->Load(m_lastBinds);
+        report = std::move(sheet);
+        report->qrlSearchDuration->setCaption({});
+    }
+    report->qrlCondition->setCaption(condition);
+    report->qrlSearchSort->setCaption({});
+    if (preview) {
+        report->Preview();
+        return {};
+    }
+    return report->Print();
+}
+
+QString TfrmDGI010::PrintRoomReport(bool preview)
+{
+    if (!checkUpjang())
+        throw EAbort();
+    TfrmDGP013 report;
+    report.qrlCondition->setCaption(QStringLiteral("조회조건 : 영업장 : ") + wlbUpjang->text() + QStringLiteral(", ")
+                                    + cboDong->currentText());
+    report.Load(edtUpjang->text().trimmed(), cboDong->value());
+    if (preview) {
+        report.Preview();
+        return {};
+    }
+    return report.Print();
+}

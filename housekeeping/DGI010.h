@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/forms/DZI020.h"
+
+#include <QScopedPointer>
+
+class QCheckBox;
+class QToolButton;
+class TwCombo;
+class TwEdit;
+class TwLabel;
+
+namespace Ui {
+class TfrmDGI010;
+}
+
+// "객실상태관리": the housekeeping board of every room of a business place. Housekeeping
+// sets each room's clean status and cleaning kind in the grid's cells; a save sends the
+// changed rooms to PR_DGI010_01, which also keeps the room status history the cleaning
+// summaries count. Prints the maid's log and the housekeeper's room report.
+class TfrmDGI010 : public TfrmDZI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGI010(QWidget *parent = nullptr);
+    ~TfrmDGI010() override;
+
+    TwEdit *edtUpjang = nullptr;
+    QToolButton *sbtSearchUpjang = nullptr;
+    TwLabel *wlbUpjang = nullptr;
+    TwCombo *cboDong = nullptr;
+    TwCombo *cboFloor = nullptr;
+    TwCombo *cboRoomType = nullptr;
+    TwCombo *cboRoomView = nullptr;
+    TwCombo *cboRoomStat = nullptr;
+    TwCombo *cboCleanStat = nullptr;
+    TwCombo *cboComplex = nullptr;
+    QCheckBox *CleanType_m = nullptr;
+    QPushButton *bbtPrint = nullptr;
+    QPushButton *bbtPreview = nullptr;
+    QPushButton *bbtRoomPrint = nullptr;
+    QPushButton *bbtRoomPreview = nullptr;
+    QPushButton *bbtPrint2 = nullptr;
+    QAction *popHotkeyPrint = nullptr;
+    QAction *popHotkeyPreview = nullptr;
+
+    // The maid's log (DGP010, or DGP011 for business place 1001) and the housekeeper's
+    // room report (DGP013); print returns the printed file, preview shows it.
+    QString PrintMaidLog(bool preview);
+    QString PrintRoomReport(bool preview);
+
+    // The board's statement: "해당없음" for every room when `noCleanType`, else the kind
+    // each room's status proposes.
+    static QString BoardSql(bool noCleanType);
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    void edtEnter(QWidget *sender) override;
+    void edtExit(QWidget *sender) override;
+    bool CheckData() override;
+    void SaveChanges() override;
+    void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void upjangChanged(bool allCombos);
+    void fillComplex();
+    void cboComplexChange();
+    void statComboChange();
+    bool checkUpjang();
+    void sbtSearchUpjangClick();
+    void pickCleanStat();
+
+    QScopedPointer<Ui::TfrmDGI010> m_ui;
+    QString m_enteredUpjang;
+    bool m_syncing = false;
+    // the bindings of the last search, which the maid's log prints again
+    QHash<QString, QString> m_lastBinds;
+};

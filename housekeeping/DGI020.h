@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/forms/DZI020.h"
+
+#include <QScopedPointer>
+
+class CodeField;
+class TwCombo;
+class TwEdit;
+class TwLabel;
+class TwMaskEdit;
+
+namespace Ui {
+class TfrmDGI020;
+}
+
+// "객실정비관리": which maid made up which room on which day, from when to when, and the
+// room state she left (DG020MS, PR_DGI020_01). Beside them, read only, the clean-status
+// changes the board recorded with a cleaning kind (DZ020MH). A record can be copied to
+// the colleagues who worked the room with her (DGH020).
+class TfrmDGI020 : public TfrmDZI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGI020(QWidget *parent = nullptr);
+    ~TfrmDGI020() override;
+
+    // Minutes from start to end (hhmm), an end before the start crossing midnight; 0 while
+    // either time is incomplete. The list's statement counts the same way.
+    static int ElapsedMinutes(const QString &from, const QString &to);
+
+    TwEdit *edtUpjang = nullptr;
+    TwMaskEdit *medSDateFrom = nullptr;
+    TwMaskEdit *medSDateTo = nullptr;
+    TwCombo *cboDong = nullptr;
+    TwCombo *cboFloor = nullptr;
+    TwEdit *edtSMaid = nullptr;
+    TwEdit *edtSRoomStat = nullptr;
+    TwMaskEdit *medTaskDate = nullptr;
+    TwEdit *edtMaid = nullptr;
+    TwEdit *edtRoomNo = nullptr;
+    TwMaskEdit *medFromTime = nullptr;
+    TwMaskEdit *medToTime = nullptr;
+    TwLabel *nlbDuration = nullptr;
+    TwEdit *edtRoomStat = nullptr;
+    TwEdit *edtRemarks = nullptr;
+    QPushButton *bbtCopy = nullptr;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    void bbtAddClick() override;
+    void bbtDeleteClick() override;
+    void ckbShowAllClick() override;
+    void edtExit(QWidget *sender) override;
+    bool CheckData() override;
+    void SaveChanges() override;
+    void rgrGridRowEnter() override;
+
+private:
+    bool isHistoryRow(int row) const;
+    void applyRowRules();
+    void bbtCopyClick();
+    bool refuse(QWidget *field, const QString &text);
+
+    QScopedPointer<Ui::TfrmDGI020> m_ui;
+    CodeField *m_upjang = nullptr;
+    CodeField *m_sMaid = nullptr;
+    CodeField *m_sRoomStat = nullptr;
+    CodeField *m_maid = nullptr;
+    CodeField *m_roomStat = nullptr;
+};

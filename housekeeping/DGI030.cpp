@@ -1,0 +1,333 @@
+#include "DGI030.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "common/StayLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "ui_DGI030.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+enum DefectCol {
+    DTaskDate, DFromRoom, DToRoom, DSeqNo, DDateFrom, DFromYoil, DDateTo, DToYoil, DDeptCode, DDeptName,
+    DGubun, DGubunName, DState, DStateName, DIDate, DIYoil, DIEmp, DRemarks, DUDate, DUYoil, DUEmp, DRepair
+};
+
+const QString kDone = QStringLiteral("3");
+
+// The records of the place's rooms; the repair columns only once the repair is done.
+const char kDefectSql[] = R"(SELECT A.TASK_DATE, A.ROOM_NO AS FROM_ROOM, A.ROOM_NO AS TO_ROOM, A.SEQ_NO,
+       A.DATE_FROM, FN_DAY_OF_WEEK_TEXT(A.DATE_FROM) AS FROM_YOIL,
+       A.DATE_TO, FN_DAY_OF_WEEK_TEXT(A.DATE_TO) AS TO_YOIL,
+       A.DEPT_CODE, D.DEPT_NAME,
+       A.BROKEN_GUBUN, FN_GET_CODE_NAME('DG001', A.BROKEN_GUBUN) AS BROKEN_GUBUN_NAME,
+       A.BROKEN_STATE, FN_GET_CODE_NAME('DG002', A.BROKEN_STATE) AS BROKEN_STATE_NAME,
+       TO_CHAR(A.I_DATE, 'YYYY-MM-DD') AS I_DATE, FN_DAY_OF_WEEK_TEXT(TO_CHAR(A.I_DATE, 'YYYYMMDD')) AS I_YOIL,
+       FN_GET_EMP_NAME(A.I_EMP_NO) AS I_EMP_NO, A.BROKEN_REMARKS,
+       CASE WHEN A.BROKEN_STATE = CAST(:ABROKEN_STATE_COMPLETE AS TEXT) THEN TO_CHAR(A.U_DATE, 'YYYY-MM-DD') END AS U_DATE,
+       CASE WHEN A.BROKEN_STATE = CAST(:ABROKEN_STATE_COMPLETE AS TEXT)
+            THEN FN_DAY_OF_WEEK_TEXT(TO_CHAR(A.U_DATE, 'YYYYMMDD')) END AS U_YOIL,
+       CASE WHEN A.BROKEN_STATE = CAST(:ABROKEN_STATE_COMPLETE AS TEXT) THEN A.U_EMP_NO END AS U_EMP_NO,
+       CASE WHEN A.BROKEN_STATE = CAST(:ABROKEN_STATE_COMPLETE AS TEXT) THEN A.REPAIE_REMARKS END AS REPAIE_REMARKS
+  FROM DG030MS A
+  JOIN DZ020MS R ON R.ROOM_NO = A.ROOM_NO AND R.UPJANG_CODE = :AUPJANG_CODE
+  LEFT JOIN QA150MS D ON D.DEPT_CODE = A.DEPT_CODE
+ WHERE 1 = 1)";
+
+} // namespace
+
+TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDGI030)
+{
+    setObjectName(QStringLiteral("frmDGI030"));
+    setWindowTitle(QStringLiteral("하자객실관리"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+    KeepRowsAfterFailedSave = true; // a refused range is mended, not typed again
+    auto *body = new QWidget(this);
+    m_ui->setupUi(body);
+    PlaceOnSearchPanel(m_ui->panCriteria);
+    panData->setFixedWidth(360);
+    auto *box = new QVBoxLayout(panData);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->addWidget(m_ui->panFields);
+    box->addWidget(m_ui->lblFooter);
+    m_ui->lblFooter->setWordWrap(true);
+    body->hide();
+    // a defect is closed by its state, never deleted
+    bbtDelete->hide();
+    bbtDelete->setEnabled(false);
+    popHotkeyDelete->setEnabled(false);
+
+    edtUpjang = m_ui->edtUpjang;
+    wlbUpjang = m_ui->wlbUpjang;
+    edtSBrokenGubun = m_ui->edtSBrokenGubun;
+    edtSBrokenState = m_ui->edtSBrokenState;
+    edtFromRoom = m_ui->edtFromRoom;
+    edtToRoom = m_ui->edtToRoom;
+    medBrokenFrom = m_ui->medBrokenFrom;
+    medBrokenTo = m_ui->medBrokenTo;
+    wlbBrokenFrom = m_ui->wlbBrokenFrom;
+    wlbBrokenTo = m_ui->wlbBrokenTo;
+    edtDeptCode = m_ui->edtDeptCode;
+    edtBrokenGubun = m_ui->edtBrokenGubun;
+    edtBrokenState = m_ui->edtBrokenState;
+    edtBrokenRemarks = m_ui->edtBrokenRemarks;
+    edtRepaireRemarks = m_ui->edtRepaireRemarks;
+
+    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
+                            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
+    const CodeSource depts{[](const QString &c, bool) { return GetDeptName(c); },
+                           [](QString &c, QString &n, bool) { return PickDept(c, n); }};
+    m_upjang = new CodeField(edtUpjang, m_ui->sbtSearchUpjang, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    m_sGubun = new CodeField(edtSBrokenGubun, m_ui->sbtSearchSBrokenGubun, m_ui->wlbSBrokenGubun,
+                             CommonCodeSource(QStringLiteral("DG001")), {QStringLiteral("고장종류")}, this);
+    m_sState = new CodeField(edtSBrokenState, m_ui->sbtSearchSBrokenState, m_ui->wlbSBrokenState,
+                             CommonCodeSource(QStringLiteral("DG002")), {QStringLiteral("처리상태")}, this);
+    m_dept = new CodeField(edtDeptCode, m_ui->sbtSearchDeptCode, m_ui->wlbDeptName, depts,
+                           {QStringLiteral("의뢰부서"), false, true}, this);
+    m_gubun = new CodeField(edtBrokenGubun, m_ui->sbtSearchBrokenGubun, m_ui->wlbBrokenGubun,
+                            CommonCodeSource(QStringLiteral("DG001")), {QStringLiteral("고장종류"), false, true}, this);
+    m_state = new CodeField(edtBrokenState, m_ui->sbtSearchBrokenState, m_ui->wlbBrokenState,
+                            CommonCodeSource(QStringLiteral("DG002")), {QStringLiteral("처리상태"), false, true}, this);
+    connect(m_ui->sbtSearchFromRoom, &QToolButton::clicked, this,
+            [this] { RunAction([this] { pickRoom(edtFromRoom, QStringLiteral("V")); }); });
+    connect(m_ui->sbtSearchToRoom, &QToolButton::clicked, this,
+            [this] { RunAction([this] { pickRoom(edtToRoom, QString()); }); });
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("등록일자;field=TASK_DATE;width=80;align=center;format=9999-99-99;0;"),
+        QStringLiteral("객실번호;field=FROM_ROOM;width=60;readonly;align=center;group=객실번호"),
+        QStringLiteral("종료객실번호;field=TO_ROOM;width=60;readonly;align=center;hidden;group=객실번호"),
+        QStringLiteral("순번;field=SEQ_NO;width=35;align=right;hidden"),
+        QStringLiteral("시작일자;field=DATE_FROM;width=80;align=center;format=9999-99-99;0;;group=고장기간"),
+        QStringLiteral("시작요일;field=FROM_YOIL;width=42;align=center;group=고장기간"),
+        QStringLiteral("종료일자;field=DATE_TO;width=80;align=center;format=9999-99-99;0;;group=고장기간"),
+        QStringLiteral("종료요일;field=TO_YOIL;width=42;align=center;group=고장기간"),
+        QStringLiteral("의뢰부서코드;field=DEPT_CODE;width=50;hidden;group=의뢰부서"),
+        QStringLiteral("의뢰부서;field=DEPT_NAME;width=80;group=의뢰부서"),
+        QStringLiteral("하자코드;field=BROKEN_GUBUN;width=40;hidden;group=고장유형"),
+        QStringLiteral("하자종류;field=BROKEN_GUBUN_NAME;width=70;group=고장유형"),
+        QStringLiteral("처리상태코드;field=BROKEN_STATE;width=40;hidden;group=처리상태"),
+        QStringLiteral("처리상태;field=BROKEN_STATE_NAME;width=70;group=처리상태"),
+        QStringLiteral("등록일자;field=I_DATE;width=80;align=center;group=일자"),
+        QStringLiteral("등록요일;field=I_YOIL;width=42;align=center;group=일자"),
+        QStringLiteral("등록담당자;field=I_EMP_NO;width=70;group=담당자"),
+        QStringLiteral("하자내용;field=BROKEN_REMARKS;width=150;group=내용"),
+        QStringLiteral("처리일자;field=U_DATE;width=80;align=center;group=일자"),
+        QStringLiteral("처리요일;field=U_YOIL;width=42;align=center;group=일자"),
+        QStringLiteral("처리담당자;field=U_EMP_NO;width=70;group=담당자"),
+        QStringLiteral("처리내용;field=REPAIE_REMARKS;width=150;group=내용"),
+    });
+    prcDProc.setProcName(QStringLiteral("PR_DGI030_01"));
+}
+
+TfrmDGI030::~TfrmDGI030() = default;
+
+void TfrmDGI030::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    m_upjang->setCode(CurUpjangCode);
+    m_sState->setCode(QStringLiteral("1"));
+}
+
+bool TfrmDGI030::refuse(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field->isEnabled())
+        field->setFocus();
+    return false;
+}
+
+void TfrmDGI030::pickRoom(TwEdit *field, const QString &status)
+{
+    FormKit::requireUsable(field == edtFromRoom ? m_ui->sbtSearchFromRoom : m_ui->sbtSearchToRoom);
+    const QString typed = field->text().trimmed();
+    QString type, view, stat = status, clean, excl, room;
+    if (!PickRoomByStatus(TaskDate, typed.left(2), typed.mid(2, 1), type, view, stat, clean, excl, room,
+                          m_upjang->code()))
+        return;
+    field->setText(room);
+    field->setFocus();
+    edtExit(field);
+}
+
+void TfrmDGI030::edtExit(QWidget *sender)
+{
+    if (sender == edtFromRoom && edtToRoom->text().trimmed().isEmpty() && edtToRoom->isEnabled())
+        edtToRoom->setText(edtFromRoom->text());
+    if (sender == medBrokenFrom && medBrokenTo->isEnabled())
+        medBrokenTo->setValue(medBrokenFrom->value());
+    TfrmDZI020::edtExit(sender);
+    if (sender == edtFromRoom)
+        TfrmDZI020::edtExit(edtToRoom);
+    if (sender == medBrokenFrom || sender == medBrokenTo) {
+        auto *date = static_cast<TwMaskEdit *>(sender);
+        wlbBrokenFrom->setText(GetDayOfWeekText(medBrokenFrom->value(), true));
+        wlbBrokenTo->setText(GetDayOfWeekText(medBrokenTo->value(), true));
+        if (sender == medBrokenFrom)
+            TfrmDZI020::edtExit(medBrokenTo);
+        if (date->isEnabled() && rgrGrid->rowCount() > 0 && !IsValidDate8(date->value())) {
+            ShowErrorDialog(sender == medBrokenFrom ? QStringLiteral("시작일자가 잘못 입력되었습니다.")
+                                                    : QStringLiteral("종료일자가 잘못 입력되었습니다."));
+            date->clear();
+            date->setFocus();
+            throw EAbort();
+        }
+    }
+}
+
+void TfrmDGI030::bbtSearchClick()
+{
+    m_upjang->Check();
+    m_sGubun->Exit();
+    m_sState->Exit();
+    m_sGubun->Check();
+    m_sState->Check();
+    QString sql = QString::fromUtf8(kDefectSql);
+    if (!m_sGubun->code().isEmpty())
+        sql += QStringLiteral(" AND A.BROKEN_GUBUN = :ABROKEN_GUBUN");
+    if (!m_sState->code().isEmpty())
+        sql += QStringLiteral(" AND A.BROKEN_STATE = :ABROKEN_STATE");
+    sql += QStringLiteral(" ORDER BY A.ROOM_NO, A.DATE_FROM, A.TASK_DATE, A.SEQ_NO");
+    qryQuery.setSql(sql);
+    qryQuery.bind(u"AUPJANG_CODE", m_upjang->code()).bind(u"ABROKEN_STATE_COMPLETE", kDone);
+    if (!m_sGubun->code().isEmpty())
+        qryQuery.bind(u"ABROKEN_GUBUN", m_sGubun->code());
+    if (!m_sState->code().isEmpty())
+        qryQuery.bind(u"ABROKEN_STATE", m_sState->code());
+    TfrmDZI020::bbtSearchClick();
+    applyEditRules();
+}
+
+void TfrmDGI030::bbtAddClick()
+{
+    TfrmDZI020::bbtAddClick();
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return;
+    const QString day = TaskDate;
+    const QString yoil = GetDayOfWeekText(day, true);
+    rgrGrid->setCells(DTaskDate, r, day);
+    rgrGrid->setCells(DDateFrom, r, day);
+    rgrGrid->setCells(DFromYoil, r, yoil);
+    rgrGrid->setCells(DDateTo, r, day);
+    rgrGrid->setCells(DToYoil, r, yoil);
+    rgrGrid->setCells(DGubun, r, m_sGubun->code());
+    rgrGrid->setCells(DGubunName, r, m_sGubun->name());
+    rgrGrid->setCells(DState, r, QStringLiteral("1"));
+    rgrGrid->setCells(DStateName, r, GetCodeName(QStringLiteral("DG002"), QStringLiteral("1")));
+    rgrGridRowChange();
+    applyEditRules();
+    edtFromRoom->setFocus();
+}
+
+void TfrmDGI030::rgrGridRowEnter()
+{
+    TfrmDZI020::rgrGridRowEnter();
+    applyEditRules();
+}
+
+void TfrmDGI030::applyEditRules()
+{
+    const int r = rgrGrid->row();
+    if (r < 0 || r >= rgrGrid->rowCount()) {
+        ShowStatusMessage({});
+        return;
+    }
+    const bool isNew = rgrGrid->rowStatus(r) >= RowStatus::Inserted;
+    const bool done = !isNew && rgrGrid->cellValue(DState, r) == kDone;
+    const auto set = [](QWidget *w, bool on) {
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            line->setReadOnly(!on);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            memo->setReadOnly(!on);
+        w->setEnabled(on);
+    };
+    for (QWidget *w : {static_cast<QWidget *>(edtFromRoom), static_cast<QWidget *>(edtToRoom),
+                       static_cast<QWidget *>(m_ui->sbtSearchFromRoom), static_cast<QWidget *>(m_ui->sbtSearchToRoom),
+                       static_cast<QWidget *>(medBrokenFrom)})
+        set(w, isNew);
+    for (QWidget *w : {static_cast<QWidget *>(edtBrokenState), static_cast<QWidget *>(m_ui->sbtSearchBrokenState),
+                       static_cast<QWidget *>(edtRepaireRemarks)})
+        set(w, !isNew && !done);
+    for (QWidget *w : {static_cast<QWidget *>(medBrokenTo), static_cast<QWidget *>(edtDeptCode),
+                       static_cast<QWidget *>(m_ui->sbtSearchDeptCode), static_cast<QWidget *>(edtBrokenGubun),
+                       static_cast<QWidget *>(m_ui->sbtSearchBrokenGubun), static_cast<QWidget *>(edtBrokenRemarks)})
+        set(w, !done);
+    ShowStatusMessage(done ? QStringLiteral("처리완료된 항목은 데이타를 변경할 수 없습니다.") : QString());
+}
+
+bool TfrmDGI030::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    const QString place = m_upjang->code();
+    QString type, view, stat, clean, excl;
+    if (!GetRoomInfo(rgrGrid->cellValue(DFromRoom, r).trimmed(), type, view, stat, clean, excl, place))
+        return refuse(edtFromRoom, QStringLiteral("시작 객실번호이(가) 잘못 입력되었습니다."));
+    if (!GetRoomInfo(rgrGrid->cellValue(DToRoom, r).trimmed(), type, view, stat, clean, excl, place))
+        return refuse(edtToRoom, QStringLiteral("종료 객실번호이(가) 잘못 입력되었습니다."));
+    const QString from = rgrGrid->cellValue(DDateFrom, r).trimmed();
+    const QString to = rgrGrid->cellValue(DDateTo, r).trimmed();
+    if (from.isEmpty())
+        return refuse(medBrokenFrom, QStringLiteral("고장시작일자을(를) 입력하여 주십시요."));
+    if (!IsValidDate8(from))
+        return refuse(medBrokenFrom, QStringLiteral("고장시작일자이(가) 잘못 입력되었습니다."));
+    if (to.isEmpty())
+        return refuse(medBrokenTo, QStringLiteral("고장종료일자을(를) 입력하여 주십시요."));
+    if (!IsValidDate8(to))
+        return refuse(medBrokenTo, QStringLiteral("고장종료일자이(가) 잘못 입력되었습니다."));
+    if (to < from)
+        return refuse(medBrokenTo, QStringLiteral("고장종료일자가 시작일자보다 이전의 일자입니다."));
+    try {
+        m_dept->Exit();
+        m_dept->Check();
+        m_gubun->Exit();
+        m_gubun->Check();
+        m_state->Exit();
+        m_state->Check();
+    } catch (const EAbort &) {
+        return false;
+    }
+    return true;
+}
+
+void TfrmDGI030::SaveChanges()
+{
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
+    TfrmDZI020::SaveChanges();
+}
+
+void TfrmDGI030::bbtSaveClick()
+{
+    TfrmDZI020::bbtSaveClick();
+    // a refused save keeps what the clerk typed, to mend and save again
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(focus, &back);
+    }
+}
+
+void TfrmDGI030::bbtCancelClick()
+{
+    TfrmDZI020::bbtCancelClick();
+    m_sGubun->clear();
+}

@@ -1,0 +1,16 @@
+#include "Housekeeping.h"
+
+#include "DGI010.h"
+#include "DGI020.h"
+#include "DGI030.h"
+#include "DGI060.h"
+
+#include "app/base/ScreenRegistry.h"
+
+void registerHousekeepingScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("DGI010"), [] { return new TfrmDGI010; });
+    registry.add(QStringLiteral("DGI020"), [] { return new TfrmDGI020; });
+    registry.add(QStringLiteral("DGI030"), [] { return new TfrmDGI030; });
+    registry.add(QStringLiteral("DGI060"), [] { return new TfrmDGI060; });
+}

@@ -1,0 +1,251 @@
+// Defective rooms: a range of rooms registered as a housekeeper does, refusals that keep
+// what was typed, a finished repair that can no longer change, the night-audit lock, the
+// procedure as the workstation's role calls it, and the forecast's recount counting it.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "housekeeping/DGI030.h"
+#include "platform/Connection.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+
+QStringList defects()
+{
+    return TestDb::rows(QStringLiteral(
+        "SELECT concat_ws('|', ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, BROKEN_STATE, I_EMP_NO,"
+        " TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')) FROM DG030MS"
+        " WHERE ROOM_NO IN (SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1003') ORDER BY ROOM_NO, SEQ_NO"));
+}
+
+QString dayAfter(const QString &d, int n)
+{
+    return QDate::fromString(d, QStringLiteral("yyyyMMdd")).addDays(n).toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+class TestDefects : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+    QString T;
+
+    void startAudit()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
+                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1003'"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+    }
+    // F4 and a defect of the rooms from..to over the business date and the next day.
+    void typeDefect(TfrmDGI030 &s, const QString &from, const QString &to)
+    {
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtFromRoom, from);
+        s.edtToRoom->setFocus();
+        if (!to.isEmpty())
+            typeInto(s.edtToRoom, to);
+        typeInto(s.medBrokenTo, dayAfter(T, 1));
+        typeInto(s.edtDeptCode, QStringLiteral("1200"));
+        typeInto(s.edtBrokenGubun, QStringLiteral("2"));
+        s.edtBrokenRemarks->setFocus();
+        s.edtBrokenRemarks->setPlainText(QStringLiteral("욕실 전등 불량"));
+        s.edtDeptCode->setFocus();
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
+        OperatorEmpNo.clear();
+        ClientIP = QStringLiteral("10.1.2.3");
+        T = GetTaskDate();
+    }
+    void cleanup() { m_session.reset(); }
+
+    // One defect over three rooms: a record each, state "received", listed with the names.
+    void rangeOfRooms()
+    {
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        QCOMPARE(s.edtSBrokenState->text(), QStringLiteral("1"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtFromRoom, QStringLiteral("30101"));
+        s.medBrokenTo->setFocus();
+        // the to-room follows a single room; the end date the start
+        QCOMPARE(s.edtToRoom->text(), QStringLiteral("30101"));
+        QCOMPARE(s.medBrokenTo->value(), T);
+        script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+        press(&s, Qt::Key_F8);
+        QCOMPARE(script.pending(), 0);
+        press(&s, Qt::Key_F3);
+
+        typeDefect(s, QStringLiteral("30101"), QStringLiteral("30103"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        const QString tail = u'|' + T + u'|' + dayAfter(T, 1) + QStringLiteral("|1200|2|1|90001|t");
+        QCOMPARE(defects(), (QStringList{"30101|1" + tail, "30102|1" + tail, "30103|1" + tail}));
+        QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6, 9, 11, 13, 17}),
+                 (QStringList{"30101|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
+                              "30102|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
+                              "30103|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량"}));
+        // a saved record: its rooms and start are fixed, its state may move on
+        QVERIFY(!s.edtFromRoom->isEnabled());
+        QVERIFY(!s.medBrokenFrom->isEnabled());
+        QVERIFY(s.edtBrokenState->isEnabled());
+        shoot(s, QStringLiteral("DGI030"));
+
+        // repaired: state 3 with the repair text
+        typeInto(s.edtBrokenState, QStringLiteral("3"));
+        s.edtRepaireRemarks->setFocus();
+        s.edtRepaireRemarks->setPlainText(QStringLiteral("전등 교체"));
+        s.edtDeptCode->setFocus();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows("SELECT concat_ws('|', ROOM_NO, BROKEN_STATE, REPAIE_REMARKS, U_EMP_NO) FROM DG030MS"
+                              " WHERE BROKEN_STATE = '3' AND ROOM_NO LIKE '30%'"),
+                 QStringList{"30101|3|전등 교체|90001"});
+        // done records: listed with the repair, read-only
+        press(&s, Qt::Key_F8);
+        typeInto(s.edtSBrokenState, QStringLiteral("3"));
+        press(&s, Qt::Key_F3);
+        const QStringList done = gridRows(s.rgrGrid, {1, 13, 18, 20, 21});
+        const int row = int(done.indexOf("30101|처리완료|" + TestDb::rows("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYY-MM-DD')").value(0) + "|90001|전등 교체"));
+        QVERIFY2(row >= 0, qPrintable(done.join(u',')));
+        clickCell(s.rgrGrid, 1, row);
+        QVERIFY(!s.edtBrokenState->isEnabled());
+        QVERIFY(!s.medBrokenTo->isEnabled());
+    }
+
+    void refusalsKeepTheRow_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rooms in reverse") << "30105" << "30101"
+                                          << "오류가 발생되었습니다.\r\r종료 객실번호가 시작 객실번호보다 앞의 번호입니다.";
+        QTest::newRow("another place's room") << "30101" << "40101" << "종료 객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no room") << "" << "" << "시작 객실번호이(가) 잘못 입력되었습니다.";
+    }
+    // A refused defect writes nothing and leaves the typed row on the screen.
+    void refusalsKeepTheRow()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeDefect(s, from, to);
+        if (message.startsWith(QStringLiteral("오류")))
+            expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), message);
+        QCOMPARE(defects(), QStringList{});
+        QCOMPARE(s.rgrGrid->rowCount(), 1);
+        QCOMPARE(s.edtFromRoom->text(), from);
+        QCOMPARE(s.edtDeptCode->text(), QStringLiteral("1200"));
+    }
+
+    void nightAuditLock()
+    {
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
+        startAudit();
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
+        QCOMPARE(defects(), QStringList{});
+        QCOMPARE(s.rgrGrid->rowCount(), 1);
+    }
+
+    void procedureAsClient_data()
+    {
+        QTest::addColumn<QString>("upjang");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("two rooms") << "1003" << "30101" << "30102" << "2" << "";
+        QTest::newRow("two buildings") << "1002" << "01101" << "02101" << "2"
+                                       << "시작 객실과 종료 객실은 같은 동이어야 합니다.";
+        QTest::newRow("too many rooms") << "1001" << "60201" << "60710" << "2"
+                                        << "한번에 50개 객실까지 등록할 수 있습니다. (60개 객실)";
+        QTest::newRow("another place's rooms") << "1003" << "60201" << "60201" << "2"
+                                               << "시작 객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("deleted") << "1003" << "30101" << "30101" << "3"
+                                 << "하자객실은 삭제할 수 없습니다. 처리상태를 처리완료로 변경하여 주십시요.";
+    }
+    // The server checks the range before it writes anything, whoever calls.
+    void procedureAsClient()
+    {
+        QFETCH(QString, upjang);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, status);
+        QFETCH(QString, answer);
+        auto c = TestDb::clientConnection(m_session->service());
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => $1, ATASK_DATE => $2,"
+                               " ASEQ_NO => '1', AFROM_ROOM => $3, ATO_ROOM => $4, ADATE_TO => $2, ADATE_FROM => $2,"
+                               " ADEPT_CODE => '1200', ABROKEN_GUBUN => '1', ABROKEN_REMARKS => NULL,"
+                               " ABROKEN_STATE => '1', AREPAIE_REMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
+                               " AEDITSTATUS => $5)"),
+                {upjang, T, from, to, status}, &ds);
+        QCOMPARE(ds.value(0, 0), answer);
+        QCOMPARE(defects().size(), answer.isEmpty() ? 2 : 0);
+    }
+
+    // A defect saved on the screen is out of order in the forecast's recount.
+    void defectCountsInTheRecount()
+    {
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        const QString type = TestDb::rows("SELECT ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = '30101'").value(0);
+        TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 1)});
+        TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 1)});
+        const QStringList counted = TestDb::rows(
+            QStringLiteral("SELECT USE_DATE || '|' || SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
+                           " AND ROOM_TYPE = '%1' AND USE_DATE IN ('%2', '%3') GROUP BY USE_DATE ORDER BY USE_DATE")
+                .arg(type, T, dayAfter(T, 1)));
+        // the day it ends the room is back: as every reader of the defects counts
+        QCOMPARE(counted, (QStringList{T + QStringLiteral("|1"), dayAfter(T, 1) + QStringLiteral("|0")}));
+    }
+};
+
+QTEST_MAIN(TestDefects)
+#include "tst_defects.moc"

@@ -1,0 +1,53 @@
+// Every housekeeping entry of the menu opens its screen through the program factory.
+#include "TestDb.h"
+
+#include "app/base/ScreenRegistry.h"
+#include "housekeeping/Housekeeping.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// the screens built so far
+const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060")};
+}
+
+class TestHkMenu : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
+    void cleanup() { m_session.reset(); }
+
+    void menuEntriesOpenTheirScreens_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (const QString &id : kBuilt)
+            QTest::newRow(qPrintable(id)) << id;
+    }
+    void menuEntriesOpenTheirScreens()
+    {
+        QFETCH(QString, id);
+        ScreenRegistry registry;
+        registerHousekeepingScreens(registry);
+        QVERIFY(registry.contains(id));
+        // the caption the menu gives the entry is the screen's own
+        const QString menuName = TestDb::rows(QStringLiteral("SELECT PROGRAM_NAME FROM ZA050MS"
+                                                             " WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID = '%1'")
+                                                  .arg(id))
+                                     .value(0);
+        std::unique_ptr<QWidget> w(registry.create(id));
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QStringLiteral("frm") + id);
+        QCOMPARE(w->windowTitle(), menuName);
+    }
+};
+
+QTEST_MAIN(TestHkMenu)
+#include "tst_hkmenu.moc"
