@@ -5,6 +5,8 @@
 #include "DEI030.h"
 #include "DEI110.h"
 #include "DES040.h"
+#include "DES050.h"
+#include "DES060.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -15,4 +17,7 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DEI030"), [] { return new TfrmDEI030; });
     registry.add(QStringLiteral("DEI110"), [] { return new TfrmDEI110; });
     registry.add(QStringLiteral("DES040"), [] { return new TfrmDES040; });
+    registry.add(QStringLiteral("DES050"), [] { return new TfrmDES050; });
+    registry.add(QStringLiteral("DES051"), [] { return new TfrmDES051; });
+    registry.add(QStringLiteral("DES060"), [] { return new TfrmDES060; });
 }

@@ -1,0 +1,191 @@
+// The management reports over the day close's aggregates of the demo's closed month:
+// the figures on the screen and on paper against sums taken straight from the tables.
+#include "ModalScript.h"
+#include "PdfText.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "nightaudit/DES050.h"
+#include "nightaudit/DES060.h"
+#include "nightaudit/NightAudit.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString shifted(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+void picture(const QString &pdf, const QString &name)
+{
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
+                       QStringLiteral("1"), pdf,
+                       QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(name)});
+}
+
+// Every row of the grid, the given cells joined by "|".
+QStringList cells(TCustomRealGrid *g, const QList<int> &cols)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c : cols)
+            row << g->cellValue(c, r);
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+} // namespace
+
+class TestManagementReports : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+
+    // DE040MS of the place over a range by sales group as the screen lists it.
+    QStringList incomeRows(const QString &place, const QString &from, const QString &to, const QString &sale)
+    {
+        return TestDb::rows(QStringLiteral(
+            "SELECT Z.DETAIL_NAME,"
+            " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '1'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
+            " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
+            " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '2'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '2'), 0),"
+            " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '2'), 0), SUM(ROOMS), SUM(RACK_RATE), SUM(%4)"
+            " FROM DE040MS S JOIN ZX010MS Z ON Z.HEAD = 'DA012' AND Z.DETAIL = S.GUBUN"
+            " WHERE S.UPJANG_CODE = '%1' AND S.TASK_DATE BETWEEN '%2' AND '%3' GROUP BY Z.DETAIL, Z.DETAIL_NAME"
+            " ORDER BY Z.DETAIL").arg(place, from, to, sale));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void cleanup() { m_session.reset(); }
+
+    // DES050 and DES051 over the closed month: every sales group's weekday, weekend and
+    // total figures, the footer's sums, the printed list with last year's columns; both
+    // open from their menu entries.
+    void roomSalesIncome_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("sale");
+        QTest::newRow("DES050") << "DES050" << "NET_AMT";
+        QTest::newRow("DES051") << "DES051" << "NET_AMT + SVC_AMT";
+    }
+    void roomSalesIncome()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, sale);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(id));
+        auto *s = qobject_cast<TfrmDES050 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        QCOMPARE(s->medDateFrom->value(), AddDays(GetTaskDate(), -1));
+        const QString from = shifted(GetTaskDate(), -33), to = shifted(GetTaskDate(), -4);
+        s->medDateFrom->setValue(from);
+        s->medDateTo->setValue(to);
+        press(s, Qt::Key_F3);
+        const QStringList expected = incomeRows(QStringLiteral("1002"), from, to, sale);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), expected);
+        const QString total = TestDb::rows(QStringLiteral(
+            "SELECT TO_CHAR(SUM(%1), 'FM999,999,999,999') FROM DE040MS WHERE UPJANG_CODE = '1002'"
+            " AND TASK_DATE BETWEEN '%2' AND '%3'").arg(sale, from, to)).first();
+        QCOMPARE(s->rgrGrid->footerText(9), total);
+        shoot(*s, id);
+
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        for (const QString &part : {QStringLiteral("FAMILY HOTEL Room Sales Income Report"), QStringLiteral("WEEKDAY"),
+                                    QStringLiteral("WEEKEND"), QStringLiteral("LAST YEAR"), total,
+                                    id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        picture(s->LastPrintFile, id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211"));
+    }
+
+    // DES060 of a closed date at the family hotel: the grand total last (key rooms of the
+    // master, rooms occupied that night), every village's total, the printed list.
+    void occupiedRooms()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString day = shifted(GetTaskDate(), -10);
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES060")));
+        auto *s = qobject_cast<TfrmDES060 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        QVERIFY(s->rgrGrid->rowCount() > 2);
+        const QString keys = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
+            " = '02') FROM DZ020MS WHERE UPJANG_CODE = '1002'")).first();
+        const QString occupied = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND OUT_YN IN ('Y', 'N') AND MANAGE_NO > 0"
+            " AND ((CHECKIN_DATE <= '%1' AND CHECKOUT_DATE > '%1') OR (CHECKIN_DATE = '%1' AND CHECKOUT_DATE = '%1'))")
+                                                 .arg(day)).first();
+        QVERIFY(occupied.toInt() > 0);
+        const QStringList names = cells(s->rgrGrid, {0, 1, 2});
+        QCOMPARE(names.last(), QStringLiteral("Grand Total|Grand Total|Total"));
+        QVERIFY(names.contains(QStringLiteral("누리마을|Sub Total|Total")));
+        QCOMPARE(cells(s->rgrGrid, {3, 4}).last(), keys);
+        QCOMPARE(cells(s->rgrGrid, {9}).last(), occupied);
+        shoot(*s, QStringLiteral("DES060"));
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), QStringLiteral("Grand Total"),
+                                    QStringLiteral("DEP060")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        picture(s->LastPrintFile, QStringLiteral("DEP060"));
+    }
+
+    // One weekend day: figures only under WEEKEND and TOTAL.
+    void weekendDayOnly()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString day = TestDb::rows(QStringLiteral(
+            "SELECT MIN(TASK_DATE) FROM DE040MS WHERE UPJANG_CODE = '1002' AND WEEK_GUBUN = '2'")).first();
+        QVERIFY(!day.isEmpty());
+        ModalScript script;
+        TfrmDES050 s;
+        showActive(&s);
+        s.medDateFrom->setValue(day);
+        s.medDateTo->setValue(day);
+        press(&s, Qt::Key_F3);
+        QVERIFY(s.rgrGrid->rowCount() > 0);
+        for (const QString &row : cells(s.rgrGrid, {1, 2, 3}))
+            QCOMPARE(row, QStringLiteral("0|0|0"));
+        QCOMPARE(cells(s.rgrGrid, {4, 5, 6}), cells(s.rgrGrid, {7, 8, 9}));
+    }
+};
+
+QTEST_MAIN(TestManagementReports)
+#include "tst_managementreports.moc"
