@@ -7,6 +7,7 @@
 #include "DES040.h"
 #include "DES050.h"
 #include "DES060.h"
+#include "DES070.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -20,4 +21,5 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DES050"), [] { return new TfrmDES050; });
     registry.add(QStringLiteral("DES051"), [] { return new TfrmDES051; });
     registry.add(QStringLiteral("DES060"), [] { return new TfrmDES060; });
+    registry.add(QStringLiteral("DES070"), [] { return new TfrmDES070; });
 }

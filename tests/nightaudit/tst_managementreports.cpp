@@ -12,6 +12,7 @@
 #include "app/base/Session.h"
 #include "nightaudit/DES050.h"
 #include "nightaudit/DES060.h"
+#include "nightaudit/DES070.h"
 #include "nightaudit/NightAudit.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -33,7 +34,7 @@ void picture(const QString &pdf, const QString &name)
 {
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
-                       QStringLiteral("1"), pdf,
+                       QStringLiteral("3"), pdf,
                        QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(name)});
 }
 
@@ -165,6 +166,63 @@ private slots:
                                     QStringLiteral("DEP060")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP060"));
+    }
+
+    // DES070 of a closed date: the comps and house use in house at every place, one line
+    // per name, remark and period with its rooms; the three-part print with each hotel's
+    // month to date under "M.T.D".
+    void compsAndHouseUse()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        const QString day = shifted(GetTaskDate(), -10);
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES070")));
+        auto *s = qobject_cast<TfrmDES070 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        const QStringList stays = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) || '|' || SUM(N) FROM (SELECT COUNT(*) AS N FROM DA010MS WHERE CHECKIN_DATE <= '%1'"
+            " AND CHECKOUT_DATE > '%1' AND MANAGE_NO > 0 AND OUT_YN <> 'C' AND GUEST_TYPE IN ('900', '910')"
+            " GROUP BY GUEST_TYPE, UPJANG_CODE, GUEST_NAME, REPLACE(NVL(REMARKS, ''), '비예약입실', ''),"
+            " CHECKIN_DATE, CHECKOUT_DATE) G").arg(day));
+        const int lines = cells(s->rgrGrid, {0}).count(QStringLiteral("COMP")) + cells(s->rgrGrid, {0}).count(QStringLiteral("H/U"));
+        int rooms = 0;
+        for (const QString &r : cells(s->rgrGrid, {0, 3}))
+            if (r.startsWith(QLatin1String("COMP|")) || r.startsWith(QLatin1String("H/U|")))
+                rooms += r.section(u'|', 1).toInt();
+        QCOMPARE(QStringLiteral("%1|%2").arg(lines).arg(rooms), stays.first());
+        QVERIFY(lines > 0);
+        shoot(*s, QStringLiteral("DES070"));
+
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(s->LastReports, (QStringList{"DEP071", "DEP072", "DEP073"}));
+        picture(s->LastPrintFile, QStringLiteral("DEP070"));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        const QString total = TestDb::rows(QStringLiteral("SELECT %1").arg(s->rgrGrid->footerText(3).remove(u',').isEmpty()
+                                                                           ? QStringLiteral("0")
+                                                                           : s->rgrGrid->footerText(3).remove(u','))).first();
+        // the family hotel's day and month to date, zeros blank
+        const QStringList hotel = TestDb::rows(QStringLiteral(
+            "SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+            " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(HOUSEUSE_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+            " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+            " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
+            " FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'")
+                                                  .arg(day.left(6) + QStringLiteral("01"), day)).first().split(u'|');
+        QStringList hotelLine{QStringLiteral("FAMILY HOTEL")};
+        for (const QString &v : hotel)
+            if (v.toInt() != 0)
+                hotelLine << v;
+        QVERIFY(hotelLine.size() > 1);
+        for (const QString &part : {QStringLiteral("Grand Total ") + total, QStringLiteral("Sub Total"),
+                                    QStringLiteral("TODAY V.I.P ARRIVAL"), QStringLiteral("M.T.D"),
+                                    QStringLiteral("DEP071"), QStringLiteral("DEP073"), hotelLine.join(u' ')})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
     }
 
     // One weekend day: figures only under WEEKEND and TOTAL.
