@@ -13,6 +13,7 @@
 #include "nightaudit/DES050.h"
 #include "nightaudit/DES060.h"
 #include "nightaudit/DES070.h"
+#include "nightaudit/DES090.h"
 #include "nightaudit/NightAudit.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -223,6 +224,42 @@ private slots:
                                     QStringLiteral("TODAY V.I.P ARRIVAL"), QStringLiteral("M.T.D"),
                                     QStringLiteral("DEP071"), QStringLiteral("DEP073"), hotelLine.join(u' ')})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+    }
+
+    // DES090: the sauna's lines of a date with the division totals (none for division
+    // '20') and the grand total, this year beside last year's same day; the printed list.
+    void saunaReport()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString day = shifted(GetTaskDate(), -5);
+        const QString lastYear = QDate::fromString(day, QStringLiteral("yyyyMMdd")).addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+        TestDb::adminExec(QStringLiteral(
+            "INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT) VALUES"
+            " ('%1', '10', '10', '1', 40, 400000), ('%1', '10', '10', '2', 10, 50000), ('%1', '10', '20', '1', 5, 75000),"
+            " ('%1', '20', '30', '1', 3, 0), ('%2', '10', '10', '1', 20, 180000)").arg(day, lastYear),
+            m_session->service());
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES090")));
+        auto *s = qobject_cast<TfrmDES090 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        // lines, division 10's total, no total for division 20, the grand total
+        QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+                 (QStringList{"10|10|1|40|20|400000|180000|10000|9000", "10|10|2|10|0|50000|0|5000|0",
+                              "10|20|1|5|0|75000|0|15000|0", "10|Total|Sub Tot|55|20|525000|180000|9545|9000",
+                              "20|30|1|3|0|0|0|0|0", "GRAND TOTAL|||58|20|525000|180000|9052|9000"}));
+        shoot(*s, QStringLiteral("DES090"));
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        for (const QString &part : {QStringLiteral("DAILY SAUNA REPORT"), QStringLiteral("GRAND TOTAL 58 20 525,000 180,000"),
+                                    QStringLiteral("DEP090")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        picture(s->LastPrintFile, QStringLiteral("DEP090"));
     }
 
     // One weekend day: figures only under WEEKEND and TOTAL.
