@@ -19,6 +19,7 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@
 namespace {
 
 const QString kPlace = QStringLiteral("1009");
-std::vector<double> g_print;
+std::vector<double> g_print, g_rooms;
 QString g_file;
 
 void adminExec(PGconn *admin, const QString &sql)
@@ -50,7 +51,8 @@ void buildYear(PGconn *admin)
         " VALUES ('1009', '벤치리조트', 'BENCH RESORT', '10');"
         "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE, MEMBERSHIP_HOTEL)"
         " SELECT '1009', TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
-        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('DE006', '1009', '벤치리조트', 'Y', 'Y');"
+        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4)"
+        " VALUES ('DE006', '1009', '벤치리조트', 'Y', 'Y', 'BENCH', '4');"
         "CREATE TEMP TABLE Y AS SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - G, 'YYYYMMDD') AS D"
         "  FROM DZ010MS P, generate_series(1, 400) G WHERE P.UPJANG_CODE = '1009';"
         "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
@@ -81,6 +83,15 @@ void buildYear(PGconn *admin)
         "  SVC_AMT, VAT_AMT)"
         " SELECT Y.D, '1009', O, '0' || K, 20, 2200000, 2000000, 0, 200000"
         "   FROM Y, UNNEST(ARRAY['2001', '3001', '3002']) O, generate_series(1, 5) K;"
+        // the daily rooms report's divisions and the place's budgets
+        "INSERT INTO DE070MS (TASK_DATE, UPJANG_CODE, DIVISION, TOTAL_RMS, HU_RMS, COMP_RMS, GUESTS, NET_AMT, SVC_AMT)"
+        " SELECT Y.D, '1009', E, 900, 20, 15, 2100, 110000000, 5000000 FROM Y, UNNEST(ARRAY['01', '02']) E;"
+        "INSERT INTO DE071MS (TASK_DATE, UPJANG_CODE, DIVISION, KEY_RMS, TOTAL_RMS, HU_RMS, COMP_RMS, GUESTS, NET_AMT,"
+        "  SVC_AMT)"
+        " SELECT Y.D, '1009', '99', 1950, 1800, 40, 30, 4200, 220000000, 10000000 FROM Y;"
+        "INSERT INTO JH010MS (SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, GUESTS, SALE_AMT)"
+        " SELECT TO_CHAR(TO_DATE(MIN(Y.D), 'YYYYMMDD') + G, 'YYYYMMDD'), '1009', '99', 1500, 3000, 200000000"
+        "   FROM Y, generate_series(0, 800) G GROUP BY G;"
         "ANALYZE;"));
 }
 
@@ -89,6 +100,9 @@ void PrintAll(benchmark::State &state)
     for (auto _ : state) {
         TfrmDES040 s;
         s.show();
+        if (state.range(0) == 1) // the daily rooms reports alone
+            for (QCheckBox *c : s.findChildren<QCheckBox *>())
+                c->setChecked(c == s.ckbDEP410);
         s.medTaskDate->setValue(AddDays(GetTaskDate(), -1));
         const auto start = std::chrono::steady_clock::now();
         s.bbtPrint->click();
@@ -97,9 +111,10 @@ void PrintAll(benchmark::State &state)
             state.SkipWithError("nothing printed");
             break;
         }
-        g_file = s.LastPrintFile;
         state.SetIterationTime(seconds);
-        g_print.push_back(seconds);
+        (state.range(0) == 1 ? g_rooms : g_print).push_back(seconds);
+        if (state.range(0) == 0)
+            g_file = s.LastPrintFile;
     }
 }
 
@@ -126,7 +141,9 @@ int main(int argc, char **argv)
         CurUpjangCode = kPlace;
 
         benchmark::RegisterBenchmark("ClosingReports/Resort2000Rooms", PrintAll)
-            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ClosingReports/DailyRoomsReports", PrintAll)
+            ->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -134,6 +151,10 @@ int main(int argc, char **argv)
             printf("ClosingReports/every group of one date of a 2,000-room resort with a year of closed days, "
                    "to PDF (%lld KB): %.2f s (median of %zu runs), peak memory %.0f MB\n",
                    QFileInfo(g_file).size() / 1024, median(g_print), g_print.size(), usage.ru_maxrss / 1024.0);
+        if (!g_rooms.empty())
+            printf("ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): %.2f s "
+                   "(median of %zu runs)\n",
+                   median(g_rooms), g_rooms.size());
     } catch (const std::exception &e) {
         fprintf(stderr, "bench_closingreports: %s\n", e.what());
         return 1;

@@ -9,17 +9,6 @@ namespace {
 
 const double kNameWidth = 120;
 
-TQRLabel *text(TQRBand *band, const QString &name, const QString &caption, double left, double top, double width,
-               const QFont &font, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto *l = new TQRLabel(band, name, caption);
-    l->setFont(font);
-    l->setAutoSize(width <= 0);
-    l->setAlignment(align);
-    l->setGeometry(left, top, qMax(width, 0.0), QFontMetricsF(font).height());
-    return l;
-}
-
 TQRShape *rule(TQRBand *band, const QString &name, double top, double width, const QColor &colour, double left = 0)
 {
     auto *s = new TQRShape(band, name, TQRShape::Shape::HorzLine);
@@ -45,6 +34,17 @@ QList<double> columnLefts(const QList<ClosingColumn> &columns, double width, dou
 }
 
 } // namespace
+
+TQRLabel *ClosingText(TQRBand *band, const QString &name, const QString &caption, double left, double top,
+                      double width, const QFont &font, Qt::Alignment align)
+{
+    auto *l = new TQRLabel(band, name, caption);
+    l->setFont(font);
+    l->setAutoSize(width <= 0);
+    l->setAlignment(align);
+    l->setGeometry(left, top, qMax(width, 0.0), QFontMetricsF(font).height());
+    return l;
+}
 
 QString SalesDateCaption(const QString &date8)
 {
@@ -76,22 +76,22 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     // header: the place's report name and the caption, the dates, the approval boxes
     qrlCondition->setEnabled(false);
     double y = qrlCondition->top();
-    qrlUpjangName = text(qrbHeader, QStringLiteral("qrlUpjangName"), QString(), 0, y, 0, big);
+    qrlUpjangName = ClosingText(qrbHeader, QStringLiteral("qrlUpjangName"), QString(), 0, y, 0, big);
     double below = y + QFontMetricsF(big).height() + 2;
-    qrlHeading = text(qrbHeader, QStringLiteral("qrlHeading"), def.heading, 0, below, 0, bold);
+    qrlHeading = ClosingText(qrbHeader, QStringLiteral("qrlHeading"), def.heading, 0, below, 0, bold);
     if (!def.heading.isEmpty())
         below += line + 2;
     if (!def.summarisedBy.isEmpty()) {
-        text(qrbHeader, QStringLiteral("qrlSummarisedBy"), QStringLiteral("SUMMARIED BY : ") + def.summarisedBy, 0,
+        ClosingText(qrbHeader, QStringLiteral("qrlSummarisedBy"), QStringLiteral("SUMMARIED BY : ") + def.summarisedBy, 0,
              below, 0, normal);
         below += line + 2;
     }
     // the sales-date caption carries its own "■ SALES DATE :"
-    qrlTaskDate = text(qrbHeader, QStringLiteral("qrlTaskDate"), QString(), 0, below, 0, normal);
-    auto *printed = text(qrbHeader, QStringLiteral("qrlPrintDate"), QString(), width - 150, below, 150, normal,
+    qrlTaskDate = ClosingText(qrbHeader, QStringLiteral("qrlTaskDate"), QString(), 0, below, 0, normal);
+    auto *printed = ClosingText(qrbHeader, QStringLiteral("qrlPrintDate"), QString(), width - 150, below, 150, normal,
                          Qt::AlignRight);
     printed->setSource(TQRLabel::Source::PrintDateTime);
-    text(qrbHeader, QStringLiteral("qrlPrintDateLabel"), QStringLiteral("PRINT DATE :"), width - 220, below, 0,
+    ClosingText(qrbHeader, QStringLiteral("qrlPrintDateLabel"), QStringLiteral("PRINT DATE :"), width - 220, below, 0,
          normal);
     below += line + 4;
     if (def.approval) {
@@ -99,7 +99,7 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
         const double boxW = 64, boxH = 56, left = width - 3 * boxW - 20;
         auto *side = new TQRShape(qrbHeader, QStringLiteral("qrsApproval"), TQRShape::Shape::Rectangle);
         side->setGeometry(left, 4, 20, boxH);
-        auto *l = text(qrbHeader, QStringLiteral("qrlApproval"), QStringLiteral(" 결         재"), left + 2, 8, 16,
+        auto *l = ClosingText(qrbHeader, QStringLiteral("qrlApproval"), QStringLiteral(" 결         재"), left + 2, 8, 16,
                        small);
         l->setWordWrap(true);
         l->setGeometry(left + 4, 8, 12, boxH - 8);
@@ -110,7 +110,7 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
             box->setGeometry(left + 20 + i * boxW, 4, boxW, boxH);
             rule(qrbHeader, QStringLiteral("qrsApprovalLine%1").arg(i + 1), 4 + cellLine + 4,
                  left + 20 + (i + 1) * boxW, Qt::black, left + 20 + i * boxW);
-            text(qrbHeader, QStringLiteral("qrlApprovalWho%1").arg(i + 1), who[i], left + 20 + i * boxW, 6, boxW,
+            ClosingText(qrbHeader, QStringLiteral("qrlApprovalWho%1").arg(i + 1), who[i], left + 20 + i * boxW, 6, boxW,
                  small, Qt::AlignHCenter);
         }
         below = qMax(below, 4 + boxH + 4);
@@ -135,10 +135,10 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
             double w = 0;
             for (int j = i; j < def.columns.size() && def.columns[j].group == c.group; ++j)
                 w += def.columns[j].width * scale;
-            text(head, QStringLiteral("qrlGroup%1").arg(i), c.group, lefts[i], 2, w, smallBold, Qt::AlignHCenter);
+            ClosingText(head, QStringLiteral("qrlGroup%1").arg(i), c.group, lefts[i], 2, w, smallBold, Qt::AlignHCenter);
             rule(head, QStringLiteral("qrsGroup%1").arg(i), cellLine + 3, lefts[i] + w - 2, Qt::gray, lefts[i] + 2);
         }
-        text(head, QStringLiteral("qrlHead") + c.field, c.title, lefts[i], headTop, c.width * scale, smallBold,
+        ClosingText(head, QStringLiteral("qrlHead") + c.field, c.title, lefts[i], headTop, c.width * scale, smallBold,
              Qt::AlignHCenter);
     }
 
@@ -180,7 +180,7 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     sumBox->setGeometry(0, 0, width, cellLine + 5);
     cells(summary, smallBold, &cdsTotal, QStringLiteral("qrdbTotal"));
     for (int i = 0; i < def.notes.size(); ++i)
-        text(summary, QStringLiteral("qrlNote%1").arg(i + 1), def.notes[i], 0, notesTop + i * (line + 2), 0, normal);
+        ClosingText(summary, QStringLiteral("qrlNote%1").arg(i + 1), def.notes[i], 0, notesTop + i * (line + 2), 0, normal);
 }
 
 void TClosingReport::Open(const QString &taskDate, const QString &upjang)

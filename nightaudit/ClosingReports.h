@@ -70,5 +70,9 @@ ClosingReportDef IncomeDef();                          // DEP210
 ClosingReportDef IncomeDetailDef();                    // DEP220
 ClosingReportDef DailyIncomeDef();                     // DEP310
 
+// A text on a band; a width of 0 or less follows the text.
+TQRLabel *ClosingText(TQRBand *band, const QString &name, const QString &caption, double left, double top,
+                      double width, const QFont &font, Qt::Alignment align = Qt::AlignLeft);
+
 // "■ SALES DATE : yyyy-mm-dd [DAY]"
 QString SalesDateCaption(const QString &date8);

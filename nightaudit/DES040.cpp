@@ -1,6 +1,7 @@
 #include "DES040.h"
 
 #include "ClosingReports.h"
+#include "DailyRoomsReports.h"
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -130,9 +131,6 @@ void TfrmDES040::FormCreate()
     }
     for (QLabel *l : incomeLabels)
         l->setEnabled(income);
-    // the daily rooms reports are not printed by this version yet
-    ckbDEP410->setChecked(false);
-    ckbDEP410->setEnabled(false);
     medTaskDate->setFocus();
 }
 
@@ -253,6 +251,24 @@ void TfrmDES040::Run(bool preview)
             add(IncomeDetailDef());
         } else if (id == QLatin1String("DEP310")) {
             add(DailyIncomeDef());
+        } else if (id == QLatin1String("DEP410")) {
+            // the rooms division of every room outlet, then this month's segments per outlet,
+            // next month's consolidated and next month's per outlet
+            auto rooms = [&](const QString &report, const QString &outlet, const QString &message) {
+                if (!preview && !message.isEmpty())
+                    ShowTaskMessage(message);
+                auto form = std::make_unique<TDailyRoomsReport>(report, date, outlet);
+                form->hlbTaskDate->setCaption(SalesDateCaption(date));
+                form->Open();
+                forms.push_back(std::move(form));
+            };
+            const QStringList outlets = RoomOutlets();
+            rooms(QStringLiteral("DEP410"), {}, {});
+            for (const QString &o : outlets)
+                rooms(QStringLiteral("DEP411"), o, QStringLiteral("DAILY ROOMS REPORT - Ⅱ (%1)").arg(o));
+            rooms(QStringLiteral("DEP412"), {}, QStringLiteral("DAILY ROOMS REPORT - Ⅲ (CONSOLIDATE)"));
+            for (const QString &o : outlets)
+                rooms(QStringLiteral("DEP413"), o, QStringLiteral("DAILY ROOMS REPORT - Ⅲ (%1)").arg(o));
         } else {
             add(SalesSummaryDef(id));
         }

@@ -6,6 +6,10 @@
 #include "DEI110.h"
 #include "DES040.h"
 #include "DES510.h"
+#include "DES050.h"
+#include "DES060.h"
+#include "DES070.h"
+#include "DES090.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -20,4 +24,9 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     for (const ServerReportWindow &w : ServerReportWindows())
         registry.add(QString::fromLatin1(w.programId), [&w] { return new TfrmDESViewer(w); });
     RegisterNightAuditReports();
+    registry.add(QStringLiteral("DES050"), [] { return new TfrmDES050; });
+    registry.add(QStringLiteral("DES051"), [] { return new TfrmDES051; });
+    registry.add(QStringLiteral("DES060"), [] { return new TfrmDES060; });
+    registry.add(QStringLiteral("DES070"), [] { return new TfrmDES070; });
+    registry.add(QStringLiteral("DES090"), [] { return new TfrmDES090; });
 }

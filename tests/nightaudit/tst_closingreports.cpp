@@ -13,6 +13,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "nightaudit/DES040.h"
+#include "nightaudit/DailyRoomsReports.h"
 #include "nightaudit/NightAudit.h"
 #include "platform/WControls.h"
 
@@ -138,7 +139,9 @@ private slots:
         QCOMPARE(s->wlbTaskDate->text(), GetDayOfWeekText(m_date, true));
         shoot(*s, QStringLiteral("DES040"));
         const QString text = printAll(*s);
-        QCOMPARE(s->LastReports, (QStringList{"DEP010", "DEP110", "DEP143", "DEP144", "DEP145", "DEP310"}));
+        QCOMPARE(s->LastReports, (QStringList{"DEP010", "DEP110", "DEP143", "DEP144", "DEP145", "DEP310", "DEP410",
+                                              "DEP411", "DEP411", "DEP411", "DEP411", "DEP412", "DEP413", "DEP413",
+                                              "DEP413", "DEP413"}));
         QVERIFY(!s->panTask->isVisible());
         const QString caption = QStringLiteral("■ SALES DATE : %1-%2-%3 [%4]")
                                     .arg(m_date.left(4), m_date.mid(4, 2), m_date.mid(6, 2),
@@ -197,6 +200,7 @@ private slots:
         m_date = shifted(GetTaskDate(), -4);
         auto s = openScreen();
         QVERIFY(s->ckbDEP210->isEnabled() && s->ckbDEP210->isChecked());
+        s->ckbDEP410->setChecked(false);
         const QString text = printAll(*s);
         QCOMPARE(s->LastReports, (QStringList{"DEP021", "DEP022", "DEP023", "DEP110", "DEP143", "DEP144", "DEP145",
                                               "DEP210", "DEP220", "DEP310"}));
@@ -222,6 +226,138 @@ private slots:
                            QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DES040-1002"))});
     }
 
+    // The daily rooms reports of 아펜호텔's closed date: the rooms division of every room
+    // outlet with budgets, the sauna, minibar and telephone blocks, the statistics, the
+    // segment grid and the V.I.P lines, each against sums of the day close's tables; then
+    // the month of each form's day columns.
+    void dailyRoomsReports()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = shifted(GetTaskDate(), -4);
+        auto s = openScreen();
+        for (QCheckBox *c : s->findChildren<QCheckBox *>())
+            c->setChecked(c == s->ckbDEP410);
+        const QString text = printAll(*s);
+        QCOMPARE(s->LastReports, (QStringList{"DEP410", "DEP411", "DEP411", "DEP411", "DEP411", "DEP412", "DEP413",
+                                              "DEP413", "DEP413", "DEP413"}));
+        for (const QString &part :
+             {QStringLiteral("DAILY ROOMS REPORT"), QStringLiteral("(UNIT:'000 WON)"), QStringLiteral("CLERK RDM FOM"),
+              QStringLiteral("* AVG. RATE : EXCEPT H/U"), QStringLiteral("DAILY ROOMS REPORT - Ⅲ"),
+              QStringLiteral("(CONSOLIDATE)"), QStringLiteral("(APPEN HOTEL)"), QStringLiteral("APEN FAMILY HANBIT")})
+            expectIn(text, PdfText::words(part));
+        const QStringList weather = TestDb::rows(QStringLiteral(
+            "SELECT Z.ITEM1, S.LOW_TEMP, S.HIGH_TEMP FROM SA010MS S JOIN ZX010MS Z ON Z.HEAD = 'E0029'"
+            " AND Z.DETAIL = S.WEATHER WHERE S.SALE_DATE = '%1'").arg(m_date)).first().split(u'|');
+        expectIn(text, PdfText::words(QStringLiteral("■ WEATHER FORECAST : %1 > LOW : %2℃, HIGH : %3℃")
+                                          .arg(weather[0], weather[1], weather[2])));
+
+        // 아펜호텔's total line of rooms sold and of revenue with its budgets (thousands)
+        const QString w = QStringLiteral(
+            "FROM DE071MS WHERE UPJANG_CODE = '%2' AND DIVISION = '99' AND TASK_DATE BETWEEN %1 AND '%3'");
+        auto sum = [&](const QString &what, const QString &from, const QString &place) {
+            return one(QStringLiteral("SELECT %1 ").arg(what) + w.arg(from, place, m_date));
+        };
+        const QString mf = QStringLiteral("'%1'").arg(m_date.left(6) + QStringLiteral("01"));
+        const QString yf = QStringLiteral("FN_GET_YTD1_DATE('%1', 'F')").arg(m_date);
+        const QString today = QStringLiteral("'%1'").arg(m_date);
+        expectIn(text, line({QStringLiteral("TOTAL ROOM SOLD"), figure(sum(QStringLiteral("SUM(TOTAL_RMS)"), today, "1001")),
+                             figure(sum(QStringLiteral("SUM(TOTAL_RMS)"), mf, "1001")),
+                             figure(sum(QStringLiteral("SUM(TOTAL_RMS)"), yf, "1001"))}));
+        const QString rev = QStringLiteral("ROUND(SUM(NET_AMT + SVC_AMT) / 1000.0)");
+        const QString monthRev = one(QStringLiteral("SELECT SUM(NET_AMT + SVC_AMT) ") + w.arg(mf, "1001", m_date));
+        const QString budget = one(QStringLiteral(
+            "SELECT SUM(SALE_AMT) FROM JH010MS WHERE UPJANG_CODE = '1001' AND DIVISION = '99' AND SALE_DATE"
+            " BETWEEN %1 AND TO_CHAR(LAST_DAY(TO_DATE('%2', 'YYYYMMDD')), 'YYYYMMDD')").arg(mf, m_date));
+        QVERIFY(budget.toDouble() > 0);
+        expectIn(text, line({QStringLiteral("REVENUE"), figure(sum(rev, today, "1001")), figure(sum(rev, mf, "1001")),
+                             figure(QString::number(qRound64(budget.toDouble() / 1000))),
+                             figure(QString::number(qRound(monthRev.toDouble() * 1000 / budget.toDouble()) / 10.0, 'f', 1))}));
+        // the minibar of every room outlet: today and the month, this year and last
+        const QStringList bar = TestDb::rows(QStringLiteral(
+            "SELECT ROUND(SUM(NET_AMT + SVC_AMT) FILTER (WHERE TASK_DATE = '%1') / 1000.0),"
+            " ROUND(SUM(NET_AMT + SVC_AMT) FILTER (WHERE TASK_DATE BETWEEN %2 AND '%1') / 1000.0)"
+            " FROM DE050MS WHERE REPORT_GUBUN = 'MB'").arg(m_date, mf)).first().split(u'|');
+        QVERIFY(!figure(bar[1]).isEmpty());
+        expectIn(text, line({QStringLiteral("MINIBAR"), figure(bar[0]), figure(bar[1])}));
+        // statistics: the room outlets' total of today's and the month's counts
+        const QStringList stat = TestDb::rows(QStringLiteral(
+            "SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%1'),"
+            " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(HOUSEUSE_CNT) FILTER (WHERE TASK_DATE = '%1'),"
+            " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%1'),"
+            " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
+            " FROM DE020MS WHERE TASK_DATE BETWEEN %2 AND '%1'").arg(m_date, mf)).first().split(u'|');
+        QStringList statLine{QStringLiteral("TOTAL")};
+        for (const QString &v : stat)
+            statLine << figure(v);
+        expectIn(text, line(statLine));
+        // the consolidated segment grid: rooms on the book of every day of the month and its total
+        const QStringList days = TestDb::rows(QStringLiteral(
+            "SELECT NVL(SUM(S.ROOMS), 0) FROM generate_series(DATE_TRUNC('month', TO_DATE('%1', 'YYYYMMDD')),"
+            " DATE_TRUNC('month', TO_DATE('%1', 'YYYYMMDD')) + INTERVAL '1 month - 1 day', INTERVAL '1 day') G (D)"
+            " LEFT JOIN DE030MS S ON S.TASK_DATE = TO_CHAR(G.D, 'YYYYMMDD') AND S.UPJANG_CODE IN ('1001', '1002', '1003', '1004')"
+            " GROUP BY G.D ORDER BY G.D").arg(m_date));
+        QStringList grid{QStringLiteral("TOTAL RMS ON THE BOOK")};
+        qint64 ttl = 0;
+        // the grid prints its figures as they stand (no grouping), zeros blank
+        for (const QString &d : days) {
+            grid << (d.toLongLong() ? d : QString());
+            ttl += d.toLongLong();
+        }
+        grid << QString::number(ttl);
+        QVERIFY(ttl > 0);
+        expectIn(text, line(grid));
+        // V.I.P arrivals of the day: 아펜호텔 prints four lines
+        const QStringList vips = TestDb::rows(QStringLiteral(
+            "SELECT DISTINCT NVL(EVENT_NO, '') || GUEST_NAME FROM DA010MS WHERE UPJANG_CODE = '1001'"
+            " AND CHECKIN_DATE = '%1' AND VIP_YN = 'Y' AND OUT_YN <> 'C' AND MANAGE_NO > 0").arg(m_date));
+        expectIn(text, PdfText::words(QStringLiteral("APPEN HOTEL V.I.P ARRIVAL")));
+        for (int i = 0; i < qMin(4, int(vips.size())); ++i)
+            expectIn(text, vips[i]);
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
+                           QStringLiteral("3"), s->LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP410"))});
+    }
+
+    // The day columns: February's 29th to 31st as 2/29 .. 2/31 with "()" beneath, the next
+    // month's forms of the last of December in January of the next year.
+    void dayHeaders_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QStringList>("heads");
+        QTest::newRow("February") << "DEP411" << "20270215" << "20270201"
+                                  << QStringList{"2/28", "(SUN)", "2/29", "()", "2/30", "()", "2/31", "()"};
+        QTest::newRow("leap February") << "DEP413" << "20280115" << "20280201"
+                                       << QStringList{"2/28", "(MON)", "2/29", "(TUE)", "2/30", "()", "2/31", "()"};
+        QTest::newRow("December into January") << "DEP412" << "20261231" << "20270101"
+                                               << QStringList{"1/28", "(THU)", "1/29", "(FRI)", "1/30", "(SAT)", "1/31", "(SUN)"};
+    }
+    void dayHeaders()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        QFETCH(QStringList, heads);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        TDailyRoomsReport r(id, date, QStringLiteral("1001"));
+        QCOMPARE(r.ReportMonth(), month);
+        QStringList got;
+        for (int d = 28; d <= 31; ++d)
+            for (const QString &name : {QStringLiteral("hrl_%1").arg(d), QStringLiteral("hrlD_%1").arg(d)}) {
+                auto *l = r.qrpReport->findChild<TQRLabel *>(name);
+                QVERIFY2(l, qPrintable(name));
+                got << l->caption();
+            }
+        QCOMPARE(got, heads);
+        auto *next = r.qrpReport->findChild<TQRLabel *>(QStringLiteral("hrl_Next2"));
+        QVERIFY(next);
+        const QDate m2 = QDate::fromString(month, QStringLiteral("yyyyMMdd")).addMonths(2);
+        QVERIFY2(next->caption().endsWith(QStringLiteral("(%1/1~%1/%2)").arg(m2.month()).arg(m2.daysInMonth())),
+                 qPrintable(next->caption()));
+    }
+
     // The business date is not closed: refused with the message, nothing printed. The
     // last closed night of the demo has no aggregates: every report prints blank.
     void unclosedRefusedAndEmptyDayBlank()
@@ -240,8 +376,10 @@ private slots:
         m_date = shifted(GetTaskDate(), -1);
         s->medTaskDate->setValue(m_date);
         const QString text = printAll(*s);
-        QCOMPARE(s->LastReports.size(), 8);
+        QCOMPARE(s->LastReports.size(), 8 + 10);
         expectIn(text, PdfText::words(QStringLiteral("TOTAL (0)")));
+        // the daily rooms report of a day without business: its blocks, nothing in them
+        expectIn(text, PdfText::words(QStringLiteral("HANBIT HOTEL V.I.P ARRIVAL")));
         expectIn(text, PdfText::words(QStringLiteral("HANBIT HOTEL Room Sales Income Report")));
     }
 };

@@ -1,0 +1,640 @@
+#include "DailyRoomsReports.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/ZZD000.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+namespace {
+
+Connection *roomsDb()
+{
+    return frmZZD000 ? &frmZZD000->dbsDB : nullptr;
+}
+
+// The windows of a sales date D: the same day last year LD, the month MF..ML and last
+// year's month start LMF, the year to date from YF (its end YT) and last year's from LYF.
+const QString kRoomsWindows = QStringLiteral(
+    "W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
+    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
+    " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
+    " TO_CHAR(DATE_TRUNC('month', TO_DATE(:ATASK_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 day', 'YYYYMMDD') AS ML,"
+    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
+    " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD1_DATE(:ATASK_DATE, 'T') AS YT,"
+    " FN_GET_YTD1_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD'), 'F') AS LYF)");
+
+// The room outlets with their display name: the English name without "HOTEL", in initial
+// capitals (else the Korean name).
+const QString kOutlets = QStringLiteral(
+    "O AS (SELECT J.UPJANG_CODE, NVL(NULLIF(TRIM(INITCAP(REGEXP_REPLACE(J.UPJANG_ENG_NAME, 'hotel', '', 'gi'))), ''),"
+    " J.UPJANG_NAME) AS OUTLET_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10')");
+
+const QString kRoomsPct = QStringLiteral(",0.0");
+
+// The sums of one measure over the six windows (today, last year's day, month to date and
+// last year's, year to date and last year's) as P_T, P_L, P_M, P_LM, P_Y, P_LY.
+QString windowed(const QString &expr, const QString &p, const QString &date = QStringLiteral("X.TASK_DATE"))
+{
+    const QList<std::pair<QString, QString>> w{{QStringLiteral("T"), QStringLiteral("= W.D")},
+                                               {QStringLiteral("L"), QStringLiteral("= W.LD")},
+                                               {QStringLiteral("M"), QStringLiteral("BETWEEN W.MF AND W.D")},
+                                               {QStringLiteral("LM"), QStringLiteral("BETWEEN W.LMF AND W.LD")},
+                                               {QStringLiteral("Y"), QStringLiteral("BETWEEN W.YF AND W.D")},
+                                               {QStringLiteral("LY"), QStringLiteral("BETWEEN W.LYF AND W.LD")}};
+    QStringList out;
+    for (const auto &[suffix, cond] : w)
+        out << QStringLiteral("SUM(%1) FILTER (WHERE %2 %3) AS %4_%5").arg(expr, date, cond, p, suffix);
+    return out.join(QStringLiteral(", "));
+}
+
+// Rooms sold, revenue, average rate and guests per outlet (or over all) and division, a
+// line per measure; budgets on the revenue line. Amounts in thousands.
+QString detailSql(bool consolidated)
+{
+    const QString outlet = consolidated ? QStringLiteral("'ALL'") : QStringLiteral("X.UPJANG_CODE");
+    const QString rev = QStringLiteral("X.NET_AMT + X.SVC_AMT");
+    auto value = [](const QString &p) {
+        return QStringLiteral("CASE M.N WHEN 1 THEN A.RMS_%1 WHEN 2 THEN ROUND(A.REV_%1 / 1000.0)"
+                              " WHEN 3 THEN CASE WHEN NVL(A.PAID_%1, 0) > 0 THEN ROUND(ROUND(A.REV_%1 / A.PAID_%1) / 1000.0) END"
+                              " WHEN 4 THEN A.GST_%1 END")
+            .arg(p);
+    };
+    return QStringLiteral(
+               "WITH %1, %2,"
+               " X AS (SELECT UPJANG_CODE, DIVISION, TASK_DATE, TOTAL_RMS, HU_RMS, GUESTS, NET_AMT, SVC_AMT FROM DE070MS, W"
+               "       WHERE TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND W.D"
+               "       UNION ALL SELECT UPJANG_CODE, '99', TASK_DATE, TOTAL_RMS, HU_RMS, GUESTS, NET_AMT, SVC_AMT"
+               "       FROM DE071MS, W WHERE DIVISION = '99' AND TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND W.D),"
+               " A AS (SELECT %3 AS OUTLET, X.DIVISION, %4, %5, %6, %7 FROM X JOIN O ON O.UPJANG_CODE = X.UPJANG_CODE, W"
+               "       GROUP BY 1, 2),"
+               " B AS (SELECT %8 AS OUTLET, X.DIVISION,"
+               "       SUM(X.SALE_AMT) FILTER (WHERE X.SALE_DATE BETWEEN W.MF AND W.ML) AS BM,"
+               "       SUM(X.SALE_AMT) FILTER (WHERE X.SALE_DATE BETWEEN W.YF AND W.YT) AS BYR"
+               "       FROM JH010MS X JOIN O ON O.UPJANG_CODE = X.UPJANG_CODE, W"
+               "       WHERE X.SALE_DATE BETWEEN LEAST(W.MF, W.YF) AND GREATEST(W.ML, W.YT) GROUP BY 1, 2),"
+               " K AS (SELECT OUTLET, DIVISION FROM A UNION SELECT %9, '99' FROM O),"
+               " M AS (SELECT * FROM (VALUES (1, 'ROOM SOLD'), (2, 'REVENUE'), (3, 'AVG.RATE'), (4, 'NO.,GUEST')) V (N, NAME))"
+               " SELECT CASE WHEN ROW_NUMBER() OVER (PARTITION BY K.OUTLET ORDER BY K.DIVISION, M.N) = 1"
+               "             THEN %10 END AS OUTLET_NAME,"
+               " CASE WHEN M.N = 1 THEN CASE WHEN K.DIVISION = '99' THEN 'TOTAL'"
+               "      ELSE NVL(FN_GET_CODE_NAME('S0008', K.DIVISION), K.DIVISION) END END AS DIVISION_NAME,"
+               " M.NAME AS LINE_NAME, CASE WHEN K.DIVISION = '99' THEN 'Y' ELSE 'N' END AS SUB_YN,"
+               " %11 AS TDY, %12 AS LYT, %13 AS TYM, %14 AS LYM,"
+               " CASE WHEN M.N = 2 THEN ROUND(B.BM / 1000.0) END AS BGT_M,"
+               " CASE WHEN M.N = 2 AND NVL(B.BM, 0) > 0 THEN ROUND(NVL(A.REV_M, 0) * 100.0 / B.BM, 1) END AS BGT_M_PCT,"
+               " %15 AS TY, %16 AS LY,"
+               " CASE WHEN M.N = 2 THEN ROUND(B.BYR / 1000.0) END AS BGT_Y,"
+               " CASE WHEN M.N = 2 AND NVL(B.BYR, 0) > 0 THEN ROUND(NVL(A.REV_Y, 0) * 100.0 / B.BYR, 1) END AS BGT_Y_PCT"
+               " FROM K CROSS JOIN M LEFT JOIN A ON A.OUTLET = K.OUTLET AND A.DIVISION = K.DIVISION"
+               " LEFT JOIN B ON B.OUTLET = K.OUTLET AND B.DIVISION = K.DIVISION"
+               " ORDER BY K.OUTLET, K.DIVISION, M.N")
+        .arg(kRoomsWindows, kOutlets, outlet,
+             windowed(QStringLiteral("X.TOTAL_RMS"), QStringLiteral("RMS")),
+             windowed(QStringLiteral("X.TOTAL_RMS - X.HU_RMS"), QStringLiteral("PAID")),
+             windowed(rev, QStringLiteral("REV")), windowed(QStringLiteral("X.GUESTS"), QStringLiteral("GST")),
+             outlet, consolidated ? QStringLiteral("DISTINCT 'ALL'") : QStringLiteral("UPJANG_CODE"),
+             consolidated ? QStringLiteral("'ALL HOTELS'")
+                          : QStringLiteral("(SELECT OUTLET_NAME FROM O WHERE O.UPJANG_CODE = K.OUTLET)"),
+             value(QStringLiteral("T")))
+        .arg(value(QStringLiteral("L")), value(QStringLiteral("M")), value(QStringLiteral("LM")),
+             value(QStringLiteral("Y")), value(QStringLiteral("LY")));
+}
+
+QList<ClosingColumn> detailColumns(const QString &first)
+{
+    const QString month = QStringLiteral("MONTH"), year = QStringLiteral("YEAR");
+    return {{first, QStringLiteral("OUTLET_NAME"), 70, {}, {}, true},
+            {QStringLiteral("DIVISION"), QStringLiteral("DIVISION_NAME"), 80, {}, {}, true},
+            {QString(), QStringLiteral("LINE_NAME"), 64, {}, {}, true},
+            {QStringLiteral("TDY"), QStringLiteral("TDY"), 50, QStringLiteral("DAY")},
+            {QStringLiteral("LYT"), QStringLiteral("LYT"), 50, QStringLiteral("DAY")},
+            {QStringLiteral("T.Y.M"), QStringLiteral("TYM"), 56, month},
+            {QStringLiteral("L.Y.M"), QStringLiteral("LYM"), 56, month},
+            {QStringLiteral("BUDGET"), QStringLiteral("BGT_M"), 56, month},
+            {QStringLiteral("BGT vs %"), QStringLiteral("BGT_M_PCT"), 44, month, kRoomsPct},
+            {QStringLiteral("T.Y"), QStringLiteral("TY"), 60, year},
+            {QStringLiteral("L.Y"), QStringLiteral("LY"), 60, year},
+            {QStringLiteral("BUDGET"), QStringLiteral("BGT_Y"), 60, year},
+            {QStringLiteral("BGT vs %"), QStringLiteral("BGT_Y_PCT"), 44, year, kRoomsPct}};
+}
+
+// A place code as it may stand in a column alias (codes come from the site's own table).
+bool plainCode(const QString &code)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9A-Za-z]{1,8}$"));
+    return re.match(code).hasMatch();
+}
+
+} // namespace
+
+QString DayHeader(const QString &month8, int day)
+{
+    return QStringLiteral("%1/%2").arg(month8.mid(4, 2).toInt()).arg(day);
+}
+
+QString DayWeekday(const QString &month8, int day)
+{
+    return u'(' + GetDayOfWeekText(month8.left(6) + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')), true)
+           + u')';
+}
+
+QStringList RoomOutlets()
+{
+    Query q(roomsDb());
+    q.setSql(QStringLiteral("SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '10' ORDER BY UPJANG_CODE"));
+    q.open();
+    QStringList codes;
+    for (; !q.eof(); q.next())
+        codes << q.fields(0).asString();
+    return codes;
+}
+
+QList<ClosingColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) const
+{
+    QList<ClosingColumn> c{{nameTitle, QStringLiteral("SEG_NAME"), 58, {}, {}, true},
+                           {QString(), QStringLiteral("LINE_NAME"), 96, {}, {}, true}};
+    for (int d = 1; d <= 31; ++d) {
+        const QString nn = QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+        c << ClosingColumn{DayHeader(m_month, d) + u'\n' + DayWeekday(m_month, d), QStringLiteral("D_") + nn, 24, {}, QString()};
+    }
+    // figures as they stand: a line of rooms next to a line of occupancy with its decimal
+    c << ClosingColumn{QStringLiteral("TTL"), QStringLiteral("D_TTL"), 34, {}, QString()}
+      << ClosingColumn{m_next.value(0), QStringLiteral("NEXT_1"), 48, {}, QString()}
+      << ClosingColumn{m_next.value(1), QStringLiteral("NEXT_2"), 48, {}, QString()};
+    return c;
+}
+
+// The market-segment day grid of the report month: rooms sold and revenue from the day
+// close's sales (DE030MS), the rooms of the house from its rooms (DE020MS; days not yet
+// closed count the rooms of the buildings that hold rooms, DZ021MS), arrivals and
+// departures from the registrations; a line per segment and measure, the TOTAL last.
+QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
+{
+    const QString place = consolidated ? QStringLiteral("IN (SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '10')")
+                                       : QStringLiteral("= :AUPJANG_CODE");
+    QStringList days;
+    for (int d = 1; d <= 31; ++d)
+        days << QStringLiteral("MAX(V.VAL) FILTER (WHERE V.PERIOD = '%1') AS D_%1").arg(d, 2, 10, QLatin1Char('0'));
+    const QString names = lines == 3
+        ? QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXP AVG RATE', 3), (3, 'OCCUPANCY %', 4)")
+        : QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG RATE', 3),"
+                         " (4, 'OCCUPANCY %', 4), (5, 'EXPECTED ARRIVEL', 5), (6, 'EXPECTED DEPARTURE', 6)");
+    return QStringLiteral(
+               "WITH P AS (SELECT TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD') AS M1),"
+               " R AS (SELECT TO_CHAR(M1, 'YYYYMMDD') AS F, TO_CHAR(M1 + INTERVAL '3 month - 1 day', 'YYYYMMDD') AS T,"
+               "       TO_CHAR(M1, 'YYYYMM') AS MON0, TO_CHAR(M1 + INTERVAL '1 month', 'YYYYMM') AS MON1,"
+               "       TO_CHAR(M1 + INTERVAL '2 month', 'YYYYMM') AS MON2 FROM P),"
+               " SEG AS (SELECT DETAIL AS SEG, DETAIL_NAME AS SEG_NAME FROM ZX010MS WHERE HEAD = 'DA007' AND DETAIL <> ' '),"
+               " S AS (SELECT S.TASK_DATE, S.MARKET_SEGMENT AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT + S.SVC_AMT) AS REV"
+               "       FROM DE030MS S, R WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN R.F AND R.T GROUP BY 1, 2),"
+               " G AS (SELECT A.CHECKIN_DATE AS TASK_DATE, A.MARKET_SEGMENT AS SEG, COUNT(*) AS ARR, 0 AS DEP"
+               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN R.F AND R.T"
+               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
+               "       UNION ALL SELECT A.CHECKOUT_DATE, A.MARKET_SEGMENT, 0, COUNT(*)"
+               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKOUT_DATE BETWEEN R.F AND R.T"
+               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2),"
+               " DY AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS TASK_DATE FROM P,"
+               "        generate_series(P.M1, P.M1 + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)),"
+               " H AS (SELECT DY.TASK_DATE, NVL((SELECT SUM(C.ROOM_CNT) FROM DE020MS C WHERE C.UPJANG_CODE %1"
+               "              AND C.TASK_DATE = DY.TASK_DATE),"
+               "         (SELECT CAST(COUNT(*) AS NUMERIC) FROM DZ020MS Z JOIN DZ021MS B ON B.UPJANG_CODE = Z.UPJANG_CODE"
+               "              AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND B.EXIST_ROOM = 'Y' WHERE Z.UPJANG_CODE %1)) AS ROOMS"
+               "       FROM DY),"
+               " PD AS (SELECT DY.TASK_DATE, CASE WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0 THEN SUBSTR(DY.TASK_DATE, 7, 2)"
+               "        WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON1 THEN 'N1' ELSE 'N2' END AS PERIOD FROM DY, R"
+               "        UNION ALL SELECT DY.TASK_DATE, 'TT' FROM DY, R WHERE SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0),"
+               " X AS (SELECT PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, SUM(G.ARR) AS ARR, SUM(G.DEP) AS DEP"
+               "       FROM PD CROSS JOIN SEG K LEFT JOIN S ON S.TASK_DATE = PD.TASK_DATE AND S.SEG = K.SEG"
+               "       LEFT JOIN (SELECT TASK_DATE, SEG, SUM(ARR) AS ARR, SUM(DEP) AS DEP FROM G GROUP BY 1, 2) G"
+               "         ON G.TASK_DATE = PD.TASK_DATE AND G.SEG = K.SEG"
+               "       GROUP BY ROLLUP (PD.PERIOD, K.SEG) HAVING GROUPING(PD.PERIOD) = 0),"
+               " HP AS (SELECT PD.PERIOD, SUM(H.ROOMS) AS ROOMS FROM PD JOIN H ON H.TASK_DATE = PD.TASK_DATE GROUP BY 1),"
+               " L AS (SELECT * FROM (VALUES %2) L (ROWNO, NAME, KIND)),"
+               " V AS (SELECT NVL(X.SEG, 'ZZ') AS SEG, L.ROWNO, L.NAME, X.PERIOD,"
+               "       CASE L.KIND WHEN 1 THEN X.RMS WHEN 2 THEN ROUND(X.REV / 1000.0)"
+               "       WHEN 3 THEN CASE WHEN NVL(X.RMS, 0) > 0 THEN ROUND(ROUND(X.REV / X.RMS) / 1000.0) END"
+               "       WHEN 4 THEN CASE WHEN NVL(HP.ROOMS, 0) > 0 THEN ROUND(NVL(X.RMS, 0) * 100.0 / HP.ROOMS, 1) END"
+               "       WHEN 5 THEN X.ARR ELSE X.DEP END AS VAL"
+               "       FROM X JOIN HP ON HP.PERIOD = X.PERIOD CROSS JOIN L)"
+               " SELECT CASE WHEN V.ROWNO = 1 THEN CASE WHEN V.SEG = 'ZZ' THEN 'TOTAL'"
+               "             ELSE NVL((SELECT SEG_NAME FROM SEG WHERE SEG.SEG = V.SEG), V.SEG) END END AS SEG_NAME,"
+               " V.SEG, V.ROWNO, V.NAME AS LINE_NAME, CASE WHEN V.SEG = 'ZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, %3,"
+               " MAX(V.VAL) FILTER (WHERE V.PERIOD = 'TT') AS D_TTL,"
+               " MAX(V.VAL) FILTER (WHERE V.PERIOD = 'N1') AS NEXT_1, MAX(V.VAL) FILTER (WHERE V.PERIOD = 'N2') AS NEXT_2"
+               " FROM V GROUP BY V.SEG, V.ROWNO, V.NAME ORDER BY V.SEG, V.ROWNO")
+        .arg(place, names, days.join(QStringLiteral(", ")));
+}
+
+TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, const QString &upjang, QObject *parent)
+    : TfrmZZP020(QStringLiteral("frm") + id, parent), m_id(id), m_date(date), m_upjang(upjang)
+{
+    const bool next = id == QLatin1String("DEP412") || id == QLatin1String("DEP413");
+    m_month = (next ? AddOneMonth(date) : date).left(6) + QStringLiteral("01");
+    // the two months after the report month: "Jan.\n(1/1~1/31)"
+    for (int i = 1; i <= 2; ++i) {
+        const QDate m = QDate::fromString(m_month, QStringLiteral("yyyyMMdd")).addMonths(i);
+        static const char *const abbr[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        m_next << QStringLiteral("%1.\n(%2/1~%2/%3)").arg(QString::fromLatin1(abbr[m.month() - 1])).arg(m.month())
+                      .arg(m.daysInMonth());
+    }
+
+    qrpReport->setReportTitle(id);
+    qrlCondition->setEnabled(false);
+    const double width = qrpReport->contentRect().width();
+    const QFont normal = ReportFont(QStringLiteral("굴림"), 8);
+    const QFont big = ReportFont(QStringLiteral("굴림"), 12, true);
+    const QFont small = ReportFont(QStringLiteral("굴림"), 6.5);
+    const double line = QFontMetricsF(normal).height();
+
+    QString title = QStringLiteral("DAILY ROOMS REPORT");
+    QString sub = QStringLiteral("(DAILY ROOMS REPORT)");
+    if (id == QLatin1String("DEP411")) {
+        title = QStringLiteral("DAILY ROOMS REPORT - Ⅱ");
+        sub = QStringLiteral("(%1)").arg(upjang);
+    } else if (next) {
+        title = QStringLiteral("DAILY ROOMS REPORT - Ⅲ");
+        sub = QStringLiteral("(CONSOLIDATE)");
+    }
+    qrlTitle->setCaption(title);
+    double y = qrlCondition->top();
+    hrlSubTitle = ClosingText(qrbHeader, QStringLiteral("hrlSubTitle"), sub, 0, y, 0, big);
+    y += QFontMetricsF(big).height() + 2;
+    hlbTaskDate = ClosingText(qrbHeader, QStringLiteral("hlbTaskDate"), SalesDateCaption(date), 0, y, 0, normal);
+    const QDate today = QDate::currentDate();
+    const QString today8 = today.toString(QStringLiteral("yyyyMMdd"));
+    hlbPrintDate = ClosingText(qrbHeader, QStringLiteral("hlbPrintDate"),
+                        QStringLiteral("■ REPORT DATE : %1[%2]")
+                            .arg(today.toString(QStringLiteral("yyyy-MM-dd")), GetDayOfWeekText(today8, true)),
+                        260, y, 0, normal);
+    y += line + 2;
+    hlbWeather = ClosingText(qrbHeader, QStringLiteral("hlbWeather"), QString(), 0, y, 0, normal);
+    ClosingText(qrbHeader, QStringLiteral("hlbUnit"), QStringLiteral("(UNIT:'000 WON)"), 520, y - line - 2, 0, normal);
+    y += line + 4;
+    if (id == QLatin1String("DEP410")) {
+        // approval boxes
+        const double boxW = 60, boxH = 46, left = width - 3 * boxW;
+        const QStringList who{QStringLiteral("CLERK"), QStringLiteral("RDM"), QStringLiteral("FOM")};
+        for (int i = 0; i < 3; ++i) {
+            auto *box = new TQRShape(qrbHeader, QStringLiteral("hrsApproval%1").arg(i + 1), TQRShape::Shape::Rectangle);
+            box->setGeometry(left + i * boxW, 4, boxW, boxH);
+            auto *l = new TQRShape(qrbHeader, QStringLiteral("hrsApprovalLine%1").arg(i + 1), TQRShape::Shape::HorzLine);
+            l->setPen(Qt::black, 0.5);
+            l->setGeometry(left + i * boxW, 4 + QFontMetricsF(small).height() + 4, boxW, 1);
+            ClosingText(qrbHeader, QStringLiteral("hrlApproval%1").arg(i + 1), who[i], left + i * boxW, 6, boxW, small,
+                 Qt::AlignHCenter);
+        }
+        y = qMax(y, 4 + boxH + 4);
+    }
+    qrbHeader->setHeight(y + 2);
+
+    if (id == QLatin1String("DEP410")) {
+        // the weather of the date, when the day close recorded one
+        Query q(roomsDb());
+        q.setSql(QStringLiteral("SELECT Z.ITEM1, S.LOW_TEMP, S.HIGH_TEMP FROM (SELECT CAST(:ASALE_DATE AS TEXT) AS D) C"
+                                " LEFT JOIN SA010MS S ON S.SALE_DATE = C.D"
+                                " LEFT JOIN ZX010MS Z ON Z.HEAD = 'E0029' AND Z.DETAIL = S.WEATHER"));
+        q.bind(u"ASALE_DATE", date);
+        q.open();
+        hlbWeather->setCaption(QStringLiteral("■ WEATHER FORECAST : %1 > LOW : %2℃, HIGH : %3℃")
+                                   .arg(q.fields(0).asString(), q.fields(1).asString(), q.fields(2).asString()));
+
+        // reads the room outlets and the day's key rooms (DE071MS)
+        addSection({QStringLiteral("ROOMS"), QStringLiteral("ROOMS DIVISION"),
+                    QStringLiteral("WITH %1 SELECT O.OUTLET_NAME, NVL(K.KEY_RMS, 0) AS KEY_RMS FROM O"
+                                   " LEFT JOIN DE071MS K ON K.UPJANG_CODE = O.UPJANG_CODE AND K.TASK_DATE = :ATASK_DATE"
+                                   " AND K.DIVISION = '99' ORDER BY O.UPJANG_CODE")
+                        .arg(kOutlets),
+                    {{QStringLiteral("OUTLET"), QStringLiteral("OUTLET_NAME"), 90, {}, {}, true},
+                     {QStringLiteral("KEY RMS"), QStringLiteral("KEY_RMS"), 50}}});
+        // reads DE070MS/DE071MS by outlet and division over the windows, budgets from JH010MS
+        addSection({QStringLiteral("DETAIL"), QStringLiteral("ROOMS DIVISION - DETAIL"), detailSql(false),
+                    detailColumns(QStringLiteral("OUTLET")), QStringLiteral("SUB_YN")});
+        // reads the same over all room outlets
+        addSection({QStringLiteral("TOTAL"), QStringLiteral("ROOMS DIVISION - TOTAL"), detailSql(true),
+                    detailColumns(QString()), QStringLiteral("SUB_YN")});
+        // reads the POS sales (IA010MS) of the sauna's menus (JB010MS kind '11')
+        const QString guests = QStringLiteral("P.SALE_QTY"), net = QStringLiteral("ROUND(P.SALE_AMT / 1.1)");
+        QStringList sauna;
+        QList<ClosingColumn> saunaCols{{QString(), QStringLiteral("NAME"), 60, {}, {}, true}};
+        for (const auto &[p, cond, group] :
+             QList<std::tuple<QString, QString, QString>>{{QStringLiteral("T"), QStringLiteral("= W.D"), QStringLiteral("TODAY")},
+                                                          {QStringLiteral("M"), QStringLiteral("BETWEEN W.MF AND W.D"), QStringLiteral("M.T.D")},
+                                                          {QStringLiteral("Y"), QStringLiteral("BETWEEN W.YF AND W.D"), QStringLiteral("Y.T.D")}}) {
+            sauna << QStringLiteral("NVL(SUM(%1) FILTER (WHERE P.SALE_DATE %2), 0) AS %3_GST").arg(guests, cond, p)
+                  << QStringLiteral("ROUND(NVL(SUM(%1) FILTER (WHERE P.SALE_DATE %2), 0) / 1000.0) AS %3_REV").arg(net, cond, p)
+                  << QStringLiteral("CASE WHEN SUM(%1) FILTER (WHERE P.SALE_DATE %3) > 0 THEN ROUND(ROUND(SUM(%2)"
+                                    " FILTER (WHERE P.SALE_DATE %3) / SUM(%1) FILTER (WHERE P.SALE_DATE %3)) / 1000.0)"
+                                    " END AS %4_AVG")
+                         .arg(guests, net, cond, p);
+            saunaCols << ClosingColumn{QStringLiteral("GUESTS"), p + QStringLiteral("_GST"), 50, group}
+                      << ClosingColumn{QStringLiteral("REVENUE"), p + QStringLiteral("_REV"), 56, group}
+                      << ClosingColumn{QStringLiteral("AVG CHECK"), p + QStringLiteral("_AVG"), 50, group};
+        }
+        addSection({QStringLiteral("SAUNA"), QStringLiteral("SAUNA"),
+                    QStringLiteral("WITH %1 SELECT 'SAUNA' AS NAME, %2 FROM IA010MS P, W"
+                                   " WHERE P.SALE_DATE BETWEEN W.YF AND W.D AND EXISTS (SELECT 1 FROM JB010MS J"
+                                   " WHERE J.UPJANG_CODE = P.UPJANG_CODE AND J.MENU_CODE = P.MENU_CODE AND J.TYPE_CODE_1 = '11')")
+                        .arg(kRoomsWindows, sauna.join(QStringLiteral(", "))),
+                    saunaCols});
+        // reads the room outlets' minibar sales of the day close (DE050MS line 'MB')
+        addSection({QStringLiteral("MINIBAR"), QStringLiteral("MINIBAR"),
+                    QStringLiteral("WITH %1, X AS (SELECT TASK_DATE, NET_AMT + SVC_AMT AS REV FROM DE050MS, W"
+                                   " WHERE REPORT_GUBUN = 'MB' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA010MS"
+                                   " WHERE UPJANG_TYPE = '10') AND TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND W.D)"
+                                   " SELECT 'MINIBAR' AS NAME, ROUND(MB_T / 1000.0) AS MB_T, ROUND(MB_L / 1000.0) AS MB_L,"
+                                   " ROUND(MB_M / 1000.0) AS MB_M, ROUND(MB_LM / 1000.0) AS MB_LM, ROUND(MB_Y / 1000.0) AS MB_Y,"
+                                   " ROUND(MB_LY / 1000.0) AS MB_LY FROM (SELECT %2 FROM X, W) S")
+                        .arg(kRoomsWindows, windowed(QStringLiteral("X.REV"), QStringLiteral("MB"))),
+                    {{QString(), QStringLiteral("NAME"), 60, {}, {}, true},
+                     {QStringLiteral("THIS"), QStringLiteral("MB_T"), 56, QStringLiteral("TODAY")},
+                     {QStringLiteral("LAST"), QStringLiteral("MB_L"), 56, QStringLiteral("TODAY")},
+                     {QStringLiteral("THIS"), QStringLiteral("MB_M"), 56, QStringLiteral("M.T.D")},
+                     {QStringLiteral("LAST"), QStringLiteral("MB_LM"), 56, QStringLiteral("M.T.D")},
+                     {QStringLiteral("THIS"), QStringLiteral("MB_Y"), 56, QStringLiteral("Y.T.D")},
+                     {QStringLiteral("LAST"), QStringLiteral("MB_LY"), 56, QStringLiteral("Y.T.D")}}});
+        // reads the telephone sales (DE050MS line 'TL') of the places whose printing rules
+        // (DE006 ITEM3) give them a column
+        Query t(roomsDb());
+        t.setSql(QStringLiteral("SELECT DETAIL, ITEM3 FROM ZX010MS WHERE HEAD = 'DE006' AND DETAIL <> ' '"
+                                " AND NVL(TRIM(ITEM3), ' ') <> ' ' AND DETAIL IN (SELECT UPJANG_CODE FROM JA010MS)"
+                                " ORDER BY DETAIL"));
+        t.open();
+        QStringList telCols;
+        QList<ClosingColumn> tel{{QString(), QStringLiteral("NAME"), 60, {}, {}, true}};
+        for (; !t.eof(); t.next()) {
+            const QString code = t.fields(0).asString();
+            if (!plainCode(code))
+                continue;
+            telCols << QStringLiteral("ROUND(NVL(SUM(NET_AMT) FILTER (WHERE UPJANG_CODE = '%1'), 0) / 1000.0) AS TL_%1")
+                           .arg(code);
+            tel << ClosingColumn{t.fields(1).asString(), QStringLiteral("TL_") + code, 56,
+                                 QStringLiteral("TELEPHONE CHARGE")};
+        }
+        if (telCols.isEmpty())
+            telCols << QStringLiteral("NULL AS TL_NONE");
+        addSection({QStringLiteral("TELEPHONE"), QStringLiteral("TELEPHONE CHARGE"),
+                    QStringLiteral("WITH %1, X AS (SELECT TASK_DATE, UPJANG_CODE, NET_AMT FROM DE050MS, W"
+                                   " WHERE REPORT_GUBUN = 'TL' AND TASK_DATE BETWEEN W.YF AND W.D)"
+                                   " SELECT P.NAME, %2 FROM (VALUES (1, 'TODAY'), (2, 'M.T.D'), (3, 'Y.T.D')) P (N, NAME)"
+                                   " CROSS JOIN W LEFT JOIN X ON (P.N = 1 AND X.TASK_DATE = W.D)"
+                                   " OR (P.N = 2 AND X.TASK_DATE BETWEEN W.MF AND W.D) OR P.N = 3"
+                                   " GROUP BY P.N, P.NAME ORDER BY P.N")
+                        .arg(kRoomsWindows, telCols.join(QStringLiteral(", "))),
+                    tel});
+        // reads the day close's rooms (DE020MS) per room outlet, today and month to date
+        QStringList stat;
+        QList<ClosingColumn> statCols{{QStringLiteral("OUTLET"), QStringLiteral("OUTLET_NAME"), 90, {}, {}, true}};
+        for (const auto &[p, cond, group] :
+             QList<std::tuple<QString, QString, QString>>{{QStringLiteral("T"), QStringLiteral("= :ATASK_DATE"), QStringLiteral("TODAY")},
+                                                          {QStringLiteral("M"), QStringLiteral("BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND :ATASK_DATE"),
+                                                           QStringLiteral("M.T.D")}}) {
+            for (const auto &[field, caption] :
+                 QList<std::pair<QString, QString>>{{QStringLiteral("NOSHOW_CNT"), QStringLiteral("NO-SHOW")},
+                                                    {QStringLiteral("CANCEL_CNT"), QStringLiteral("CXL")},
+                                                    {QStringLiteral("COMP_CNT"), QStringLiteral("COMP")},
+                                                    {QStringLiteral("HOUSEUSE_CNT"), QStringLiteral("H/USE")},
+                                                    {QStringLiteral("BROKEN_CNT"), QStringLiteral("O.O.O")},
+                                                    {QStringLiteral("INVENTORY_CNT"), QStringLiteral("O.O.I")}}) {
+                stat << QStringLiteral("NVL(SUM(C.%1) FILTER (WHERE C.TASK_DATE %2), 0) AS %3_%1").arg(field, cond, p);
+                statCols << ClosingColumn{caption, p + u'_' + field, 46, group};
+            }
+        }
+        addSection({QStringLiteral("STATISTIC"), QStringLiteral("STATISTICE"),
+                    QStringLiteral("WITH %1 SELECT CASE WHEN GROUPING(O.UPJANG_CODE) = 1 THEN 'TOTAL'"
+                                   " ELSE MAX(O.OUTLET_NAME) END AS OUTLET_NAME,"
+                                   " CASE WHEN GROUPING(O.UPJANG_CODE) = 1 THEN 'Y' ELSE 'N' END AS SUB_YN, %2"
+                                   " FROM O LEFT JOIN DE020MS C ON C.UPJANG_CODE = O.UPJANG_CODE"
+                                   " AND C.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND :ATASK_DATE"
+                                   " GROUP BY ROLLUP (O.UPJANG_CODE) ORDER BY GROUPING(O.UPJANG_CODE), O.UPJANG_CODE")
+                        .arg(kOutlets, stat.join(QStringLiteral(", "))),
+                    statCols, QStringLiteral("SUB_YN")});
+        // reads DE030MS, DE020MS and the registrations of the month over all room outlets
+        addSection({QStringLiteral("SEGMENT"), QStringLiteral("MARKET SEGMENT"), gridSql(true, 3),
+                    gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
+        // reads the day's V.I.P registrations (DA010MS) per room outlet, as many lines as the
+        // place's printing rules hold (DE006 ITEM4, three when none)
+        addSection({QStringLiteral("VIP"), QString(),
+                    QStringLiteral(
+                        "WITH %1, N AS (SELECT O.UPJANG_CODE, NVL(NVL(NULLIF(TRIM(J.UPJANG_ENG_NAME), ''), J.UPJANG_NAME),"
+                        " O.OUTLET_NAME) || ' V.I.P ARRIVAL' AS TITLE,"
+                        " CASE WHEN TRIM(Z.ITEM4) IN ('1', '2', '3', '4', '5', '6', '7', '8', '9')"
+                        " THEN CAST(TRIM(Z.ITEM4) AS INTEGER) ELSE 3 END AS LINES"
+                        " FROM O JOIN JA010MS J ON J.UPJANG_CODE = O.UPJANG_CODE"
+                        " LEFT JOIN ZX010MS Z ON Z.HEAD = 'DE006' AND Z.DETAIL = O.UPJANG_CODE),"
+                        " V AS (SELECT UPJANG_CODE, TXT, ROW_NUMBER() OVER (PARTITION BY UPJANG_CODE ORDER BY FIRST_NO) AS RN"
+                        " FROM (SELECT A.UPJANG_CODE, NVL(A.EVENT_NO, '') || A.GUEST_NAME AS TXT, MIN(A.RSV_NO) AS FIRST_NO"
+                        " FROM DA010MS A WHERE A.CHECKIN_DATE = :ATASK_DATE AND A.VIP_YN = 'Y' AND NVL(A.OUT_YN, 'N') <> 'C'"
+                        " AND A.MANAGE_NO > 0 GROUP BY A.UPJANG_CODE, NVL(A.EVENT_NO, '') || A.GUEST_NAME) D),"
+                        " L AS (SELECT N.UPJANG_CODE, 0 AS RN, N.TITLE AS VIP_TEXT, 'Y' AS SUB_YN FROM N"
+                        " UNION ALL SELECT N.UPJANG_CODE, G.RN, NVL(V.TXT, ' '), 'N'"
+                        " FROM N JOIN (VALUES (1), (2), (3), (4), (5), (6), (7), (8), (9)) G (RN) ON G.RN <= N.LINES"
+                        " LEFT JOIN V ON V.UPJANG_CODE = N.UPJANG_CODE AND V.RN = G.RN)"
+                        " SELECT L.UPJANG_CODE, L.RN, L.VIP_TEXT, L.SUB_YN FROM L ORDER BY L.UPJANG_CODE, L.RN")
+                        .arg(kOutlets),
+                    {{QStringLiteral("V.I.P ARRIVAL"), QStringLiteral("VIP_TEXT"), 300, {}, {}, true}},
+                    QStringLiteral("SUB_YN")});
+    } else {
+        const bool consolidated = id == QLatin1String("DEP412");
+        if (!consolidated) {
+            // the outlet's name in the subtitle
+            Query q(roomsDb());
+            q.setSql(QStringLiteral("SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE"));
+            q.bind(u"AUPJANG_CODE", upjang);
+            q.open();
+            hrlSubTitle->setCaption(u'(' + (q.isEmpty() ? upjang : q.fields(0).asString()) + u')');
+        }
+        if (next)
+            // reads DE030MS, DE020MS and the registrations of the month: rooms, rate, occupancy
+            addSection({QStringLiteral("SEGMENT"), QStringLiteral("MARKET SEGMENT"), gridSql(consolidated, 3),
+                        gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
+        // reads the same per segment with revenue, arrivals and departures
+        addSection({QStringLiteral("SEGMENT1"), QStringLiteral("MARKET SEGMENT - DETAIL"), gridSql(consolidated, 6),
+                    gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
+    }
+    layoutSections();
+}
+
+void TDailyRoomsReport::addSection(const RoomsSection &s)
+{
+    m_sections << s;
+}
+
+const TClientDataSet *TDailyRoomsReport::Section(const QString &key) const
+{
+    for (int i = 0; i < m_sections.size(); ++i)
+        if (m_sections[i].key == key)
+            return m_data[size_t(i)].get();
+    return nullptr;
+}
+
+void TDailyRoomsReport::layoutSections()
+{
+    const double width = qrpReport->contentRect().width();
+    const QFont bold = ReportFont(QStringLiteral("굴림"), 8, true);
+    const QFont small = ReportFont(QStringLiteral("굴림"), 6, false);
+    const QFont smallBold = ReportFont(QStringLiteral("굴림"), 6, true);
+    const QFont dayFont = ReportFont(QStringLiteral("굴림"), 5.5, true);
+    const double cell = QFontMetricsF(small).height();
+    const int secField = 0, lineField = 1;
+
+    // a detail band prints nothing: each line is one of the sections' bands below
+    auto *detail = new TQRBand(qrpReport, QStringLiteral("hrbDetail"), TQRBand::Type::Detail, 0);
+    detail->PrintIf = [](int) { return false; };
+    for (int si = 0; si < m_sections.size(); ++si) {
+        const RoomsSection &s = m_sections[si];
+        auto when = [this, si](const QString &kind) {
+            return [this, si, kind](int r) {
+                return r >= 0 && cdsQuery.value(r, secField) == QString::number(si)
+                       && cdsQuery.value(r, lineField) == kind;
+            };
+        };
+        double total = 0;
+        for (const ClosingColumn &c : s.columns)
+            total += c.width;
+        const double scale = total > 0 ? qMin(1.0, width / total) : 1;
+        QList<double> lefts;
+        double left = 0;
+        for (const ClosingColumn &c : s.columns) {
+            lefts << left;
+            left += c.width * scale;
+        }
+        auto *title = new TQRBand(qrpReport, QStringLiteral("hrbTitle_") + s.key, TQRBand::Type::SubDetail,
+                                  QFontMetricsF(bold).height() + 8);
+        title->PrintIf = when(QStringLiteral("T"));
+        ClosingText(title, QStringLiteral("hrlTitle_") + s.key, s.title, 0, 6, 0, bold);
+
+        bool grouped = false;
+        for (const ClosingColumn &c : s.columns)
+            grouped = grouped || !c.group.isEmpty();
+        const double headTop = grouped ? cell + 3 : 1;
+        const double headH = headTop + s.headLines * cell + 4;
+        auto *head = new TQRBand(qrpReport, QStringLiteral("hrbHead_") + s.key, TQRBand::Type::SubDetail, headH);
+        head->PrintIf = when(QStringLiteral("H"));
+        auto *box = new TQRShape(head, QStringLiteral("hrsHead_") + s.key, TQRShape::Shape::Rectangle);
+        box->setBrush(QColor(0xE8, 0xE8, 0xE8));
+        box->setGeometry(0, 0, left, headH - 1);
+        for (int i = 0; i < s.columns.size(); ++i) {
+            const ClosingColumn &c = s.columns[i];
+            if (!c.group.isEmpty() && (i == 0 || s.columns[i - 1].group != c.group)) {
+                double w = 0;
+                for (int j = i; j < s.columns.size() && s.columns[j].group == c.group; ++j)
+                    w += s.columns[j].width * scale;
+                ClosingText(head, QStringLiteral("hrlGroup_%1_%2").arg(s.key).arg(i), c.group, lefts[i], 1, w, smallBold,
+                     Qt::AlignHCenter);
+            }
+            if (c.field.startsWith(QLatin1String("D_")) && c.field.size() == 4) {
+                // a day's column: its date (hrl_NN) over its weekday (hrlD_NN)
+                const QStringList two = c.title.split(u'\n');
+                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), lefts[i], headTop,
+                          c.width * scale, dayFont, Qt::AlignHCenter);
+                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), lefts[i], headTop + cell,
+                          c.width * scale, dayFont, Qt::AlignHCenter);
+                continue;
+            }
+            const QString name = c.field.startsWith(QLatin1String("NEXT_"))
+                ? QStringLiteral("hrl_Next") + c.field.mid(5)
+                : QStringLiteral("hrlHead_%1_%2").arg(s.key, c.field);
+            auto *l = ClosingText(head, name, c.title, lefts[i], headTop, c.width * scale, smallBold, Qt::AlignHCenter);
+            l->setWordWrap(true);
+            l->setGeometry(lefts[i], headTop, c.width * scale, s.headLines * cell + 2);
+        }
+
+        for (const bool strong : {false, true}) {
+            auto *band = new TQRBand(qrpReport, QStringLiteral("hrb%1_").arg(strong ? "Bold" : "Line") + s.key,
+                                     TQRBand::Type::SubDetail, cell + 3);
+            band->PrintIf = when(strong ? QStringLiteral("B") : QStringLiteral("D"));
+            for (int i = 0; i < s.columns.size(); ++i) {
+                const ClosingColumn &c = s.columns[i];
+                auto *t = new TQRDBText(band, QStringLiteral("hrd%1_%2").arg(s.key, c.field), c.field,
+                                        c.text ? QString() : c.format);
+                t->setFont(strong ? smallBold : small);
+                t->setAutoSize(false);
+                t->setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
+                // every figure prints empty instead of 0
+                t->setBlankZero(!c.text);
+                t->setGeometry(lefts[i] + 1, 1, c.width * scale - 2, cell);
+            }
+            auto *rule = new TQRShape(band, QStringLiteral("hrs%1_").arg(strong ? "Bold" : "Line") + s.key,
+                                      TQRShape::Shape::HorzLine);
+            rule->setPen(strong ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0), 0.5);
+            rule->setGeometry(0, cell + 2, left, 1);
+        }
+    }
+    if (m_id == QLatin1String("DEP410")) {
+        const QStringList notes{QStringLiteral("* ROOM SOLD : INCLUDE H/U, COMP"), QStringLiteral("* AVG. RATE : EXCEPT H/U"),
+                                QStringLiteral("* NO.,GUEST : INCLUDE H/U, COMP")};
+        const QFont normal = ReportFont(QStringLiteral("굴림"), 7);
+        const double line = QFontMetricsF(normal).height();
+        auto *summary = new TQRBand(qrpReport, QStringLiteral("hrbNotes"), TQRBand::Type::Summary,
+                                    notes.size() * (line + 2) + 8);
+        for (int i = 0; i < notes.size(); ++i)
+            ClosingText(summary, QStringLiteral("hrlNote%1").arg(i + 1), notes[i], 0, 6 + i * (line + 2), 0, normal);
+    }
+}
+
+void TDailyRoomsReport::Open()
+{
+    m_data.clear();
+    m_queries.clear();
+    // the lines' fields: the section and the kind of line, then every field of every section
+    std::vector<FieldDef> fields;
+    QHash<QString, int> at;
+    auto field = [&](const QString &name, FieldType type) {
+        if (!at.contains(name)) {
+            at.insert(name, int(fields.size()));
+            FieldDef f;
+            f.name = name;
+            f.type = type;
+            fields.push_back(f);
+        }
+        return at.value(name);
+    };
+    field(QStringLiteral("SEC"), FieldType::String);
+    field(QStringLiteral("LINE"), FieldType::String);
+    for (const RoomsSection &s : m_sections) {
+        auto q = std::make_unique<Query>(roomsDb());
+        q->setSql(s.sql);
+        const QStringList names = q->paramNames();
+        if (names.contains(QStringLiteral("ATASK_DATE")))
+            q->bind(u"ATASK_DATE", m_id == QLatin1String("DEP412") || m_id == QLatin1String("DEP413")
+                                       ? AddOneMonth(m_date) : m_date);
+        if (names.contains(QStringLiteral("AUPJANG_CODE")))
+            q->bind(u"AUPJANG_CODE", m_upjang);
+        auto ds = std::make_unique<TClientDataSet>();
+        ds->setObjectName(QStringLiteral("cds") + s.key);
+        ds->setQuery(q.get());
+        ds->open();
+        for (const FieldDef &f : ds->fields())
+            field(f.name, f.type);
+        m_queries.push_back(std::move(q));
+        m_data.push_back(std::move(ds));
+    }
+    // the lines are gathered here, not read by the form's own query
+    cdsQuery.close();
+    cdsQuery.setQuery(nullptr);
+    cdsQuery.setFields(fields);
+    cdsQuery.open();
+    for (int si = 0; si < m_sections.size(); ++si) {
+        const RoomsSection &s = m_sections[si];
+        const TClientDataSet &ds = *m_data[size_t(si)];
+        auto add = [&](const QString &kind, int record) {
+            DataSet::Row row(fields.size());
+            row[0] = QString::number(si);
+            row[1] = kind;
+            if (record >= 0)
+                for (int f = 0; f < ds.fieldCount(); ++f)
+                    row[size_t(at.value(ds.fields()[size_t(f)].name))] = ds.value(record, f);
+            cdsQuery.appendRow(std::move(row), RowStatus::Unchanged);
+        };
+        if (!s.title.isEmpty())
+            add(QStringLiteral("T"), -1);
+        add(QStringLiteral("H"), -1);
+        const int bold = s.boldField.isEmpty() ? -1 : ds.fieldIndex(s.boldField);
+        for (int r = 0; r < ds.recordCount(); ++r)
+            add(bold >= 0 && ds.value(r, bold) == QLatin1String("Y") ? QStringLiteral("B") : QStringLiteral("D"), r);
+    }
+    qrpReport->setDataSet(&cdsQuery);
+}

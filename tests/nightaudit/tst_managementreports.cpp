@@ -1,0 +1,286 @@
+// The management reports over the day close's aggregates of the demo's closed month:
+// the figures on the screen and on paper against sums taken straight from the tables.
+#include "ModalScript.h"
+#include "PdfText.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "nightaudit/DES050.h"
+#include "nightaudit/DES060.h"
+#include "nightaudit/DES070.h"
+#include "nightaudit/DES090.h"
+#include "nightaudit/NightAudit.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString shifted(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+void picture(const QString &pdf, const QString &name)
+{
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
+                       QStringLiteral("3"), pdf,
+                       QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(name)});
+}
+
+// Every row of the grid, the given cells joined by "|".
+QStringList cells(TCustomRealGrid *g, const QList<int> &cols)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c : cols)
+            row << g->cellValue(c, r);
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+} // namespace
+
+class TestManagementReports : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+
+    // DE040MS of the place over a range by sales group as the screen lists it.
+    QStringList incomeRows(const QString &place, const QString &from, const QString &to, const QString &sale)
+    {
+        return TestDb::rows(QStringLiteral(
+            "SELECT Z.DETAIL_NAME,"
+            " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '1'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
+            " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
+            " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '2'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '2'), 0),"
+            " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '2'), 0), SUM(ROOMS), SUM(RACK_RATE), SUM(%4)"
+            " FROM DE040MS S JOIN ZX010MS Z ON Z.HEAD = 'DA012' AND Z.DETAIL = S.GUBUN"
+            " WHERE S.UPJANG_CODE = '%1' AND S.TASK_DATE BETWEEN '%2' AND '%3' GROUP BY Z.DETAIL, Z.DETAIL_NAME"
+            " ORDER BY Z.DETAIL").arg(place, from, to, sale));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void cleanup() { m_session.reset(); }
+
+    // DES050 and DES051 over the closed month: every sales group's weekday, weekend and
+    // total figures, the footer's sums, the printed list with last year's columns; both
+    // open from their menu entries.
+    void roomSalesIncome_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("sale");
+        QTest::newRow("DES050") << "DES050" << "NET_AMT";
+        QTest::newRow("DES051") << "DES051" << "NET_AMT + SVC_AMT";
+    }
+    void roomSalesIncome()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, sale);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(id));
+        auto *s = qobject_cast<TfrmDES050 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        QCOMPARE(s->medDateFrom->value(), AddDays(GetTaskDate(), -1));
+        const QString from = shifted(GetTaskDate(), -33), to = shifted(GetTaskDate(), -4);
+        s->medDateFrom->setValue(from);
+        s->medDateTo->setValue(to);
+        press(s, Qt::Key_F3);
+        const QStringList expected = incomeRows(QStringLiteral("1002"), from, to, sale);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), expected);
+        const QString total = TestDb::rows(QStringLiteral(
+            "SELECT TO_CHAR(SUM(%1), 'FM999,999,999,999') FROM DE040MS WHERE UPJANG_CODE = '1002'"
+            " AND TASK_DATE BETWEEN '%2' AND '%3'").arg(sale, from, to)).first();
+        QCOMPARE(s->rgrGrid->footerText(9), total);
+        shoot(*s, id);
+
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        for (const QString &part : {QStringLiteral("FAMILY HOTEL Room Sales Income Report"), QStringLiteral("WEEKDAY"),
+                                    QStringLiteral("WEEKEND"), QStringLiteral("LAST YEAR"), total,
+                                    id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        picture(s->LastPrintFile, id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211"));
+    }
+
+    // DES060 of a closed date at the family hotel: the grand total last (key rooms of the
+    // master, rooms occupied that night), every village's total, the printed list.
+    void occupiedRooms()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString day = shifted(GetTaskDate(), -10);
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES060")));
+        auto *s = qobject_cast<TfrmDES060 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        QVERIFY(s->rgrGrid->rowCount() > 2);
+        const QString keys = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
+            " = '02') FROM DZ020MS WHERE UPJANG_CODE = '1002'")).first();
+        const QString occupied = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND OUT_YN IN ('Y', 'N') AND MANAGE_NO > 0"
+            " AND ((CHECKIN_DATE <= '%1' AND CHECKOUT_DATE > '%1') OR (CHECKIN_DATE = '%1' AND CHECKOUT_DATE = '%1'))")
+                                                 .arg(day)).first();
+        QVERIFY(occupied.toInt() > 0);
+        const QStringList names = cells(s->rgrGrid, {0, 1, 2});
+        QCOMPARE(names.last(), QStringLiteral("Grand Total|Grand Total|Total"));
+        QVERIFY(names.contains(QStringLiteral("누리마을|Sub Total|Total")));
+        QCOMPARE(cells(s->rgrGrid, {3, 4}).last(), keys);
+        QCOMPARE(cells(s->rgrGrid, {9}).last(), occupied);
+        shoot(*s, QStringLiteral("DES060"));
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), QStringLiteral("Grand Total"),
+                                    QStringLiteral("DEP060")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        picture(s->LastPrintFile, QStringLiteral("DEP060"));
+    }
+
+    // DES070 of a closed date: the comps and house use in house at every place, one line
+    // per name, remark and period with its rooms; the three-part print with each hotel's
+    // month to date under "M.T.D".
+    void compsAndHouseUse()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        const QString day = shifted(GetTaskDate(), -10);
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES070")));
+        auto *s = qobject_cast<TfrmDES070 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        const QStringList stays = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) || '|' || SUM(N) FROM (SELECT COUNT(*) AS N FROM DA010MS WHERE CHECKIN_DATE <= '%1'"
+            " AND CHECKOUT_DATE > '%1' AND MANAGE_NO > 0 AND OUT_YN <> 'C' AND GUEST_TYPE IN ('900', '910')"
+            " GROUP BY GUEST_TYPE, UPJANG_CODE, GUEST_NAME, REPLACE(NVL(REMARKS, ''), '비예약입실', ''),"
+            " CHECKIN_DATE, CHECKOUT_DATE) G").arg(day));
+        const int lines = cells(s->rgrGrid, {0}).count(QStringLiteral("COMP")) + cells(s->rgrGrid, {0}).count(QStringLiteral("H/U"));
+        int rooms = 0;
+        for (const QString &r : cells(s->rgrGrid, {0, 3}))
+            if (r.startsWith(QLatin1String("COMP|")) || r.startsWith(QLatin1String("H/U|")))
+                rooms += r.section(u'|', 1).toInt();
+        QCOMPARE(QStringLiteral("%1|%2").arg(lines).arg(rooms), stays.first());
+        QVERIFY(lines > 0);
+        shoot(*s, QStringLiteral("DES070"));
+
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(s->LastReports, (QStringList{"DEP071", "DEP072", "DEP073"}));
+        picture(s->LastPrintFile, QStringLiteral("DEP070"));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        const QString total = TestDb::rows(QStringLiteral("SELECT %1").arg(s->rgrGrid->footerText(3).remove(u',').isEmpty()
+                                                                           ? QStringLiteral("0")
+                                                                           : s->rgrGrid->footerText(3).remove(u','))).first();
+        // the family hotel's day and month to date, zeros blank
+        const QStringList hotel = TestDb::rows(QStringLiteral(
+            "SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+            " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(HOUSEUSE_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+            " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+            " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
+            " FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'")
+                                                  .arg(day.left(6) + QStringLiteral("01"), day)).first().split(u'|');
+        QStringList hotelLine{QStringLiteral("FAMILY HOTEL")};
+        for (const QString &v : hotel)
+            if (v.toInt() != 0)
+                hotelLine << v;
+        QVERIFY(hotelLine.size() > 1);
+        for (const QString &part : {QStringLiteral("Grand Total ") + total, QStringLiteral("Sub Total"),
+                                    QStringLiteral("TODAY V.I.P ARRIVAL"), QStringLiteral("M.T.D"),
+                                    QStringLiteral("DEP071"), QStringLiteral("DEP073"), hotelLine.join(u' ')})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+    }
+
+    // DES090: the sauna's lines of a date with the division totals (none for division
+    // '20') and the grand total, this year beside last year's same day; the printed list.
+    void saunaReport()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString day = shifted(GetTaskDate(), -5);
+        const QString lastYear = QDate::fromString(day, QStringLiteral("yyyyMMdd")).addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+        TestDb::adminExec(QStringLiteral(
+            "INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT) VALUES"
+            " ('%1', '10', '10', '1', 40, 400000), ('%1', '10', '10', '2', 10, 50000), ('%1', '10', '20', '1', 5, 75000),"
+            " ('%1', '20', '30', '1', 3, 0), ('%2', '10', '10', '1', 20, 180000)").arg(day, lastYear),
+            m_session->service());
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES090")));
+        auto *s = qobject_cast<TfrmDES090 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        // lines, division 10's total, no total for division 20, the grand total
+        QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+                 (QStringList{"10|10|1|40|20|400000|180000|10000|9000", "10|10|2|10|0|50000|0|5000|0",
+                              "10|20|1|5|0|75000|0|15000|0", "10|Total|Sub Tot|55|20|525000|180000|9545|9000",
+                              "20|30|1|3|0|0|0|0|0", "GRAND TOTAL|||58|20|525000|180000|9052|9000"}));
+        shoot(*s, QStringLiteral("DES090"));
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        for (const QString &part : {QStringLiteral("DAILY SAUNA REPORT"), QStringLiteral("GRAND TOTAL 58 20 525,000 180,000"),
+                                    QStringLiteral("DEP090")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        picture(s->LastPrintFile, QStringLiteral("DEP090"));
+    }
+
+    // One weekend day: figures only under WEEKEND and TOTAL.
+    void weekendDayOnly()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString day = TestDb::rows(QStringLiteral(
+            "SELECT MIN(TASK_DATE) FROM DE040MS WHERE UPJANG_CODE = '1002' AND WEEK_GUBUN = '2'")).first();
+        QVERIFY(!day.isEmpty());
+        ModalScript script;
+        TfrmDES050 s;
+        showActive(&s);
+        s.medDateFrom->setValue(day);
+        s.medDateTo->setValue(day);
+        press(&s, Qt::Key_F3);
+        QVERIFY(s.rgrGrid->rowCount() > 0);
+        for (const QString &row : cells(s.rgrGrid, {1, 2, 3}))
+            QCOMPARE(row, QStringLiteral("0|0|0"));
+        QCOMPARE(cells(s.rgrGrid, {4, 5, 6}), cells(s.rgrGrid, {7, 8, 9}));
+    }
+};
+
+QTEST_MAIN(TestManagementReports)
+#include "tst_managementreports.moc"
