@@ -1,8 +1,10 @@
 #include "Admin.h"
 
+#include "DXI030.h"
+
 #include "app/base/ScreenRegistry.h"
 
 void registerAdminScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("DXI030"), [] { return new TfrmDXI030; });
 }
