@@ -28,7 +28,7 @@ struct ProcInfo
 {
     struct Arg
     {
-        QString name;    // upper case
+        QString name; // upper case
         char mode = 'i'; // i, o, b (in-out), v (variadic), t (table column)
         bool hasDefault = false;
     };
@@ -75,8 +75,7 @@ public:
     // returns false to stop (the rest of that batch still runs; nothing more is sent; the
     // owner rolls back). An error throws as exec's do, after every answer of its batch
     // was read, with the index of its call in `failedAt`.
-    void execPipeline(const QString &sql, size_t count,
-                      const std::function<std::vector<QString>(size_t)> &paramsOf,
+    void execPipeline(const QString &sql, size_t count, const std::function<std::vector<QString>(size_t)> &paramsOf,
                       const std::function<bool(size_t, DataSet &)> &each, size_t *failedAt = nullptr,
                       size_t batch = 100);
 
@@ -149,18 +148,10 @@ public:
     qint64 asInteger() const { return m_value.toLongLong(); }
     Decimal asDecimal() const { return Decimal::fromString(m_value); }
     bool isSet() const { return m_set; }
-    void unset()
-    {
-        m_value = QString();
-        m_set = false;
-    }
+    void unset() { m_value = QString(); m_set = false; }
 
 private:
-    void set(const QString &v)
-    {
-        m_value = v;
-        m_set = true;
-    }
+    void set(const QString &v) { m_value = v; m_set = true; }
 
     QString m_name;
     QString m_value;
