@@ -1,5 +1,7 @@
 #include "Admin.h"
 
+#include "DXI010.h"
+#include "DXI020.h"
 #include "DXI030.h"
 #include "DXI999.h"
 
@@ -7,6 +9,8 @@
 
 void registerAdminScreens(ScreenRegistry &registry)
 {
+    registry.add(QStringLiteral("DXI010"), [] { return new TfrmDXI010; });
+    registry.add(QStringLiteral("DXI020"), [] { return new TfrmDXI020; });
     registry.add(QStringLiteral("DXI030"), [] { return new TfrmDXI030; });
     registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
 }
