@@ -22,3 +22,18 @@ CREATE TABLE IF NOT EXISTS DX020SM (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, ROOM_VIEW)
 );
+
+-- The messages the composer hands to the messaging system: a stand-in queue on this
+-- server. Nothing here sends a message; the messaging system reads its queue.
+CREATE TABLE IF NOT EXISTS DX090QU (
+    KEY_SEQ    BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    EMP_NO     VARCHAR(10)   NOT NULL,
+    DEST_PHONE VARCHAR(20)   NOT NULL,
+    CALL_BACK  VARCHAR(20)   NOT NULL,
+    MSG_TYPE   VARCHAR(2)    NOT NULL,
+    MSG_TXT    VARCHAR(4000) NOT NULL,
+    SEND_STAT  VARCHAR(1)    NOT NULL DEFAULT 'R', -- R queued, S sent, F failed (the messaging system's)
+    REQ_DATE   TIMESTAMP(0)  NOT NULL DEFAULT LOCALTIMESTAMP(0),
+    REQ_IP     VARCHAR(40)
+);
+CREATE INDEX IF NOT EXISTS IX_DX090QU_1 ON DX090QU (SEND_STAT, KEY_SEQ);
