@@ -37,3 +37,12 @@ CREATE TABLE IF NOT EXISTS DX090QU (
     REQ_IP     VARCHAR(40)
 );
 CREATE INDEX IF NOT EXISTS IX_DX090QU_1 ON DX090QU (SEND_STAT, KEY_SEQ);
+
+-- The menu codes and outlets whose charges a check-in at the business place routes
+-- automatically (MENU_CODE: a menu of the place, or another outlet's code).
+CREATE TABLE IF NOT EXISTS DZ070MS (
+    UPJANG_CODE VARCHAR(4)  NOT NULL,
+    MENU_CODE   VARCHAR(10) NOT NULL,
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, MENU_CODE)
+);
