@@ -6,6 +6,7 @@
 #include "DXI070.h"
 #include "DXI090.h"
 #include "DXI999.h"
+#include "STI020.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -17,4 +18,6 @@ void registerAdminScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI070"), [] { return new TfrmDXI070; });
     registry.add(QStringLiteral("DXI090"), [] { return new TfrmDXI090; });
     registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
+    registry.add(QStringLiteral("STI020"), [] { return new TfrmSTI020; });
+    registry.add(QStringLiteral("STI030"), [] { return new TfrmSTI030; });
 }
