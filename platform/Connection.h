@@ -53,6 +53,8 @@ public:
 
     // Login values; "DATABASE" is a libpq service name.
     void setParams(const QString &service, const QString &user, const QString &password);
+    // The parameters of another connection, for a second session of the same login.
+    void copyParams(const Connection &other) { setParams(other.m_service, other.m_user, other.m_password); }
     QString service() const { return m_service; }
     QString userName() const { return m_user; }
 

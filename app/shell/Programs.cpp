@@ -1,5 +1,6 @@
 #include "Programs.h"
 
+#include "admin/Admin.h"
 #include "cashier/Cashier.h"
 #include "frontdesk/Frontdesk.h"
 #include "housekeeping/Housekeeping.h"
@@ -15,4 +16,5 @@ void RegisterAllScreens(ScreenRegistry &registry)
     registerRoomStatusScreens(registry);
     registerHousekeepingScreens(registry);
     registerTelephoneScreens(registry);
+    registerAdminScreens(registry);
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/forms/DZI020.h"
+
+#include <QScopedPointer>
+
+class QToolButton;
+class TwEdit;
+class TwLabel;
+
+namespace Ui {
+class TfrmDXI030;
+}
+
+// "사용자 정보관리": the room-management users, who may confirm writes as operators. Every
+// search asks the operator's password; an administrator then manages every user (rights,
+// use, new users, removal), any other operator sees and changes only his own password.
+// Passwords are typed only to set a new one: the server keeps their keyed hash and no
+// password is ever read back, so the password column shows asterisks and the field is
+// empty until the clerk types a new one.
+class TfrmDXI030 : public TfrmDZI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDXI030(QWidget *parent = nullptr);
+    ~TfrmDXI030() override;
+
+    enum Column { ColEmpNo, ColEmpName, ColShownPassword, ColAdminYn, ColUseYn, ColPassword };
+
+    TwLabel *wlbUpjang = nullptr;
+    TwLabel *wlbUpjangName = nullptr;
+    QToolButton *sbtSearchUpjang = nullptr;
+    TwEdit *edtSearchEmpNo = nullptr;
+    QToolButton *sbtSearchSearchEmpNo = nullptr;
+    TwEdit *edtEmpNo = nullptr;
+    QToolButton *sbtSearchEmpNo = nullptr;
+    TwLabel *wlbEmpName = nullptr;
+    TwEdit *edtAdminYN = nullptr;
+    TwEdit *edtUseYN = nullptr;
+    TwEdit *edtPassWord = nullptr;
+
+    // The message of the first password rule a new password breaks; empty when it passes.
+    // The same rules as the server's FN_DZ030MS_PASSWORD_RULE.
+    static QString PasswordRuleMessage(const QString &password);
+
+    // Whether the operator of the last search manages every user.
+    bool AdminMode() const { return m_admin; }
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    void bbtAddClick() override;
+    void bbtDeleteClick() override;
+    void edtExit(QWidget *sender) override;
+    bool CheckData() override;
+
+private:
+    void sbtSearchEmpNoClick();
+    void sbtSearchSearchEmpNoClick();
+    void applyRights();
+    bool fail(QWidget *field, const QString &text);
+
+    QScopedPointer<Ui::TfrmDXI030> m_ui;
+    bool m_admin = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/forms/SZI040.h"
+
+class QLabel;
+class QToolButton;
+class TwEdit;
+class TwLabel;
+class TwMaskEdit;
+
+// "영업목표 업로드" and its twin with visit counts: the first worksheet of a spreadsheet
+// (its first row the titles) is read into the grid, and " 업데이트" inserts its rows as the
+// sales targets of the chosen month and business place, in one transaction. A refused
+// row is reported with its line and reason; the good rows are kept only when the clerk
+// says so.
+class TfrmSTI020 : public TfrmSZI040
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmSTI020(QWidget *parent = nullptr);
+
+    TwMaskEdit *mdtWorkDate = nullptr;
+    TwEdit *edt_Upjang_No = nullptr;
+    QToolButton *bbt_Upjang_No = nullptr;
+    TwLabel *wlb_Upjang_No = nullptr;
+    QLabel *panName = nullptr;
+    QLabel *panCnt = nullptr;
+    QPushButton *btnSave1 = nullptr;
+
+    bool Loaded() const { return m_loaded; }
+    // The outcome of the last upload.
+    int InsertedRows() const { return m_inserted; }
+    QStringList RefusedRows() const { return m_refused; }
+
+    // Loads a file as the load button does after its dialog.
+    void LoadFile(const QString &fileName);
+
+protected:
+    TfrmSTI020(const QString &programId, bool visits, QWidget *parent);
+    void FormCreate() override;
+    void bbtSearchClick() override;
+
+private:
+    void btnSave1Click();
+    void bbt_Upjang_NoClick();
+    void clearSheet();
+
+    QString m_programId;
+    bool m_visits = false;
+    bool m_loaded = false;
+    int m_inserted = 0;
+    QStringList m_refused;
+};
+
+// "영업목표 업로드(방문객수)": the same into JH010MS, with the visit count in column G.
+class TfrmSTI030 : public TfrmSTI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmSTI030(QWidget *parent = nullptr);
+};

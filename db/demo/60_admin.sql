@@ -1,0 +1,16 @@
+-- Administration: the message composer's site data. (The administrator 90001 may try
+-- every administration screen with the demo's places, rooms and users.)
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
+    ('DX090', '01', '웰컴센터 전화번호',   '033-330-1000'),
+    ('DX090', '02', '객실관리과 전화번호', '033-330-1200'),
+    ('DX090', '03', '가족호텔 전화번호',   '033-330-2000'),
+    ('DX090', '04', '입금계좌',            '타보은행 100-200-300400 (예금주: 타보하람산리조트)'),
+    ('DX090', '05', '웰컴센터 주소',       '강원도 평창군 하람산길 1 타보하람산리조트 웰컴센터'),
+    ('DX090', '06', '웰컴센터 이메일',     'welcome@tavo-resort.example')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+
+-- The automatic charge transfers of the 아펜호텔: its minibar and the restaurant 라온.
+INSERT INTO DZ070MS (UPJANG_CODE, MENU_CODE, I_EMP_NO, U_EMP_NO) VALUES
+    ('1001', 'D3001', '90001', '90001'),
+    ('1001', '3001',  '90001', '90001')
+ON CONFLICT (UPJANG_CODE, MENU_CODE) DO NOTHING;

@@ -1,0 +1,56 @@
+-- The automatic charge-transfer list of a business place (DZ070MS): '2' adds a code, '1'
+-- keeps it (the list has no other column), '3' removes it. A code is a menu of the place
+-- eligible on the business date ("D3", MENU_ITEM2 '1') or another directly managed outlet.
+CREATE OR REPLACE FUNCTION PR_DXI070_01(
+    AUPJANG_CODE   TEXT,
+    AMENU_CODE     TEXT DEFAULT NULL,
+    AU_EMP_NO      TEXT DEFAULT NULL,
+    AU_IP          TEXT DEFAULT NULL,
+    AEDITSTATUS    TEXT DEFAULT NULL,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := NULL;
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_ZZ_OPERATOR_RIGHT('DXI070');
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF AEDITSTATUS = '3' THEN
+        DELETE FROM DZ070MS WHERE UPJANG_CODE = AUPJANG_CODE AND MENU_CODE = AMENU_CODE;
+        RETURN;
+    END IF;
+    IF COALESCE(AEDITSTATUS, '') NOT IN ('1', '2') THEN
+        AERROR_MSG := '처리구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF FN_DXI070_MENU_NAME(AUPJANG_CODE, AMENU_CODE) IS NULL THEN
+        AERROR_MSG := '메뉴코드(식음료업장)이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    INSERT INTO DZ070MS (UPJANG_CODE, MENU_CODE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (AUPJANG_CODE, AMENU_CODE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+    ON CONFLICT (UPJANG_CODE, MENU_CODE) DO UPDATE
+       SET U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0);
+END;
+$$;
+
+-- The name of a code the list may hold for a business place on its business date, or NULL.
+CREATE OR REPLACE FUNCTION FN_DXI070_MENU_NAME(AUPJANG_CODE TEXT, AMENU_CODE TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT MIN(NAME) FROM (
+        SELECT J.MENU_NAME AS NAME
+          FROM JB010MS J, DZ010MS D
+         WHERE J.UPJANG_CODE = AUPJANG_CODE AND D.UPJANG_CODE = AUPJANG_CODE
+           AND J.MENU_CODE = AMENU_CODE AND J.USE_YN = 'Y'
+           AND D.TASK_DATE BETWEEN J.DATE_FROM AND J.DATE_TO
+           AND J.TYPE_CODE_1 = 'D3' AND J.MENU_ITEM2 = '1'
+        UNION ALL
+        SELECT UPJANG_NAME FROM JA010MS
+         WHERE UPJANG_CODE = AMENU_CODE AND UPJANG_CODE <> AUPJANG_CODE
+           AND DIRECT_MANAGE_YN = 'Y' AND USE_YN = 'Y') N
+$$;

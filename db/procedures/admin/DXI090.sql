@@ -1,0 +1,50 @@
+-- Queues a long text message (DX090QU) for the messaging system, authored by the operator
+-- bound to the session. The destination is a mobile number; the text is at most 2000
+-- bytes as the messaging system counts them (a Hangul syllable two).
+CREATE OR REPLACE FUNCTION PR_DXI090_01(
+    AUPJANG_CODE   TEXT DEFAULT NULL,
+    ADEST_PHONE    TEXT DEFAULT NULL,
+    ACALL_BACK     TEXT DEFAULT NULL,
+    AMSG_TXT       TEXT DEFAULT NULL,
+    AMSG_TYPE      TEXT DEFAULT NULL,
+    AU_EMP_NO      TEXT DEFAULT NULL,
+    AU_IP          TEXT DEFAULT NULL,
+    INOUT AKEY_SEQ TEXT DEFAULT NULL,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    AERROR_MSG := NULL;
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_ZZ_OPERATOR_RIGHT('DXI090');
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF NOT FN_IS_MOBILE_NO(ADEST_PHONE) THEN
+        AERROR_MSG := '받는분 전화번호를 확인해주세요';
+        RETURN;
+    END IF;
+    IF COALESCE(BTRIM(ACALL_BACK), '') !~ '^[0-9-]{8,20}$' THEN
+        AERROR_MSG := '보내는 번호를 확인해주세요';
+        RETURN;
+    END IF;
+    IF NULLIF(BTRIM(AMSG_TXT), '') IS NULL THEN
+        AERROR_MSG := '메시지를 입력하여 주십시요.';
+        RETURN;
+    END IF;
+    IF OCTET_LENGTH(CONVERT_TO(AMSG_TXT, 'UHC')) > 2000 THEN
+        AERROR_MSG := '메시지는 2000 Byte까지 보낼 수 있습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(AMSG_TYPE, '') !~ '^0[1-7]$' THEN
+        AERROR_MSG := '메시지 종류가 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    INSERT INTO DX090QU (EMP_NO, DEST_PHONE, CALL_BACK, MSG_TYPE, MSG_TXT, REQ_IP)
+    VALUES (AU_EMP_NO, REPLACE(BTRIM(ADEST_PHONE), '-', ''), BTRIM(ACALL_BACK), AMSG_TYPE, AMSG_TXT, AU_IP)
+    RETURNING KEY_SEQ INTO AKEY_SEQ;
+END;
+$$;

@@ -1,0 +1,103 @@
+-- One sales-target row of an upload: ATARGET 'JH020MS' (STI020) or 'JH010MS' (STI030, with
+-- the visit count). The row must lie in the month and business place the clerk chose
+-- (AWORK_MONTH yyyymm, AWORK_UPJANG). A refused row writes nothing and answers why in
+-- AERROR_MSG, so the upload can report it and go on in the same transaction.
+CREATE OR REPLACE FUNCTION PR_STI010MS_01(
+    ATARGET        TEXT,
+    AWORK_MONTH    TEXT,
+    AWORK_UPJANG   TEXT,
+    ASALE_DATE     TEXT DEFAULT NULL,
+    AUPJANG_CODE   TEXT DEFAULT NULL,
+    ADIVISION      TEXT DEFAULT NULL,
+    AROOMS         TEXT DEFAULT NULL,
+    AGUESTS        TEXT DEFAULT NULL,
+    ASALE_AMT      TEXT DEFAULT NULL,
+    AVISIT_QTY     TEXT DEFAULT NULL,
+    AREMARKS       TEXT DEFAULT NULL,
+    AU_EMP_NO      TEXT DEFAULT NULL,
+    AU_IP          TEXT DEFAULT NULL,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_DATE DATE;
+BEGIN
+    AERROR_MSG := NULL;
+    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AERROR_MSG := FN_DE010MS_CHECK(AWORK_UPJANG);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF ATARGET NOT IN ('JH020MS', 'JH010MS') OR ATARGET IS NULL THEN
+        AERROR_MSG := '업로드 대상이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_ZZ_OPERATOR_RIGHT(CASE ATARGET WHEN 'JH020MS' THEN 'STI020' ELSE 'STI030' END);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF COALESCE(ASALE_DATE, '') !~ '^[0-9]{8}$' THEN
+        AERROR_MSG := '목표등록일자이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    BEGIN
+        V_DATE := TO_DATE(ASALE_DATE, 'YYYYMMDD');
+    EXCEPTION WHEN OTHERS THEN
+        V_DATE := NULL;
+    END;
+    IF V_DATE IS NULL OR TO_CHAR(V_DATE, 'YYYYMMDD') <> ASALE_DATE THEN
+        AERROR_MSG := '목표등록일자이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF SUBSTR(ASALE_DATE, 1, 6) IS DISTINCT FROM AWORK_MONTH THEN
+        AERROR_MSG := '목표등록 월과 다른 일자입니다.';
+        RETURN;
+    END IF;
+    IF AUPJANG_CODE IS DISTINCT FROM AWORK_UPJANG THEN
+        AERROR_MSG := '선택한 영업장과 다른 영업장입니다.';
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AUPJANG_CODE) THEN
+        AERROR_MSG := '업장코드이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF NULLIF(BTRIM(ADIVISION), '') IS NULL OR LENGTH(BTRIM(ADIVISION)) > 20 THEN
+        AERROR_MSG := 'Division이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(AROOMS, '0') !~ '^[0-9]{1,10}$' THEN
+        AERROR_MSG := 'Rooms이(가) 숫자가 아닙니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(AGUESTS, '0') !~ '^[0-9]{1,10}$' THEN
+        AERROR_MSG := 'Guests이(가) 숫자가 아닙니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$' THEN
+        AERROR_MSG := '목표금액이(가) 숫자가 아닙니다.';
+        RETURN;
+    END IF;
+    IF ATARGET = 'JH010MS' AND COALESCE(AVISIT_QTY, '0') !~ '^[0-9]{1,10}$' THEN
+        AERROR_MSG := 'Visit_Qty이(가) 숫자가 아닙니다.';
+        RETURN;
+    END IF;
+    IF (ATARGET = 'JH020MS' AND EXISTS (SELECT 1 FROM JH020MS WHERE SALE_DATE = ASALE_DATE
+                                          AND UPJANG_CODE = AUPJANG_CODE AND DIVISION = BTRIM(ADIVISION)))
+       OR (ATARGET = 'JH010MS' AND EXISTS (SELECT 1 FROM JH010MS WHERE SALE_DATE = ASALE_DATE
+                                             AND UPJANG_CODE = AUPJANG_CODE AND DIVISION = BTRIM(ADIVISION))) THEN
+        AERROR_MSG := '이미 등록된 목표입니다.';
+        RETURN;
+    END IF;
+    IF ATARGET = 'JH020MS' THEN
+        INSERT INTO JH020MS (SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, GUESTS, SALE_AMT, REMARKS, U_EMP_NO, U_DATE, U_IP)
+        VALUES (ASALE_DATE, AUPJANG_CODE, BTRIM(ADIVISION), COALESCE(AROOMS, '0')::NUMERIC,
+                COALESCE(AGUESTS, '0')::NUMERIC, COALESCE(ASALE_AMT, '0')::NUMERIC, AREMARKS, AU_EMP_NO,
+                LOCALTIMESTAMP(0), AU_IP);
+    ELSE
+        INSERT INTO JH010MS (SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, GUESTS, SALE_AMT, VISIT_QTY, REMARKS,
+                             U_EMP_NO, U_DATE, U_IP)
+        VALUES (ASALE_DATE, AUPJANG_CODE, BTRIM(ADIVISION), COALESCE(AROOMS, '0')::NUMERIC,
+                COALESCE(AGUESTS, '0')::NUMERIC, COALESCE(ASALE_AMT, '0')::NUMERIC,
+                COALESCE(AVISIT_QTY, '0')::NUMERIC, AREMARKS, AU_EMP_NO, LOCALTIMESTAMP(0), AU_IP);
+    END IF;
+END;
+$$;
