@@ -1,5 +1,6 @@
 #include "NightAudit.h"
 
+#include "DDS010.h"
 #include "DEI010.h"
 #include "DEI020.h"
 #include "DEI030.h"
@@ -13,4 +14,14 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DEI020"), [] { return new TfrmDEI020; });
     registry.add(QStringLiteral("DEI030"), [] { return new TfrmDEI030; });
     registry.add(QStringLiteral("DEI110"), [] { return new TfrmDEI110; });
+    registry.add(QStringLiteral("DDS010"), [] { return new TfrmDDS010; });
+    registry.add(QStringLiteral("DDS020"), [] { return new TfrmDDS020; });
+    registry.add(QStringLiteral("DDS030"), [] { return new TfrmDDS030; });
+    registry.add(QStringLiteral("DDS031"), [] { return new TfrmDDS031; });
+    registry.add(QStringLiteral("DDS032"), [] { return new TfrmDDS032; });
+    registry.add(QStringLiteral("DDS040"), [] { return new TfrmDDS040; });
+    registry.add(QStringLiteral("DDS050"), [] { return new TfrmDDS050; });
+    registry.add(QStringLiteral("DDS060"), [] { return new TfrmDDS060; });
+    registry.add(QStringLiteral("DDS061"), [] { return new TfrmDDS061; });
+    registry.add(QStringLiteral("DDS070"), [] { return new TfrmDDS070; });
 }
