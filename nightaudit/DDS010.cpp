@@ -580,6 +580,90 @@ const InquiryPage kDDS070{
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP070"), S("하위항목 매출현황")}};
 
+// The departures on paper: each stay a two-line block, its data and the check-out time
+// on the left and the clerk on the right across both lines, the sales on the upper line
+// and the payments on the lower one between them; the totals likewise.
+class TfrmDDP020 : public TfrmDZP002
+{
+public:
+    explicit TfrmDDP020(const InquiryPage &page) : TfrmDZP002(QStringLiteral("frmDDP020"))
+    {
+        qrlTitle->setCaption(page.report.caption);
+        const QFont small = ReportFont(QStringLiteral("굴림"), 8);
+        const double line = QFontMetricsF(small).height() + 2;
+        const double width = qrpReport->contentRect().width();
+        qrbColumnHeader->setHeight(2 * line + 8);
+        qrsColumnHeader->setGeometry(0, 1, width, 2 * line + 5);
+        qrbDetail->setHeight(2 * line + 5);
+        QRShape1->setGeometry(0, 2 * line + 3, width, 2);
+        qrbSummary->setHeight(2 * line + 10);
+
+        const auto label = [&](TQRBand *band, const QString &name, const QString &text, double left, double top,
+                               double w, Qt::Alignment align) {
+            auto *l = new TQRLabel(band, name, text);
+            l->setFont(small);
+            l->setAutoSize(false);
+            l->setAlignment(align);
+            l->setGeometry(left, top, w, line);
+            return l;
+        };
+        const auto field = [&](const QString &f, double left, double top, double w, Qt::Alignment align,
+                               const QString &format) {
+            auto *t = new TQRDBText(qrbDetail, QStringLiteral("qrdb") + f, f, format);
+            t->setFont(small);
+            t->setAutoSize(false);
+            t->setAlignment(align);
+            t->setGeometry(left + 2, top, w - 4, line);
+        };
+        const double middle = (2 * line + 5 - line) / 2;
+        struct Left
+        {
+            const char *title, *field;
+            double width;
+            Qt::Alignment align;
+            const char *format;
+        };
+        const Left left[] = {{"퇴실일자", "CHECKOUT_DATE", 68, Qt::AlignHCenter, "9999-99-99"},
+                             {"객실번호", "ROOM_NO", 48, Qt::AlignHCenter, ""},
+                             {"투숙객명", "GUEST_NAME", 78, Qt::AlignLeft, ""},
+                             {"객실유형", "ROOM_TYPE", 44, Qt::AlignHCenter, ""},
+                             {"입실일자", "CHECKIN_DATE", 68, Qt::AlignHCenter, "9999-99-99"},
+                             {"박수", "NIGHTS", 30, Qt::AlignRight, ""},
+                             {"퇴실시간", "CHECKOUT_TIME", 56, Qt::AlignHCenter, ""}};
+        double x = 0;
+        for (const Left &c : left) {
+            label(qrbColumnHeader, QStringLiteral("qrlHead") + QLatin1String(c.field), S(c.title), x, middle + 1,
+                  c.width, Qt::AlignHCenter);
+            field(QLatin1String(c.field), x, middle, c.width, c.align, QLatin1String(c.format));
+            x += c.width;
+        }
+        const char *upper[][2] = {{"객실료", "ROOM_AMT"}, {"전화료", "TEL_AMT"},    {"미니바", "MINIBAR_AMT"},
+                                  {"세탁료", "LAUNDRY_AMT"}, {"룸후불", "ROOM_DEFER"}, {"기타", "ETC_AMT"},
+                                  {"합계", "MAECHUL_TOTAL"}};
+        const char *lower[][2] = {{"선수금", "CO_DEPOSIT"}, {"현금", "CO_CASH"},  {"카드", "CO_CARD"},
+                                  {"후불", "CO_DEFER"},     {"외상", "CO_TRUST"}, {"기타", "CO_ETC"},
+                                  {"합계", "IPGUM_TOTAL"}};
+        const double amount = 74;
+        label(qrbSummary, QStringLiteral("qrlSumTitle"), S("합 계 :"), x - 44, 6, 40, Qt::AlignRight);
+        for (int i = 0; i < 7; ++i) {
+            for (const auto &[row, top] : {std::pair{upper[i], 0.0}, std::pair{lower[i], 1.0}}) {
+                const QString f = QLatin1String(row[1]);
+                label(qrbColumnHeader, QStringLiteral("qrlHead") + f, S(row[0]), x + amount * i, 3 + top * line, amount,
+                      Qt::AlignHCenter);
+                field(f, x + amount * i, 2 + top * line, amount, Qt::AlignRight, QStringLiteral(",0"));
+                auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + f, QStringLiteral("SUM(%1)").arg(f));
+                sum->setFont(small);
+                sum->setAutoSize(false);
+                sum->setAlignment(Qt::AlignRight);
+                sum->setGeometry(x + amount * i + 2, 6 + top * line, amount - 4, line);
+            }
+        }
+        x += amount * 7;
+        label(qrbColumnHeader, QStringLiteral("qrlHeadEMP_NAME"), S("담당자"), x, middle + 1, 64, Qt::AlignHCenter);
+        field(QStringLiteral("EMP_NAME"), x, middle, 64, Qt::AlignHCenter, QString());
+    }
+};
+
 } // namespace
 
 // ---- screens ----
@@ -600,6 +684,11 @@ void TfrmDDS010::bbtTypePerRoomsClick()
 }
 
 TfrmDDS020::TfrmDDS020(QWidget *parent) : TInquiryPage(kDDS020, parent) {}
+
+std::unique_ptr<TfrmDZP002> TfrmDDS020::CreateReport()
+{
+    return std::make_unique<TfrmDDP020>(Page());
+}
 
 TfrmDDS030::TfrmDDS030(QWidget *parent) : TfrmDDS030(kDDS030, parent) {}
 
@@ -662,11 +751,11 @@ TfrmDDS070::TfrmDDS070(QWidget *parent) : TInquiryPage(kDDS070, parent)
         const char *field;
         int width;
         bool amount;
-    } cols[] = {{"항목코드", "FIXTURE_CODE", 60, false},
-                {"항목명", "FIXTURE_NAME", 120, false},
-                {"단가", "UNIT_AMT", 70, true},
-                {"수량", "MENU_CNT", 45, true},
-                {"판매금액", "SALE_AMT", 80, true}};
+    } cols[] = {{"항목코드", "FIXTURE_CODE", 50, false},
+                {"항목명", "FIXTURE_NAME", 100, false},
+                {"단가", "UNIT_AMT", 60, true},
+                {"수량", "MENU_CNT", 40, true},
+                {"판매금액", "SALE_AMT", 72, true}};
     for (const auto &c : cols) {
         TRealGridColumn &g = grid->addColumn(S(c.title));
         g.setFieldName(QLatin1String(c.field)).setWidth(c.width).setAlignment(c.amount ? Qt::AlignRight : Qt::AlignLeft);
@@ -675,7 +764,7 @@ TfrmDDS070::TfrmDDS070(QWidget *parent) : TInquiryPage(kDDS070, parent)
     }
     grid->column(4).setFooterStyle(wcsDown);
     grid->setFooterVisible(true);
-    grid->setFixedWidth(400);
+    grid->setFixedWidth(340);
     if (auto *box = qobject_cast<QBoxLayout *>(rgrGrid->parentWidget()->layout())) {
         const int at = box->indexOf(rgrGrid);
         auto *side = new QHBoxLayout;

@@ -31,6 +31,9 @@ class TfrmDDS020 : public TInquiryPage
 
 public:
     explicit TfrmDDS020(QWidget *parent = nullptr);
+
+protected:
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
 };
 
 // "시간대별 퇴실현황": check-outs per day by hour band, Sundays in red.
