@@ -286,7 +286,7 @@ const InquiryPage kDDS170{
 InquiryColumn grouped(const char *title, const char *field, const char *group, int width = 78)
 {
     return {.title = Tx(title), .field = QLatin1String(field), .width = width, .align = Right,
-            .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 62, .group = Tx(group)};
+            .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 50, .group = Tx(group)};
 }
 
 // Deposits are shown, not subtracted: the receivable is the sales less the settlements.
@@ -331,11 +331,14 @@ const InquiryPage kDDS171{
            + InHouseOn
            + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
                " ORDER BY ROOM_NO, GUEST_NAME"),
-    .columns = QList<InquiryColumn>{{Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75, Center, {}, Print | Sort}}
+    .columns = QList<InquiryColumn>{{.title = Tx("예약번호"), .field = QStringLiteral("TEMP_MANAGE_NO"), .width = 75,
+                                     .align = Center, .flags = Print | Sort, .printWidth = 52}}
                + [] {
+                     // thirteen amounts beside them on the page
                      QList<InquiryColumn> c = stayColumns(false);
-                     for (InquiryColumn &x : c)
-                         x.printWidth = x.width - 10;
+                     const int print[] = {42, 62, 32, 60, 24, 60};
+                     for (int i = 0; i < 6; ++i)
+                         c[i].printWidth = print[i];
                      return c;
                  }()
                + QList<InquiryColumn>{grouped("예약", "DEPOSIT_RSV", "선 수 금"), grouped("객실", "DEPOSIT_ROOM", "선 수 금"),
@@ -346,7 +349,7 @@ const InquiryPage kDDS171{
                                       grouped("기타", "CO_ETC", "정    산"), grouped("계", "CO_SUM", "정    산"),
                                       {.title = Tx("재실외상금액"), .field = QStringLiteral("TOTAL_SUM"), .width = 95,
                                        .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
-                                       .printTitle = Tx("외상잔액"), .printWidth = 70},
+                                       .printTitle = Tx("외상잔액"), .printWidth = 58},
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -435,13 +438,13 @@ const InquiryPage kDDS180{
     .criteria = kPlaceAndBuilding,
     .columns = QList<InquiryColumn>{{.title = Tx("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 78,
                                      .align = Center, .format = kDateMask, .printWidth = 62},
-                                    {.title = Tx("동구분"), .field = QStringLiteral("DONG_NAME"), .width = 70, .printWidth = 50},
+                                    {.title = Tx("동구분"), .field = QStringLiteral("DONG_NAME"), .width = 70, .printWidth = 62},
                                     {.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 60,
                                      .align = Center, .printWidth = 46},
                                     {.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 55,
                                      .align = Center, .printWidth = 40},
                                     {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 80,
-                                     .printWidth = 52},
+                                     .printWidth = 46},
                                     {.title = Tx("예약번호"), .field = QStringLiteral("TEMP_RSV_NO"), .width = 70,
                                      .align = Center, .flags = NoPrint},
                                     {.title = Tx("재실여부"), .field = QStringLiteral("OUT_YN"), .width = 50,
