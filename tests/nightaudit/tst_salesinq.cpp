@@ -177,8 +177,8 @@ private slots:
     }
 
     // Check-outs and check-ins by hour: a check-out counts at the hour it was made, a
-    // check-in at the hour it was registered; the cancelled check-in counts as the Part
-    // has it (no state condition); Sundays red; the total row last.
+    // check-in at the hour it was registered; a cancelled check-in still counts (the
+    // check-ins take no state condition); Sundays red; the total row last.
     void byHour()
     {
         ModalScript script;
