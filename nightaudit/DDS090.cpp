@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace col;
@@ -718,6 +719,15 @@ private:
 };
 
 } // namespace
+
+// The clerk's list goes to the receipt printer.
+void TfrmDDS190::bbtPrintClick()
+{
+    const QString laser = LaserPrinterName;
+    const auto restore = qScopeGuard([&] { LaserPrinterName = laser; });
+    LaserPrinterName = ReceiptPrinterName;
+    TInquiryPage::bbtPrintClick();
+}
 
 std::unique_ptr<TfrmDZP002> TfrmDDS190::CreateReport()
 {

@@ -130,6 +130,7 @@ public:
 
 protected:
     void bbtSearchClick() override;
+    void bbtPrintClick() override;
     void BindCriteria(Query &query) override;
     std::unique_ptr<TfrmDZP002> CreateReport() override;
 };

@@ -46,6 +46,7 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
+        ReceiptPrinterName = PdfPrinterName;
         seedJune();
     }
     void cleanupTestCase()
@@ -215,7 +216,12 @@ private slots:
             QCOMPARE(footer(s, "PAY_AMT"), QStringLiteral("209,000"));
             QVERIFY(rowsOf(s, {"PAY_AMT", "REMARKS"}).contains(QStringLiteral("-1,000|선불카드환불")));
             shoot(s, QStringLiteral("DDS190"));
+            // on the receipt printer, whatever the report printer is
+            LaserPrinterName = QStringLiteral("레이저프린터");
             press(&s, Qt::Key_F11);
+            QCOMPARE(LaserPrinterName, QStringLiteral("레이저프린터"));
+            LaserPrinterName = PdfPrinterName;
+            QVERIFY(QFile::exists(s.LastPrintFile));
             const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
             QVERIFY2(text.contains(QStringLiteral("담당자명 : 90002[")), qPrintable(text));
             PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP190"));
