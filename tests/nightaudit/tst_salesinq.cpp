@@ -220,6 +220,7 @@ private slots:
         search(s, QStringLiteral("20250501"), QStringLiteral("20250531"));
         QCOMPARE(rowsOf(s, {"UPJANG_NAME", "GUEST_TYPE_NAME", "GUEST_NAME", "TEMP_RSV_NO", "ROOM_NO", "REMARKS", "PERIOD"}),
                  QStringList{"가족호텔|COMP|차카타|97004-1|07101|언론사|05/10 ~ 05/11"});
+        shoot(s, QStringLiteral("DDS032"));
         s.cboComp->setCurrentIndex(s.cboComp->values().indexOf(QStringLiteral("22")));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
@@ -227,7 +228,6 @@ private slots:
         s.cboComp->setCurrentIndex(0);
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
-        shoot(s, QStringLiteral("DDS032"));
     }
 
     // Sales of a period: own lines only, counted once where they were first posted (the
