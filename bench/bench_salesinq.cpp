@@ -1,0 +1,201 @@
+// The guests-due-out inquiry at the size of a 2,000-room resort: a year of stays (about
+// 500,000, each with its room charge, a call on every third and its payment), the last
+// stay of every room in house. One week of due-outs searched through the screen (query,
+// grid, footer sums) beside the same statement read through libpq into plain memory
+// (goal: at most twice its time), and the statement's plan, which must find the stays
+// through the index on business place and check-out date.
+#include "BenchSupport.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "nightaudit/DDS010.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<double> g_family, g_raw;
+int g_rows = 0;
+QString g_service, g_sql;
+
+// The resort's business date: the last night of the year's stays.
+const QString kToday = QStringLiteral("20301231");
+const QString kWeekEnd = QStringLiteral("20310106");
+
+void fill(PGconn *admin)
+{
+    RawFixture(admin, QStringLiteral(
+        // 한빛리조트: ten buildings of ten floors of twenty rooms
+        "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, DIRECT_MANAGE_YN, USE_YN)"
+        " VALUES ('1009', '벤치리조트', '10', 'Y', 'Y') ON CONFLICT DO NOTHING;"
+        "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES ('1009', '%1')"
+        " ON CONFLICT (UPJANG_CODE) DO UPDATE SET TASK_DATE = EXCLUDED.TASK_DATE;"
+        "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, DONG_SHORT_NAME)"
+        " SELECT '1009', (50 + B)::TEXT, '벤치' || B || '동', B || '동' FROM generate_series(0, 9) B"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT)"
+        " SELECT '1009', (50 + B)::TEXT || F || LPAD(N::TEXT, 2, '0'), 'DX', 'OV', 'V', 'C'"
+        "   FROM generate_series(0, 9) B, generate_series(0, 9) F, generate_series(1, 20) N"
+        " ON CONFLICT DO NOTHING;"
+        // 250 stays a room through 2030, one or two nights each, back to back
+        "CREATE TEMP TABLE T_STAY AS"
+        " SELECT 'B' || LPAD(G::TEXT, 9, '0') AS RSV_NO, R.ROOM_NO,"
+        "        DATE '2030-01-01' + (K * 364 / 250) AS IN_DAY, DATE '2030-01-01' + ((K + 1) * 364 / 250) AS OUT_DAY,"
+        "        K, G"
+        "   FROM (SELECT ROOM_NO, ROW_NUMBER() OVER (ORDER BY ROOM_NO) - 1 AS RN FROM DZ020MS"
+        "          WHERE UPJANG_CODE = '1009') R,"
+        "        generate_series(0, 249) K, LATERAL (SELECT R.RN * 250 + K AS G) X;"
+        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+        "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, REMARKS, I_DATE, U_DATE)"
+        " SELECT '1009', RSV_NO, 1, ROOM_NO, '고객' || G, 'DX', TO_CHAR(IN_DAY, 'YYYYMMDD'),"
+        "        TO_CHAR(OUT_DAY, 'YYYYMMDD'), CASE WHEN K = 249 THEN 'N' ELSE 'Y' END, '201', NULL,"
+        "        IN_DAY + INTERVAL '15 hours', OUT_DAY + INTERVAL '11 hours'"
+        "   FROM T_STAY;"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, SALE_AMT)"
+        " SELECT '1009', RSV_NO, 1, TO_CHAR(IN_DAY, 'YYYYMMDD'), 1, 'D1001', '0', 110000 FROM T_STAY"
+        " UNION ALL"
+        " SELECT '1009', RSV_NO, 1, TO_CHAR(IN_DAY, 'YYYYMMDD'), 2, 'D1002', '0', 1500 + G % 7 * 100 FROM T_STAY"
+        "  WHERE G % 3 = 0;"
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+        " SELECT '1009', RSV_NO, 1, TO_CHAR(OUT_DAY, 'YYYYMMDD'), 1, '30', CASE WHEN G % 2 = 0 THEN '110' ELSE '120' END,"
+        "        110000 FROM T_STAY WHERE K < 249;"
+        "ANALYZE DA010MS; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DZ020MS;")
+                              .arg(kToday));
+}
+
+void FamilySearch(benchmark::State &state)
+{
+    TfrmDDS010 screen;
+    screen.resize(1280, 760);
+    screen.show();
+    QCoreApplication::processEvents();
+    screen.medDateFrom->setValue(kToday);
+    screen.medDateTo->setValue(kWeekEnd);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeySearch->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_family.push_back(seconds);
+        g_rows = screen.rgrGrid->rowCount();
+    }
+    g_sql = screen.qryQuery.sql();
+}
+
+QByteArray rawSql()
+{
+    return g_sql.toUtf8()
+        .replace(":AUPJANG_CODE", "$1")
+        .replace(":ADATE_FROM", "$2")
+        .replace(":ADATE_TO", "$3")
+        .replace(":ADONG", "$4");
+}
+
+void RawSearch(benchmark::State &state)
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QByteArray sql = rawSql();
+    const QByteArray to = kWeekEnd.toUtf8(), from = kToday.toUtf8();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const char *args[] = {"1009", from.constData(), to.constData(), "%"};
+        PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK)
+            state.SkipWithError(PQerrorMessage(conn));
+        std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
+        for (int r = 0; r < PQntuples(res); ++r)
+            for (int c = 0; c < PQnfields(res); ++c)
+                rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
+        PQclear(res);
+        benchmark::DoNotOptimize(rows);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_raw.push_back(seconds);
+    }
+    PQfinish(conn);
+}
+
+// The plan of the statement with the week's values, as the server chooses it for them.
+QString plan()
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QByteArray to = kWeekEnd.toUtf8(), from = kToday.toUtf8();
+    const char *args[] = {"1009", from.constData(), to.constData(), "%"};
+    PGresult *res = PQexecParams(conn, "EXPLAIN (COSTS OFF) " + rawSql(), 4, nullptr, args, nullptr, nullptr, 0);
+    QString text;
+    for (int r = 0; r < PQntuples(res); ++r)
+        text += QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
+    PQclear(res);
+    PQfinish(conn);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        const auto filled = std::chrono::steady_clock::now();
+        TestSession session(QStringLiteral("1001"));
+        g_service = session.service();
+        SetModalHook([](QDialog &dialog) {
+            fprintf(stderr, "bench_salesinq: %s\n", qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        PGconn *admin = RawAdminSession(session.service());
+        fill(admin);
+        PQfinish(admin);
+        CurUpjangCode = QStringLiteral("1009");
+        printf("SalesInquiry/stays generated: %s in %.0f s\n",
+               qPrintable(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'"),
+                                            g_service)),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - filled).count());
+
+        benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekFamily", FamilySearch)
+            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekLibpq", RawSearch)
+            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        if (!g_family.empty() && !g_raw.empty())
+            printf("SalesInquiry/%d stays due out in a week of 500,000: family %.1f ms, libpq into memory %.1f ms,"
+                   " ratio %.2f (goal at most 2)\n",
+                   g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw));
+        if (!g_sql.isEmpty()) {
+            const QString p = plan();
+            printf("SalesInquiry/plan:\n%s", qPrintable(p));
+            const bool indexed = p.contains(QLatin1String("ix_da010ms_6"), Qt::CaseInsensitive);
+            const bool seq = p.contains(QLatin1String("Seq Scan on da010ms"), Qt::CaseInsensitive)
+                             || p.contains(QLatin1String("Seq Scan on dc020ms"), Qt::CaseInsensitive)
+                             || p.contains(QLatin1String("Seq Scan on dc030ms"), Qt::CaseInsensitive);
+            printf("SalesInquiry/plan: %s\n", indexed && !seq ? "stays through IX_DA010MS_6, no sequential scan of"
+                                                                " the folio"
+                                                              : "NOT through the place-and-date index");
+        }
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_salesinq: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}

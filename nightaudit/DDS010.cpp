@@ -1,0 +1,865 @@
+#include "DDS010.h"
+
+#include "SalesSql.h"
+
+#include "app/base/Dispatch.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/Session.h"
+#include "app/forms/Jumps.h"
+#include "common/CodeLookup.h"
+#include "common/PopupWrappers.h"
+#include "platform/Colors.h"
+#include "platform/Decimal.h"
+#include "platform/QuickReport.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+using namespace col;
+using namespace SalesSql;
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The charge lines as the folio counts them: a deleted line and the reversing line of
+// its deletion, and a line sent to another folio with its reversing line, drop out in
+// pairs; a line received from another folio counts there.
+const QString LiveLine = QStringLiteral("ITEM_STAT NOT IN ('D', 'XS')");
+
+InquiryCriterion dongCombo(const QString &caption, const QString &printCaption, bool withRooms)
+{
+    return {.caption = caption, .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"), .bind = BindPrefix,
+            .fill =
+                [withRooms](TwCombo &c) {
+                    FillDongCombo(CurUpjangCode, c, true, withRooms);
+                    // one building: nothing to choose
+                    c.setEnabled(c.count() != 2);
+                },
+            .width = 100, .printCaption = printCaption};
+}
+
+// ---- DDS010 ----
+
+const InquiryPage kDDS010{
+    .name = QStringLiteral("frmDDS010"),
+    .caption = S("퇴실예정자현황"),
+    .sql = S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
+             "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
+             "       F.SALES + F.ROOM_DEFER - F.IPGUM AS BALANCE, C.ROOM_AMT, C.TEL_AMT, C.ETC_AMT,\n"
+             "       F.ROOM_DEFER, F.IPGUM, A.GUEST_TYPE, R.ROOM_VIEW, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL,\n"
+             "       A.REMARKS, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+             "  FROM DA010MS A\n"
+             "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+             "  CROSS JOIN LATERAL (SELECT FN_DC020MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS SALES,\n"
+             "                             FN_DC040MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS ROOM_DEFER,\n"
+             "                             FN_DC030MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS IPGUM) F\n"
+             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
+             "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+             "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002') THEN L.SALE_AMT END), 0)\n"
+             "                               AS ETC_AMT\n"
+             "                        FROM DC020MS L\n"
+             "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
+             "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
+           + LiveLine
+           + S(") C\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND A.OUT_YN = 'N'\n"
+               "   AND A.ROOM_NO LIKE :ADONG\n"
+               " ORDER BY CHECKOUT_DATE, ROOM_NO"),
+    .criteria = {dongCombo(S("동      별"), S("동 별"), true)},
+    .columns = QList<InquiryColumn>{{.title = S("예정일자"), .field = QStringLiteral("CHECKOUT_DATE"), .width = 80, .align = Center,
+                 .format = QStringLiteral("9999-99-99"), .flags = Print | Sort, .printTitle = S("퇴실일자")},
+                {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
+                {S("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
+                {S("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
+                Date(S("입실일자"), QStringLiteral("CHECKIN_DATE"), Print | Sort),
+                {S("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                Amount(S("밸런스"), QStringLiteral("BALANCE")),
+                Amount(S("객실료"), QStringLiteral("ROOM_AMT")),
+                Amount(S("전화료"), QStringLiteral("TEL_AMT"), 70),
+                Amount(S("기타"), QStringLiteral("ETC_AMT"), 75),
+                Amount(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
+                Amount(S("입금"), QStringLiteral("IPGUM")),
+                {S("고객유형"), QStringLiteral("GUEST_TYPE"), 55, Center, {}, NoPrint},
+                {S("전망"), QStringLiteral("ROOM_VIEW"), 40, Center, {}, NoPrint},
+                {S("연락처"), QStringLiteral("MOBILE_TEL"), 100, Left, {}, NoPrint},
+                {S("등록참고사항"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}}
+               + StayKeys().mid(0, 3),
+    .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::Custom,
+              .open = [](TInquiryPage &, const InquiryRow &r) { OpenDCI010With(r[u"ROOM_NO"]); }},
+    .report = {QStringLiteral("DDP010"), S("퇴실예정자현황")}};
+
+// ---- DDS020 ----
+
+const InquiryPage kDDS020{
+    .name = QStringLiteral("frmDDS020"),
+    .caption = S("퇴실자현황"),
+    .sql = S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
+             "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
+             "       C.ROOM_AMT, C.TEL_AMT, C.MINIBAR_AMT, C.LAUNDRY_AMT, D.ROOM_DEFER, C.ETC_AMT,\n"
+             "       C.ROOM_AMT + C.TEL_AMT + C.MINIBAR_AMT + C.LAUNDRY_AMT + D.ROOM_DEFER + C.ETC_AMT AS MAECHUL_TOTAL,\n"
+             "       P.CO_DEPOSIT, P.CO_CASH, P.CO_CARD, P.CO_DEFER, P.CO_TRUST, P.CO_ETC,\n"
+             "       P.CO_DEPOSIT + P.CO_CASH + P.CO_CARD + P.CO_DEFER + P.CO_TRUST + P.CO_ETC AS IPGUM_TOTAL,\n"
+             "       TO_CHAR(COALESCE(CO.I_DATE, A.U_DATE), 'HH24:MI:SS') AS CHECKOUT_TIME,\n"
+             "       FN_GET_EMP_NAME(COALESCE(CO.I_EMP_NO, A.U_EMP_NO)) AS EMP_NAME,\n"
+             "       A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.MEMBER_NO, A.MEMBER_NAME, A.OUT_YN\n"
+             "  FROM DA010MS A\n")
+           + CheckoutJoin(QStringLiteral("A"))
+           + S("  CROSS JOIN LATERAL (SELECT FN_DC040MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS ROOM_DEFER) D\n"
+               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1008' THEN L.SALE_AMT END), 0) AS LAUNDRY_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002', 'D1007', 'D1008')\n"
+               "                                               THEN L.SALE_AMT END), 0) AS ETC_AMT\n"
+               "                        FROM DC020MS L\n"
+               "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
+               "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
+           + LiveLine
+           + S(") C\n"
+               // Every payment line in one column or another: amount transfers and deposits
+               // of other pay codes count with the other payments.
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT COALESCE(SUM(CASE WHEN K.KIND = 'DEPOSIT' THEN K.PAY_AMT END), 0) AS CO_DEPOSIT,\n"
+               "               COALESCE(SUM(CASE WHEN K.KIND = 'CASH' THEN K.PAY_AMT END), 0) AS CO_CASH,\n"
+               "               COALESCE(SUM(CASE WHEN K.KIND = 'CARD' THEN K.PAY_AMT END), 0) AS CO_CARD,\n"
+               "               COALESCE(SUM(CASE WHEN K.KIND = 'DEFER' THEN K.PAY_AMT END), 0) AS CO_DEFER,\n"
+               "               COALESCE(SUM(CASE WHEN K.KIND = 'TRUST' THEN K.PAY_AMT END), 0) AS CO_TRUST,\n"
+               "               COALESCE(SUM(CASE WHEN K.KIND = 'ETC' THEN K.PAY_AMT END), 0) AS CO_ETC\n"
+               "          FROM (SELECT M.PAY_AMT,\n"
+               "                       CASE WHEN M.RAISE_GUBUN = '20'\n"
+               "                              OR (M.RAISE_GUBUN = '21' AND M.PAY_CODE IN ('110', '120')) THEN 'DEPOSIT'\n"
+               "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '110' THEN 'CASH'\n"
+               "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '120' THEN 'CARD'\n"
+               "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE IN ('140', '150') THEN 'DEFER'\n"
+               "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '170' THEN 'TRUST'\n"
+               "                            ELSE 'ETC' END AS KIND\n"
+               "                  FROM DC030MS M\n"
+               "                 WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
+               "                   AND M.MANAGE_NO = A.MANAGE_NO AND M.")
+           + LiveLine
+           + S(") K) P\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND A.OUT_YN = 'Y'\n"
+               " ORDER BY CHECKOUT_DATE, ROOM_NO"),
+    .columns = QList<InquiryColumn>{Date(S("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), Print | Sort),
+                {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
+                {S("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
+                {S("객실유형"), QStringLiteral("ROOM_TYPE"), 50, Center},
+                Date(S("입실일자"), QStringLiteral("CHECKIN_DATE"), Print | Sort),
+                {S("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                {.title = S("객실료"), .field = QStringLiteral("ROOM_AMT"), .width = 80, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("전화료"), .field = QStringLiteral("TEL_AMT"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("미니바"), .field = QStringLiteral("MINIBAR_AMT"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("세탁료"), .field = QStringLiteral("LAUNDRY_AMT"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("룸후불"), .field = QStringLiteral("ROOM_DEFER"), .width = 70, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("기타"), .field = QStringLiteral("ETC_AMT"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("합계"), .field = QStringLiteral("MAECHUL_TOTAL"), .width = 80, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
+                {.title = S("선수금"), .field = QStringLiteral("CO_DEPOSIT"), .width = 70, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {.title = S("현금"), .field = QStringLiteral("CO_CASH"), .width = 70, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {.title = S("카드"), .field = QStringLiteral("CO_CARD"), .width = 70, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {.title = S("후불"), .field = QStringLiteral("CO_DEFER"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {.title = S("외상"), .field = QStringLiteral("CO_TRUST"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {.title = S("기타"), .field = QStringLiteral("CO_ETC"), .width = 65, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {.title = S("합계"), .field = QStringLiteral("IPGUM_TOTAL"), .width = 80, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
+                {S("퇴실시간"), QStringLiteral("CHECKOUT_TIME"), 65, Center},
+                {S("담당자"), QStringLiteral("EMP_NAME"), 70, Center}}
+               + StayKeys() + QList<InquiryColumn>{{S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::Custom,
+              .open = [](TInquiryPage &, const InquiryRow &r) { OpenDCI050With(r[u"RSV_NO"], r[u"MANAGE_NO"]); }},
+    .report = {QStringLiteral("DDP020"), S("퇴실자현황")}};
+
+// ---- DDS030, DDS031 ----
+
+// Per day of `dateField` in the period, the registrations counted by the hour `hour`
+// falls in; the last row the period's totals, the shares from its own counts.
+QString hourBands(const QString &dateField, const QString &hour, const QString &extra)
+{
+    return S("SELECT COALESCE(T.DAY, 'TOTAL') AS TASK_DAY,\n"
+             "       CASE WHEN T.DAY IS NULL THEN '' ELSE TO_CHAR(TO_DATE(T.DAY, 'YYYYMMDD'), 'D') END AS INT_YOIL,\n"
+             "       CASE WHEN T.DAY IS NULL THEN '' ELSE TO_CHAR(TO_DATE(T.DAY, 'YYYYMMDD'), 'FMDAY') END AS YOIL,\n"
+             "       SUM(T.B1) AS TIME1, ROUND(SUM(T.B1) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC1,\n"
+             "       SUM(T.B2) AS TIME2, ROUND(SUM(T.B2) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC2,\n"
+             "       SUM(T.B3) AS TIME3, ROUND(SUM(T.B3) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC3,\n"
+             "       SUM(T.B4) AS TIME4, ROUND(SUM(T.B4) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC4,\n"
+             "       SUM(T.B5) AS TIME5, ROUND(SUM(T.B5) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC5,\n"
+             "       COUNT(*) AS TOTAL, CASE WHEN COUNT(*) = 0 THEN 0 ELSE 100 END AS OCC_TOTAL\n"
+             "  FROM (SELECT A.%1 AS DAY,\n"
+             "               CASE WHEN H.HH <= 10 THEN 1 ELSE 0 END AS B1,\n"
+             "               CASE WHEN H.HH IN (11, 12) THEN 1 ELSE 0 END AS B2,\n"
+             "               CASE WHEN H.HH IN (13, 14) THEN 1 ELSE 0 END AS B3,\n"
+             "               CASE WHEN H.HH IN (15, 16) THEN 1 ELSE 0 END AS B4,\n"
+             "               CASE WHEN H.HH >= 17 THEN 1 ELSE 0 END AS B5\n"
+             "          FROM DA010MS A\n"
+             "%3"
+             "          CROSS JOIN LATERAL (SELECT CAST(TO_CHAR(%2, 'HH24') AS INTEGER) AS HH) H\n"
+             "         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+             "           AND A.%1 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+             "           AND A.MANAGE_NO > 0\n"
+             "           AND A.ROOM_NO LIKE :ADONG\n"
+             "           AND A.ROOM_TYPE LIKE :AROOM_TYPE\n"
+             "%4"
+             "       ) T\n"
+             " GROUP BY ROLLUP (T.DAY)\n"
+             " ORDER BY T.DAY NULLS LAST")
+        .arg(dateField, hour, dateField == QLatin1String("CHECKOUT_DATE") ? CheckoutJoin(QStringLiteral("A")) : QString(),
+             extra);
+}
+
+QList<InquiryColumn> bandColumns(const QString &dateTitle, const QString &countTitle)
+{
+    QList<InquiryColumn> cols{{dateTitle, QStringLiteral("TASK_DAY"), 85, Center, QStringLiteral("9999-99-99")},
+                              {S("요일"), QStringLiteral("INT_YOIL"), 0, Left, {}, Hidden},
+                              {S("요일"), QStringLiteral("YOIL"), 80, Center}};
+    const QStringList groups{S("0 ~ 10"), S("10 ~ 12"), S("12 ~ 14"), S("14 ~ 16"), S("16 ~ 24")};
+    for (int i = 0; i < groups.size(); ++i) {
+        cols << InquiryColumn{.title = countTitle, .field = QStringLiteral("TIME%1").arg(i + 1), .width = 55,
+                              .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
+                              .printTitle = S("객실수"), .group = groups[i]}
+             << InquiryColumn{.title = S("점유율"), .field = QStringLiteral("OCC%1").arg(i + 1), .width = 55,
+                              .align = Right, .format = QStringLiteral("0.0"), .group = groups[i]};
+    }
+    cols << InquiryColumn{.title = countTitle, .field = QStringLiteral("TOTAL"), .width = 60, .align = Right,
+                          .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = S("객실수"),
+                          .group = S("TTL")}
+         << InquiryColumn{.title = S("점유율"), .field = QStringLiteral("OCC_TOTAL"), .width = 55, .align = Right,
+                          .format = QStringLiteral("0.0"), .group = S("TTL")};
+    return cols;
+}
+
+int totalLevel(const InquiryRow &r)
+{
+    return r[u"TASK_DAY"] == QLatin1String("TOTAL") ? 2 : 0;
+}
+
+const QList<InquiryCriterion> kBandCriteria{
+    dongCombo(S("동      별"), S("동 별"), true),
+    {.caption = S("객실유형"), .name = QStringLiteral("cboRoomType"), .param = QStringLiteral("AROOM_TYPE"),
+     .bind = BindPrefix, .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); },
+     .width = 100}};
+
+// A check-out's hour is when it was checked out, not the registration's last change.
+const InquiryPage kDDS030{
+    .name = QStringLiteral("frmDDS030"),
+    .caption = S("시간대별 퇴실현황"),
+    .sql = hourBands(QStringLiteral("CHECKOUT_DATE"), CheckoutTime, S("           AND A.OUT_YN = 'Y'\n")),
+    .criteria = kBandCriteria,
+    .columns = bandColumns(S("퇴실일자"), S("퇴실수")),
+    .conditionSeparator = QStringLiteral(", "),
+    .level = totalLevel,
+    .report = {QStringLiteral("DDP030"), S("시간대별 퇴실현황")}};
+
+// A check-in's hour is when the registration was written.
+const InquiryPage kDDS031{
+    .name = QStringLiteral("frmDDS031"),
+    .caption = S("시간대별 입실현황"),
+    .sql = hourBands(QStringLiteral("CHECKIN_DATE"), QStringLiteral("A.I_DATE"), QString()),
+    .criteria = kBandCriteria,
+    .columns = bandColumns(S("입실일자"), S("체크인수")),
+    .conditionSeparator = QStringLiteral(", "),
+    .level = totalLevel,
+    .report = {QStringLiteral("DDP030"), S("시간대별 입실현황")}};
+
+// ---- DDS032 ----
+
+const InquiryPage kDDS032{
+    .name = QStringLiteral("frmDDS032"),
+    .caption = S("COMP, H/U 사용현황"),
+    .sql = S("SELECT J.UPJANG_NAME,\n"
+             "       CASE A.GUEST_TYPE WHEN '900' THEN 'COMP' ELSE 'H/U' END AS GUEST_TYPE_NAME,\n"
+             "       FN_GET_CODE_NAME('DA013', C.MARKET_SEGMENT) AS COMP_NAME,\n"
+             "       A.GUEST_NAME, ")
+           + ShownRsvNo(QStringLiteral("A"))
+           + S(" AS TEMP_RSV_NO, A.ROOM_NO, A.REMARKS,\n"
+               "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD'), 'MM/DD') || ' ~ '\n"
+               "         || TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD'), 'MM/DD') AS PERIOD,\n"
+               "       A.UPJANG_CODE\n"
+               "  FROM DA010MS A\n"
+               "  JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
+               "  LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE\n"
+               " WHERE A.UPJANG_CODE LIKE :AUPJANG\n"
+               "   AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND A.GUEST_TYPE IN ('900', '910')\n"
+               "   AND A.MANAGE_NO > 0\n"
+               "   AND A.OUT_YN <> 'C'\n"
+               "   AND COALESCE(C.MARKET_SEGMENT, '') LIKE :ACOMP\n"
+               " ORDER BY A.UPJANG_CODE, A.GUEST_NAME"),
+    .criteria = {{.caption = S("영 업 장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"),
+                  .bind = BindPrefix,
+                  .fill =
+                      [](TwCombo &c) {
+                          FillUpjangCombo(c, true, true);
+                          // the workstation's own place first
+                          c.setCurrentIndex(std::max<int>(0, int(c.values().indexOf(CurUpjangCode))));
+                      },
+                  .width = 110},
+                 {.caption = S("COMP구분"), .name = QStringLiteral("cboComp"), .param = QStringLiteral("ACOMP"),
+                  // the segment ends with the chosen code; "전체" matches all
+                  .bind = [](const QString &v) { return u'%' + v; },
+                  .fill =
+                      [](TwCombo &c) {
+                          c.setEntries({S("전체"), S("판촉일반단체"), S("새봄그룹 숙박권"), S("의전(대내외)"),
+                                        S("쿠폰(경품)"), S("휴가지원")},
+                                       {QString(), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"),
+                                        QStringLiteral("25"), QStringLiteral("27")});
+                          c.setCurrentIndex(0);
+                      },
+                  .width = 120}},
+    .columns = {{S("영업장명"), QStringLiteral("UPJANG_NAME"), 90},
+                {S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70, Center},
+                {S("Comp구분"), QStringLiteral("COMP_NAME"), 110},
+                {S("Guest Name"), QStringLiteral("GUEST_NAME"), 110},
+                {S("예약번호"), QStringLiteral("TEMP_RSV_NO"), 80, Center},
+                {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
+                {S("Reason /Affiliation"), QStringLiteral("REMARKS"), 220},
+                {S("Period"), QStringLiteral("PERIOD"), 100, Center},
+                {S("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden}}};
+
+// ---- DDS040 ----
+
+const InquiryPage kDDS040{
+    .name = QStringLiteral("frmDDS040"),
+    .caption = S("매출현황"),
+    .sql = S("SELECT ") + StaySelect(QStringLiteral("A"))
+           + S(",\n"
+               "       S.ROOM_AMT, S.TEL_AMT, S.PERSON_AMT, S.BED_AMT, S.MINIBAR_AMT, S.ETC_AMT,\n"
+               "       S.ROOM_AMT + S.TEL_AMT + S.PERSON_AMT + S.BED_AMT + S.MINIBAR_AMT + S.ETC_AMT AS TOTAL, A.OUT_YN\n"
+               "  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO,\n"
+               "               SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT ELSE 0 END) AS ROOM_AMT,\n"
+               "               SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
+               "               SUM(CASE WHEN L.MENU_CODE = 'D1003' THEN L.SALE_AMT ELSE 0 END) AS PERSON_AMT,\n"
+               "               SUM(CASE WHEN L.MENU_CODE = 'D1004' THEN L.SALE_AMT ELSE 0 END) AS BED_AMT,\n"
+               "               SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
+               "               SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1002', 'D1003', 'D1004', 'D1007') THEN 0\n"
+               "                        ELSE L.SALE_AMT END) AS ETC_AMT\n"
+               "          FROM DC020MS L\n"
+               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "           AND ")
+           + OwnLine(QStringLiteral("L"))
+           + S("\n"
+               "         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
+               " ORDER BY ROOM_NO, ROOM_NO"),
+    .columns = StayColumns()
+               + QList<InquiryColumn>{Amount(S("객실료"), QStringLiteral("ROOM_AMT")),
+                                      Amount(S("전화료"), QStringLiteral("TEL_AMT"), 70),
+                                      Amount(S("인원초과"), QStringLiteral("PERSON_AMT"), 70),
+                                      Amount(S("침구추가"), QStringLiteral("BED_AMT"), 70),
+                                      Amount(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70),
+                                      Amount(S("기타"), QStringLiteral("ETC_AMT"), 70),
+                                      Amount(S("합계"), QStringLiteral("TOTAL"), 90),
+                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP040"), S("매출현황")}};
+
+// ---- DDS050 ----
+
+const InquiryPage kDDS050{
+    .name = QStringLiteral("frmDDS050"),
+    .caption = S("객실료매출현황"),
+    .sql = S("SELECT S.TASK_DATE, ") + StaySelect(QStringLiteral("A"))
+           + S(",\n"
+               "       A.TAX_YN, R.HALIN_RATE, S.AUTO_ROOM_AMT, S.HAND_ROOM_AMT,\n"
+               "       S.AUTO_ROOM_AMT + S.HAND_ROOM_AMT AS TOTAL, A.OUT_YN\n"
+               "  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE,\n"
+               "               SUM(CASE WHEN COALESCE(L.MENU_ITEM1, ' ') <> 'D3' THEN L.SALE_AMT ELSE 0 END) AS AUTO_ROOM_AMT,\n"
+               "               SUM(CASE WHEN L.MENU_ITEM1 = 'D3' THEN L.SALE_AMT ELSE 0 END) AS HAND_ROOM_AMT\n"
+               "          FROM DC020MS L\n"
+               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "           AND L.MENU_CODE = 'D1001'\n"
+               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "           AND ")
+           + OwnLine(QStringLiteral("L"))
+           + S("\n"
+               "         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE) S\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
+               "  JOIN DA030MS R ON R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO AND R.MANAGE_NO = S.MANAGE_NO\n"
+               "               AND R.USE_DATE = S.TASK_DATE\n"
+               " ORDER BY TASK_DATE, ROOM_NO"),
+    .columns = QList<InquiryColumn>{Date(S("영업일자"), QStringLiteral("TASK_DATE"), Print | Sort)} + StayColumns()
+               + QList<InquiryColumn>{{S("TAX"), QStringLiteral("TAX_YN"), 35, Center},
+                                      {S("할인율"), QStringLiteral("HALIN_RATE"), 50, Right, QStringLiteral("0.0")},
+                                      Amount(S("객실요금"), QStringLiteral("AUTO_ROOM_AMT"), 90),
+                                      Amount(S("추가요금"), QStringLiteral("HAND_ROOM_AMT"), 80),
+                                      Amount(S("합계"), QStringLiteral("TOTAL"), 90),
+                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP050"), S("객실료매출현황")}};
+
+// ---- DDS060 ----
+
+// The other-charge menus of the business place in use on the business date, one entry
+// per menu code.
+void fillOtherMenus(TwCombo &c, bool withDetailsOnly)
+{
+    FillComboFromSql(c, true,
+                     S("SELECT DISTINCT ON (MENU_CODE) MENU_CODE, MENU_SHORT_NAME FROM JB010MS"
+                       " WHERE UPJANG_CODE = :AUPJANG_CODE AND TYPE_CODE_1 = 'D3' AND MENU_CODE <> 'D1001'")
+                         + (withDetailsOnly ? S(" AND SET_MENU1 = 'Y'")
+                                            : S(" AND :ATASK_DATE BETWEEN DATE_FROM AND DATE_TO"))
+                         + S(" ORDER BY MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5"),
+                     withDetailsOnly ? std::initializer_list<std::pair<QStringView, QString>>{{u"AUPJANG_CODE", CurUpjangCode}}
+                                     : std::initializer_list<std::pair<QStringView, QString>>{
+                                           {u"AUPJANG_CODE", CurUpjangCode}, {u"ATASK_DATE", GetTaskDate()}},
+                     QStringLiteral("MENU_CODE"), QStringLiteral("MENU_SHORT_NAME"));
+}
+
+QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
+{
+    return S("SELECT L.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + S(",\n") + extraSelect
+           + S("  FROM DC020MS L\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO AND A.MANAGE_NO = L.MANAGE_NO\n"
+               "  JOIN JB010MS M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
+               "               AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
+               "               AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
+               "               AND M.MENU_ITEM5 = L.MENU_ITEM5")
+           + menuJoinExtra
+           + S("\n"
+               " WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "   AND ")
+           + OwnLine(QStringLiteral("L"))
+           + S("\n"
+               "/*criteria*/\n"
+               " ORDER BY TASK_DATE, ROOM_NO");
+}
+
+const InquiryPage kDDS060{
+    .name = QStringLiteral("frmDDS060"),
+    .caption = S("기타요금 발생현황"),
+    .sql = chargeLines(S("       M.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
+                         "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
+                       QString()),
+    .criteria = {{.caption = S("매 출 항 목"), .name = QStringLiteral("cboMenuCode"), .param = QStringLiteral("AMENU_CODE"),
+                  .lineFor =
+                      [](const QString &menu) {
+                          return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
+                      },
+                  .fill = [](TwCombo &c) { fillOtherMenus(c, false); }, .width = 130, .printCaption = S("매출항목")}},
+    .columns = QList<InquiryColumn>{Date(S("영업일자"), QStringLiteral("TASK_DATE"), Print | Sort)}
+               + [] {
+                     auto c = StayColumns();
+                     c[0].printTitle = QString();
+                     return c;
+                 }()
+               + QList<InquiryColumn>{{S("매출항목"), QStringLiteral("MENU_NAME"), 110},
+                                      Amount(S("수량"), QStringLiteral("MENU_CNT"), 45),
+                                      {.title = S("금액"), .field = QStringLiteral("SALE_AMT"), .width = 85, .align = Right,
+                                       .format = QStringLiteral(",0"), .flags = Print | Sum,
+                                       .printTitle = S("발생금액")},
+                                      {S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70, Center, {}, NoPrint},
+                                      {S("담당자"), QStringLiteral("EMP_NAME"), 70, Center},
+                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP060"), S("기타요금 발생현황")}};
+
+// ---- DDS061 ----
+
+struct MenuColumn
+{
+    const char *title;
+    const char *field;
+    const char *menu;
+};
+const MenuColumn kOtherMenus[] = {
+    {"전화료", "TEL_AMT", "D1002"},       {"인원초과", "PERSON_AMT", "D1003"}, {"침구추가", "BED_AMT", "D1004"},
+    {"객실전망료", "VIEW_AMT", "D1005"},  {"화목료", "WOOD_AMT", "D1006"},     {"미니바", "MINIBAR_AMT", "D1007"},
+    {"세탁서비스", "LAUNDRY_AMT", "D1008"}, {"손망실", "DAMAGE_AMT", "D1009"}, {"FAX사용료", "FAX_AMT", "D1011"},
+    {"객실청소료", "CLEAN_AMT", "D1012"}, {"시간초과료", "OVERTIME_AMT", "D1013"}};
+
+QString dds061Sql()
+{
+    QStringList outer, inner, known;
+    for (const MenuColumn &m : kOtherMenus) {
+        outer << QStringLiteral("COALESCE(S.%1, 0) AS %1").arg(QLatin1String(m.field));
+        inner << QStringLiteral("SUM(CASE WHEN L.MENU_CODE = '%1' THEN L.SALE_AMT END) AS %2")
+                     .arg(QLatin1String(m.menu), QLatin1String(m.field));
+        known << QStringLiteral("'%1'").arg(QLatin1String(m.menu));
+    }
+    inner << QStringLiteral("SUM(CASE WHEN L.MENU_CODE NOT IN (%1) THEN L.SALE_AMT END) AS ETC_AMT").arg(known.join(u", "))
+          << QStringLiteral("SUM(L.SALE_AMT) AS TOTAL");
+    outer << QStringLiteral("COALESCE(S.ETC_AMT, 0) AS ETC_AMT") << QStringLiteral("COALESCE(S.TOTAL, 0) AS TOTAL");
+    return S("SELECT B.DONG_GUBUN, B.DONG_SHORT_NAME,\n       ") + outer.join(S(",\n       "))
+           + S("\n  FROM DZ021MS B\n"
+               "  LEFT JOIN (SELECT SUBSTR(A.ROOM_NO, 1, 2) AS DONG,\n               ")
+           + inner.join(S(",\n               "))
+           + S("\n"
+               "          FROM DC020MS L\n"
+               "          JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO\n"
+               "                        AND A.MANAGE_NO = L.MANAGE_NO\n"
+               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "           AND L.MENU_CODE <> 'D1001'\n"
+               "           AND ")
+           + OwnLine(QStringLiteral("L"))
+           + S("\n"
+               "         GROUP BY SUBSTR(A.ROOM_NO, 1, 2)) S ON S.DONG = B.DONG_GUBUN\n"
+               " WHERE B.UPJANG_CODE = :AUPJANG_CODE\n"
+               " ORDER BY B.DONG_GUBUN");
+}
+
+QList<InquiryColumn> dds061Columns()
+{
+    QList<InquiryColumn> cols{{S("동"), QStringLiteral("DONG_GUBUN"), 0, Left, {}, Hidden},
+                              {S("동명"), QStringLiteral("DONG_SHORT_NAME"), 80}};
+    for (const MenuColumn &m : kOtherMenus)
+        cols << InquiryColumn{.title = S(m.title), .field = QLatin1String(m.field), .width = 68, .align = Right,
+                              .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 60};
+    cols << InquiryColumn{.title = S("기타요금"), .field = QStringLiteral("ETC_AMT"), .width = 68, .align = Right,
+                          .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 60}
+         << InquiryColumn{.title = S("합 계"), .field = QStringLiteral("TOTAL"), .width = 80, .align = Right,
+                          .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 70};
+    return cols;
+}
+
+const InquiryPage kDDS061{
+    .name = QStringLiteral("frmDDS061"),
+    .caption = S("기타요금 동별 발생현황"),
+    .sql = dds061Sql(),
+    .columns = dds061Columns(),
+    .sortText = S(", "),
+    .report = {QStringLiteral("DDP061"), S("기타요금 동별 발생현황")}};
+
+// ---- DDS070 ----
+
+const InquiryPage kDDS070{
+    .name = QStringLiteral("frmDDS070"),
+    .caption = S("하위항목 매출현황"),
+    .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, M.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
+                       S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
+    .criteria = {{.caption = S("조 회 항 목"), .name = QStringLiteral("cboMenuCode"),
+                  .sql = S("   AND L.MENU_CODE = :AMENU_CODE"), .param = QStringLiteral("AMENU_CODE"), .fill = [](TwCombo &c) { fillOtherMenus(c, true); },
+                  .width = 130, .printCaption = S("조회항목")}},
+    .columns = QList<InquiryColumn>{{.title = S("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 80,
+                                     .align = Center, .format = QStringLiteral("9999-99-99"), .flags = Print | Sort,
+                                     .printTitle = S("작업일자")}}
+               + StayColumns()
+               + QList<InquiryColumn>{{S("순번"), QStringLiteral("SEQ_NO"), 0, Left, {}, Hidden},
+                                      {S("메뉴"), QStringLiteral("MENU_CODE"), 0, Left, {}, Hidden},
+                                      {.title = S("메뉴명"), .field = QStringLiteral("MENU_SHORT_NAME"), .width = 100,
+                                       .printTitle = S("매출항목")},
+                                      Amount(S("판매금액"), QStringLiteral("SALE_AMT"), 90),
+                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP070"), S("하위항목 매출현황")}};
+
+// The departures on paper: each stay a two-line block, its data and the check-out time
+// on the left and the clerk on the right across both lines, the sales on the upper line
+// and the payments on the lower one between them; the totals likewise.
+class TfrmDDP020 : public TfrmDZP002
+{
+public:
+    explicit TfrmDDP020(const InquiryPage &page) : TfrmDZP002(QStringLiteral("frmDDP020"))
+    {
+        qrlTitle->setCaption(page.report.caption);
+        const QFont small = ReportFont(QStringLiteral("굴림"), 8);
+        const double line = QFontMetricsF(small).height() + 2;
+        const double width = qrpReport->contentRect().width();
+        qrbColumnHeader->setHeight(2 * line + 8);
+        qrsColumnHeader->setGeometry(0, 1, width, 2 * line + 5);
+        qrbDetail->setHeight(2 * line + 5);
+        QRShape1->setGeometry(0, 2 * line + 3, width, 2);
+        qrbSummary->setHeight(2 * line + 10);
+
+        const auto label = [&](TQRBand *band, const QString &name, const QString &text, double left, double top,
+                               double w, Qt::Alignment align) {
+            auto *l = new TQRLabel(band, name, text);
+            l->setFont(small);
+            l->setAutoSize(false);
+            l->setAlignment(align);
+            l->setGeometry(left, top, w, line);
+            return l;
+        };
+        const auto field = [&](const QString &f, double left, double top, double w, Qt::Alignment align,
+                               const QString &format) {
+            auto *t = new TQRDBText(qrbDetail, QStringLiteral("qrdb") + f, f, format);
+            t->setFont(small);
+            t->setAutoSize(false);
+            t->setAlignment(align);
+            t->setGeometry(left + 2, top, w - 4, line);
+        };
+        const double middle = (2 * line + 5 - line) / 2;
+        struct Left
+        {
+            const char *title, *field;
+            double width;
+            Qt::Alignment align;
+            const char *format;
+        };
+        const Left left[] = {{"퇴실일자", "CHECKOUT_DATE", 68, Qt::AlignHCenter, "9999-99-99"},
+                             {"객실번호", "ROOM_NO", 48, Qt::AlignHCenter, ""},
+                             {"투숙객명", "GUEST_NAME", 78, Qt::AlignLeft, ""},
+                             {"객실유형", "ROOM_TYPE", 44, Qt::AlignHCenter, ""},
+                             {"입실일자", "CHECKIN_DATE", 68, Qt::AlignHCenter, "9999-99-99"},
+                             {"박수", "NIGHTS", 30, Qt::AlignRight, ""},
+                             {"퇴실시간", "CHECKOUT_TIME", 56, Qt::AlignHCenter, ""}};
+        double x = 0;
+        for (const Left &c : left) {
+            label(qrbColumnHeader, QStringLiteral("qrlHead") + QLatin1String(c.field), S(c.title), x, middle + 1,
+                  c.width, Qt::AlignHCenter);
+            field(QLatin1String(c.field), x, middle, c.width, c.align, QLatin1String(c.format));
+            x += c.width;
+        }
+        const char *upper[][2] = {{"객실료", "ROOM_AMT"}, {"전화료", "TEL_AMT"},    {"미니바", "MINIBAR_AMT"},
+                                  {"세탁료", "LAUNDRY_AMT"}, {"룸후불", "ROOM_DEFER"}, {"기타", "ETC_AMT"},
+                                  {"합계", "MAECHUL_TOTAL"}};
+        const char *lower[][2] = {{"선수금", "CO_DEPOSIT"}, {"현금", "CO_CASH"},  {"카드", "CO_CARD"},
+                                  {"후불", "CO_DEFER"},     {"외상", "CO_TRUST"}, {"기타", "CO_ETC"},
+                                  {"합계", "IPGUM_TOTAL"}};
+        const double amount = 74;
+        label(qrbSummary, QStringLiteral("qrlSumTitle"), S("합 계 :"), x - 44, 6, 40, Qt::AlignRight);
+        for (int i = 0; i < 7; ++i) {
+            for (const auto &[row, top] : {std::pair{upper[i], 0.0}, std::pair{lower[i], 1.0}}) {
+                const QString f = QLatin1String(row[1]);
+                label(qrbColumnHeader, QStringLiteral("qrlHead") + f, S(row[0]), x + amount * i, 3 + top * line, amount,
+                      Qt::AlignHCenter);
+                field(f, x + amount * i, 2 + top * line, amount, Qt::AlignRight, QStringLiteral(",0"));
+                auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + f, QStringLiteral("SUM(%1)").arg(f));
+                sum->setFont(small);
+                sum->setAutoSize(false);
+                sum->setAlignment(Qt::AlignRight);
+                sum->setGeometry(x + amount * i + 2, 6 + top * line, amount - 4, line);
+            }
+        }
+        x += amount * 7;
+        label(qrbColumnHeader, QStringLiteral("qrlHeadEMP_NAME"), S("담당자"), x, middle + 1, 64, Qt::AlignHCenter);
+        field(QStringLiteral("EMP_NAME"), x, middle, 64, Qt::AlignHCenter, QString());
+    }
+};
+
+} // namespace
+
+// ---- screens ----
+
+TfrmDDS010::TfrmDDS010(QWidget *parent) : TInquiryPage(kDDS010, parent)
+{
+    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    bbtTypePerRooms = new QPushButton(S("객실별 예정수"), m_criteria);
+    bbtTypePerRooms->setObjectName(QStringLiteral("bbtTypePerRooms"));
+    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    row->insertWidget(row->count() - 1, bbtTypePerRooms);
+    connect(bbtTypePerRooms, &QPushButton::clicked, this, [this] { RunAction([this] { bbtTypePerRoomsClick(); }); });
+}
+
+void TfrmDDS010::bbtTypePerRoomsClick()
+{
+    OpenArrivalsByRoomType(CurUpjangCode, medDateFrom->value(), medDateTo->value(), 2);
+}
+
+TfrmDDS020::TfrmDDS020(QWidget *parent) : TInquiryPage(kDDS020, parent) {}
+
+std::unique_ptr<TfrmDZP002> TfrmDDS020::CreateReport()
+{
+    return std::make_unique<TfrmDDP020>(Page());
+}
+
+TfrmDDS030::TfrmDDS030(QWidget *parent) : TfrmDDS030(kDDS030, parent) {}
+
+TfrmDDS030::TfrmDDS030(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent)
+{
+    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
+    // Sundays in red
+    rgrGrid->OnDrawCell = [this, day = ColumnOf(u"INT_YOIL")](int, int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(day, row) == QLatin1String("1"))
+            paint.fontColor = TColor(255);
+    };
+}
+
+TfrmDDS031::TfrmDDS031(QWidget *parent) : TfrmDDS030(kDDS031, parent) {}
+
+TfrmDDS032::TfrmDDS032(QWidget *parent) : TInquiryPage(kDDS032, parent)
+{
+    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
+    cboComp = Control<TwCombo>(QStringLiteral("cboComp"));
+}
+
+TfrmDDS040::TfrmDDS040(QWidget *parent) : TInquiryPage(kDDS040, parent) {}
+
+TfrmDDS050::TfrmDDS050(QWidget *parent) : TInquiryPage(kDDS050, parent) {}
+
+TfrmDDS060::TfrmDDS060(QWidget *parent) : TInquiryPage(kDDS060, parent)
+{
+    cboMenuCode = Control<TwCombo>(QStringLiteral("cboMenuCode"));
+}
+
+TfrmDDS061::TfrmDDS061(QWidget *parent) : TInquiryPage(kDDS061, parent) {}
+
+void TfrmDDS061::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    // The month up to the day before the business date; on the first of a month that is
+    // the whole month before.
+    const QDate yesterday = QDate::fromString(TaskDate, QStringLiteral("yyyyMMdd")).addDays(-1);
+    if (yesterday.isValid()) {
+        medDateFrom->setValue(yesterday.toString(QStringLiteral("yyyyMM")) + QStringLiteral("01"));
+        medDateTo->setValue(yesterday.toString(QStringLiteral("yyyyMMdd")));
+    }
+}
+
+// ---- DDS070 ----
+
+TfrmDDS070::TfrmDDS070(QWidget *parent) : TInquiryPage(kDDS070, parent)
+{
+    cboMenuCode = Control<TwCombo>(QStringLiteral("cboMenuCode"));
+    m_detail.setConnection(qryQuery.connection());
+    cdsDetail.setQuery(&m_detail);
+    auto *grid = new TRealDBGrid(rgrGrid->parentWidget());
+    grid->setObjectName(QStringLiteral("rgrDetail"));
+    rgrDetail = grid;
+    grid->setDataSet(&cdsDetail);
+    const struct
+    {
+        const char *title;
+        const char *field;
+        int width;
+        bool amount;
+    } cols[] = {{"항목코드", "FIXTURE_CODE", 50, false},
+                {"항목명", "FIXTURE_NAME", 100, false},
+                {"단가", "UNIT_AMT", 60, true},
+                {"수량", "MENU_CNT", 40, true},
+                {"판매금액", "SALE_AMT", 72, true}};
+    for (const auto &c : cols) {
+        TRealGridColumn &g = grid->addColumn(S(c.title));
+        g.setFieldName(QLatin1String(c.field)).setWidth(c.width).setAlignment(c.amount ? Qt::AlignRight : Qt::AlignLeft);
+        if (c.amount)
+            g.setDataType(FieldType::Numeric).setDisplayFormat(QStringLiteral(",0"));
+    }
+    grid->column(4).setFooterStyle(wcsDown);
+    grid->setFooterVisible(true);
+    grid->setFixedWidth(340);
+    if (auto *box = qobject_cast<QBoxLayout *>(rgrGrid->parentWidget()->layout())) {
+        const int at = box->indexOf(rgrGrid);
+        auto *side = new QHBoxLayout;
+        box->insertLayout(at, side, 1);
+        box->removeWidget(rgrGrid);
+        side->addWidget(rgrGrid, 1);
+        side->addWidget(grid);
+    }
+    cdsQuery.AfterScroll = [this] { RunAction([this] { rgrGridRowChange(); }); };
+}
+
+QString TfrmDDS070::detailSql(const QString &menu)
+{
+    if (menu == QLatin1String("D1008"))
+        return S("SELECT D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO, D.LAUN_SVC_MENU AS FIXTURE_CODE,\n"
+                 "       FN_GET_CODE_NAME('DZ002', D.LAUN_SVC_GUBUN) || '/' || FN_GET_CODE_NAME('DZ004', D.LAUN_SVC_MENU)\n"
+                 "         AS FIXTURE_NAME, D.UNIT_AMT, D.MENU_CNT, D.SALE_AMT\n"
+                 "  FROM DC022MS D\n"
+                 "  JOIN DZ060MS P ON P.UPJANG_CODE = D.UPJANG_CODE AND P.LAUN_SVC_GUBUN = D.LAUN_SVC_GUBUN\n"
+                 "               AND P.CUSTOMER_GUBUN = D.CUSTOMER_GUBUN AND P.LAUN_SVC_MENU = D.LAUN_SVC_MENU\n"
+                 " WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.RSV_NO = :ARSV_NO AND D.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)\n"
+                 "   AND D.TASK_DATE = :ATASK_DATE AND D.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)\n"
+                 " ORDER BY D.LAUN_SVC_GUBUN, D.LAUN_SVC_MENU");
+    QString sql = S("SELECT D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO, D.FIXTURE_CODE, F.FIXTURE_NAME,\n"
+                    "       D.UNIT_AMT, D.MENU_CNT, D.SALE_AMT\n"
+                    "  FROM DC021MS D\n"
+                    "  JOIN DZ050MS F ON F.UPJANG_CODE = D.UPJANG_CODE AND F.FIXTURE_GUBUN = D.FIXTURE_GUBUN\n"
+                    "               AND F.FIXTURE_CODE = D.FIXTURE_CODE\n"
+                    " WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.RSV_NO = :ARSV_NO AND D.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)\n"
+                    "   AND D.TASK_DATE = :ATASK_DATE AND D.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)\n");
+    if (menu == QLatin1String("D1007"))
+        sql += S("   AND D.FIXTURE_GUBUN = '16'\n");
+    else if (menu == QLatin1String("D1009"))
+        sql += S("   AND D.FIXTURE_GUBUN = '17'\n");
+    return sql + S(" ORDER BY D.FIXTURE_GUBUN, D.FIXTURE_CODE");
+}
+
+void TfrmDDS070::bbtSearchClick()
+{
+    cdsDetail.close();
+    TInquiryPage::bbtSearchClick();
+    rgrGridRowChange();
+}
+
+void TfrmDDS070::rgrGridRowChange()
+{
+    cdsDetail.close();
+    if (!cdsQuery.active() || cdsQuery.recNo() < 0)
+        return;
+    const InquiryRow row(cdsQuery, cdsQuery.recNo());
+    if (row[u"MENU_CODE"].isEmpty())
+        return;
+    m_detail.setSql(detailSql(row[u"MENU_CODE"]));
+    m_detail.bind(u"AUPJANG_CODE", row[u"UPJANG_CODE"]);
+    m_detail.bind(u"ARSV_NO", row[u"RSV_NO"]);
+    m_detail.bind(u"AMANAGE_NO", row[u"MANAGE_NO"]);
+    m_detail.bind(u"ATASK_DATE", row[u"TASK_DATE"]);
+    m_detail.bind(u"ASEQ_NO", row[u"SEQ_NO"]);
+    cdsDetail.open();
+    Decimal sum;
+    const int amount = cdsDetail.fieldIndex(u"SALE_AMT");
+    for (int r = 0; r < cdsDetail.recordCount(); ++r)
+        sum = sum + Decimal::parse(cdsDetail.value(r, amount)).value_or(Decimal());
+    rgrDetail->setFooterText(0, QString::number(cdsDetail.recordCount()));
+    rgrDetail->setFooterText(4, FormatGridText(sum.toFixed(0), QStringLiteral("%.0n"), FieldType::Numeric));
+}
+
+std::unique_ptr<TfrmDZP002> TfrmDDS070::CreateReport()
+{
+    auto report = std::make_unique<TListReport>(Page());
+    // the items of the row current on the screen, under that row
+    if (!cdsDetail.active() || cdsDetail.recordCount() == 0 || cdsQuery.recNo() < 0)
+        return report;
+    QStringList lines;
+    for (int r = 0; r < cdsDetail.recordCount(); ++r) {
+        const InquiryRow item(cdsDetail, r);
+        lines << QStringLiteral("%1   %2 x %3 = %4")
+                     .arg(item[u"FIXTURE_NAME"], FormatGridText(item[u"UNIT_AMT"], QStringLiteral(",0"), FieldType::Numeric),
+                          item[u"MENU_CNT"],
+                          FormatGridText(item[u"SALE_AMT"], QStringLiteral(",0"), FieldType::Numeric));
+    }
+    const InquiryRow current(cdsQuery, cdsQuery.recNo());
+    const QString key = current[u"RSV_NO"] + u'/' + current[u"MANAGE_NO"] + u'/' + current[u"TASK_DATE"] + u'/'
+                        + current[u"SEQ_NO"];
+    auto *band = new TQRBand(report->qrpReport, QStringLiteral("qrbSubDetail"), TQRBand::Type::SubDetail, 0);
+    auto *list = new TQRList(band, QStringLiteral("qrlItems"), 1, 500);
+    list->setFont(ReportFont(S("굴림"), 8));
+    list->setGeometry(120, 0, 500, 14);
+    TClientDataSet *rows = &report->cdsQuery;
+    const auto matches = [rows, key](int record) {
+        const InquiryRow r(*rows, record);
+        return r[u"RSV_NO"] + u'/' + r[u"MANAGE_NO"] + u'/' + r[u"TASK_DATE"] + u'/' + r[u"SEQ_NO"] == key;
+    };
+    list->OnItems = [matches, lines](int record) { return matches(record) ? lines : QStringList(); };
+    band->PrintIf = matches;
+    band->OnHeight = [list](int record) { return list->lineCount(record) * list->lineHeight() + 4; };
+    return report;
+}

@@ -1,0 +1,735 @@
+#include "DDS090.h"
+
+#include "SalesSql.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/Dispatch.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "app/forms/DZI000.h"
+#include "app/forms/ZZI000.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "platform/QuickReport.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+
+using namespace col;
+using namespace SalesSql;
+
+namespace {
+
+QString Tx(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString kDateMask = QStringLiteral("9999-99-99");
+
+InquiryColumn TaskDay(const char *title = "영업일자")
+{
+    return Date(Tx(title), QStringLiteral("TASK_DATE"), Print | Sort);
+}
+
+// The stay columns with the member number and name offered as sorts too.
+QList<InquiryColumn> stayColumns(bool memberSorts, bool guestSort = true, bool typeSort = false)
+{
+    QList<InquiryColumn> cols = StayColumns(guestSort, true, true);
+    for (InquiryColumn &c : cols) {
+        if (memberSorts && (c.field == QLatin1String("MEMBER_NO") || c.field == QLatin1String("MEMBER_NAME")))
+            c.flags = Hidden | Sort;
+        if (typeSort && c.field == QLatin1String("ROOM_TYPE"))
+            c.flags |= Sort;
+    }
+    return cols;
+}
+
+const InquiryColumn OutYn{Tx("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden};
+
+// One payment line per row: its date, the stay, what the member adds, the amount, when
+// and by whom it was taken. `where` narrows the lines; `select` and `join` add columns.
+QString paymentLines(const QString &select, const QString &join, const QString &where)
+{
+    return Tx("SELECT P.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + Tx(",\n") + select
+           + Tx("       P.PAY_AMT, TO_CHAR(P.U_DATE, 'HH24:MI:SS') AS U_TIME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME,\n"
+               "       A.OUT_YN\n"
+               "  FROM DC030MS P\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n")
+           + join
+           + Tx(" WHERE P.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n")
+           + where
+           + Tx("/*criteria*/\n"
+               " ORDER BY TASK_DATE, ROOM_NO");
+}
+
+QList<InquiryColumn> paymentTail(const char *timeTitle = "입금시간")
+{
+    return {Amount(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
+            {Tx(timeTitle), QStringLiteral("U_TIME"), 65, Center},
+            {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+            OutYn};
+}
+
+InquiryPage paymentPage(const char *id, const char *caption, const QString &sql, QList<InquiryColumn> own,
+                        bool memberSorts, bool guestSort, bool typeSort, QList<InquiryCriterion> criteria = {})
+{
+    return {.name = QStringLiteral("frm") + QLatin1String(id),
+            .caption = Tx(caption),
+            .sql = sql,
+            .criteria = criteria,
+            .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(memberSorts, guestSort, typeSort) + own
+                       + paymentTail(),
+            .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+            .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+            .report = {QStringLiteral("DDP") + QLatin1String(id + 3), Tx(caption)}};
+}
+
+// ---- DDS090 ----
+
+const InquiryPage kDDS090{
+    .name = QStringLiteral("frmDDS090"),
+    .caption = Tx("매출이체현황"),
+    .sql = Tx("SELECT H.TASK_DATE, F.ROOM_NO, F.GUEST_NAME, F.ROOM_TYPE, F.CHECKIN_DATE,\n"
+             "       TO_DATE(F.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(F.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS, F.CHECKOUT_DATE,\n"
+             "       CASE H.TRANS_GUBUN WHEN '1' THEN C.SALE_AMT WHEN '2' THEN -P.PAY_AMT ELSE D.DEFERED_AMT END AS TRANS_AMT,\n"
+             "       T.ROOM_NO AS TO_ROOM, T.GUEST_NAME AS TO_GUEST_NAME, TO_CHAR(H.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
+             "       FN_GET_EMP_NAME(H.U_EMP_NO) AS U_EMP_NAME, F.OUT_YN, F.UPJANG_CODE, F.RSV_NO, F.MANAGE_NO,\n"
+             "       F.MEMBER_NO, F.MEMBER_NAME\n"
+             "  FROM DD010MH H\n"
+             "  JOIN DA010MS F ON F.UPJANG_CODE = H.FROM_UPJANG_CODE AND F.RSV_NO = H.FROM_RSV_NO\n"
+             "               AND F.MANAGE_NO = H.FROM_MANAGE_NO\n"
+             "  JOIN DA010MS T ON T.UPJANG_CODE = H.TO_UPJANG_CODE AND T.RSV_NO = H.TO_RSV_NO AND T.MANAGE_NO = H.TO_MANAGE_NO\n"
+             "  LEFT JOIN DC020MS C ON H.TRANS_GUBUN = '1' AND C.UPJANG_CODE = H.TO_UPJANG_CODE AND C.RSV_NO = H.TO_RSV_NO\n"
+             "            AND C.MANAGE_NO = H.TO_MANAGE_NO AND C.TASK_DATE = H.TO_TASK_DATE AND C.SEQ_NO = H.TO_SEQ_NO\n"
+             "  LEFT JOIN DC030MS P ON H.TRANS_GUBUN = '2' AND P.UPJANG_CODE = H.TO_UPJANG_CODE AND P.RSV_NO = H.TO_RSV_NO\n"
+             "            AND P.MANAGE_NO = H.TO_MANAGE_NO AND P.TASK_DATE = H.TO_TASK_DATE AND P.SEQ_NO = H.TO_SEQ_NO\n"
+             "  LEFT JOIN DC040MS D ON H.TRANS_GUBUN = '3' AND D.UPJANG_CODE = H.TO_UPJANG_CODE AND D.RSV_NO = H.TO_RSV_NO\n"
+             "            AND D.MANAGE_NO = H.TO_MANAGE_NO AND D.TASK_DATE = H.TO_TASK_DATE AND D.SEQ_NO = H.TO_SEQ_NO\n"
+             " WHERE H.FROM_UPJANG_CODE = :AUPJANG_CODE\n"
+             "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+             " ORDER BY TASK_DATE, ROOM_NO"),
+    .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(false)
+               + QList<InquiryColumn>{Amount(Tx("이체금액"), QStringLiteral("TRANS_AMT"), 90),
+                                      {Tx("이체객실"), QStringLiteral("TO_ROOM"), 60, Center},
+                                      {Tx("투숙객명"), QStringLiteral("TO_GUEST_NAME"), 100},
+                                      {Tx("이체시간"), QStringLiteral("U_TIME"), 65, Center},
+                                      {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+                                      OutYn},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP090"), Tx("매출이체현황")}};
+
+// ---- DDS100 ----
+
+const InquiryPage kDDS100{
+    .name = QStringLiteral("frmDDS100"),
+    .caption = Tx("선수금현황"),
+    .sql = paymentLines(ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_RSV_NO, FN_GET_CODE_NAME('Z0016', P.PAY_CODE)"
+                                                            " AS PAY_CODE_NAME,\n"),
+                        QString(),
+                        Tx("   AND P.RAISE_GUBUN = '21'\n"
+                          "   AND P.ITEM_STAT = 'N'\n"
+                          "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n")),
+    .criteria = {{.caption = Tx("입 금 구 분"), .name = QStringLiteral("cboPayCode"),
+                  .sql = Tx("   AND P.PAY_CODE = :APAY_CODE"), .param = QStringLiteral("APAY_CODE"),
+                  .fill =
+                      [](TwCombo &c) {
+                          FillComboFromSql(c, true,
+                                           Tx("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016'"
+                                             " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
+                                           {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
+                      },
+                  .width = 100, .printCaption = Tx("입금구분")}},
+    .columns = QList<InquiryColumn>{TaskDay(), {Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center}}
+               + stayColumns(false)
+               + QList<InquiryColumn>{{Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"), 80, Center}} + paymentTail(),
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP100"), Tx("선수금현황")}};
+
+// ---- DDS110 - DDS150 ----
+
+const InquiryPage kDDS110 = paymentPage("DDS110", "현금정산현황", paymentLines(QString(), QString(),
+                                        Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n"
+                                          "   AND P.PAY_CODE = '110'\n")),
+                                        {}, true, true, false);
+
+const InquiryPage kDDS120 = paymentPage(
+    "DDS120", "신용카드 정산현황",
+    paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
+                   " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
+                 Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.SALE_DATE = P.TASK_DATE AND I.POS_NO = '01'\n"
+                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"),
+                 Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
+    {{Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME"), 80, Center, {}, Print | Sort},
+     {Tx("카드번호"), QStringLiteral("CARD_NO"), 130, Center, {}, Print | Sort},
+     {Tx("승인번호"), QStringLiteral("AGREE_NO"), 80, Center, {}, Print | Sort}},
+    true, false, true,
+    {{.caption = Tx("카   드   사"), .name = QStringLiteral("cboCardComp"),
+      .sql = Tx("   AND I.CARD_COMPANY_CODE = :ACARD_COMPANY_CODE"), .param = QStringLiteral("ACARD_COMPANY_CODE"),
+      .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); }, .width = 110,
+      .printCaption = Tx("카드사")}});
+
+// Only the settlement's own lines (not those moved here); a line sent on still counts.
+const InquiryPage kDDS130 = paymentPage(
+    "DDS130", "락카후불 정산현황",
+    paymentLines(Tx("       P.REFERENCE,\n"), QString(),
+                 Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '140'\n   AND P.ITEM_STAT IN ('N', 'XS')\n   AND ")
+                     + OwnLine(QStringLiteral("P")) + u'\n'),
+    {{Tx("락카번호"), QStringLiteral("REFERENCE"), 80, Center, {}, Print | Sort}}, true, true, true);
+
+const InquiryPage kDDS131 = paymentPage(
+    "DDS131", "단체후불 정산현황",
+    paymentLines(Tx("       P.REFERENCE, FN_BB010MS_01(P.REFERENCE) AS EVENT_NAME,\n"), QString(),
+                 Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '150'\n   AND P.ITEM_STAT = 'N'\n   AND ")
+                     + OwnLine(QStringLiteral("P")) + u'\n'),
+    {{Tx("단체번호"), QStringLiteral("REFERENCE"), 90, Center, {}, Print | Sort},
+     {Tx("단체명"), QStringLiteral("EVENT_NAME"), 120}},
+    true, true, true);
+
+// A deleted credit settlement (and its reversing line) is no settlement.
+const InquiryPage kDDS140 = paymentPage(
+    "DDS140", "외상정산현황",
+    paymentLines(Tx("       A.RSV_NO AS SHOWN_RSV_NO, A.MEMBER_NAME AS SHOWN_MEMBER_NAME,\n"), QString(),
+                 Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '170'\n   AND P.ITEM_STAT <> 'D'\n")),
+    {{Tx("예약번호"), QStringLiteral("SHOWN_RSV_NO"), 85, Center},
+     {Tx("회원성명"), QStringLiteral("SHOWN_MEMBER_NAME"), 80}},
+    true, true, false);
+
+const InquiryPage kDDS150 = paymentPage(
+    "DDS150", "상품권 정산현황",
+    paymentLines(Tx("       FN_GET_CODE_NAME('K0006', K.PUB_KIND) AS PUB_KIND_NAME, K.PUB_NO,\n"),
+                 Tx("  LEFT JOIN KD030MS K ON K.SALE_DATE = P.TASK_DATE AND K.UPJANG_CODE = P.UPJANG_CODE AND K.POS_NO = '01'\n"
+                   "                    AND K.BILL_NO = A.ROOM_NO AND K.SALE_YN = 'Y' AND K.PAY_SEQ = P.SEQ_NO1\n"),
+                 Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '160'\n   AND P.ITEM_STAT = 'N'\n")),
+    {{Tx("상품권종류"), QStringLiteral("PUB_KIND_NAME"), 90, Center, {}, Print | Sort},
+     {Tx("상품권번호"), QStringLiteral("PUB_NO"), 110, Center, {}, Print | Sort}},
+    true, true, false);
+
+// ---- DDS160 ----
+
+const InquiryPage kDDS160{
+    .name = QStringLiteral("frmDDS160"),
+    .caption = Tx("객실후불현황"),
+    .sql = Tx("SELECT D.TASK_DATE, ") + StaySelect(QStringLiteral("A"))
+           + Tx(",\n"
+               "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
+               "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
+               "  FROM DC040MS D\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO AND A.MANAGE_NO = D.MANAGE_NO\n"
+               "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
+               " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND D.ITEM_STAT IN ('N', 'XS')\n"
+               "   AND ")
+           + OwnLine(QStringLiteral("D"))
+           + Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
+               " ORDER BY TASK_DATE, ROOM_NO"),
+    .criteria = {{.caption = Tx("영   업   장"), .name = QStringLiteral("cboUpjang"),
+                  .param = QStringLiteral("ARAISE_UPJANG_CODE"), .bind = BindPrefix,
+                  .fill = [](TwCombo &c) { FillUpjangCombo(c, false, true); }, .width = 130,
+                  .printCaption = Tx("영업장")}},
+    .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
+               + QList<InquiryColumn>{{Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110, Left, {}, Print | Sort},
+                                      Amount(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
+                                      {Tx("입금시간"), QStringLiteral("U_TIME"), 65, Center},
+                                      {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+                                      OutYn},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP160"), Tx("객실후불현황")}};
+
+// ---- DDS170, DDS171 ----
+
+const QString InHouseOn = Tx(" WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                            "   AND A.CHECKIN_DATE <= :ATASK_DATE AND A.CHECKOUT_DATE > :ATASK_DATE\n");
+
+const InquiryPage kDDS170{
+    .name = QStringLiteral("frmDDS170"),
+    .caption = Tx("재실미수현황"),
+    .period = Period::OneDate,
+    .periodTitle = Tx("조회일자"),
+    .sql = Tx("SELECT ") + ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_MANAGE_NO, ") + StaySelect(QStringLiteral("A"))
+           + Tx(",\n"
+               "       F.MAECHUL, F.ROOM_CHARGE, F.CREDIT, F.MAECHUL + F.ROOM_CHARGE - F.CREDIT AS BALANCE, A.OUT_YN\n"
+               "  FROM DA010MS A\n"
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT FN_DC020MS_03(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS MAECHUL,\n"
+               "               FN_DC040MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS ROOM_CHARGE,\n"
+               "               FN_DC030MS_05(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS CREDIT) F\n")
+           + InHouseOn
+           + Tx("   AND A.OUT_YN <> 'C'\n"
+               " ORDER BY ROOM_NO, TEMP_MANAGE_NO"),
+    .columns = QList<InquiryColumn>{{Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75, Center, {}, Print | Sort}}
+               + stayColumns(true)
+               + QList<InquiryColumn>{Amount(Tx("객실매출"), QStringLiteral("MAECHUL"), 90),
+                                      Amount(Tx("룸후불"), QStringLiteral("ROOM_CHARGE")),
+                                      Amount(Tx("입금"), QStringLiteral("CREDIT"), 90),
+                                      Amount(Tx("잔액"), QStringLiteral("BALANCE"), 90),
+                                      OutYn},
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TEMP_MANAGE_NO")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP170"), Tx("재실미수현황")}};
+
+InquiryColumn grouped(const char *title, const char *field, const char *group, int width = 78)
+{
+    return {.title = Tx(title), .field = QLatin1String(field), .width = width, .align = Right,
+            .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 50, .group = Tx(group)};
+}
+
+// Deposits are shown, not subtracted: the receivable is the sales less the settlements.
+const InquiryPage kDDS171{
+    .name = QStringLiteral("frmDDS171"),
+    .caption = Tx("재실외상현황"),
+    .period = Period::OneDate,
+    .periodTitle = Tx("조회일자"),
+    .sql = Tx("SELECT ") + ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_MANAGE_NO, ") + StaySelect(QStringLiteral("A"))
+           + Tx(",\n"
+               "       P.DEPOSIT_RSV, P.DEPOSIT_ROOM, P.DEPOSIT_RSV + P.DEPOSIT_ROOM AS DEPOSIT_SUM,\n"
+               "       C.MAECHUL, D.DEFER, C.TRANSFER2 - P.TRANSFER AS TRANSFER_NET,\n"
+               "       C.MAECHUL + D.DEFER - P.TRANSFER + C.TRANSFER2 AS MAECHUL_SUM,\n"
+               "       P.CO_CASH, P.CO_CARD, P.CO_DEFER, P.CO_ETC,\n"
+               "       P.CO_CASH + P.CO_CARD + P.CO_DEFER + P.CO_ETC AS CO_SUM,\n"
+               "       C.MAECHUL + D.DEFER - P.TRANSFER + C.TRANSFER2\n"
+               "         - (P.CO_CASH + P.CO_CARD + P.CO_DEFER + P.CO_ETC) AS TOTAL_SUM, A.OUT_YN\n"
+               "  FROM DA010MS A\n"
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '11' THEN M.PAY_AMT END), 0) AS TRANSFER,\n"
+               "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '20' THEN M.PAY_AMT END), 0) AS DEPOSIT_RSV,\n"
+               "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '21' THEN M.PAY_AMT END), 0) AS DEPOSIT_ROOM,\n"
+               "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '110' THEN M.PAY_AMT END), 0)\n"
+               "                 AS CO_CASH,\n"
+               "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '120' THEN M.PAY_AMT END), 0)\n"
+               "                 AS CO_CARD,\n"
+               "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE IN ('140', '150', '170')\n"
+               "                                 THEN M.PAY_AMT END), 0) AS CO_DEFER,\n"
+               "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE NOT IN ('110', '120', '140', '150', '170')\n"
+               "                                 THEN M.PAY_AMT END), 0) AS CO_ETC\n"
+               "          FROM DC030MS M\n"
+               "         WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO AND M.MANAGE_NO = A.MANAGE_NO\n"
+               "           AND M.TASK_DATE <= :ATASK_DATE AND M.ITEM_STAT NOT IN ('D', 'XS')) P\n"
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT COALESCE(SUM(CASE WHEN L.ITEM_STAT = 'N' THEN L.SALE_AMT END), 0) AS MAECHUL,\n"
+               "               COALESCE(SUM(CASE WHEN L.ITEM_STAT = 'XR' THEN L.SALE_AMT END), 0) AS TRANSFER2\n"
+               "          FROM DC020MS L\n"
+               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
+               "           AND L.TASK_DATE <= :ATASK_DATE) C\n"
+               "  CROSS JOIN LATERAL (SELECT FN_DC040MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE)\n"
+               "                               AS DEFER) D\n")
+           + InHouseOn
+           + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
+               " ORDER BY ROOM_NO, GUEST_NAME"),
+    .columns = QList<InquiryColumn>{{.title = Tx("예약번호"), .field = QStringLiteral("TEMP_MANAGE_NO"), .width = 75,
+                                     .align = Center, .flags = Print | Sort, .printWidth = 52}}
+               + [] {
+                     // thirteen amounts beside them on the page
+                     QList<InquiryColumn> c = stayColumns(false);
+                     const int print[] = {42, 62, 32, 60, 24, 60};
+                     for (int i = 0; i < 6; ++i)
+                         c[i].printWidth = print[i];
+                     return c;
+                 }()
+               + QList<InquiryColumn>{grouped("예약", "DEPOSIT_RSV", "선 수 금"), grouped("객실", "DEPOSIT_ROOM", "선 수 금"),
+                                      grouped("계", "DEPOSIT_SUM", "선 수 금"), grouped("객실매출", "MAECHUL", "매    출"),
+                                      grouped("룸후불", "DEFER", "매    출"), grouped("이체", "TRANSFER_NET", "매    출"),
+                                      grouped("계", "MAECHUL_SUM", "매    출"), grouped("현금", "CO_CASH", "정    산"),
+                                      grouped("카드", "CO_CARD", "정    산"), grouped("후불", "CO_DEFER", "정    산"),
+                                      grouped("기타", "CO_ETC", "정    산"), grouped("계", "CO_SUM", "정    산"),
+                                      {.title = Tx("재실외상금액"), .field = QStringLiteral("TOTAL_SUM"), .width = 95,
+                                       .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
+                                       .printTitle = Tx("외상잔액"), .printWidth = 58},
+                                      OutYn},
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP171"), Tx("재실외상현황")}};
+
+// ---- DDS180 ----
+
+// The deposits and settlements of the lines `where` keeps, grouped by `key`.
+QString cashFlow(const QString &key, const QString &keySelect, const QString &order)
+{
+    return Tx("SELECT ") + keySelect
+           + Tx(",\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) AS DEPOSIT_CASH,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) AS DEPOSIT_CARD,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE IN ('110', '120') THEN P.PAY_AMT ELSE 0 END)\n"
+               "         AS DEPOSIT_TOTAL,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) AS CO_CASH,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) AS CO_CARD,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '140' THEN P.PAY_AMT ELSE 0 END) AS CO_GOLF_DEFER,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '150' THEN P.PAY_AMT ELSE 0 END) AS CO_GROUP_DEFER,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '160' THEN P.PAY_AMT ELSE 0 END) AS CO_TICKET,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '170' THEN P.PAY_AMT ELSE 0 END) AS CO_TRUST,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '310' THEN P.PAY_AMT ELSE 0 END) AS CO_REFUND1,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '320' THEN P.PAY_AMT ELSE 0 END) AS CO_REFUND2,\n"
+               "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE IN ('110', '120', '140', '150', '160', '170', '310',\n"
+               "                                                         '320') THEN P.PAY_AMT ELSE 0 END) AS CO_TOTAL,\n"
+               "       SUM(P.PAY_AMT) AS TOTAL\n"
+               "  FROM DC030MS P\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
+               "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
+               " WHERE P.UPJANG_CODE LIKE :AUPJANG\n"
+               "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND COALESCE(P.DONG_GUBUN, ' ') LIKE :ADONG\n"
+               "   AND P.ITEM_STAT <> 'D'\n"
+               "   AND P.RAISE_GUBUN IN ('21', '30')\n"
+               " GROUP BY ")
+           + key + Tx("\n ORDER BY ") + order;
+}
+
+QList<InquiryColumn> cashFlowAmounts()
+{
+    const auto g = [](const char *title, const char *field, const char *group) {
+        return InquiryColumn{.title = Tx(title), .field = QLatin1String(field), .width = 72, .align = Right,
+                             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 58,
+                             .group = Tx(group)};
+    };
+    return {g("현금", "DEPOSIT_CASH", "선  수  금"), g("신용카드", "DEPOSIT_CARD", "선  수  금"),
+            g("소계", "DEPOSIT_TOTAL", "선  수  금"), g("현금", "CO_CASH", "정  산  입  금"),
+            g("신용카드", "CO_CARD", "정  산  입  금"), g("락카후불", "CO_GOLF_DEFER", "정  산  입  금"),
+            g("단체후불", "CO_GROUP_DEFER", "정  산  입  금"), g("상품권", "CO_TICKET", "정  산  입  금"),
+            g("외상", "CO_TRUST", "정  산  입  금"), g("Refund1", "CO_REFUND1", "정  산  입  금"),
+            g("Refund2", "CO_REFUND2", "정  산  입  금"), g("소계", "CO_TOTAL", "정  산  입  금"),
+            {.title = Tx("합계"), .field = QStringLiteral("TOTAL"), .width = 80, .align = Right,
+             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 62}};
+}
+
+const QList<InquiryCriterion> kPlaceAndBuilding{
+    {.caption = Tx("영 업 장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"), .bind = BindPrefix,
+     .fill =
+         [](TwCombo &c) {
+             FillUpjangCombo(c, true, true);
+             c.setCurrentIndex(std::max<int>(0, int(c.values().indexOf(CurUpjangCode))));
+         },
+     .width = 100},
+    {.caption = Tx("동      별"), .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"), .bind = BindPrefix,
+     .follows = QStringLiteral("cboUpjang"),
+     .fillFrom =
+         [](TwCombo &c, const QString &upjang) {
+             FillDongCombo(upjang, c, true, false);
+             const int own = int(c.values().indexOf(CurDongCode));
+             c.setCurrentIndex(upjang == CurUpjangCode && own >= 0 ? own : 0);
+             c.setEnabled(c.count() != 2);
+         },
+     .width = 100, .printCaption = Tx("동별")}};
+
+const InquiryPage kDDS180{
+    .name = QStringLiteral("frmDDS180"),
+    .caption = Tx("동별 자금수지현황"),
+    .sql = cashFlow(Tx("P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO,"
+                      " A.GUEST_NAME, A.OUT_YN"),
+                    Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME, A.ROOM_NO,"
+                      " A.GUEST_NAME, ")
+                        + ShownRsvNo(QStringLiteral("A"))
+                        + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
+                    Tx("ROOM_NO, TASK_DATE")),
+    .criteria = kPlaceAndBuilding,
+    .columns = QList<InquiryColumn>{{.title = Tx("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 78,
+                                     .align = Center, .format = kDateMask, .printWidth = 62},
+                                    {.title = Tx("동구분"), .field = QStringLiteral("DONG_NAME"), .width = 70, .printWidth = 62},
+                                    {.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 60,
+                                     .align = Center, .printWidth = 46},
+                                    {.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 55,
+                                     .align = Center, .printWidth = 40},
+                                    {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 80,
+                                     .printWidth = 46},
+                                    {.title = Tx("예약번호"), .field = QStringLiteral("TEMP_RSV_NO"), .width = 70,
+                                     .align = Center, .flags = NoPrint},
+                                    {.title = Tx("재실여부"), .field = QStringLiteral("OUT_YN"), .width = 50,
+                                     .align = Center, .flags = NoPrint}}
+               + cashFlowAmounts()
+               + QList<InquiryColumn>{{Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden},
+                                      {Tx("예약"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
+                                      {Tx("관리"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .sortText = QString(),
+    .conditionSeparator = QStringLiteral(", "),
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP180"), Tx("동별 자금수지현황")}};
+
+// The per-clerk summary of the same lines.
+const InquiryPage kDDP181{
+    .name = QStringLiteral("frmDDS180"),
+    .caption = Tx("일일자금수지"),
+    .sql = cashFlow(Tx("FN_GET_EMP_NAME(P.U_EMP_NO)"), Tx("FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME"), Tx("U_EMP_NAME")),
+    .columns = QList<InquiryColumn>{{.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 90,
+                                     .align = Center}}
+               + cashFlowAmounts(),
+    .report = {QStringLiteral("DDP181"), Tx("일일자금수지")}};
+
+// ---- DDS190 ----
+
+const InquiryPage kDDS190{
+    .name = QStringLiteral("frmDDS190"),
+    .caption = Tx("담당자별 자금수지"),
+    .period = Period::OneDate,
+    .periodTitle = Tx("영업일자"),
+    .sql = Tx("SELECT A.ROOM_NO, A.GUEST_NAME, FN_GET_CODE_NAME('DC003', P.RAISE_GUBUN) AS RAISE_NAME,\n"
+             "       FN_GET_CODE_NAME('Z0016', P.PAY_CODE) AS PAY_NAME, P.PAY_AMT, A.OUT_YN,\n"
+             "       CASE WHEN P.REFERENCE LIKE '1642%' THEN '선불카드' || COALESCE(P.REMARKS, '') ELSE P.REMARKS END\n"
+             "         AS REMARKS, P.TASK_DATE, P.RAISE_GUBUN, P.PAY_CODE, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+             "  FROM DC030MS P\n"
+             "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
+             " WHERE P.TASK_DATE = :ATASK_DATE\n"
+             "   AND P.RAISE_GUBUN IN ('21', '30')\n"
+             "   AND P.ITEM_STAT <> 'D'\n"
+             "   AND P.U_EMP_NO = :AEMP_NO\n"
+             " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
+    .columns = {{Tx("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
+                {Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100},
+                {Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90, Center},
+                {Tx("입금구분"), QStringLiteral("PAY_NAME"), 90, Center},
+                Amount(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
+                {Tx("재실여부"), QStringLiteral("OUT_YN"), 55, Center, {}, NoPrint},
+                {Tx("참고사항"), QStringLiteral("REMARKS"), 200},
+                {Tx("영업일자"), QStringLiteral("TASK_DATE"), 0, Left, {}, Hidden},
+                {Tx("발생"), QStringLiteral("RAISE_GUBUN"), 0, Left, {}, Hidden},
+                {Tx("입금"), QStringLiteral("PAY_CODE"), 0, Left, {}, Hidden},
+                {Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden},
+                {Tx("예약"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
+                {Tx("관리"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DDP190"), Tx("영수증 - 항목별 집계"), QPageLayout::Portrait}};
+
+TwMaskEdit *coDateEdit(QWidget *parent, const QString &name)
+{
+    auto *e = new TwMaskEdit(parent);
+    e->setObjectName(name);
+    e->setEditMask(QStringLiteral("9999-99-99;0; "));
+    e->setTag(11);
+    e->setFixedWidth(84);
+    return e;
+}
+
+TwLabel *coWeekdayLabel(QWidget *parent, const QString &name)
+{
+    auto *l = new TwLabel(parent);
+    l->setObjectName(name);
+    l->setFixedWidth(34);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void addToCriteria(QWidget *criteria, QWidget *w)
+{
+    auto *row = static_cast<QHBoxLayout *>(criteria->layout());
+    row->insertWidget(row->count() - 1, w);
+}
+
+} // namespace
+
+TfrmDDS090::TfrmDDS090(QWidget *parent) : TInquiryPage(kDDS090, parent) {}
+
+// ---- DDS100 ----
+
+TfrmDDS100::TfrmDDS100(QWidget *parent) : TInquiryPage(kDDS100, parent)
+{
+    cboPayCode = Control<TwCombo>(QStringLiteral("cboPayCode"));
+    auto *caption = new QLabel(Tx("퇴 실 일 자"), m_criteria);
+    medCoDateFrom = coDateEdit(m_criteria, QStringLiteral("medCoDateFrom"));
+    wlbCoDateFrom = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateFrom"));
+    auto *tilde = new QLabel(QStringLiteral("~"), m_criteria);
+    medCoDateTo = coDateEdit(m_criteria, QStringLiteral("medCoDateTo"));
+    wlbCoDateTo = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateTo"));
+    for (QWidget *w : std::initializer_list<QWidget *>{caption, medCoDateFrom, wlbCoDateFrom, tilde, medCoDateTo,
+                                                       wlbCoDateTo})
+        addToCriteria(m_criteria, w);
+    for (auto [edit, label] : {std::pair{medCoDateFrom, wlbCoDateFrom}, std::pair{medCoDateTo, wlbCoDateTo}})
+        connect(edit, &QLineEdit::textChanged, this,
+                [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
+}
+
+void TfrmDDS100::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    medCoDateFrom->setValue(medDateFrom->value());
+    medCoDateTo->setValue(medDateTo->value());
+}
+
+void TfrmDDS100::bbtSearchClick()
+{
+    const struct
+    {
+        TwMaskEdit *edit;
+        TwLabel *label;
+        const char *error;
+    } dates[] = {{medCoDateFrom, wlbCoDateFrom, "퇴실일자 시작일자가 잘못 입력되었습니다."},
+                 {medCoDateTo, wlbCoDateTo, "퇴실일자 종료일자가 잘못 입력되었습니다."}};
+    for (const auto &d : dates) {
+        if (!d.edit->isBlank() && !IsDate8(d.edit->value())) {
+            ShowErrorDialog(Tx(d.error));
+            d.label->clear();
+            d.edit->setFocus();
+            throw EAbort();
+        }
+    }
+    if (!medCoDateFrom->isBlank() && !medCoDateTo->isBlank() && medCoDateFrom->value() > medCoDateTo->value()) {
+        ShowErrorDialog(Tx("퇴실일자 종료일자가 시작일자 이전으로 입력되었습니다."));
+        wlbCoDateTo->clear();
+        medCoDateTo->setFocus();
+        throw EAbort();
+    }
+    TInquiryPage::bbtSearchClick();
+}
+
+void TfrmDDS100::BindCriteria(Query &query)
+{
+    // an empty end of the range is open
+    query.bind(u"ACO_DATE_FROM", medCoDateFrom->isBlank() ? QStringLiteral("11111111") : medCoDateFrom->value());
+    query.bind(u"ACO_DATE_TO", medCoDateTo->isBlank() ? QStringLiteral("99991231") : medCoDateTo->value());
+}
+
+TfrmDDS110::TfrmDDS110(QWidget *parent) : TInquiryPage(kDDS110, parent) {}
+
+TfrmDDS120::TfrmDDS120(QWidget *parent) : TInquiryPage(kDDS120, parent)
+{
+    cboCardComp = Control<TwCombo>(QStringLiteral("cboCardComp"));
+}
+
+TfrmDDS130::TfrmDDS130(QWidget *parent) : TInquiryPage(kDDS130, parent) {}
+TfrmDDS131::TfrmDDS131(QWidget *parent) : TInquiryPage(kDDS131, parent) {}
+TfrmDDS140::TfrmDDS140(QWidget *parent) : TInquiryPage(kDDS140, parent) {}
+TfrmDDS150::TfrmDDS150(QWidget *parent) : TInquiryPage(kDDS150, parent) {}
+
+TfrmDDS160::TfrmDDS160(QWidget *parent) : TInquiryPage(kDDS160, parent)
+{
+    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
+}
+
+TfrmDDS170::TfrmDDS170(QWidget *parent) : TInquiryPage(kDDS170, parent) {}
+TfrmDDS171::TfrmDDS171(QWidget *parent) : TInquiryPage(kDDS171, parent) {}
+
+// ---- DDS180 ----
+
+TfrmDDS180::TfrmDDS180(QWidget *parent) : TInquiryPage(kDDS180, parent)
+{
+    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
+    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    bbtPrint2 = new QPushButton(Tx("담당자별 집계(F10)"), bbtPrint->parentWidget());
+    bbtPrint2->setObjectName(QStringLiteral("bbtPrint2"));
+    if (auto *row = qobject_cast<QBoxLayout *>(bbtPrint->parentWidget()->layout()))
+        row->insertWidget(row->indexOf(bbtPrint), bbtPrint2);
+    popHotkeyPrint2 = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint2"), Tx("담당자별 집계"),
+                                         QKeySequence(Qt::Key_F10));
+    connect(bbtPrint2, &QPushButton::clicked, this, [this] { RunAction([this] { bbtPrint2Click(); }); });
+    connect(popHotkeyPrint2, &QAction::triggered, this, [this] { RunAction([this] { bbtPrint2Click(); }); });
+}
+
+// Printed at once with the last search's values, even with an empty grid.
+void TfrmDDS180::bbtPrint2Click()
+{
+    TListReport report(kDDP181);
+    report.qrlSearchDuration->setCaption(PeriodLine());
+    report.qrlCondition->setCaption(ConditionLine());
+    report.qrlSearchSort->setCaption(QStringLiteral("영업일자 : ") + TaskDate.left(4) + Tx("년 ") + TaskDate.mid(4, 2)
+                                     + Tx("월 ") + TaskDate.mid(6, 2) + Tx("일 [") + GetDayOfWeekText(TaskDate, true)
+                                     + u']');
+    report.qryQuery.setSql(kDDP181.sql);
+    for (const QString &name : report.qryQuery.paramNames())
+        if (Param *p = qryQuery.findParam(name))
+            report.qryQuery.paramByName(name).setValue(p->value());
+        else if (name == QLatin1String("ADATE_FROM"))
+            report.qryQuery.paramByName(name).setValue(medDateFrom->value());
+        else if (name == QLatin1String("ADATE_TO"))
+            report.qryQuery.paramByName(name).setValue(medDateTo->value());
+        else if (name == QLatin1String("AUPJANG") || name == QLatin1String("ADONG"))
+            report.qryQuery.paramByName(name).setValue(QStringLiteral("%"));
+    report.qrpReport->setPrintIfEmpty(true);
+    WaitCursor wait;
+    report.cdsQuery.open();
+    LastPrintFile = report.Print();
+}
+
+// ---- DDS190 ----
+
+TfrmDDS190::TfrmDDS190(QWidget *parent) : TInquiryPage(kDDS190, parent)
+{
+    if (!m_criteria) {
+        m_criteria = new QWidget;
+        m_criteria->setObjectName(QStringLiteral("panCriteria"));
+        auto *row = new QHBoxLayout(m_criteria);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        PlaceOnSearchPanel(m_criteria);
+    }
+    auto *caption = new QLabel(Tx("* 담 당 자"), m_criteria);
+    auto *edit = new TwEdit(m_criteria);
+    edit->setObjectName(QStringLiteral("edtEmpNo"));
+    edit->setMaxLength(8);
+    edit->setFixedWidth(80);
+    edtEmpNo = edit;
+    sbtSearchEmpNo = new QToolButton(m_criteria);
+    sbtSearchEmpNo->setObjectName(QStringLiteral("sbtSearchEmpNo"));
+    sbtSearchEmpNo->setText(QStringLiteral("..."));
+    wlbEmpNo = new TwLabel(m_criteria);
+    wlbEmpNo->setObjectName(QStringLiteral("wlbEmpNo"));
+    wlbEmpNo->setFixedWidth(90);
+    for (QWidget *w : std::initializer_list<QWidget *>{caption, edtEmpNo, sbtSearchEmpNo, wlbEmpNo})
+        addToCriteria(m_criteria, w);
+    EmpNo = new CodeField(edtEmpNo, sbtSearchEmpNo, wlbEmpNo,
+                          {.name = [](const QString &code, bool) { return GetEmpName(code, true); },
+                           .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }},
+                          {.caption = Tx("담당자"), .required = true}, this);
+    // a chosen clerk is searched at once
+    connect(sbtSearchEmpNo, &QToolButton::clicked, this, [this] {
+        if (!edtEmpNo->text().isEmpty() && !wlbEmpNo->text().isEmpty())
+            RunAction([this] { bbtSearchClick(); });
+    });
+}
+
+void TfrmDDS190::bbtSearchClick()
+{
+    if (!bbtSearch->isEnabled())
+        throw EAbort();
+    EmpNo->Exit();
+    EmpNo->Check();
+    TInquiryPage::bbtSearchClick();
+}
+
+void TfrmDDS190::BindCriteria(Query &query)
+{
+    query.bind(u"AEMP_NO", EmpNo->code());
+}
+
+namespace {
+
+// The clerk's list names the clerk where the others print their order.
+class TfrmDDP190 : public TListReport
+{
+public:
+    TfrmDDP190(const InquiryPage &page, const QString &clerk) : TListReport(page), m_clerk(clerk) {}
+
+protected:
+    void qrpReportBeforePrint() override { qrlSearchSort->setCaption(m_clerk); }
+
+private:
+    QString m_clerk;
+};
+
+} // namespace
+
+// The clerk's list goes to the receipt printer.
+void TfrmDDS190::bbtPrintClick()
+{
+    const QString laser = LaserPrinterName;
+    const auto restore = qScopeGuard([&] { LaserPrinterName = laser; });
+    LaserPrinterName = ReceiptPrinterName;
+    TInquiryPage::bbtPrintClick();
+}
+
+std::unique_ptr<TfrmDZP002> TfrmDDS190::CreateReport()
+{
+    return std::make_unique<TfrmDDP190>(Page(), Tx("담당자명 : ") + EmpNo->code() + u'[' + EmpNo->name() + u']');
+}

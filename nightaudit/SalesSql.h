@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/forms/InquiryPage.h"
+
+// Pieces the sales and settlement inquiries share.
+namespace SalesSql {
+
+// A line first posted on the folio it stands on (its FIRST_ key is its own key): not
+// the copy a transfer wrote on the receiving folio, nor the reversing line a transfer
+// or a deletion leaves behind. `a` is the line's alias.
+QString OwnLine(const QString &a);
+
+// The nights of the stay aliased `a`.
+QString Nights(const QString &a);
+
+// When the stay aliased `a` left: its last check-out, else (a stay checked out before
+// check-outs were logged) its registration's last change. And who checked it out.
+QString CheckoutJoin(const QString &a);
+inline const QString CheckoutTime = QStringLiteral("COALESCE(CO.I_DATE, A.U_DATE)");
+inline const QString CheckoutEmp = QStringLiteral("COALESCE(CO.I_EMP_NO, A.U_EMP_NO)");
+
+// "207-1": the reservation number's serial and the management number.
+QString ShownRsvNo(const QString &a);
+
+// The stay columns of most rows: room, guest, room type, check-in, nights, check-out
+// shown (sortable as `sortable` says); business place, reservation and management
+// numbers, member number and name hidden.
+QList<InquiryColumn> StayColumns(bool sortGuest = true, bool sortCheckin = true, bool sortCheckout = true);
+// The hidden keys alone.
+QList<InquiryColumn> StayKeys();
+
+// The select list of StayColumns over the stay `a`.
+QString StaySelect(const QString &a);
+
+InquiryColumn Amount(const QString &title, const QString &field, int width = 85, unsigned flags = col::Print | col::Sum);
+InquiryColumn Date(const QString &title, const QString &field, unsigned flags = col::Print);
+
+} // namespace SalesSql

@@ -1,0 +1,385 @@
+// The departure and room-charge inquiries over a small folio worked out by hand: three
+// stays of 가족호텔 in May 2025 (no demo row lies there), with a deleted charge, a charge
+// moved from one folio to another, deposits and payments of several kinds. The cases
+// only read, so they share one database.
+#include "ModalScript.h"
+#include "PdfText.h"
+#include "SalesFixture.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/ProgramHost.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "nightaudit/DDS010.h"
+#include "nightaudit/NightAudit.h"
+#include "platform/Colors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace SalesFixture;
+
+class TestSalesInquiries : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing (poppler-utils)");
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        LoginUserName = QStringLiteral("김관리");
+        LaserPrinterName = PdfPrinterName;
+        seedMay();
+    }
+    void cleanupTestCase()
+    {
+        m_session.reset();
+        TestDb::dropAll();
+    }
+
+    // Every program of the group opens from its menu entry as its own screen.
+    void menuOpensEachScreen_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("form");
+        for (const char *id : {"DDS010", "DDS020", "DDS030", "DDS031", "DDS032", "DDS040", "DDS050", "DDS060", "DDS061",
+                               "DDS070"})
+            QTest::newRow(id) << QString::fromLatin1(id) << QStringLiteral("frm") + QLatin1String(id);
+    }
+    void menuOpensEachScreen()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, form);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROGRAM_ID = '%1'").arg(id)).value(0),
+                 QStringLiteral("1"));
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        QVERIFY(registry.contains(id));
+        std::unique_ptr<QWidget> w(registry.create(id));
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), form);
+    }
+
+    // Due out: the stays in house leaving in the range with their charges as the folio
+    // counts them (the laundry received counts on S1), the balance, the building filter
+    // and the sort by guest name; a row opens the settlement of its room.
+    void dueOut()
+    {
+        ModalScript script;
+        TfrmDDS010 s;
+        showActive(&s);
+        QVERIFY(s.cboDong->isEnabled());
+        search(s, QStringLiteral("20250512"), QStringLiteral("20250512"));
+        QVERIFY(script.shown().isEmpty());
+        const QStringList fields{"CHECKOUT_DATE", "ROOM_NO", "GUEST_NAME", "NIGHTS", "BALANCE", "ROOM_AMT", "TEL_AMT",
+                                 "ETC_AMT", "ROOM_DEFER", "IPGUM", "REMARKS"};
+        QCOMPARE(rowsOf(s, fields), (QStringList{"2025-05-12|01101|가나다|2|101,000|90,000|2,000|9,000|0|0|조용한 방",
+                                                 "2025-05-12|01102|사아자|1|80,000|80,000|0|0|0|0|"}));
+        QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));
+        QCOMPARE(footer(s, "BALANCE"), QStringLiteral("181,000"));
+        QCOMPARE(footer(s, "ETC_AMT"), QStringLiteral("9,000"));
+        shoot(s, QStringLiteral("DDS010"));
+
+        s.cboSort1->setCurrentIndex(s.cboSort1->items().indexOf(QStringLiteral("투숙객명")));
+        s.cboSort2->setCurrentIndex(s.cboSort2->items().indexOf(QStringLiteral("객실번호")));
+        s.cboDong->setCurrentIndex(s.cboDong->values().indexOf(QStringLiteral("02")));
+        search(s, QStringLiteral("20250501"), QStringLiteral("20250531"));
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        QVERIFY(script.shown().isEmpty());
+        s.cboDong->setCurrentIndex(0);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(rowsOf(s, {"GUEST_NAME"}), (QStringList{"가나다", "사아자"}));
+        QVERIFY(s.qryQuery.sql().endsWith(QStringLiteral("ORDER BY GUEST_NAME, ROOM_NO")));
+
+        FakeHost host;
+        SetProgramHost(&host);
+        s.rgrGrid->setRow(1);
+        s.rgrGrid->OnDblClick();
+        SetProgramHost(nullptr);
+        QCOMPARE(host.opened, QStringList{"DCI010:01102"});
+        QVERIFY(s.bbtTypePerRooms);
+        QCOMPARE(s.bbtTypePerRooms->text(), QStringLiteral("객실별 예정수"));
+    }
+
+    // The dates are checked before anything is read.
+    void dateChecks_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("start") << "20251340" << "20250512" << "시작일자가 잘못 입력되었습니다.";
+        QTest::newRow("end") << "20250512" << "20250230" << "종료일자가 잘못 입력되었습니다.";
+        QTest::newRow("order") << "20250512" << "20250511" << "조회 종료일자가 시작일자 이전으로 입력되었습니다.";
+    }
+    void dateChecks()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        ModalScript script;
+        TfrmDDS040 s;
+        showActive(&s);
+        script.answer("bbtOk");
+        search(s, from, to);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+    }
+
+    // Departures: sales by kind with the room deferred, payments by kind apart from the
+    // charges (the deleted payment and charge drop out, the sent laundry is not S2's),
+    // the check-out time and clerk of the check-out itself, not of a later edit.
+    void departures()
+    {
+        ModalScript script;
+        TfrmDDS020 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250511"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "MINIBAR_AMT", "LAUNDRY_AMT", "ROOM_DEFER", "ETC_AMT",
+                            "MAECHUL_TOTAL", "CO_DEPOSIT", "CO_CASH", "CO_CARD", "CO_DEFER", "CO_TRUST", "CO_ETC",
+                            "IPGUM_TOTAL", "CHECKOUT_TIME"}),
+                 (QStringList{"02101|220,000|3,000|5,000|0|10,000|0|238,000|50,000|100,000|60,000|0|28,000|0|238,000|09:15:00",
+                              "07101|0|0|0|0|0|0|0|0|0|0|0|0|0|0|11:30:00"}));
+        QCOMPARE(footer(s, "IPGUM_TOTAL"), QStringLiteral("238,000"));
+        shoot(s, QStringLiteral("DDS020"));
+
+        FakeHost host;
+        SetProgramHost(&host);
+        s.rgrGrid->setRow(0);
+        int enter = Qt::Key_Return;
+        s.rgrGrid->OnKeyDown(enter, Qt::NoModifier);
+        SetProgramHost(nullptr);
+        QCOMPARE(host.opened, QStringList{"DCI050:9900097002-1"});
+
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part : {QStringLiteral("퇴실자현황"), QStringLiteral("건 수 : 2"),
+                                    QStringLiteral("조회기간 : 2025-05-11[SUN] ~ 2025-05-11[SUN]"),
+                                    QStringLiteral("정렬순서 : 퇴실일자, 객실번호")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP020"));
+    }
+
+    // Check-outs and check-ins by hour: a check-out counts at the hour it was made, a
+    // check-in at the hour it was registered; a cancelled check-in still counts (the
+    // check-ins take no state condition); Sundays red; the total row last.
+    void byHour()
+    {
+        ModalScript script;
+        {
+            TfrmDDS030 s;
+            showActive(&s);
+            search(s, QStringLiteral("20250501"), QStringLiteral("20250531"));
+            QCOMPARE(rowsOf(s, {"TASK_DAY", "TIME1", "OCC1", "TIME2", "OCC2", "TIME5", "TOTAL"}),
+                     (QStringList{"2025-05-11|1|50.0|1|50.0|0|2", "TOTAL|1|50.0|1|50.0|0|2"}));
+            CellPaint paint;
+            s.rgrGrid->OnDrawCell(0, 0, paint);
+            QCOMPARE(paint.fontColor, TColor(255));
+            QCOMPARE(footer(s, "TOTAL"), QStringLiteral("2"));
+            shoot(s, QStringLiteral("DDS030"));
+            press(&s, Qt::Key_F11);
+            const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+            QVERIFY2(text.contains(QStringLiteral("조회조건 : 동 별 : [전 체], 객실유형 : [전 체]")), qPrintable(text));
+            PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP030"));
+        }
+        TfrmDDS031 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"TASK_DAY", "TIME1", "TIME2", "TIME3", "TIME4", "TIME5", "TOTAL", "OCC5"}),
+                 (QStringList{"2025-05-09|1|0|0|0|0|1|0.0", "2025-05-10|0|1|1|0|1|3|33.3",
+                              "2025-05-11|0|0|0|1|0|1|0.0", "TOTAL|1|1|1|1|1|5|20.0"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"TIME1")).title(), QStringLiteral("체크인수"));
+        shoot(s, QStringLiteral("DDS031"));
+    }
+
+    // Complimentary and house-use stays of the workstation's place by default, named from
+    // the outlet master; another place chosen shows its own; no printing.
+    void compAndHouseUse()
+    {
+        ModalScript script;
+        TfrmDDS032 s;
+        showActive(&s);
+        QCOMPARE(s.cboUpjang->value(), QStringLiteral("1002"));
+        QVERIFY(!s.bbtPrint->isVisible());
+        search(s, QStringLiteral("20250501"), QStringLiteral("20250531"));
+        QCOMPARE(rowsOf(s, {"UPJANG_NAME", "GUEST_TYPE_NAME", "GUEST_NAME", "TEMP_RSV_NO", "ROOM_NO", "REMARKS", "PERIOD"}),
+                 QStringList{"가족호텔|COMP|차카타|97004-1|07101|언론사|05/10 ~ 05/11"});
+        shoot(s, QStringLiteral("DDS032"));
+        s.cboComp->setCurrentIndex(s.cboComp->values().indexOf(QStringLiteral("22")));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        s.cboUpjang->setCurrentIndex(s.cboUpjang->values().indexOf(QStringLiteral("1001")));
+        s.cboComp->setCurrentIndex(0);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+    }
+
+    // Sales of a period: own lines only, counted once where they were first posted (the
+    // sent laundry on S2, not again on S1; the deleted minibar nowhere); a departed row
+    // opens the check-out reversal, an in-house row the registration edit.
+    void salesByStay()
+    {
+        ModalScript script;
+        TfrmDDS040 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "PERSON_AMT", "BED_AMT", "MINIBAR_AMT", "ETC_AMT", "TOTAL"}),
+                 (QStringList{"01101|90,000|2,000|0|0|0|1,000|93,000", "01102|80,000|0|0|0|0|0|80,000",
+                              "02101|220,000|3,000|0|0|5,000|8,000|236,000"}));
+        QCOMPARE(footer(s, "TOTAL"), QStringLiteral("409,000"));
+        shoot(s, QStringLiteral("DDS040"));
+        FakeHost host;
+        SetProgramHost(&host);
+        for (int r : {0, 2}) {
+            s.rgrGrid->setRow(r);
+            s.rgrGrid->OnDblClick();
+        }
+        SetProgramHost(nullptr);
+        QCOMPARE(host.opened, (QStringList{"DAI020:01101", "DCI050:9900097002-1"}));
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part : {QStringLiteral("매출현황"), QStringLiteral("건 수 : 3"), QStringLiteral("409,000"),
+                                    QStringLiteral("정렬순서 : 객실번호, 객실번호")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP040"));
+    }
+
+    // Room charges per stay and date, the added charge apart; a day without a rate row is
+    // not listed.
+    void roomCharges()
+    {
+        ModalScript script;
+        TfrmDDS050 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"TASK_DATE", "ROOM_NO", "TAX_YN", "HALIN_RATE", "AUTO_ROOM_AMT", "HAND_ROOM_AMT", "TOTAL"}),
+                 (QStringList{"2025-05-09|02101|N|10.0|100,000|0|100,000", "2025-05-10|01101|Y|0.0|90,000|0|90,000",
+                              "2025-05-10|02101|N|10.0|100,000|20,000|120,000"}));
+        QCOMPARE(footer(s, "TOTAL"), QStringLiteral("310,000"));
+        shoot(s, QStringLiteral("DDS050"));
+        press(&s, Qt::Key_F11);
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP050"));
+        QVERIFY(PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("310,000")));
+    }
+
+    // Other charges: all but the room charge, or the chosen menu's lines only.
+    void otherCharges_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("all") << QString() << QStringList{"2025-05-10|01101|전화요금|2,000", "2025-05-10|02101|전화요금|3,000",
+                                                         "2025-05-10|02101|미니바(상세)|5,000",
+                                                         "2025-05-10|02101|세탁(상세)|8,000", "2025-05-11|01101|팩스|1,000"}
+                             << "19,000";
+        QTest::newRow("minibar") << "D1007" << QStringList{"2025-05-10|02101|미니바(상세)|5,000"} << "5,000";
+    }
+    void otherCharges()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, sum);
+        ModalScript script;
+        TfrmDDS060 s;
+        showActive(&s);
+        s.cboMenuCode->setCurrentIndex(s.cboMenuCode->values().indexOf(menu));
+        s.cboSort2->setCurrentIndex(s.cboSort2->items().indexOf(QStringLiteral("객실번호")));
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"TASK_DATE", "ROOM_NO", "MENU_NAME", "SALE_AMT"}).join(u'\n'), rows.join(u'\n'));
+        QCOMPARE(footer(s, "SALE_AMT"), sum);
+        if (menu.isEmpty()) {
+            shoot(s, QStringLiteral("DDS060"));
+            press(&s, Qt::Key_F11);
+            const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+            QVERIFY2(text.contains(QStringLiteral("조회조건 : 매출항목 : [전 체]")), qPrintable(text));
+            PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP060"));
+        }
+    }
+
+    // Per building, every building listed; the default range is the month to yesterday,
+    // and the whole month before on the first of a month.
+    void byBuilding()
+    {
+        ModalScript script;
+        TfrmDDS061 s;
+        showActive(&s);
+        const QDate yesterday = QDate::fromString(s.TaskDate, QStringLiteral("yyyyMMdd")).addDays(-1);
+        QCOMPARE(s.medDateFrom->value(), yesterday.toString(QStringLiteral("yyyyMM01")));
+        QCOMPARE(s.medDateTo->value(), yesterday.toString(QStringLiteral("yyyyMMdd")));
+        QVERIFY(s.medDateFrom->value() <= s.medDateTo->value());
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        const QStringList rows = rowsOf(s, {"DONG_GUBUN", "TEL_AMT", "MINIBAR_AMT", "LAUNDRY_AMT", "FAX_AMT", "TOTAL"});
+        QCOMPARE(rows.size(), TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DZ021MS WHERE UPJANG_CODE = '1002'"))
+                                  .value(0)
+                                  .toInt());
+        QVERIFY(rows.contains(QStringLiteral("01|2,000|0|0|1,000|3,000")));
+        QVERIFY(rows.contains(QStringLiteral("02|3,000|5,000|8,000|0|16,000")));
+        QVERIFY(rows.contains(QStringLiteral("07|0|0|0|0|0")));
+        QCOMPARE(footer(s, "TOTAL"), QStringLiteral("19,000"));
+        shoot(s, QStringLiteral("DDS061"));
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        QVERIFY2(text.contains(QStringLiteral("정렬순서 : ,")), qPrintable(text));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP061"));
+    }
+
+    // Sub-item sales: the item lines of the current row beside the grid, and under that
+    // row on paper.
+    void subItems()
+    {
+        ModalScript script;
+        TfrmDDS070 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"ROOM_NO", "MENU_SHORT_NAME", "SALE_AMT"}),
+                 (QStringList{"02101|미니바|5,000", "02101|세탁|8,000"}));
+        QCOMPARE(gridRows(static_cast<TRealGrid *>(s.rgrDetail), {1, 2, 3, 4}),
+                 (QStringList{"생수|1500|2|3000", "맥주|2000|1|2000"}));
+        QCOMPARE(s.rgrDetail->footerText(4), QStringLiteral("5,000"));
+        shoot(s, QStringLiteral("DDS070"));
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        QVERIFY2(text.contains(QStringLiteral("생수")) && text.contains(QStringLiteral("맥주")), qPrintable(text));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP070"));
+        s.rgrGrid->setRow(1);
+        QCOMPARE(s.rgrDetail->rowCount(), 0);
+    }
+
+    // Due-out list on paper: header lines, the printed columns and the totals.
+    void dueOutReport()
+    {
+        ModalScript script;
+        TfrmDDS010 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250512"), QStringLiteral("20250512"));
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part :
+             {QStringLiteral("퇴실예정자현황"), QStringLiteral("조회조건 : 동 별 : [전 체]"),
+              QStringLiteral("조회기간 : 2025-05-12[MON] ~ 2025-05-12[MON]"), QStringLiteral("정렬순서 : 예정일자, 객실번호"),
+              QStringLiteral("건 수 : 2"), QStringLiteral("181,000"), QStringLiteral("DDP010")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        QVERIFY(!text.contains(QStringLiteral("조용한 방")));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP010"));
+    }
+};
+
+QTEST_MAIN(TestSalesInquiries)
+#include "tst_salesinq.moc"
