@@ -94,7 +94,8 @@ private slots:
     void init()
     {
         m_ws = std::make_unique<TestWorkstation>();
-        OperatorEmpNo = QStringLiteral("90001");
+        // the administrator confirmed his password on this session before the saves
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
     }
     void cleanup() { m_ws.reset(); }
 
@@ -130,6 +131,8 @@ private slots:
         QVERIFY(!db().inTransaction());
         QCOMPARE(stored(), QString());
         QVERIFY(ConnectDB());
+        // the new session holds no operator until he confirms again
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
         QCOMPARE(stored(), QStringLiteral("K3"));
     }
@@ -239,6 +242,7 @@ private slots:
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         QVERIFY(ConnectDB());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
         QVERIFY(!db().earlierCommitUnknown());
         QCOMPARE(stored(), QStringLiteral("K3"));
@@ -273,6 +277,7 @@ private slots:
         }));
         QCOMPARE(stored(), QString());
         QVERIFY(ConnectDB());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [&] { keyedProbe(key.key(), QStringLiteral("P1")); });
         QCOMPARE(stored(), QStringLiteral("P1"));
     }
