@@ -78,12 +78,10 @@ SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
         author = LoginAuthor();
         break;
     case SaveOptions::Confirm::Given:
-        // Confirmed before, which only the server's proof makes so; without one (or
-        // after a reconnect, which the server holds no operator for) the password is
-        // asked here. A lost session is opened first, so the proof is the new one's
-        // (an unreachable server is told as a save that stored nothing).
-        frmZZD000->dbsDB.open();
-        if (!OperatorProven() || OperatorEmpNo != BoundOperatorEmpNo) {
+        // Confirmed before, which only the server's proof makes so: without a proven
+        // operator the password is asked here. (A reconnected session has no binding on
+        // the server: its rights checks refuse until the next confirmation.)
+        if (BoundOperatorEmpNo.isEmpty() || OperatorEmpNo != BoundOperatorEmpNo) {
             if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights && !o.passwordProgram.isEmpty())) {
                 if (o.declined)
                     o.declined();
@@ -91,6 +89,9 @@ SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
             }
         }
         author = OperatorAuthor();
+        break;
+    case SaveOptions::Confirm::None:
+        author = LoginAuthor();
         break;
     }
     if (o.checksAfterConfirm && !o.checksAfterConfirm())

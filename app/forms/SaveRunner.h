@@ -24,7 +24,8 @@ struct SaveOptions
     enum class Confirm {
         OperatorPassword, // the password popup; the confirmed operator authors the writes
         Question,         // "저장 하시겠습니까?"; the login employee authors the writes
-        Given             // the operator confirmed before (the password asked here if nobody is proven)
+        Given,            // the operator confirmed before (the password asked here if nobody is proven)
+        None              // no confirmation (a record of what was just done); authored as after a question
     };
     Confirm confirm = Confirm::OperatorPassword;
     QString passwordProgram;   // the program whose rights the password popup checks

@@ -131,8 +131,6 @@ private slots:
         QVERIFY(!db().inTransaction());
         QCOMPARE(stored(), QString());
         QVERIFY(ConnectDB());
-        // the new session holds no operator until he confirms again
-        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
         QCOMPARE(stored(), QStringLiteral("K3"));
     }
@@ -242,7 +240,6 @@ private slots:
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         QVERIFY(ConnectDB());
-        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
         QVERIFY(!db().earlierCommitUnknown());
         QCOMPARE(stored(), QStringLiteral("K3"));
@@ -277,7 +274,6 @@ private slots:
         }));
         QCOMPARE(stored(), QString());
         QVERIFY(ConnectDB());
-        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [&] { keyedProbe(key.key(), QStringLiteral("P1")); });
         QCOMPARE(stored(), QStringLiteral("P1"));
     }
