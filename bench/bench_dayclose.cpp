@@ -151,7 +151,10 @@ int main(int argc, char **argv)
         CurUpjangCode = kPlace;
         // the auditor confirmed on the session, as the screen's password popup does
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+        LoginEmpNo = QStringLiteral("90001");
+        // the operator proven by his password, as the program does before a save
+        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
+            qFatal("the operator's password was refused");
         ClientIP = QStringLiteral("10.0.0.1");
 
         benchmark::RegisterBenchmark("DayClose/Resort2000Rooms", DayClose)

@@ -148,7 +148,10 @@ int main(int argc, char **argv)
         buildResort(admin);
         PQfinish(admin);
         CurUpjangCode = kPlace;
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+        LoginEmpNo = QStringLiteral("90001");
+        // the operator proven by his password, as the program does before a save
+        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
+            qFatal("the operator's password was refused");
         ClientIP = QStringLiteral("10.0.0.1");
 
         benchmark::RegisterBenchmark("RoomStatus/Recount101Days", Recount101Days)

@@ -138,7 +138,9 @@ int main(int argc, char **argv)
             throw EAppError(QStringLiteral("no session to the test database"));
         StartApplicationServices();
         CurUpjangCode = QStringLiteral("1001");
-        OperatorEmpNo = QStringLiteral("90001");
+        // the operator proven by his password, as the program does before a save
+        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
+            qFatal("the operator's password was refused");
         ClientIP = QStringLiteral("10.0.0.1");
         TfrmBSI020 screen;
         g_screen = &screen;

@@ -210,7 +210,10 @@ int main(int argc, char **argv)
             fprintf(stderr, "bench_settlement: %s\n", qPrintable(DialogText(dialog)));
             return int(QDialog::Rejected);
         });
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90002");
+        LoginEmpNo = QStringLiteral("90002");
+        // the operator proven by his password, as the program does before a save
+        if (ProveOperator(QStringLiteral("front02")) != OperatorProof::Proven)
+            qFatal("the operator's password was refused");
         ClientIP = QStringLiteral("10.0.0.1");
         g_taskDate = GetTaskDate();
 

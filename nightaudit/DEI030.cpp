@@ -102,6 +102,8 @@ void TfrmDEI030::FormCreate()
     medNextDate->setValue(m_nextDate);
     wlbCurrentYoil->setText(GetDayOfWeekText(m_currentDate, true));
     wlbNextYoil->setText(GetDayOfWeekText(m_nextDate, true));
+    // Enter in the date the business moves to changes it: the clerk starts there
+    medNextDate->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDEI030::FormResize()

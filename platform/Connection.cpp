@@ -255,6 +255,8 @@ void Connection::open()
                                .arg(QString::fromUtf8(PQhost(m_conn)), QString::fromUtf8(PQport(m_conn)),
                                     QString::fromUtf8(PQdb(m_conn)), QString::fromUtf8(PQuser(m_conn)));
     m_procs = &shared[target];
+    static quint64 sessions = 0;
+    m_sessionNo = ++sessions;
 }
 
 void Connection::close()

@@ -63,6 +63,9 @@ public:
     void open();
     void close();
     bool connected() const;
+    // Which session of this process is open: a new number at every open, so what the
+    // server keeps per session (a bound operator) can be told from a reconnect's.
+    quint64 sessionNo() const { return m_sessionNo; }
 
     // Runs one statement with positional text parameters (null QString = NULL).
     // Throws EDatabaseError. When `into` is given, the rows are read into it.
@@ -115,6 +118,7 @@ private:
     void checkEarlierCommit();
 
     pg_conn *m_conn = nullptr;
+    quint64 m_sessionNo = 0;
     QString m_service, m_user, m_password;
     const void *m_txOwner = nullptr;
     bool m_txLost = false;

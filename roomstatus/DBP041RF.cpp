@@ -402,7 +402,7 @@ void TfrmDBP041RF::handleResult(const QString &result)
     TKeyCardIssue &key = KeyCard();
     SaveOptions steps;
     steps.owner = this;
-    steps.confirm = SaveOptions::Confirm::Given;
+    steps.confirm = SaveOptions::Confirm::None; // the card is encoded: its record asks nothing
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
     const bool saved = RunSave(steps, [&](const WriteAuthor &) {
         prcRfSave.clearParams();

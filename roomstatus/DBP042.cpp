@@ -164,7 +164,7 @@ void TfrmDBP042::recordDesktopIssue(int row)
     const TKeyCardIssue &key = KeyCard();
     SaveOptions steps;
     steps.owner = this;
-    steps.confirm = SaveOptions::Confirm::Given;
+    steps.confirm = SaveOptions::Confirm::None; // the card is encoded: its record asks nothing
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
     const bool saved = RunSave(steps, [&](const WriteAuthor &) {
         prcProc1.clearParams();

@@ -27,7 +27,7 @@ room_packages() {
        qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-tools-dev qt6-tools-dev-tools \
        libgl-dev libpq-dev zlib1g-dev postgresql-15 postgresql-client-15 postgresql-15-orafce \
        postgresql-contrib libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
-       fonts-nanum python3 python3-xlrd python3-xlwt poppler-utils iproute2 \
+       fonts-nanum qt6-translations-l10n python3 python3-xlrd python3-xlwt poppler-utils iproute2 \
        libzip-dev libfreexl-dev
 }
 

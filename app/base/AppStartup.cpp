@@ -5,10 +5,27 @@
 #include "platform/RealGrid.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
+#include <QTranslator>
 
 void StartApplicationServices()
 {
+    // The desk speaks Korean: Qt's own words (the buttons of its message boxes, the edit
+    // menus, its file and print dialogs) from Qt's Korean catalog, loaded once.
+    static QTranslator *qtKorean = nullptr;
+    if (!qtKorean) {
+        auto *t = new QTranslator(QCoreApplication::instance());
+        if (t->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t);
+            qtKorean = t;
+        } else {
+            qWarning("Qt's Korean catalog (qtbase_ko.qm) was not found: Qt's own texts stay English");
+            delete t;
+        }
+    }
     TCustomRealGrid::setActionRunner([](const std::function<void()> &f) { return RunAction(f); });
     TCustomRealGrid::setConfirm([](const QString &text) { return AskYesNo(text); });
     // A label reads the same on a locked panel (a work area in search mode, a read-only

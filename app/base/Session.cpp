@@ -1,6 +1,10 @@
 #include "Session.h"
 
+#include "ZZD000.h"
 #include "platform/Errors.h"
+#include "platform/Query.h"
+
+#include <QScopeGuard>
 
 QString AppDir;
 QString ClientIP;
@@ -27,9 +31,6 @@ bool DepositWindowSw = false;
 bool RviewForecastingUse = false;
 bool MembershipHotel = false;
 QString OperatorEmpNo;
-// The operator the server holds bound to this session: set by the password popup when the
-// server's check found him, cleared when it did not or the popup refused him (declared
-// where it is used: app/forms/DZP040.cpp and SaveRunner.cpp).
 QString BoundOperatorEmpNo;
 QString OperatorName;
 bool OperatorIsAdmin = false;
@@ -95,4 +96,67 @@ void ResetSession()
     CashReceiptOverride = {};
     KeyCardState = {};
     ResetRegistrationLists(nullptr);
+}
+
+namespace {
+
+// The user is found by the keyed hash of the typed password on the server; the
+// password never comes back. The check counts wrong passwords, so it runs once (the
+// sub-select), not once per row.
+const char16_t *const kProveOperatorSql = u"SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN,"
+                                          u" B.USE_YN AS SYSTEM_USE_YN"
+                                          u" FROM DZ030MS A, ZA010MS B"
+                                          u" WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD))"
+                                          u" AND A.EMP_NO = B.EMP_NO";
+
+quint64 g_boundSession = 0; // the session the server bound the operator on
+
+void clearOperator()
+{
+    BoundOperatorEmpNo.clear();
+    OperatorEmpNo.clear();
+    OperatorName.clear();
+    OperatorIsAdmin = false;
+}
+
+} // namespace
+
+OperatorProof ProveOperator(const QString &password)
+{
+    clearOperator();
+    Query check(&frmZZD000->dbsDB);
+    check.setSql(QString::fromUtf16(kProveOperatorSql));
+    check.bind(u"APASSWORD", password);
+    check.open();
+    auto close = qScopeGuard([&check] { check.close(); });
+    if (check.fieldByName(u"ROOM_USE_YN").asString().trimmed() == QLatin1String("N"))
+        return OperatorProof::RoomUseStopped;
+    if (check.fieldByName(u"SYSTEM_USE_YN").asString().trimmed() == QLatin1String("N"))
+        return OperatorProof::SystemUseStopped;
+    const QString empNo = check.fieldByName(u"EMP_NO").asString().trimmed();
+    if (empNo.isEmpty())
+        return OperatorProof::NotFound;
+    if (empNo == password)
+        return OperatorProof::InitialPassword;
+    // the server bound him to the session: a user found, in use in both systems, his
+    // password not the initial one
+    OperatorEmpNo = BoundOperatorEmpNo = empNo;
+    g_boundSession = frmZZD000->dbsDB.sessionNo();
+    OperatorName = check.fieldByName(u"EMP_NAME").asString().trimmed();
+    OperatorIsAdmin = check.fieldByName(u"ADMIN_YN").asString() == QLatin1String("Y");
+    return OperatorProof::Proven;
+}
+
+void ReleaseOperator()
+{
+    clearOperator();
+    frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
+}
+
+bool OperatorProven()
+{
+    if (!frmZZD000)
+        return false;
+    const Connection &db = frmZZD000->dbsDB;
+    return !BoundOperatorEmpNo.isEmpty() && db.connected() && db.sessionNo() == g_boundSession;
 }

@@ -42,6 +42,29 @@ extern bool MembershipHotel;
 extern QString OperatorEmpNo;
 extern QString OperatorName;
 extern bool OperatorIsAdmin;
+// The operator the server holds bound to this database session: the employee whose
+// password its check found last (FN_DZ030MS_CHECK). Writes after a password are his;
+// only ProveOperator and ReleaseOperator set it.
+extern QString BoundOperatorEmpNo;
+
+// How the server answered a typed operator password.
+enum class OperatorProof {
+    Proven,           // bound to the session; the acting operator from now on
+    NotFound,         // no user has it
+    RoomUseStopped,   // the user is out of use in the room system
+    SystemUseStopped, // ... or in the system administration
+    InitialPassword   // the password is still the employee number
+};
+// The one way the program binds an operator: the server checks the password, binds the
+// user it found to the session and, when Proven, he becomes the acting operator
+// (OperatorEmpNo, OperatorName, OperatorIsAdmin, BoundOperatorEmpNo). Every other answer
+// leaves no operator.
+OperatorProof ProveOperator(const QString &password);
+// Ends the binding, on the server too (a user refused for a program's right).
+void ReleaseOperator();
+// Whether the server still holds BoundOperatorEmpNo for the open session: a reconnected
+// session has no operator until the next confirmation.
+bool OperatorProven();
 extern int PasswordErrorCount;
 extern QString JumpDAI010Param, JumpDAI020Param, JumpDCI010Param;
 extern QString JumpDCI050Param1, JumpDCI050Param2;

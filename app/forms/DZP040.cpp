@@ -12,18 +12,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
-extern QString BoundOperatorEmpNo; // app/base/Session.cpp
-
 namespace {
-
-// The user is found by the keyed hash of the typed password on the server; the
-// password never comes back. The check counts wrong passwords, so it runs once (the
-// sub-select), not once per row (FN_DZ030MS_CHECK).
-const char16_t *const kCheckUserSql = u"SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN,"
-                                      u" B.USE_YN AS SYSTEM_USE_YN"
-                                      u" FROM DZ030MS A, ZA010MS B"
-                                      u" WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD))"
-                                      u" AND A.EMP_NO = B.EMP_NO";
 
 // A program is held when granted to the user's level in the project or added to him,
 // and not taken from him; CNT is then 1. The set operators apply left to right.
@@ -42,19 +31,11 @@ const char16_t *const kCheckAuthoritySql =
     u" EXCEPT"
     u" SELECT PROGRAM_ID FROM ZA150MS WHERE EMP_NO = :AEMP_NO AND PROGRAM_ID = :APROGRAM_ID AND ADD_YN = 'N')) X";
 
-void clearOperator()
-{
-    BoundOperatorEmpNo.clear();
-    OperatorEmpNo.clear();
-    OperatorName.clear();
-    OperatorIsAdmin = false;
-}
-
 } // namespace
 
 TfrmDZP040::TfrmDZP040(QWidget *owner, const QString &programId, bool checkRights)
     : TfrmZZH000(owner), m_ui(new Ui::TfrmDZP040), m_programId(programId), m_checkRights(checkRights),
-      qryCheckUser(&frmZZD000->dbsDB), qryCheckAuthority(&frmZZD000->dbsDB)
+      qryCheckAuthority(&frmZZD000->dbsDB)
 {
     m_ui->setupUi(panMain);
     edtPassWord = m_ui->edtPassWord;
@@ -63,7 +44,6 @@ TfrmDZP040::TfrmDZP040(QWidget *owner, const QString &programId, bool checkRight
     // A password is never typed in Korean mode.
     edtPassWord->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
                                      | Qt::ImhLatinOnly | Qt::ImhPreferLatin);
-    qryCheckUser.setSql(QString::fromUtf16(kCheckUserSql));
     qryCheckAuthority.setSql(QString::fromUtf16(kCheckAuthoritySql));
 }
 
@@ -93,31 +73,20 @@ void TfrmDZP040::bbtOKClick()
     if (typed.trimmed().isEmpty())
         refuse(QStringLiteral("비밀번호을(를) 입력하여 주십시요."));
     ConnectDB();
-    clearOperator();
-
-    qryCheckUser.bind(u"APASSWORD", typed);
-    qryCheckUser.open();
-    auto closeUser = qScopeGuard([this] { qryCheckUser.close(); });
-    if (qryCheckUser.fieldByName(u"ROOM_USE_YN").asString().trimmed() == QLatin1String("N"))
+    switch (ProveOperator(typed)) {
+    case OperatorProof::RoomUseStopped:
         refuse(QStringLiteral("해당 사원번호는 객실관리 시스템에서 사용이 중지되었습니다."));
-    if (qryCheckUser.fieldByName(u"SYSTEM_USE_YN").asString().trimmed() == QLatin1String("N"))
+    case OperatorProof::SystemUseStopped:
         refuse(QStringLiteral("해당 사원번호는 시스템관리 시스템에서 사용이 중지되었습니다."));
-    const QString empNo = qryCheckUser.fieldByName(u"EMP_NO").asString().trimmed();
-    if (!empNo.isEmpty() && empNo == typed)
+    case OperatorProof::InitialPassword:
         refuse(QStringLiteral("초기화된 비밀번호가 변경되지 않았습니다.\r\r"
                               "객실관리 시스템 비밀번호를 변경후 사용하십시요."));
-    OperatorEmpNo = empNo;
-    // the server bound him to the session (FN_DZ030MS_CHECK): a user found, in use in both
-    // systems, his password not the initial one, all refused above otherwise
-    BoundOperatorEmpNo = empNo;
-    OperatorName = qryCheckUser.fieldByName(u"EMP_NAME").asString().trimmed();
-    OperatorIsAdmin = qryCheckUser.fieldByName(u"ADMIN_YN").asString() == QLatin1String("Y");
-    qryCheckUser.close();
-
-    if (OperatorEmpNo.isEmpty()) {
+    case OperatorProof::NotFound:
         // The count is a byte: after 255 it starts again at 0.
         PasswordErrorCount = (PasswordErrorCount + 1) % 256;
         refuse(QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호%1회 오류").arg(PasswordErrorCount), true);
+    case OperatorProof::Proven:
+        break;
     }
     PasswordErrorCount = 0;
     if (m_checkRights && !holdsProgram())
@@ -137,8 +106,7 @@ bool TfrmDZP040::holdsProgram()
                             + qryCheckAuthority.fieldByName(u"PROGRAM_NAME").asString() + u'['
                             + m_programId + QStringLiteral("]' 프로그램의 권한이 없습니다.");
     // A user without the right does not stay the acting operator, on the server either.
-    clearOperator();
-    frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
+    ReleaseOperator();
     ShowErrorDialog(refusal);
     return false;
 }

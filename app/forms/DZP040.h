@@ -37,7 +37,6 @@ private:
     QScopedPointer<Ui::TfrmDZP040> m_ui;
     QString m_programId;
     bool m_checkRights = false;
-    Query qryCheckUser;
     Query qryCheckAuthority;
 };
 

@@ -12,17 +12,17 @@
 
 WriteAuthor OperatorAuthor()
 {
-    return {OperatorEmpNo, ClientIP};
+    // The operator the server proved; it refuses a write naming anyone else.
+    return {BoundOperatorEmpNo, ClientIP};
 }
-
-extern QString BoundOperatorEmpNo; // app/base/Session.cpp
 
 WriteAuthor LoginAuthor()
 {
     // The server records the operator proven on the session (the last password confirmed
     // on it) and refuses a write naming anyone else; the login employee, which nothing
-    // proves, only while no one has confirmed.
-    return {BoundOperatorEmpNo.isEmpty() ? LoginEmpNo : BoundOperatorEmpNo, ClientIP};
+    // proves, only while no one has confirmed on this session (a reconnected one has
+    // nobody).
+    return {OperatorProven() ? BoundOperatorEmpNo : LoginEmpNo, ClientIP};
 }
 
 QString SaveErrorText(const std::exception &e)
@@ -78,9 +78,20 @@ SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
         author = LoginAuthor();
         break;
     case SaveOptions::Confirm::Given:
-        if (!o.givenOperator.isEmpty())
-            OperatorEmpNo = o.givenOperator;
+        // Confirmed before, which only the server's proof makes so: without a proven
+        // operator the password is asked here. (A reconnected session has no binding on
+        // the server: its rights checks refuse until the next confirmation.)
+        if (BoundOperatorEmpNo.isEmpty() || OperatorEmpNo != BoundOperatorEmpNo) {
+            if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights && !o.passwordProgram.isEmpty())) {
+                if (o.declined)
+                    o.declined();
+                return SaveOutcome::Declined;
+            }
+        }
         author = OperatorAuthor();
+        break;
+    case SaveOptions::Confirm::None:
+        author = LoginAuthor();
         break;
     }
     if (o.checksAfterConfirm && !o.checksAfterConfirm())

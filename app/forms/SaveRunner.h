@@ -24,12 +24,12 @@ struct SaveOptions
     enum class Confirm {
         OperatorPassword, // the password popup; the confirmed operator authors the writes
         Question,         // "저장 하시겠습니까?"; the login employee authors the writes
-        Given             // the caller named the operator (givenOperator) or confirmed before
+        Given,            // the operator confirmed before (the password asked here if nobody is proven)
+        None              // no confirmation (a record of what was just done); authored as after a question
     };
     Confirm confirm = Confirm::OperatorPassword;
     QString passwordProgram;   // the program whose rights the password popup checks
     bool checkRights = true;
-    QString givenOperator;     // Confirm::Given: becomes the acting operator when not empty
 
     // Runs when the clerk declines (answers No, closes the password popup) before the
     // action ends silently: a screen that reloads after every save discards its edits.

@@ -286,6 +286,16 @@ bool focusFirstIn(QWidget *form, QWidget *container)
 
 void focusSearchPanel(QWidget *form, QWidget *panSearch)
 {
+    // The first criterion the clerk types into, wherever the focus chain put the search
+    // button; a panel without one gets its first tab stop.
+    for (QWidget *w = firstTabStopIn(form, panSearch); w; w = nextTabStop(form, w, true)) {
+        if (!panSearch->isAncestorOf(w))
+            break;
+        if (isInputControl(w) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
     if (!focusFirstIn(form, panSearch))
         panSearch->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 // the modal script that answers them in tests.
 #include "ModalScript.h"
 
+#include "app/base/AppStartup.h"
 #include "app/base/DZP910.h"
 #include "app/base/DZP911.h"
 #include "app/base/DZP912.h"
@@ -9,7 +10,9 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -168,6 +171,47 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{cls});
         QCOMPARE(script.shown(), QStringList{ThreeLines});
         QCOMPARE(shownSize, makeDialog(cls, ThreeLines)->size()); // showing keeps the size
+    }
+
+    // Qt's own message boxes (the start-up's, the grid editors', the grids' delete
+    // question) speak Korean once the program's services are started as main() starts
+    // them: Qt's buttons in Qt's own Korean words, and nothing else of Qt in English.
+    void standardBoxesSpeakKorean_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("information") << 0 << QStringList{QStringLiteral("확인")};
+        QTest::newRow("error") << 1 << QStringList{QStringLiteral("확인")};
+        QTest::newRow("question") << 2 << QStringList{QStringLiteral("예(&Y)"), QStringLiteral("아니요(&N)")};
+    }
+    void standardBoxesSpeakKorean()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, buttons);
+        StartApplicationServices();
+        StartApplicationServices(); // a second start loads nothing twice
+        ModalScript script;
+        QStringList shown;
+        script.expect(QStringLiteral("MessageBox"))
+            .run([&](QDialog &d) {
+                auto *box = qobject_cast<QMessageBox *>(&d);
+                QVERIFY(box);
+                for (QAbstractButton *b : box->buttons())
+                    shown << b->text();
+            })
+            .press(kind == 2 ? QStringLiteral("No") : QStringLiteral("Ok"));
+        const QString text = QStringLiteral("자료를 저장하지 못했습니다.");
+        if (kind == 0)
+            ShowInfo(text);
+        else if (kind == 1)
+            ShowError(text);
+        else
+            QVERIFY(!AskYesNo(text));
+        shown.sort();
+        buttons.sort();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(script.shown(), QStringList{text});
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
     }
 
     void scriptAnswersInOrder()

@@ -143,7 +143,7 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         QCOMPARE(AppDir, folder());
         CardTid = QStringLiteral("DPT0A12345");
-        OperatorEmpNo = QStringLiteral("90001");
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         SignPadPort = 1;
         // The installation: the terminal program in the program folder, its port.
         const QString program = folder() + QStringLiteral("kscat-sim");

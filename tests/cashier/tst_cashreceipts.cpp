@@ -666,6 +666,7 @@ private slots:
             press(&d, Qt::Key_Return);
         });
         expectOperatorPassword(script, kPassword);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList());
@@ -697,6 +698,7 @@ private slots:
             offered = popupOf(d).CASH_AMT->valueText();
             d.close();
         });
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList{"예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."});
@@ -735,6 +737,7 @@ private slots:
             .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, kPassword);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script).size(), 1); // the deletion's question only

@@ -195,6 +195,7 @@ private slots:
             .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shownRows, QStringList{"현금|50000"});
@@ -251,6 +252,7 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         if (recordFails)
             script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         const QStringList j = journal(folder);
@@ -322,6 +324,7 @@ private slots:
         deleteFirstLine(script);
         script.answer(QStringLiteral("bbtOk"), kError);
         deleteFirstLine(script);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QVERIFY2(firstAnswer.endsWith(QStringLiteral("신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
@@ -448,6 +451,7 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("cash receipt issued"))
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), text);
@@ -473,6 +477,7 @@ private slots:
         ModalScript script;
         script.expect(QStringLiteral("frmDZP010"));
         script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60710"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.shown().last(), QStringLiteral("재실중인 객실/단체가 아닙니다."));
     }
@@ -483,6 +488,7 @@ private slots:
         ReceiptPrinterName.clear();
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.shown(), QStringList{"영수증 프린터가 정보가 없습니다."});
     }

@@ -230,6 +230,7 @@ class TestPaymentForm : public QObject
     std::unique_ptr<Host> settlement(const QString &payCode)
     {
         auto h = std::make_unique<Host>(QStringLiteral("frmDCI010"));
+        [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
         h->form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
                                    QStringLiteral("90001"));
         showActive(&h->widget);
@@ -426,6 +427,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, line);
         Host h(host);
+        [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
         h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
                                   QStringLiteral("90001"));
         showActive(&h.widget);

@@ -176,6 +176,7 @@ private slots:
             .key(Qt::Key_F6)
             .run([](QDialog &d) { QVERIFY(!gridRows(grid(d, "rgrHotel")).join(u',').contains(u'Y')); })
             .press("bbtOK");
+        QCOMPARE(ProveOperator(QStringLiteral("front02")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenMasterTransferSetup("60302", "90002"));
         QCOMPARE(masterRouting(), QStringList());
         QCOMPARE(OperatorEmpNo, QStringLiteral("90002"));
@@ -196,6 +197,7 @@ private slots:
                 QCOMPARE(grid(d, "rgrUpjang")->row(), 0);
             })
             .press("bbtClose");
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenMasterTransferSetup("60302", "90001"));
     }
 
@@ -216,6 +218,7 @@ private slots:
             })
             .press("bbtClose");
         script.answer("bbtOk", kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenMasterTransferSetup(room, "90001"));
         QVERIFY(script.shown().contains(kNotInHouse));
     }
@@ -242,6 +245,7 @@ private slots:
             })
             .press("bbtClose");
         script.answer("bbtOk", kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenMasterTransferSetup("60302", "90001"));
         QCOMPARE(masterRouting(), before);
         const QString shown = script.shown().filter(QStringLiteral("오류가 발생되었습니다.")).value(0);
@@ -266,6 +270,7 @@ private slots:
             })
             .key(Qt::Key_F7)
             .press("bbtOK");
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenRoomTransferSetup("60303", "60302", "90001"));
         QCOMPARE(roomRouting(2, 1), (QStringList{"1002", "1003", "1004", "2001", "2002", "3001", "3016",
                                                  "D3002", "D3003", "D3004"}));
@@ -293,6 +298,7 @@ private slots:
                 QCOMPARE(statusText(d), QString());
             })
             .press("bbtClose");
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenRoomTransferSetup("60304", {}, "90001"));
         QCOMPARE(rows("SELECT COUNT(*) FROM DA050DT WHERE MANAGE_NO = 3"), QStringList{"0"});
     }
@@ -315,6 +321,7 @@ private slots:
                          (QStringList{"D3001 N", "D3002 Y", "D3003 N", "D3004 N"}));
             })
             .press("bbtOK");
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenRoomTransferSetup("60303", "60303", "90001"));
         QCOMPARE(roomRouting(2, 2),
                  (QStringList{"1002", "1003", "1004", "2001", "2002", "3001", "3002", "3016", "D3002"}));
@@ -325,6 +332,7 @@ private slots:
         ModalScript script;
         script.expect("TfrmDZP021").press("bbtClose");
         script.answer("bbtOk", kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenRoomTransferSetup("60303", "60710", "90001"));
         QVERIFY(script.shown().contains(kNotInHouse));
         QCOMPARE(roomRouting(2, 1), (QStringList{"3002", "D3001"}));

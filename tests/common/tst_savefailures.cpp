@@ -94,7 +94,8 @@ private slots:
     void init()
     {
         m_ws = std::make_unique<TestWorkstation>();
-        OperatorEmpNo = QStringLiteral("90001");
+        // the administrator confirmed his password on this session before the saves
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
     }
     void cleanup() { m_ws.reset(); }
 

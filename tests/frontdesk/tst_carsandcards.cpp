@@ -357,6 +357,7 @@ private slots:
             .run([](QDialog &d) { QCOMPARE(grid(d)->rowCount(), 0); })
             .press("bbtOK");
         script.answer("bbtYes", kAsk);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenMemberCardIssue("60201", "90001"));
         QCOMPARE(cards(), QStringList());
         QCOMPARE(script.dialogs(), (QStringList{"TfrmDAH130", kAsk}));

@@ -119,7 +119,7 @@ TCheckInStay stayOf(const QString &rsvNo, const QString &roomNo, const QString &
     return s;
 }
 
-// The save as the screen runs it: the operator confirmed before, one transaction.
+// The save as the screen runs it: the operator confirmed before (init), one transaction.
 bool save(const TCheckInStay &stay, TCheckInResult &result)
 {
     static const int owner = 0;
@@ -127,7 +127,6 @@ bool save(const TCheckInStay &stay, TCheckInResult &result)
     o.owner = &owner;
     o.nightAuditDate = taskDate();
     o.confirm = SaveOptions::Confirm::Given;
-    o.givenOperator = QStringLiteral("90002");
     return RunSave(o, [&](const WriteAuthor &author) { WriteCheckIn(stay, author, result); });
 }
 
@@ -147,6 +146,8 @@ private slots:
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ClientIP = QStringLiteral("10.0.0.7");
+        // the clerk confirmed her password on this session before the save
+        QCOMPARE(ProveOperator(QStringLiteral("front02")), OperatorProof::Proven);
     }
     void cleanup()
     {
@@ -421,7 +422,6 @@ private slots:
         o.owner = &owner;
         o.nightAuditDate = taskDate();
         o.confirm = SaveOptions::Confirm::Given;
-        o.givenOperator = QStringLiteral("90002");
         TCheckInResult r;
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
@@ -480,7 +480,6 @@ private slots:
         o.owner = &owner;
         o.nightAuditDate = date;
         o.confirm = SaveOptions::Confirm::Given;
-        o.givenOperator = QStringLiteral("90002");
         TCheckInResult r;
         ModalScript script;
         QString started;
@@ -536,7 +535,6 @@ private slots:
             SaveOptions o;
             o.owner = &owner;
             o.confirm = SaveOptions::Confirm::Given;
-            o.givenOperator = QStringLiteral("90002");
             return RunSave(o, [&](const WriteAuthor &author) {
                 StoredProc p(&frmZZD000->dbsDB);
                 p.setProcName(QStringLiteral("PR_DAH170_01"));
@@ -613,7 +611,6 @@ private slots:
                 SaveOptions o;
                 o.owner = &owner;
                 o.confirm = SaveOptions::Confirm::Given;
-                o.givenOperator = QStringLiteral("90002");
                 saved = RunSave(o, [&](const WriteAuthor &author) {
                     start.arrive_and_wait();
                     WriteCheckIn(s, author, r);
@@ -658,7 +655,6 @@ private slots:
         SaveOptions o;
         o.owner = &owner;
         o.confirm = SaveOptions::Confirm::Given;
-        o.givenOperator = QStringLiteral("90002");
         TCheckInResult r;
         {
             ModalScript script;
@@ -681,12 +677,15 @@ private slots:
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA030MS" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208', '60209') AND ROOM_STAT = 'V'"),
                  QStringLiteral("3"));
-        // the next save reconnects and succeeds
+        // the next save reconnects and succeeds (the server holds no operator for the new
+        // session until the next confirmation); the rows are the clerk's
+        QVERIFY(!OperatorProven());
         s.addedRooms = {addedRoom(QStringLiteral("60208"), QStringLiteral("DX"), QStringLiteral("둘째")),
                         addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
         ModalScript script;
         QVERIFY(save(s, r));
         QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(rows1("SELECT STRING_AGG(DISTINCT I_EMP_NO, ' ') FROM DA010MS" + key), QStringLiteral("90002"));
         QCOMPARE(rows1("SELECT STRING_AGG(ROOM_NO, ' ' ORDER BY MANAGE_NO) FROM DA010MS" + key),
                  QStringLiteral("60206 60208 60209"));
     }

@@ -23,7 +23,10 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <latch>
 #include <memory>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -508,6 +511,233 @@ private slots:
                                              " ORDER BY SEQ_NO")
                                   .arg(m_yesterday)),
                  (QStringList{"110|-50000|D|90004", "150|50000|N|90004"}));
+    }
+
+    // A payment adjustment (or the accounting transfer it sends again) and the night
+    // audit's start at the same moment, each from its own workstation as the client's
+    // role, in rounds and in every order: never a deadlock. The start waits for the
+    // adjustments in flight, or an adjustment meets the started audit in the system's
+    // words and leaves nothing behind; likewise with two workstations adjusting and
+    // sending at once beside the start.
+    void adjustmentBesideTheAuditStart_data()
+    {
+        QTest::addColumn<bool>("adjust");
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("adjustment") << true << false << false;
+        QTest::newRow("accounting transfer") << false << true << false;
+        QTest::newRow("adjustment sent at once") << true << true << false;
+        QTest::newRow("two adjustments sent at once") << true << true << true;
+    }
+    void adjustmentBesideTheAuditStart()
+    {
+        QFETCH(bool, adjust);
+        QFETCH(bool, transfer);
+        QFETCH(bool, second);
+        const QString nightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+        const QStringList before = lines(QStringLiteral("9900600001")) + lines(QStringLiteral("9900600002"));
+        Connection adjusterA, adjusterB, starter;
+        openAsClient(adjusterA, kNightAuditor);
+        openAsClient(adjusterB, kNightAuditor);
+        openAsClient(starter, QStringLiteral("admin01"));
+        std::mt19937 random(28);
+        const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        // The popup's save as it runs it: a sequence drawn before each line, the reversal
+        // of the stay's first cash line, then the new line; then (or alone) closed dates
+        // sent to accounting again. The answer is a procedure's refusal, or the server's
+        // error.
+        const auto adjustment = [&](Connection &c, const QString &rsvNo, const QString &amount, std::latch &go,
+                                    int gap) {
+            const int owner = 0;
+            try {
+                Transaction tx(c, &owner);
+                go.arrive_and_wait();
+                DataSet ds;
+                if (adjust) {
+                    for (const char *status : {"3", "2"}) {
+                        c.exec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', $1, '1', $2)"),
+                               {rsvNo, m_yesterday});
+                        QString call = adjustCall();
+                        call.replace(QStringLiteral("9900600001"), rsvNo).replace(QStringLiteral("'50000'"),
+                                                                                   u'\'' + amount + u'\'');
+                        c.exec(call,
+                               {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"),
+                                m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
+                                QString::fromLatin1(status), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                               &ds);
+                        if (const QString refusal = ds.field(0).asString(); !refusal.isEmpty())
+                            return refusal;
+                        pause(gap);
+                    }
+                }
+                if (transfer) {
+                    for (const QString &date : {m_yesterday, shifted(m_today, -2)}) {
+                        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, NULL, 'x')"), {date},
+                               &ds);
+                        if (const QString refusal = ds.field(0).asString(); !refusal.isEmpty())
+                            return refusal;
+                        pause(gap);
+                    }
+                }
+                tx.commit();
+            } catch (const EAppError &e) {
+                return e.message();
+            }
+            return QString();
+        };
+        const auto start = [&](std::latch &go, int delay) {
+            const int owner = 0;
+            go.arrive_and_wait();
+            pause(delay);
+            try {
+                Transaction tx(starter, &owner);
+                DataSet ds;
+                starter.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, 'x', '2')"),
+                             {m_today}, &ds);
+                if (const QString refusal = ds.field(0).asString(); !refusal.isEmpty())
+                    return refusal;
+                tx.commit();
+            } catch (const EAppError &e) {
+                return e.message();
+            }
+            return QString();
+        };
+        // what an adjustment of a stay leaves: the reversal and the new line, or nothing
+        const auto adjusted = [&](const QString &rsvNo, const QString &amount, const QString &answer) {
+            if (!answer.isEmpty()) {
+                QCOMPARE(answer, nightAudit);
+                QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2")
+                                          .arg(rsvNo)),
+                         QStringList{"0"});
+            } else if (adjust) {
+                QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE || ':' || PAY_AMT || ':' || ITEM_STAT FROM"
+                                                     " DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2 ORDER BY SEQ_NO")
+                                          .arg(rsvNo)),
+                         (QStringList{"110:-" + amount + ":D", "320:" + amount + ":N"}));
+            }
+        };
+        int waited = 0, refused = 0;
+        for (int round = 0; round < 12; ++round) {
+            std::latch go(second ? 3 : 2);
+            QString answerA, answerB, started;
+            const int gapA = int(random() % 25), gapB = int(random() % 25), delay = int(random() % 40);
+            std::thread ta([&] { answerA = adjustment(adjusterA, "9900600001", "50000", go, gapA); });
+            std::thread tb;
+            if (second)
+                tb = std::thread([&] { answerB = adjustment(adjusterB, "9900600002", "20000", go, gapB); });
+            std::thread ts([&] { started = start(go, delay); });
+            ta.join();
+            if (second)
+                tb.join();
+            ts.join();
+            QCOMPARE(started, QString());
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT NA_START FROM DE010MS WHERE UPJANG_CODE = '1001'"
+                                                 " AND TASK_DATE = '%1'")
+                                      .arg(m_today)),
+                     QStringList{"Y"});
+            adjusted(QStringLiteral("9900600001"), QStringLiteral("50000"), answerA);
+            if (second)
+                adjusted(QStringLiteral("9900600002"), QStringLiteral("20000"), answerB);
+            if (QTest::currentTestFailed())
+                return;
+            (answerA.isEmpty() ? waited : refused)++;
+            // the next round begins as this one did
+            TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN ('9900600001', '9900600002')"
+                                         " AND SEQ_NO > 2"));
+            TestDb::write(QStringLiteral("UPDATE DC030MS SET ITEM_STAT = 'N', U_EMP_NO = '90002'"
+                                         " WHERE RSV_NO IN ('9900600001', '9900600002')"));
+            TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_START = NULL WHERE UPJANG_CODE = '1001'"
+                                         " AND TASK_DATE = $1"),
+                          {m_today});
+            QCOMPARE(lines(QStringLiteral("9900600001")) + lines(QStringLiteral("9900600002")), before);
+        }
+        qInfo("the start waited for the adjustment %d times; the adjustment met the audit %d times", waited, refused);
+    }
+
+    // The narrowest order, made to happen: two workstations have written at the place
+    // (each holds its row as writers do), the audit's start waits for them, then both
+    // send their closed dates to accounting. The second sender waits for the first and
+    // the start for both; all three end as asked, none by a deadlock.
+    void twoSendersBesideTheWaitingStart()
+    {
+        Connection a, b, starter;
+        openAsClient(a, kNightAuditor);
+        openAsClient(b, kNightAuditor);
+        openAsClient(starter, QStringLiteral("admin01"));
+        const int owner = 0;
+        Transaction ta(a, &owner), tb(b, &owner);
+        const auto write = [&](Connection &c, const QString &rsvNo, const QString &amount) {
+            DataSet ds;
+            QString call = adjustCall();
+            call.replace(QStringLiteral("9900600001"), rsvNo).replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
+            for (const char *status : {"3", "2"}) {
+                c.exec(call,
+                       {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"), m_yesterday,
+                        *status == '3' ? QStringLiteral("1") : QString(), QString(), QString::fromLatin1(status),
+                        QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                       &ds);
+                QCOMPARE(ds.field(0).asString(), QString());
+            }
+        };
+        write(a, QStringLiteral("9900600001"), QStringLiteral("50000"));
+        write(b, QStringLiteral("9900600002"), QStringLiteral("20000"));
+        const QString starterPid = [&] {
+            DataSet ds;
+            starter.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+            return ds.value(0, 0);
+        }();
+        QString started = QStringLiteral("?"), sentB = QStringLiteral("?");
+        std::thread ts([&] {
+            try {
+                Transaction tx(starter, &owner);
+                DataSet ds;
+                starter.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, 'x', '2')"),
+                             {m_today}, &ds);
+                started = ds.field(0).asString();
+                tx.commit();
+            } catch (const EAppError &e) {
+                started = e.message();
+            }
+        });
+        const auto waiting = [&](const QString &pid) {
+            for (int i = 0; i < 500; ++i) {
+                if (TestDb::rows(QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1").arg(pid))
+                    == QStringList{"Lock"})
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return false;
+        };
+        QVERIFY(waiting(starterPid));
+        const auto send = [&](Connection &c) {
+            DataSet ds;
+            c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, NULL, 'x')"), {m_yesterday}, &ds);
+            return ds.field(0).asString();
+        };
+        QCOMPARE(send(a), QString());
+        std::thread tsb([&] {
+            try {
+                sentB = send(b);
+                tb.commit();
+            } catch (const EAppError &e) {
+                sentB = e.message();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // b queues behind a
+        ta.commit();
+        tsb.join();
+        ts.join();
+        QCOMPARE(sentB, QString());
+        QCOMPARE(started, QString());
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS"
+                                             " WHERE RSV_NO IN ('9900600001', '9900600002') AND SEQ_NO > 2"
+                                             " ORDER BY RSV_NO, SEQ_NO")),
+                 (QStringList{"9900600001:110:-50000", "9900600001:320:50000", "9900600002:110:-20000",
+                              "9900600002:320:20000"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT NA_START FROM DE010MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1'")
+                                  .arg(m_today)),
+                 QStringList{"Y"});
     }
 };
 

@@ -510,7 +510,8 @@ private slots:
         script.answer("bbtOk", kError);
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().last(), QStringLiteral("Connection refused"));
+        // the socket's own words, in Korean as Qt's catalog gives them ("Connection refused")
+        QCOMPARE(script.shown().last(), QStringLiteral("연결이 거부됨"));
         QCOMPARE(logRows().size(), 1);
     }
 

@@ -19,6 +19,11 @@
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -400,6 +405,64 @@ private slots:
         }
         processDeletes();
         QVERIFY(script.shown().isEmpty() || told > 0);
+    }
+
+    // Every real screen, opened from the menu of a shown main window as a clerk opens
+    // it, has the keyboard's focus in one of its own input fields (or, with no criteria
+    // to type, on its search): the first keystroke goes where the hand goes, not to
+    // another button or to nothing.
+    void everyScreenStartsInAnInputField()
+    {
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        st.openShown();
+        QStringList wrong;
+        int walked = 0;
+        for (QMenu *menu : st.mw->programMenus()) {
+            for (QAction *item : menu->actions()) {
+                const QString id = TfrmD0Main::ProgramIdOf(item);
+                if (item->isSeparator() || id.isEmpty() || !st.registry.contains(id))
+                    continue;
+                item->trigger();
+                if (st.mw->tabCount() != 1) {
+                    wrong << id + QStringLiteral(": no tab");
+                    script.clear();
+                    continue;
+                }
+                QTest::qWait(20);
+                QWidget *screen = st.mw->tabScreen(0);
+                QWidget *focus = QApplication::focusWidget();
+                const bool input = qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
+                                   || qobject_cast<QComboBox *>(focus) || qobject_cast<QPlainTextEdit *>(focus)
+                                   || qobject_cast<QTextEdit *>(focus) || qobject_cast<QAbstractItemView *>(focus);
+                // a screen without criteria starts on its search: Enter lists at once
+                const auto hasInput = [](QWidget *panel) {
+                    for (QWidget *w : panel->findChildren<QWidget *>())
+                        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                             || qobject_cast<QAbstractSpinBox *>(w))
+                            && w->isEnabled() && w->isVisibleTo(panel))
+                            return true;
+                    return false;
+                };
+                const bool searchFirst = focus && focus->objectName() == QLatin1String("bbtSearch")
+                                         && !hasInput(focus->parentWidget());
+                if (!focus || !screen->isAncestorOf(focus) || (!input && !searchFirst) || !focus->isEnabled())
+                    wrong << id + QStringLiteral(": ")
+                                 + (focus ? QString::fromLatin1(focus->metaObject()->className()) + u' '
+                                                + focus->objectName()
+                                          : QStringLiteral("nothing"));
+                if (!script.shown().isEmpty())
+                    wrong << id + QStringLiteral(" said: ") + script.shown().join(u'/');
+                script.clear();
+                QVERIFY(st.mw->CloseTab(0));
+                processDeletes();
+                ++walked;
+            }
+        }
+        QVERIFY(walked > 20);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     void openRequestFromOutsideOnlyForMenuPrograms()

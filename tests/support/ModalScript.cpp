@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTest>
 
@@ -27,6 +29,15 @@ QAbstractButton *findButton(QDialog &d, const QString &name)
         if (std.contains(name))
             return box->button(std.value(name));
     }
+    // Qt's own dialogs (the file dialog) by their standard buttons, in whatever language
+    // Qt's words are
+    static const QHash<QString, QDialogButtonBox::StandardButton> boxButtons{
+        {"Ok", QDialogButtonBox::Ok}, {"Cancel", QDialogButtonBox::Cancel}, {"Save", QDialogButtonBox::Save},
+        {"Open", QDialogButtonBox::Open}};
+    if (boxButtons.contains(name))
+        for (auto *bb : d.findChildren<QDialogButtonBox *>())
+            if (QAbstractButton *b = bb->button(boxButtons.value(name)))
+                return b;
     for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
         if (plainCaption(b->text()) == plainCaption(name))
             return b;

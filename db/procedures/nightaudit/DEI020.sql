@@ -5,8 +5,8 @@
 -- replace whatever was sent for that date before. Lines deleted ('D') or sent to another
 -- folio ('XS') are not counted; their replacements are. A date accounting has closed is
 -- refused. It runs under the night audit's lock (the day close is its caller) and after it
--- (the payment adjustment sends closed dates again); the place's row is taken first, so
--- two senders of one place take turns.
+-- (the payment adjustment sends closed dates again); the place's row is taken first, then
+-- the senders' lock of the place, so two senders of one place take turns.
 CREATE OR REPLACE FUNCTION PR_DEI020_06(
     AUPJANG_CODE   TEXT,
     ATASK_DATE     TEXT,
@@ -20,13 +20,16 @@ BEGIN
         AERROR_MSG := '영업일자가 올바르지 않습니다.';
         RETURN;
     END IF;
-    -- not FOR UPDATE: the payment adjustment sends it after its writes took the row
-    -- FOR KEY SHARE (FN_DE010MS_CHECK), and two adjustments must queue, not deadlock
-    PERFORM 1 FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR NO KEY UPDATE;
+    -- One lock order for every writer of a place: its row in the one mode writers hold
+    -- it (FOR KEY SHARE, as FN_DE010MS_CHECK takes it), then the writer's own locks (here
+    -- the senders' turn). A sender that wrote before in its transaction so never asks the
+    -- row for more than it holds; the audit steps take the row FOR UPDATE before anything.
+    PERFORM 1 FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR KEY SHARE;
     IF NOT FOUND THEN
         AERROR_MSG := '영업장 정보가 없습니다.';
         RETURN;
     END IF;
+    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'DEI020_06', AUPJANG_CODE)));
     IF EXISTS (SELECT 1 FROM KE010MS WHERE SALE_DATE = ATASK_DATE AND CLOSE_YN = 'Y') THEN
         AERROR_MSG := '영업회계 마감이 완료되었습니다.';
         RETURN;
