@@ -183,11 +183,11 @@ int main(int argc, char **argv)
         if (!g_sql.isEmpty()) {
             const QString p = plan();
             printf("SalesInquiry/plan:\n%s", qPrintable(p));
-            const bool indexed = p.contains(QLatin1String("ix_da010ms_6"), Qt::CaseInsensitive);
+            const bool indexed = p.contains(QLatin1String("ix_da010ms_7"), Qt::CaseInsensitive);
             const bool seq = p.contains(QLatin1String("Seq Scan on da010ms"), Qt::CaseInsensitive)
                              || p.contains(QLatin1String("Seq Scan on dc020ms"), Qt::CaseInsensitive)
                              || p.contains(QLatin1String("Seq Scan on dc030ms"), Qt::CaseInsensitive);
-            printf("SalesInquiry/plan: %s\n", indexed && !seq ? "stays through IX_DA010MS_6, no sequential scan of"
+            printf("SalesInquiry/plan: %s\n", indexed && !seq ? "stays through IX_DA010MS_7, no sequential scan of"
                                                                 " the folio"
                                                               : "NOT through the place-and-date index");
         }
