@@ -3,10 +3,12 @@
 #include "DBH010.h"
 #include "DBH030.h"
 #include "DBH160.h"
+#include "DBI041.h"
 #include "DBP042.h"
 #include "DBS030.h"
 #include "DBS050.h"
 #include "DBS200.h"
+#include "StayChanges.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -22,6 +24,16 @@ void registerRoomStatusScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DBS250"), [] { return new TfrmDBS250; });
     registry.add(QStringLiteral("DBS200"), [] { return new TfrmDBS200; });
     registry.add(QStringLiteral("DBS210"), [] { return new TfrmDBS210; });
+    registry.add(QStringLiteral("DBS070"), [] { return new TfrmDBS070; });
+    registry.add(QStringLiteral("DBS080"), [] { return new TfrmDBS080; });
+    registry.add(QStringLiteral("DBS090"), [] { return new TfrmDBS090; });
+    registry.add(QStringLiteral("DBS100"), [] { return new TfrmDBS100; });
+    registry.add(QStringLiteral("DBS110"), [] { return new TfrmDBS110; });
+    registry.add(QStringLiteral("DBS120"), [] { return new TfrmDBS120; });
+    registry.add(QStringLiteral("DBS190"), [] { return new TfrmDBS190; });
+    registry.add(QStringLiteral("DBS220"), [] { return new TfrmDBS220; });
+    // the linked-reservation look-up of the key cards, also on its own menu entry
+    registry.add(QStringLiteral("DBI041"), [] { return new TfrmDBI041; });
     PopupOpeners().keyCardDispatcher = [](const QString &rsvNo) { ShowKeyCardDispatcher(rsvNo); };
     PopupOpeners().roomStatusRecount = [] { return ShowRoomStatusRecount(); };
     PopupOpeners().arrivalsByRoomType = ShowArrivalsByRoomType;

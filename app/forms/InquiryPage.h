@@ -151,6 +151,9 @@ struct InquiryPage
     std::function<int(const InquiryRow &)> level;
     InquiryDrill drill;
     InquiryReport report;
+    // false: the printed list leaves its condition line empty (a screen whose list names
+    // no condition)
+    bool conditionPrinted = true;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)

@@ -52,6 +52,9 @@ CREATE TABLE IF NOT EXISTS DA010MS (
 -- the in-house rooms of a business place, by room
 CREATE INDEX IF NOT EXISTS IX_DA010MS_3 ON DA010MS (UPJANG_CODE, OUT_YN, ROOM_NO);
 CREATE INDEX IF NOT EXISTS IX_DA010MS_4 ON DA010MS (MASTER_NO);
+-- the departures of a business date (the night audit's balance check reads them among a
+-- year of checked-out stays)
+CREATE INDEX IF NOT EXISTS IX_DA010MS_6 ON DA010MS (UPJANG_CODE, CHECKOUT_DATE);
 
 CREATE TABLE IF NOT EXISTS DA020MS (
     MASTER_NO   VARCHAR(10)  PRIMARY KEY,
