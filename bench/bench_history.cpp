@@ -179,6 +179,8 @@ int main(int argc, char **argv)
         g_admin = RawAdminSession(session.service());
         const auto start = std::chrono::steady_clock::now();
         year_of_history::Build(g_admin, g_task);
+        // the plans are read as the client's session resolves names (orafce's functions)
+        RawFixture(g_admin, QStringLiteral("SET search_path = public, oracle"));
         const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         PGresult *res = PQexec(g_admin, "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'),"
                                         " (SELECT COUNT(*) FROM DA100MS WHERE UPJANG_CODE = '1009')");
