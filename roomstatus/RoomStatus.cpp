@@ -9,6 +9,7 @@
 #include "DBS050.h"
 #include "DBS200.h"
 #include "StayChanges.h"
+#include "StayInquiries.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -24,6 +25,11 @@ void registerRoomStatusScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DBS250"), [] { return new TfrmDBS250; });
     registry.add(QStringLiteral("DBS200"), [] { return new TfrmDBS200; });
     registry.add(QStringLiteral("DBS210"), [] { return new TfrmDBS210; });
+    registry.add(QStringLiteral("DBS010"), [] { return new TfrmDBS010; });
+    registry.add(QStringLiteral("DBS020"), [] { return new TfrmDBS020; });
+    registry.add(QStringLiteral("DBS060"), [] { return new TfrmDBS060; });
+    registry.add(QStringLiteral("DBS061"), [] { return new TfrmDBS061; });
+    registry.add(QStringLiteral("DBS150"), [] { return new TfrmDBS150; });
     registry.add(QStringLiteral("DBS070"), [] { return new TfrmDBS070; });
     registry.add(QStringLiteral("DBS080"), [] { return new TfrmDBS080; });
     registry.add(QStringLiteral("DBS090"), [] { return new TfrmDBS090; });

@@ -192,9 +192,10 @@ public:
     // A criterion's value (a combo's code, an edit's text, a radio's value).
     QString CriterionValue(const QString &name) const;
 
-    // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed.
-    QString PeriodLine() const;
-    QString ConditionLine() const;
+    // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed; a member whose list
+    // words its period or condition otherwise overrides the line.
+    virtual QString PeriodLine() const;
+    virtual QString ConditionLine() const;
     QString SortLine() const;
 
     // The file the last print wrote (a PDF printer).
