@@ -19,6 +19,7 @@
 #include "platform/WControls.h"
 #include "roomstatus/DBS050.h"
 #include "roomstatus/StayChanges.h"
+#include "roomstatus/StayInquiries.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -157,6 +158,20 @@ const std::vector<Case> &cases()
         {"DBS120/no-tax stays, a month", [] { return new TfrmDBS120; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS190/rates ahead, in house", [] { return new TfrmDBS190; }, {}},
         {"DBS220/no-shows, a month", [] { return new TfrmDBS220; }, [](TfrmDZS010 &s) { dates(s, -30, -1); }},
+        {"DBS010/arrivals, a week ahead, every place", [] { return new TfrmDBS010; },
+         [](TfrmDZS010 &s) {
+             dates(s, 0, 7);
+             s.findChild<TwCombo *>(QStringLiteral("cboUpjang"))->setCurrentIndex(0);
+         }},
+        {"DBS020/past stays by departure date, the period", [] { return new TfrmDBS020; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             s.findChild<TwCombo *>(QStringLiteral("cboSearchKey"))->setCurrentText(QStringLiteral("퇴실일자"));
+             s.findChild<TwEdit *>(QStringLiteral("cboSearchKeyWord"))->setText(day(-3));
+         }},
+        {"DBS060/stays, a month", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS061/VIP stays, a month", [] { return new TfrmDBS061; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS150/guests in house", [] { return new TfrmDBS150; }, {}},
     };
     return all;
 }

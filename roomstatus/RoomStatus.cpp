@@ -10,6 +10,7 @@
 #include "DBS200.h"
 #include "StayChanges.h"
 #include "StayInquiries.h"
+#include "MemberInquiries.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -30,6 +31,7 @@ void registerRoomStatusScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DBS060"), [] { return new TfrmDBS060; });
     registry.add(QStringLiteral("DBS061"), [] { return new TfrmDBS061; });
     registry.add(QStringLiteral("DBS150"), [] { return new TfrmDBS150; });
+    registry.add(QStringLiteral("DBS230"), [] { return new TfrmDBS230; });
     registry.add(QStringLiteral("DBS070"), [] { return new TfrmDBS070; });
     registry.add(QStringLiteral("DBS080"), [] { return new TfrmDBS080; });
     registry.add(QStringLiteral("DBS090"), [] { return new TfrmDBS090; });

@@ -183,6 +183,9 @@ const InquiryPage kDBS020{
                "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END\n"
                " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND A.OUT_YN = 'Y'\n"
+               // the last night lies in the period, so the check-out on its day or the next
+               "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM\n"
+               "                           AND TO_CHAR(TO_DATE(:ADATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD')\n"
                "   AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "/*criteria*/\n"
                " ORDER BY CHECKIN_DATE, ROOM_NO")
@@ -271,9 +274,9 @@ QString stayPeriodSql(const QString &extra)
                "   AND A.OUT_YN IN ('Y', 'N')\n"
                // a night in the period: from check-in to the night before check-out, the
                // day itself for a stay of no night
+               "   AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
                "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
-               "   AND (A.CHECKOUT_DATE > :ADATE_FROM\n"
-               "        OR (A.CHECKOUT_DATE = A.CHECKIN_DATE AND A.CHECKIN_DATE >= :ADATE_FROM))\n"
+               "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
                "%5"
                "/*criteria*/\n"
                " ORDER BY GUEST_NAME, ROOM_NO")
@@ -567,7 +570,7 @@ void TfrmDBS020::bbtSearchClick()
 {
     auto *key = Control<TwCombo>(QStringLiteral("cboSearchKey"));
     auto *word = Control<TwEdit>(QStringLiteral("cboSearchKeyWord"));
-    const bool dateKey = key->currentText().endsWith(QLatin1String("일자"));
+    const bool dateKey = key->currentText().endsWith(u"일자");
     if (dateKey) {
         const QString date = QString(word->text().trimmed()).remove(u'-');
         if (!IsValidDate8(date)) {

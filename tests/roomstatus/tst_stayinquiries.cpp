@@ -19,6 +19,7 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 #include "roomstatus/RoomStatus.h"
+#include "roomstatus/MemberInquiries.h"
 #include "roomstatus/StayInquiries.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ private:
     mutable QString m_open;
 };
 
-const QStringList kIds{"DBS010", "DBS020", "DBS060", "DBS061", "DBS150"};
+const QStringList kIds{"DBS010", "DBS020", "DBS060", "DBS061", "DBS150", "DBS230"};
 
 } // namespace
 
@@ -169,6 +170,27 @@ private:
                       {T});
         TestDb::write("INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO)"
                       " VALUES ('1001', '9900097120', 1, 1, '99하9999')");
+
+        // a corporate representative with two members: one stayed here, one at the other
+        // place; each stay's charges, and a stranger's stay
+        TestDb::write("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO) VALUES"
+                      " ('0009000100', '공사대표', '0009000100', '0009000100'),"
+                      " ('0009000101', '공사직원1', '0009000100', '0009000100'),"
+                      " ('0009000102', '공사직원2', '0009000100', '0009000100')");
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MEMBER_NO) VALUES"
+                      " ('1001', '9900097201', 1, $1, 'DX', '직원손님', $3, $4, 'Y', '0009000101'),"
+                      " ('1002', '9900097202', 1, $2, 'DX', '별관손님', $3, $5, 'Y', '0009000102'),"
+                      " ('1001', '9900097203', 1, $1, 'DX', '남의손님', $3, $5, 'Y', '0001234500')",
+                      {m_rooms[5], m_rooms[6], w(0), w(2), w(1)});
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT) VALUES"
+                      " ('1001', '9900097201', 1, $1, 100000), ('1001', '9900097201', 1, $2, 100000),"
+                      " ('1002', '9900097202', 1, $1, 80000)",
+                      {w(0), w(1)});
+        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                      " VALUES ('1001', '9900097201', 1, $1, 1, 'D1001', 50000),"
+                      "        ('1002', '9900097202', 1, $1, 1, 'D1001', 70000)",
+                      {w(0)});
     }
 
     std::unique_ptr<TInquiryPage> open(const QString &id)
@@ -345,6 +367,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("no word") << "예약번호" << QString() << "검색단어을(를) 입력하여 주십시요." << QStringList();
+        QTest::newRow("bad date") << "입실일자" << "2024-13-40" << "검색일자이(가) 잘못 입력되었습니다." << QStringList();
         QTest::newRow("reservation") << "예약번호" << "97103" << QString() << QStringList{"97103-1"};
         QTest::newRow("guest") << "투숙객명" << "과거손님" << QString() << QStringList{"97101-1"};
         QTest::newRow("member widened") << "회원번호" << "12345" << QString() << QStringList{"97101-1"};
@@ -366,7 +389,7 @@ private slots:
         search(*s, -5, 5);
         QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(sorted(fieldRows(*s, {"TEMP_RSV_NO"})), rows);
-        if (key == QLatin1String("회원번호"))
+        if (key == QStringLiteral("회원번호"))
             QCOMPARE(s->Control<TwEdit>(QStringLiteral("cboSearchKeyWord"))->text(), QStringLiteral("0001234500"));
     }
 
@@ -398,12 +421,12 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("all") << "DBS060" << 0 << 1 << 1 << QStringList{"97101-1", "97102-1", "97104-1"};
+        QTest::newRow("all") << "DBS060" << 0 << 1 << 1 << QStringList{"97101-1", "97102-1", "97104-1", "97201-1"};
         QTest::newRow("comp") << "DBS060" << 1 << 1 << 1 << QStringList{"97102-1"};
         QTest::newRow("house use") << "DBS060" << 2 << 0 << 0 << QStringList{"97103-1"};
         QTest::newRow("vip") << "DBS060" << 3 << 0 << 3 << QStringList{"97101-1"};
         QTest::newRow("today") << "DBS060" << 4 << 1 << 1 << QStringList{"97102-1", "97104-1"};
-        QTest::newRow("stay-over") << "DBS060" << 5 << 1 << 1 << QStringList{"97101-1"};
+        QTest::newRow("stay-over") << "DBS060" << 5 << 1 << 1 << QStringList{"97101-1", "97201-1"};
         QTest::newRow("carried over") << "DBS060" << 6 << 0 << 0 << QStringList{"97103-1"};
         QTest::newRow("walk-in") << "DBS060" << 7 << 0 << 3 << QStringList{"97102-1"};
         QTest::newRow("vip screen") << "DBS061" << 0 << 0 << 3 << QStringList{"97101-1"};
@@ -498,6 +521,45 @@ private slots:
         } else {
             QCOMPARE(s->ConditionLine(), condition);
         }
+    }
+
+    // The members' stays of a corporate representative in the workstation's place or the
+    // chosen one; the printed total is that of the rows printed. No number is refused.
+    void corporateUsage()
+    {
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS230"));
+        script.answer("bbtOk");
+        search(*s, 0, 3);
+        QCOMPARE(script.shown(), QStringList{"법인 대표 회원번호을(를) 입력하여 주십시요."});
+        QVERIFY(!s->cdsQuery.active());
+
+        script.clear();
+        s->Control<TwEdit>(QStringLiteral("edtMemberNo"))->setText(QStringLiteral("0009000100"));
+        press(s.get(), Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "NIGHTS", "MEMBER_NO", "MEMBER_NAME", "MAECHUL", "ROOM_AMT"}),
+                 QStringList{"97201-1|2|0009000101|공사직원1|50000|200000"});
+        shoot(*s, QStringLiteral("DBS230"));
+        JumpRecorder host;
+        s->rgrGrid->setRow(0);
+        press(s->rgrGrid, Qt::Key_Return);
+        QCOMPARE(host.jumps, QStringList{"DCI050:9900097201,1"});
+        const QString text = printed(*s, QStringLiteral("DBS230"), script);
+        for (const QString &part : {QStringLiteral("정부투자기관 사용현황"),
+                                    QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
+                                    QStringLiteral("정렬순서 : 입실일자, 예약번호"),
+                                    QStringLiteral("예약번호 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 회원번호 회원성명 "
+                                                   "총발생매출 객실료"),
+                                    QStringLiteral("합 계 : 50,000 200,000")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("70,000")) && !text.contains(QStringLiteral("120,000")), qPrintable(text));
+
+        s->Control<TwCombo>(QStringLiteral("cboUpjang"))->setValue(QStringLiteral("1002"));
+        press(s.get(), Qt::Key_F3);
+        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "MAECHUL", "ROOM_AMT"}), QStringList{"97202-1|70000|80000"});
+        const QString other = printed(*s, QStringLiteral("DBS230"), script);
+        QVERIFY2(other.contains(QStringLiteral("합 계 : 70,000 80,000")), qPrintable(other));
     }
 };
 
