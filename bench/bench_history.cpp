@@ -169,6 +169,8 @@ const std::vector<Case> &cases()
              s.findChild<TwCombo *>(QStringLiteral("cboSearchKey"))->setCurrentText(QStringLiteral("퇴실일자"));
              s.findChild<TwEdit *>(QStringLiteral("cboSearchKeyWord"))->setText(day(-3));
          }},
+        {"DBS060/stays, the business date", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, 0, 0); }},
+        {"DBS060/stays, a week", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -7, 0); }},
         {"DBS060/stays, a month", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS061/VIP stays, a month", [] { return new TfrmDBS061; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS150/guests in house", [] { return new TfrmDBS150; }, {}},

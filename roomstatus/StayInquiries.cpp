@@ -257,7 +257,8 @@ QString filterLine(const QString &filter)
 QString stayPeriodSql(const QString &extra)
 {
     return QStringLiteral(
-               "SELECT DISTINCT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
+               // one row per registration already: nothing joins in a second
+               "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
                "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
                "       A.CHECKOUT_DATE, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
                "       FN_GET_CODE_NAME('Z0030', A.MARKET_SEGMENT_SE) AS SEGMENT_NAME, A.TAX_YN,\n"
