@@ -256,20 +256,24 @@ QString filterLine(const QString &filter)
 
 QString stayPeriodSql(const QString &extra)
 {
+    // joined rather than looked up row by row: a week of a large house is ten thousand rows
     return QStringLiteral(
-               // one row per registration already: nothing joins in a second
                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
                "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
-               "       A.CHECKOUT_DATE, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
-               "       FN_GET_CODE_NAME('Z0030', A.MARKET_SEGMENT_SE) AS SEGMENT_NAME, A.TAX_YN,\n"
-               "       FN_DA030MS_01(%3, A.CHECKIN_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, A.CHECKIN_DATE) AS FNB_AMT,\n"
-               "       CASE WHEN A.MAIN_YN = 'Y' THEN '●'\n"
-               "            ELSE (SELECT G.ROOM_NO FROM DA020MS G WHERE G.MASTER_NO = A.MASTER_NO) END AS MAIN_ROOM,\n"
-               "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, A.SECRET_YN, %4 AS REMARKS,\n"
+               "       A.CHECKOUT_DATE, GT.DETAIL_NAME AS GUEST_TYPE_NAME, SG.DETAIL_NAME AS SEGMENT_NAME, A.TAX_YN,\n"
+               "       R.UNIT_AMT AS ROOM_RATE, COALESCE(R.FNB_AMT, 0) AS FNB_AMT,\n"
+               "       CASE WHEN A.MAIN_YN = 'Y' THEN '●' ELSE G.ROOM_NO END AS MAIN_ROOM,\n"
+               "       E.EMP_NAME, A.SECRET_YN, %3 AS REMARKS,\n"
                "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO\n"
                "           AND C.MANAGE_NO = A.MANAGE_NO) AS CAR_NO,\n"
                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                "  FROM DA010MS A\n"
+               "  LEFT JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
+               "                     AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE\n"
+               "  LEFT JOIN ZX010MS GT ON GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE\n"
+               "  LEFT JOIN ZX010MS SG ON SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE\n"
+               "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
+               "  LEFT JOIN DA020MS G ON G.MASTER_NO = A.MASTER_NO\n"
                " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND A.MANAGE_NO > 0\n"
                "   AND A.OUT_YN IN ('Y', 'N')\n"
@@ -278,10 +282,10 @@ QString stayPeriodSql(const QString &extra)
                "   AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
                "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
                "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
-               "%5"
+               "%4"
                "/*criteria*/\n"
                " ORDER BY GUEST_NAME, ROOM_NO")
-        .arg(kStayNo, kStayNights, kStayKey, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
+        .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
 }
 
 InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QString &extra)
