@@ -4,7 +4,10 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "common/MasterLookup.h"
 #include "platform/WControls.h"
+
+#include <QKeyEvent>
 
 using namespace col;
 
@@ -86,4 +89,18 @@ void TfrmDBS230::bbtSearchClick()
     }
     edtMemberNo->setText(no);
     TInquiryPage::bbtSearchClick();
+}
+
+bool TfrmDBS230::edtKeyDown(QWidget *sender, QKeyEvent *e)
+{
+    // F1 on the number: the representatives' picker with the typed text, then the search
+    if (sender == edtMemberNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        QString no = edtMemberNo->text().trimmed(), name;
+        if (PickCorporateMember(no, name)) {
+            edtMemberNo->setText(no);
+            bbtSearchClick();
+        }
+        return true;
+    }
+    return TInquiryPage::edtKeyDown(sender, e);
 }

@@ -16,4 +16,5 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
+    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 };

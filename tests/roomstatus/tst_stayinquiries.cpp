@@ -177,6 +177,7 @@ private:
                       " ('0009000100', '공사대표', '0009000100', '0009000100'),"
                       " ('0009000101', '공사직원1', '0009000100', '0009000100'),"
                       " ('0009000102', '공사직원2', '0009000100', '0009000100')");
+        TestDb::write("INSERT INTO AA010MS (APPLICATION_NO, MEMBER_NO, BUYING_CODE) VALUES ('A970000001', '0009000100', 'C')");
         TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
                       " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MEMBER_NO) VALUES"
                       " ('1001', '9900097201', 1, $1, 'DX', '직원손님', $3, $4, 'Y', '0009000101'),"
@@ -560,6 +561,21 @@ private slots:
         QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "MAECHUL", "ROOM_AMT"}), QStringList{"97202-1|70000|80000"});
         const QString other = printed(*s, QStringLiteral("DBS230"), script);
         QVERIFY2(other.contains(QStringLiteral("합 계 : 70,000 80,000")), qPrintable(other));
+
+        // F1 on the number with a name: the representatives' picker, its row, the search
+        script.clear();
+        s->Control<TwCombo>(QStringLiteral("cboUpjang"))->setValue(QStringLiteral("1001"));
+        auto *no = s->Control<TwEdit>(QStringLiteral("edtMemberNo"));
+        no->setText(QStringLiteral("공사"));
+        no->setFocus();
+        script.expect("TfrmDBH230").run([](QDialog &d) {
+            auto *grid = d.findChild<TCustomRealGrid *>();
+            QVERIFY(grid);
+            QCOMPARE(grid->rowCount(), 1);
+        }).press("bbtOK");
+        QTest::keyClick(no, Qt::Key_F1);
+        QCOMPARE(no->text(), QStringLiteral("0009000100"));
+        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO"}), QStringList{"97201-1"});
     }
 };
 
