@@ -2,6 +2,7 @@
 // year back (no demo row lies there): each screen's rows and filters, its row jump, its
 // printed list read back; their menu entries; and the writers that fill the change
 // histories these lists read.
+#include "InquiryDriver.h"
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -31,56 +32,6 @@
 #include <memory>
 
 namespace {
-
-// The values of the shown result by field, joined by "|", one entry per row.
-QStringList fieldRows(const TInquiryPage &s, const QStringList &fields)
-{
-    QStringList out;
-    const TClientDataSet &ds = s.cdsQuery;
-    for (int r = 0; r < ds.recordCount(); ++r) {
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << InquiryRow(ds, r)[f];
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-// A main window of one tab: a jump opens "its program", which records the jump values.
-class JumpRecorder : public TProgramHost
-{
-public:
-    JumpRecorder() { SetProgramHost(this); }
-    ~JumpRecorder() { SetProgramHost(nullptr); }
-    QAction *FindProgramItem(const QString &programId) const override
-    {
-        auto &a = m_items[programId];
-        if (!a) {
-            a = std::make_unique<QAction>();
-            QObject::connect(a.get(), &QAction::triggered, [this, programId] {
-                m_open = programId;
-                jumps << programId + u':'
-                             + (programId == QLatin1String("DAI020")
-                                    ? JumpDAI020Param
-                                    : JumpDCI050Param1 + u',' + JumpDCI050Param2);
-            });
-        }
-        return a.get();
-    }
-    int indexOfProgram(const QString &programId) const override { return programId == m_open ? 0 : -1; }
-    bool CloseTab(int) override
-    {
-        m_open.clear();
-        return true;
-    }
-    void pgcTabsChange() override {}
-
-    mutable QStringList jumps;
-
-private:
-    mutable std::map<QString, std::unique_ptr<QAction>> m_items;
-    mutable QString m_open;
-};
 
 const QStringList kIds{"DBI041", "DBS070", "DBS080", "DBS090", "DBS100", "DBS110", "DBS120", "DBS190", "DBS220"};
 

@@ -1,6 +1,7 @@
 // The arrival and stay inquiries over a small fixture a year back (no demo row lies
 // there): each screen's filters and refusals, its row jump, its printed list read back,
 // the arrivals' parking permit; their menu entries. User text stays a value.
+#include "InquiryDriver.h"
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -32,61 +33,11 @@
 
 namespace {
 
-QStringList fieldRows(const TInquiryPage &s, const QStringList &fields)
-{
-    QStringList out;
-    if (!s.cdsQuery.active())
-        return out;
-    for (int r = 0; r < s.cdsQuery.recordCount(); ++r) {
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << InquiryRow(s.cdsQuery, r)[f];
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 QStringList sorted(QStringList l)
 {
     l.sort();
     return l;
 }
-
-// A main window of one tab: a jump records the program and its values.
-class JumpRecorder : public TProgramHost
-{
-public:
-    JumpRecorder() { SetProgramHost(this); }
-    ~JumpRecorder() { SetProgramHost(nullptr); }
-    QAction *FindProgramItem(const QString &programId) const override
-    {
-        auto &a = m_items[programId];
-        if (!a) {
-            a = std::make_unique<QAction>();
-            QObject::connect(a.get(), &QAction::triggered, [this, programId] {
-                m_open = programId;
-                jumps << programId + u':'
-                             + (programId == QLatin1String("DAI020")   ? JumpDAI020Param
-                                : programId == QLatin1String("DAI010") ? JumpDAI010Param
-                                                                       : JumpDCI050Param1 + u',' + JumpDCI050Param2);
-            });
-        }
-        return a.get();
-    }
-    int indexOfProgram(const QString &programId) const override { return programId == m_open ? 0 : -1; }
-    bool CloseTab(int) override
-    {
-        m_open.clear();
-        return true;
-    }
-    void pgcTabsChange() override {}
-
-    mutable QStringList jumps;
-
-private:
-    mutable std::map<QString, std::unique_ptr<QAction>> m_items;
-    mutable QString m_open;
-};
 
 const QStringList kIds{"DBS010", "DBS020", "DBS060", "DBS061", "DBS150", "DBS230"};
 
