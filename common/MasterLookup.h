@@ -18,6 +18,9 @@ bool PickDept(QString &code, QString &name);
 QString GetDeptName(const QString &code);
 
 bool PickMaid(const QString &upjang, QString &maidNo, QString &name);
+// The corporate representative picker (DBH230), opened with the typed text as its word;
+// true on OK with the chosen number and name.
+bool PickCorporateMember(QString &memberNo, QString &name);
 QString GetMaidName(const QString &upjang, const QString &maidNo);
 
 // The search word starts as the caller's postal code.

@@ -117,6 +117,16 @@ const std::vector<PickerDef> &specs()
          {{u"부서코드"_qs, u"DEPT_CODE"_qs}, {u"부서명"_qs, u"DEPT_NAME"_qs}},
          {{u"부서코드"_qs, u"DEPT_CODE"_qs, 4}, {u"부서명"_qs, u"DEPT_NAME"_qs, 20}},
          {520, 440}},
+        // corporate representatives: their own membership and representative, with a
+        // corporate contract
+        {u"DBH230"_qs, false, u"법인 대표회원번호 조회"_qs, u"회원번호/회원성명"_qs,
+         u"SELECT A.MEMBER_NO, A.MEMBER_NAME FROM BB010MS A"
+         u" WHERE A.MEMBER_NO = A.MAIN_MEMBER_NO AND A.MEMBER_NO = A.CAP_MEMBER_NO"
+         u" AND EXISTS (SELECT 1 FROM AA010MS B WHERE B.MEMBER_NO = A.MAIN_MEMBER_NO AND B.BUYING_CODE = 'C')"_qs,
+         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs, true, u" AND A.MEMBER_NAME LIKE :AMEMBER_NAME"_qs, {}, {},
+         {{u"회원번호"_qs, u"MEMBER_NO"_qs}, {u"회원성명"_qs, u"MEMBER_NAME"_qs}},
+         {{u"회원번호"_qs, u"MEMBER_NO"_qs, 10}, {u"회원성명"_qs, u"MEMBER_NAME"_qs, 30}},
+         {520, 440}},
         {u"DZP090"_qs, false, u"메이드조회"_qs, u"메이드No./성명"_qs,
          u"SELECT MAID_NO, MAID_NAME FROM DZ040MS WHERE UPJANG_CODE = :AUPJANG_CODE"_qs,
          u" AND MAID_NO = :AMAID_NO"_qs, false, u" AND MAID_NAME LIKE :AMAID_NAME"_qs, {}, {},
@@ -382,6 +392,8 @@ TfrmDZP070::TfrmDZP070(QWidget *owner, bool roomUsersOnly) : TfrmPicker("DZP070"
 
 TfrmDZP080::TfrmDZP080(QWidget *owner) : TfrmPicker("DZP080", false, {}, owner) {}
 
+TfrmDBH230::TfrmDBH230(QWidget *owner) : TfrmPicker("DBH230", false, {}, owner) {}
+
 TfrmDZP090::TfrmDZP090(QWidget *owner) : TfrmPicker("DZP090", false, {}, owner) {}
 
 TfrmDZP100::TfrmDZP100(QWidget *owner) : TfrmPicker("DZP100", false, {}, owner) {}
@@ -451,6 +463,13 @@ bool PickDept(QString &code, QString &name)
 {
     TfrmDZP080 popup(nullptr);
     return runPicker(popup, {{code, u"DEPT_CODE"}, {name, u"DEPT_NAME"}});
+}
+
+bool PickCorporateMember(QString &memberNo, QString &name)
+{
+    TfrmDBH230 popup(nullptr);
+    popup.edtSearchWord->setText(memberNo);
+    return runPicker(popup, {{memberNo, u"MEMBER_NO"}, {name, u"MEMBER_NAME"}});
 }
 
 bool PickMaid(const QString &upjang, QString &maidNo, QString &name)

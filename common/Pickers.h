@@ -69,6 +69,14 @@ public:
     TfrmDZP070(QWidget *owner, bool roomUsersOnly);
 };
 
+// "법인 대표회원번호 조회": the corporate representative members, searched at once.
+class TfrmDBH230 final : public TfrmPicker
+{
+    Q_OBJECT
+public:
+    explicit TfrmDBH230(QWidget *owner);
+};
+
 class TfrmDZP080 final : public TfrmPicker
 {
     Q_OBJECT

@@ -124,6 +124,25 @@ bool OpenRelatedRooms(const QString &roomNo)
     return PopupOpeners().relatedRooms(roomNo);
 }
 
+bool OpenReservationChangeCancel(const QString &upjang, const QString &rsvNo)
+{
+    if (!PopupOpeners().changeCancelRsv) {
+        refuseMissingPopup("예약변경/취소");
+        return false;
+    }
+    return PopupOpeners().changeCancelRsv(upjang, rsvNo);
+}
+
+QString PrintTemporaryParkingPermit(const QString &rsvText, const QString &checkIn, const QString &checkOut,
+                                    const QString &telNo, const QString &carNo, const QString &empName)
+{
+    if (!PopupOpeners().temporaryParkingPermit) {
+        refuseMissingPopup("임시주차증");
+        return {};
+    }
+    return PopupOpeners().temporaryParkingPermit(rsvText, checkIn, checkOut, telNo, carNo, empName);
+}
+
 bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,
                         const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
                         const QString &guestType, const QString &roomTypeOri, const QString &roomType,

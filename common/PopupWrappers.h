@@ -42,6 +42,12 @@ struct TPopupOpeners
     // after a change), the daily room rates of a stay (true on OK; see OpenDailyRoomRates)
     std::function<bool(const QString &roomNo, QString &newMainRoomNo)> changeMainRoom;
     std::function<bool(const QString &roomNo)> relatedRooms;
+    // front desk: the change/cancel popup of a reservation (true when something was
+    // committed), and one temporary parking permit from given texts (the file written)
+    std::function<bool(const QString &upjang, const QString &rsvNo)> changeCancelRsv;
+    std::function<QString(const QString &rsvText, const QString &checkIn, const QString &checkOut,
+                          const QString &telNo, const QString &carNo, const QString &empName)>
+        temporaryParkingPermit;
     std::function<bool(const QString &flag, const QString &checkinType, const QString &upjangCode,
                        const QString &rsvNo, const QString &manageNo, const QString &guestTypeOri,
                        const QString &guestType, const QString &roomTypeOri, const QString &roomType,
@@ -73,6 +79,10 @@ void OpenDailyRoomRateInquiry(const QString &checkinDate, const QString &checkou
 
 bool OpenChangeMainRoom(const QString &roomNo, QString &newMainRoomNo);
 bool OpenRelatedRooms(const QString &roomNo);
+bool OpenReservationChangeCancel(const QString &upjang, const QString &rsvNo);
+// The file the permit was printed to (empty when nothing was printed).
+QString PrintTemporaryParkingPermit(const QString &rsvText, const QString &checkIn, const QString &checkOut,
+                                    const QString &telNo, const QString &carNo, const QString &empName);
 // The daily room-rate popup of a stay: true on OK, with the day rate, the total and the
 // rates-changed flag (each left as it was on cancel); directSave writes the rates at once;
 // nightAudit: the night audit's own edit of a stay's rates before it posts.

@@ -11,6 +11,8 @@
 #include "DAH160.h"
 #include "DAI050.h"
 #include "DAI060.h"
+#include "DAH100.h"
+#include "DAP060.h"
 
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
@@ -31,6 +33,13 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     PopupOpeners().changeMainRoom = ShowChangeMainRoom;
     PopupOpeners().dailyRoomRates = ShowDailyRoomRates;
     PopupOpeners().relatedRooms = ShowRelatedRooms;
+    // and those the room-status arrivals open
+    PopupOpeners().changeCancelRsv = OpenChangeCancelRsv;
+    PopupOpeners().temporaryParkingPermit = [](const QString &rsvText, const QString &checkIn,
+                                               const QString &checkOut, const QString &telNo, const QString &carNo,
+                                               const QString &empName) {
+        return PrintParkingPermit(rsvText, checkIn, checkOut, empName, carNo, telNo);
+    };
 
     // The registration card's layout, for the report viewer.
     RegisterGuestCardReport();

@@ -57,7 +57,10 @@ const InquiryPage kDBS050{
         "                      WHERE D.UPJANG_CODE = R.UPJANG_CODE AND D.ROOM_NO = R.ROOM_NO AND D.OUT_YN = 'N'\n"
         "                      ORDER BY D.CHECKIN_DATE DESC LIMIT 1) S ON TRUE\n"
         "  LEFT JOIN LATERAL (SELECT X.DATE_FROM, X.RSV_NO, X.BLOCK_STAT, X.REMARKS FROM DA100MS X\n"
-        "                      WHERE X.ROOM_NO = R.ROOM_NO AND X.DATE_FROM >= :ATASK_DATE AND X.BLOCK_STAT <> 'F'\n"
+        // a block lies within its period, so one from the date on is also dated from it
+        // on: the bound keeps the look-up to the room's blocks ahead (IX_DA100MS_2)
+        "                      WHERE X.ROOM_NO = R.ROOM_NO AND X.TASK_DATE >= :ATASK_DATE\n"
+        "                        AND X.DATE_FROM >= :ATASK_DATE AND X.BLOCK_STAT <> 'F'\n"
         "                      ORDER BY X.TASK_DATE LIMIT 1) N ON TRUE\n"
         " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
         "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"

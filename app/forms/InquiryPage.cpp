@@ -486,7 +486,7 @@ void TInquiryPage::bbtPrintClick()
     TfrmDZS010::bbtPrintClick();
     const std::unique_ptr<TfrmDZP002> report = CreateReport();
     report->qrlSearchDuration->setCaption(PeriodLine());
-    report->qrlCondition->setCaption(ConditionLine());
+    report->qrlCondition->setCaption(m_page.conditionPrinted ? ConditionLine() : QString());
     report->qrlSearchSort->setCaption(SortLine());
     report->CopyQuery(qryQuery);
     {

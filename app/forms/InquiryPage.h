@@ -151,6 +151,9 @@ struct InquiryPage
     std::function<int(const InquiryRow &)> level;
     InquiryDrill drill;
     InquiryReport report;
+    // false: the printed list leaves its condition line empty (a screen whose list names
+    // no condition)
+    bool conditionPrinted = true;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
@@ -189,9 +192,10 @@ public:
     // A criterion's value (a combo's code, an edit's text, a radio's value).
     QString CriterionValue(const QString &name) const;
 
-    // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed.
-    QString PeriodLine() const;
-    QString ConditionLine() const;
+    // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed; a member whose list
+    // words its period or condition otherwise overrides the line.
+    virtual QString PeriodLine() const;
+    virtual QString ConditionLine() const;
     QString SortLine() const;
 
     // The file the last print wrote (a PDF printer).

@@ -54,6 +54,9 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_3 ON DA010MS (UPJANG_CODE, OUT_YN, ROOM_NO
 CREATE INDEX IF NOT EXISTS IX_DA010MS_4 ON DA010MS (MASTER_NO);
 -- the stays due out and the departures of a business place in a period
 CREATE INDEX IF NOT EXISTS IX_DA010MS_7 ON DA010MS (UPJANG_CODE, OUT_YN, CHECKOUT_DATE);
+-- the stays of a business place by check-out date, whatever their state (the stays and
+-- departures lists over a year of history)
+CREATE INDEX IF NOT EXISTS IX_DA010MS_6 ON DA010MS (UPJANG_CODE, CHECKOUT_DATE);
 
 CREATE TABLE IF NOT EXISTS DA020MS (
     MASTER_NO   VARCHAR(10)  PRIMARY KEY,

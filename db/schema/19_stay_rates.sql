@@ -64,6 +64,23 @@ CREATE TABLE IF NOT EXISTS CA011DT (
     PRIMARY KEY (RSV_NO, USE_DATE)
 );
 
+-- No-shows of reservations: the business date it was recorded on (APP_DATE), its kind
+-- (LOT_CODE '31' no-show, '32' no-show charged), the amount and remarks; a record
+-- withdrawn keeps its row with CANCEL_YN 'Y'.
+CREATE TABLE IF NOT EXISTS CA030MS (
+    RSV_NO      VARCHAR(10)  NOT NULL,
+    SEQ_NO      NUMERIC(5)   NOT NULL,
+    APP_DATE    VARCHAR(8)   NOT NULL,
+    LOT_CODE    VARCHAR(2)   NOT NULL,
+    ROOM_CNT    NUMERIC(3)   NOT NULL DEFAULT 1,
+    LOT_AMT     NUMERIC(15)  NOT NULL DEFAULT 0,
+    REMARKS     VARCHAR(200),
+    CANCEL_YN   VARCHAR(1)   NOT NULL DEFAULT 'N',
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (RSV_NO, SEQ_NO)
+);
+CREATE INDEX IF NOT EXISTS IX_CA030MS_1 ON CA030MS (APP_DATE);
+
 -- Reservation deposits (pay code 115 cash, 125 card...); IPGUM_YN 'Y' once paid in.
 CREATE TABLE IF NOT EXISTS CB010MS (
     RSV_NO    VARCHAR(10)  NOT NULL,
@@ -146,6 +163,8 @@ CREATE TABLE IF NOT EXISTS DA030MS (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE)
 );
+-- the nights of a business place in a period (the stay inquiries ask by them)
+CREATE INDEX IF NOT EXISTS IX_DA030MS_1 ON DA030MS (UPJANG_CODE, USE_DATE);
 
 -- Cars of a stay and their parking permits.
 CREATE TABLE IF NOT EXISTS DA040MS (
@@ -177,6 +196,8 @@ CREATE TABLE IF NOT EXISTS DA100MS (
     PRIMARY KEY (TASK_DATE, ROOM_NO)
 );
 CREATE INDEX IF NOT EXISTS IX_DA100MS_1 ON DA100MS (RSV_NO);
+-- a room's blocks in date order: the next block ahead of a date is one index step
+CREATE INDEX IF NOT EXISTS IX_DA100MS_2 ON DA100MS (ROOM_NO, TASK_DATE);
 
 -- Defect periods of rooms (BROKEN_STATE '1' while the room is out of order).
 CREATE TABLE IF NOT EXISTS DG030MS (

@@ -79,6 +79,41 @@ CREATE TABLE IF NOT EXISTS DB020MH (
 CREATE INDEX IF NOT EXISTS IX_DB020MH_1 ON DB020MH (RSV_NO);
 CREATE INDEX IF NOT EXISTS IX_DB020MH_2 ON DB020MH (TASK_DATE);
 
+-- Room changes of a stay: the room left and the room taken, the business date of the
+-- move and its reason. Written by the registration edit when it moves a stay.
+CREATE TABLE IF NOT EXISTS DB010MH (
+    UPJANG_CODE      VARCHAR(4)   NOT NULL,
+    RSV_NO           VARCHAR(10)  NOT NULL,
+    MANAGE_NO        NUMERIC(3)   NOT NULL,
+    SEQ_NO           NUMERIC(5)   NOT NULL,
+    TASK_DATE        VARCHAR(8)   NOT NULL,
+    BEFORE_ROOM_NO   VARCHAR(5),
+    BEFORE_ROOM_TYPE VARCHAR(2),
+    AFTER_ROOM_NO    VARCHAR(5),
+    AFTER_ROOM_TYPE  VARCHAR(2),
+    TASK_REASON      VARCHAR(200),
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO)
+);
+CREATE INDEX IF NOT EXISTS IX_DB010MH_1 ON DB010MH (UPJANG_CODE, TASK_DATE);
+
+-- Check-out date changes of a stay: the date before and after, the business date of the
+-- change and its reason. Written by the registration edit when it moves the check-out.
+CREATE TABLE IF NOT EXISTS DB030MH (
+    UPJANG_CODE          VARCHAR(4)   NOT NULL,
+    RSV_NO               VARCHAR(10)  NOT NULL,
+    MANAGE_NO            NUMERIC(3)   NOT NULL,
+    SEQ_NO               NUMERIC(5)   NOT NULL,
+    TASK_DATE            VARCHAR(8)   NOT NULL,
+    BEFORE_CHECKOUT_DATE VARCHAR(8),
+    AFTER_CHECKOUT_DATE  VARCHAR(8),
+    TASK_REASON          VARCHAR(200),
+    LIKE ZZ_AUDIT INCLUDING DEFAULTS,
+    PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO)
+);
+-- the inquiry asks by the new check-out date
+CREATE INDEX IF NOT EXISTS IX_DB030MH_1 ON DB030MH (UPJANG_CODE, AFTER_CHECKOUT_DATE);
+
 -- Mobile package coupons of a reservation (one per reserved room); the clerk adds the
 -- mobile number they go to (enciphered, FN_ZA010MS_04 reads it).
 CREATE TABLE IF NOT EXISTS DA091MS (

@@ -81,6 +81,16 @@ const InquiryPage kTSS022{.name = QStringLiteral("frmTSS022"),
                                       {QStringLiteral("객실"), QStringLiteral("ROOM_NO")}},
                           .report = {QStringLiteral("TSP022"), QStringLiteral("하루")}};
 
+// A member that words its own period and condition lines (a list of one date and a
+// caption of its own).
+class TOwnLines : public TInquiryPage
+{
+public:
+    TOwnLines() : TInquiryPage(kTSS020) {}
+    QString PeriodLine() const override { return QStringLiteral("조회기간 : ") + medDateFrom->value(); }
+    QString ConditionLine() const override { return QStringLiteral("조회조건 : 자체 문구"); }
+};
+
 QStringList gridRows(TCustomRealGrid *g, const QList<int> &cols)
 {
     QStringList out;
@@ -214,6 +224,21 @@ private slots:
         // the hidden column does not print
         QVERIFY(!text.contains(QStringLiteral("코드 박수")));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP020"));
+    }
+
+    // A member's own period and condition lines are the ones printed.
+    void ownLinesPrinted()
+    {
+        ModalScript script;
+        TOwnLines s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part : {QStringLiteral("조회기간 : ") + m_day, QStringLiteral("조회조건 : 자체 문구")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("코드 :")), qPrintable(text));
     }
 
     // One date: the end of the period is hidden and follows the start; the header names

@@ -375,6 +375,8 @@ $$;
 -- only a vacant room of the business place, the unique in-house index holding when
 -- nothing else does. An identity number shown masked ("…******") keeps the stored one.
 -- Nights past a shortened stay are removed; the screen writes every night after it.
+-- A move leaves a row in the room-change history DB010MH, a new check-out date one in
+-- DB030MH, each with the business date and the reason given.
 CREATE OR REPLACE FUNCTION PR_DAI020_01(
     ATASK_DATE          TEXT,
     AUPJANG_CODE        TEXT,
@@ -430,6 +432,7 @@ DECLARE
     V_VIEW   TEXT;
     V_MANAGE NUMERIC;
     V_MOVED  BOOLEAN;
+    V_BUSINESS TEXT;
     V_NOT_VACANT TEXT := COALESCE(AROOM_NO, '') || '호는 가용객실이 아닙니다.';
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
@@ -509,6 +512,28 @@ BEGIN
         AERROR_MSG := V_NOT_VACANT;
         RETURN;
     END;
+
+    -- the change histories the stay-change inquiries read, numbered per stay under the
+    -- stay's lock taken above
+    IF V_MOVED OR ACHECKOUT_DATE <> V_STAY.CHECKOUT_DATE THEN
+        SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    END IF;
+    IF V_MOVED THEN
+        INSERT INTO DB010MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_ROOM_NO, BEFORE_ROOM_TYPE,
+                             AFTER_ROOM_NO, AFTER_ROOM_TYPE, TASK_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT AUPJANG_CODE, ARSV_NO, V_MANAGE, COALESCE(MAX(H.SEQ_NO), 0) + 1, V_BUSINESS, V_STAY.ROOM_NO,
+               V_STAY.ROOM_TYPE, AROOM_NO, V_TYPE, NULLIF(ACHANGE_ROOM_REASON, ''), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM DB010MH H
+         WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.RSV_NO = ARSV_NO AND H.MANAGE_NO = V_MANAGE;
+    END IF;
+    IF ACHECKOUT_DATE <> V_STAY.CHECKOUT_DATE THEN
+        INSERT INTO DB030MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_CHECKOUT_DATE,
+                             AFTER_CHECKOUT_DATE, TASK_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT AUPJANG_CODE, ARSV_NO, V_MANAGE, COALESCE(MAX(H.SEQ_NO), 0) + 1, V_BUSINESS, V_STAY.CHECKOUT_DATE,
+               ACHECKOUT_DATE, NULLIF(ACHANGE_DATE_REASON, ''), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM DB030MH H
+         WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.RSV_NO = ARSV_NO AND H.MANAGE_NO = V_MANAGE;
+    END IF;
 
     IF V_MOVED THEN
         -- the room left needs cleaning before the next guest

@@ -1,0 +1,231 @@
+// The inquiries over a year of history (YearOfHistory.h: 2,000 rooms, about 510,000 stays
+// and 660,000 room-block nights): every room-status inquiry that reads the history
+// searched through its screen into the grid, goal under 1 s at the median, and the night
+// audit's start check, which reads the day's departures among the year's stays. After
+// the runs each prints the plan of its statement, to show it takes an index.
+#include "BenchSupport.h"
+#include "TestDb.h"
+#include "YearOfHistory.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/DZS010.h"
+#include "nightaudit/DEI010.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+#include "roomstatus/DBS050.h"
+#include "roomstatus/StayChanges.h"
+#include "roomstatus/StayInquiries.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString g_task;
+PGconn *g_admin = nullptr;
+
+struct Case
+{
+    const char *name;
+    std::function<TfrmDZS010 *()> make;
+    // the dates and criteria of the search (the business date's defaults when empty)
+    std::function<void(TfrmDZS010 &)> prepare;
+};
+
+struct Result
+{
+    std::vector<double> runs;
+    int rows = 0;
+    QString plan;
+};
+std::map<std::string, Result> g_results;
+
+// The plan of a statement as the screen bound it.
+QString planOf(const Query &q)
+{
+    const NamedSql named = ParseNamedSql(q.sql());
+    std::vector<QByteArray> values;
+    for (const QString &n : named.names) {
+        const QString v = const_cast<Query &>(q).paramByName(n).value();
+        values.push_back(v.toUtf8());
+    }
+    std::vector<const char *> ptrs;
+    for (const QByteArray &v : values)
+        ptrs.push_back(v.isEmpty() ? nullptr : v.constData());
+    const QByteArray sql = "EXPLAIN (COSTS OFF) " + named.text.toUtf8();
+    PGresult *res = PQexecParams(g_admin, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
+    QString out;
+    if (PQresultStatus(res) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(res); ++r)
+            out += QStringLiteral("    ") + QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
+    else
+        out = QString::fromUtf8(PQerrorMessage(g_admin));
+    PQclear(res);
+    return out;
+}
+
+QString planOfText(const QString &sql)
+{
+    PGresult *res = PQexec(g_admin, ("EXPLAIN (COSTS OFF) " + sql).toUtf8().constData());
+    QString out;
+    for (int r = 0; r < PQntuples(res); ++r)
+        out += QStringLiteral("    ") + QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
+    PQclear(res);
+    return out;
+}
+
+void RunCase(benchmark::State &state, const Case &c)
+{
+    std::unique_ptr<TfrmDZS010> screen(c.make());
+    screen->resize(1280, 760);
+    screen->show();
+    QCoreApplication::processEvents();
+    if (c.prepare)
+        c.prepare(*screen);
+    Result &r = g_results[c.name];
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen->popHotkeySearch->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        r.runs.push_back(seconds);
+        r.rows = screen->rgrGrid->rowCount();
+    }
+    r.plan = planOf(screen->qryQuery);
+}
+
+// The start mark's checks up to the password it asks for (refused here): the departures'
+// balances among a year of checked-out stays.
+void StartCheck(benchmark::State &state)
+{
+    TfrmDEI010 screen;
+    screen.show();
+    QCoreApplication::processEvents();
+    Result &r = g_results["DEI010/start check"];
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotNAStart->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        r.runs.push_back(seconds);
+        r.rows = screen.rgrBalace->rowCount();
+    }
+    r.plan = planOfText(QStringLiteral("SELECT A.RSV_NO FROM DA010MS A WHERE A.UPJANG_CODE = '1009'"
+                                       " AND A.CHECKOUT_DATE = '%1' AND A.OUT_YN = 'Y'")
+                            .arg(g_task));
+}
+
+QString day(int n)
+{
+    return AddDays(g_task, n);
+}
+
+void dates(TfrmDZS010 &s, int from, int to)
+{
+    s.medDateFrom->setValue(day(from));
+    s.medDateTo->setValue(day(to));
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all{
+        {"DBS050/room status, all rooms", [] { return new TfrmDBS050; }, {}},
+        {"DBS070/room changes, a month", [] { return new TfrmDBS070; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS080/rate changes, a month", [] { return new TfrmDBS080; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS090/check-out changes, a month", [] { return new TfrmDBS090; },
+         [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS100/long stays, a month", [] { return new TfrmDBS100; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             s.findChild<TwEdit *>(QStringLiteral("edtNights"))->setText(QStringLiteral("5"));
+         }},
+        {"DBS110/foreign guests, a week", [] { return new TfrmDBS110; }, [](TfrmDZS010 &s) { dates(s, -7, 0); }},
+        {"DBS120/no-tax stays, a month", [] { return new TfrmDBS120; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS190/rates ahead, in house", [] { return new TfrmDBS190; }, {}},
+        {"DBS220/no-shows, a month", [] { return new TfrmDBS220; }, [](TfrmDZS010 &s) { dates(s, -30, -1); }},
+        {"DBS010/arrivals, a week ahead, every place", [] { return new TfrmDBS010; },
+         [](TfrmDZS010 &s) {
+             dates(s, 0, 7);
+             s.findChild<TwCombo *>(QStringLiteral("cboUpjang"))->setCurrentIndex(0);
+         }},
+        {"DBS020/past stays by departure date, the period", [] { return new TfrmDBS020; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             s.findChild<TwCombo *>(QStringLiteral("cboSearchKey"))->setCurrentText(QStringLiteral("퇴실일자"));
+             s.findChild<TwEdit *>(QStringLiteral("cboSearchKeyWord"))->setText(day(-3));
+         }},
+        {"DBS060/stays, the business date", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, 0, 0); }},
+        {"DBS060/stays, a week", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -7, 0); }},
+        {"DBS060/stays, a month", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS061/VIP stays, a month", [] { return new TfrmDBS061; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS150/guests in house", [] { return new TfrmDBS150; }, {}},
+    };
+    return all;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        TestSession session(QStringLiteral("1001"));
+        if (!frmZZD000->dbsDB.connected())
+            throw EAppError(QStringLiteral("no session to the test database"));
+        SetModalHook([](QDialog &) { return int(QDialog::Rejected); });
+        g_task = GetTaskDate();
+        g_admin = RawAdminSession(session.service());
+        const auto start = std::chrono::steady_clock::now();
+        year_of_history::Build(g_admin, g_task);
+        // the plans are read as the client's session resolves names (orafce's functions)
+        RawFixture(g_admin, QStringLiteral("SET search_path = public, oracle"));
+        const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        PGresult *res = PQexec(g_admin, "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'),"
+                                        " (SELECT COUNT(*) FROM DA100MS WHERE UPJANG_CODE = '1009')");
+        printf("History/year of a 2,000-room resort: %s stays, %s room-block nights, built in %.0f s\n",
+               PQgetvalue(res, 0, 0), PQgetvalue(res, 0, 1), built);
+        PQclear(res);
+        CurUpjangCode = year_of_history::kPlace;
+        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+        ClientIP = QStringLiteral("10.0.0.1");
+
+        for (const Case &c : cases())
+            benchmark::RegisterBenchmark(c.name, [&c](benchmark::State &st) { RunCase(st, c); })
+                ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DEI010/start check", StartCheck)
+            ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        for (const auto &[name, r] : g_results) {
+            if (r.runs.empty())
+                continue;
+            printf("History/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms)\n%s", name.c_str(),
+                   r.rows, median(r.runs) * 1e3, r.runs.size(), qPrintable(r.plan));
+        }
+        PQfinish(g_admin);
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_history: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,394 @@
+#include "StayChanges.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/forms/Jumps.h"
+#include "platform/Colors.h"
+#include "platform/QuickReport.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace col;
+
+namespace {
+
+const QString kNights =
+    QStringLiteral("TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD')");
+const QString kDate = QStringLiteral("9999-99-99");
+const QString kMoney = QStringLiteral(",0");
+
+// The stay's columns every list repeats: room (or not), guest, type, dates and nights.
+QList<InquiryColumn> stayColumns(bool withRoom)
+{
+    QList<InquiryColumn> c;
+    if (withRoom)
+        c << InquiryColumn{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort};
+    c << InquiryColumn{QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort}
+      << InquiryColumn{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center}
+      << InquiryColumn{QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort}
+      << InquiryColumn{QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right}
+      << InquiryColumn{QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate, Print | Sort};
+    return c;
+}
+
+// The change histories: the history H of the stay A, the change's own columns between the
+// stay's and the time, reason and clerk.
+QString historySql(const QString &table, const QString &own, const QString &timeFormat, const QString &dateColumn,
+                   const QString &order)
+{
+    return QStringLiteral("SELECT H.TASK_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
+                          "       %6 AS NIGHTS, A.CHECKOUT_DATE,\n"
+                          "%2"
+                          "       TO_CHAR(H.U_DATE, '%3') AS CHANGE_TIME, H.TASK_REASON,\n"
+                          "       FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+                          "  FROM %1 H\n"
+                          "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
+                          "                AND A.MANAGE_NO = H.MANAGE_NO\n"
+                          " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
+                          "   AND H.%4 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                          " ORDER BY %5")
+        .arg(table, own, timeFormat, dateColumn, order, kNights);
+}
+
+QList<InquiryColumn> changeTail(int timeWidth)
+{
+    return {{QStringLiteral("변경시간"), QStringLiteral("CHANGE_TIME"), timeWidth, Center},
+            {QStringLiteral("변경사유"), QStringLiteral("TASK_REASON"), 140},
+            {QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65, Center}};
+}
+
+const InquiryColumn kChangeDate{QStringLiteral("변경일자"), QStringLiteral("TASK_DATE"), 80, Center, kDate, Print | Sort};
+
+// The room changes: the room left and its type, the room taken and its type as the room
+// master has it; a row opens the stay in the room taken.
+const InquiryPage kDBS070{
+    .name = QStringLiteral("frmDBS070"),
+    .caption = QStringLiteral("객실변경현황"),
+    .sql = QStringLiteral("SELECT H.TASK_DATE, H.BEFORE_ROOM_NO, H.BEFORE_ROOM_TYPE, A.GUEST_NAME, A.CHECKIN_DATE,\n"
+                          "       %1 AS NIGHTS, A.CHECKOUT_DATE, H.AFTER_ROOM_NO AS ROOM_NO,\n"
+                          "       R.ROOM_TYPE AS AFTER_ROOM_TYPE, TO_CHAR(H.U_DATE, 'HH24:MI:SS') AS CHANGE_TIME,\n"
+                          "       H.TASK_REASON, FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+                          "  FROM DB010MH H\n"
+                          "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
+                          "                AND A.MANAGE_NO = H.MANAGE_NO\n"
+                          "  LEFT JOIN DZ020MS R ON R.UPJANG_CODE = H.UPJANG_CODE AND R.ROOM_NO = H.AFTER_ROOM_NO\n"
+                          " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
+                          "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                          " ORDER BY BEFORE_ROOM_NO, TASK_DATE")
+               .arg(kNights),
+    .columns = QList<InquiryColumn>{kChangeDate,
+                                    {QStringLiteral("발생객실"), QStringLiteral("BEFORE_ROOM_NO"), 60, Center, {}, Print | Sort},
+                                    {QStringLiteral("객실유형"), QStringLiteral("BEFORE_ROOM_TYPE"), 55, Center},
+                                    {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
+                                    {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
+                                    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                                    {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate, Print | Sort},
+                                    {QStringLiteral("변경객실"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
+                                    {QStringLiteral("객실유형"), QStringLiteral("AFTER_ROOM_TYPE"), 55, Center}}
+               + changeTail(65),
+    .sorts = {QStringLiteral("BEFORE_ROOM_NO"), QStringLiteral("TASK_DATE")},
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP070"), QStringLiteral("객실변경현황")},
+    .conditionPrinted = false};
+
+const InquiryPage kDBS080{
+    .name = QStringLiteral("frmDBS080"),
+    .caption = QStringLiteral("객실료변경현황"),
+    .sql = historySql(QStringLiteral("DB020MH"),
+                      QStringLiteral("       H.RAISE_TASK_DATE, H.BEFORE_ROOM_AMT, H.AFTER_ROOM_AMT,\n"),
+                      QStringLiteral("HH24:MI:SS"), QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO, TASK_DATE")),
+    .columns = QList<InquiryColumn>{kChangeDate} + stayColumns(true)
+               + QList<InquiryColumn>{
+                   {QStringLiteral("발생일자"), QStringLiteral("RAISE_TASK_DATE"), 80, Center, kDate, Print | Sort},
+                   {QStringLiteral("변경전요금"), QStringLiteral("BEFORE_ROOM_AMT"), 80, Right, kMoney},
+                   {QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT"), 80, Right, kMoney}}
+               + changeTail(65),
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP080"), QStringLiteral("객실료변경현황")},
+    .conditionPrinted = false};
+
+// The check-out date changes whose new date lies in the period, whenever they were made.
+const InquiryPage kDBS090{
+    .name = QStringLiteral("frmDBS090"),
+    .caption = QStringLiteral("퇴실일자변경현황"),
+    .sql = historySql(QStringLiteral("DB030MH"),
+                      QStringLiteral("       H.BEFORE_CHECKOUT_DATE, H.AFTER_CHECKOUT_DATE,\n"),
+                      QStringLiteral("YYYY-MM-DD HH24:MI:SS"), QStringLiteral("AFTER_CHECKOUT_DATE"),
+                      QStringLiteral("ROOM_NO, TASK_DATE")),
+    .columns = QList<InquiryColumn>{kChangeDate,
+                                    {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
+                                    {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
+                                    {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
+                                    {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
+                                    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                                    {QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE"), 80, Center, kDate},
+                                    {.title = QStringLiteral("변경퇴실일자"), .field = QStringLiteral("AFTER_CHECKOUT_DATE"),
+                                     .width = 85, .align = Center, .format = kDate, .flags = Print | Sort,
+                                     .printTitle = QStringLiteral("변경일자")}}
+               + changeTail(125),
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP090"), QStringLiteral("퇴실일자변경현황")},
+    .conditionPrinted = false};
+
+// The stays of the business place with a night in the period, with their guests, guest
+// nights and room sales (of the arrival date and of the whole stay); `filter` narrows
+// them.
+QString statsSql(const QString &filter)
+{
+    return QStringLiteral(
+               "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %1 AS NIGHTS, A.CHECKOUT_DATE,\n"
+               "       A.MEMBER_NO, A.MEMBER_NAME, FN_GET_CODE_NAME('Z0001', A.NATION_CODE) AS NATION_NAME,\n"
+               "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
+               "       (%1) * (A.PERSON_CNT + A.OVER_PERSON) AS GUEST_NIGHTS,\n"
+               "       FN_DC020MS_04(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), A.CHECKIN_DATE) AS FIRST_SALES,\n"
+               "       FN_DC020MS_04(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), '') AS ALL_SALES,\n"
+               "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM DA010MS A\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.MANAGE_NO > 0\n"
+               "   AND A.OUT_YN IN ('Y', 'N')\n"
+               "   AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
+               "                                    WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                                      AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO)\n"
+               "%2\n"
+               " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
+        .arg(kNights, filter);
+}
+
+QList<InquiryColumn> statsSums()
+{
+    return {{QStringLiteral("숙박객"), QStringLiteral("GUESTS"), 50, Right, kMoney, Print | Sum},
+            {QStringLiteral("연숙박객"), QStringLiteral("GUEST_NIGHTS"), 55, Right, kMoney, Print | Sum},
+            {QStringLiteral("입실일 객실매출"), QStringLiteral("FIRST_SALES"), 95, Right, kMoney, Print | Sum},
+            {QStringLiteral("전체 객실매출"), QStringLiteral("ALL_SALES"), 95, Right, kMoney, Print | Sum}};
+}
+
+// the stays list without sort keys: the first two columns of its order
+QList<InquiryColumn> unsorted(QList<InquiryColumn> columns)
+{
+    for (InquiryColumn &c : columns)
+        c.flags &= ~unsigned(Sort);
+    return columns;
+}
+
+const InquiryColumn kNation{QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 70, Center};
+const InquiryColumn kEmp{QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65, Center};
+
+const InquiryPage kDBS100{
+    .name = QStringLiteral("frmDBS100"),
+    .caption = QStringLiteral("장기투숙자현황"),
+    .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
+                                   "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
+                        .arg(kNights)),
+    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙일수"),
+                  .name = QStringLiteral("edtNights"), .param = QStringLiteral("ANIGHTS"), .width = 40,
+                  .maxLength = 3}},
+    .columns = unsorted(stayColumns(true))
+               + QList<InquiryColumn>{{QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center},
+                                      {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80}}
+               + statsSums(),
+    .sortText = QStringLiteral("입실일자, 객실번호"),
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")}};
+
+QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
+{
+    columns.insert(3, kNation);
+    return columns;
+}
+
+const InquiryPage kDBS110{
+    .name = QStringLiteral("frmDBS110"),
+    .caption = QStringLiteral("외국인 투숙현황"),
+    .sql = statsSql(QStringLiteral("   AND COALESCE(A.NATION_CODE, ' ') <> 'KR'")),
+    .columns = withNationAfterType(unsorted(stayColumns(true))) + statsSums() + QList<InquiryColumn>{kEmp},
+    .sortText = QStringLiteral("입실일자, 객실번호"),
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP110"), QStringLiteral("외국인 투숙현황")},
+    .conditionPrinted = false};
+
+const InquiryPage kDBS120{
+    .name = QStringLiteral("frmDBS120"),
+    .caption = QStringLiteral("No-Tax 현황"),
+    .sql = statsSql(QStringLiteral("   AND A.TAX_YN IN ('F', 'N')")),
+    .columns = unsorted(stayColumns(true)) + QList<InquiryColumn>{kNation} + statsSums() + QList<InquiryColumn>{kEmp},
+    .sortText = QStringLiteral("입실일자, 객실번호"),
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP120"), QStringLiteral("No-Tax 현황")},
+    .conditionPrinted = false};
+
+// The rate of night i (0..7 from the business date) of each in-house stay, 0 without a
+// rate row; MISMATCH_YN when a rate ahead was priced on another guest or room type.
+QString ratesAheadSql()
+{
+    QString days;
+    for (int i = 0; i < 8; ++i)
+        days += QStringLiteral("       COALESCE(SUM(R.UNIT_AMT) FILTER (WHERE R.USE_DATE = TO_CHAR(TO_DATE(D.T, "
+                               "'YYYYMMDD') + %1, 'YYYYMMDD')), 0) AS DATE%1,\n")
+                    .arg(i);
+    return QStringLiteral(
+               "WITH D AS (SELECT TASK_DATE AS T FROM DZ010MS WHERE UPJANG_CODE = :AUPJANG_CODE)\n"
+               "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME,\n"
+               "       A.CHECKIN_DATE, A.CHECKOUT_DATE, A.TAX_YN, A.GUEST_TYPE,\n"
+               "       FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME, A.ROOM_TYPE,\n"
+               "%1"
+               "       CASE WHEN BOOL_OR(R.MENU_ITEM2 <> A.GUEST_TYPE OR R.MENU_ITEM3 <> A.ROOM_TYPE)\n"
+               "            THEN 'Y' ELSE 'N' END AS MISMATCH_YN,\n"
+               "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM D CROSS JOIN DA010MS A\n"
+               "  LEFT JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
+               "                     AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE >= D.T\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.OUT_YN = 'N'\n"
+               " GROUP BY D.T, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+               " ORDER BY GUEST_TYPE_NAME, ROOM_TYPE")
+        .arg(days);
+}
+
+QList<InquiryColumn> ratesAheadColumns()
+{
+    QList<InquiryColumn> c{
+        {QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 80, Center},
+        {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
+        {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
+        {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate},
+        {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate},
+        {QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35, Center},
+        {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75, Center, {}, Print | Sort},
+        {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort}};
+    for (int i = 0; i < 8; ++i)
+        c << InquiryColumn{QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62, Right, kMoney};
+    return c;
+}
+
+const InquiryPage kDBS190{
+    .name = QStringLiteral("frmDBS190"),
+    .caption = QStringLiteral("일자별 객실료 조회"),
+    .period = Period::None,
+    .sql = ratesAheadSql(),
+    .columns = ratesAheadColumns(),
+    .sorts = {QStringLiteral("GUEST_TYPE_NAME"), QStringLiteral("ROOM_TYPE")},
+    .drill = {InquiryDrill::Kind::Custom,
+              [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
+    .report = {QStringLiteral("DBP190"), QStringLiteral("일자별 요금현황")},
+    .conditionPrinted = false};
+
+// The no-shows of the business place's reservations, with the rate booked for the
+// arrival date and a telephone to reach the guest.
+const InquiryPage kDBS220{
+    .name = QStringLiteral("frmDBS220"),
+    .caption = QStringLiteral("NO-SHOW현황"),
+    .sql = QStringLiteral(
+        "SELECT N.APP_DATE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO, A.ROOM_TYPE, A.GUEST_NAME,\n"
+        "       A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE, N.ROOM_CNT, A.MEMBER_NO, B.MEMBER_NAME,\n"
+        "       D.UNIT_AMT AS ROOM_AMT,\n"
+        "       COALESCE(NULLIF(FN_ZA010MS_04(A.MOBILE_NO), ''), FN_ZA010MS_04(A.GUEST_TEL_NO)) AS TEL_NO,\n"
+        "       N.REMARKS, A.RSV_NO\n"
+        "  FROM CA030MS N\n"
+        "  JOIN CA010MS A ON A.RSV_NO = N.RSV_NO\n"
+        "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+        "  LEFT JOIN CA011DT D ON D.RSV_NO = A.RSV_NO AND D.USE_DATE = A.CHECKIN_DATE\n"
+        " WHERE N.APP_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "   AND N.LOT_CODE IN ('31', '32')\n"
+        "   AND N.CANCEL_YN = 'N'\n"
+        "   AND A.UPJANG_CODE = :AUPJANG_CODE\n"
+        " ORDER BY APP_DATE, TEMP_RSV_NO"),
+    .columns = {{QStringLiteral("발생일자"), QStringLiteral("APP_DATE"), 80, Center, kDate, Print | Sort},
+                {QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70, Center, {}, Print | Sort},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
+                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
+                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate},
+                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, kMoney, Print | Sum},
+                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center},
+                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80},
+                {QStringLiteral("객실요금"), QStringLiteral("ROOM_AMT"), 75, Right, kMoney},
+                {QStringLiteral("연락처"), QStringLiteral("TEL_NO"), 110, Center},
+                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 150, Left, {}, NoPrint}},
+    .sorts = {QStringLiteral("APP_DATE"), QStringLiteral("TEMP_RSV_NO")},
+    .report = {QStringLiteral("DBP220"), QStringLiteral("No-Show 현황")},
+    .conditionPrinted = false};
+
+} // namespace
+
+TfrmDBS070::TfrmDBS070(QWidget *parent) : TInquiryPage(kDBS070, parent) {}
+TfrmDBS080::TfrmDBS080(QWidget *parent) : TInquiryPage(kDBS080, parent) {}
+TfrmDBS090::TfrmDBS090(QWidget *parent) : TInquiryPage(kDBS090, parent) {}
+TfrmDBS110::TfrmDBS110(QWidget *parent) : TInquiryPage(kDBS110, parent) {}
+TfrmDBS120::TfrmDBS120(QWidget *parent) : TInquiryPage(kDBS120, parent) {}
+
+TfrmDBS100::TfrmDBS100(QWidget *parent) : TInquiryPage(kDBS100, parent)
+{
+    edtNights = Control<TwEdit>(QStringLiteral("edtNights"));
+    auto *legend = new QLabel(QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다."), m_criteria);
+    legend->setObjectName(QStringLiteral("lblLegend"));
+    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    row->insertWidget(row->count() - 1, legend);
+}
+
+void TfrmDBS100::bbtSearchClick()
+{
+    bool ok = false;
+    if (edtNights->text().trimmed().toInt(&ok) <= 0 || !ok) {
+        ShowErrorDialog(QStringLiteral("투숙일수을(를) 입력하여 주십시요."));
+        edtNights->setFocus();
+        return;
+    }
+    TInquiryPage::bbtSearchClick();
+}
+
+TfrmDBS190::TfrmDBS190(QWidget *parent) : TInquiryPage(kDBS190, parent)
+{
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && cdsQuery.active() && InquiryRow(cdsQuery, row)[u"MISMATCH_YN"] == QLatin1String("Y"))
+            paint.color = clYellow;
+    };
+}
+
+QStringList TfrmDBS190::dayTitles() const
+{
+    QStringList titles;
+    for (int i = 0; i < 8; ++i) {
+        const QString d = AddDays(TaskDate, i);
+        titles << d.mid(4, 2) + u'/' + d.mid(6, 2);
+    }
+    return titles;
+}
+
+void TfrmDBS190::bbtSearchClick()
+{
+    // the business date as the server has it now
+    TaskDate = GetTaskDate();
+    TInquiryPage::bbtSearchClick();
+    const QStringList titles = dayTitles();
+    const int first = ColumnOf(u"DATE0");
+    for (int i = 0; i < 8; ++i)
+        rgrGrid->column(first + i).setTitle(titles[i]);
+}
+
+std::unique_ptr<TfrmDZP002> TfrmDBS190::CreateReport()
+{
+    auto report = TInquiryPage::CreateReport();
+    const QStringList titles = dayTitles();
+    for (int i = 0; i < 8; ++i)
+        if (auto *head = report->findChild<TQRLabel *>(QStringLiteral("qrlHeadDATE%1").arg(i)))
+            head->setCaption(titles[i]);
+    return report;
+}
+
+TfrmDBS220::TfrmDBS220(QWidget *parent) : TInquiryPage(kDBS220, parent) {}
+
+void TfrmDBS220::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    // yesterday's no-shows are the ones the morning asks about
+    medDateFrom->setValue(AddDays(TaskDate, -1));
+    medDateTo->setValue(AddDays(TaskDate, -1));
+}

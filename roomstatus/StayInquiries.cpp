@@ -1,0 +1,691 @@
+#include "StayInquiries.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/Jumps.h"
+#include "app/forms/ZZI000.h"
+#include "common/CodeLookup.h"
+#include "common/DZP050.h"
+#include "common/PopupWrappers.h"
+#include "platform/Colors.h"
+#include "platform/QuickReport.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace col;
+
+namespace {
+
+const QString kYmd = QStringLiteral("9999-99-99");
+const QString kAmount = QStringLiteral(",0");
+const QString kStayNights =
+    QStringLiteral("TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD')");
+// the stay's number as shown: reservation without its prefix, "-", management number
+const QString kStayNo = QStringLiteral("TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO");
+const QString kStayKey = QStringLiteral("A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)");
+// remarks on one line
+QString oneLine(const QString &column, const QString &joint)
+{
+    return QStringLiteral("REPLACE(REPLACE(%1, CHR(13), ''), CHR(10), '%2')").arg(column, joint);
+}
+
+void fillYesNo(TwCombo &c)
+{
+    c.setEntries({QStringLiteral("[전 체]"), QStringLiteral("Y"), QStringLiteral("N")},
+                 {QString(), QStringLiteral("Y"), QStringLiteral("N")});
+    c.setCurrentIndex(0);
+}
+
+QString widenMember(QString &word)
+{
+    word = NormalizeNo10(word);
+    return word;
+}
+
+// ---- DBS010 ----
+
+const InquiryPage kDBS010{
+    .name = QStringLiteral("frmDBS010"),
+    .caption = QStringLiteral("도착예정자현황"),
+    .periodTitle = QStringLiteral("입실예정일"),
+    .sql = QStringLiteral(
+               "SELECT A.UPJANG_CODE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO,\n"
+               "       FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_NO, A.ROOM_TYPE, A.ROOM_VIEW,\n"
+               "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE,\n"
+               "       A.ROOM_CNT, A.CHECKIN_ROOM_CNT, A.ROOM_CNT - A.CHECKIN_ROOM_CNT AS REMAIN_CNT,\n"
+               "       FN_GET_CODE_NAME(:AVIP_CODE, A.VIP_YN) AS VIP_CODE,\n"
+               "       FN_GET_CODE_NAME(:AMEMBER_GROUP_CODE, B.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME,\n"
+               "       FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE,\n"
+               "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_RATE,\n"
+               "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN A.MEMBER_NO END AS EVENT_NO,\n"
+               "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN B.MEMBER_NAME END AS EVENT_NAME,\n"
+               "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, A.NURI_YN,\n"
+               "       (SELECT STRING_AGG(D.ROOM_NO, ',' ORDER BY D.ROOM_NO) FROM DA100MS D\n"
+               "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = 'A')\n"
+               "         AS ASSIGNED_ROOMS\n"
+               "  FROM CA010MS A\n"
+               "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+               " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND A.STATUS_CODE IN ('N', 'R', 'U')\n"
+               "   AND A.CHECKIN_ROOM_CNT < A.ROOM_CNT\n"
+               "/*criteria*/\n"
+               " ORDER BY GUEST_NAME, TEMP_RSV_NO")
+               .arg(oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+    .params = {{QStringLiteral("AVIP_CODE"), QStringLiteral("C0010")},
+               {QStringLiteral("AMEMBER_GROUP_CODE"), QStringLiteral("B0001")},
+               {QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")},
+               {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
+    .criteria =
+        {{.caption = QStringLiteral("영업장"), .name = QStringLiteral("cboUpjang"), .sql = QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"),
+          .param = QStringLiteral("ARSV_UPJANG"),
+          .fill =
+              [](TwCombo &c) {
+                  FillUpjangCombo(c, true, true);
+                  c.setValue(CurUpjangCode);
+              },
+          .width = 110, .printCaption = QStringLiteral("호텔구분")},
+         {.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
+          .sql = QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE"), .param = QStringLiteral("AROOM_TYPE"),
+          .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }, .width = 90,
+          .membershipOnly = true},
+         {.caption = QStringLiteral("VIP"), .name = QStringLiteral("cboVIPCode"), .sql = QStringLiteral("   AND A.VIP_YN = :AVIP_YN"),
+          .param = QStringLiteral("AVIP_YN"), .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); },
+          .width = 70, .printCaption = QStringLiteral("VIP 여부")},
+         {.caption = QStringLiteral("단체"), .name = QStringLiteral("cboGroupYN"),
+          .sql = QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
+          .param = QStringLiteral("AGROUP_YN"), .fill = fillYesNo, .width = 60, .printCaption = QStringLiteral("단체여부"),
+          .membershipOnly = true},
+         {.caption = QStringLiteral("고객유형"), .name = QStringLiteral("cboGuestTypeCode"),
+          .sql = QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"), .param = QStringLiteral("AGUEST_TYPE_CODE"),
+          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); }, .width = 100},
+         {.caption = QStringLiteral("전용"), .name = QStringLiteral("cboExclusiveCode"), .param = QStringLiteral("AEXCLUSIVE_CODE"),
+          .lineFor =
+              [](const QString &code) {
+                  if (code.isEmpty())
+                      return QString();
+                  if (code == QLatin1String("I"))
+                      return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
+                  return QStringLiteral("   AND A.EXCLUSIVE_CODE = '02'\n"
+                                        "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
+                                        "                             WHERE APPLICATION_NO > '0'\n"
+                                        "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
+              },
+          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); }, .width = 90,
+          .printCaption = QStringLiteral("전용여부"), .membershipOnly = true},
+         {.caption = QStringLiteral("누리"), .name = QStringLiteral("cboNuriYN"), .sql = QStringLiteral("   AND A.NURI_YN = :ANURI_YN"),
+          .param = QStringLiteral("ANURI_YN"), .fill = fillYesNo, .width = 60, .printed = false},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
+          .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
+          .bind = BindPrefix, .width = 90, .maxLength = 50, .printed = false},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
+          .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
+          .width = 70, .maxLength = 8, .printed = false},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원번호"), .name = QStringLiteral("edtMemberNo"),
+          .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO"), .param = QStringLiteral("AMEMBER_NO"), .width = 85,
+          .maxLength = 10, .printed = false, .membershipOnly = true}},
+    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65, Center, {}, Print | Sort},
+                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 70, Center},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort, QStringLiteral("유형"), 35},
+                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55, Center, {}, Print, QStringLiteral("전망"), 35},
+                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Sort | MembershipOnly},
+                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Sort | MembershipOnly},
+                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
+                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, {}, 28},
+                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
+                {QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45, Right, kAmount, Print | Sum, {}, 38},
+                {QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45, Right, kAmount, Print | Sum, {}, 38},
+                {QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45, Right, kAmount, Print | Sum, {}, 38},
+                {QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50, Center, {}, Print, {}, 40},
+                {QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70, Center, {}, Print, {}, 55},
+                {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70, Center, {}, Print, {}, 60},
+                {QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70, Right, kAmount, Print, {}, 60},
+                {QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85, Center, {}, MembershipOnly},
+                {QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110, Left, {}, Sort | MembershipOnly},
+                {QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100, Center, {}, Print, {}, 85},
+                {QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME"), 80, Left, {}, Print | Sort, {}, 60},
+                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint},
+                {QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40, Center, {}, NoPrint}},
+    .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
+    .conditionSeparator = QStringLiteral(", "),
+    .drill = {InquiryDrill::Kind::Custom,
+              [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
+    .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")}};
+
+// ---- DBS020 ----
+
+QString dateWord(QString &word)
+{
+    word.remove(u'-');
+    return word;
+}
+
+const InquiryPage kDBS020{
+    .name = QStringLiteral("frmDBS020"),
+    .caption = QStringLiteral("과거투숙사항조회"),
+    .sql = QStringLiteral(
+               "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS BIRTH_DATE,\n"
+               "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, A.MEMBER_NAME, A.TAX_YN,\n"
+               "       R.HALIN_RATE, R.UNIT_AMT, A.PERSON_CNT + A.OVER_PERSON AS PERSON_CNT, A.SECRET_YN,\n"
+               "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM DA010MS A\n"
+               "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
+               "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKOUT_DATE\n"
+               "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.OUT_YN = 'Y'\n"
+               // the last night lies in the period, so the check-out on its day or the next
+               "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM\n"
+               "                           AND TO_CHAR(TO_DATE(:ADATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD')\n"
+               "   AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "/*criteria*/\n"
+               " ORDER BY CHECKIN_DATE, ROOM_NO")
+               .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+    .criteria = {{.kind = InquiryCriterion::Kind::SearchKey, .caption = QStringLiteral("검색조건"),
+                  .name = QStringLiteral("cboSearchKey"), .param = QStringLiteral("AWORD"),
+                  .keys = {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
+                            [](QString &w) { return MakeNo99(w); }},
+                           {QStringLiteral("객실번호"), QStringLiteral("   AND A.ROOM_NO = :AWORD"), {}},
+                           {QStringLiteral("투숙객명"), QStringLiteral("   AND A.GUEST_NAME = :AWORD"), {}},
+                           {QStringLiteral("회원번호"), QStringLiteral("   AND A.MEMBER_NO = :AWORD"), widenMember},
+                           {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
+                           {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
+                           {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}},
+                  .width = 100, .maxLength = 50}},
+    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center},
+                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
+                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90},
+                {QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60, Center, {}, NoPrint},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
+                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd},
+                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, NoPrint},
+                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, NoPrint},
+                {QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35, Center},
+                {QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 50, Right},
+                {QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75, Right, kAmount},
+                {QStringLiteral("투숙인원"), QStringLiteral("PERSON_CNT"), 55, Right},
+                {QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65, Center},
+                {QStringLiteral("퇴실담당자"), QStringLiteral("OUT_EMP_NAME"), 70, Center},
+                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}},
+    .sortText = QStringLiteral("입실일자, 객실번호"),
+    .conditionSeparator = QStringLiteral(", "),
+    .drill = {InquiryDrill::Kind::ByOutYn},
+    .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")}};
+
+// ---- DBS060 / DBS061 ----
+
+const QStringList kFilterCaptions{QStringLiteral("전체"),     QStringLiteral("Comp"),      QStringLiteral("House Use"),
+                                  QStringLiteral("VIP"),      QStringLiteral("당일투숙자"), QStringLiteral("Stay-Over"),
+                                  QStringLiteral("이월자"),   QStringLiteral("Walk-In"),   QStringLiteral("대체")};
+const QStringList kFilterValues{QString(),         QStringLiteral("COMP"), QStringLiteral("HOUSE"),
+                                QStringLiteral("VIP"), QStringLiteral("TODAY"), QStringLiteral("STAY"),
+                                QStringLiteral("CARRY"), QStringLiteral("WALK"), QStringLiteral("ALT")};
+
+QString filterLine(const QString &filter)
+{
+    static const QHash<QString, QString> lines{
+        {QStringLiteral("COMP"), QStringLiteral("   AND A.GUEST_TYPE = '900'")},
+        {QStringLiteral("HOUSE"), QStringLiteral("   AND A.GUEST_TYPE = '910'")},
+        {QStringLiteral("VIP"), QStringLiteral("   AND A.VIP_YN = 'Y'")},
+        {QStringLiteral("TODAY"), QStringLiteral("   AND A.CHECKIN_DATE = :ADATE_FROM")},
+        {QStringLiteral("STAY"), QStringLiteral("   AND A.CHECKIN_DATE < :ADATE_FROM")},
+        {QStringLiteral("CARRY"), QStringLiteral("   AND A.CHECKIN_TYPE = '2'")},
+        {QStringLiteral("WALK"), QStringLiteral("   AND A.CHECKIN_TYPE = '3'")},
+        // an exclusive room taken by someone outside the room's owners
+        {QStringLiteral("ALT"),
+         QStringLiteral("   AND EXISTS (SELECT 1 FROM DZ020MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE\n"
+                        "                  AND X.ROOM_NO = A.ROOM_NO AND X.EXCLUSIVE_CODE <> '01')\n"
+                        "   AND COALESCE(A.MEMBER_NO, '9900000001') NOT IN\n"
+                        "       (SELECT M.MEMBER_NO FROM BB010MS M\n"
+                        "         WHERE M.MAIN_MEMBER_NO IN (SELECT O.MAIN_MEMBER_NO FROM AA010MS C\n"
+                        "                                      JOIN BB010MS O ON O.MEMBER_NO = C.MEMBER_NO\n"
+                        "                                     WHERE C.EXCLUSIVE_ROOM_NO = A.ROOM_NO))")}};
+    return lines.value(filter);
+}
+
+QString stayPeriodSql(const QString &extra)
+{
+    // joined rather than looked up row by row: a week of a large house is ten thousand rows
+    return QStringLiteral(
+               "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
+               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
+               "       A.CHECKOUT_DATE, GT.DETAIL_NAME AS GUEST_TYPE_NAME, SG.DETAIL_NAME AS SEGMENT_NAME, A.TAX_YN,\n"
+               "       R.UNIT_AMT AS ROOM_RATE, COALESCE(R.FNB_AMT, 0) AS FNB_AMT,\n"
+               "       CASE WHEN A.MAIN_YN = 'Y' THEN '●' ELSE G.ROOM_NO END AS MAIN_ROOM,\n"
+               "       E.EMP_NAME, A.SECRET_YN, %3 AS REMARKS,\n"
+               "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO\n"
+               "           AND C.MANAGE_NO = A.MANAGE_NO) AS CAR_NO,\n"
+               "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM DA010MS A\n"
+               "  LEFT JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
+               "                     AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE\n"
+               "  LEFT JOIN ZX010MS GT ON GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE\n"
+               "  LEFT JOIN ZX010MS SG ON SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE\n"
+               "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
+               "  LEFT JOIN DA020MS G ON G.MASTER_NO = A.MASTER_NO\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.MANAGE_NO > 0\n"
+               "   AND A.OUT_YN IN ('Y', 'N')\n"
+               // a night in the period: from check-in to the night before check-out, the
+               // day itself for a stay of no night
+               "   AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
+               "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
+               "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
+               "%4"
+               "/*criteria*/\n"
+               " ORDER BY GUEST_NAME, ROOM_NO")
+        .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
+}
+
+InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QString &extra)
+{
+    return {
+        .name = QStringLiteral("frm") + id,
+        .caption = caption,
+        .sql = stayPeriodSql(extra),
+        .criteria =
+            {{.kind = InquiryCriterion::Kind::Radio, .caption = QString(), .name = QStringLiteral("rdgFilter"),
+              .param = QStringLiteral("AFILTER"), .lineFor = filterLine, .items = kFilterCaptions,
+              .values = kFilterValues, .printed = false},
+             {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
+              .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
+              .width = 70, .maxLength = 8, .printed = false},
+             {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
+              .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
+              .bind = BindPrefix, .width = 90, .maxLength = 50, .printed = false},
+             {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("차량번호"), .name = QStringLiteral("edtCarNo"),
+              .sql = QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                                    "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                                    "                  AND C.CAR_NO LIKE :ACAR_NO)"),
+              .param = QStringLiteral("ACAR_NO"), .bind = BindPrefix, .width = 50, .maxLength = 4, .printed = false}},
+        .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, QStringLiteral("Rev.No"), 60},
+                    {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort, QStringLiteral("Room.No"), 45},
+                    {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | MembershipOnly,
+                     QStringLiteral("Member.No"), 65},
+                    {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort, QStringLiteral("GuestName"), 80},
+                    {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort, QStringLiteral("RoomType"), 50},
+                    {QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110, Center, {}, Print, QStringLiteral("C/In Date"), 90},
+                    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, QStringLiteral("Night"), 32},
+                    {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print | Sort,
+                     QStringLiteral("C/out Date"), 62},
+                    {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70, Center, {}, Print, QStringLiteral("Guest Type"), 60},
+                    {QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70, Center, {}, NoPrint},
+                    {QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35, Center, {}, Print, {}, 30},
+                    {QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70, Right, kAmount, Print, QStringLiteral("Room Rate"), 66},
+                    {QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60, Right, kAmount, NoPrint},
+                    {QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55, Center, {}, Print, QStringLiteral("Main Room"), 62},
+                    {QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70, Center, {}, Print, QStringLiteral("In Charge"), 55},
+                    {QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45, Center, {}, Print, QStringLiteral("Secret"), 40},
+                    {QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 80, Center, {}, NoPrint},
+                    {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}},
+        .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("ROOM_NO")},
+        .drill = {InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DBP060"), QStringLiteral("투숙현황")}};
+}
+
+const InquiryPage kDBS060 = stayPeriodPage(QStringLiteral("DBS060"), QStringLiteral("투숙현황"), QString());
+const InquiryPage kDBS061 = stayPeriodPage(QStringLiteral("DBS061"), QStringLiteral("VIP관리"),
+                                           QStringLiteral("   AND A.VIP_YN IN ('Y')\n"));
+
+// ---- DBS150 ----
+
+const InquiryPage kDBS150{
+    .name = QStringLiteral("frmDBS150"),
+    .caption = QStringLiteral("재실고객조회"),
+    .period = Period::None,
+    .sql = QStringLiteral(
+               "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
+               "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
+               "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, :ATASK_DATE) AS FNB_AMT,\n"
+               "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
+               "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS EVENT_NAME, %4 AS REMARKS,\n"
+               "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM DA010MS A\n"
+               "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.OUT_YN = 'N'\n"
+               "/*criteria*/\n"
+               " ORDER BY ROOM_NO, GUEST_NAME")
+               .arg(kStayNo, kStayNights, kStayKey, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+    .criteria =
+        {{.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
+          .sql = QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
+          .param = QStringLiteral("AEXCLUSIVE_CODE"),
+          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); }, .width = 90,
+          .printed = false, .membershipOnly = true},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
+          .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
+          .width = 70, .maxLength = 8},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
+          .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
+          .bind = BindPrefix, .width = 90, .maxLength = 50},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원성명"), .name = QStringLiteral("edtMemberName"),
+          .sql = QStringLiteral("   AND B.MEMBER_NAME LIKE :AMEMBER_NAME"), .param = QStringLiteral("AMEMBER_NAME"),
+          .bind = BindPrefix, .width = 90, .maxLength = 50},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("연 회 명"), .name = QStringLiteral("edtEventName"),
+          .sql = QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"), .param = QStringLiteral("AEVENT_NAME"),
+          .bind = BindPrefix, .width = 100, .maxLength = 50},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("차량번호"), .name = QStringLiteral("edtCarNo"),
+          .sql = QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                                "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                                "                  AND C.CAR_NO LIKE :ACAR_NO)"),
+          .param = QStringLiteral("ACAR_NO"), .bind = BindPrefix, .width = 70, .maxLength = 20}},
+    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, {}, 60},
+                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort, {}, 48},
+                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort, {}, 75},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort, {}, 48},
+                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, {}, 28},
+                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
+                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | MembershipOnly, {}, 68},
+                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Print | MembershipOnly, {}, 60},
+                {QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65, Center, {}, Print, {}, 55},
+                {QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75, Right, kAmount, Print, {}, 62},
+                {QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60, Right, kAmount, NoPrint},
+                {QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90, Center, {}, Print, {}, 75},
+                {QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100, Center, {}, NoPrint},
+                {QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70, Center, {}, Print, {}, 60},
+                {QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110, Left, {}, NoPrint},
+                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}},
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
+    .drill = {InquiryDrill::Kind::Custom,
+              [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
+    .report = {QStringLiteral("DBP150"), QStringLiteral("재실고객조회")}};
+
+// The printed lists that carry the remarks on a second line under each row.
+void addRemarksLine(TfrmDZP002 &report, double left)
+{
+    auto *band = new TQRBand(report.qrpReport, QStringLiteral("qrbRemarks"), TQRBand::Type::SubDetail, 16);
+    band->PrintIf = [&report](int record) {
+        return !InquiryRow(report.cdsQuery, record)[u"REMARKS"].trimmed().isEmpty();
+    };
+    auto *title = new TQRLabel(band, QStringLiteral("qrlRemarksTitle"), QStringLiteral("비고 :"));
+    title->setFont(ReportFont(QStringLiteral("굴림"), 8));
+    title->setGeometry(left, 1, 40, 14);
+    auto *text = new TQRDBText(band, QStringLiteral("qrdRemarks"), QStringLiteral("REMARKS"));
+    text->setFont(ReportFont(QStringLiteral("굴림"), 8));
+    text->setAutoSize(false);
+    text->setGeometry(left + 40, 1, report.qrpReport->contentRect().width() - left - 40, 14);
+}
+
+} // namespace
+
+// ---- DBS010 ----
+
+TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
+{
+    edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
+    auto *legend = new QLabel(QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다."), m_criteria);
+    legend->setObjectName(QStringLiteral("lblLegend"));
+    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    row->insertWidget(row->count() - 1, legend);
+
+    bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
+    bbtChangeRsv = FormKit::createButton(panButtons, QStringLiteral("bbtChangeRsv"), QStringLiteral("예약변경 / 예약취소"));
+    bbtChangeRsv->setToolTip(QStringLiteral("Ctrl + F2"));
+    bbtRoomTypeCount = FormKit::createButton(panButtons, QStringLiteral("bbtRoomTypeCount"), QStringLiteral("객실별 예정수"));
+    buttonRow()->insertWidget(0, bbtRoomTypeCount);
+    buttonRow()->insertWidget(0, bbtChangeRsv);
+    buttonRow()->insertWidget(0, bbtParking);
+    auto *f2 = FormKit::addHotkey(this, QStringLiteral("popHotkeyParking"), QStringLiteral("주차증발급"),
+                                  QKeySequence(Qt::Key_F2));
+    FormKit::bind(bbtParking, &QPushButton::clicked, this, &TfrmDBS010::bbtParkingClick);
+    FormKit::bind(f2, &QAction::triggered, this, &TfrmDBS010::bbtParkingClick);
+    FormKit::bind(bbtChangeRsv, &QPushButton::clicked, this, &TfrmDBS010::bbtChangeRsvClick);
+    FormKit::bind(bbtRoomTypeCount, &QPushButton::clicked, this, &TfrmDBS010::bbtRoomTypeCountClick);
+
+    // outside a membership hotel the sea views stand out in blue
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (MembershipHotel || paint.selected || !cdsQuery.active())
+            return;
+        const QString view = InquiryRow(cdsQuery, row)[u"ROOM_VIEW"];
+        if (view == QLatin1String("S") || view == QLatin1String("SB"))
+            paint.fontColor = clBlue;
+    };
+    // choosing an exclusive code clears the guest type
+    auto *exclusive = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    connect(exclusive, &QComboBox::activated, this, [this] {
+        Control<TwCombo>(QStringLiteral("cboGuestTypeCode"))->setCurrentIndex(0);
+    });
+}
+
+void TfrmDBS010::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    const QString legend = QStringLiteral("lblLegend");
+    findChild<QLabel *>(legend)->setVisible(!MembershipHotel);
+}
+
+void TfrmDBS010::edtExit(QWidget *sender)
+{
+    TInquiryPage::edtExit(sender);
+    if (sender == medDateFrom && !medDateFrom->value().isEmpty())
+        medDateTo->setValue(medDateFrom->value());
+}
+
+void TfrmDBS010::bbtSearchClick()
+{
+    // the member number as the house writes it, shown as searched
+    if (const QString typed = edtMemberNo->text().trimmed(); !typed.isEmpty())
+        edtMemberNo->setText(NormalizeNo10(typed));
+    TInquiryPage::bbtSearchClick();
+}
+
+QString TfrmDBS010::ConditionLine() const
+{
+    const auto text = [this](const char *name) {
+        return Control<TwCombo>(QString::fromLatin1(name))->currentText();
+    };
+    QStringList parts{QStringLiteral("호텔구분 : ") + text("cboUpjang"), QStringLiteral("객실유형 : ") + text("cboRoomType"),
+                      QStringLiteral("VIP 여부 : ") + text("cboVIPCode"), QStringLiteral("단체여부 : ") + text("cboGroupYN"),
+                      QStringLiteral("고객유형 : ") + text("cboGuestTypeCode")};
+    // the exclusive code exists only in a membership hotel
+    if (MembershipHotel)
+        parts << QStringLiteral("전용여부 : ") + text("cboExclusiveCode");
+    return QStringLiteral("조회조건 : ") + parts.join(QStringLiteral(", "));
+}
+
+std::unique_ptr<TfrmDZP002> TfrmDBS010::CreateReport()
+{
+    auto report = TInquiryPage::CreateReport();
+    TfrmDZP002 *form = report.get();
+    addRemarksLine(*form, 20);
+    // the rooms assigned on the arrival date, 25 to a line
+    auto *band = new TQRBand(form->qrpReport, QStringLiteral("qrbRooms"), TQRBand::Type::SubDetail, 0);
+    auto *rooms = new TQRList(band, QStringLiteral("qrlRooms"), 25, 36);
+    rooms->setGeometry(60, 0, 25 * 36, 0);
+    rooms->setFontPoints(7);
+    rooms->OnItems = [form](int record) {
+        QStringList items = InquiryRow(form->cdsQuery, record)[u"ASSIGNED_ROOMS"].split(u',', Qt::SkipEmptyParts);
+        for (int i = 0; i + 1 < items.size(); ++i)
+            items[i] += u',';
+        return items;
+    };
+    band->OnHeight = [rooms](int record) { return rooms->lineCount(record) * rooms->lineHeight(); };
+    return report;
+}
+
+void TfrmDBS010::bbtParkingClick()
+{
+    if (!cdsQuery.active() || cdsQuery.recordCount() == 0)
+        return;
+    const InquiryRow row(cdsQuery, rgrGrid->row());
+    QString carNo, telNo;
+    if (!InputWorkReason(QStringLiteral("차량번호를 입력하여 주십시요. [1/2]"), carNo))
+        return;
+    if (!InputWorkReason(QStringLiteral("전화번호를 입력하여 주십시요. [2/2]"), telNo))
+        return;
+    const QString rsvText = row[u"TEMP_RSV_NO"];
+    if (!AskDialog(QStringLiteral("예약번호 '") + rsvText + QStringLiteral("'번에 대하여 임시주차증을 발급하시겠습니까?")))
+        return;
+    LastPermitFile = PrintTemporaryParkingPermit(rsvText, row[u"CHECKIN_DATE"], row[u"CHECKOUT_DATE"], telNo, carNo, LoginUserName);
+}
+
+void TfrmDBS010::bbtChangeRsvClick()
+{
+    if (!cdsQuery.active() || cdsQuery.recordCount() == 0)
+        return;
+    const InquiryRow row(cdsQuery, rgrGrid->row());
+    const QString upjang = row[u"UPJANG_CODE"];
+    if (upjang != CurUpjangCode
+        && !AskDialog(QStringLiteral("현재 설정된 영업장은 '") + CurUpjangName
+                      + QStringLiteral("'으로 예약변경/취소하려는 영업장 '") + GetUpjangName(upjang, true)
+                      + QStringLiteral("'와(과) 일치하지 않습니다.") + QStringLiteral("\r\r") + QStringLiteral("계속하시겠습니까?")))
+        return;
+    if (OpenReservationChangeCancel(upjang, row[u"RSV_NO"]))
+        bbtSearchClick();
+}
+
+void TfrmDBS010::bbtRoomTypeCountClick()
+{
+    QString upjang = CriterionValue(QStringLiteral("cboUpjang"));
+    if (cdsQuery.active() && cdsQuery.recordCount() > 0)
+        upjang = InquiryRow(cdsQuery, rgrGrid->row())[u"UPJANG_CODE"];
+    OpenArrivalsByRoomType(upjang.isEmpty() ? CurUpjangCode : upjang, medDateFrom->value(), medDateTo->value(), 1);
+}
+
+// ---- DBS020 ----
+
+TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(kDBS020, parent)
+{
+    auto *legend = new QLabel(QStringLiteral("* 재실중인 객실은 조회되지 않습니다."), m_criteria);
+    legend->setObjectName(QStringLiteral("lblLegend"));
+    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    row->insertWidget(row->count() - 1, legend);
+}
+
+void TfrmDBS020::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    GetCurrentPeriod(medDateFrom, medDateTo);
+}
+
+void TfrmDBS020::bbtSearchClick()
+{
+    auto *key = Control<TwCombo>(QStringLiteral("cboSearchKey"));
+    auto *word = Control<TwEdit>(QStringLiteral("cboSearchKeyWord"));
+    const bool dateKey = key->currentText().endsWith(u"일자");
+    if (dateKey) {
+        const QString date = QString(word->text().trimmed()).remove(u'-');
+        if (!IsValidDate8(date)) {
+            ShowErrorDialog(QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
+            word->setFocus();
+            return;
+        }
+        word->setText(FormatDate8(date));
+    } else if (word->text().trimmed().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("검색단어을(를) 입력하여 주십시요."));
+        word->setFocus();
+        return;
+    }
+    TInquiryPage::bbtSearchClick();
+}
+
+// ---- DBS060 / DBS061 ----
+
+TfrmDBS060::TfrmDBS060(QWidget *parent) : TfrmDBS060(kDBS060, parent) {}
+
+TfrmDBS060::TfrmDBS060(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent) {}
+
+TfrmDBS061::TfrmDBS061(QWidget *parent) : TfrmDBS060(kDBS061, parent) {}
+
+void TfrmDBS060::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    // the exclusive-room filter only where rooms are owned; the tax column elsewhere
+    findChild<QRadioButton *>(QStringLiteral("rdgFilter8"))->setVisible(MembershipHotel);
+    rgrGrid->column(ColumnOf(u"TAX_YN")).setVisible(!MembershipHotel);
+    enableSameDayFilters();
+}
+
+void TfrmDBS060::enableSameDayFilters()
+{
+    const bool oneDay = medDateFrom->value() == medDateTo->value();
+    for (const char *name : {"rdgFilter4", "rdgFilter5"})
+        if (auto *b = findChild<QRadioButton *>(QString::fromLatin1(name)))
+            b->setEnabled(oneDay);
+}
+
+void TfrmDBS060::medDateFromChange(TwMaskEdit *sender)
+{
+    TInquiryPage::medDateFromChange(sender);
+    enableSameDayFilters();
+}
+
+QString TfrmDBS060::filterCaption() const
+{
+    for (int i = 0; i < kFilterCaptions.size(); ++i)
+        if (auto *b = findChild<QRadioButton *>(QStringLiteral("rdgFilter%1").arg(i)); b && b->isChecked())
+            return kFilterCaptions[i];
+    return kFilterCaptions[0];
+}
+
+void TfrmDBS060::bbtSearchClick()
+{
+    const QString filter = CriterionValue(QStringLiteral("rdgFilter"));
+    if (medDateFrom->value() != medDateTo->value() && (filter == QLatin1String("TODAY") || filter == QLatin1String("STAY"))) {
+        ShowErrorDialog(QStringLiteral("조회 시작일자와 종료일자가 다른 경우 '") + filterCaption()
+                        + QStringLiteral("'는 조회할 수 없습니다."));
+        return;
+    }
+    TInquiryPage::bbtSearchClick();
+}
+
+QString TfrmDBS060::PeriodLine() const
+{
+    return QStringLiteral("조회기간 : ") + DateWithDay(medDateFrom->value());
+}
+
+QString TfrmDBS060::ConditionLine() const
+{
+    return QStringLiteral("조회조건 : ") + filterCaption();
+}
+
+std::unique_ptr<TfrmDZP002> TfrmDBS060::CreateReport()
+{
+    auto report = TInquiryPage::CreateReport();
+    report->qrlTitle->setCaption(QStringLiteral("In/House Guest - ") + filterCaption());
+    addRemarksLine(*report, 20);
+    return report;
+}
+
+// ---- DBS150 ----
+
+TfrmDBS150::TfrmDBS150(QWidget *parent) : TInquiryPage(kDBS150, parent)
+{
+    // a room number of ten characters is a linked booking's: sky blue
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && cdsQuery.active() && InquiryRow(cdsQuery, row)[u"ROOM_NO"].size() == 10)
+            paint.color = clSkyBlue;
+    };
+}
+
+void TfrmDBS150::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    // the rate is the hotel's business; a membership hotel shows the members instead
+    rgrGrid->column(ColumnOf(u"ROOM_RATE")).setVisible(!MembershipHotel);
+}
+
+QString TfrmDBS150::ConditionLine() const
+{
+    static const QList<std::pair<const char *, QString>> fields{
+        {"edtRsvNo", QStringLiteral("예약번호 : ")},       {"edtGuestName", QStringLiteral("투숙객명 : ")},
+        {"edtMemberName", QStringLiteral("회원성명 : ")},  {"edtEventName", QStringLiteral("연 회 명 : ")},
+        {"edtCarNo", QStringLiteral("차량번호 : ")}};
+    for (const auto &[name, caption] : fields)
+        if (const QString v = CriterionValue(QString::fromLatin1(name)); !v.isEmpty())
+            return QStringLiteral("조회조건 : ") + caption + v;
+    return QStringLiteral("조회조건 : ");
+}

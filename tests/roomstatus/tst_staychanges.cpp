@@ -1,0 +1,430 @@
+// The stay-change, statistics, rates-ahead and no-show inquiries over a small fixture a
+// year back (no demo row lies there): each screen's rows and filters, its row jump, its
+// printed list read back; their menu entries; and the writers that fill the change
+// histories these lists read.
+#include "InquiryDriver.h"
+#include "ModalScript.h"
+#include "PdfText.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/ProgramHost.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "platform/Colors.h"
+#include "platform/Connection.h"
+#include "platform/Query.h"
+#include "platform/RealGrid.h"
+#include "platform/Transaction.h"
+#include "platform/WControls.h"
+#include "roomstatus/RoomStatus.h"
+#include "roomstatus/StayChanges.h"
+
+#include <QAction>
+#include <QFile>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QStringList kIds{"DBI041", "DBS070", "DBS080", "DBS090", "DBS100", "DBS110", "DBS120", "DBS190", "DBS220"};
+
+} // namespace
+
+class TestStayChanges : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSession> m_session;
+    ScreenRegistry m_registry;
+    QString T, W, m_inHouseRoom, m_inHouseType;
+
+    QString w(int n) const { return AddDays(W, n); }
+
+    // A year back from the business date: three stays that left (a moved one, a long
+    // one, a foreign one without tax), their changes, and a no-show; today one in house.
+    void seed()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, TAX_YN, PERSON_CNT, OVER_PERSON,"
+                      " MEMBER_NO, MEMBER_NAME, GUEST_TYPE, I_EMP_NO) VALUES"
+                      " ('1001', '9900096001', 1, '60202', 'DX', '변경손님', $1, $2, 'Y', 'KR', 'Y', 2, 1, NULL,"
+                      "  NULL, '402', '90001'),"
+                      " ('1001', '9900096002', 1, '60203', 'DX', '장기손님', $3, $4, 'Y', 'KR', 'Y', 1, 0,"
+                      "  '0001000100', '장회원', '402', '90001'),"
+                      " ('1001', '9900096003', 1, '60204', 'TW', 'John Smith', $1, $5, 'Y', 'US', 'N', 2, 0, NULL,"
+                      "  NULL, '402', '90001')",
+                      {w(0), w(3), w(-5), w(5), w(2)});
+        // a night's rate for every night of the three
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+                      " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'),"
+                      "        100000"
+                      "   FROM DA010MS, generate_series(0, 20) G"
+                      "  WHERE RSV_NO IN ('9900096001', '9900096002', '9900096003')"
+                      "    AND TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G < TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')");
+        // posted room charges: the arrival night and the rest
+        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                      " VALUES ('1001', '9900096003', 1, $1, 1, 'D1001', 90000),"
+                      "        ('1001', '9900096003', 1, $2, 1, 'D1001', 95000),"
+                      "        ('1001', '9900096003', 1, $2, 2, 'F1001', 7000)",
+                      {w(0), w(1)});
+        TestDb::write("INSERT INTO DB010MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_ROOM_NO,"
+                      " BEFORE_ROOM_TYPE, AFTER_ROOM_NO, AFTER_ROOM_TYPE, TASK_REASON, U_EMP_NO, U_DATE)"
+                      " VALUES ('1001', '9900096001', 1, 1, $1, '60210', 'TW', '60202', 'DX', '소음', '90001',"
+                      "         TIMESTAMP '2020-01-01 10:11:12')",
+                      {w(1)});
+        TestDb::write("INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,"
+                      " BEFORE_ROOM_AMT, AFTER_ROOM_AMT, TASK_REASON, U_EMP_NO, U_DATE)"
+                      " VALUES ('1001', '9900096001', 1, $1, 1, $2, 150000, 120000, '할인', '90001',"
+                      "         TIMESTAMP '2020-01-01 09:00:00')",
+                      {w(2), w(1)});
+        // made before the period; its new check-out date lies in it
+        TestDb::write("INSERT INTO DB030MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_CHECKOUT_DATE,"
+                      " AFTER_CHECKOUT_DATE, TASK_REASON, U_EMP_NO, U_DATE)"
+                      " VALUES ('1001', '9900096002', 1, 1, $1, $2, $3, '일정단축', '90001',"
+                      "         TIMESTAMP '2020-01-01 18:30:00')",
+                      {w(-3), w(6), w(5)});
+        // a no-show, one withdrawn and one of another kind
+        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, NIGHTS, GUEST_NAME) VALUES"
+                      " ('9900096010', '1001', 'DX', 'N', 2, $1, $2, 2, '노쇼손님'),"
+                      " ('9900096011', '1001', 'DX', 'N', 1, $1, $2, 2, '철회손님'),"
+                      " ('9900096012', '1001', 'DX', 'N', 1, $1, $2, 2, '다른손님')",
+                      {w(0), w(2)});
+        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT) VALUES ('9900096010', $1, 130000),"
+                      " ('9900096010', $2, 99000)",
+                      {w(0), w(1)});
+        TestDb::write("INSERT INTO CA030MS (RSV_NO, SEQ_NO, APP_DATE, LOT_CODE, ROOM_CNT, CANCEL_YN) VALUES"
+                      " ('9900096010', 1, $1, '31', 2, 'N'), ('9900096011', 1, $1, '32', 1, 'Y'),"
+                      " ('9900096012', 1, $1, '10', 1, 'N')",
+                      {w(0)});
+        // in house today: the rate of tomorrow priced on another guest type, none the day after
+        const QStringList room = TestDb::rows("SELECT ROOM_NO || '|' || ROOM_TYPE FROM DZ020MS R"
+                                              " WHERE UPJANG_CODE = '1001' AND NOT EXISTS (SELECT 1 FROM DA010MS S"
+                                              " WHERE S.UPJANG_CODE = '1001' AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
+                                              " ORDER BY ROOM_NO LIMIT 1")
+                                     .value(0)
+                                     .split(u'|');
+        m_inHouseRoom = room.value(0);
+        m_inHouseType = room.value(1);
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, TAX_YN)"
+                      " VALUES ('1001', '9900096020', 1, $1, $2, '재실손님', $3, $4, 'N', '402', 'Y')",
+                      {m_inHouseRoom, m_inHouseType, AddDays(T, -1), AddDays(T, 3)});
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT, MENU_ITEM2, MENU_ITEM3)"
+                      " VALUES ('1001', '9900096020', 1, $1, 100000, '402', $4),"
+                      "        ('1001', '9900096020', 1, $2, 100000, '402', $4),"
+                      "        ('1001', '9900096020', 1, $3, 110000, '401', $4)",
+                      {AddDays(T, -1), T, AddDays(T, 1), m_inHouseType});
+    }
+
+    std::unique_ptr<TInquiryPage> open(const QString &id)
+    {
+        std::unique_ptr<TInquiryPage> s(qobject_cast<TInquiryPage *>(m_registry.create(id)));
+        showActive(s.get());
+        return s;
+    }
+
+    QString printed(TInquiryPage &s, const QString &id, ModalScript &script)
+    {
+        script.clear();
+        press(&s, Qt::Key_F11);
+        if (!script.shown().isEmpty() || !QFile::exists(s.LastPrintFile))
+            return QStringLiteral("nothing printed: ") + script.shown().join(u'/');
+        PdfText::shootFirstPage(s.LastPrintFile, id.left(2) + u'P' + id.mid(3));
+        return PdfText::words(PdfText::text(s.LastPrintFile));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing (poppler-utils)");
+        registerRoomStatusScreens(m_registry);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        LoginUserName = QStringLiteral("김관리");
+        LaserPrinterName = PdfPrinterName;
+        T = GetTaskDate();
+        W = AddDays(T, -365);
+        seed();
+    }
+    void cleanupTestCase()
+    {
+        m_session.reset();
+        TestDb::dropAll();
+    }
+
+    // Every one of these menu entries has its screen.
+    void onTheMenu_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (const QString &id : kIds)
+            QTest::newRow(qPrintable(id)) << id;
+    }
+    void onTheMenu()
+    {
+        QFETCH(QString, id);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID = '%1'")
+                                  .arg(id)),
+                 QStringList{"1"});
+        QVERIFY(m_registry.contains(id));
+        std::unique_ptr<QWidget> screen(m_registry.create(id));
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QStringLiteral("frm") + id);
+    }
+
+    // Each list over the period: its rows, the row jump, and its printed list with the
+    // list's title, columns and condition line.
+    void lists_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("jump");
+        QTest::addColumn<QStringList>("print");
+        QTest::newRow("room changes") << "DBS070" << 0 << 5
+                                      << QStringList{"TASK_DATE", "BEFORE_ROOM_NO", "BEFORE_ROOM_TYPE", "GUEST_NAME",
+                                                     "NIGHTS", "ROOM_NO", "AFTER_ROOM_TYPE", "CHANGE_TIME",
+                                                     "TASK_REASON", "EMP_NAME"}
+                                      << QStringList{w(1) + "|60210|TW|변경손님|3|60202|DX|10:11:12|소음|김관리"}
+                                      << "DCI050:9900096001,1"
+                                      << QStringList{"객실변경현황",
+                                                     "변경일자 발생객실 객실유형 투숙객명 입실일자 박수 퇴실일자 변경객실 "
+                                                     "객실유형 변경시간 변경사유 담당자",
+                                                     "60210 TW 변경손님"};
+        QTest::newRow("rate changes") << "DBS080" << 0 << 5
+                                      << QStringList{"TASK_DATE", "ROOM_NO", "RAISE_TASK_DATE", "BEFORE_ROOM_AMT",
+                                                     "AFTER_ROOM_AMT", "CHANGE_TIME", "TASK_REASON"}
+                                      << QStringList{w(1) + "|60202|" + w(2) + "|150000|120000|09:00:00|할인"}
+                                      << "DCI050:9900096001,1"
+                                      << QStringList{"객실료변경현황",
+                                                     "변경일자 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 발생일자 "
+                                                     "변경전요금 변경후요금 변경시간 변경사유 담당자",
+                                                     "150,000 120,000"};
+        // the change was made before the period; its new date lies in it
+        QTest::newRow("check-out changes") << "DBS090" << 0 << 5
+                                           << QStringList{"TASK_DATE", "ROOM_NO", "BEFORE_CHECKOUT_DATE",
+                                                          "AFTER_CHECKOUT_DATE", "CHANGE_TIME", "TASK_REASON"}
+                                           << QStringList{w(-3) + "|60203|" + w(6) + "|" + w(5)
+                                                          + "|2020-01-01 18:30:00|일정단축"}
+                                           << "DCI050:9900096002,1"
+                                           << QStringList{"퇴실일자변경현황",
+                                                          "변경일자 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 "
+                                                          "변경일자 변경시간 변경사유 담당자",
+                                                          "일정단축"};
+        QTest::newRow("foreign guests") << "DBS110" << 0 << 5
+                                        << QStringList{"ROOM_NO", "GUEST_NAME", "GUESTS", "GUEST_NIGHTS",
+                                                       "FIRST_SALES", "ALL_SALES", "EMP_NAME"}
+                                        << QStringList{"60204|John Smith|2|4|90000|185000|김관리"}
+                                        << "DCI050:9900096003,1"
+                                        << QStringList{"외국인 투숙현황",
+                                                       "객실번호 투숙객명 객실유형 국적 입실일자 박수 퇴실일자 숙박객 "
+                                                       "연숙박객 입실일 객실매출 전체 객실매출 담당자",
+                                                       "합 계 : 2 4 90,000 185,000"};
+        QTest::newRow("no tax") << "DBS120" << 0 << 5 << QStringList{"ROOM_NO", "GUESTS", "ALL_SALES"}
+                                << QStringList{"60204|2|185000"} << "DCI050:9900096003,1"
+                                << QStringList{"No-Tax 현황",
+                                               "객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 국적 숙박객 연숙박객 "
+                                               "입실일 객실매출 전체 객실매출 담당자"};
+        // the withdrawn record and the other kind are not no-shows
+        QTest::newRow("no-shows") << "DBS220" << 0 << 0
+                                  << QStringList{"APP_DATE", "TEMP_RSV_NO", "GUEST_NAME", "NIGHTS", "ROOM_CNT", "ROOM_AMT"}
+                                  << QStringList{w(0) + "|96010|노쇼손님|2|2|130000"} << QString()
+                                  << QStringList{"No-Show 현황",
+                                                 "발생일자 예약번호 객실유형 투숙객명 입실일자 박수 퇴실일자 객실수 "
+                                                 "회원번호 회원성명 객실요금 연락처",
+                                                 "합 계 : 2"};
+    }
+    void lists()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, jump);
+        QFETCH(QStringList, print);
+        ModalScript script;
+        auto s = open(id);
+        typeInto(s->medDateFrom, w(from));
+        typeInto(s->medDateTo, w(to));
+        press(s.get(), Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'/')));
+        QCOMPARE(fieldRows(*s, fields), rows);
+        shoot(*s, id);
+
+        JumpRecorder host;
+        s->rgrGrid->setRow(0);
+        press(s->rgrGrid, Qt::Key_Return);
+        QCOMPARE(host.jumps, jump.isEmpty() ? QStringList() : QStringList{jump});
+
+        const QString text = printed(*s, id, script);
+        for (const QString &part : print)
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
+        QVERIFY2(text.contains(QStringLiteral("조회기간 : ") + DateWithDay(w(from))), qPrintable(text));
+        // these lists name no condition
+        QVERIFY2(!text.contains(QStringLiteral("조회조건")), qPrintable(text));
+    }
+
+    // The long stays: Korean guests of at least the nights entered; none entered is
+    // refused before any query.
+    void longStays()
+    {
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS100"));
+        auto *nights = s->Control<TwEdit>(QStringLiteral("edtNights"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("lblLegend"))->text(),
+                 QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다."));
+        typeInto(s->medDateFrom, w(0));
+        typeInto(s->medDateTo, w(5));
+        for (const QString &entry : {QString(), QStringLiteral("0")}) {
+            nights->setText(entry);
+            script.answer("bbtOk");
+            press(s.get(), Qt::Key_F3);
+            QCOMPARE(script.shown(), QStringList{"투숙일수을(를) 입력하여 주십시요."});
+            QVERIFY(!s->cdsQuery.active());
+            script.clear();
+        }
+        nights->setText(QStringLiteral("4"));
+        press(s.get(), Qt::Key_F3);
+        QVERIFY(script.shown().isEmpty());
+        // the moved guest stayed three nights; the foreign one is no Korean national
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME", "NIGHTS", "MEMBER_NO", "GUESTS", "GUEST_NIGHTS"}),
+                 QStringList{"60203|장기손님|10|0001000100|1|10"});
+        shoot(*s, QStringLiteral("DBS100"));
+        const QString text = printed(*s, QStringLiteral("DBS100"), script);
+        for (const QString &part : {QStringLiteral("장기투숙자현황"), QStringLiteral("조회조건 : 투숙일수 : 4"),
+                                    QStringLiteral("객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 회원번호 회원성명 "
+                                                   "숙박객 연숙박객 입실일 객실매출 전체 객실매출"),
+                                    QStringLiteral("합 계 : 1 10 0 0")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
+        // a user's text stays a value: a word that is no number is refused
+        nights->setText(QStringLiteral("1 OR 1=1"));
+        script.clear();
+        script.answer("bbtOk");
+        press(s.get(), Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{"투숙일수을(를) 입력하여 주십시요."});
+    }
+
+    // Eight nights from the business date titled "MM/DD"; a night without a rate is 0 and
+    // a rate on another guest type marks the row yellow; the list takes the titles.
+    void ratesAhead()
+    {
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS190"));
+        press(s.get(), Qt::Key_F3);
+        QVERIFY(script.shown().isEmpty());
+        const QStringList all = fieldRows(*s, {"ROOM_NO", "GUEST_NAME", "DATE0", "DATE1", "DATE2", "MISMATCH_YN"});
+        const int row = all.indexOf(m_inHouseRoom + QStringLiteral("|재실손님|100000|110000|0|Y"));
+        QVERIFY2(row >= 0, qPrintable(all.join(u'\n')));
+        const int first = s->ColumnOf(u"DATE0");
+        QCOMPARE(s->rgrGrid->column(first).title(), T.mid(4, 2) + u'/' + T.mid(6, 2));
+        const QString last = AddDays(T, 7);
+        QCOMPARE(s->rgrGrid->column(first + 7).title(), last.mid(4, 2) + u'/' + last.mid(6, 2));
+        CellPaint paint;
+        s->rgrGrid->OnDrawRow(row, paint);
+        QCOMPARE(paint.color, clYellow);
+        shoot(*s, QStringLiteral("DBS190"));
+
+        JumpRecorder host;
+        s->rgrGrid->setRow(row);
+        press(s->rgrGrid, Qt::Key_Return);
+        QCOMPARE(host.jumps, QStringList{QStringLiteral("DAI020:") + m_inHouseRoom});
+
+        const QString text = printed(*s, QStringLiteral("DBS190"), script);
+        QVERIFY2(text.contains(QStringLiteral("일자별 요금현황")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("예약번호 객실번호 투숙객명 입실일자 퇴실일자 TAX 고객유형 객실유형 ")
+                               + T.mid(4, 2) + u'/' + T.mid(6, 2)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("재실손님")), qPrintable(text));
+    }
+
+    // The no-shows open on the day before the business date.
+    void noShowsDefaultToYesterday()
+    {
+        auto s = open(QStringLiteral("DBS220"));
+        QCOMPARE(s->medDateFrom->value(), AddDays(T, -1));
+        QCOMPARE(s->medDateTo->value(), AddDays(T, -1));
+    }
+
+    // The writers of the histories, called as the client calls them: a registration edit
+    // that moves the stay and changes its check-out date leaves one row in each of
+    // DB010MH and DB030MH; a night's new rate one in DB020MH; an edit that changes neither
+    // leaves none. Runs last: it writes.
+    void writersFillTheHistories()
+    {
+        const QString room = TestDb::rows(QStringLiteral("SELECT ROOM_NO FROM DZ020MS R WHERE UPJANG_CODE = '1001'"
+                                                         " AND ROOM_STAT IN ('V', 'T') AND NOT EXISTS (SELECT 1 FROM"
+                                                         " DA010MS S WHERE S.UPJANG_CODE = '1001'"
+                                                         " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
+                                                         " AND ROOM_NO <> '%1' ORDER BY ROOM_NO LIMIT 1")
+                                              .arg(m_inHouseRoom))
+                                 .value(0);
+        QVERIFY(!room.isEmpty());
+        Connection c;
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        const auto call = [&](const QString &proc, const QList<std::pair<QString, QString>> &params) {
+            const int owner = 1;
+            Transaction tx(c, &owner);
+            StoredProc p(&c);
+            p.setProcName(proc);
+            for (const auto &[name, value] : params)
+                p.paramByName(name).setValue(value);
+            p.execChecked({QStringLiteral("90001"), QStringLiteral("10.0.0.7")});
+            tx.commit();
+        };
+        const auto edit = [&](const QString &toRoom, const QString &checkout) {
+            call(QStringLiteral("PR_DAI020_01"),
+                 {{"ATASK_DATE", T}, {"AUPJANG_CODE", "1001"}, {"ARSV_NO", "9900096020"}, {"AMANAGE_NO", "1"},
+                  {"ACHECKOUT_DATE", checkout}, {"AROOM_NO", toRoom}, {"AGUEST_NAME", "재실손님"},
+                  {"AGUEST_TYPE", "402"}, {"ACHANGE_ROOM_REASON", "객실불만"}, {"ACHANGE_DATE_REASON", "연장"},
+                  {"AORI_ROW", TestDb::rows("SELECT FN_DAI020_ROW('1001', '9900096020', '1')").value(0)}});
+        };
+        edit(room, AddDays(T, 4));
+        QCOMPARE(TestDb::rows("SELECT TASK_DATE || '|' || BEFORE_ROOM_NO || '|' || BEFORE_ROOM_TYPE || '|' ||"
+                              " AFTER_ROOM_NO || '|' || TASK_REASON || '|' || U_EMP_NO FROM DB010MH"
+                              " WHERE RSV_NO = '9900096020'"),
+                 QStringList{T + u'|' + m_inHouseRoom + u'|' + m_inHouseType + u'|' + room + QStringLiteral("|객실불만|90001")});
+        QCOMPARE(TestDb::rows("SELECT TASK_DATE || '|' || BEFORE_CHECKOUT_DATE || '|' || AFTER_CHECKOUT_DATE || '|' ||"
+                              " TASK_REASON FROM DB030MH WHERE RSV_NO = '9900096020'"),
+                 QStringList{T + u'|' + AddDays(T, 3) + u'|' + AddDays(T, 4) + QStringLiteral("|연장")});
+        // nothing moved, nothing new
+        edit(room, AddDays(T, 4));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DB010MH WHERE RSV_NO = '9900096020'"), QStringList{"1"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DB030MH WHERE RSV_NO = '9900096020'"), QStringList{"1"});
+
+        call(QStringLiteral("PR_DAI010_02"),
+             {{"ATASK_DATE", T}, {"AUPJANG_CODE", "1001"}, {"ARSV_NO", "9900096020"}, {"AMANAGE_NO", "1"},
+              {"AMENU_CODE", "D1001"}, {"AMENU_ITEM2", "402"}, {"AUNIT_AMT", "90000"},
+              {"ACHANGE_RATE_REASON", "단골할인"}});
+        QCOMPARE(TestDb::rows("SELECT RAISE_TASK_DATE || '|' || TASK_DATE || '|' || BEFORE_ROOM_AMT || '|' ||"
+                              " AFTER_ROOM_AMT || '|' || TASK_REASON FROM DB020MH WHERE RSV_NO = '9900096020'"),
+                 QStringList{T + u'|' + T + QStringLiteral("|100000|90000|단골할인")});
+
+        // and the lists show them
+        ModalScript script;
+        for (const char *id : {"DBS070", "DBS080", "DBS090"}) {
+            auto s = open(QString::fromLatin1(id));
+            typeInto(s->medDateFrom, T);
+            typeInto(s->medDateTo, AddDays(T, 5));
+            press(s.get(), Qt::Key_F3);
+            QVERIFY2(fieldRows(*s, {"RSV_NO"}).contains(QStringLiteral("9900096020")), id);
+        }
+    }
+};
+
+QTEST_MAIN(TestStayChanges)
+#include "tst_staychanges.moc"
