@@ -158,5 +158,10 @@ function(room_tests folder)
     set_tests_properties(${folder}/${_n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ROOM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       TIMEOUT 600)
+    if(DEFINED ROOM_SUITE_COST_${folder}/${_n})
+      set_tests_properties(${folder}/${_n} PROPERTIES COST ${ROOM_SUITE_COST_${folder}/${_n}})
+    else()
+      set_tests_properties(${folder}/${_n} PROPERTIES COST 30)
+    endif()
   endforeach()
 endfunction()
