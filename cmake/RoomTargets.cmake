@@ -150,10 +150,18 @@ function(room_tests folder)
       room_set_layer(${_target} ${ARG_LAYER} SAME "*")
     endif()
     target_link_libraries(${_target} PRIVATE Qt6::Test)
+    # A suite's own code is glue around the libraries, which keep their optimisation;
+    # unoptimised it compiles in about three quarters of the time.
+    target_compile_options(${_target} PRIVATE -O0)
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     add_test(NAME ${folder}/${_n} COMMAND ${_target})
     set_tests_properties(${folder}/${_n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ROOM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       TIMEOUT 600)
+    if(DEFINED ROOM_SUITE_COST_${folder}/${_n})
+      set_tests_properties(${folder}/${_n} PROPERTIES COST ${ROOM_SUITE_COST_${folder}/${_n}})
+    else()
+      set_tests_properties(${folder}/${_n} PROPERTIES COST 30)
+    endif()
   endforeach()
 endfunction()

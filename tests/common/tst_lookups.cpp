@@ -14,20 +14,22 @@ class TestLookups : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void initTestCase()
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        Connection &db = frmZZD000->dbsDB;
-        TestDb::write("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
-                " ('9001', '9X101', 'DX', 'OV'), ('9001', '9X102', 'Q0', 'OV')");
-        TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES"
-                " ('TST01', ' ', '시험코드', NULL, NULL), ('TST01', 'A', '가사용', 'Y', 'a2'),"
-                " ('TST01', 'C', '다중지', 'N', NULL),"
-                " ('DA009', 'Q0', '영명', 'Y', '0'), ('DA009', 'Q1', '음수', 'Y', '-1'),"
-                " ('DA009', 'Q2', '빈값', 'Y', NULL), ('DA009', 'Q3', '문자', 'Y', 'abc'),"
-                " ('DA009', 'Q4', '너무큼', 'Y', '300'), ('DA009', 'Q5', '소수', 'Y', '2.5')");
+        // the codes and rooms every case looks up, written once for the class
+        TestDb::classFixture([](const QString &) {
+            TestDb::write("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
+                          " ('9001', '9X101', 'DX', 'OV'), ('9001', '9X102', 'Q0', 'OV')");
+            TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES"
+                          " ('TST01', ' ', '시험코드', NULL, NULL), ('TST01', 'A', '가사용', 'Y', 'a2'),"
+                          " ('TST01', 'C', '다중지', 'N', NULL),"
+                          " ('DA009', 'Q0', '영명', 'Y', '0'), ('DA009', 'Q1', '음수', 'Y', '-1'),"
+                          " ('DA009', 'Q2', '빈값', 'Y', NULL), ('DA009', 'Q3', '문자', 'Y', 'abc'),"
+                          " ('DA009', 'Q4', '너무큼', 'Y', '300'), ('DA009', 'Q5', '소수', 'Y', '2.5')");
+        });
     }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
     void cleanup() { m_session.reset(); }
 
     void codeName_data()

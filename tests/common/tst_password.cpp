@@ -64,7 +64,26 @@ class TestPassword : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        // the program and the users every case confirms against, written once for the class
+        TestDb::classFixture([](const QString &) {
+            addProgram();
+            addUser("T0001", "가레벨", "pw0001", "Y", "Y", "T1");
+            addUser("T0002", "나추가", "pw0002", "Y", "Y", "T2");
+            addUser("T0003", "다제외", "pw0003", "Y", "Y", "T1");
+            addUser("T0004", "라무권", "pw0004");
+            addUser("T0005", "마중지", "pw0005", "N", "N");
+            addUser("T0006", "바퇴사", "pw0006", "Y", "N");
+            addUser("T0007", "사초기", "T0007");
+            addUser("T0009", "자공유", "shared");
+            addUser("T0008", "아공유", "shared");
+            addUser("T0010", "차공백", " sp ");
+            personalRight("T0002", "Y");
+            personalRight("T0003", "N");
+        });
+    }
     void cleanupTestCase() { TestDb::dropAll(); }
 
     void init()
@@ -74,19 +93,6 @@ private slots:
         OperatorName.clear();
         OperatorIsAdmin = false;
         PasswordErrorCount = 0;
-        addProgram();
-        addUser("T0001", "가레벨", "pw0001", "Y", "Y", "T1");
-        addUser("T0002", "나추가", "pw0002", "Y", "Y", "T2");
-        addUser("T0003", "다제외", "pw0003", "Y", "Y", "T1");
-        addUser("T0004", "라무권", "pw0004");
-        addUser("T0005", "마중지", "pw0005", "N", "N");
-        addUser("T0006", "바퇴사", "pw0006", "Y", "N");
-        addUser("T0007", "사초기", "T0007");
-        addUser("T0009", "자공유", "shared");
-        addUser("T0008", "아공유", "shared");
-        addUser("T0010", "차공백", " sp ");
-        personalRight("T0002", "Y");
-        personalRight("T0003", "N");
     }
     void cleanup() { m_ws.reset(); }
 

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <exception>
+#include <future>
 #include <thread>
 
 namespace {
@@ -38,7 +39,9 @@ struct Copy
 };
 Copy g_last;
 QString g_templateState; // test_db_state() of an untouched copy, the same for every copy
+QString g_classTemplate;  // the class's own template (classFixture), else the test command's
 QHash<QString, int> g_live; // workstations alive per copy
+QString g_current;          // the copy handed out last, which write() and adminRows() reach
 
 QString env(const char *name, const char *def = "")
 {
@@ -178,13 +181,68 @@ PGconn *adminConnection(const QString &db)
     return c;
 }
 
+// The administrator's sessions of the main thread, kept open per database: starting a
+// session costs the server more than most statements a fixture sends, and a check of a
+// copy on a new session ten times what it costs on one that has run it before. closeAdmin()
+// ends them before a copy is dropped or made a template.
+QHash<QString, PGconn *> g_admin;
+
+bool mainThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Ends the administrator's sessions but those to the maintenance database and to `keep`.
+void closeAdmin(const QString &keep = {})
+{
+    for (auto it = g_admin.begin(); it != g_admin.end();) {
+        if (it.key() == u"postgres" || it.key() == keep) {
+            ++it;
+            continue;
+        }
+        PQfinish(it.value());
+        it = g_admin.erase(it);
+    }
+}
+
+// Runs `sql` as the administrator on `db`: with `values` as one parameterised statement,
+// without as a script. The caller clears the result.
+PGresult *adminQuery(const QString &db, const QByteArray &sql, const std::vector<const char *> *values)
+{
+    const auto run = [&](PGconn *c) {
+        return values ? PQexecParams(c, sql.constData(), int(values->size()), nullptr, values->data(), nullptr,
+                                     nullptr, 0)
+                      : PQexec(c, sql.constData());
+    };
+    if (!mainThread()) {
+        PGconn *c = adminConnection(db);
+        PGresult *r = run(c);
+        PQfinish(c);
+        return r;
+    }
+    for (int attempt = 0;; ++attempt) {
+        PGconn *c = g_admin.value(db);
+        if (c && PQstatus(c) != CONNECTION_OK) {
+            PQfinish(c);
+            g_admin.remove(db);
+            c = nullptr;
+        }
+        if (!c)
+            c = g_admin.insert(db, adminConnection(db)).value();
+        PGresult *r = run(c);
+        if (PQstatus(c) == CONNECTION_OK || attempt == 1)
+            return r;
+        // a test ended the session (the server "gone"): the statement never ran; once more
+        PQclear(r);
+    }
+}
+
 } // namespace
 
 void write(const QString &sql, const std::vector<QString> &params)
 {
-    if (g_databases.isEmpty())
+    if (g_current.isEmpty())
         throw EDatabaseError(QStringLiteral("no test database"));
-    PGconn *c = adminConnection(g_databases.last());
     std::vector<QByteArray> bytes;
     std::vector<const char *> values;
     bytes.reserve(params.size());
@@ -192,29 +250,25 @@ void write(const QString &sql, const std::vector<QString> &params)
         bytes.push_back(p.toUtf8());
         values.push_back(p.isNull() ? nullptr : bytes.back().constData());
     }
-    PGresult *r = PQexecParams(c, sql.toUtf8().constData(), int(values.size()), nullptr, values.data(), nullptr,
-                               nullptr, 0);
+    PGresult *r = adminQuery(g_current, sql.toUtf8(), &values);
     const ExecStatusType st = PQresultStatus(r);
     const QString err = QString::fromUtf8(PQresultErrorMessage(r));
     const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
     const QString sqlState = state ? QString::fromLatin1(state) : QString();
     PQclear(r);
-    PQfinish(c);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
         throw EDatabaseError(err, sqlState);
 }
 
 QString adminExec(const QString &sql, const QString &db)
 {
-    PGconn *c = adminConnection(db);
-    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    PGresult *r = adminQuery(db.isEmpty() ? QStringLiteral("postgres") : db, sql.toUtf8(), nullptr);
     const ExecStatusType st = PQresultStatus(r);
     QString out;
     if (st == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
         out = QString::fromUtf8(PQgetvalue(r, 0, 0));
     const QString err = QString::fromUtf8(PQresultErrorMessage(r));
     PQclear(r);
-    PQfinish(c);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
         throw EDatabaseError(err);
     return out;
@@ -222,10 +276,9 @@ QString adminExec(const QString &sql, const QString &db)
 
 QStringList adminRows(const QString &sql)
 {
-    if (g_databases.isEmpty())
+    if (g_current.isEmpty())
         throw EDatabaseError(QStringLiteral("no test database"));
-    PGconn *c = adminConnection(g_databases.last());
-    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    PGresult *r = adminQuery(g_current, sql.toUtf8(), nullptr);
     const ExecStatusType st = PQresultStatus(r);
     QStringList out;
     for (int row = 0; st == PGRES_TUPLES_OK && row < PQntuples(r); ++row) {
@@ -236,7 +289,6 @@ QStringList adminRows(const QString &sql)
     }
     const QString err = QString::fromUtf8(PQresultErrorMessage(r));
     PQclear(r);
-    PQfinish(c);
     if (st != PGRES_TUPLES_OK)
         throw EDatabaseError(err);
     return out;
@@ -259,19 +311,129 @@ QString tablesHolding(const QString &text, const QString &db)
 
 namespace {
 
-// True when nobody is connected to `db` any more and it holds exactly what the template
-// held: the last case only read. A backend whose client has just gone is given a moment.
-bool untouched(const Copy &c)
+QString templateName()
 {
-    if (c.name.isEmpty() || g_live.value(c.name) > 0 || qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
-        return false;
+    return g_classTemplate.isEmpty() ? env("ROOM_TEMPLATE", "room_tmpl") : g_classTemplate;
+}
+
+// Waits (a moment at most) until nobody but us is connected to `db`: a backend whose
+// client has just gone takes a little while to leave.
+bool nobodyConnected(const QString &db, int tries)
+{
+    // our own session to it (kept, so that its check runs on warm caches) does not count
+    const PGconn *own = g_admin.value(db);
+    const int ownPid = own && PQstatus(own) == CONNECTION_OK ? PQbackendPID(own) : 0;
     const QString others = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' "
-                                          "AND pid <> pg_backend_pid()").arg(c.name);
+                                          "AND pid <> pg_backend_pid() AND pid <> %2").arg(db).arg(ownPid);
     for (int i = 0; adminExec(others) != QLatin1String("0"); ++i) {
-        if (i == 100)
+        if (i == tries)
             return false;
         QThread::msleep(20);
     }
+    return true;
+}
+
+void makeCopy(const QString &name, const QString &templ)
+{
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY %3")
+                  .arg(name, templ, env("ROOM_TEST_COPY_STRATEGY", "FILE_COPY")));
+    // a copy does not inherit the template's own rights; these are the set-up's (grants.sql)
+    adminExec(QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
+                  .arg(name, clientUser()));
+}
+
+QString nextName()
+{
+    return QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);
+}
+
+// The next copy, made in the background while a case runs: a copy is mostly the server
+// waiting on its checkpoints, which the case need not wait for.
+struct Spare
+{
+    QString name;
+    QString templ;
+    std::future<void> made;
+};
+Spare g_spare;
+
+void startSpare()
+{
+    if (qEnvironmentVariableIsSet("ROOM_TEST_NO_SPARE"))
+        return;
+    g_spare.name = nextName();
+    g_spare.templ = templateName();
+    g_databases << g_spare.name; // dropped by dropAll() whether it was used or not
+    g_spare.made = std::async(std::launch::async, [name = g_spare.name, templ = g_spare.templ] { makeCopy(name, templ); });
+}
+
+// Waits for the spare copy; true when it is there and a copy of the current template.
+bool takeSpare()
+{
+    if (!g_spare.made.valid())
+        return false;
+    bool ok = true;
+    try {
+        g_spare.made.get();
+    } catch (const EDatabaseError &) {
+        ok = false; // made again in the foreground, where a failure is reported
+    }
+    return ok && g_spare.templ == templateName();
+}
+
+QString newCopy()
+{
+    if (takeSpare()) {
+        const QString name = g_spare.name;
+        startSpare();
+        return name;
+    }
+    const QString name = nextName();
+    makeCopy(name, templateName());
+    g_databases << name;
+    startSpare();
+    return name;
+}
+
+// Drops run in the background, several at a time: a drop mostly waits for the server's
+// checkpoint, and drops that wait together share one.
+std::vector<std::future<void>> g_drops;
+
+void dropBehind(const QString &db)
+{
+    g_databases.removeAll(db);
+    g_drops.push_back(std::async(std::launch::async, [db] {
+        try {
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
+        } catch (const EDatabaseError &) {
+        }
+    }));
+}
+
+void awaitDrops()
+{
+    for (auto &f : g_drops)
+        f.get();
+    g_drops.clear();
+}
+
+// True when nobody is connected to `db` any more and it holds exactly what the template
+// held: the last case only read. A backend whose client has just gone is given a moment.
+bool untouched(const Copy &c, bool *idle)
+{
+    *idle = false;
+    if (c.name.isEmpty() || g_live.value(c.name) > 0)
+        return false;
+    if (!nobodyConnected(c.name, 100))
+        return false;
+    *idle = true;
+    if (qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
+        return false;
+    // The server's statistics show most writes at once; they may lag a session that has
+    // just ended, so only a write seen there is taken as certain.
+    if (adminExec(QStringLiteral("SELECT tup_inserted + tup_updated + tup_deleted > 0 FROM pg_stat_database"
+                                 " WHERE datname = '%1'").arg(c.name)) == u"t")
+        return false;
     const QString state = adminExec(QStringLiteral("SELECT test_db_state(%1)").arg(c.xid), c.name);
     return !g_templateState.isEmpty() && state == g_templateState;
 }
@@ -280,36 +442,62 @@ bool untouched(const Copy &c)
 
 QString freshDatabase()
 {
+    closeAdmin(g_last.name);
     // A case that wrote nothing leaves its copy exactly as the template made it, so the
     // next case may take it: most read-only cases then cost a connection, not a copy.
-    if (untouched(g_last)) {
+    bool idle = false;
+    if (untouched(g_last, &idle)) {
         writeServices();
+        g_current = g_last.name;
         return g_last.name;
     }
-    const QString name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);
-    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY %3")
-                  .arg(name, env("ROOM_TEMPLATE", "room_tmpl"), env("ROOM_TEST_COPY_STRATEGY", "FILE_COPY")));
-    // a copy does not inherit the template's own rights; these are the set-up's (grants.sql)
-    adminExec(QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
-                  .arg(name, clientUser()));
+    closeAdmin();
+    if (idle) // nobody uses it any more: dropped while the next case runs
+        dropBehind(g_last.name);
+    const QString name = newCopy();
+    g_current = name;
     g_last = {name, adminExec(QStringLiteral("SELECT txid_current()"))};
     if (g_templateState.isEmpty())
         g_templateState = adminExec(QStringLiteral("SELECT test_db_state(%1)").arg(g_last.xid), name);
-    g_databases << name;
     writeServices();
     return name;
 }
 
+void classFixture(const std::function<void(const QString &service)> &setup)
+{
+    takeSpare(); // a copy of the template before this one stays unused
+    const QString name = nextName();
+    makeCopy(name, templateName());
+    g_databases << name;
+    g_current = name;
+    writeServices();
+    setup(name);
+    closeAdmin();
+    // a database with a session on it cannot be copied
+    if (!nobodyConnected(name, 500))
+        throw EDatabaseError(QStringLiteral("the class fixture left a connection open to ") + name);
+    g_classTemplate = name;
+    g_templateState.clear();
+    g_last = {};
+}
+
 void dropAll()
 {
-    for (const QString &db : std::as_const(g_databases)) {
-        try {
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
-        } catch (const EDatabaseError &) {
-        }
+    takeSpare();
+    closeAdmin();
+    awaitDrops();
+    const QStringList all = g_databases;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        dropBehind(all[i]);
+        if (g_drops.size() == 8)
+            awaitDrops();
     }
+    awaitDrops();
     g_databases.clear();
     g_last = {};
+    g_current.clear();
+    g_classTemplate.clear();
+    g_templateState.clear();
     QFile::remove(serviceFile());
 }
 

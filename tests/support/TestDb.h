@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,10 @@ class TfrmZZD000;
 namespace TestDb {
 
 // Runs SQL as the cluster's administrator on `db` (the maintenance database when
-// empty); throws on error. Returns the first column of the first row, if any.
+// empty); throws on error. Returns the first column of the first row, if any. On the main
+// thread the administrator's session to each database stays open until the next case's
+// copy is handed out (a new session costs more than the statement); other threads get
+// a session of their own for each call.
 QString adminExec(const QString &sql, const QString &db = {});
 // A fixture's write: as the administrator, on the database of the latest fresh copy.
 // The client's role writes no table directly.
@@ -36,9 +40,21 @@ QString tablesHolding(const QString &text, const QString &db);
 // nothing in it changed (rows, sequences, catalogs): cases that only read share one copy,
 // a case that wrote leaves it behind and the next one gets a new copy. A case that needs
 // a copy of its own beside a live one (two workstations) gets one, since the first is
-// still connected. ROOM_TEST_FRESH_ALWAYS=1 makes every case take a new copy.
+// still connected. ROOM_TEST_FRESH_ALWAYS=1 makes every case take a new copy. The next
+// copy is made in the background while a case runs (ROOM_TEST_NO_SPARE=1: not), and a
+// copy nobody uses any more is dropped in the background too.
 QString freshDatabase();
 void dropAll();
+
+// Rows every case of a class starts from, written once for the class rather than in each
+// init(): call it in initTestCase(). `setup` gets the service of a new copy of the
+// template and writes them there (write(), adminRows(), a clientConnection() it closes
+// again); that copy is then the template of every freshDatabase() until dropAll(). Cases
+// that only read share one copy of it, a case that writes gets a new one, exactly as on
+// the bare template. Rows that depend on a case's data row stay in init(). Cheapest first:
+// a class whose cases only read needs nothing; a class whose cases all need the same rows
+// writes them here; only the rest write in init().
+void classFixture(const std::function<void(const QString &service)> &setup);
 
 // The rows of a query on the workstation's connection (frmZZD000), each as its
 // columns joined by "|", for comparing what the database holds.
