@@ -1,5 +1,6 @@
 #include "Programs.h"
 
+#include "admin/Admin.h"
 #include "cashier/Cashier.h"
 #include "frontdesk/Frontdesk.h"
 #include "nightaudit/NightAudit.h"
@@ -13,4 +14,5 @@ void RegisterAllScreens(ScreenRegistry &registry)
     registerNightAuditScreens(registry);
     registerRoomStatusScreens(registry);
     registerTelephoneScreens(registry);
+    registerAdminScreens(registry);
 }
