@@ -205,6 +205,31 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("가족호텔 0 0 0 0")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("합 계 : 6 11 897,000")), qPrintable(text));
     }
+
+    // The minibar summary: the minibar items counted on the folios in the range, per
+    // place and item with the item's name; other kinds and other dates left out.
+    void minibarFigures()
+    {
+        TestDb::write(QStringLiteral("DELETE FROM DC021MS WHERE TASK_DATE BETWEEN '20260101' AND '20260131'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
+            " UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT) VALUES"
+            " ('1001', 'T000000001', 1, '20260105', 1, '16', 'M901', 3000, 2, 6000, 5455, 545),"
+            " ('1001', 'T000000002', 1, '20260106', 1, '16', 'M901', 3000, 1, 3000, 2727, 273),"
+            " ('1001', 'T000000002', 1, '20260106', 2, '17', 'M901', 9000, 1, 9000, 8182, 818),"
+            " ('1001', 'T000000003', 1, '20260205', 1, '16', 'M901', 3000, 5, 15000, 13636, 1364)"));
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT SUM(MENU_CNT), TO_CHAR(SUM(SALE_AMT), 'FM999,999'), TO_CHAR(SUM(NET_AMT), 'FM999,999'),"
+            " SUM(VAT_AMT) FROM DC021MS WHERE FIXTURE_GUBUN = '16' AND TASK_DATE BETWEEN '20260101' AND '20260131'"));
+        QCOMPARE(expected, QStringList{QStringLiteral("3|9,000|8,182|818")});
+        auto w = open(QStringLiteral("DXI810"));
+        w->medSaleDate->setValue(QStringLiteral("20260101"));
+        w->medSaleDate2->setValue(QStringLiteral("20260131"));
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        const QString text = printed(*w, QStringLiteral("DXI810-report"));
+        QVERIFY2(text.contains(QStringLiteral("아펜호텔 M901")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("합 계 : ") + expected.first().split(u'|').join(u' ')), qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestAdminReports)
