@@ -7,6 +7,7 @@
 #include "DXI090.h"
 #include "DXI999.h"
 #include "STI020.h"
+#include "DXI200.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -20,4 +21,8 @@ void registerAdminScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
     registry.add(QStringLiteral("STI020"), [] { return new TfrmSTI020; });
     registry.add(QStringLiteral("STI030"), [] { return new TfrmSTI030; });
+    // the report-server windows and the layouts of their reports
+    for (const ServerReportWindow &w : AdminReportWindows())
+        registry.add(QString::fromLatin1(w.programId), [&w] { return new TfrmDESViewer(w); });
+    RegisterAdminReports();
 }

@@ -4,37 +4,7 @@
 // (DE030MS income by segment, KE020MS accounting, DE020MS rooms) and from the stays.
 #include "DES510.h"
 
-#include "app/base/Helpers.h"
-#include "app/base/Lookup.h"
-#include "app/base/ZZD000.h"
-#include "app/forms/ReportViewer.h"
-#include "platform/ClientDataSet.h"
-#include "platform/Connection.h"
-#include "platform/DataSet.h"
-#include "platform/Errors.h"
-#include "platform/QuickReport.h"
-
-#include <QDate>
-
 namespace {
-
-struct ReportColumn
-{
-    const char *title;
-    const char *field;
-    double width;
-    bool number;     // right-aligned and grouped
-    bool sum = true; // a number summed in the summary
-};
-
-struct ServerReportLayout
-{
-    const char *file;
-    const char *title;
-    bool place; // the statement takes the place as $2
-    const char *sql;
-    QList<ReportColumn> columns;
-};
 
 // Income of the night by one segment of DE030MS; the average rate is the room revenue
 // (net, service and VAT) per room sold.
@@ -46,7 +16,7 @@ struct ServerReportLayout
     "  FROM DE030MS WHERE TASK_DATE = $1 AND UPJANG_CODE = $2"                                                    \
     " GROUP BY 1, 2 ORDER BY 1"
 
-const QList<ReportColumn> kSegmentColumns{{"코드", "CODE", 70, false},       {"구분", "NAME", 200, false},
+const QList<ServerReportColumn> kSegmentColumns{{"코드", "CODE", 70, false},       {"구분", "NAME", 200, false},
                                           {"객실수", "ROOMS", 80, true},     {"인원", "GUESTS", 80, true},
                                           {"객실매출", "REVENUE", 130, true}, {"평균객단가", "AVG_RATE", 110, true, false}};
 
@@ -132,91 +102,9 @@ const QList<ServerReportLayout> kLayouts{
       {"점유율(%)", "OCC_RATE", 70, false}}},
 };
 
-QString dateShown(const QString &date8)
-{
-    return date8.size() == 8 ? date8.left(4) + u'-' + date8.mid(4, 2) + u'-' + date8.mid(6, 2) : date8;
-}
-
-TQRLabel *reportLabel(TQRBand *band, const QString &name, double left, double top, const QString &text,
-                      double points = 10, bool bold = false)
-{
-    auto *l = new TQRLabel(band, name, text);
-    l->setFont(ReportFont(QStringLiteral("Gulim"), points, bold));
-    l->setGeometry(left, top, 0, points * 1.9);
-    return l;
-}
-
-std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<QString, QString> &params)
-{
-    const QString date = params.value(QStringLiteral("ATASK_DATE")).trimmed();
-    if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
-        throw EAppError(QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
-    const QString place = params.value(QStringLiteral("AUPJANG_CODE")).trimmed();
-    DataSet rows;
-    std::vector<QString> binds{date};
-    if (def.place)
-        binds.push_back(place);
-    frmZZD000->dbsDB.exec(QString::fromUtf8(def.sql), binds, &rows);
-    auto data = std::make_unique<TClientDataSet>();
-    data->loadFrom(std::move(rows));
-
-    auto report = std::make_unique<TQuickRep>(nullptr, QStringLiteral("qrpServerReport"));
-    report->setReportTitle(QString::fromUtf8(def.title));
-    report->setOrientation(QPageLayout::Landscape);
-    report->setMargins(12, 12, 12, 12);
-    report->setFont(ReportFont(QStringLiteral("Gulim"), 10));
-    report->setPrintIfEmpty(true);
-
-    auto *title = new TQRBand(report.get(), QStringLiteral("qrbTitle"), TQRBand::Type::Title, 80);
-    auto *heading = reportLabel(title, QStringLiteral("qrlTitle"), 0, 4, QString::fromUtf8(def.title), 16, true);
-    heading->setAlignToBand(true);
-    heading->setAlignment(Qt::AlignHCenter);
-    QString line = QStringLiteral("영업일자 : ") + dateShown(date);
-    if (def.place)
-        line = QStringLiteral("영업장 : ") + place + u' ' + GetUpjangName(place, true) + QStringLiteral("    ") + line;
-    reportLabel(title, QStringLiteral("qrlCondition"), 0, 48, line);
-
-    auto *header = new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 26);
-    auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 22);
-    auto *summary = new TQRBand(report.get(), QStringLiteral("qrbSummary"), TQRBand::Type::Summary, 30);
-    auto *rule = new TQRShape(header, QStringLiteral("qrsHeader"), TQRShape::Shape::HorzLine);
-    double left = 0;
-    for (const ReportColumn &c : def.columns) {
-        const QString field = QString::fromLatin1(c.field);
-        auto *t = reportLabel(header, QStringLiteral("qrl") + field, left, 4, QString::fromUtf8(c.title), 10, true);
-        auto *v = new TQRDBText(detail, QStringLiteral("qrd") + field, field, c.number ? QStringLiteral(",0") : QString());
-        v->setAutoSize(false);
-        v->setGeometry(left, 2, c.width - 6, 19);
-        if (c.number) {
-            t->setAutoSize(false);
-            t->setGeometry(left, 4, c.width - 6, 19);
-            t->setAlignment(Qt::AlignRight);
-            v->setAlignment(Qt::AlignRight);
-        }
-        if (c.number && c.sum) {
-            auto *sum = new TQRExpr(summary, QStringLiteral("qre") + field, QStringLiteral("SUM(") + field + u')');
-            sum->setAutoSize(false);
-            sum->setGeometry(left, 6, c.width - 6, 19);
-            sum->setAlignment(Qt::AlignRight);
-        }
-        left += c.width;
-    }
-    rule->setGeometry(0, 24, left, 1);
-    reportLabel(summary, QStringLiteral("qrlSumTitle"), 0, 6, QStringLiteral("합 계 :"), 10, true);
-    auto *close = new TQRShape(summary, QStringLiteral("qrsSummary"), TQRShape::Shape::HorzLine);
-    close->setGeometry(0, 2, left, 1);
-
-    TClientDataSet *owned = data.release();
-    owned->setParent(report.get());
-    report->setDataSet(owned);
-    return report;
-}
-
 } // namespace
 
 void RegisterNightAuditReports()
 {
-    for (const ServerReportLayout &def : kLayouts)
-        RegisterServerReport(QString::fromUtf8(def.file),
-                             [&def](const QMap<QString, QString> &params) { return buildList(def, params); });
+    RegisterServerReportLayouts(kLayouts);
 }

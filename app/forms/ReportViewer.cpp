@@ -43,10 +43,12 @@ QString ReportServerUrl(const QString &fileName)
 QMap<QString, QString> ParseReportParams(const QString &params)
 {
     QMap<QString, QString> values;
-    static const QRegularExpression pair(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\[([^\\]]*)\\]"));
+    // "/rp [a] [b]" passes its values by position: they are "1", "2", ...
+    static const QRegularExpression pair(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)?\\[([^\\]]*)\\]"));
+    int position = 0;
     for (auto it = pair.globalMatch(params); it.hasNext();) {
         const auto m = it.next();
-        values.insert(m.captured(1), m.captured(2));
+        values.insert(m.captured(1).isEmpty() ? QString::number(++position) : m.captured(1), m.captured(2));
     }
     return values;
 }
