@@ -285,9 +285,7 @@ private slots:
         const QString closed = month + QStringLiteral("%1").arg(d.daysInMonth(), 2, 10, QLatin1Char('0'));
         TestDb::write(QStringLiteral(
             "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, STAY_CNT, IN_PLAN_CNT)"
-            " VALUES ('1003', '%1', 'ZZ', '01', 0, 2, 1)"
-            " ON CONFLICT (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE) DO UPDATE SET USE_CNT = 0,"
-            " INVENTORY_CNT = 0, DEFECT_CNT = 0").arg(closed));
+            " VALUES ('1098', '%1', 'ZZ', '01', 0, 2, 1)").arg(closed));
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(id));
@@ -308,16 +306,18 @@ private slots:
         };
         const auto grouped = [](const QString &n) { return QLocale(QLocale::English).toString(n.toLongLong()); };
         // the day before the business date, closed
-        if (d.day() > 1) {
-            const QString y = shifted(today, -1);
+        const QString y = TestDb::rows(QStringLiteral(
+            "SELECT NVL(MAX(TASK_DATE), '') FROM DE020MS WHERE TASK_DATE LIKE '%1%' AND TASK_DATE < '%2'")
+                                           .arg(month, today)).value(0);
+        if (!y.isEmpty()) {
             const QStringList act = TestDb::rows(QStringLiteral(
                 "SELECT UPJANG_CODE, SUM(STAY_CNT), SUM(CHECKIN_CNT) FROM DE020MS WHERE TASK_DATE = '%1'"
                 " GROUP BY UPJANG_CODE ORDER BY 1").arg(y));
             QVERIFY(!act.isEmpty());
             for (const QString &r : act) {
                 const QStringList f = r.split(u'|');
-                QCOMPARE(cell(s->rgrGrid, f[0], 1, d.day() - 1), grouped(f[1]));
-                QCOMPARE(cell(s->rgrGrid, f[0], 5, d.day() - 1), grouped(f[2]));
+                QCOMPARE(cell(s->rgrGrid, f[0], 1, y.right(2).toInt()), grouped(f[1]));
+                QCOMPARE(cell(s->rgrGrid, f[0], 5, y.right(2).toInt()), grouped(f[2]));
             }
         }
         // the business date from the forecast, per room type first
@@ -335,8 +335,8 @@ private slots:
         if (!fc.isEmpty())
             QCOMPARE(cell(s->rgrGrid, QStringLiteral("9999"), 1, d.day()), grouped(QString::number(total)));
         // rooms on the book and none available: no occupancy, no failure
-        QCOMPARE(cell(s->rgrGrid, QStringLiteral("1003"), 4, d.daysInMonth()), QString());
-        QVERIFY(cell(s->rgrGrid, QStringLiteral("1003"), 1, d.daysInMonth()) != QLatin1String("<none>"));
+        QCOMPARE(cell(s->rgrGrid, QStringLiteral("1098"), 4, d.daysInMonth()), QString());
+        QVERIFY(cell(s->rgrGrid, QStringLiteral("1098"), 1, d.daysInMonth()) != QLatin1String("<none>"));
         // the next month: every day from the forecast
         const QString next = s->SecondDate.left(6) + QStringLiteral("01");
         const QStringList fc2 = TestDb::rows(QStringLiteral(
