@@ -168,8 +168,8 @@ void TfrmDES080::FormCreate()
             paint.color = kAlternate;
     };
     rgrGrid1->OnDrawRow = [this, rnk](int r, CellPaint &paint) {
-        if (!paint.selected && rgrGrid1->cellValue(rnk, r).toInt() % 2 == 1)
-            paint.color = kAlternate;
+        if (!paint.selected)
+            paint.color = rgrGrid1->cellValue(rnk, r).toInt() % 2 == 1 ? kAlternate : clWindow;
     };
 }
 
