@@ -11,6 +11,7 @@
 #include "DES050.h"
 #include "DES060.h"
 #include "DES070.h"
+#include "DES080.h"
 #include "DES090.h"
 
 #include "app/base/ScreenRegistry.h"
@@ -30,6 +31,8 @@ void registerNightAuditScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DES051"), [] { return new TfrmDES051; });
     registry.add(QStringLiteral("DES060"), [] { return new TfrmDES060; });
     registry.add(QStringLiteral("DES070"), [] { return new TfrmDES070; });
+    registry.add(QStringLiteral("DES080"), [] { return new TfrmDES080; });
+    registry.add(QStringLiteral("DES081"), [] { return new TfrmDES080(true); });
     registry.add(QStringLiteral("DES090"), [] { return new TfrmDES090; });
     registry.add(QStringLiteral("DDS010"), [] { return new TfrmDDS010; });
     registry.add(QStringLiteral("DDS020"), [] { return new TfrmDDS020; });

@@ -13,12 +13,14 @@
 #include "nightaudit/DES050.h"
 #include "nightaudit/DES060.h"
 #include "nightaudit/DES070.h"
+#include "nightaudit/DES080.h"
 #include "nightaudit/DES090.h"
 #include "nightaudit/NightAudit.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QProcess>
 #include <QtTest>
 
@@ -260,6 +262,95 @@ private slots:
                                     QStringLiteral("DEP090")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP090"));
+    }
+
+    // DES080 and DES081 from their menu entries: the closed days from the day close's
+    // house counts, the days to come from the forecast (the main hotel's plan counts the
+    // largest per room type), the outlets' TOTAL, a day without available rooms blank,
+    // and the next month with the same day a month later; outlets alternate in colour.
+    void twoMonthForecast_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("DES080") << "DES080";
+        QTest::newRow("DES081") << "DES081";
+    }
+    void twoMonthForecast()
+    {
+        QFETCH(QString, id);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        const QString today = GetTaskDate();
+        const QDate d = QDate::fromString(today, QStringLiteral("yyyyMMdd"));
+        const QString month = today.left(6);
+        // a day to come with rooms on the book and none available
+        const QString closed = month + QStringLiteral("%1").arg(d.daysInMonth(), 2, 10, QLatin1Char('0'));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, STAY_CNT, IN_PLAN_CNT)"
+            " VALUES ('1098', '%1', 'ZZ', '01', 0, 2, 1)").arg(closed));
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(id));
+        auto *s = qobject_cast<TfrmDES080 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        press(s, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(s->SecondDate, d.addMonths(1).toString(QStringLiteral("yyyyMMdd")));
+
+        const int day1 = s->ColumnOf(u"DATE_01"), code = s->ColumnOf(u"UPJANG_CODE"), no = s->ColumnOf(u"ROWNO");
+        const auto cell = [&](TCustomRealGrid *g, const QString &place, int rowNo, int day) {
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->cellValue(code, r) == place && g->cellValue(no, r).toInt() == rowNo)
+                    return g->cellValue(day1 + day - 1, r);
+            return QStringLiteral("<none>");
+        };
+        const auto grouped = [](const QString &n) { return QLocale(QLocale::English).toString(n.toLongLong()); };
+        // the day before the business date, closed
+        const QString y = TestDb::rows(QStringLiteral(
+            "SELECT NVL(MAX(TASK_DATE), '') FROM DE020MS WHERE TASK_DATE LIKE '%1%' AND TASK_DATE < '%2'")
+                                           .arg(month, today)).value(0);
+        if (!y.isEmpty()) {
+            const QStringList act = TestDb::rows(QStringLiteral(
+                "SELECT UPJANG_CODE, SUM(STAY_CNT), SUM(CHECKIN_CNT) FROM DE020MS WHERE TASK_DATE = '%1'"
+                " GROUP BY UPJANG_CODE ORDER BY 1").arg(y));
+            QVERIFY(!act.isEmpty());
+            for (const QString &r : act) {
+                const QStringList f = r.split(u'|');
+                QCOMPARE(cell(s->rgrGrid, f[0], 1, y.right(2).toInt()), grouped(f[1]));
+                QCOMPARE(cell(s->rgrGrid, f[0], 5, y.right(2).toInt()), grouped(f[2]));
+            }
+        }
+        // the business date from the forecast, per room type first
+        const QStringList fc = TestDb::rows(QStringLiteral(
+            "SELECT P, SUM(B) FROM (SELECT UPJANG_CODE AS P, ROOM_TYPE, SUM(STAY_CNT) +"
+            " CASE WHEN UPJANG_CODE = '1001' THEN MAX(PLAN_STAY_CNT + 0) + MAX(IN_PLAN_CNT + 0) - MAX(OUT_PLAN_CNT + 0)"
+            " ELSE SUM(PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) END AS B FROM CX020MS WHERE USE_DATE = '%1'"
+            " GROUP BY 1, 2) X GROUP BY P ORDER BY P").arg(today));
+        long long total = 0;
+        for (const QString &r : fc) {
+            const QStringList f = r.split(u'|');
+            QCOMPARE(cell(s->rgrGrid, f[0], 1, d.day()), grouped(f[1]));
+            total += f[1].toLongLong();
+        }
+        if (!fc.isEmpty())
+            QCOMPARE(cell(s->rgrGrid, QStringLiteral("9999"), 1, d.day()), grouped(QString::number(total)));
+        // rooms on the book and none available: no occupancy, no failure
+        QCOMPARE(cell(s->rgrGrid, QStringLiteral("1098"), 4, d.daysInMonth()), QString());
+        QVERIFY(cell(s->rgrGrid, QStringLiteral("1098"), 1, d.daysInMonth()) != QLatin1String("<none>"));
+        // the next month: every day from the forecast
+        const QString next = s->SecondDate.left(6) + QStringLiteral("01");
+        const QStringList fc2 = TestDb::rows(QStringLiteral(
+            "SELECT UPJANG_CODE, SUM(IN_PLAN_CNT) FROM CX020MS WHERE USE_DATE = '%1' AND UPJANG_CODE <> '1001'"
+            " GROUP BY 1 ORDER BY 1").arg(next));
+        for (const QString &r : fc2) {
+            const QStringList f = r.split(u'|');
+            QCOMPARE(cell(s->rgrGrid1, f[0], 5, 1), grouped(f[1]));
+        }
+        QVERIFY(s->rgrGrid->rowCount() % 6 == 0 && s->rgrGrid->rowCount() >= 12);
+        QCOMPARE(s->rgrGrid->cellValue(1, 0), QStringLiteral("RMS ON THE BOOK"));
+        QCOMPARE(s->rgrGrid->cellValue(1, 3), QStringLiteral("OCCUPANCY %"));
+        QCOMPARE(s->rgrGrid->cellValue(0, s->rgrGrid->rowCount() - 1), QStringLiteral("TOTAL"));
+        shoot(*s, id);
     }
 
     // One weekend day: figures only under WEEKEND and TOTAL.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/forms/InquiryPage.h"
+#include "platform/Query.h"
+
+class TRealGrid;
+
+// "2 Months Forecast": per outlet and day of the business date's month and of the next
+// one, the rooms on the book, the expected revenue and average rate, the occupancy and
+// the expected arrivals and departures, with the month's TOTAL column and a TOTAL
+// outlet. The days already closed come from the day close's aggregates, the days to come
+// from the room-inventory forecast and the reservations. DES081 is the same screen
+// printing the current month only.
+class TfrmDES080 : public TInquiryPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDES080(bool currentMonthOnly = false, QWidget *parent = nullptr);
+
+    // The second month's grid and its query.
+    TRealGrid *rgrGrid1 = nullptr;
+    Query qryQuery1;
+    // The dates of the two months' queries (the business date, and a month later).
+    QString FirstDate, SecondDate;
+
+    // The statement of one month: measures per outlet and day, the outlets' TOTAL and
+    // the month's TOTAL column. Shared with the bench.
+    static QString MonthSql();
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void BindCriteria(Query &query) override;
+
+private:
+    bool m_currentOnly;
+};
