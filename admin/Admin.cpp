@@ -4,7 +4,9 @@
 #include "DXI020.h"
 #include "DXI030.h"
 #include "DXI070.h"
+#include "DXI080.h"
 #include "DXI090.h"
+#include "DXI100.h"
 #include "DXI999.h"
 #include "STI020.h"
 #include "DXI200.h"
@@ -17,7 +19,9 @@ void registerAdminScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI020"), [] { return new TfrmDXI020; });
     registry.add(QStringLiteral("DXI030"), [] { return new TfrmDXI030; });
     registry.add(QStringLiteral("DXI070"), [] { return new TfrmDXI070; });
+    registry.add(QStringLiteral("DXI080"), [] { return new TfrmDXI080; });
     registry.add(QStringLiteral("DXI090"), [] { return new TfrmDXI090; });
+    registry.add(QStringLiteral("DXI100"), [] { return new TfrmDXI100; });
     registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
     registry.add(QStringLiteral("STI020"), [] { return new TfrmSTI020; });
     registry.add(QStringLiteral("STI030"), [] { return new TfrmSTI030; });

@@ -5,3 +5,10 @@
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
     ('DX090', ' ', '메시지창 안내정보', NULL)
 ON CONFLICT DO NOTHING;
+
+-- Staff room requests: 01 the business place whose staff rates the request screen shows
+-- (ITEM1, the site's family hotel).
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
+    ('DX100', ' ', '직원객실신청', NULL),
+    ('DX100', '01', '가족호텔 영업장', '1002')
+ON CONFLICT DO NOTHING;

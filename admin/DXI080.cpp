@@ -1,0 +1,338 @@
+#include "DXI080.h"
+
+#include "app/base/FieldKeys.h"
+#include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+const QString kCouponSeasonHead = QStringLiteral("C0012");
+const QString kCouponGuestTypeHead = QStringLiteral("Z0006");
+
+QToolButton *couponPicker(QWidget *parent, const char *name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+TwEdit *couponCodeEdit(QWidget *parent, const char *name, int maxLength, const QString &hint = {})
+{
+    auto *e = new TwEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLength);
+    e->setTag(11); // digits only
+    e->setMinimumWidth(48);
+    e->setMaximumWidth(70);
+    if (!hint.isEmpty())
+        e->setHint(hint);
+    return e;
+}
+
+TwLabel *couponNameLabel(QWidget *parent, const char *name, const QString &hint = {})
+{
+    auto *l = new TwLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(120);
+    if (!hint.isEmpty())
+        l->setHint(hint);
+    return l;
+}
+
+QHBoxLayout *couponCodeLine(TwEdit *e, QToolButton *b, TwLabel *l)
+{
+    auto *line = new QHBoxLayout;
+    line->addWidget(e);
+    line->addWidget(b);
+    line->addWidget(l, 1);
+    return line;
+}
+
+TwNumLabel *couponAmountLabel(QWidget *parent, const char *name, const QString &hint)
+{
+    auto *l = new TwNumLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setHint(hint);
+    l->setMinimumWidth(110);
+    return l;
+}
+
+} // namespace
+
+TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDXI080"));
+    setWindowTitle(QStringLiteral("Meal Coupon 단가 설정"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+
+    auto *criteria = new QWidget;
+    auto *row = new QHBoxLayout(criteria);
+    row->setContentsMargins(4, 0, 4, 0);
+    edtUpjang = couponCodeEdit(criteria, "edtUpjang", 4);
+    sbtSearchUpjang = couponPicker(criteria, "sbtSearchUpjang");
+    wlbUpjang = couponNameLabel(criteria, "wlbUpjang");
+    wlbUpjang->setBorderStyle(TwLabel::Single);
+    edtSSeason = couponCodeEdit(criteria, "edtSSeason", 2);
+    edtSSeason->setTag(0);
+    sbtSSeason = couponPicker(criteria, "sbtSSeason");
+    wlbSSeason = couponNameLabel(criteria, "wlbSSeason");
+    wlbSSeason->setBorderStyle(TwLabel::Single);
+    edtSGuestType = couponCodeEdit(criteria, "edtSGuestType", 3);
+    sbtSGuestType = couponPicker(criteria, "sbtSGuestType");
+    wlbSGuestType = couponNameLabel(criteria, "wlbSGuestType");
+    wlbSGuestType->setBorderStyle(TwLabel::Single);
+    row->addWidget(new QLabel(QStringLiteral("* 영 업 장"), criteria));
+    row->addLayout(couponCodeLine(edtUpjang, sbtSearchUpjang, wlbUpjang));
+    row->addWidget(new QLabel(QStringLiteral("시즌"), criteria));
+    row->addLayout(couponCodeLine(edtSSeason, sbtSSeason, wlbSSeason));
+    row->addWidget(new QLabel(QStringLiteral("고객유형"), criteria));
+    row->addLayout(couponCodeLine(edtSGuestType, sbtSGuestType, wlbSGuestType));
+    row->addStretch(1);
+    PlaceOnSearchPanel(criteria);
+
+    panData->setFixedWidth(360);
+    auto *form = new QFormLayout(panData);
+    edtSeason = couponCodeEdit(panData, "edtSeason", 8, QStringLiteral("0"));
+    edtSeason->setTag(0); // season codes hold letters ("S1")
+    edtSeason->setCharCase(TwEdit::UpperCase);
+    sbtSeason = couponPicker(panData, "sbtSeason");
+    wlbSeason = couponNameLabel(panData, "wlbSeason", QStringLiteral("1"));
+    form->addRow(QStringLiteral("* 시        즌"), couponCodeLine(edtSeason, sbtSeason, wlbSeason));
+    edtGuestType = couponCodeEdit(panData, "edtGuestType", 8, QStringLiteral("2"));
+    sbtGuestType = couponPicker(panData, "sbtGuestType");
+    wlbGuestType = couponNameLabel(panData, "wlbGuestType", QStringLiteral("3"));
+    form->addRow(QStringLiteral("* 고 객 유 형"), couponCodeLine(edtGuestType, sbtGuestType, wlbGuestType));
+    edtFNBUpjang = couponCodeEdit(panData, "edtFNBUpjang", 8, QStringLiteral("4"));
+    sbtFNBUpjang = couponPicker(panData, "sbtFNBUpjang");
+    wlbFNBUpjang = couponNameLabel(panData, "wlbFNBUpjang", QStringLiteral("5"));
+    form->addRow(QStringLiteral("* 식음료업장"), couponCodeLine(edtFNBUpjang, sbtFNBUpjang, wlbFNBUpjang));
+    nedSaleAmt = new TwNumEdit(panData);
+    nedSaleAmt->setObjectName(QStringLiteral("nedSaleAmt"));
+    nedSaleAmt->setHint(QStringLiteral("6"));
+    nedSaleAmt->setAllowFraction(false);
+    nedSaleAmt->setMaxDigits(12);
+    form->addRow(QStringLiteral("* 식음료 매출"), nedSaleAmt);
+    nlbNet = couponAmountLabel(panData, "nlbNet", QStringLiteral("7"));
+    form->addRow(QStringLiteral("* 공   급   가"), nlbNet);
+    nlbVat = couponAmountLabel(panData, "nlbVat", QStringLiteral("8"));
+    form->addRow(QStringLiteral("* 부   가   세"), nlbVat);
+    nlbSVC = couponAmountLabel(panData, "nlbSVC", QStringLiteral("9"));
+    nlbSVC->hide();
+    edtUseYN = new TwEdit(panData);
+    edtUseYN->setObjectName(QStringLiteral("edtUseYN"));
+    edtUseYN->setHint(QStringLiteral("10"));
+    edtUseYN->setMaxLength(1);
+    edtUseYN->setCharCase(TwEdit::UpperCase);
+    edtUseYN->setMaximumWidth(40);
+    form->addRow(QStringLiteral("* 사 용 여 부"), edtUseYN);
+
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("시즌;field=SEASON_CODE;width=40;align=center;key;maxlen=8"),
+         QStringLiteral("시즌명;field=SEASON_CODE_NAME;width=70;readonly"),
+         QStringLiteral("고객유형;field=GUEST_TYPE;width=55;align=center;key;maxlen=8"),
+         QStringLiteral("고객유형명;field=GUEST_TYPE_NAME;width=80;readonly"),
+         QStringLiteral("식음료업장;field=FNB_UPJANG_CODE;width=60;align=center;maxlen=8"),
+         QStringLiteral("업장명;field=FNB_UPJANG_NAME;width=100;readonly"),
+         QStringLiteral("판매금액;field=FNB_SALE_AMT;width=80;type=num;align=right;format=,0"),
+         QStringLiteral("공급가액;field=FNB_NET_AMT;width=80;type=num;align=right;format=,0;readonly"),
+         QStringLiteral("부가세;field=FNB_VAT_AMT;width=70;type=num;align=right;format=,0;readonly"),
+         QStringLiteral("봉사료;field=FNB_SVC_AMT;width=80;type=num;align=right;format=,0;readonly;hidden"),
+         QStringLiteral("사용여부;field=USE_YN;width=60;align=center;check=Y/N")});
+    prcDProc.setProcName(QStringLiteral("PR_DXI080_01"));
+
+    FormKit::bind(sbtSearchUpjang, &QToolButton::clicked, this, &TfrmDXI080::sbtSearchUpjangClick);
+    FormKit::bind(sbtSSeason, &QToolButton::clicked, this, &TfrmDXI080::sbtSSeasonClick);
+    FormKit::bind(sbtSGuestType, &QToolButton::clicked, this, &TfrmDXI080::sbtSGuestTypeClick);
+    FormKit::bind(sbtSeason, &QToolButton::clicked, this, &TfrmDXI080::sbtSeasonClick);
+    FormKit::bind(sbtGuestType, &QToolButton::clicked, this, &TfrmDXI080::sbtGuestTypeClick);
+    FormKit::bind(sbtFNBUpjang, &QToolButton::clicked, this, &TfrmDXI080::sbtFNBUpjangClick);
+}
+
+void TfrmDXI080::sbtSearchUpjangClick() { pickUpjang(edtUpjang, wlbUpjang); }
+void TfrmDXI080::sbtSSeasonClick() { pickCode(kCouponSeasonHead, edtSSeason, wlbSSeason); }
+void TfrmDXI080::sbtSGuestTypeClick() { pickCode(kCouponGuestTypeHead, edtSGuestType, wlbSGuestType); }
+void TfrmDXI080::sbtSeasonClick() { pickCode(kCouponSeasonHead, edtSeason, wlbSeason); }
+void TfrmDXI080::sbtGuestTypeClick() { pickCode(kCouponGuestTypeHead, edtGuestType, wlbGuestType); }
+void TfrmDXI080::sbtFNBUpjangClick() { pickUpjang(edtFNBUpjang, wlbFNBUpjang); }
+
+void TfrmDXI080::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    edtUpjang->setText(CurUpjangCode);
+    wlbUpjang->setText(GetUpjangName(CurUpjangCode, true));
+}
+
+bool TfrmDXI080::fail(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TfrmDXI080::pickCode(const QString &head, TwEdit *edit, TwLabel *label)
+{
+    QString code = edit->text(), name;
+    if (!PickCommonCode(head, code, name))
+        return;
+    edit->setText(code);
+    label->setText(name);
+    edtExit(edit);
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmDXI080::pickUpjang(TwEdit *edit, TwLabel *label)
+{
+    QString code, name;
+    if (!PickUpjang(code, name, true))
+        return;
+    edit->setText(code);
+    label->setText(name);
+    edtExit(edit);
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmDXI080::bbtSearchClick()
+{
+    const QString upjang = edtUpjang->text().trimmed();
+    if (upjang.isEmpty()) {
+        fail(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+    wlbUpjang->setText(GetUpjangName(upjang, true));
+    if (wlbUpjang->text().isEmpty()) {
+        fail(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    const QString season = edtSSeason->text().trimmed();
+    wlbSSeason->setText(season.isEmpty() ? QString() : GetCodeName(kCouponSeasonHead, season));
+    if (!season.isEmpty() && wlbSSeason->text().isEmpty()) {
+        fail(edtSSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    const QString guestType = edtSGuestType->text().trimmed();
+    wlbSGuestType->setText(guestType.isEmpty() ? QString() : GetCodeName(kCouponGuestTypeHead, guestType));
+    if (!guestType.isEmpty() && wlbSGuestType->text().isEmpty()) {
+        fail(edtSGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    QString sql = QStringLiteral(
+        "SELECT SEASON_CODE, FN_GET_CODE_NAME(:ASEASON_CODE, SEASON_CODE) AS SEASON_CODE_NAME,"
+        "       GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, GUEST_TYPE) AS GUEST_TYPE_NAME,"
+        "       FNB_UPJANG_CODE,"
+        "       (SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = FNB_UPJANG_CODE) AS FNB_UPJANG_NAME,"
+        "       FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, USE_YN"
+        "  FROM DZ080MS WHERE UPJANG_CODE = :AUPJANG_CODE");
+    if (!season.isEmpty())
+        sql += QStringLiteral(" AND SEASON_CODE = :ASEASON_CODE_CODE");
+    if (!guestType.isEmpty())
+        sql += QStringLiteral(" AND GUEST_TYPE = :AGUEST_TYPE_CODE");
+    sql += QStringLiteral(" ORDER BY SEASON_CODE, GUEST_TYPE");
+    qryQuery.setSql(sql);
+    qryQuery.bind(u"ASEASON_CODE", kCouponSeasonHead)
+        .bind(u"AGUEST_TYPE", kCouponGuestTypeHead)
+        .bind(u"AUPJANG_CODE", upjang);
+    if (!season.isEmpty())
+        qryQuery.bind(u"ASEASON_CODE_CODE", season);
+    if (!guestType.isEmpty())
+        qryQuery.bind(u"AGUEST_TYPE_CODE", guestType);
+    TfrmDZI020::bbtSearchClick();
+}
+
+void TfrmDXI080::bbtAddClick()
+{
+    TfrmDZI020::bbtAddClick();
+    edtUseYN->setText(QStringLiteral("Y"));
+    edtExit(edtUseYN);
+}
+
+void TfrmDXI080::edtExit(QWidget *sender)
+{
+    if (sender == edtUpjang) {
+        wlbUpjang->setText(GetUpjangName(edtUpjang->text().trimmed(), true));
+    } else if (sender == edtSSeason) {
+        wlbSSeason->setText(GetCodeName(kCouponSeasonHead, edtSSeason->text().trimmed()));
+    } else if (sender == edtSGuestType) {
+        wlbSGuestType->setText(GetCodeName(kCouponGuestTypeHead, edtSGuestType->text().trimmed()));
+    } else if (sender == edtSeason) {
+        wlbSeason->setText(GetCodeName(kCouponSeasonHead, edtSeason->text().trimmed()));
+    } else if (sender == edtGuestType) {
+        wlbGuestType->setText(GetCodeName(kCouponGuestTypeHead, edtGuestType->text().trimmed()));
+    } else if (sender == edtFNBUpjang) {
+        wlbFNBUpjang->setText(GetUpjangName(edtFNBUpjang->text().trimmed(), true));
+    } else if (sender == nedSaleAmt) {
+        const int r = rgrGrid->row();
+        if (r >= 0 && nedSaleAmt->value() != rgrGrid->cellDecimal(6, r)) {
+            // the server's split, in whole won, as the save stores it
+            ++TaxSplits;
+            const QStringList split =
+                LookupText(QStringLiteral("SELECT ANET_AMT || '|' || AVAT_AMT || '|' || ASVC_AMT"
+                                          "  FROM PR_DCI020_03('D1008', :ASALE_AMT) WHERE AERROR_MSG IS NULL"),
+                           {{u"ASALE_AMT", nedSaleAmt->value().toString()}})
+                    .split(u'|');
+            if (split.size() == 3) {
+                nlbNet->setValue(Decimal::fromString(split[0]));
+                nlbVat->setValue(Decimal::fromString(split[1]));
+                nlbSVC->setValue(Decimal::fromString(split[2]));
+            }
+        }
+    }
+    TfrmDZI020::edtExit(sender);
+}
+
+bool TfrmDXI080::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (r < 0)
+        return true;
+    const QString season = rgrGrid->cellValue(0, r).trimmed();
+    if (season.isEmpty())
+        return fail(edtSeason, QStringLiteral("시즌코드을(를) 입력하여 주십시요."));
+    if (GetCodeName(kCouponSeasonHead, season).isEmpty())
+        return fail(edtSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
+    const QString guestType = rgrGrid->cellValue(2, r).trimmed();
+    if (guestType.isEmpty())
+        return fail(edtGuestType, QStringLiteral("고객유형을(를) 입력하여 주십시요."));
+    if (GetCodeName(kCouponGuestTypeHead, guestType).isEmpty())
+        return fail(edtGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
+    const QString outlet = rgrGrid->cellValue(4, r).trimmed();
+    if (outlet.isEmpty())
+        return fail(edtFNBUpjang, QStringLiteral("식음료업장을(를) 입력하여 주십시요."));
+    if (GetUpjangName(outlet, true).isEmpty())
+        return fail(edtFNBUpjang, QStringLiteral("식음료업장이(가) 잘못 입력되었습니다."));
+    if (rgrGrid->cellDecimal(6, r) < Decimal())
+        return fail(nedSaleAmt, QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
+    if (rgrGrid->cellValue(10, r).trimmed().isEmpty())
+        return fail(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
+    return true;
+}
+
+void TfrmDXI080::bbtSaveClick()
+{
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    TfrmDZI020::bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+        back->setFocus(Qt::BacktabFocusReason);
+}

@@ -1,0 +1,276 @@
+#include "DXI100.h"
+
+#include "app/base/CommonFuncs.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Col { cSeq, cAppDate, cEmpNo, cEmpName, cEmpMobile, cGuest, cGuestMobile, cIn, cOut, cNights, cRoomType,
+           cRoomCnt, cGuestType, cRsv, cRemarks };
+
+QString staffDate(const QString &in, int nights)
+{
+    const QDate d = QDate::fromString(in, QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? d.addDays(nights).toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+} // namespace
+
+TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
+{
+    setObjectName(QStringLiteral("frmDXI100"));
+    setWindowTitle(QStringLiteral("직원객실신청"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+
+    panData->setFixedWidth(420);
+    auto *box = new QVBoxLayout(panData);
+    auto *form = new QFormLayout;
+    box->addLayout(form);
+    auto mask = [this](const char *name, const QString &hint) {
+        auto *m = new TwMaskEdit(panData);
+        m->setObjectName(QLatin1String(name));
+        m->setEditMask(QStringLiteral("9999-99-99;0; "));
+        m->setHint(hint);
+        return m;
+    };
+    auto edit = [this](const char *name, int len, const QString &hint) {
+        auto *e = new TwEdit(panData);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(len);
+        e->setHint(hint);
+        return e;
+    };
+    auto number = [this](const char *name, const QString &hint) {
+        auto *n = new TwNumEdit(panData);
+        n->setObjectName(QLatin1String(name));
+        n->setAllowFraction(false);
+        n->setMaxDigits(2);
+        n->setHint(hint);
+        return n;
+    };
+    medCheckInDate = mask("medCheckInDate", QStringLiteral("7"));
+    form->addRow(QStringLiteral("* 입 실 일 자"), medCheckInDate);
+    nedNights = number("nedNights", QStringLiteral("9"));
+    form->addRow(QStringLiteral("*박수"), nedNights);
+    medCheckOutDate = mask("medCheckOutDate", QStringLiteral("8"));
+    medCheckOutDate->setReadOnly(true);
+    form->addRow(QStringLiteral("퇴 실 일 자"), medCheckOutDate);
+    edtGuestName = edit("edtGuestName", 30, QStringLiteral("5"));
+    form->addRow(QStringLiteral("* 투숙객명"), edtGuestName);
+    edtHomeTel = edit("edtHomeTel", 20, QStringLiteral("6"));
+    form->addRow(QStringLiteral("예약문자 휴대폰"), edtHomeTel);
+    cmbRoomType = new TwCombo(panData);
+    cmbRoomType->setObjectName(QStringLiteral("cmbRoomType"));
+    cmbRoomType->setItems({QStringLiteral("S  "), QStringLiteral("G "), QStringLiteral("R "), QStringLiteral("NA"),
+                           QStringLiteral("NB"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("PR"),
+                           QStringLiteral("DX"), QStringLiteral("TW")});
+    cmbRoomType->setHint(QStringLiteral("10"));
+    form->addRow(QStringLiteral("*객실TYPE"), cmbRoomType);
+    edt_RoomCnt = number("edt_RoomCnt", QStringLiteral("11"));
+    form->addRow(QStringLiteral("*객실수"), edt_RoomCnt);
+    cmbGuestType = new TwCombo(panData);
+    cmbGuestType->setObjectName(QStringLiteral("cmbGuestType"));
+    cmbGuestType->setItems({QStringLiteral("100 직원일반"), QStringLiteral("101 직원30%할인")});
+    cmbGuestType->setHint(QStringLiteral("12"));
+    form->addRow(QStringLiteral("*고객유형"), cmbGuestType);
+    mmoRemark = edit("mmoRemark", 100, QStringLiteral("14"));
+    form->addRow(QStringLiteral("예약참고사항"), mmoRemark);
+    nedTodayRate = new TwNumEdit(panData);
+    nedTodayRate->setObjectName(QStringLiteral("nedTodayRate"));
+    nedTodayRate->setReadOnly(true);
+    form->addRow(QStringLiteral("* 객 실 요 금"), nedTodayRate);
+    rgrRoomAmt = new TRealGrid(panData);
+    rgrRoomAmt->setObjectName(QStringLiteral("rgrRoomAmt"));
+    rgrRoomAmt->setColumnSpecs({QStringLiteral("사용일자;width=80;align=center;readonly"),
+                                QStringLiteral("요금할인구분;width=80;align=center;readonly"),
+                                QStringLiteral("객실형;width=50;align=center;readonly"),
+                                QStringLiteral("객실수량;width=60;align=right;readonly"),
+                                QStringLiteral("객실요금;width=90;type=num;format=0,;align=right;readonly")});
+    box->addWidget(rgrRoomAmt, 1);
+
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("순번;field=SEQ_NO;width=40;align=center;readonly"),
+         QStringLiteral("신청일자;field=APPLICATION_DATE;width=70;align=center;readonly"),
+         QStringLiteral("예약자사번;field=EMP_NO;width=70;align=center;readonly"),
+         QStringLiteral("예약자명;field=EMP_NAME;width=70;readonly"),
+         QStringLiteral("예약자HP;field=EMP_MOBILE_NO;width=90;readonly"),
+         QStringLiteral("투숙객명;field=GUEST_NAME;width=80"),
+         QStringLiteral("예약문자받을HP;field=GUEST_MOBILE_NO;width=100"),
+         QStringLiteral("입실일자;field=CHECKIN_DATE;width=70;align=center"),
+         QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=70;align=center"),
+         QStringLiteral("박수;field=STAY_COUNT;width=40;align=center;items=1,2,3"),
+         QStringLiteral("객실타입;field=ROOM_TYPE;width=60;align=center"),
+         QStringLiteral("객실수;field=ROOM_CNT;width=50;align=center"),
+         QStringLiteral("고객유형;field=RSV_GUBUN;width=100"),
+         QStringLiteral("예약여부;field=RSV_YN;width=60;align=center;readonly"),
+         QStringLiteral("참고사항;field=REMARKS;width=150")});
+    qryQuery.setSql(QStringLiteral(
+        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, EMP_MOBILE_NO, GUEST_NAME, GUEST_MOBILE_NO,"
+        "       CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, ROOM_CNT, RSV_GUBUN, RSV_YN, REMARKS"
+        "  FROM CA070MS WHERE EMP_NO = :EMP_NO ORDER BY SEQ_NO"));
+    prcDProc.setProcName(QStringLiteral("PR_DXI100_01"));
+}
+
+bool TfrmDXI100::fail(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TfrmDXI100::bbtSearchClick()
+{
+    qryQuery.bind(u"EMP_NO", LoginEmpNo);
+    TfrmDZI020::bbtSearchClick();
+    if (rgrGrid->rowCount() > 0)
+        rgrGridRowEnter();
+}
+
+// A request of an earlier day is only shown: its panel stays as it was.
+void TfrmDXI100::rgrGridRowEnter()
+{
+    const int r = rgrGrid->row();
+    if (r >= 0 && !rgrGrid->cellValue(cSeq, r).isEmpty() && rgrGrid->cellValue(cAppDate, r) != GetTodayText()) {
+        ShowErrorDialog(QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다."));
+        return;
+    }
+    TfrmDZI020::rgrGridRowEnter();
+    refreshPrices();
+}
+
+void TfrmDXI100::edtExit(QWidget *sender)
+{
+    if (medCheckInDate->value().size() == 8) {
+        if (sender == medCheckInDate || sender == nedNights)
+            medCheckOutDate->setValue(staffDate(medCheckInDate->value(), nedNights->value().toString().toInt()));
+        TfrmDZI020::edtExit(sender);
+        const int r = rgrGrid->row();
+        if (r >= 0 && (sender == medCheckInDate || sender == nedNights))
+            rgrGrid->setCells(cOut, r, medCheckOutDate->value());
+        refreshPrices();
+        return;
+    }
+    if (sender == medCheckInDate)
+        medCheckOutDate->setValue({}); // no check-out for a check-in not finished
+    TfrmDZI020::edtExit(sender);
+}
+
+// The family hotel's nightly staff price of each day of the stay; a day without a price
+// shows none and adds nothing.
+void TfrmDXI100::refreshPrices()
+{
+    rgrRoomAmt->clearRows();
+    nedTodayRate->setValue(Decimal());
+    const QString in = medCheckInDate->value();
+    const QString out = medCheckOutDate->value();
+    if (in.size() != 8 || out.size() != 8)
+        return;
+    const QString guestType = cmbGuestType->currentText().left(3);
+    const QString roomType = cmbRoomType->currentText().trimmed();
+    const QString cnt = QString::number(qMax(0, edt_RoomCnt->value().toString().toInt()));
+    const QString rows = LookupText(
+        QStringLiteral(
+            "SELECT string_agg(C.USE_DATE || '|' || :GUEST_TYPE || '|' || :ROOM_TYPE || '|' || :ROOM_CNT || '|' ||"
+            "       COALESCE(CAST(J.UNIT_AMT * CAST(:ROOM_CNT AS NUMERIC) AS TEXT), ''), ';' ORDER BY C.USE_DATE)"
+            "  FROM CX011MS C"
+            "  LEFT JOIN JB010MS J ON J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_CODE = 'D1001'"
+            "       AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = :GUEST_TYPE"
+            "       AND J.MENU_ITEM3 = :ROOM_TYPE AND J.MENU_ITEM4 = '1' AND J.MENU_ITEM5 = '1'"
+            " WHERE C.USE_DATE >= :IN_DATE AND C.USE_DATE < :OUT_DATE"
+            "   AND C.UPJANG_CODE = (SELECT ITEM1 FROM ZX010MS WHERE HEAD = 'DX100' AND DETAIL = '01')"),
+        {{u"GUEST_TYPE", guestType}, {u"ROOM_TYPE", roomType}, {u"ROOM_CNT", cnt}, {u"IN_DATE", in},
+         {u"OUT_DATE", out}});
+    Decimal sum;
+    for (const QString &line : rows.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(u'|');
+        rgrRoomAmt->appendRow(RowStatus::Unchanged, cells);
+        sum = sum + Decimal::fromString(cells.value(4));
+    }
+    nedTodayRate->setValue(sum);
+}
+
+void TfrmDXI100::clearWork(bool withCheckIn)
+{
+    if (withCheckIn)
+        medCheckInDate->setValue({});
+    medCheckOutDate->setValue({});
+    edtGuestName->clear();
+    edtHomeTel->clear();
+    mmoRemark->clear();
+    nedTodayRate->setValue(Decimal());
+    rgrRoomAmt->clearRows();
+}
+
+void TfrmDXI100::bbtAddClick()
+{
+    TfrmDZI020::bbtAddClick();
+    clearWork(false);
+    nedNights->setValue(1);
+    edt_RoomCnt->setValue(1);
+    cmbRoomType->setCurrentIndex(1);
+    cmbGuestType->setCurrentIndex(0);
+    const int r = rgrGrid->row();
+    if (r >= 0) {
+        rgrGrid->setCells(cNights, r, QStringLiteral("1"));
+        rgrGrid->setCells(cRoomCnt, r, QStringLiteral("1"));
+        rgrGrid->setCells(cRoomType, r, cmbRoomType->currentText());
+        rgrGrid->setCells(cGuestType, r, cmbGuestType->currentText());
+    }
+    medCheckInDate->setValue(GetTodayText());
+    medCheckInDate->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmDXI100::bbtCancelClick()
+{
+    TfrmDZI020::bbtCancelClick();
+    clearWork(false);
+}
+
+void TfrmDXI100::bbtSaveClick()
+{
+    if (QWidget *w = focusWidget())
+        edtExit(w);
+    if (edtHomeTel->text().trimmed().isEmpty())
+        return void(fail(edtHomeTel, QStringLiteral("예약문자 받을 휴대폰 번호를 입력하십시오..")));
+    if (medCheckInDate->value().trimmed().isEmpty())
+        return void(fail(medCheckInDate, QStringLiteral("입실일자를 입력 하십시오.")));
+    if (medCheckOutDate->value().trimmed().isEmpty())
+        return void(fail(medCheckInDate, QStringLiteral("퇴실일자를 입력 하십시오.")));
+    if (nedNights->value() <= Decimal())
+        return void(fail(nedNights, QStringLiteral("박수를 입력 하십시오.")));
+    if (cmbRoomType->currentText().trimmed().isEmpty())
+        return void(fail(cmbRoomType, QStringLiteral("객실타입을 입력 하십시오.")));
+    if (edt_RoomCnt->value() <= Decimal())
+        return void(fail(edt_RoomCnt, QStringLiteral("객실수를 입력 하십시오.")));
+    if (cmbGuestType->currentText().trimmed().isEmpty())
+        return void(fail(cmbGuestType, QStringLiteral("고객유형을 입력 하십시오.")));
+    const int r = rgrGrid->row();
+    if (r >= 0) {
+        // the requester and the flag are the logged-in employee's and "N" (the server keeps its own)
+        rgrGrid->setCells(cAppDate, r, GetTodayText());
+        rgrGrid->setCells(cEmpNo, r, LoginEmpNo);
+        rgrGrid->setCells(cEmpName, r, LoginUserName);
+        rgrGrid->setCells(cRsv, r, QStringLiteral("N"));
+    }
+    prcDProc.paramByName(u"AI_EMP_NO").setValue(LoginEmpNo);
+    prcDProc.paramByName(u"AI_IP").setValue(ClientIP);
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    ShowInfoDialog(QStringLiteral("정상적으로 저장 되었습니다."));
+    TfrmDZI020::bbtCancelClick();
+    clearWork(true);
+    bbtSearchClick();
+}

@@ -1,0 +1,202 @@
+// The meal-coupon prices: the list of a place by season and guest type, the sale split by
+// the server in whole won, the codes and amount checked on the screen and the server.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "admin/Admin.h"
+#include "admin/DXI080.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "platform/Connection.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kError = QStringLiteral("TfrmDZP911");
+} // namespace
+
+class TestMealCoupons : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+
+    void start()
+    {
+        m_session = std::make_unique<TestSession>(TestSession::Place{}, QStringLiteral("90001"),
+                                                  QStringLiteral("김관리"));
+        OperatorEmpNo.clear();
+        OperatorIsAdmin = false;
+        ClientIP = QStringLiteral("10.1.2.3");
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void cleanup() { m_session.reset(); }
+
+    void openedFromTheMenu()
+    {
+        start();
+        ScreenRegistry registry;
+        registerAdminScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DXI080")));
+        QVERIFY(qobject_cast<TfrmDXI080 *>(w.get()));
+    }
+
+    // A new price: the split shown when the amount is left, asked again only when it
+    // changes, stored by the server; the reader of the nightly food part sees the sale.
+    void addAPrice()
+    {
+        start();
+        ModalScript script;
+        TfrmDXI080 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2, 3, 4, 5, 10}),
+                 (QStringList{"S1|비수기|201|회원|3001|레스토랑 라온|N", "S2|성수기|402|일반|3001|레스토랑 라온|Y"}));
+        press(&s, Qt::Key_F4);
+        QCOMPARE(s.edtUseYN->text(), QStringLiteral("Y"));
+        typeInto(s.edtSeason, QStringLiteral("S1"));
+        s.edtGuestType->setFocus();
+        QCOMPARE(s.wlbSeason->text(), QStringLiteral("비수기"));
+        typeInto(s.edtGuestType, QStringLiteral("402"));
+        s.edtFNBUpjang->setFocus();
+        typeInto(s.edtFNBUpjang, QStringLiteral("3001"));
+        s.nedSaleAmt->setFocus();
+        typeInto(s.nedSaleAmt, QStringLiteral("11000"));
+        s.edtUseYN->setFocus();
+        QCOMPARE(s.TaxSplits, 1);
+        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("9091"));
+        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1000"));
+        s.nedSaleAmt->setFocus();
+        s.edtUseYN->setFocus();
+        QCOMPARE(s.TaxSplits, 1); // the same amount again asks nothing
+        shoot(s, QStringLiteral("DXI080"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT FNB_AMT, FNB_UPJANG_CODE, FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, USE_YN,"
+                     "       I_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
+                 QStringList{"11000|3001|11000|9091|1000|909|Y|90001"});
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT FN_DA030MS_08('1001', '-', '-1', '20260101', 'S1', '402', NULL, NULL, NULL)")),
+                 QStringList{"11000"});
+        QCOMPARE(s.rgrGrid->rowCount(), 3);
+    }
+
+    void searchChecks_data()
+    {
+        QTest::addColumn<QString>("upjang");
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<QString>("guestType");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no place") << "" << "" << "" << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "9999" << "" << "" << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown season") << "1001" << "S9" << "" << "시즌코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown guest type") << "1001" << "S1" << "999" << "고객유형이(가) 잘못 입력되었습니다.";
+    }
+    void searchChecks()
+    {
+        QFETCH(QString, upjang);
+        QFETCH(QString, season);
+        QFETCH(QString, guestType);
+        QFETCH(QString, message);
+        start();
+        ModalScript script;
+        TfrmDXI080 s;
+        showActive(&s);
+        s.edtUpjang->setText(upjang);
+        s.edtSSeason->setText(season);
+        s.edtSGuestType->setText(guestType);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.lastShown(), message);
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+    }
+
+    void searchBySeason()
+    {
+        start();
+        TfrmDXI080 s;
+        showActive(&s);
+        typeInto(s.edtSSeason, QStringLiteral("S2"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 2}), QStringList{"S2|402"});
+    }
+
+    void rowChecks_data()
+    {
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<QString>("guestType");
+        QTest::addColumn<QString>("outlet");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no season") << "" << "402" << "3001" << "시즌코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown season") << "S7" << "402" << "3001" << "시즌코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no guest type") << "S1" << "" << "3001" << "고객유형을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown guest type") << "S1" << "999" << "3001" << "고객유형이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no outlet") << "S1" << "402" << "" << "식음료업장을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown outlet") << "S1" << "402" << "8888" << "식음료업장이(가) 잘못 입력되었습니다.";
+    }
+    void rowChecks()
+    {
+        QFETCH(QString, season);
+        QFETCH(QString, guestType);
+        QFETCH(QString, outlet);
+        QFETCH(QString, message);
+        start();
+        ModalScript script;
+        TfrmDXI080 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtSeason, season);
+        s.edtGuestType->setFocus();
+        typeInto(s.edtGuestType, guestType);
+        s.edtFNBUpjang->setFocus();
+        typeInto(s.edtFNBUpjang, outlet);
+        s.nedSaleAmt->setFocus();
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.lastShown(), message);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DZ080MS")), QStringList{"2"});
+    }
+
+    // The server: the bound operator's right, the codes and amount, its own split.
+    void serverChecks()
+    {
+        start();
+        auto call = [&](const QString &password, const QString &sale, const QString &net, const QString &status) {
+            auto c = TestDb::clientConnection(m_session->service());
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+            DataSet ds;
+            c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI080_01('1001', 'S1', '402', '3001', $1, $2, '0',"
+                                   " '0', 'Y', NULL, '1.2.3.4', $3)"),
+                    {sale, net, status}, &ds);
+            return ds.value(0, 0);
+        };
+        QCOMPARE(call(QStringLiteral("front02"), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2")),
+                 QStringLiteral("이수진님은 'Meal Coupon 단가 설정[DXI080]' 프로그램의 권한이 없습니다."));
+        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("2")),
+                 QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
+        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")),
+                 QString());
+        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("12100"), QStringLiteral("1"), QStringLiteral("1")),
+                 QString());
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, I_EMP_NO,"
+                                             " U_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
+                 QStringList{"12100|10000|1100|1000|90001|90001"});
+        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3")),
+                 QString());
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DZ080MS")), QStringList{"2"});
+    }
+};
+
+QTEST_MAIN(TestMealCoupons)
+#include "tst_mealcoupons.moc"
