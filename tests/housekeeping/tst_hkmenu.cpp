@@ -10,7 +10,8 @@
 
 namespace {
 // the screens built so far
-const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060")};
+const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060"),
+                        QStringLiteral("DXI060")};
 }
 
 class TestHkMenu : public QObject
