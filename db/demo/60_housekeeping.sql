@@ -46,8 +46,15 @@ SELECT '1004', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 30, 'YYYYMMDD'), '4011
   FROM DZ010MS P WHERE P.UPJANG_CODE = '1004'
 ON CONFLICT DO NOTHING;
 
--- the laundry price list: a suit's wet cleaning added, split as the laundry menu splits
+-- the masters at the second place (1002), away from the front desk's lists: a laundry
+-- price split as the laundry menu splits
 INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
                      PRIORITY, USE_YN)
-VALUES ('1004', '02', '01', '0003', 12100, 10000, 1100, 1000, '10', 'Y')
+VALUES ('1002', '02', '01', '0003', 12100, 10000, 1100, 1000, '10', 'Y')
+ON CONFLICT DO NOTHING;
+
+-- a minibar item of the place, split as the minibar's sales are
+INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
+                     UNIT_AMT, PRIORITY, USE_YN)
+VALUES ('1002', '16', '0901', '견과류', 6050, 5000, 550, 500, 6050, '90', 'Y')
 ON CONFLICT DO NOTHING;
