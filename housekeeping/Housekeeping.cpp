@@ -4,6 +4,9 @@
 #include "DGI020.h"
 #include "DGI030.h"
 #include "DGI060.h"
+#include "DXI040.h"
+#include "DXI050.h"
+#include "DXI060.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -13,4 +16,7 @@ void registerHousekeepingScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DGI020"), [] { return new TfrmDGI020; });
     registry.add(QStringLiteral("DGI030"), [] { return new TfrmDGI030; });
     registry.add(QStringLiteral("DGI060"), [] { return new TfrmDGI060; });
+    registry.add(QStringLiteral("DXI040"), [] { return new TfrmDXI040; });
+    registry.add(QStringLiteral("DXI050"), [] { return new TfrmDXI050; });
+    registry.add(QStringLiteral("DXI060"), [] { return new TfrmDXI060; });
 }

@@ -45,3 +45,22 @@ SELECT '1004', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 30, 'YYYYMMDD'), '4011
        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 28, 'YYYYMMDD'), 850000, '전체 도배', '90005', '90005'
   FROM DZ010MS P WHERE P.UPJANG_CODE = '1004'
 ON CONFLICT DO NOTHING;
+
+-- the masters at the second place (1002), away from the front desk's lists: a laundry
+-- price split as the laundry menu splits
+INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
+                     PRIORITY, USE_YN)
+VALUES ('1002', '02', '01', '0003', 12100, 10000, 1100, 1000, '10', 'Y')
+ON CONFLICT DO NOTHING;
+
+-- a minibar item of the place, split as the minibar's sales are
+INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
+                     UNIT_AMT, PRIORITY, USE_YN)
+VALUES ('1002', '16', '0901', '견과류', 6050, 5000, 550, 500, 6050, '90', 'Y')
+ON CONFLICT DO NOTHING;
+
+-- a maid at the second place whose kind ('09', a kind since retired) is no longer a code
+INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE, ID_NO, TEL_NO, REMARKS)
+VALUES ('1002', '0901', '오영자', '09', '20100301', FN_ZA010MS_03('6502032000009'), FN_ZA010MS_03('010-2000-0909'),
+        '구 파견직')
+ON CONFLICT DO NOTHING;

@@ -52,3 +52,6 @@ CREATE TABLE IF NOT EXISTS DG060MS (
 
 -- The defect list of a room reads its records in room and period order.
 CREATE INDEX IF NOT EXISTS IX_DG030MS_1 ON DG030MS (ROOM_NO, DATE_FROM);
+
+-- The laundry price list orders its items by a display priority like the room items.
+ALTER TABLE DZ060MS ADD COLUMN IF NOT EXISTS PRIORITY VARCHAR(2) NOT NULL DEFAULT '99';

@@ -10,7 +10,9 @@
 
 namespace {
 // the screens built so far
-const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060")};
+const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060"),
+                        QStringLiteral("DXI040"),
+                        QStringLiteral("DXI050"), QStringLiteral("DXI060")};
 }
 
 class TestHkMenu : public QObject

@@ -1,0 +1,240 @@
+#include "DXI040.h"
+
+#include "HkMaster.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace {
+
+enum MaidCol { MNo, MName, MGubun, MGubunName, MIpsa, MIdNo, MAge, MTel, MRemarks };
+
+} // namespace
+
+TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
+{
+    using namespace HkMaster;
+    setObjectName(QStringLiteral("frmDXI040"));
+    setWindowTitle(QStringLiteral("메이드관리"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+
+    auto *criteria = new QWidget(this);
+    auto *line = new QHBoxLayout(criteria);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), criteria));
+    edtUpjang = edit(criteria, -1, 4, false, 50);
+    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
+    sbtSearchUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    wlbUpjang = valueLabel(criteria, -1, 120);
+    line->addWidget(edtUpjang);
+    line->addWidget(sbtSearchUpjang);
+    line->addWidget(wlbUpjang);
+    line->addStretch();
+    PlaceOnSearchPanel(criteria);
+
+    panData->setFixedWidth(330);
+    auto *grid = new QGridLayout(panData);
+    grid->setContentsMargins(6, 6, 6, 6);
+    wlbMaidNo = valueLabel(panData, MNo, 50);
+    edtMaidName = edit(panData, MName, 30, false, 150);
+    edtMaidGubun = edit(panData, MGubun, 2, true, 30);
+    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchMaidGubun"));
+    wlbMaidGubun = valueLabel(panData, MGubunName, 90);
+    medIpsaDate = new TwMaskEdit(panData);
+    medIpsaDate->setHint(QString::number(MIpsa));
+    medIpsaDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+    medIpsaDate->setFixedWidth(85);
+    medIDNo = new TwMaskEdit(panData);
+    medIDNo->setHint(QString::number(MIdNo));
+    medIDNo->setEditMask(QStringLiteral("999999-9999999;0; "));
+    medIDNo->setFixedWidth(120);
+    wlbAge = valueLabel(panData, MAge, 30);
+    edtTelNo = edit(panData, MTel, 20, false, 120);
+    edtTelNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), edtTelNo));
+    mmoRemarks = new QPlainTextEdit(panData);
+    mmoRemarks->setProperty("hint", QString::number(MRemarks));
+    mmoRemarks->setFixedHeight(60);
+    caption(grid, 0, QStringLiteral("메이드번호"));
+    codeRow(grid, 0, wlbMaidNo, nullptr, nullptr);
+    caption(grid, 1, QStringLiteral("* 메이드성명"));
+    codeRow(grid, 1, edtMaidName, nullptr, nullptr);
+    caption(grid, 2, QStringLiteral("* 메이드구분"));
+    codeRow(grid, 2, edtMaidGubun, sbtGubun, wlbMaidGubun);
+    caption(grid, 3, QStringLiteral("* 입 사 일 자"));
+    codeRow(grid, 3, medIpsaDate, nullptr, nullptr);
+    caption(grid, 4, QStringLiteral("주 민 번 호"));
+    codeRow(grid, 4, medIDNo, nullptr, wlbAge);
+    caption(grid, 5, QStringLiteral("연   락   처"));
+    codeRow(grid, 5, edtTelNo, nullptr, nullptr);
+    caption(grid, 6, QStringLiteral("비        고"));
+    grid->addWidget(mmoRemarks, 6, 1);
+    grid->setRowStretch(7, 1);
+
+    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
+                            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
+    m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    connect(sbtSearchUpjang, &QToolButton::clicked, this, [this] {
+        RunAction([this] {
+            FormKit::requireUsable(sbtSearchUpjang);
+            if (m_upjang->Pick())
+                bbtSearchClick();
+        });
+    });
+    m_gubun = new CodeField(edtMaidGubun, sbtGubun, wlbMaidGubun, CommonCodeSource(QStringLiteral("DZ005")),
+                            {QStringLiteral("메이드코드"), false, true}, this);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("메이드번호;field=MAID_NO;width=70;readonly;align=center;footer=count"),
+        QStringLiteral("메이드성명;field=MAID_NAME;width=90"),
+        QStringLiteral("메이드구분코드;field=MAID_GUBUN;width=40;hidden"),
+        QStringLiteral("메이드구분;field=MAID_GUBUN_NAME;width=80;readonly"),
+        QStringLiteral("입사일자;field=IPSA_DATE;width=85;align=center;format=9999-99-99;0;"),
+        QStringLiteral("주민등록번호;field=ID_NO;width=120;align=center;format=999999-9999999;0;"),
+        QStringLiteral("나이;field=AGE;width=45;readonly;align=right;type=num;footer=text"),
+        QStringLiteral("연락처;field=TEL_NO;width=110"),
+        QStringLiteral("비고;field=REMARKS;width=200"),
+    });
+    rgrGrid->setFooterVisible(true);
+    // Every maid of the place, also one whose kind is no longer a code; the number
+    // masked and the age counted by the server.
+    qryQuery.setSql(QStringLiteral(
+        "SELECT A.MAID_NO, A.MAID_NAME, A.MAID_GUBUN, B.DETAIL_NAME AS MAID_GUBUN_NAME, A.IPSA_DATE,"
+        "       FN_DZ040MS_ID_MASKED(A.ID_NO) AS ID_NO, FN_DZ040MS_AGE(A.ID_NO) AS AGE,"
+        "       FN_ZA010MS_04(A.TEL_NO) AS TEL_NO, A.REMARKS"
+        "  FROM DZ040MS A"
+        "  LEFT JOIN ZX010MS B ON B.HEAD = :AMAID_GUBUN AND B.DETAIL = A.MAID_GUBUN"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE"
+        " ORDER BY A.MAID_NO"));
+    prcDProc.setProcName(QStringLiteral("PR_DXI040_01"));
+}
+
+TfrmDXI040::~TfrmDXI040() = default;
+
+void TfrmDXI040::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    m_upjang->setCode(CurUpjangCode);
+}
+
+int TfrmDXI040::AgeOf(const QString &idNo, const QString &today)
+{
+    const QString id = QString(idNo).remove(u'-');
+    if (id.size() <= 7)
+        return -1;
+    bool ok = false;
+    const int yy = id.left(2).toInt(&ok);
+    if (!ok)
+        return -1;
+    const int century = (id[6] == u'1' || id[6] == u'2') ? 1900 : 2000;
+    int age = today.left(4).toInt() - (century + yy);
+    if (id.mid(2, 4).toInt() <= today.mid(4, 4).toInt())
+        ++age;
+    return age;
+}
+
+bool TfrmDXI040::refuse(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field->isEnabled())
+        field->setFocus();
+    return false;
+}
+
+void TfrmDXI040::edtExit(QWidget *sender)
+{
+    // a typed number shows its age at once; a masked one keeps the server's
+    if (sender == medIDNo && !medIDNo->value().contains(u'*')) {
+        const int age = AgeOf(medIDNo->value(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        if (age >= 0)
+            wlbAge->setText(QString::number(age));
+    }
+    // the mask edit cannot hold the masked digits: a number left as shown stays as sent
+    const int r = rgrGrid->row();
+    const QString cell = r >= 0 && r < rgrGrid->rowCount() ? rgrGrid->cellValue(MIdNo, r) : QString();
+    const bool untouched = sender == medIDNo && cell.contains(u'*') && medIDNo->value() == QString(cell).remove(u'*');
+    const bool saved = NoWriteBack;
+    if (untouched)
+        NoWriteBack = true;
+    auto restore = qScopeGuard([this, saved] { NoWriteBack = saved; });
+    TfrmDZI020::edtExit(sender);
+}
+
+void TfrmDXI040::bbtSearchClick()
+{
+    m_upjang->Exit();
+    m_upjang->Check();
+    qryQuery.bind(u"AUPJANG_CODE", m_upjang->code()).bind(u"AMAID_GUBUN", QStringLiteral("DZ005"));
+    m_searchedUpjang = m_upjang->code();
+    TfrmDZI020::bbtSearchClick();
+}
+
+bool TfrmDXI040::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    if (rgrGrid->cellValue(MName, r).trimmed().isEmpty())
+        return refuse(edtMaidName, QStringLiteral("메이드성명을(를) 입력하여 주십시요."));
+    const QString ipsa = rgrGrid->cellValue(MIpsa, r).trimmed();
+    if (ipsa.isEmpty())
+        return refuse(medIpsaDate, QStringLiteral("입사일자을(를) 입력하여 주십시요."));
+    if (!IsValidDate8(ipsa))
+        return refuse(medIpsaDate, QStringLiteral("입사일자이(가) 잘못 입력되었습니다."));
+    const QString gubun = rgrGrid->cellValue(MGubun, r).trimmed();
+    // a maid of a kind no longer in the codes stays editable as long as her kind stays
+    const bool keptKind = rgrGrid->rowStatus(r) < RowStatus::Inserted && !gubun.isEmpty()
+                          && rgrGrid->cellValue(MGubunName, r).isEmpty() && wlbMaidGubun->text().isEmpty()
+                          && GetCodeName(QStringLiteral("DZ005"), gubun).isEmpty();
+    if (!keptKind) {
+        try {
+            m_gubun->Exit();
+            m_gubun->Check();
+        } catch (const EAbort &) {
+            return false;
+        }
+    }
+    const QString id = rgrGrid->cellValue(MIdNo, r).remove(u'-').trimmed();
+    if (!id.isEmpty() && !id.contains(u'*') && (id.size() != 13 || !IsValidDate8(QStringLiteral("19") + id.left(6))))
+        return refuse(medIDNo, QStringLiteral("주민등록번호이(가) 잘못 입력되었습니다."));
+    return true;
+}
+
+void TfrmDXI040::SaveChanges()
+{
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedUpjang);
+    TfrmDZI020::SaveChanges();
+}
+
+void TfrmDXI040::bbtSaveClick()
+{
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(focus, &back);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/forms/DZI020.h"
+
+class CodeField;
+class QPlainTextEdit;
+class QToolButton;
+class TwEdit;
+class TwLabel;
+class TwMaskEdit;
+
+// "메이드관리": the maids of a business place (DZ040MS, PR_DXI040_01). Resident
+// registration numbers reach the workstation masked, with the age the server counts; a
+// number typed in goes to the server, which keeps it enciphered.
+class TfrmDXI040 : public TfrmDZI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDXI040(QWidget *parent = nullptr);
+    ~TfrmDXI040() override;
+
+    TwEdit *edtUpjang = nullptr;
+    TwLabel *wlbUpjang = nullptr;
+    QToolButton *sbtSearchUpjang = nullptr;
+    TwLabel *wlbMaidNo = nullptr;
+    TwEdit *edtMaidName = nullptr;
+    TwEdit *edtMaidGubun = nullptr;
+    TwLabel *wlbMaidGubun = nullptr;
+    TwMaskEdit *medIpsaDate = nullptr;
+    TwMaskEdit *medIDNo = nullptr;
+    TwLabel *wlbAge = nullptr;
+    TwEdit *edtTelNo = nullptr;
+    QPlainTextEdit *mmoRemarks = nullptr;
+
+    // Age by the registration number's birth date on `today` (yyyyMMdd): -1 without one.
+    static int AgeOf(const QString &idNo, const QString &today);
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void edtExit(QWidget *sender) override;
+    bool CheckData() override;
+    void SaveChanges() override;
+
+private:
+    bool refuse(QWidget *field, const QString &text);
+
+    CodeField *m_upjang = nullptr;
+    CodeField *m_gubun = nullptr;
+    QString m_searchedUpjang;
+};

@@ -1,0 +1,248 @@
+#include "DXI060.h"
+
+#include "HkMaster.h"
+
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace {
+
+enum PriceCol { PGubun, PGubunName, PMenu, PMenuName, PSale, PNet, PVat, PSvc, PPriority, PUseYn };
+
+// The general customer kind: the one kind of DZ003 the price list keeps.
+const QString kCustomer = QStringLiteral("01");
+// Laundry sales are split as the laundry details' menu.
+const QString kLaundryMenu = QStringLiteral("D1008");
+
+} // namespace
+
+TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
+{
+    using namespace HkMaster;
+    setObjectName(QStringLiteral("frmDXI060"));
+    setWindowTitle(QStringLiteral("세탁서비스 항목관리"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+
+    auto *criteria = new QWidget(this);
+    auto *line = new QHBoxLayout(criteria);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), criteria));
+    edtUpjang = edit(criteria, -1, 4, true, 50);
+    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
+    sbtSearchUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    wlbUpjang = valueLabel(criteria, -1, 120);
+    line->addWidget(edtUpjang);
+    line->addWidget(sbtSearchUpjang);
+    line->addWidget(wlbUpjang);
+    line->addStretch();
+    PlaceOnSearchPanel(criteria);
+
+    panData->setFixedWidth(300);
+    auto *grid = new QGridLayout(panData);
+    grid->setContentsMargins(6, 6, 6, 6);
+    edtLaunSVCGubun = edit(panData, PGubun, 2, true, 30);
+    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchLaunSVCGubun"));
+    wlbLaunSVCGubun = valueLabel(panData, PGubunName, 100);
+    edtLaunSVCMenu = edit(panData, PMenu, 4, true, 40);
+    auto *sbtMenu = pickButton(panData, QStringLiteral("sbtSearchLaunSVCMenu"));
+    wlbLaunSVCMenu = valueLabel(panData, PMenuName, 100);
+    nedSaleAmt = numberEdit(panData, PSale, 7);
+    nlbNet = numberLabel(panData, PNet);
+    nlbVat = numberLabel(panData, PVat);
+    nlbSVC = numberLabel(panData, PSvc);
+    nlbSVC->hide();
+    edtPrioriry = edit(panData, PPriority, 2, true, 30);
+    edtUseYN = edit(panData, PUseYn, 1, false, 30);
+    edtUseYN->setCharCase(TwEdit::UpperCase);
+    edtUseYN->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[YNyn]?")), edtUseYN));
+    caption(grid, 0, QStringLiteral("* 세 탁 종 류"));
+    codeRow(grid, 0, edtLaunSVCGubun, sbtGubun, wlbLaunSVCGubun);
+    caption(grid, 1, QStringLiteral("* 품 목 구 분"));
+    codeRow(grid, 1, edtLaunSVCMenu, sbtMenu, wlbLaunSVCMenu);
+    caption(grid, 2, QStringLiteral("* 판 매 단 가"));
+    codeRow(grid, 2, nedSaleAmt, nullptr, nullptr);
+    caption(grid, 3, QStringLiteral("* 공   급   가"));
+    codeRow(grid, 3, nlbNet, nullptr, nullptr);
+    caption(grid, 4, QStringLiteral("* 부   가   세"));
+    codeRow(grid, 4, nlbVat, nullptr, nullptr);
+    caption(grid, 5, QStringLiteral("* 우 선 순 위"));
+    codeRow(grid, 5, edtPrioriry, nullptr, nlbSVC);
+    caption(grid, 6, QStringLiteral("* 사 용 여 부"));
+    codeRow(grid, 6, edtUseYN, nullptr, nullptr);
+    grid->setRowStretch(7, 1);
+
+    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
+                            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
+    m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    // a picked place is searched at once
+    connect(sbtSearchUpjang, &QToolButton::clicked, this, [this] {
+        RunAction([this] {
+            FormKit::requireUsable(sbtSearchUpjang);
+            if (m_upjang->Pick())
+                bbtSearchClick();
+        });
+    });
+    m_gubun = new CodeField(edtLaunSVCGubun, sbtGubun, wlbLaunSVCGubun, CommonCodeSource(QStringLiteral("DZ002")),
+                            {QStringLiteral("세탁종류"), false, true}, this);
+    m_menu = new CodeField(edtLaunSVCMenu, sbtMenu, wlbLaunSVCMenu, CommonCodeSource(QStringLiteral("DZ004")),
+                           {QStringLiteral("품목구분"), false, true}, this);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("세탁종류;field=LAUN_SVC_GUBUN;width=60;key;align=center;footer=count"),
+        QStringLiteral("종류명;field=LAUN_SVC_GUBUN_NAME;width=90;readonly"),
+        QStringLiteral("품목구분;field=LAUN_SVC_MENU;width=60;key;align=center"),
+        QStringLiteral("품목명;field=LANU_SVC_MENU_NAME;width=100;readonly"),
+        QStringLiteral("판매단가;field=SALE_AMT;width=80;align=right;type=num;format=,0"),
+        QStringLiteral("공급가;field=NET_AMT;width=80;readonly;align=right;type=num;format=,0"),
+        QStringLiteral("부가세;field=VAT_AMT;width=70;readonly;align=right;type=num;format=,0"),
+        QStringLiteral("봉사료;field=SVC_AMT;width=70;hidden;align=right;type=num;format=,0"),
+        QStringLiteral("우선순위;field=PRIORITY;width=60;align=center"),
+        QStringLiteral("사용여부;field=USE_YN;width=60;align=center"),
+    });
+    rgrGrid->setFooterVisible(true);
+    qryQuery.setSql(QStringLiteral(
+        "SELECT LAUN_SVC_GUBUN, FN_GET_CODE_NAME(:ALAUN_SVC_GUBUN, LAUN_SVC_GUBUN) AS LAUN_SVC_GUBUN_NAME,"
+        "       LAUN_SVC_MENU, FN_GET_CODE_NAME(:ALAUN_SVC_MENU, LAUN_SVC_MENU) AS LANU_SVC_MENU_NAME,"
+        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, PRIORITY, USE_YN"
+        "  FROM DZ060MS"
+        " WHERE UPJANG_CODE = :AUPJANG_CODE AND CUSTOMER_GUBUN = :ACUSTOMER_GUBUN"
+        " ORDER BY PRIORITY, LAUN_SVC_GUBUN, LAUN_SVC_MENU"));
+    prcDProc.setProcName(QStringLiteral("PR_DXI060_01"));
+}
+
+TfrmDXI060::~TfrmDXI060() = default;
+
+void TfrmDXI060::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    m_upjang->setCode(CurUpjangCode);
+}
+
+bool TfrmDXI060::refuse(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field->isEnabled())
+        field->setFocus();
+    return false;
+}
+
+void TfrmDXI060::edtExit(QWidget *sender)
+{
+    const int r = rgrGrid->row();
+    if (sender != nedSaleAmt || r < 0 || r >= rgrGrid->rowCount() || !panData->isEnabled()) {
+        TfrmDZI020::edtExit(sender);
+        return;
+    }
+    // The split goes into the row before the price does, so the row's change carries
+    // both; the service charge goes into its hidden cell: the three add up to the price.
+    Decimal net, vat, svc;
+    if (HkMaster::SplitPrice(kLaundryMenu, nedSaleAmt->value(), net, vat, svc)
+        && (net != nlbNet->value() || vat != nlbVat->value() || svc != nlbSVC->value())) {
+        nlbNet->setValue(net);
+        nlbVat->setValue(vat);
+        nlbSVC->setValue(svc);
+    }
+    bool changed = false;
+    for (TwNumLabel *l : {nlbNet, nlbVat, nlbSVC}) {
+        const int c = BoundColumn(l);
+        if (rgrGrid->cellDecimal(c, r) != l->value()) {
+            rgrGrid->setCells(c, r, l->value().toString());
+            changed = true;
+        }
+    }
+    const bool priceChanged = nedSaleAmt->value() != rgrGrid->cellDecimal(PSale, r);
+    TfrmDZI020::edtExit(sender);
+    // the same price typed again: the split alone is the row's change
+    if (changed && !priceChanged && rgrGrid->rowStatus(r) < RowStatus::Inserted)
+        RecordRowChange(RowStatus::Modified, r);
+}
+
+void TfrmDXI060::bbtSearchClick()
+{
+    m_upjang->Exit();
+    m_upjang->Check();
+    qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
+        .bind(u"ACUSTOMER_GUBUN", kCustomer)
+        .bind(u"ALAUN_SVC_GUBUN", QStringLiteral("DZ002"))
+        .bind(u"ALAUN_SVC_MENU", QStringLiteral("DZ004"));
+    m_searchedUpjang = m_upjang->code();
+    TfrmDZI020::bbtSearchClick();
+}
+
+void TfrmDXI060::bbtAddClick()
+{
+    TfrmDZI020::bbtAddClick();
+    const int r = rgrGrid->row();
+    if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
+        return;
+    rgrGrid->setCells(PSale, r, QStringLiteral("0"));
+    rgrGrid->setCells(PNet, r, QStringLiteral("0"));
+    rgrGrid->setCells(PVat, r, QStringLiteral("0"));
+    rgrGrid->setCells(PSvc, r, QStringLiteral("0"));
+    rgrGrid->setCells(PPriority, r, QStringLiteral("99"));
+    rgrGrid->setCells(PUseYn, r, QStringLiteral("Y"));
+    rgrGridRowChange();
+    edtLaunSVCGubun->setFocus();
+}
+
+bool TfrmDXI060::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    try {
+        m_gubun->Exit();
+        m_gubun->Check();
+        m_menu->Exit();
+        m_menu->Check();
+    } catch (const EAbort &) {
+        return false;
+    }
+    if (rgrGrid->cellDecimal(PSale, r).isNegative())
+        return refuse(nedSaleAmt, QStringLiteral("판매금액이(가) 잘못 입력되었습니다."));
+    if (rgrGrid->cellValue(PPriority, r).trimmed().isEmpty())
+        return refuse(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
+    const QString use = rgrGrid->cellValue(PUseYn, r).trimmed();
+    if (use.isEmpty())
+        return refuse(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
+    if (use != u"Y" && use != u"N")
+        return refuse(edtUseYN, QStringLiteral("사용여부이(가) 잘못 입력되었습니다."));
+    return true;
+}
+
+void TfrmDXI060::SaveChanges()
+{
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedUpjang);
+    prcDProc.paramByName(u"ACUSTOMER_GUBUN").setValue(kCustomer);
+    TfrmDZI020::SaveChanges();
+}
+
+void TfrmDXI060::bbtSaveClick()
+{
+    TfrmDZI020::bbtSaveClick();
+    if (!SaveSucceeded)
+        return;
+    SaveSucceeded = false;
+    bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(focus, &back);
+    }
+}

@@ -1,0 +1,96 @@
+#include "HkMaster.h"
+
+#include "app/base/LookupQuery.h"
+#include "platform/WControls.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace HkMaster {
+
+QLabel *caption(QGridLayout *grid, int row, const QString &text)
+{
+    auto *label = new QLabel(text, grid->parentWidget());
+    grid->addWidget(label, row, 0);
+    return label;
+}
+
+TwEdit *edit(QWidget *parent, int col, int maxLength, bool digits, int width)
+{
+    auto *e = new TwEdit(parent);
+    if (col >= 0)
+        e->setHint(QString::number(col));
+    e->setMaxLength(maxLength);
+    if (digits) {
+        e->setTag(11); // Latin input
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    }
+    if (width > 0)
+        e->setFixedWidth(width);
+    return e;
+}
+
+TwLabel *valueLabel(QWidget *parent, int col, int width)
+{
+    auto *l = new TwLabel(parent);
+    if (col >= 0)
+        l->setHint(QString::number(col));
+    if (width > 0)
+        l->setMinimumWidth(width);
+    return l;
+}
+
+TwNumEdit *numberEdit(QWidget *parent, int col, int maxDigits)
+{
+    auto *e = new TwNumEdit(parent);
+    e->setHint(QString::number(col));
+    e->setMaxDigits(maxDigits);
+    e->setAllowFraction(false);
+    e->setFixedWidth(100);
+    return e;
+}
+
+TwNumLabel *numberLabel(QWidget *parent, int col)
+{
+    auto *l = new TwNumLabel(parent);
+    l->setHint(QString::number(col));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedWidth(100);
+    return l;
+}
+
+QToolButton *pickButton(QWidget *parent, const QString &name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+void codeRow(QGridLayout *grid, int row, QWidget *edit, QWidget *button, QWidget *name)
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : {edit, button, name})
+        if (w)
+            line->addWidget(w);
+    line->addStretch();
+    grid->addLayout(line, row, 1);
+}
+
+bool SplitPrice(const QString &menuCode, const Decimal &sale, Decimal &net, Decimal &vat, Decimal &svc)
+{
+    LookupQuery q(QStringLiteral("SELECT ANET_AMT, AVAT_AMT, ASVC_AMT, AERROR_MSG FROM PR_DCI020_03(:AMENU_CODE, :ASALE_AMT)"));
+    q.bind(u"AMENU_CODE", menuCode).bind(u"ASALE_AMT", sale.toString()).open();
+    if (q.isEmpty() || !q.text(u"AERROR_MSG").isEmpty())
+        return false;
+    net = Decimal::fromString(q.text(u"ANET_AMT"));
+    vat = Decimal::fromString(q.text(u"AVAT_AMT"));
+    svc = Decimal::fromString(q.text(u"ASVC_AMT"));
+    return true;
+}
+
+} // namespace HkMaster

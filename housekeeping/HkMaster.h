@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Decimal.h"
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QToolButton;
+class QWidget;
+class TwEdit;
+class TwLabel;
+class TwNumEdit;
+class TwNumLabel;
+
+// Building blocks of the housekeeping masters' panels: captions and bound controls in a
+// two-column grid, each control carrying the grid column it edits as its hint.
+namespace HkMaster {
+
+QLabel *caption(QGridLayout *grid, int row, const QString &text);
+// A code or text edit bound to column `col` (-1: unbound); digits only when `digits`.
+TwEdit *edit(QWidget *parent, int col, int maxLength, bool digits, int width);
+TwLabel *valueLabel(QWidget *parent, int col, int width);
+TwNumEdit *numberEdit(QWidget *parent, int col, int maxDigits);
+TwNumLabel *numberLabel(QWidget *parent, int col);
+QToolButton *pickButton(QWidget *parent, const QString &name);
+// Edit, picker and name in one row of the grid.
+void codeRow(QGridLayout *grid, int row, QWidget *edit, QWidget *button, QWidget *name);
+
+// The net amount, VAT and service charge of a price that includes them, as the server
+// splits a sale of the menu `menuCode` (PR_DCI020_03), in exact amounts: the three add
+// up to the price. False when the server refuses the amount; the outputs are untouched.
+bool SplitPrice(const QString &menuCode, const Decimal &sale, Decimal &net, Decimal &vat, Decimal &svc);
+
+} // namespace HkMaster

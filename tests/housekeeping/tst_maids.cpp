@@ -1,0 +1,206 @@
+// Maids: numbers masked and ages counted by the server, a new maid's number kept
+// enciphered, a maid of a retired kind listed and editable, refusals, the night-audit
+// lock, and the procedure as the workstation's role calls it.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/Session.h"
+#include "housekeeping/DXI040.h"
+#include "platform/Connection.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+
+QStringList maids(const QString &upjang)
+{
+    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE,"
+                                       " FN_ZA010MS_04(ID_NO), ID_NO LIKE 'ENC1:%', FN_ZA010MS_04(TEL_NO), REMARKS)"
+                                       " FROM DZ040MS WHERE UPJANG_CODE = '%1' ORDER BY MAID_NO")
+                            .arg(upjang));
+}
+
+} // namespace
+
+class TestMaids : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        OperatorEmpNo.clear();
+        ClientIP = QStringLiteral("10.1.2.3");
+    }
+    void cleanup() { m_session.reset(); }
+
+    void ageOnTheWorkstation_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("age");
+        QTest::newRow("birthday passed") << "8501012000001" << 40;
+        QTest::newRow("birthday ahead") << "8512312000001" << 39;
+        QTest::newRow("born 2001") << "0105053000001" << 24;
+        QTest::newRow("seven digits") << "8501012" << -1;
+    }
+    void ageOnTheWorkstation()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, age);
+        QCOMPARE(TfrmDXI040::AgeOf(id, QStringLiteral("20241210")), age);
+    }
+
+    // The list shows numbers masked with the server's age, a retired kind's maid too;
+    // a new maid's number is stored enciphered; a masked number sent back keeps it.
+    void listAndSave()
+    {
+        ModalScript script;
+        TfrmDXI040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        const QStringList shown = gridRows(s.rgrGrid, {1, 2, 5});
+        QVERIFY2(shown.contains(QStringLiteral("오영자|09|6502032******")), qPrintable(shown.join(u',')));
+        for (const QString &row : shown)
+            QVERIFY2(row.endsWith(QStringLiteral("******")) || row.endsWith(u'|'), qPrintable(row));
+        const int year = QDate::currentDate().year();
+        const int r = int(shown.indexOf(QStringLiteral("오영자|09|6502032******")));
+        QCOMPARE(s.rgrGrid->cellValue(6, r), QString::number(year - 1965 + 1));
+
+        // the retired kind's maid: her remarks change, her kind and number stay
+        clickCell(s.rgrGrid, 1, r);
+        // passing through the number as shown changes nothing
+        s.medIDNo->setFocus();
+        s.mmoRemarks->setFocus();
+        s.mmoRemarks->setPlainText(QStringLiteral("재계약"));
+        s.edtMaidName->setFocus();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(maids(QStringLiteral("1002")).contains(
+            QStringLiteral("0901|오영자|09|20100301|6502032000009|t|010-2000-0909|재계약")));
+
+        // a new maid
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtMaidName, QStringLiteral("한미숙"));
+        typeInto(s.edtMaidGubun, QStringLiteral("02"));
+        typeInto(s.medIpsaDate, QStringLiteral("20240301"));
+        typeInto(s.medIDNo, QStringLiteral("8501012000001"));
+        s.edtTelNo->setFocus();
+        QVERIFY(!s.wlbAge->text().isEmpty());
+        typeInto(s.edtTelNo, QStringLiteral("010-3000-0001"));
+        s.edtMaidName->setFocus();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(maids(QStringLiteral("1002")).contains(
+            QStringLiteral("0902|한미숙|02|20240301|8501012000001|t|010-3000-0001")));
+        QVERIFY(gridRows(s.rgrGrid, {1, 5}).contains(QStringLiteral("한미숙|8501012******")));
+        shoot(s, QStringLiteral("DXI040"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gubun");
+        QTest::addColumn<QString>("ipsa");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << "01" << "20240301" << "메이드성명을(를) 입력하여 주십시요.";
+        QTest::newRow("bad date") << "한미숙" << "01" << "20240231" << "입사일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown kind") << "한미숙" << "77" << "20240301" << "메이드코드이(가) 잘못 입력되었습니다.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, gubun);
+        QFETCH(QString, ipsa);
+        QFETCH(QString, message);
+        const QStringList before = maids(QStringLiteral("1002"));
+        ModalScript script;
+        TfrmDXI040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtMaidName, name);
+        typeInto(s.edtMaidGubun, gubun);
+        typeInto(s.medIpsaDate, ipsa);
+        s.edtTelNo->setFocus();
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), message);
+        QCOMPARE(maids(QStringLiteral("1002")), before);
+    }
+
+    void nightAuditLock()
+    {
+        const QStringList before = maids(QStringLiteral("1002"));
+        ModalScript script;
+        TfrmDXI040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtMaidName, QStringLiteral("한미숙"));
+        typeInto(s.edtMaidGubun, QStringLiteral("01"));
+        typeInto(s.medIpsaDate, QStringLiteral("20240301"));
+        s.edtTelNo->setFocus();
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
+                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
+        QCOMPARE(maids(QStringLiteral("1002")), before);
+    }
+
+    void procedureAsClient_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("gubun");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a maid") << "850101-2000001" << "01" << "";
+        QTest::newRow("short number") << "85010120" << "01" << "주민등록번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("masked new") << "8501012******" << "01" << "주민등록번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown kind") << "" << "77" << "메이드구분이(가) 잘못 입력되었습니다. (77)";
+    }
+    void procedureAsClient()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, gubun);
+        QFETCH(QString, answer);
+        const int before = maids(QStringLiteral("1002")).size();
+        auto c = TestDb::clientConnection(m_session->service());
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
+                               " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => '20240301',"
+                               " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
+                               " AEDITSTATUS => '2')"),
+                {id, gubun}, &ds);
+        QCOMPARE(ds.value(0, 0), answer);
+        QCOMPARE(maids(QStringLiteral("1002")).size(), before + (answer.isEmpty() ? 1 : 0));
+        // the client reads no clear number
+        DataSet read;
+        c->exec(QStringLiteral("SELECT FN_DZ040MS_ID_MASKED(ID_NO) FROM DZ040MS WHERE UPJANG_CODE = '1002'"
+                               " AND MAID_NO = '0901'"),
+                {}, &read);
+        QCOMPARE(read.value(0, 0), QStringLiteral("6502032******"));
+    }
+};
+
+QTEST_MAIN(TestMaids)
+#include "tst_maids.moc"

@@ -1,0 +1,183 @@
+// Room items: a minibar item added with its code drawn by the server and its price split
+// as the minibar's sales are, a kind without VAT left unsplit, refusals that say what is
+// wrong, the night-audit lock, and the procedure as the workstation's role calls it.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/Session.h"
+#include "housekeeping/DXI050.h"
+#include "platform/Connection.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+
+QStringList items(const QString &kind, const QString &more = {})
+{
+    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT,"
+                                       " SVC_AMT, PRIORITY, JAJAE_CD, USE_YN) FROM DZ050MS"
+                                       " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '%1'%2 ORDER BY FIXTURE_CODE")
+                            .arg(kind, more));
+}
+
+} // namespace
+
+class TestRoomItems : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+
+    void search(TfrmDXI050 &s, const QString &kind)
+    {
+        typeInto(s.edtFixtureGubun, kind);
+        press(&s, Qt::Key_F3);
+    }
+    void typeItem(TfrmDXI050 &s, const QString &name, const QString &sale)
+    {
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtFixtureName, name);
+        typeInto(s.nedSaleAmt, sale);
+        s.edtPrioriry->setFocus();
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        OperatorEmpNo.clear();
+        ClientIP = QStringLiteral("10.1.2.3");
+    }
+    void cleanup() { m_session.reset(); }
+
+    // A minibar item: the next code of the kind, the price split exactly, the three parts
+    // adding up to it; typing the same price again asks the server nothing new.
+    void minibarItem()
+    {
+        ModalScript script;
+        TfrmDXI050 s;
+        showActive(&s);
+        search(s, QStringLiteral("16"));
+        QCOMPARE(s.wlbFixtureGubun->text(), QStringLiteral("미니바"));
+        QVERIFY(s.nlbNet->isVisibleTo(&s));
+        QCOMPARE(s.rgrGrid->column(2).title(), QStringLiteral("판매단가"));
+        typeItem(s, QStringLiteral("견과류"), QStringLiteral("6050"));
+        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("5000"));
+        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("550"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(items(QStringLiteral("16"), QStringLiteral(" AND FIXTURE_CODE = '0010'")),
+                 QStringList{"0010|견과류|6050|5000|550|500|99|Y"});
+        shoot(s, QStringLiteral("DXI050"));
+    }
+
+    // Linen has no VAT: net and VAT hidden, a new price leaves them as loaded.
+    void kindWithoutVat()
+    {
+        ModalScript script;
+        TfrmDXI050 s;
+        showActive(&s);
+        search(s, QStringLiteral("11"));
+        QVERIFY(!s.nlbNet->isVisibleTo(&s));
+        QCOMPARE(s.rgrGrid->column(2).title(), QStringLiteral("단가"));
+        const QStringList before = items(QStringLiteral("11"), QStringLiteral(" AND FIXTURE_CODE = '0001'"));
+        clickCell(s.rgrGrid, 1, 0);
+        typeInto(s.nedSaleAmt, QStringLiteral("4500"));
+        s.edtPrioriry->setFocus();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QString expected = before.value(0);
+        expected.replace(QStringLiteral("|4000|"), QStringLiteral("|4500|"));
+        QCOMPARE(items(QStringLiteral("11"), QStringLiteral(" AND FIXTURE_CODE = '0001'")), QStringList{expected});
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << "1000" << "품목코드명이(가) 잘못 입력되었습니다.";
+        QTest::newRow("negative price") << "땅콩" << "-1" << "판매단가이(가) 잘못 입력되었습니다.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sale);
+        QFETCH(QString, message);
+        const QStringList before = items(QStringLiteral("16"));
+        ModalScript script;
+        TfrmDXI050 s;
+        showActive(&s);
+        search(s, QStringLiteral("16"));
+        typeItem(s, name, sale);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), message);
+        QCOMPARE(items(QStringLiteral("16")), before);
+    }
+
+    void nightAuditLock()
+    {
+        const QStringList before = items(QStringLiteral("16"));
+        ModalScript script;
+        TfrmDXI050 s;
+        showActive(&s);
+        search(s, QStringLiteral("16"));
+        typeItem(s, QStringLiteral("땅콩"), QStringLiteral("3000"));
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
+                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
+        QCOMPARE(items(QStringLiteral("16")), before);
+    }
+
+    void procedureAsClient_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("amounts");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("minibar") << "16" << "6050,5000,550,500" << "";
+        QTest::newRow("linen unsplit") << "11" << "4000,0,0,0" << "";
+        QTest::newRow("split off") << "16" << "6050,6000,550,500"
+                                   << "공급가와 부가세의 합계가 판매단가와 다릅니다."
+                                      " (판매단가 6050, 공급가 6000, 부가세 550, 봉사료 500)";
+        QTest::newRow("unknown kind") << "99" << "1,0,0,0" << "품목구분이(가) 잘못 입력되었습니다. (99)";
+        QTest::newRow("negative") << "11" << "-5,0,0,0" << "판매단가이(가) 잘못 입력되었습니다. (-5)";
+    }
+    void procedureAsClient()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, amounts);
+        QFETCH(QString, answer);
+        const QStringList a = amounts.split(u',');
+        const int before = items(kind).size();
+        auto c = TestDb::clientConnection(m_session->service());
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI050_01(AUPJANG_CODE => '1001', AFIXTURE_GUBUN => $1,"
+                               " AFIXTURE_CODE => NULL, AFIXTURE_NAME => '땅콩', ASALE_AMT => $2, ANET_AMT => $3,"
+                               " AVAT_AMT => $4, ASVC_AMT => $5, APRIORITY => '99', AJAJAE_CD => NULL, AUSE_YN => 'Y',"
+                               " AU_EMP_NO => '90005', AU_IP => 'x', AEDITSTATUS => '2')"),
+                {kind, a[0], a[1], a[2], a[3]}, &ds);
+        QCOMPARE(ds.value(0, 0), answer);
+        QCOMPARE(items(kind).size(), before + (answer.isEmpty() ? 1 : 0));
+    }
+};
+
+QTEST_MAIN(TestRoomItems)
+#include "tst_roomitems.moc"
