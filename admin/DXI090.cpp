@@ -158,6 +158,8 @@ void TfrmDXI090::FormCreate()
     TfrmZZI010::FormCreate();
     EnterEditMode();
     chooseKind(0);
+    // the clerk starts with the number the message goes to
+    ed_cbNo1->setFocus(Qt::OtherFocusReason);
 }
 
 // The first activation puts the family hotel's number as call-back and starts with an

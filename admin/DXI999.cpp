@@ -147,6 +147,13 @@ TfrmDXI999::~TfrmDXI999()
     }
 }
 
+// the administrator starts typing the statement at once
+void TfrmDXI999::FormCreate()
+{
+    TfrmZZI000::FormCreate();
+    redSQL->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmDXI999::FormClose()
 {
     closeCursor();

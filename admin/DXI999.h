@@ -72,6 +72,7 @@ public:
     int StatementTimeoutMs = 30000;
 
 protected:
+    void FormCreate() override;
     void FormClose() override;
 
 private:

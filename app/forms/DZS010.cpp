@@ -162,17 +162,16 @@ void TfrmDZS010::fillSortCombos()
         // by the column's field; a column without one takes the field of its position
         const QString field = rgrGrid->column(c).fieldName();
         codes << (fields.contains(field) ? field : fields.value(c));
+        // Choosing the first sort moves the second onto the same entry.
         if (mark == 991)
-            first = at;
+            first = second = at;
         else if (mark == 992)
             second = at;
+        if (first < 0)
+            first = second = 0;
+        if (second < 0)
+            second = 0;
     }
-    // without a default second the second follows the first, whichever column comes
-    // first on the grid
-    if (first < 0)
-        first = 0;
-    if (second < 0)
-        second = first;
     const QSignalBlocker block(cboSort1);
     cboSort1->setEntries(items, codes);
     cboSort2->setEntries(items, codes);

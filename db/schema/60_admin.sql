@@ -62,20 +62,7 @@ CREATE TABLE IF NOT EXISTS JH020MS (
     U_IP        VARCHAR(40),
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, DIVISION)
 );
-CREATE TABLE IF NOT EXISTS JH010MS (
-    SALE_DATE   VARCHAR(8)    NOT NULL,
-    UPJANG_CODE VARCHAR(4)    NOT NULL,
-    DIVISION    VARCHAR(20)   NOT NULL,
-    ROOMS       NUMERIC(10)   NOT NULL DEFAULT 0,
-    GUESTS      NUMERIC(10)   NOT NULL DEFAULT 0,
-    SALE_AMT    NUMERIC(15)   NOT NULL DEFAULT 0,
-    VISIT_QTY   NUMERIC(10)   NOT NULL DEFAULT 0,
-    REMARKS     VARCHAR(200),
-    U_EMP_NO    VARCHAR(10),
-    U_DATE      TIMESTAMP(0)  NOT NULL DEFAULT LOCALTIMESTAMP(0),
-    U_IP        VARCHAR(40),
-    PRIMARY KEY (SALE_DATE, UPJANG_CODE, DIVISION)
-);
+-- JH010MS (the same with a visit count) is the budgets table of the closing reports.
 
 -- The meal-coupon prices kept with the food-and-beverage part of a room price (FNB_AMT,
 -- which the nightly rates read): the outlet where the coupon is spent and its sale split.

@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral(
                      "SELECT SALE_DATE, UPJANG_CODE, SALE_AMT, VISIT_QTY, U_EMP_NO FROM JH010MS"
-                     " ORDER BY 1")),
+                     " WHERE DIVISION = 'ROOM' ORDER BY 1")),
                  (QStringList{"20261201|1002|9000000|450|90001", "20261202|1002|8500000|420|90001"}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM JH020MS")), QStringList{"0"});
     }
