@@ -309,6 +309,10 @@ void TInquiryPage::FormCreate()
                     w->setVisible(MembershipHotel);
     qryQuery.setSql(statement());
     TfrmDZS010::FormCreate();
+    // A declaration names both default sorts: the second combo takes its own, whatever
+    // the columns' order on the grid (the marks alone let the first carry the second).
+    if (SortCombosUsed() && m_page.sorts.size() > 1 && cboSort2->values().contains(m_page.sorts[1]))
+        cboSort2->setValue(m_page.sorts[1]);
     for (const InquiryCriterion &c : m_page.criteria) {
         if (c.kind == InquiryCriterion::Kind::Combo && c.fill)
             c.fill(*findChild<TwCombo *>(c.name));

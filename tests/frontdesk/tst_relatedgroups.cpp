@@ -173,11 +173,11 @@ private slots:
             QVERIFY(!s->bbtCancel->isVisible());
             clickCell(s->rgrDest, TfrmDAI030::LRoomNo, row(s->rgrDest, "60304"));
             press(s, Qt::Key_F5);
-            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304'");
+            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
             shoot(d, "DAI031");
             press(s, Qt::Key_F2);
             QVERIFY(d.isVisible());
-            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000001' WHERE ROOM_NO = '60304'");
+            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000001' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
             press(s, Qt::Key_F2);
         });
         expectOperatorPassword(script, "front02");

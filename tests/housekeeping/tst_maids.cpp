@@ -24,7 +24,7 @@ const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마
 
 QStringList maids(const QString &upjang)
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE,"
+    return TestDb::adminRows(QStringLiteral("SELECT concat_ws('|', MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE,"
                                        " FN_ZA010MS_06(ID_NO), ID_NO LIKE 'ENC2:%', FN_ZA010MS_04(TEL_NO), REMARKS)"
                                        " FROM DZ040MS WHERE UPJANG_CODE = '%1' ORDER BY MAID_NO")
                             .arg(upjang));
