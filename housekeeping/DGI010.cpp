@@ -427,16 +427,8 @@ void TfrmDGI010::bbtSaveClick()
     if (rgrGrid->editorWidget())
         rgrGrid->commitEditor();
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
     // the board again, with the kinds its new statuses propose
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }
 
 QString TfrmDGI010::PrintMaidLog(bool preview)

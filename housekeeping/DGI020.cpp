@@ -353,15 +353,7 @@ void TfrmDGI020::SaveChanges()
 void TfrmDGI020::bbtSaveClick()
 {
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }
 
 void TfrmDGI020::bbtCancelClick()

@@ -315,15 +315,7 @@ void TfrmDGI030::bbtSaveClick()
 {
     TfrmDZI020::bbtSaveClick();
     // a refused save keeps what the clerk typed, to mend and save again
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }
 
 void TfrmDGI030::bbtCancelClick()

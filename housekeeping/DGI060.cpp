@@ -276,15 +276,7 @@ void TfrmDGI060::SaveChanges()
 void TfrmDGI060::bbtSaveClick()
 {
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }
 
 void TfrmDGI060::bbtCancelClick()

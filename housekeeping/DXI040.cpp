@@ -228,13 +228,5 @@ void TfrmDXI040::SaveChanges()
 void TfrmDXI040::bbtSaveClick()
 {
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }

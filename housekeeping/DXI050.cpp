@@ -255,13 +255,5 @@ void TfrmDXI050::SaveChanges()
 void TfrmDXI050::bbtSaveClick()
 {
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }

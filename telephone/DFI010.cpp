@@ -187,15 +187,9 @@ void TfrmDFI010::bbtSaveClick()
     TfrmDZI020::bbtSaveClick();
     if (!SaveSucceeded)
         return;
-    SaveSucceeded = false;
     NotifyLinkServer();
     // the list again as the link sees it
-    bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *focus = QApplication::focusWidget()) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QApplication::sendEvent(focus, &back);
-    }
+    ListAgainAfterSave();
 }
 
 void TfrmDFI010::NotifyLinkServer()

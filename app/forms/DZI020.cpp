@@ -764,6 +764,20 @@ void TfrmDZI020::clearChanges()
     m_failedSnapshots = 0;
 }
 
+bool TfrmDZI020::ListAgainAfterSave()
+{
+    if (!SaveSucceeded)
+        return false;
+    SaveSucceeded = false;
+    bbtCancelClick();
+    bbtSearchClick();
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(focus, &back);
+    }
+    return true;
+}
+
 void TfrmDZI020::bbtCancelClick()
 {
     FormKit::requireUsable(bbtCancel);

@@ -65,6 +65,10 @@ protected:
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
+    // After a save that stored its rows: the list read again from the server and the
+    // cursor on the field before the one the search leaves it in. False when the save
+    // stored nothing (a refused save keeps what the clerk typed).
+    bool ListAgainAfterSave();
     virtual void bbtAddClick();
     virtual void bbtDeleteClick();
     virtual void ckbShowAllClick();
