@@ -99,3 +99,15 @@ BEGIN
     RETURN '영업장을 확인하여 주십시요.';
 END;
 $$;
+
+-- The address of a write's author: the calling session's client address as the server
+-- sees it ('local' over a Unix socket), whatever address the caller names. Every
+-- writing procedure begins with
+--     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+-- beside FN_ZZ_AUTHOR, so the author columns say where a write came from.
+CREATE OR REPLACE FUNCTION FN_ZZ_AUTHOR_IP(AU_IP TEXT DEFAULT NULL) RETURNS TEXT
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+    SELECT COALESCE(host(inet_client_addr()), 'local')
+$$;
