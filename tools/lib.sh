@@ -62,10 +62,15 @@ as_pg() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
-# Starts a private cluster in $1 (created when missing); sets PGHOST/PGPORT.
+# Starts a private cluster in $1 (created when missing); sets PGHOST/PGPORT. Besides its
+# socket folder it listens on a loopback address of its own (ROOM_PGTCPHOST, taken from
+# the folder's name, so clusters of one machine share no address), where clients log in
+# over TCP as workstations do, and the server sees their address.
 pg_start() {
-  local dir=$1
+  local dir=$1 h
   export PGHOST=$dir PGPORT=${PGPORT:-5432}
+  h=$(printf %s "$dir" | cksum | cut -d' ' -f1)
+  export ROOM_PGTCPHOST=127.$((100 + h % 100)).$(((h >> 8) & 255)).$((1 + (h >> 16) % 254))
   if [ ! -f "$dir/data/PG_VERSION" ]; then
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
@@ -74,13 +79,17 @@ pg_start() {
     cat > /tmp/roompg_hba.$$ <<HBA
 local all $ROOM_PGADMIN trust
 local all all scram-sha-256
+host all all 127.0.0.0/8 scram-sha-256
 HBA
     as_pg cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf" 2>/dev/null || cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf"
     rm -f /tmp/roompg_hba.$$
   fi
+  if ! grep -qs '^host all all 127.0.0.0/8' "$dir/data/pg_hba.conf"; then
+    echo 'host all all 127.0.0.0/8 scram-sha-256' | as_pg tee -a "$dir/data/pg_hba.conf" >/dev/null
+  fi
   if as_pg "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then return 0; fi
   as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
-    -o "-k $dir -p $PGPORT -c listen_addresses='' -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul" >/dev/null
+    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul" >/dev/null
 }
 
 pg_stop() {

@@ -15,6 +15,7 @@ AS $$
 DECLARE
     V_PROC TEXT;
 BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     IF AKEY IS NULL OR AKEY = '' THEN
         RAISE EXCEPTION '중복 처리 방지 키가 없습니다. (%)', APROC_NAME;
     END IF;

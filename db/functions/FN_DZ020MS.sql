@@ -20,7 +20,9 @@ $$;
 -- A reservation gains (+1) or loses (-1) a registered room: its count, and its status
 -- between reserved and in house (all rooms in).
 CREATE OR REPLACE FUNCTION FN_CA010MS_COUNT_ROOM(ARSV_NO TEXT, ADELTA INTEGER, AU_EMP_NO TEXT, AU_IP TEXT)
-RETURNS VOID LANGUAGE sql VOLATILE AS $$
+RETURNS VOID LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     UPDATE CA010MS
        SET CHECKIN_ROOM_CNT = GREATEST(CHECKIN_ROOM_CNT + ADELTA, 0),
            STATUS_CODE = CASE WHEN ADELTA > 0 AND CHECKIN_ROOM_CNT + ADELTA >= ROOM_CNT THEN 'I'
@@ -29,4 +31,5 @@ RETURNS VOID LANGUAGE sql VOLATILE AS $$
                               ELSE STATUS_CODE END,
            U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
      WHERE RSV_NO = ARSV_NO;
+END;
 $$;

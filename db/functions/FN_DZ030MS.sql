@@ -85,6 +85,7 @@ AS $$
 DECLARE
     V_HASH VARCHAR(64);
 BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := NULL;
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         AERROR_MSG := '비밀번호을(를) 입력하여 주십시요.';

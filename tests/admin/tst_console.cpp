@@ -82,7 +82,7 @@ private slots:
                  QStringLiteral("row 250"));
         QVERIFY(!s.cdsQuery->canFetchMore({}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT EMP_NO, SQL_TEXT, RUN_IP FROM DX999HS")),
-                 QStringList{"90001|" + sql.chopped(1) + "|10.1.2.3"});
+                 QStringList{"90001|" + sql.chopped(1) + "|local"});
 
         run(s, QStringLiteral("SELECT UPJANG_CODE, TASK_DATE, MEMBERSHIP_HOTEL FROM DZ010MS ORDER BY 1"));
         QCOMPARE(s.cdsQuery->columnNames(), (QStringList{"UPJANG_CODE", "TASK_DATE", "MEMBERSHIP_HOTEL"}));

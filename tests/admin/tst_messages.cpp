@@ -136,7 +136,7 @@ private slots:
                                           : QStringLiteral("받는분 전화번호를 확인해주세요"));
         QCOMPARE(TestDb::rows(QStringLiteral(
                      "SELECT EMP_NO, DEST_PHONE, CALL_BACK, MSG_TYPE, MSG_TXT, REQ_IP FROM DX090QU")),
-                 sent ? QStringList{"90001|" + dest + "|033-330-1200|07|청소비 안내\r\n30,000원|10.1.2.3"}
+                 sent ? QStringList{"90001|" + dest + "|033-330-1200|07|청소비 안내\r\n30,000원|local"}
                       : QStringList{});
     }
 

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(
             TestDb::rows(QStringLiteral("SELECT DEPOSIT_WINDOW_SW, RVIEW_FORCASTING_USE_YN, MEMBERSHIP_HOTEL,"
                                         " U_EMP_NO, U_IP FROM DZ010MS WHERE UPJANG_CODE = '1001'")),
-            QStringList{"Y|N|Y|90001|10.1.2.3"});
+            QStringList{"Y|N|Y|90001|local"});
     }
 
     // A place without a control record starts one, saved through the same procedure.

@@ -153,9 +153,9 @@ private slots:
         QCOMPARE(
             TestDb::rows(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, GUESTS, SALE_AMT,"
                                         " REMARKS, U_EMP_NO, U_IP FROM JH020MS ORDER BY 1, 3")),
-            (QStringList{"20261201|1001|ROOM|120|240|15000000|첫날|90001|10.1.2.3",
-                         "20261202|1001|F&B|0|180|3500000|식음|90001|10.1.2.3",
-                         "20261202|1001|ROOM|110|200|14000000||90001|10.1.2.3"}));
+            (QStringList{"20261201|1001|ROOM|120|240|15000000|첫날|90001|local",
+                         "20261202|1001|F&B|0|180|3500000|식음|90001|local",
+                         "20261202|1001|ROOM|110|200|14000000||90001|local"}));
     }
 
     // Refused rows named by line and reason: declined, nothing is stored; accepted, only

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT ADMIN_YN, USE_YN, I_EMP_NO, I_IP FROM DZ030MS"
                                              " WHERE EMP_NO = '90009'")),
-                 QStringList{"N|Y|90001|10.1.2.3"});
+                 QStringList{"N|Y|90001|local"});
         QCOMPARE(hashIs(QStringLiteral("90009"), QStringLiteral("kang9a")), QStringLiteral("t"));
         QCOMPARE(s.edtPassWord->text(), QString());
 

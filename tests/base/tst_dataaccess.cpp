@@ -490,7 +490,7 @@ private slots:
         p.paramByName(u"AVALUE").setValue("a");
         p.setEditStatus(RowStatus::Inserted);
         p.execChecked(author);
-        QCOMPARE(scalar("SELECT U_EMP_NO || ' ' || U_IP FROM T_PROBE"), "90007 10.1.2.3");
+        QCOMPARE(scalar("SELECT U_EMP_NO || ' ' || U_IP FROM T_PROBE"), "90007 local");
 
         p.paramByName(u"AKEY").setValue("K2");
         p.paramByName(u"AVALUE").setValue("BAD");

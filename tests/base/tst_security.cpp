@@ -283,6 +283,34 @@ private slots:
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
     }
 
+    // Wrong passwords count against the address the server sees: a guesser over the
+    // network at the day's limit stops himself, not the workstations of another address
+    // (here the server's own socket), and a false address named by a call changes nothing.
+    void guessesCountPerAddress()
+    {
+        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        const QString address = first(*guesser, "SELECT host(inet_client_addr())");
+        QVERIFY2(address.startsWith(QLatin1String("127.")), qPrintable(address));
+        QCOMPARE(first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
+        QCOMPARE(admin("SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',') FROM SECURE.ZZ_PASSWORD_FAIL"),
+                 address + "=1");
+        admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 255 WHERE CLIENT_KEY = '%1'").arg(address));
+        try {
+            first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"});
+            QFAIL("a password was checked past the limit");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(primary(e), QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류"));
+        }
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QCOMPARE(first(db(), "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', 'front22', '90001', 'wrong2',"
+                             " $1)",
+                       {address}),
+                 QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+        QCOMPARE(admin("SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY) FROM"
+                       " SECURE.ZZ_PASSWORD_FAIL"),
+                 address + "=255,local=1");
+    }
+
     void initialPasswordCountsAsWrong()
     {
         // found (the popup tells its user to change it), but trying employee numbers is
@@ -492,6 +520,60 @@ private slots:
         const QString read = first(*c, "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
         QCOMPARE(first(*c, call, {"캐셔의 메모", QString(), read}), QString());
         QCOMPARE(admin("SELECT U_EMP_NO FROM CA010MS WHERE RSV_NO = '9900070101'"), QString("90003"));
+    }
+
+    // The author's address is where the server sees a call come from, whatever address
+    // the call names: the workstation's over the network, "local" on the server's own
+    // socket. An update and an insert, each storing its author's row.
+    void authorAddressIsTheServers_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("over TCP") << true;
+        QTest::newRow("on the socket") << false;
+    }
+    void authorAddressIsTheServers()
+    {
+        QFETCH(bool, tcp);
+        auto c = clientConnection(tcp ? TestDb::tcpService(m_ws->service) : m_ws->service);
+        const QString seen = first(*c, "SELECT COALESCE(host(inet_client_addr()), 'local')");
+        QVERIFY2(tcp ? seen.startsWith(QLatin1String("127.")) : seen == QLatin1String("local"), qPrintable(seen));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        const QString read = first(*c, "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
+        QCOMPARE(first(*c,
+                       "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
+                       " AACCEPT_TEL_NO => NULL, AREMARKS => '주소 확인', AU_EMP_NO => '90003',"
+                       " AU_IP => '10.9.8.7', AORI_REMARKS => $1)",
+                       {read}),
+                 QString());
+        DataSet stay;
+        c->exec("SELECT ROOM_NO, RSV_NO, MANAGE_NO::TEXT, (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')"
+                " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' ORDER BY ROOM_NO LIMIT 1",
+                {}, &stay);
+        QVERIFY(!stay.isEmpty());
+        QCOMPARE(first(*c,
+                       "SELECT AERROR_MSG FROM PR_DFI010_01($1, $2, '0630', '1001', $3, $4, 'Y', '90003',"
+                       " '10.9.8.7')",
+                       {stay.value(0, 3), stay.value(0, 0), stay.value(0, 1), stay.value(0, 2)}),
+                 QString());
+        QCOMPARE(admin("SELECT U_EMP_NO || '|' || U_IP FROM CA010MS WHERE RSV_NO = '9900070101'"), "90003|" + seen);
+        QCOMPARE(admin(QStringLiteral("SELECT string_agg(I_EMP_NO || '|' || I_IP || '|' || U_IP, ',') FROM DF910MS"
+                                      " WHERE RSV_NO = '%1' AND TASK_GUBUN = '3'")
+                           .arg(stay.value(0, 1))),
+                 "90003|" + seen + u'|' + seen);
+    }
+
+    // Every routine that takes an author's address replaces it with the server's, first
+    // thing: one added later without it is caught here.
+    void everyAddressArgumentReplaced()
+    {
+        const QString routines = "FROM pg_proc P, unnest(P.proargnames) A(N)"
+                                 " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
+                                 " AND P.proname <> 'fn_zz_author_ip'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 100);
+        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " + routines
+                                 + " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
+                                   " || '\\s*\\);')"),
+                 QString());
     }
 
     // No workstation may cancel or end another's session (they share one login), in any

@@ -659,7 +659,7 @@ private slots:
                       {taskDate, r.no});
         QCOMPARE(readBack(taskDate, "5"), QString("|이미 승인취소된 신용카드 승인내역입니다."));
         QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_NO, I_EMP_NO, I_IP FROM IA030LG"),
-                 QStringList{"5|" + r.no + "|90001|10.0.0.9"});
+                 QStringList{"5|" + r.no + "|90001|local"});
     }
 
     void missingProgramRefusesEveryRequest()

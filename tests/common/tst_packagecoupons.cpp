@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(script.shown(), (QStringList{SaveQuestion, Sent}));
 
         QCOMPARE(coupons(),
-                 QStringLiteral("8800000101 3002 %1 90001/10.1.2.3, 8800000102 3002 %1 90001/10.1.2.3,"
-                                " 8800000103 2002 %1 90001/10.1.2.3")
+                 QStringLiteral("8800000101 3002 %1 90001/local, 8800000102 3002 %1 90001/local,"
+                                " 8800000103 2002 %1 90001/local")
                      .arg(Number));
         QCOMPARE(dbText(QStringLiteral(
                      "SELECT string_agg(GUBUN || '/' || SEND_YN, ' ' ORDER BY RSV_NO) FROM CA022DT")),

@@ -50,6 +50,7 @@ DECLARE
     V_CALL INTEGER;
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := NULL;
     V_CALL := COALESCE(NULLIF(current_setting('tsvp.calls', true), ''), '0')::INTEGER + 1;
     PERFORM set_config('tsvp.calls', V_CALL::TEXT, true);
@@ -107,6 +108,7 @@ CREATE OR REPLACE FUNCTION PR_TSI010_01(
 LANGUAGE plpgsql AS $$
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := NULL;
     IF AONE_NAME = 'BAD' THEN
         AERROR_MSG := '사용할 수 없는 이름입니다.';

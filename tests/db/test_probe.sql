@@ -13,6 +13,7 @@ CREATE OR REPLACE FUNCTION PR_TEST_01(
 LANGUAGE plpgsql AS $$
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := NULL;
     IF AVALUE = 'BAD' THEN
         AERROR_MSG := '잘못된 값입니다.';
@@ -47,6 +48,7 @@ SET search_path = public, oracle, pg_temp
 AS $$
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := FN_DE010MS_CHECK('1001');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;

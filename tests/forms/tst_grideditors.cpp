@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(requests(), QStringLiteral("1/이/1 2/손님2/2 9/새손님"));
         // the login employee writes, and the insert names him too
         QCOMPARE(dbText(QStringLiteral("SELECT concat_ws('/', EMP_NO, I_EMP_NO, I_IP, U_EMP_NO) FROM CA070MS WHERE SEQ_NO = 9")),
-                 QStringLiteral("90001/90001/10.1.2.3/90001"));
+                 QStringLiteral("90001/90001/local/90001"));
         QCOMPARE(dbText(QStringLiteral("SELECT U_EMP_NO FROM CA070MS WHERE SEQ_NO = 1")), QStringLiteral("90001"));
         QCOMPARE(s->MirrorGrid->recordCount(), 0);
     }

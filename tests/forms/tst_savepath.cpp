@@ -332,7 +332,7 @@ private slots:
         // the fraction is kept, the combo sends its code, the operator is the author
         QCOMPARE(dbText(QStringLiteral("SELECT concat_ws('/', ONE_NAME, ONE_KIND, ONE_AMT, ONE_DATE, U_EMP_NO, U_IP)"
                                        " FROM T_SVP_ONE")),
-                 QStringLiteral("첫째/1/1234.56/20260301/90001/10.1.2.3"));
+                 QStringLiteral("첫째/1/1234.56/20260301/90001/local"));
     }
 
     void singleRecordSearchOutcomes_data()
@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A3/1, 2 N1/1"));
         QCOMPARE(gridRows(), QStringLiteral("A1/1/바뀐이름/1/1000.00 A2/1/품목2/1/2000.00 N1/1/새품목/2/12.50"));
         QCOMPARE(dbText(QStringLiteral("SELECT DISTINCT EMP_NO || ' ' || IP FROM T_SVP_CALLS")),
-                 QStringLiteral("90001 10.1.2.3"));
+                 QStringLiteral("90001 local"));
         for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
             QCOMPARE(screen->rgrGrid->rowStatus(r), RowStatus::Unchanged);
 

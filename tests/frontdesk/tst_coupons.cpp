@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, COUPON_NO, UNIT_AMT, U_EMP_NO, U_IP) FROM DA030MS"
                       " WHERE RSV_NO = '9900090101' ORDER BY USE_DATE")
                      .first(),
-                 taskDate() + "|FC00000001|0|90002|10.0.0.9");
+                 taskDate() + "|FC00000001|0|90002|local");
         QCOMPARE(rows("SELECT concat_ws('|', RAISE_TASK_DATE, AFTER_ROOM_AMT, TASK_REASON, I_EMP_NO) FROM DB020MH"
                       " WHERE RSV_NO = '9900090101'"),
                  QStringList{taskDate() + "|0|무료쿠폰 FC00000001|90002"});

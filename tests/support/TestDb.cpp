@@ -60,9 +60,13 @@ void writeServices()
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         qFatal("cannot write the service file");
     QTextStream out(&f);
-    for (const QString &db : g_databases)
+    for (const QString &db : g_databases) {
         out << '[' << db << "]\nhost=" << env("ROOM_PGHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
             << "\ndbname=" << db << "\n\n";
+        if (!env("ROOM_PGTCPHOST").isEmpty())
+            out << '[' << db << "_tcp]\nhost=" << env("ROOM_PGTCPHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
+                << "\ndbname=" << db << "\n\n";
+    }
     out.flush();
     qputenv("PGSERVICEFILE", serviceFile().toUtf8());
 }
@@ -96,6 +100,13 @@ std::unique_ptr<Connection> clientConnection(const QString &service)
     c->setParams(service, clientUser(), clientPassword());
     c->open();
     return c;
+}
+
+QString tcpService(const QString &service)
+{
+    if (env("ROOM_PGTCPHOST").isEmpty())
+        qFatal("ROOM_PGTCPHOST names no address: the suites run through tools/test");
+    return service + QStringLiteral("_tcp");
 }
 
 QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QString> &params)

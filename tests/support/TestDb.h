@@ -63,6 +63,11 @@ QStringList rows(const QString &sql);
 // A connection of its own as a workstation's role opens it, to a test database's service.
 std::unique_ptr<Connection> clientConnection(const QString &service);
 
+// The service of the same database over TCP, on the test server's loopback address
+// (ROOM_PGTCPHOST), as a workstation on the network logs in: the server sees a client
+// address.
+QString tcpService(const QString &service);
+
 // Two workstations on one row: `held` runs on a client connection in a transaction left
 // open; then `call` runs on a second one, in a thread. Once the call waits on a lock (or
 // has ended; at most 20 s), the first commits. Returns the call's first value and, in

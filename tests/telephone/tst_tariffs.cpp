@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT CODE, NAME, GUBUN, TAX, ZONE, I_EMP_NO, I_IP FROM SMDRCORP"
                                              " WHERE CODE = '003'")),
-                 QStringList{"003|새통신|2|30|10|90001|10.1.2.3"});
+                 QStringList{"003|새통신|2|30|10|90001|local"});
 
         clickCell(s.rgrGrid, 0, 0);
         typeInto(s.edtName, QStringLiteral("한국통신2"));
@@ -86,7 +86,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT NAME, U_EMP_NO, U_IP FROM SMDRCORP WHERE CODE = '001'")),
-                 QStringList{"한국통신2|90001|10.1.2.3"});
+                 QStringList{"한국통신2|90001|local"});
     }
 
     // A call type that is no 'DF001' code is refused before anything is written.

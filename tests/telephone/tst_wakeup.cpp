@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(queued(), (QStringList{"60302|0700|N|R100000003-1|90001", "60303|0715|N|R100000003-2|90001"}));
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT U_EMP_NO || '/' || U_IP FROM DF910MS WHERE DATA LIKE '%60303%'"),
                                    m_session->service()),
-                 QStringLiteral("90001/10.1.2.3"));
+                 QStringLiteral("90001/local"));
     }
 
     // An invalid time in the in-house popup is never queued; the popup stays open.

@@ -31,6 +31,7 @@ DECLARE
 BEGIN
     AERROR_MSG := NULL;
     AI_EMP_NO := FN_ZZ_AUTHOR(AI_EMP_NO);
+    AI_IP := FN_ZZ_AUTHOR_IP(AI_IP);
     -- the requests belong to no one business place
     AERROR_MSG := FN_DE010MS_CHECK(NULL);
     IF AERROR_MSG IS NOT NULL THEN

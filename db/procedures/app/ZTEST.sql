@@ -25,6 +25,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_SEQ NUMERIC;
 BEGIN
+    AI_EMP_NO := FN_ZZ_AUTHOR(AI_EMP_NO);
+    AI_IP := FN_ZZ_AUTHOR_IP(AI_IP);
     -- the requests belong to no one business place
     AERROR_MSG := FN_DE010MS_CHECK(NULL);
     IF AERROR_MSG IS NOT NULL THEN

@@ -27,6 +27,7 @@ BEGIN
         RETURN;
     END IF;
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN
         AERROR_MSG := '입금순번이 없습니다.';
         RETURN;

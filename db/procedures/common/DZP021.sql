@@ -32,6 +32,7 @@ DECLARE
     V_TO_MANAGE NUMERIC;
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     -- the stay check lives with the main-room procedure (DZP020.sql)
     AERROR_MSG := COALESCE(FN_DE010MS_CHECK(AUPJANG_CODE),
                            FN_DZP020_STAY_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO),

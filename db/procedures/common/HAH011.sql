@@ -25,6 +25,7 @@ DECLARE
     V_SEQ     NUMERIC;
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     -- the coupons of a package belong to the package's room reservation, whose place
     -- the booking does not name: every place's audit holds them
     IF FN_DE010MS_CHECK(NULL) IS NOT NULL THEN

@@ -10,6 +10,7 @@ CREATE OR REPLACE FUNCTION PR_DAH120_01(
 LANGUAGE plpgsql AS $$
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := FN_DE010MS_CHECK((SELECT MIN(UPJANG_CODE) FROM DA010MS
                                      WHERE RSV_NO = ARSV_NO
                                        AND MANAGE_NO = CASE WHEN AMANAGE_NO ~ '^[0-9]{1,3}$'

@@ -17,6 +17,7 @@ DECLARE
     V_MSG    TEXT;
 BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     SELECT D.UPJANG_CODE INTO V_UPJANG FROM DA010MS D WHERE D.RSV_NO = ARSV_NO LIMIT 1;
     -- without a stay every business place's lock counts: nothing is written anyway
     V_MSG := FN_DE010MS_CHECK(V_UPJANG);
