@@ -153,6 +153,12 @@ void ReleaseOperator()
     frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
 }
 
+void ForgetOperatorOfEndedSession()
+{
+    if (!BoundOperatorEmpNo.isEmpty() && !OperatorProven())
+        clearOperator();
+}
+
 bool OperatorProven()
 {
     if (!frmZZD000)

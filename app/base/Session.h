@@ -9,7 +9,7 @@
 
 // ---- Suite-wide login values ----
 extern QString AppDir;        // program folder, ending with a separator
-extern QString ClientIP;      // sent as AU_IP with every write
+extern QString ClientIP;      // sent as AU_IP with every write; the server records the address it sees
 extern QString LoginEmpNo;    // command-line parameter 3
 extern QString LoginUserName; // command-line parameter 4
 extern QString SiteName;
@@ -65,6 +65,10 @@ void ReleaseOperator();
 // Whether the server still holds BoundOperatorEmpNo for the open session: a reconnected
 // session has no operator until the next confirmation.
 bool OperatorProven();
+// After the workstation's session was opened anew: an operator proven on an earlier
+// session is forgotten, since the server holds no binding on the new one; the next
+// guarded step asks a password again.
+void ForgetOperatorOfEndedSession();
 extern int PasswordErrorCount;
 extern QString JumpDAI010Param, JumpDAI020Param, JumpDCI010Param;
 extern QString JumpDCI050Param1, JumpDCI050Param2;

@@ -87,6 +87,7 @@ bool ConnectDB()
         return false;
     try {
         db.open();
+        ForgetOperatorOfEndedSession();
         return true;
     } catch (const EDatabaseError &e) {
         if (e.sqlState() == QLatin1String("53300"))

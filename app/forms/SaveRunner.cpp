@@ -78,10 +78,11 @@ SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
         author = LoginAuthor();
         break;
     case SaveOptions::Confirm::Given:
-        // Confirmed before, which only the server's proof makes so: without a proven
-        // operator the password is asked here. (A reconnected session has no binding on
-        // the server: its rights checks refuse until the next confirmation.)
-        if (BoundOperatorEmpNo.isEmpty() || OperatorEmpNo != BoundOperatorEmpNo) {
+        // Confirmed before, which only the server's proof makes so: without an operator
+        // proven on this very session the password is asked here (a reconnected session
+        // has no binding on the server, which would refuse his rights and take the
+        // number he names unproven).
+        if (!OperatorProven() || OperatorEmpNo != BoundOperatorEmpNo) {
             if (!ConfirmOperatorPassword(o.passwordProgram, o.checkRights && !o.passwordProgram.isEmpty())) {
                 if (o.declined)
                     o.declined();
@@ -133,6 +134,11 @@ SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAut
 {
     WriteAuthor author;
     try {
+        // A lost session is opened anew before anything is confirmed, so the confirmation
+        // knows whether its operator is still proven on it (not through ConnectDB: an
+        // unreachable server is reported below, once, as a save that stored nothing).
+        frmZZD000->dbsDB.open();
+        ForgetOperatorOfEndedSession();
         // A refusal or a declined confirmation ends the action silently unless the
         // caller asked for the outcome.
         if (const SaveOutcome outcome = confirmSave(o, author); outcome != SaveOutcome::Saved) {
@@ -151,9 +157,8 @@ SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAut
 
     WaitCursor wait;
     try {
-        // Reopened here, not through ConnectDB: an unreachable server is reported below,
-        // once, as a save that stored nothing.
-        frmZZD000->dbsDB.open();
+        // No new session here: the author was confirmed on this one (a session lost since
+        // is a save that stored nothing).
         Transaction tx(frmZZD000->dbsDB, o.owner);
         try {
             write(author);

@@ -24,12 +24,15 @@
 
 #include "card/DWCard.h"
 #include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 
 #include <QDialog>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <atomic>
@@ -204,6 +207,47 @@ private slots:
                                            + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
                                                             "삭제하시겠습니까.?"));
         QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
+    }
+
+    // The workstation's session ends after the opener confirmed his operator (a backend
+    // ended, the line dropped) and the program opens a new one: the server holds no
+    // operator for it, so the deposit the popup takes under "the opener's operator" asks
+    // the password again, and the line and the server's binding are the one who typed it.
+    void reconnectAsksThePasswordAgain()
+    {
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        Connection &db = frmZZD000->dbsDB;
+        const auto backend = [&db] {
+            DataSet ds;
+            db.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+            return ds.value(0, 0);
+        };
+        const QString ended = backend();
+        TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(ended));
+        // the next statement finds the session gone; the next lookup opens a new one
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QStringLiteral("SELECT 1")));
+        QVERIFY(ConnectDB());
+        QVERIFY(!OperatorProven());
+        QVERIFY(OperatorEmpNo.isEmpty());
+        ModalScript script;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            typeInto(p.payment->nedCash, QStringLiteral("30000"));
+            press(&p, Qt::Key_Return);
+        }).press(QStringLiteral("bbtClose"));
+        expectOperatorPassword(script, QStringLiteral("cash03"));
+        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")) + 30000);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_AMT, ITEM_STAT, I_EMP_NO, U_EMP_NO FROM DC030MS"
+                                             " WHERE RSV_NO = 'R100000001' AND PAY_AMT = 30000")),
+                 QStringList{"30000|N|90003|90003"});
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(EMP_NO, ',') FROM SECURE.ZZ_SESSION_OPERATOR"
+                                                  " WHERE BACKEND_PID = %1")
+                                       .arg(backend()),
+                                   m_session->service()),
+                 QStringLiteral("90003"));
+        QVERIFY(backend() != ended);
     }
 
     // A card deposit taken through the terminal and deleted again: the card is cancelled

@@ -130,8 +130,11 @@ private slots:
         QCOMPARE(script.shown(), QStringList{NothingSaved});
         QVERIFY(!db().inTransaction());
         QCOMPARE(stored(), QString());
+        // the new session has no operator on the server: the password again
         QVERIFY(ConnectDB());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
+        QCOMPARE(script.pending(), 0);
         QCOMPARE(stored(), QStringLiteral("K3"));
     }
 
@@ -240,7 +243,9 @@ private slots:
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         QVERIFY(ConnectDB());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [] { probe(QStringLiteral("K3")); });
+        QCOMPARE(script.pending(), 0);
         QVERIFY(!db().earlierCommitUnknown());
         QCOMPARE(stored(), QStringLiteral("K3"));
     }
@@ -274,7 +279,9 @@ private slots:
         }));
         QCOMPARE(stored(), QString());
         QVERIFY(ConnectDB());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         SavePopupChanges(&owner, [&] { keyedProbe(key.key(), QStringLiteral("P1")); });
+        QCOMPARE(script.pending(), 0);
         QCOMPARE(stored(), QStringLiteral("P1"));
     }
 };
