@@ -562,10 +562,18 @@ private slots:
                  "90003|" + seen + u'|' + seen);
     }
 
-    // Every routine that takes an author's address replaces it with the server's, first
-    // thing: one added later without it is caught here.
-    void everyAddressArgumentReplaced()
+    // Every routine that takes an author's address replaces it with the server's, and
+    // every procedure that takes an author's number with the proven operator's, first
+    // thing: one added later without it is caught here. (The password change proves its
+    // author by his own old password.)
+    void everyAuthorArgumentReplaced()
     {
+        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname)"
+                             " FROM pg_proc P, unnest(P.proargnames) A(N)"
+                             " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
+                             " AND A.N ~* '^a[iu]_emp_no$' AND P.proname <> 'pr_dz030ms_set_password'"
+                             " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR\\(\\s*' || A.N || '\\s*\\);')"),
+                 QString());
         const QString routines = "FROM pg_proc P, unnest(P.proargnames) A(N)"
                                  " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
                                  " AND P.proname <> 'fn_zz_author_ip'";
