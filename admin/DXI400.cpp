@@ -26,15 +26,18 @@ struct CountColumn
 constexpr CountColumn kCounts[] = {{"1002", "11", "11동"}, {"1002", "12", "12동"}, {"1002", "13", "13동"},
                                    {"1003", "", "한빛"},     {"1001", "", "아펜"}};
 
-// The building's name from the master; a hotel's is the name of its building with rooms.
-QString CountTitle(const CountColumn &c)
+// The building's name and short name from the master; a hotel's are those of its
+// building with rooms.
+std::pair<QString, QString> CountTitles(const CountColumn &c)
 {
-    const QString name = LookupText(
-        QStringLiteral("SELECT DONG_NAME FROM DZ021MS WHERE UPJANG_CODE = :AUPJANG_CODE AND DONG_GUBUN LIKE :ADONG"
-                       "   AND (:ADONG <> '%' OR EXIST_ROOM = 'Y') ORDER BY DONG_GUBUN LIMIT 1"),
-        {{u"AUPJANG_CODE", QString::fromLatin1(c.upjang)},
-         {u"ADONG", *c.dong ? QString::fromLatin1(c.dong) : QStringLiteral("%")}});
-    return name.isEmpty() ? QString::fromUtf8(c.title) : name;
+    LookupQuery q(QStringLiteral("SELECT DONG_NAME, DONG_SHORT_NAME FROM DZ021MS"
+                                 " WHERE UPJANG_CODE = :AUPJANG_CODE AND DONG_GUBUN LIKE :ADONG"
+                                 "   AND (:ADONG <> '%' OR EXIST_ROOM = 'Y') ORDER BY DONG_GUBUN LIMIT 1"));
+    q.bind(u"AUPJANG_CODE", QString::fromLatin1(c.upjang))
+        .bind(u"ADONG", *c.dong ? QString::fromLatin1(c.dong) : QStringLiteral("%"))
+        .open();
+    const QString name = q.text(u"DONG_NAME").isEmpty() ? QString::fromUtf8(c.title) : q.text(u"DONG_NAME");
+    return {name, q.text(u"DONG_SHORT_NAME").isEmpty() ? name : q.text(u"DONG_SHORT_NAME")};
 }
 
 // The select list of the count columns for the row's place and room expressions, and
@@ -61,15 +64,27 @@ QList<std::pair<QString, QString>> CountParams()
     return params;
 }
 
-QList<InquiryColumn> CountColumns()
+// On paper under the buildings' short names, to fit the landscape page.
+QList<InquiryColumn> CountColumns(int printWidth)
 {
     QList<InquiryColumn> columns;
-    for (int i = 0; i < int(std::size(kCounts)); ++i)
-        columns.append({.title = CountTitle(kCounts[i]), .field = QStringLiteral("DONG_CNT%1").arg(i + 1), .width = 80,
-                        .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 62});
+    for (int i = 0; i < int(std::size(kCounts)); ++i) {
+        const auto [name, shortName] = CountTitles(kCounts[i]);
+        columns.append({.title = name, .field = QStringLiteral("DONG_CNT%1").arg(i + 1), .width = 80, .align = Right,
+                        .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = shortName,
+                        .printWidth = printWidth});
+    }
     columns.append({.title = QStringLiteral("TOTAL"), .field = QStringLiteral("TOTAL_CNT"), .width = 60, .align = Right,
-                    .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 44});
+                    .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 40});
     return columns;
+}
+
+// A column of the grid with a print width of its own.
+InquiryColumn Printed(const char *title, const char *field, int width, Qt::Alignment align, int printWidth,
+                      unsigned flags = Print | Sort, const QString &format = {})
+{
+    return {.title = QString::fromUtf8(title), .field = QString::fromLatin1(field), .width = width, .align = align,
+            .format = format, .flags = flags, .printWidth = printWidth};
 }
 
 // The places with rooms, "[전 체]" first; the workstation's own chosen.
@@ -86,7 +101,7 @@ InquiryCriterion PlaceCriterion(const QString &column)
             .width = 110};
 }
 
-constexpr auto kDate = "9999-99-99";
+const QString kDate = QStringLiteral("9999-99-99");
 
 InquiryPage FreeCoupons()
 {
@@ -110,19 +125,19 @@ InquiryPage FreeCoupons()
                                 " ORDER BY B.USE_DATE, A.ROOM_NO"),
         .params = CountParams(),
         .criteria = {PlaceCriterion(QStringLiteral("A.UPJANG_CODE"))},
-        .columns = QList<InquiryColumn>{{Tx("영업일자"), QStringLiteral("TASK_DATE"), 80, Center, kDate, Print | Sort},
-                                        {Tx("예약번호"), QStringLiteral("RSV_NO"), 85, Center, {}, Print | Sort},
-                                        {Tx("관리번호"), QStringLiteral("MANAGE_NO"), 55, Center},
-                                        {Tx("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
-                                        {Tx("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate, Print | Sort},
-                                        {Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
-                                        {Tx("회원명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Print | Sort},
-                                        {Tx("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | Sort},
-                                        {Tx("고객유형"), QStringLiteral("MENU_ITEM2"), 60, Center},
-                                        {Tx("객실타입"), QStringLiteral("MENU_ITEM3"), 60, Center},
-                                        {Tx("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                                        {Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90, Center, {}, Print | Sort}}
-                   + CountColumns()
+        .columns = QList<InquiryColumn>{Printed("영업일자", "TASK_DATE", 80, Center, 66, Print | Sort, kDate),
+                                        Printed("예약번호", "RSV_NO", 85, Center, 72),
+                                        Printed("관리번호", "MANAGE_NO", 55, Center, 36, Print),
+                                        Printed("입실일자", "CHECKIN_DATE", 80, Center, 66, Print | Sort, kDate),
+                                        Printed("퇴실일자", "CHECKOUT_DATE", 80, Center, 66, Print | Sort, kDate),
+                                        Printed("투숙객명", "GUEST_NAME", 90, Left, 70),
+                                        Printed("회원명", "MEMBER_NAME", 80, Left, 60),
+                                        Printed("회원번호", "MEMBER_NO", 85, Center, 72),
+                                        Printed("고객유형", "MENU_ITEM2", 60, Center, 44, Print),
+                                        Printed("객실타입", "MENU_ITEM3", 60, Center, 44, Print),
+                                        Printed("객실번호", "ROOM_NO", 60, Center, 50),
+                                        Printed("쿠폰번호", "COUPON_NO", 90, Center, 76)}
+                   + CountColumns(54)
                    + QList<InquiryColumn>{{Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden}},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
         .report = {QStringLiteral("DXP400"), Tx("무료쿠폰 사용현황")}};
@@ -151,20 +166,19 @@ InquiryPage PackageIssues()
                                 " ORDER BY A.TASK_DATE, A.RSV_NO, A.SEQ_NO"),
         .params = CountParams(),
         .criteria = {PlaceCriterion(QStringLiteral("A.UPJANG_CODE"))},
-        .columns = QList<InquiryColumn>{{Tx("예약번호"), QStringLiteral("RSV_NO"), 85, Center, {}, Print | Sort},
-                                        {Tx("순번"), QStringLiteral("SEQ_NO"), 40, Center},
-                                        {Tx("업장코드"), QStringLiteral("UPJANG_CODE"), 60, Center, {}, Print | Sort},
-                                        {Tx("분출일자"), QStringLiteral("TASK_DATE"), 80, Center, kDate, Print | Sort},
-                                        {Tx("고객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
-                                        {Tx("고객유형"), QStringLiteral("GUEST_TYPE"), 60, Center},
-                                        {Tx("객실수"), QStringLiteral("ROOM_CNT"), 50, Right, QStringLiteral(",0"),
-                                         Print | Sum},
-                                        {Tx("박수"), QStringLiteral("NIGHTS"), 40, Right, QStringLiteral(",0")},
-                                        {Tx("대표 쿠폰번호"), QStringLiteral("PASSWORD_NO"), 90, Center, {}, Print | Sort},
-                                        {Tx("분출자명"), QStringLiteral("U_EMP_NAME"), 70, Center, {}, Print | Sort},
-                                        {Tx("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                                        {Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90, Center, {}, Print | Sort}}
-                   + CountColumns(),
+        .columns = QList<InquiryColumn>{Printed("예약번호", "RSV_NO", 85, Center, 72),
+                                        Printed("순번", "SEQ_NO", 40, Center, 30, Print),
+                                        Printed("업장코드", "UPJANG_CODE", 60, Center, 50),
+                                        Printed("분출일자", "TASK_DATE", 80, Center, 66, Print | Sort, kDate),
+                                        Printed("고객명", "GUEST_NAME", 90, Left, 70),
+                                        Printed("고객유형", "GUEST_TYPE", 60, Center, 50, Print),
+                                        Printed("객실수", "ROOM_CNT", 50, Right, 40, Print | Sum, QStringLiteral(",0")),
+                                        Printed("박수", "NIGHTS", 40, Right, 34, Print, QStringLiteral(",0")),
+                                        Printed("대표 쿠폰번호", "PASSWORD_NO", 90, Center, 80),
+                                        Printed("분출자명", "U_EMP_NAME", 70, Center, 60),
+                                        Printed("객실번호", "ROOM_NO", 60, Center, 50),
+                                        Printed("쿠폰번호", "COUPON_NO", 90, Center, 76)}
+                   + CountColumns(58),
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("RSV_NO")},
         .report = {QStringLiteral("DXP700"), Tx("패키지 분출 현황")}};
 }

@@ -738,7 +738,7 @@ public:
         : TListReport(page), m_taskDate(taskDate), m_clerk(clerk)
     {
         qrlTitle->setCaption(Tx("담당자별 자금수지"));
-        ArrangeBands();
+        SetOrientation(QPageLayout::Portrait); // the title block again for the longer title
         qrpReport->setReportTitle(page.report.caption);
         AddPrintDate(*this);
         const QFont font = qrlRecordCnt->font();

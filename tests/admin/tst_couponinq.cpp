@@ -190,7 +190,7 @@ private slots:
         shoot(*s, QStringLiteral("DXI400"));
         press(s.get(), Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        QVERIFY2(text.contains(QStringLiteral("무료쿠폰 사용현황")) && text.contains(QStringLiteral("여울마을 11동"))
+        QVERIFY2(text.contains(QStringLiteral("무료쿠폰 사용현황")) && text.contains(QStringLiteral("여울11 여울12 여울13"))
                      && text.contains(QStringLiteral("건 수 : %1").arg(rows.size())),
                  qPrintable(text));
         for (const QString &row : rows)
@@ -198,7 +198,8 @@ private slots:
         PdfText::shootFirstPage(s->LastPrintFile, QStringLiteral("DXP400"));
     }
 
-    // A building renamed in the master titles its column so on the next opening.
+    // A building renamed in the master titles its column so on the next opening; the printed
+// list titles it with its short name.
     void titlesFollowTheMaster()
     {
         TestDb::write("UPDATE DZ021MS SET DONG_NAME = '여울 별관' WHERE UPJANG_CODE = '1002' AND DONG_GUBUN = '13'");
