@@ -488,13 +488,17 @@ const InquiryPage kDDS190{
              "   AND P.ITEM_STAT <> 'D'\n"
              "   AND P.U_EMP_NO = :AEMP_NO\n"
              " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
-    .columns = {{Tx("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
-                {Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100},
-                {Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90, Center},
-                {Tx("입금구분"), QStringLiteral("PAY_NAME"), 90, Center},
-                Amount(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
+    // printed on the receipt roll: narrower than on the screen
+    .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 40},
+                {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 100, .printWidth = 56},
+                {.title = Tx("발생구분"), .field = QStringLiteral("RAISE_NAME"), .width = 90, .align = Center,
+                 .printWidth = 44},
+                {.title = Tx("입금구분"), .field = QStringLiteral("PAY_NAME"), .width = 90, .align = Center,
+                 .printWidth = 52},
+                {.title = Tx("입금금액"), .field = QStringLiteral("PAY_AMT"), .width = 90, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 64},
                 {Tx("재실여부"), QStringLiteral("OUT_YN"), 55, Center, {}, NoPrint},
-                {Tx("참고사항"), QStringLiteral("REMARKS"), 200},
+                {.title = Tx("참고사항"), .field = QStringLiteral("REMARKS"), .width = 200, .printWidth = 116},
                 {Tx("영업일자"), QStringLiteral("TASK_DATE"), 0, Left, {}, Hidden},
                 {Tx("발생"), QStringLiteral("RAISE_GUBUN"), 0, Left, {}, Hidden},
                 {Tx("입금"), QStringLiteral("PAY_CODE"), 0, Left, {}, Hidden},
@@ -737,8 +741,11 @@ public:
     TfrmDDP190(const InquiryPage &page, const QString &taskDate, const QString &clerk, const QList<SumLine> &sums)
         : TListReport(page), m_taskDate(taskDate), m_clerk(clerk)
     {
+        // the receipt roll the cashier's receipts print on, cut every 200 mm
+        qrpReport->setPaperSizeMm(QSizeF(105.8, 200.0));
+        qrpReport->setMargins(3, 3, 3, 3);
         qrlTitle->setCaption(Tx("담당자별 자금수지"));
-        SetOrientation(QPageLayout::Portrait); // the title block again for the longer title
+        SetOrientation(QPageLayout::Portrait); // the title block and the list across the roll
         qrpReport->setReportTitle(page.report.caption);
         AddPrintDate(*this);
         const QFont font = qrlRecordCnt->font();
