@@ -489,7 +489,7 @@ const InquiryPage kDDS190{
              "   AND P.U_EMP_NO = :AEMP_NO\n"
              " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
     // printed on the receipt roll: narrower than on the screen
-    .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 40},
+    .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 46},
                 {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 100, .printWidth = 56},
                 {.title = Tx("발생구분"), .field = QStringLiteral("RAISE_NAME"), .width = 90, .align = Center,
                  .printWidth = 44},
@@ -498,7 +498,7 @@ const InquiryPage kDDS190{
                 {.title = Tx("입금금액"), .field = QStringLiteral("PAY_AMT"), .width = 90, .align = Right,
                  .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 64},
                 {Tx("재실여부"), QStringLiteral("OUT_YN"), 55, Center, {}, NoPrint},
-                {.title = Tx("참고사항"), .field = QStringLiteral("REMARKS"), .width = 200, .printWidth = 116},
+                {.title = Tx("참고사항"), .field = QStringLiteral("REMARKS"), .width = 200, .printWidth = 110},
                 {Tx("영업일자"), QStringLiteral("TASK_DATE"), 0, Left, {}, Hidden},
                 {Tx("발생"), QStringLiteral("RAISE_GUBUN"), 0, Left, {}, Hidden},
                 {Tx("입금"), QStringLiteral("PAY_CODE"), 0, Left, {}, Hidden},

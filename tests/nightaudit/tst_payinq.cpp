@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -235,6 +236,12 @@ private slots:
             QVERIFY(sums.size() > 2);
             const QString summary = text.mid(text.indexOf(QStringLiteral("[ 항목별 집계 ]")));
             QVERIFY2(summary.size() > 1 && summary.contains(sums.join(u' ')), qPrintable(summary + u'\n' + sums.join(u'\n')));
+            // on the receipt roll, 105.8 mm wide and cut at 200 mm
+            const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                                                     .match(PdfText::tool(QStringLiteral("pdfinfo"), {s.LastPrintFile}));
+            QVERIFY(size.hasMatch());
+            QVERIFY2(qAbs(size.captured(1).toDouble() - 105.8 / 25.4 * 72) < 1 && qAbs(size.captured(2).toDouble() - 200 / 25.4 * 72) < 1,
+                     qPrintable(size.captured(0)));
             PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP190"));
         }
         TfrmDDS180 s;
