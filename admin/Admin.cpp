@@ -10,6 +10,7 @@
 #include "DXI999.h"
 #include "STI020.h"
 #include "DXI200.h"
+#include "DXI400.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -22,6 +23,8 @@ void registerAdminScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI080"), [] { return new TfrmDXI080; });
     registry.add(QStringLiteral("DXI090"), [] { return new TfrmDXI090; });
     registry.add(QStringLiteral("DXI100"), [] { return new TfrmDXI100; });
+    registry.add(QStringLiteral("DXI400"), [] { return new TfrmDXI400; });
+    registry.add(QStringLiteral("DXI700"), [] { return new TfrmDXI700; });
     registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
     registry.add(QStringLiteral("STI020"), [] { return new TfrmSTI020; });
     registry.add(QStringLiteral("STI030"), [] { return new TfrmSTI030; });

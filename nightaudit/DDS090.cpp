@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -487,13 +488,17 @@ const InquiryPage kDDS190{
              "   AND P.ITEM_STAT <> 'D'\n"
              "   AND P.U_EMP_NO = :AEMP_NO\n"
              " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
-    .columns = {{Tx("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
-                {Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100},
-                {Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90, Center},
-                {Tx("입금구분"), QStringLiteral("PAY_NAME"), 90, Center},
-                Amount(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
+    // printed on the receipt roll: narrower than on the screen
+    .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 46},
+                {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 100, .printWidth = 56},
+                {.title = Tx("발생구분"), .field = QStringLiteral("RAISE_NAME"), .width = 90, .align = Center,
+                 .printWidth = 44},
+                {.title = Tx("입금구분"), .field = QStringLiteral("PAY_NAME"), .width = 90, .align = Center,
+                 .printWidth = 52},
+                {.title = Tx("입금금액"), .field = QStringLiteral("PAY_AMT"), .width = 90, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 64},
                 {Tx("재실여부"), QStringLiteral("OUT_YN"), 55, Center, {}, NoPrint},
-                {Tx("참고사항"), QStringLiteral("REMARKS"), 200},
+                {.title = Tx("참고사항"), .field = QStringLiteral("REMARKS"), .width = 200, .printWidth = 110},
                 {Tx("영업일자"), QStringLiteral("TASK_DATE"), 0, Left, {}, Hidden},
                 {Tx("발생"), QStringLiteral("RAISE_GUBUN"), 0, Left, {}, Hidden},
                 {Tx("입금"), QStringLiteral("PAY_CODE"), 0, Left, {}, Hidden},
@@ -705,17 +710,86 @@ void TfrmDDS190::BindCriteria(Query &query)
 
 namespace {
 
-// The clerk's list names the clerk where the others print their order.
+// "PRINT DATE :" and the time of printing at the right of the header's first line.
+void AddPrintDate(TfrmDZP002 &report)
+{
+    const QRectF first = report.qrlSearchDuration->geometry();
+    const QFont font = report.qrlSearchDuration->font();
+    const double width = report.qrpReport->contentRect().width();
+    auto *printed = new TQRLabel(report.qrbHeader, QStringLiteral("qrlPrintDate"));
+    printed->setSource(TQRLabel::Source::PrintDateTime);
+    printed->setFont(font);
+    printed->setAutoSize(false);
+    printed->setAlignment(Qt::AlignRight);
+    printed->setGeometry(width - 120, first.top(), 120, first.height());
+    auto *label = new TQRLabel(report.qrbHeader, QStringLiteral("qrlPrintDateLabel"), QStringLiteral("PRINT DATE :"));
+    label->setFont(font);
+    label->setGeometry(width - 120 - QFontMetricsF(font).horizontalAdvance(label->caption()) - 4, first.top(), 0,
+                       first.height());
+}
+
+// One clerk's day on the receipt printer: the page header names the clerk and the day,
+// a line per payment, then a line per kind and pay code with its sum.
 class TfrmDDP190 : public TListReport
 {
 public:
-    TfrmDDP190(const InquiryPage &page, const QString &clerk) : TListReport(page), m_clerk(clerk) {}
+    struct SumLine
+    {
+        QString kind, pay, amount;
+    };
+
+    TfrmDDP190(const InquiryPage &page, const QString &taskDate, const QString &clerk, const QList<SumLine> &sums)
+        : TListReport(page), m_taskDate(taskDate), m_clerk(clerk)
+    {
+        // the receipt roll the cashier's receipts print on, cut every 200 mm
+        qrpReport->setPaperSizeMm(QSizeF(105.8, 200.0));
+        qrpReport->setMargins(3, 3, 3, 3);
+        qrlTitle->setCaption(Tx("담당자별 자금수지"));
+        SetOrientation(QPageLayout::Portrait); // the title block and the list across the roll
+        qrpReport->setReportTitle(page.report.caption);
+        AddPrintDate(*this);
+        const QFont font = qrlRecordCnt->font();
+        const double line = QFontMetricsF(font).height() + 2;
+        const auto columnOf = [this](const char *field) {
+            auto *cell = qrbDetail->findChild<TQRDBText *>(QStringLiteral("qrdb") + QLatin1String(field));
+            return cell->geometry();
+        };
+        const QRectF kind = columnOf("RAISE_NAME"), pay = columnOf("PAY_NAME"), amount = columnOf("PAY_AMT");
+        double y = qrlRecordCnt->geometry().bottom() + 8;
+        auto *heading = new TQRLabel(qrbSummary, QStringLiteral("qrlSumHeading"), Tx("[ 항목별 집계 ]"));
+        heading->setFont(font);
+        heading->setGeometry(4, y, 0, line);
+        int i = 0;
+        for (const SumLine &l : sums) {
+            y += line;
+            const struct
+            {
+                const QString &text;
+                QRectF at;
+                Qt::Alignment align;
+            } cells[] = {{l.kind, kind, Qt::AlignHCenter}, {l.pay, pay, Qt::AlignHCenter}, {l.amount, amount, Qt::AlignRight}};
+            for (const auto &c : cells) {
+                auto *t = new TQRLabel(qrbSummary, QStringLiteral("qrlSum%1_%2").arg(i).arg(int(c.at.left())), c.text);
+                t->setFont(font);
+                t->setAutoSize(false);
+                t->setAlignment(c.align);
+                t->setGeometry(c.at.left(), y, c.at.width(), line);
+            }
+            ++i;
+        }
+        qrbSummary->setHeight(y + line + 6);
+    }
 
 protected:
-    void qrpReportBeforePrint() override { qrlSearchSort->setCaption(m_clerk); }
+    void qrpReportBeforePrint() override
+    {
+        qrlSearchDuration->setCaption(Tx("영업일자 : ") + DateWithDay(m_taskDate));
+        qrlCondition->setCaption(m_clerk);
+        qrlSearchSort->setCaption(QString());
+    }
 
 private:
-    QString m_clerk;
+    QString m_taskDate, m_clerk;
 };
 
 } // namespace
@@ -731,5 +805,29 @@ void TfrmDDS190::bbtPrintClick()
 
 std::unique_ptr<TfrmDZP002> TfrmDDS190::CreateReport()
 {
-    return std::make_unique<TfrmDDP190>(Page(), Tx("담당자명 : ") + EmpNo->code() + u'[' + EmpNo->name() + u']');
+    // the day's sums of the clerk per kind and pay code, in every business place
+    QList<TfrmDDP190::SumLine> sums;
+    LookupQuery sum(Tx("SELECT FN_GET_CODE_NAME('DC003', P.RAISE_GUBUN) AS RAISE_NAME,\n"
+                  "       FN_GET_CODE_NAME('Z0016', P.PAY_CODE) AS PAY_NAME,\n"
+                  "       TO_CHAR(SUM(P.PAY_AMT), 'FM999,999,999,999,990') AS PAY_AMT\n"
+                  "  FROM DC030MS P\n"
+                  " WHERE P.TASK_DATE = :ATASK_DATE\n"
+                  "   AND P.RAISE_GUBUN IN ('21', '30')\n"
+                  "   AND P.ITEM_STAT <> 'D'\n"
+                  "   AND P.U_EMP_NO = :AEMP_NO\n"
+                  " GROUP BY P.RAISE_GUBUN, P.PAY_CODE\n"
+                  " ORDER BY P.RAISE_GUBUN, P.PAY_CODE"));
+    sum.bind(u"ATASK_DATE", medDateFrom->value()).bind(u"AEMP_NO", EmpNo->code()).open();
+    for (Query &q = sum.query(); !q.eof(); q.next())
+        sums.append({sum.text(u"RAISE_NAME"), sum.text(u"PAY_NAME"), sum.text(u"PAY_AMT")});
+    return std::make_unique<TfrmDDP190>(Page(), medDateFrom->value(),
+                                        Tx("담당자명 : ") + EmpNo->code() + u'[' + EmpNo->name() + u']', sums);
+}
+
+// The building list carries the time it was printed.
+std::unique_ptr<TfrmDZP002> TfrmDDS180::CreateReport()
+{
+    auto report = TInquiryPage::CreateReport();
+    AddPrintDate(*report);
+    return report;
 }

@@ -114,6 +114,9 @@ public:
     QAction *popHotkeyPrint2 = nullptr;
 
     void bbtPrint2Click();
+
+protected:
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
 };
 
 // "담당자별 자금수지": the deposits and settlements one clerk took on a day, printed on

@@ -607,15 +607,16 @@ private slots:
             QVERIFY(SaveCardSale(taskDate, "1001", "01", "60101", "Y", "5", "30000", kCard, r.no, {}));
             tx.commit();
         }
+        // this place's approvals: the demo keeps a week of approvals at another place
         QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', VALID_THRU IS NULL, TRACK_TWO, FN_ZA010MS_04(CARD_NO))"
-                                   " FROM IA030MS",
+                                   " FROM IA030MS WHERE UPJANG_CODE = '1001'",
                                    m_session->service()),
                  "t|401234******1111|" + kCard);
         Connection &db = frmZZD000->dbsDB;
         for (const char *sql : {"SELECT CARD_NO FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030DT",
                                 "SELECT * FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030MS"})
             QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QString::fromLatin1(sql)));
-        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS"), QStringList{"1|" + r.no});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"1|" + r.no});
 
         const auto readBackAt = [&](const QString &place, const QString &saleDate, const QString &paySeq,
                                     const QString &empNo) {

@@ -302,7 +302,7 @@ private slots:
         const QStringList j = journal(folder);
         QCOMPARE(j.size(), 2);
         const QString approvalNo =
-            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y'")).value(0);
+            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'")).value(0);
         QVERIFY(!approvalNo.isEmpty());
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")) && j.at(1).contains(u' ' + approvalNo + u' '),
                  qPrintable(j.at(1)));
@@ -313,7 +313,8 @@ private slots:
             QCOMPARE(lines(), QStringList{"t|120|44000|21|N|" + approvalNo});
         } else {
             QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
-            QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS ORDER BY SALE_YN DESC")),
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE UPJANG_CODE = '1001'"
+                                                  " ORDER BY SALE_YN DESC")),
                      (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
         }
     }
@@ -375,14 +376,14 @@ private slots:
                                                      "발생되었습니다.\r\r전산실로 문의하십시요.")),
                  qPrintable(firstAnswer));
         const QString approvalNo =
-            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y'")).value(0);
+            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'")).value(0);
         const QString ownDay = business.addDays(1).toString(QStringLiteral("yyMMdd"));
         const QStringList j = journal(folder);
         QCOMPARE(j.size(), 2);
         QCOMPARE(j.at(1), QStringLiteral("0420 IC 401234******0004 44000 %1 %2 slow").arg(approvalNo, ownDay));
         QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO, TRACK_TWO FROM IA030MS"
-                                             " ORDER BY SALE_YN DESC")),
+                                             " WHERE UPJANG_CODE = '1001' ORDER BY SALE_YN DESC")),
                  (QStringList{"Y|44000||401234******0004", "N|-44000|" + approvalNo + "|401234******0004"}));
         // the number was read back for each try, and by whom
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), MAX(I_EMP_NO) FROM IA030LG")), QStringList{"2|90001"});

@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), QStringList{NightAuditLockText});
         QCOMPARE(newLines(), QStringList());
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS"), QStringList{"0"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"0"});
         QCOMPARE(journal(), QStringList());
     }
 
@@ -461,7 +461,7 @@ private slots:
             QCOMPARE(journal(), QStringList());
             QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, TRACK_TWO, AGREE_NO, NORMAL_AGREE_YN,"
                                        " FN_ZA010MS_04(CARD_NO), POSITION('4012345678901111' IN CARD_NO),"
-                                       " VALID_THRU IS NULL) FROM IA030MS",
+                                       " VALID_THRU IS NULL) FROM IA030MS WHERE UPJANG_CODE = '1001'",
                                        m_session->service()),
                      QStringLiteral("40000|401234******1111|87654321|N|4012345678901111|0|t"));
         }
@@ -491,7 +491,8 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
         QCOMPARE(TestDb::rows("SELECT S.SALE_AMT, S.SALE_YN, S.TRACK_TWO, S.NORMAL_AGREE_YN, S.AGREE_NO = P.REMARKS,"
-                              " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"),
+                              " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"
+                              " AND S.UPJANG_CODE = '1001' AND P.UPJANG_CODE = '1001'"),
                  QStringList{"55000|Y|401234******1111|Y|t|t"});
         QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM IA030MS WHERE CARD_NO LIKE '%4012345678901111%'"
                                    " OR TRACK_TWO LIKE '%4012345678901111%' OR VALID_THRU IS NOT NULL",

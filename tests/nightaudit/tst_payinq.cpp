@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -223,7 +224,24 @@ private slots:
             LaserPrinterName = PdfPrinterName;
             QVERIFY(QFile::exists(s.LastPrintFile));
             const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-            QVERIFY2(text.contains(QStringLiteral("담당자명 : 90002[")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("담당자명 : 90002[")) && text.contains(QStringLiteral("담당자별 자금수지"))
+                         && text.contains(QStringLiteral("영업일자 : 2025-06-12[")) && text.contains(QStringLiteral("PRINT DATE :")),
+                     qPrintable(text));
+            // a line per kind and pay code with the clerk's sum of that day, in every place
+            const QStringList sums = TestDb::rows(QStringLiteral(
+                "SELECT FN_GET_CODE_NAME('DC003', RAISE_GUBUN) || ' ' || FN_GET_CODE_NAME('Z0016', PAY_CODE) || ' '"
+                "       || TO_CHAR(SUM(PAY_AMT), 'FM999,999,990') FROM DC030MS"
+                " WHERE TASK_DATE = '20250612' AND U_EMP_NO = '90002' AND RAISE_GUBUN IN ('21', '30') AND ITEM_STAT <> 'D'"
+                " GROUP BY RAISE_GUBUN, PAY_CODE ORDER BY RAISE_GUBUN, PAY_CODE"));
+            QVERIFY(sums.size() > 2);
+            const QString summary = text.mid(text.indexOf(QStringLiteral("[ 항목별 집계 ]")));
+            QVERIFY2(summary.size() > 1 && summary.contains(sums.join(u' ')), qPrintable(summary + u'\n' + sums.join(u'\n')));
+            // on the receipt roll, 105.8 mm wide and cut at 200 mm
+            const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                                                     .match(PdfText::tool(QStringLiteral("pdfinfo"), {s.LastPrintFile}));
+            QVERIFY(size.hasMatch());
+            QVERIFY2(qAbs(size.captured(1).toDouble() - 105.8 / 25.4 * 72) < 1 && qAbs(size.captured(2).toDouble() - 200 / 25.4 * 72) < 1,
+                     qPrintable(size.captured(0)));
             PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP190"));
         }
         TfrmDDS180 s;
@@ -237,6 +255,10 @@ private slots:
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         QVERIFY2(text.contains(QStringLiteral("일일자금수지")) && text.contains(QStringLiteral("289,000")), qPrintable(text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP181"));
+        // the building list names when it was printed
+        press(&s, Qt::Key_F11);
+        QVERIFY(PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("PRINT DATE :")));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP180"));
     }
 
 };

@@ -1,0 +1,289 @@
+// The sales and settlement inquiries over a year of history (YearOfHistory.h: 2,000
+// rooms, about 510,000 stays and their nightly room charges), with a year of
+// settlements, deposits, other charges and outlet posts beside them. Every inquiry is
+// searched through its screen into the grid twice: with the criteria it opens with and
+// with a month and one filter of its own. Goal: under 1 s at the median. After the runs
+// each prints the plan of its statement as the screen bound it, the indexes it takes and
+// whether a growing table is read whole.
+#include "BenchSupport.h"
+#include "TestDb.h"
+#include "YearOfHistory.h"
+
+#include "admin/DXI400.h"
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "nightaudit/DDS010.h"
+#include "nightaudit/DDS090.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+QString g_task;
+PGconn *g_admin = nullptr;
+
+struct Case
+{
+    std::string name;
+    std::function<TInquiryPage *()> make;
+    std::function<void(TInquiryPage &)> prepare;
+};
+
+struct Result
+{
+    std::vector<double> runs;
+    int rows = 0;
+    QString plan;
+};
+std::map<std::string, Result> g_results;
+
+// A year of money around the stays: every checked-out stay settled on its departure
+// (cash and card most, locker, group, credit and voucher now and then), a deposit on one
+// stay in ten, an extra charge on one in three, an outlet post on one in five and a
+// transfer between two stays on one in a thousand.
+void fillMoney(PGconn *admin)
+{
+    RawFixture(admin, QStringLiteral(
+        "SET session_replication_role = replica;"
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
+        "                     SEQ_NO1, REFERENCE, U_EMP_NO, U_DATE)"
+        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_OUT, 'YYYYMMDD'), 1, '30',"
+        "        (ARRAY['110', '110', '110', '120', '120', '120', '120', '140', '150', '160', '170'])[1 + N % 11],"
+        "        NIGHTS * 130000, N % 9000, CASE WHEN N % 11 IN (7, 8) THEN 'L' || N % 500 END,"
+        "        '90001', D_OUT + INTERVAL '11 hours' + (N % 120) * INTERVAL '1 minute'"
+        "   FROM YH_STAY WHERE D_OUT <= TO_DATE('%1', 'YYYYMMDD');"
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
+        "                     U_EMP_NO, U_DATE)"
+        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '20',"
+        "        CASE WHEN N % 20 = 0 THEN '110' ELSE '120' END, 100000, '90001', D_IN + INTERVAL '15 hours'"
+        "   FROM YH_STAY WHERE N % 10 = 0;"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, UNIT_AMT,"
+        "                     SALE_AMT, U_EMP_NO, U_DATE)"
+        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2,"
+        "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', 1500 + N % 7 * 1000,"
+        "        1500 + N % 7 * 1000, '90001', D_IN + INTERVAL '20 hours'"
+        "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, DEFERED_AMT,"
+        "                     RAISE_UPJANG_CODE, POS_NO, BILL_NO, U_EMP_NO, U_DATE)"
+        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,"
+        "        '1002', '01', LPAD(N::TEXT, 10, '0'), '90001', D_IN + INTERVAL '19 hours'"
+        "   FROM YH_STAY WHERE N % 5 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        "INSERT INTO DD010MH (FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,"
+        "                     TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO, TO_TASK_DATE, TO_SEQ_NO, TASK_DATE,"
+        "                     TRANS_GUBUN, U_EMP_NO, U_DATE)"
+        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1,"
+        "        '1009', '96' || LPAD((N + 1)::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1,"
+        "        TO_CHAR(D_IN, 'YYYYMMDD'), '1', '90001', D_IN + INTERVAL '21 hours'"
+        "   FROM YH_STAY WHERE N % 1000 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        "SET session_replication_role = DEFAULT;"
+        "ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH;")
+                            .arg(g_task));
+}
+
+// The plan of a statement as the screen bound it.
+QString planOf(const Query &q)
+{
+    const NamedSql named = ParseNamedSql(q.sql());
+    std::vector<QByteArray> values;
+    for (const QString &n : named.names)
+        values.push_back(const_cast<Query &>(q).paramByName(n).value().toUtf8());
+    std::vector<const char *> ptrs;
+    for (const QByteArray &v : values)
+        ptrs.push_back(v.isEmpty() ? nullptr : v.constData());
+    const QByteArray sql = "EXPLAIN (COSTS OFF) " + named.text.toUtf8();
+    PGresult *res = PQexecParams(g_admin, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
+    QString out;
+    if (PQresultStatus(res) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(res); ++r)
+            out += QStringLiteral("    ") + QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
+    else
+        out = QString::fromUtf8(PQerrorMessage(g_admin));
+    PQclear(res);
+    return out;
+}
+
+// The indexes a plan takes, and the growing tables it reads whole.
+QString planSummary(const QString &plan)
+{
+    std::set<QString> indexes, whole;
+    static const QRegularExpression index(QStringLiteral("using (\\w+) on"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression seq(QStringLiteral("Seq Scan on (\\w+)"));
+    for (auto it = index.globalMatch(plan); it.hasNext();)
+        indexes.insert(it.next().captured(1).toUpper());
+    static const std::set<QString> growing{"DA010MS", "DA030MS", "DA100MS", "DC020MS", "DC030MS", "DC040MS",
+                                           "DD010MH"};
+    for (auto it = seq.globalMatch(plan); it.hasNext();) {
+        const QString t = it.next().captured(1).toUpper();
+        if (growing.count(t))
+            whole.insert(t);
+    }
+    QStringList i(indexes.begin(), indexes.end()), w(whole.begin(), whole.end());
+    return QStringLiteral("indexes: %1; read whole: %2")
+        .arg(i.isEmpty() ? QStringLiteral("none") : i.join(u' '), w.isEmpty() ? QStringLiteral("none") : w.join(u' '));
+}
+
+void RunCase(benchmark::State &state, const Case &c)
+{
+    std::unique_ptr<TInquiryPage> screen(c.make());
+    screen->resize(1280, 760);
+    screen->show();
+    QCoreApplication::processEvents();
+    if (c.prepare)
+        c.prepare(*screen);
+    Result &r = g_results[c.name];
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen->popHotkeySearch->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        r.runs.push_back(seconds);
+        r.rows = screen->rgrGrid->rowCount();
+    }
+    r.plan = planOf(screen->qryQuery);
+}
+
+// A month up to the business date and the `combo` criterion on its second entry (the first
+// is "all"); `combo` empty: the month alone.
+std::function<void(TInquiryPage &)> monthAnd(const QString &combo = {}, int index = 1)
+{
+    return [combo, index](TInquiryPage &s) {
+        s.medDateFrom->setValue(AddDays(g_task, -30));
+        s.medDateTo->setValue(g_task);
+        if (combo.isEmpty())
+            return;
+        auto *c = s.findChild<TwCombo *>(combo);
+        if (!c)
+            throw EAppError(QStringLiteral("no criterion ") + combo);
+        c->setCurrentIndex(std::min(index, c->count() - 1));
+    };
+}
+
+template <class T> void both(std::vector<Case> &all, const char *id, std::function<void(TInquiryPage &)> filter,
+                             const char *filterName)
+{
+    all.push_back({std::string(id) + "/opening criteria", [] { return new T; }, {}});
+    all.push_back({std::string(id) + "/a month, " + filterName, [] { return new T; }, std::move(filter)});
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all = [] {
+        std::vector<Case> v;
+        both<TfrmDDS010>(v, "DDS010", monthAnd(QStringLiteral("cboDong")), "one building");
+        both<TfrmDDS020>(v, "DDS020", monthAnd(), "all");
+        both<TfrmDDS030>(v, "DDS030", monthAnd(QStringLiteral("cboRoomType")), "one room type");
+        both<TfrmDDS031>(v, "DDS031", monthAnd(QStringLiteral("cboDong")), "one building");
+        both<TfrmDDS032>(v, "DDS032", monthAnd(QStringLiteral("cboComp")), "one kind");
+        both<TfrmDDS040>(v, "DDS040", monthAnd(), "all");
+        both<TfrmDDS050>(v, "DDS050", monthAnd(), "all");
+        both<TfrmDDS060>(v, "DDS060", monthAnd(QStringLiteral("cboMenuCode")), "one charge kind");
+        both<TfrmDDS061>(v, "DDS061", monthAnd(), "all");
+        both<TfrmDDS070>(v, "DDS070", monthAnd(QStringLiteral("cboMenuCode")), "one charge kind");
+        both<TfrmDDS090>(v, "DDS090", monthAnd(), "all");
+        both<TfrmDDS100>(v, "DDS100", monthAnd(QStringLiteral("cboPayCode")), "one pay kind");
+        both<TfrmDDS110>(v, "DDS110", monthAnd(), "all");
+        both<TfrmDDS120>(v, "DDS120", monthAnd(QStringLiteral("cboCardComp")), "one card company");
+        both<TfrmDDS130>(v, "DDS130", monthAnd(), "all");
+        both<TfrmDDS131>(v, "DDS131", monthAnd(), "all");
+        both<TfrmDDS140>(v, "DDS140", monthAnd(), "all");
+        both<TfrmDDS150>(v, "DDS150", monthAnd(), "all");
+        both<TfrmDDS160>(v, "DDS160", monthAnd(), "all");
+        both<TfrmDDS170>(v, "DDS170", monthAnd(), "all");
+        both<TfrmDDS171>(v, "DDS171", monthAnd(), "all");
+        both<TfrmDDS180>(v, "DDS180", monthAnd(QStringLiteral("cboDong")), "one building");
+        both<TfrmDDS190>(
+            v, "DDS190",
+            [](TInquiryPage &s) {
+                s.medDateFrom->setValue(g_task);
+                s.medDateTo->setValue(g_task);
+                static_cast<TfrmDDS190 &>(s).edtEmpNo->setText(QStringLiteral("90001"));
+            },
+            "one clerk's day");
+        both<TfrmDXI400>(v, "DXI400", monthAnd(), "all");
+        both<TfrmDXI700>(v, "DXI700", monthAnd(), "all");
+        return v;
+    }();
+    return all;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        TestSession session(QStringLiteral("1001"));
+        if (!frmZZD000->dbsDB.connected())
+            throw EAppError(QStringLiteral("no session to the test database"));
+        SetModalHook([](QDialog &dialog) {
+            fprintf(stderr, "bench_salesyear: %s\n", qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        g_task = GetTaskDate();
+        g_admin = RawAdminSession(session.service());
+        const auto start = std::chrono::steady_clock::now();
+        year_of_history::Build(g_admin, g_task);
+        fillMoney(g_admin);
+        RawFixture(g_admin, QStringLiteral("SET search_path = public, oracle"));
+        const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        PGresult *res = PQexec(g_admin, "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'),"
+                                        " (SELECT COUNT(*) FROM DC020MS WHERE UPJANG_CODE = '1009'),"
+                                        " (SELECT COUNT(*) FROM DC030MS WHERE UPJANG_CODE = '1009')");
+        printf("SalesYear/year of a 2,000-room resort: %s stays, %s charge lines, %s payments, built in %.0f s\n",
+               PQgetvalue(res, 0, 0), PQgetvalue(res, 0, 1), PQgetvalue(res, 0, 2), built);
+        PQclear(res);
+        CurUpjangCode = year_of_history::kPlace;
+        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+        ClientIP = QStringLiteral("10.0.0.1");
+
+        for (const Case &c : cases())
+            benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State &st) { RunCase(st, c); })
+                ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        int over = 0;
+        for (const Case &c : cases()) {
+            const auto it = g_results.find(c.name);
+            if (it == g_results.end() || it->second.runs.empty())
+                continue;
+            const Result &r = it->second;
+            const double ms = median(r.runs) * 1e3;
+            over += ms >= 1000;
+            printf("SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms) %s\n",
+                   c.name.c_str(), r.rows, ms, r.runs.size(), qPrintable(planSummary(r.plan)));
+            if (getenv("ROOM_BENCH_PLANS"))
+                printf("%s", qPrintable(r.plan));
+        }
+        printf("SalesYear/searches at or over 1 s: %d\n", over);
+        PQfinish(g_admin);
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_salesyear: %s\n", e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}
