@@ -25,8 +25,11 @@ public:
     QString FirstDate, SecondDate;
 
     // The statement of one month: measures per outlet and day, the outlets' TOTAL and
-    // the month's TOTAL column. Shared with the bench.
+    // the month's TOTAL column; its day items stand where "/*days*/" is.
     static QString MonthSql();
+    // The 31 day columns of the month of `date8`, titled "m/d" and the weekday, blank
+    // for the days the month lacks.
+    static QList<InquiryRunColumn> DayColumns(const QString &date8);
 
 protected:
     void FormCreate() override;
