@@ -10,6 +10,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/base/Settings.h"
 #include "nightaudit/DES050.h"
 #include "nightaudit/DES060.h"
 #include "nightaudit/DES070.h"
@@ -22,6 +23,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -351,6 +353,90 @@ private slots:
         QCOMPARE(s->rgrGrid->cellValue(1, 3), QStringLiteral("OCCUPANCY %"));
         QCOMPARE(s->rgrGrid->cellValue(0, s->rgrGrid->rowCount() - 1), QStringLiteral("TOTAL"));
         shoot(*s, id);
+    }
+
+    // The forecast's composites printed as one job: DES080 both months (all outlets, then
+    // their total), DES081 the current month in four blocks; thousands of won, the day
+    // heads of each part's month, the TOTAL outlet's rooms on the book as the screen
+    // counts them.
+    void forecastPrinted_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("DES080") << "DES080" << QStringList{"DEP081", "DEP082", "DEP083", "DEP084"}
+                                << QStringList{"2 MONTHS FORECAST", "APPEN HOTEL RMS ON THE BOOK",
+                                               "HANBIT HOTEL"};
+        QTest::newRow("DES081") << "DES081" << QStringList{"DEP091", "DEP095", "DEP097", "DEP092"}
+                                << QStringList{"ONE MONTHS FORECAST", "Family FULL & MASTER", "GENERAL",
+                                               "FAMILY HOTEL RMS ON THE BOOK", "HANBIT HOTEL"};
+    }
+    void forecastPrinted()
+    {
+        QFETCH(QString, id);
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, texts);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        LaserPrinterName = PdfPrinterName;
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(id));
+        auto *s = qobject_cast<TfrmDES080 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        press(s, Qt::Key_F3);
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(s->LastReports, parts);
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        const QString d = s->FirstDate;
+        const QDate first = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+        QStringList wanted = texts;
+        wanted << QStringLiteral("SALE DATE : %1년 %2월 %3일 [%4]")
+                      .arg(d.left(4), d.mid(4, 2), d.mid(6, 2), GetDayOfWeekShort(d))
+               << QStringLiteral("(UNIT : 1,000 Won)") << QStringLiteral("%1/1 %1/2 %1/3").arg(first.month())
+               << QStringLiteral("%1.%2 FORECAST TOTAL").arg(d.left(4), d.mid(4, 2));
+        if (id == QLatin1String("DES080")) {
+            const QDate next = first.addMonths(1);
+            wanted << QStringLiteral("%1 FORECAST TOTAL").arg(next.toString(QStringLiteral("yyyy.MM")))
+                   << QStringLiteral("%1/1 %1/2 %1/3").arg(next.month());
+        }
+        for (const QString &part : std::as_const(wanted))
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text.left(4000)));
+        // the first month's TOTAL outlet: its rooms on the book over the month, as on the
+        // screen (a count, not money)
+        int total = -1;
+        for (int r = 0; r < s->rgrGrid->rowCount(); ++r)
+            if (s->rgrGrid->cellValue(s->ColumnOf(u"UPJANG_CODE"), r) == QLatin1String("9999") &&
+                s->rgrGrid->cellValue(s->ColumnOf(u"ROWNO"), r) == QLatin1String("1"))
+                total = r;
+        QVERIFY(total >= 0);
+        const QString book = s->rgrGrid->cellValue(s->ColumnOf(u"TOTAL"), total);
+        const QRegularExpression line(QStringLiteral("TOTAL RMS ON THE BOOK ([0-9, ]+) EXPECTED REV"));
+        const QRegularExpressionMatch m = line.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text.left(4000)));
+        QCOMPARE(m.captured(1).trimmed().split(u' ').last(), book);
+        picture(s->LastPrintFile,
+                id == QLatin1String("DES080") ? QStringLiteral("DEP080") : QStringLiteral("DEP100"));
+    }
+
+    // A database error while reading the second month (its date past what the server
+    // takes) reaches the clerk in the system's words; the first month stays on screen.
+    void secondMonthFails()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = '99991215' WHERE UPJANG_CODE = '1002'"));
+        TfrmDES080 s;
+        ModalScript script;
+        script.answer("bbtOk");
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(),
+                 QStringList{"오류가 발생되었습니다.\r\r10000년 01월 예측 자료를 조회하지 못했습니다."});
+        QVERIFY(s.rgrGrid->rowCount() >= 6);
+        QCOMPARE(s.rgrGrid1->rowCount(), 0);
     }
 
     // One weekend day: figures only under WEEKEND and TOTAL.
