@@ -170,6 +170,8 @@ private slots:
         for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), QStringLiteral("Grand Total"),
                                     QStringLiteral("DEP060")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        // no summary band: the rows and the total rows are not counted together
+        QVERIFY2(!text.contains(QStringLiteral("건 수")), qPrintable(text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP060"));
     }
 
@@ -228,6 +230,53 @@ private slots:
                                     QStringLiteral("TODAY V.I.P ARRIVAL"), QStringLiteral("M.T.D"),
                                     QStringLiteral("DEP071"), QStringLiteral("DEP073"), hotelLine.join(u' ')})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+    }
+
+    // DES070 on screen: under the list each hotel's day and month to date as the day
+    // close counted them, and the day's V.I.P arrivals of every place.
+    void hotelsAndVipOnScreen()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        const QString day = shifted(GetTaskDate(), -10);
+        TestDb::write(
+            QStringLiteral("UPDATE DA010MS SET VIP_YN = 'Y' WHERE RSV_NO = (SELECT MIN(RSV_NO) FROM DA010MS"
+                           " WHERE CHECKIN_DATE = '%1' AND OUT_YN <> 'C' AND MANAGE_NO > 0)")
+                .arg(day));
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES070")));
+        auto *s = qobject_cast<TfrmDES070 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(
+            cells(s->rgrHotels, {0, 1, 4, 7, 10}),
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), NVL(SUM(C.NOSHOW_CNT) FILTER (WHERE "
+                    "C.TASK_DATE = '%2'), 0),"
+                    " NVL(SUM(C.HOUSEUSE_CNT) FILTER (WHERE C.TASK_DATE = '%2'), 0), NVL(SUM(C.NOSHOW_CNT), "
+                    "0),"
+                    " NVL(SUM(C.HOUSEUSE_CNT), 0) FROM JA010MS J LEFT JOIN DE020MS C ON C.UPJANG_CODE = "
+                    "J.UPJANG_CODE"
+                    " AND C.TASK_DATE BETWEEN '%1' AND '%2' WHERE J.UPJANG_CODE IN ('1001', '1002', '1003')"
+                    " GROUP BY J.UPJANG_CODE, J.UPJANG_ENG_NAME, J.UPJANG_NAME ORDER BY J.UPJANG_CODE")
+                    .arg(day.left(6) + QStringLiteral("01"), day)));
+        QCOMPARE(s->rgrHotels->column(1).group(), QStringLiteral("TODAY"));
+        QCOMPARE(s->rgrHotels->column(7).group(), QStringLiteral("MTD"));
+        const QStringList vip = TestDb::rows(
+            QStringLiteral(
+                "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), A.ROOM_NO, A.GUEST_NAME FROM DA010MS A"
+                " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE WHERE A.CHECKIN_DATE = '%1' AND A.VIP_YN = "
+                "'Y'"
+                " AND A.OUT_YN <> 'C' ORDER BY A.UPJANG_CODE, A.ROOM_NO")
+                .arg(day));
+        QVERIFY(!vip.isEmpty());
+        QCOMPARE(cells(s->rgrVIP, {0, 1, 2}), vip);
+        shoot(*s, QStringLiteral("DES070-grids"));
     }
 
     // DES090: the sauna's lines of a date with the division totals (none for division
