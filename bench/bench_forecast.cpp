@@ -133,6 +133,24 @@ void RawSearch(benchmark::State &state)
     PQfinish(conn);
 }
 
+// The first month's plan as the server runs it, with its timings.
+QString plan()
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QByteArray sql = "EXPLAIN (ANALYZE, COSTS OFF) " +
+                           positional({QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"),
+                                       QStringLiteral("AHOUSE_USE"), QStringLiteral("AUNIT")});
+    const QByteArray first = g_first.toUtf8();
+    const char *args[] = {first.constData(), first.constData(), "Y", "1"};
+    PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
+    QString text;
+    for (int r = 0; r < PQntuples(res); ++r)
+        text += QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
+    PQclear(res);
+    PQfinish(conn);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,6 +185,8 @@ int main(int argc, char **argv)
             printf("Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into memory %.1f ms,"
                    " ratio %.2f (goal at most 1.5)\n",
                    g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, median(g_screen) / median(g_raw));
+        if (!g_sql.isEmpty())
+            printf("Forecast/plan of the first month:\n%s", qPrintable(plan()));
     } catch (const std::exception &e) {
         fprintf(stderr, "bench_forecast: %s\n", e.what());
         return 1;
