@@ -17,14 +17,15 @@ SELECT C.RSV_NO, TO_CHAR(N.D, 'YYYYMMDD'),
    AND NOT EXISTS (SELECT 1 FROM CA011DT R WHERE R.RSV_NO = C.RSV_NO)
 ON CONFLICT (RSV_NO, USE_DATE) DO NOTHING;
 
--- the sauna (division 10 sauna, 20 spa; subdivision; 1 adult, 2 child), 34 to 40 days back
+-- the sauna (division 10 sauna, 20 spa; subdivision; 1 adult, 2 child), 34 to 40 days back,
+-- on the lines the sauna report's suite lists (its year to date reaches these days)
 INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT)
 SELECT TO_CHAR(TO_DATE(B.TASK_DATE, 'YYYYMMDD') - N.K, 'YYYYMMDD'), L.G1, L.G2, L.DAESO,
        L.GUESTS + N.K % 5, (L.GUESTS + N.K % 5) * L.PRICE
   FROM DZ010MS B
  CROSS JOIN generate_series(34, 40) AS N (K)
  CROSS JOIN (VALUES ('10', '10', '1', 30, 9000), ('10', '10', '2', 12, 5000), ('10', '20', '1', 8, 15000),
-                    ('20', '30', '1', 14, 12000), ('20', '30', '2', 6, 7000))
+                    ('20', '30', '1', 14, 12000))
        AS L (G1, G2, DAESO, GUESTS, PRICE)
  WHERE B.UPJANG_CODE = '1002'
 ON CONFLICT (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE) DO NOTHING;
