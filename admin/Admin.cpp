@@ -7,6 +7,7 @@
 #include "DXI080.h"
 #include "DXI090.h"
 #include "DXI100.h"
+#include "DXI710.h"
 #include "DXI999.h"
 #include "STI020.h"
 #include "DXI200.h"
@@ -25,6 +26,7 @@ void registerAdminScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI100"), [] { return new TfrmDXI100; });
     registry.add(QStringLiteral("DXI400"), [] { return new TfrmDXI400; });
     registry.add(QStringLiteral("DXI700"), [] { return new TfrmDXI700; });
+    registry.add(QStringLiteral("DXI710"), [] { return new TfrmDXI710; });
     registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
     registry.add(QStringLiteral("STI020"), [] { return new TfrmSTI020; });
     registry.add(QStringLiteral("STI030"), [] { return new TfrmSTI030; });

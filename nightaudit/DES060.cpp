@@ -88,5 +88,7 @@ std::unique_ptr<TfrmDZP002> TfrmDES060::CreateReport()
         group->groupField = QStringLiteral("VILLAGE");
         group->newPageOnChange = true;
     }
+    // a count of rows and total rows together tells nothing: no summary line
+    report->qrbSummary->setEnabled(false);
     return report;
 }

@@ -2,12 +2,17 @@
 
 #include "ClosingReports.h"
 
+#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/forms/DZI000.h"
 #include "app/forms/ReportJob.h"
+#include "platform/RealGrid.h"
 #include "platform/WControls.h"
+
+#include <QBoxLayout>
+#include <QSplitter>
 
 #include <memory>
 
@@ -145,7 +150,54 @@ ClosingReportDef vipDef()
 
 } // namespace
 
-TfrmDES070::TfrmDES070(QWidget *parent) : TInquiryPage(kDES070, parent) {}
+TfrmDES070::TfrmDES070(QWidget *parent) : TInquiryPage(kDES070, parent)
+{
+    const auto grid = [this](const QString &name, const QList<ClosingColumn> &columns) {
+        auto *g = new TRealGrid(panMain);
+        g->setObjectName(name);
+        g->setOptions(TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoRowSelect);
+        for (const ClosingColumn &c : columns) {
+            TRealGridColumn &col = g->addColumn(c.title);
+            col.setFieldName(c.field).setWidth(c.text ? c.width * 1.2 : 58).setReadOnly(true);
+            col.setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
+            if (!c.group.isEmpty())
+                col.setGroup(c.group == QLatin1String("M.T.D") ? QStringLiteral("MTD") : c.group);
+        }
+        return g;
+    };
+    rgrHotels = grid(QStringLiteral("rgrHotels"), hotelsDef().columns);
+    rgrVIP = grid(QStringLiteral("rgrVIP"), vipDef().columns);
+    // the list above, the hotels and the V.I.P arrivals side by side below
+    if (auto *row = qobject_cast<QBoxLayout *>(panMain->layout())) {
+        const int at = row->indexOf(rgrGrid);
+        auto *split = new QSplitter(Qt::Vertical, panMain);
+        split->setObjectName(QStringLiteral("splDES070"));
+        row->removeWidget(rgrGrid);
+        split->addWidget(rgrGrid);
+        auto *below = new QSplitter(Qt::Horizontal, split);
+        below->addWidget(rgrHotels);
+        below->addWidget(rgrVIP);
+        below->setStretchFactor(0, 3);
+        below->setStretchFactor(1, 2);
+        split->addWidget(below);
+        split->setStretchFactor(0, 3);
+        split->setStretchFactor(1, 1);
+        row->insertWidget(at, split, 1);
+    }
+}
+
+void TfrmDES070::bbtSearchClick()
+{
+    TInquiryPage::bbtSearchClick();
+    const QString date = medDateFrom->value();
+    for (const auto &[query, grid, sql] : {std::tuple{&m_qryHotels, rgrHotels, hotelsDef().sql},
+                                           std::tuple{&m_qryVIP, rgrVIP, vipDef().sql}}) {
+        query->setConnection(qryQuery.connection());
+        query->setSql(sql);
+        query->bind(u"ATASK_DATE", date);
+        FillGridFromQuery(*grid, *query);
+    }
+}
 
 void TfrmDES070::FormCreate()
 {

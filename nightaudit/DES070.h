@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/forms/InquiryPage.h"
+#include "platform/Query.h"
+
+class TRealGrid;
 
 // "NO-SHOW, CXL, H/U, COMP, O.O.O, O.O.I": the complimentary and house-use stays, the
 // rooms out of order and out of inventory of a date at every place; printed as one job
@@ -16,8 +19,16 @@ public:
 
     // The report ids of the last print.
     QStringList LastReports;
+    // Under the list: each hotel's day and month to date, and the day's V.I.P arrivals,
+    // read with the statements their printed parts read.
+    TRealGrid *rgrHotels = nullptr;
+    TRealGrid *rgrVIP = nullptr;
 
 protected:
     void FormCreate() override;
+    void bbtSearchClick() override;
     void bbtPrintClick() override;
+
+private:
+    Query m_qryHotels, m_qryVIP;
 };

@@ -1,6 +1,11 @@
 #include "DES080.h"
 
+#include "app/base/DZP911.h"
 #include "app/base/GridFill.h"
+#include "app/base/Lookup.h"
+#include "app/forms/DZI000.h"
+#include "app/forms/ReportJob.h"
+#include "app/forms/SheetReport.h"
 #include "app/base/Helpers.h"
 #include "app/base/Session.h"
 #include "platform/RealGrid.h"
@@ -18,120 +23,247 @@ constexpr TColor kAlternate = 12639424;
 
 QString dayField(int n) { return QStringLiteral("DATE_%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// The day's measure, the occupancy with one decimal, the rest whole and grouped.
+QString dayCell(const QString &day, const QString &field)
+{
+    return QStringLiteral("TO_CHAR(MAX(V.VAL) FILTER (WHERE V.DAY = '%1'),"
+                          " CASE WHEN V.ROWNO = 4 THEN 'FM990.0' ELSE 'FM999,999,999,990' END) AS %2")
+        .arg(day, field);
+}
+
 QList<InquiryColumn> monthColumns()
 {
     QList<InquiryColumn> cols{
         {.title = QStringLiteral("OUTLET"), .field = QStringLiteral("UPJANG_ENG_NAME"), .width = 110},
-        {.title = QStringLiteral("ITEM"), .field = QStringLiteral("ROWNO_NAME"), .width = 130}};
-    for (int n = 1; n <= 31; ++n)
-        cols.append({.title = QString::number(n), .field = dayField(n), .width = 70, .align = Right});
-    cols.append({.title = QStringLiteral("TOTAL"), .field = QStringLiteral("TOTAL"), .width = 90, .align = Right});
+        {.title = QStringLiteral("ITEM"), .field = QStringLiteral("ROWNO_NAME"), .width = 130},
+        {.title = QStringLiteral("TOTAL"), .field = QStringLiteral("TOTAL"), .width = 90, .align = Right}};
     for (const char *hidden : {"UPJANG_CODE", "ROWNO", "RNK"})
         cols.append({.title = QLatin1String(hidden), .field = QLatin1String(hidden), .width = 0, .flags = Hidden});
     return cols;
 }
 
-const InquiryPage kDES080{.name = QStringLiteral("frmDES080"),
-                          .caption = QStringLiteral("2 Months Forecast"),
-                          .period = Period::None,
-                          .sql = TfrmDES080::MonthSql(),
-                          .columns = monthColumns()};
+const InquiryPage kDES080{
+    .name = QStringLiteral("frmDES080"),
+    .caption = QStringLiteral("2 Months Forecast"),
+    .period = Period::None,
+    .sql = TfrmDES080::MonthSql(),
+    .columns = monthColumns(),
+    .report = {QStringLiteral("DEP080"), QStringLiteral("2 MONTHS FORECAST")},
+    .runs = {{.after = QStringLiteral("ROWNO_NAME"),
+              .marker = QStringLiteral("/*days*/"),
+              .columns = [](const TInquiryPage &) { return TfrmDES080::DayColumns(GetTaskDate()); }}}};
 
 const InquiryPage kDES081 = [] {
     InquiryPage p = kDES080;
     p.name = QStringLiteral("frmDES081");
+    p.report = {QStringLiteral("DEP100"), QStringLiteral("ONE MONTHS FORECAST")};
     return p;
 }();
 
-// "m/d" and the weekday over each day column; a day the month lacks stays blank.
-void labelDays(TCustomRealGrid &grid, const QString &date8, int firstDayColumn)
+} // namespace
+
+QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
 {
+    // "m/d" and the weekday over each day; a day the month lacks stays blank
     const QDate first = QDate::fromString(date8.left(6) + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+    QList<InquiryRunColumn> out;
     for (int n = 1; n <= 31; ++n) {
         const QDate d = first.addDays(n - 1);
-        grid.column(firstDayColumn + n - 1)
-            .setTitle(d.month() == first.month()
-                          ? QStringLiteral("%1/%2 %3").arg(first.month()).arg(n).arg(
-                                GetDayOfWeekShort(d.toString(QStringLiteral("yyyyMMdd"))))
-                          : QString());
+        const QString title = d.month() == first.month()
+                                  ? QStringLiteral("%1/%2 %3")
+                                        .arg(first.month())
+                                        .arg(n)
+                                        .arg(GetDayOfWeekShort(d.toString(QStringLiteral("yyyyMMdd"))))
+                                  : QString();
+        out << InquiryRunColumn{{.title = title, .field = dayField(n), .width = 70, .align = Right},
+                                dayCell(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), dayField(n))};
     }
+    return out;
+}
+
+namespace {
+
+// Closed days (before the business date) from the day close's aggregates, the rest from
+// the forecast, the house-use reservations and stays, and the reservations' daily rates
+// net of meals and taxes, in units of :AUNIT won. The cube gives each outlet's month
+// (TOTAL column) and the outlets' sum (outlet 9999). V holds each measure per outlet
+// and day.
+QString forecastMeasures()
+{
+    return QStringLiteral(
+        "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS "
+        "F),\n"
+        "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
+        " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
+        "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - "
+        "R.INVENTORY_CNT) AS AVAIL,"
+        " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
+        " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
+        " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE WHERE R.TASK_DATE < :ABUSINESS_DATE"
+        " AND R.TASK_DATE >= SUBSTR(:AMONTH_DATE, 1, 6) || '01' GROUP "
+        "BY 1, 2\n"
+        " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, ROUND(SUM(S.NET_AMT / :AUNIT))"
+        " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE WHERE S.TASK_DATE < :ABUSINESS_DATE"
+        " AND S.TASK_DATE >= SUBSTR(:AMONTH_DATE, 1, 6) || '01' GROUP "
+        "BY 1, 2),\n"
+        // the main hotel's plan counts are kept per exclusive code over the same rooms
+        "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
+        " SUM(X.USE_CNT - X.INVENTORY_CNT - X.DEFECT_CNT) AS AVAIL, SUM(X.STAY_CNT) AS STAY,"
+        " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.PLAN_STAY_CNT) ELSE SUM(X.PLAN_STAY_CNT) END AS "
+        "PS,"
+        " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
+        " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
+        " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE WHERE X.USE_DATE >= :ABUSINESS_DATE GROUP "
+        "BY 1, 2, 3),\n"
+        "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
+        " FROM FT GROUP BY 1, 2),\n"
+        "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
+        " FROM CA010MS C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
+        " WHERE C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE = '910' AND DAYS.D >= :ABUSINESS_DATE"
+        " AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
+        " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
+        // through each place's stays by check-out date: only stays leaving after the
+        // business date can be in house on the days to come
+        " FROM JA010MS J JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
+        " AND A.CHECKOUT_DATE > :ABUSINESS_DATE"
+        " JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
+        " WHERE A.GUEST_TYPE = '910' AND A.MANAGE_NO > 0"
+        " AND DAYS.D >= :ABUSINESS_DATE AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
+        "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - "
+        "NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
+        " FROM CA010MS C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
+        " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
+        " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
+        " AND P.GUEST_TYPE = R.MENU_ITEM2"
+        " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= :ABUSINESS_DATE GROUP BY 1, 2),\n"
+        "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
+        "SELECT * FROM RV),\n"
+        "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "
+        "UPJANG_CODE,"
+        " CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
+        " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK, SUM(HU) AS HU, SUM(ARR) AS ARR, SUM(DEP) AS DEP, "
+        "SUM(REV) AS REV"
+        " FROM A GROUP BY CUBE (UPJANG_CODE, D)),\n"
+        // the average rate is revenue per paying room (on the book less house use);
+        // occupancy with no available rooms has no value
+        "V AS (SELECT G.UPJANG_CODE, G.DAY, N.ROWNO, CASE N.ROWNO WHEN 1 THEN G.BOOK WHEN 2 THEN G.REV"
+        " WHEN 3 THEN CASE WHEN G.BOOK - G.HU <= 0 THEN 0 ELSE ROUND(G.REV / (G.BOOK - G.HU)) END"
+        " WHEN 4 THEN CASE WHEN G.BOOK = 0 THEN 0 WHEN G.AVAIL = 0 THEN NULL"
+        " ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END"
+        " WHEN 5 THEN G.ARR ELSE G.DEP END AS VAL"
+        " FROM G CROSS JOIN generate_series(1, 6) AS N(ROWNO))\n");
+}
+
+QString measureNames()
+{
+    return QStringLiteral("(ARRAY['RMS ON THE BOOK', 'EXPECTED REV', 'EXP AVG RATE', 'OCCUPANCY %',"
+                          " 'EXPECTED ARRIVEL', 'EXPECTED DEPARTURE'])[V.ROWNO]");
+}
+
+// The printed measures of the outlets :APLACE_FROM to :APLACE_TO (9999 the TOTAL outlet),
+// numbers per day D_01 .. D_31 and the month in D_TTL.
+QString printedSql()
+{
+    QString days;
+    for (int n = 1; n <= 31; ++n)
+        days += QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = '%1') AS D_%1,")
+                    .arg(n, 2, 10, QLatin1Char('0'));
+    return forecastMeasures() +
+           QStringLiteral("SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, "
+                          "V.UPJANG_CODE) END AS UPJANG_ENG_NAME, ") +
+           measureNames() + QStringLiteral(" AS ROWNO_NAME,") + days +
+           QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = 'TOTAL') AS D_TTL, V.UPJANG_CODE, V.ROWNO\n"
+                          "FROM V LEFT JOIN JA010MS J ON J.UPJANG_CODE = V.UPJANG_CODE\n"
+                          "WHERE V.UPJANG_CODE BETWEEN :APLACE_FROM AND :APLACE_TO\n"
+                          "GROUP BY V.UPJANG_CODE, J.UPJANG_ENG_NAME, V.ROWNO\n"
+                          "ORDER BY V.UPJANG_CODE, V.ROWNO");
+}
+
+// The family hotel (the site's) by membership kind: full and master members' rooms
+// (exclusive code 02) and the general rooms (01), each its rooms on the book and its
+// occupancy, counted as the screen counts them.
+QString familySql()
+{
+    QString days;
+    for (int n = 1; n <= 31; ++n)
+        days += QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = '%1') AS D_%1,")
+                    .arg(n, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(
+               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS "
+               "F),\n"
+               "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
+               " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
+               "P AS (SELECT ITEM1 AS PLACE FROM ZX010MS WHERE HEAD = 'DX100' AND DETAIL = '01'),\n"
+               "A AS (SELECT R.EXCLUSIVE_CODE AS K, R.TASK_DATE AS D,"
+               " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL, SUM(R.STAY_CNT) AS BOOK"
+               " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE JOIN P ON P.PLACE = R.UPJANG_CODE"
+               " WHERE R.TASK_DATE < :ABUSINESS_DATE AND R.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2\n"
+               " UNION ALL SELECT X.EXCLUSIVE_CODE, X.USE_DATE, SUM(X.USE_CNT - X.INVENTORY_CNT - "
+               "X.DEFECT_CNT),"
+               " SUM(X.STAY_CNT + X.PLAN_STAY_CNT + X.IN_PLAN_CNT - X.OUT_PLAN_CNT)"
+               " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE JOIN P ON P.PLACE = X.UPJANG_CODE"
+               " WHERE X.USE_DATE >= :ABUSINESS_DATE AND X.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2),\n"
+               "G AS (SELECT K, CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
+               " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK FROM A GROUP BY K, ROLLUP (D)),\n"
+               "V AS (SELECT G.K, G.DAY, N.ROWNO, CASE WHEN N.ROWNO = 1 THEN G.BOOK WHEN G.BOOK = 0 THEN 0"
+               " WHEN G.AVAIL = 0 THEN NULL ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END AS VAL"
+               " FROM G CROSS JOIN generate_series(1, 2) AS N(ROWNO))\n"
+               "SELECT CASE WHEN V.K = '02' THEN 'Family' ELSE '' END AS UPJANG_ENG_NAME,"
+               " CASE WHEN V.ROWNO = 2 THEN 'OCCUPANCY %' WHEN V.K = '02' THEN 'FULL & MASTER' ELSE "
+               "'GENERAL' END"
+               " AS ROWNO_NAME,") +
+           days +
+           QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = 'TOTAL') AS D_TTL, V.K, V.ROWNO\n"
+                          "FROM V GROUP BY V.K, V.ROWNO\n"
+                          "ORDER BY V.K DESC, V.ROWNO");
+}
+
+// A part of the printed composites: its month, outlets and bands.
+struct ForecastPart
+{
+    const char *id;
+    bool secondMonth;
+    QString placeFrom, placeTo; // empty: the family hotel by membership kind
+    QString title;              // the title band's; empty: no title band
+    bool header;                // the month's day heads
+};
+
+const QList<ForecastPart> kDEP080{
+    {"DEP081", false, QStringLiteral("0000"), QStringLiteral("9998"), QStringLiteral("2 MONTHS FORECAST"),
+     true},
+    {"DEP082", false, QStringLiteral("9999"), QStringLiteral("9999"), {}, false},
+    {"DEP083", true, QStringLiteral("0000"), QStringLiteral("9998"), {}, true},
+    {"DEP084", true, QStringLiteral("9999"), QStringLiteral("9999"), {}, false}};
+const QList<ForecastPart> kDEP100{
+    {"DEP091", false, QStringLiteral("1001"), QStringLiteral("1001"), QStringLiteral("ONE MONTHS FORECAST"),
+     true},
+    {"DEP095", false, {}, {}, {}, false},
+    {"DEP097", false, QStringLiteral("1002"), QStringLiteral("1003"), {}, false},
+    {"DEP092", false, QStringLiteral("9999"), QStringLiteral("9999"), {}, false}};
+
+// "yyyy년 mm월 dd일 [DAY]"
+QString saleDate(const QString &date8)
+{
+    return QStringLiteral("%1년 %2월 %3일 [%4]")
+        .arg(date8.left(4), date8.mid(4, 2), date8.mid(6, 2), GetDayOfWeekShort(date8));
 }
 
 } // namespace
 
 QString TfrmDES080::MonthSql()
 {
-    // Closed days (before the business date) from the day close's aggregates, the rest
-    // from the forecast, the house-use reservations and stays, and the reservations' daily
-    // rates net of meals and taxes. The cube gives each outlet's month (TOTAL column) and
-    // the outlets' sum (outlet 9999).
-    // the occupancy with one decimal, the rest whole and grouped
-    const auto cell = [](const QString &day, const QString &field) {
-        return QStringLiteral(" TO_CHAR(MAX(V.VAL) FILTER (WHERE V.DAY = '%1'),"
-                              " CASE WHEN V.ROWNO = 4 THEN 'FM990.0' ELSE 'FM999,999,999,990' END) AS %2,")
-            .arg(day, field);
-    };
-    QString days;
-    for (int n = 1; n <= 31; ++n)
-        days += cell(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), dayField(n));
-    days += cell(QStringLiteral("TOTAL"), QStringLiteral("TOTAL"));
-    return QStringLiteral(
-               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS F),\n"
-               "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
-               " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
-               "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL,"
-               " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
-               " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
-               " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE WHERE R.TASK_DATE < :ABUSINESS_DATE GROUP BY 1, 2\n"
-               " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, SUM(S.NET_AMT)"
-               " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE WHERE S.TASK_DATE < :ABUSINESS_DATE GROUP BY 1, 2),\n"
-               // the main hotel's plan counts are kept per exclusive code over the same rooms
-               "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
-               " SUM(X.USE_CNT - X.INVENTORY_CNT - X.DEFECT_CNT) AS AVAIL, SUM(X.STAY_CNT) AS STAY,"
-               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.PLAN_STAY_CNT) ELSE SUM(X.PLAN_STAY_CNT) END AS PS,"
-               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
-               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
-               " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE WHERE X.USE_DATE >= :ABUSINESS_DATE GROUP BY 1, 2, 3),\n"
-               "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
-               " FROM FT GROUP BY 1, 2),\n"
-               "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
-               " FROM CA010MS C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
-               " WHERE C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE = '910' AND DAYS.D >= :ABUSINESS_DATE"
-               " AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
-               " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
-               " FROM DA010MS A JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
-               " WHERE A.GUEST_TYPE = '910' AND A.OUT_YN IN ('Y', 'N') AND A.MANAGE_NO > 0"
-               " AND DAYS.D >= :ABUSINESS_DATE AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
-               "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - NVL(P.FNB_AMT, 0)) / 1.21))"
-               " FROM CA010MS C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
-               " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
-               " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
-               " AND P.GUEST_TYPE = R.MENU_ITEM2"
-               " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= :ABUSINESS_DATE GROUP BY 1, 2),\n"
-               "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL SELECT * FROM RV),\n"
-               "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS UPJANG_CODE,"
-               " CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
-               " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK, SUM(HU) AS HU, SUM(ARR) AS ARR, SUM(DEP) AS DEP, SUM(REV) AS REV"
-               " FROM A GROUP BY CUBE (UPJANG_CODE, D)),\n"
-               // the average rate is revenue per paying room (on the book less house use);
-               // occupancy with no available rooms has no value
-               "V AS (SELECT G.UPJANG_CODE, G.DAY, N.ROWNO, CASE N.ROWNO WHEN 1 THEN G.BOOK WHEN 2 THEN G.REV"
-               " WHEN 3 THEN CASE WHEN G.BOOK - G.HU <= 0 THEN 0 ELSE ROUND(G.REV / (G.BOOK - G.HU)) END"
-               " WHEN 4 THEN CASE WHEN G.BOOK = 0 THEN 0 WHEN G.AVAIL = 0 THEN NULL"
-               " ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END"
-               " WHEN 5 THEN G.ARR ELSE G.DEP END AS VAL"
-               " FROM G CROSS JOIN generate_series(1, 6) AS N(ROWNO))\n"
-               "SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, V.UPJANG_CODE) END"
-               " AS UPJANG_ENG_NAME,"
-               " (ARRAY['RMS ON THE BOOK', 'EXPECTED REV', 'EXP AVG RATE', 'OCCUPANCY %', 'EXPECTED ARRIVEL',"
-               " 'EXPECTED DEPARTURE'])[V.ROWNO] AS ROWNO_NAME,")
-        + days
-        + QStringLiteral(
-               " V.UPJANG_CODE, V.ROWNO,"
-               " DENSE_RANK() OVER (ORDER BY V.UPJANG_CODE) AS RNK\n"
-               "FROM V LEFT JOIN JA010MS J ON J.UPJANG_CODE = V.UPJANG_CODE\n"
-               "GROUP BY V.UPJANG_CODE, J.UPJANG_ENG_NAME, V.ROWNO\n"
-               "ORDER BY V.UPJANG_CODE, V.ROWNO");
+    return forecastMeasures() +
+           QStringLiteral("SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, "
+                          "V.UPJANG_CODE) END"
+                          " AS UPJANG_ENG_NAME,"
+                          " ") +
+           measureNames() + QStringLiteral(" AS ROWNO_NAME,\n/*days*/ ") +
+           dayCell(QStringLiteral("TOTAL"), QStringLiteral("TOTAL")) +
+           QStringLiteral(", V.UPJANG_CODE, V.ROWNO,"
+                          " DENSE_RANK() OVER (ORDER BY V.UPJANG_CODE) AS RNK\n"
+                          "FROM V LEFT JOIN JA010MS J ON J.UPJANG_CODE = V.UPJANG_CODE\n"
+                          "GROUP BY V.UPJANG_CODE, J.UPJANG_ENG_NAME, V.ROWNO\n"
+                          "ORDER BY V.UPJANG_CODE, V.ROWNO");
 }
 
 TfrmDES080::TfrmDES080(bool currentMonthOnly, QWidget *parent)
@@ -139,10 +271,6 @@ TfrmDES080::TfrmDES080(bool currentMonthOnly, QWidget *parent)
 {
     rgrGrid1 = new TRealGrid(panMain);
     rgrGrid1->setObjectName(QStringLiteral("rgrGrid1"));
-    for (const InquiryColumn &c : Page().columns) {
-        TRealGridColumn &g = rgrGrid1->addColumn(c.title);
-        g.setWidth(c.width).setAlignment(c.align).setVisible(!(c.flags & Hidden)).setReadOnly(true);
-    }
     rgrGrid1->setOptions(TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoRowSelect);
     // the two months one above the other
     if (auto *row = qobject_cast<QBoxLayout *>(panMain->layout())) {
@@ -162,6 +290,12 @@ void TfrmDES080::FormCreate()
     lblTerm->hide();
     medDateFrom->hide();
     medDateTo->hide();
+    // the second month's grid has the first's columns (its days titled at each search)
+    rgrGrid1->clearColumns();
+    for (const InquiryColumn &c : Columns()) {
+        TRealGridColumn &g = rgrGrid1->addColumn(c.title);
+        g.setWidth(c.width).setAlignment(c.align).setVisible(!(c.flags & Hidden)).setReadOnly(true);
+    }
     const int rnk = ColumnOf(u"RNK");
     rgrGrid->OnDrawRow = [this, rnk](int r, CellPaint &paint) {
         if (!paint.selected && rgrGrid->cellValue(rnk, r).toInt() % 2 == 1)
@@ -175,6 +309,7 @@ void TfrmDES080::FormCreate()
 
 void TfrmDES080::BindCriteria(Query &query)
 {
+    query.bind(u"AUNIT", QStringLiteral("1"));
     query.bind(u"AMONTH_DATE", FirstDate);
     query.bind(u"ABUSINESS_DATE", FirstDate);
     query.bind(u"AHOUSE_USE", QStringLiteral("Y"));
@@ -186,14 +321,75 @@ void TfrmDES080::bbtSearchClick()
     // the same day a month later, or that month's last day when it is shorter
     SecondDate = QDate::fromString(FirstDate, QStringLiteral("yyyyMMdd")).addMonths(1).toString(QStringLiteral("yyyyMMdd"));
     TInquiryPage::bbtSearchClick();
-    labelDays(*rgrGrid, FirstDate, ColumnOf(u"DATE_01"));
-    labelDays(*rgrGrid1, SecondDate, ColumnOf(u"DATE_01"));
+    for (const InquiryRunColumn &c : DayColumns(SecondDate))
+        rgrGrid1->column(ColumnOf(c.column.field)).setTitle(c.column.title);
     // every day of the second month is still to come, without house use; a failure
     // reaches the clerk with the first month on screen
     qryQuery1.setConnection(qryQuery.connection());
-    qryQuery1.setSql(MonthSql());
+    qryQuery1.setSql(qryQuery.sql());
     qryQuery1.bind(u"AMONTH_DATE", SecondDate);
     qryQuery1.bind(u"ABUSINESS_DATE", SecondDate.left(6) + QStringLiteral("01"));
     qryQuery1.bind(u"AHOUSE_USE", QStringLiteral("N"));
-    FillGridFromQuery(*rgrGrid1, qryQuery1);
+    qryQuery1.bind(u"AUNIT", QStringLiteral("1"));
+    try {
+        FillGridFromQuery(*rgrGrid1, qryQuery1);
+    } catch (const EDatabaseError &e) {
+        // the server's own text means nothing to the clerk; the first month stays (a lost
+        // connection has its own message)
+        if (e.outage())
+            throw;
+        rgrGrid1->clearRows();
+        ShowErrorDialog(
+            QStringLiteral("오류가 발생되었습니다.\r\r%1년 %2월 예측 자료를 조회하지 못했습니다.")
+                .arg(SecondDate.left(SecondDate.size() - 4), SecondDate.mid(SecondDate.size() - 4, 2)));
+    }
+}
+
+void TfrmDES080::bbtPrintClick()
+{
+    TfrmDZS010::bbtPrintClick();
+    if (FirstDate.isEmpty())
+        FirstDate = GetTaskDate();
+    if (SecondDate.isEmpty())
+        SecondDate = AddOneMonth(FirstDate);
+    // thousands of won; the first month with its house use up to the business date, the
+    // second from its first day on the forecast
+    std::vector<std::unique_ptr<TSheetReport>> parts;
+    QList<TfrmZZP010 *> job;
+    LastReports.clear();
+    {
+        WaitCursor wait;
+        for (const ForecastPart &def : m_currentOnly ? kDEP100 : kDEP080) {
+            const QString date = def.secondMonth ? SecondDate : FirstDate;
+            const QString month = QStringLiteral("%1.%2 FORECAST").arg(date.left(4), date.mid(4, 2));
+            auto part = std::make_unique<TSheetReport>(
+                QStringLiteral("frm") + QLatin1String(def.id), def.title, date.left(6),
+                QList<TSheetReport::Extra>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
+                QStringLiteral("ROWNO_NAME"),
+                QList<TSheetReport::Extra>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+            part->qrbHeader->setEnabled(!def.title.isEmpty());
+            part->qrlCondition->setCaption(QStringLiteral("SALE DATE : ") + saleDate(FirstDate) +
+                                           QStringLiteral("      (UNIT : 1,000 Won)"));
+            part->qrbDayHeader->setEnabled(def.header);
+            part->qryQuery.setConnection(qryQuery.connection());
+            part->qryQuery.setSql(def.placeFrom.isEmpty() ? familySql() : printedSql());
+            const QStringList present = part->qryQuery.paramNames();
+            const auto bindIf = [&](const QString &name, const QString &value) {
+                if (present.contains(name))
+                    part->qryQuery.bind(name, value);
+            };
+            bindIf(QStringLiteral("AMONTH_DATE"), date);
+            bindIf(QStringLiteral("ABUSINESS_DATE"),
+                   def.secondMonth ? date.left(6) + QStringLiteral("01") : date);
+            bindIf(QStringLiteral("AHOUSE_USE"), def.secondMonth ? QStringLiteral("N") : QStringLiteral("Y"));
+            bindIf(QStringLiteral("AUNIT"), QStringLiteral("1000"));
+            bindIf(QStringLiteral("APLACE_FROM"), def.placeFrom);
+            bindIf(QStringLiteral("APLACE_TO"), def.placeTo);
+            part->cdsQuery.open();
+            job << part.get();
+            LastReports << QLatin1String(def.id);
+            parts.push_back(std::move(part));
+        }
+    }
+    LastPrintFile = PrintReportsAsOneJob(job, IsPreview(), nullptr);
 }

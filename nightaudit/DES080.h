@@ -23,14 +23,23 @@ public:
     Query qryQuery1;
     // The dates of the two months' queries (the business date, and a month later).
     QString FirstDate, SecondDate;
+    // The parts the last print sent as one job, and the file the PDF printer wrote.
+    QStringList LastReports;
 
     // The statement of one month: measures per outlet and day, the outlets' TOTAL and
-    // the month's TOTAL column. Shared with the bench.
+    // the month's TOTAL column; its day items stand where "/*days*/" is.
     static QString MonthSql();
+    // The 31 day columns of the month of `date8`, titled "m/d" and the weekday, blank
+    // for the days the month lacks.
+    static QList<InquiryRunColumn> DayColumns(const QString &date8);
 
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
+    // The composite: DEP080 (both months, all outlets and the total) or, for the current
+    // month only, DEP100 (the main hotel, the family hotel by membership kind, the other
+    // hotels and the total).
+    void bbtPrintClick() override;
     void BindCriteria(Query &query) override;
 
 private:

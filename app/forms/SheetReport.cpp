@@ -22,6 +22,12 @@ TQRLabel *cell(TQRBand *band, const QString &name, const QString &text, double l
 
 TSheetReport::TSheetReport(const QString &formName, const QString &title, const QString &month,
                            const QString &titleField, const QList<Extra> &extras, QObject *parent)
+    : TSheetReport(formName, title, month, {}, titleField, extras, parent)
+{}
+
+TSheetReport::TSheetReport(const QString &formName, const QString &title, const QString &month,
+                           const QList<Extra> &leads, const QString &titleField, const QList<Extra> &extras,
+                           QObject *parent)
     : TfrmZZP020(formName, parent)
 {
     qrlTitle->setCaption(title);
@@ -31,7 +37,10 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
     double extraWidth = 0;
     for (const Extra &e : extras)
         extraWidth += e.width;
-    const double titleWidth = 90;
+    double leadWidth = 0;
+    for (const Extra &e : leads)
+        leadWidth += e.width;
+    const double titleWidth = 90 + leadWidth;
     const double dayWidth = (width - titleWidth - extraWidth) / 31;
 
     qrbDayHeader = new TQRBand(qrpReport, QStringLiteral("qrbDayHeader"), TQRBand::Type::ColumnHeader, 2 * line + 8);
@@ -43,10 +52,20 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
     rule->setPen(QColor(0xB0, 0xB0, 0xB0), 0.5);
     rule->setGeometry(0, line + 2, width, 1);
 
+    double leadLeft = 0;
+    for (const Extra &e : leads) {
+        cell(qrbDayHeader, QStringLiteral("hrl_") + e.field, e.title, leadLeft, 3 + line / 2, e.width, small);
+        auto *lead = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + e.field, e.field);
+        lead->setFont(small);
+        lead->setAutoSize(false);
+        lead->setSuppressRepeats(true);
+        lead->setGeometry(leadLeft + 2, 2, e.width - 4, line);
+        leadLeft += e.width;
+    }
     auto *name = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + titleField, titleField);
     name->setFont(small);
     name->setAutoSize(false);
-    name->setGeometry(2, 2, titleWidth - 4, line);
+    name->setGeometry(leadWidth + 2, 2, titleWidth - leadWidth - 4, line);
 
     const QDate first = QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
     for (int d = 1; d <= 31; ++d) {

@@ -20,6 +20,11 @@ public:
     // `month` is yyyymm; `titleField` the line's title.
     TSheetReport(const QString &formName, const QString &title, const QString &month, const QString &titleField,
                  const QList<Extra> &extras = {}, QObject *parent = nullptr);
+    // With columns before the line's title (an outlet over its measures), each printed
+    // only when its value changes.
+    TSheetReport(const QString &formName, const QString &title, const QString &month,
+                 const QList<Extra> &leads, const QString &titleField, const QList<Extra> &extras,
+                 QObject *parent = nullptr);
 
     // "hrl_NN" and "hrlD_NN" of the day columns, NN = 01 .. 31.
     TQRLabel *DayHead(int day) const;

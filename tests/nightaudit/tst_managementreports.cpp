@@ -10,6 +10,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/base/Settings.h"
 #include "nightaudit/DES050.h"
 #include "nightaudit/DES060.h"
 #include "nightaudit/DES070.h"
@@ -22,6 +23,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -168,6 +170,8 @@ private slots:
         for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), QStringLiteral("Grand Total"),
                                     QStringLiteral("DEP060")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+        // no summary band: the rows and the total rows are not counted together
+        QVERIFY2(!text.contains(QStringLiteral("건 수")), qPrintable(text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP060"));
     }
 
@@ -226,6 +230,53 @@ private slots:
                                     QStringLiteral("TODAY V.I.P ARRIVAL"), QStringLiteral("M.T.D"),
                                     QStringLiteral("DEP071"), QStringLiteral("DEP073"), hotelLine.join(u' ')})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
+    }
+
+    // DES070 on screen: under the list each hotel's day and month to date as the day
+    // close counted them, and the day's V.I.P arrivals of every place.
+    void hotelsAndVipOnScreen()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        const QString day = shifted(GetTaskDate(), -10);
+        TestDb::write(
+            QStringLiteral("UPDATE DA010MS SET VIP_YN = 'Y' WHERE RSV_NO = (SELECT MIN(RSV_NO) FROM DA010MS"
+                           " WHERE CHECKIN_DATE = '%1' AND OUT_YN <> 'C' AND MANAGE_NO > 0)")
+                .arg(day));
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES070")));
+        auto *s = qobject_cast<TfrmDES070 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        s->medDateFrom->setValue(day);
+        press(s, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(
+            cells(s->rgrHotels, {0, 1, 4, 7, 10}),
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), NVL(SUM(C.NOSHOW_CNT) FILTER (WHERE "
+                    "C.TASK_DATE = '%2'), 0),"
+                    " NVL(SUM(C.HOUSEUSE_CNT) FILTER (WHERE C.TASK_DATE = '%2'), 0), NVL(SUM(C.NOSHOW_CNT), "
+                    "0),"
+                    " NVL(SUM(C.HOUSEUSE_CNT), 0) FROM JA010MS J LEFT JOIN DE020MS C ON C.UPJANG_CODE = "
+                    "J.UPJANG_CODE"
+                    " AND C.TASK_DATE BETWEEN '%1' AND '%2' WHERE J.UPJANG_CODE IN ('1001', '1002', '1003')"
+                    " GROUP BY J.UPJANG_CODE, J.UPJANG_ENG_NAME, J.UPJANG_NAME ORDER BY J.UPJANG_CODE")
+                    .arg(day.left(6) + QStringLiteral("01"), day)));
+        QCOMPARE(s->rgrHotels->column(1).group(), QStringLiteral("TODAY"));
+        QCOMPARE(s->rgrHotels->column(7).group(), QStringLiteral("MTD"));
+        const QStringList vip = TestDb::rows(
+            QStringLiteral(
+                "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), A.ROOM_NO, A.GUEST_NAME FROM DA010MS A"
+                " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE WHERE A.CHECKIN_DATE = '%1' AND A.VIP_YN = "
+                "'Y'"
+                " AND A.OUT_YN <> 'C' ORDER BY A.UPJANG_CODE, A.ROOM_NO")
+                .arg(day));
+        QVERIFY(!vip.isEmpty());
+        QCOMPARE(cells(s->rgrVIP, {0, 1, 2}), vip);
+        shoot(*s, QStringLiteral("DES070-grids"));
     }
 
     // DES090: the sauna's lines of a date with the division totals (none for division
@@ -351,6 +402,90 @@ private slots:
         QCOMPARE(s->rgrGrid->cellValue(1, 3), QStringLiteral("OCCUPANCY %"));
         QCOMPARE(s->rgrGrid->cellValue(0, s->rgrGrid->rowCount() - 1), QStringLiteral("TOTAL"));
         shoot(*s, id);
+    }
+
+    // The forecast's composites printed as one job: DES080 both months (all outlets, then
+    // their total), DES081 the current month in four blocks; thousands of won, the day
+    // heads of each part's month, the TOTAL outlet's rooms on the book as the screen
+    // counts them.
+    void forecastPrinted_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("DES080") << "DES080" << QStringList{"DEP081", "DEP082", "DEP083", "DEP084"}
+                                << QStringList{"2 MONTHS FORECAST", "APPEN HOTEL RMS ON THE BOOK",
+                                               "HANBIT HOTEL"};
+        QTest::newRow("DES081") << "DES081" << QStringList{"DEP091", "DEP095", "DEP097", "DEP092"}
+                                << QStringList{"ONE MONTHS FORECAST", "Family FULL & MASTER", "GENERAL",
+                                               "FAMILY HOTEL RMS ON THE BOOK", "HANBIT HOTEL"};
+    }
+    void forecastPrinted()
+    {
+        QFETCH(QString, id);
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, texts);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        LaserPrinterName = PdfPrinterName;
+        ScreenRegistry registry;
+        registerNightAuditScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(id));
+        auto *s = qobject_cast<TfrmDES080 *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        press(s, Qt::Key_F3);
+        press(s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(s->LastReports, parts);
+        const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
+        const QString d = s->FirstDate;
+        const QDate first = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+        QStringList wanted = texts;
+        wanted << QStringLiteral("SALE DATE : %1년 %2월 %3일 [%4]")
+                      .arg(d.left(4), d.mid(4, 2), d.mid(6, 2), GetDayOfWeekShort(d))
+               << QStringLiteral("(UNIT : 1,000 Won)") << QStringLiteral("%1/1 %1/2 %1/3").arg(first.month())
+               << QStringLiteral("%1.%2 FORECAST TOTAL").arg(d.left(4), d.mid(4, 2));
+        if (id == QLatin1String("DES080")) {
+            const QDate next = first.addMonths(1);
+            wanted << QStringLiteral("%1 FORECAST TOTAL").arg(next.toString(QStringLiteral("yyyy.MM")))
+                   << QStringLiteral("%1/1 %1/2 %1/3").arg(next.month());
+        }
+        for (const QString &part : std::as_const(wanted))
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text.left(4000)));
+        // the first month's TOTAL outlet: its rooms on the book over the month, as on the
+        // screen (a count, not money)
+        int total = -1;
+        for (int r = 0; r < s->rgrGrid->rowCount(); ++r)
+            if (s->rgrGrid->cellValue(s->ColumnOf(u"UPJANG_CODE"), r) == QLatin1String("9999") &&
+                s->rgrGrid->cellValue(s->ColumnOf(u"ROWNO"), r) == QLatin1String("1"))
+                total = r;
+        QVERIFY(total >= 0);
+        const QString book = s->rgrGrid->cellValue(s->ColumnOf(u"TOTAL"), total);
+        const QRegularExpression line(QStringLiteral("TOTAL RMS ON THE BOOK ([0-9, ]+) EXPECTED REV"));
+        const QRegularExpressionMatch m = line.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text.left(4000)));
+        QCOMPARE(m.captured(1).trimmed().split(u' ').last(), book);
+        picture(s->LastPrintFile,
+                id == QLatin1String("DES080") ? QStringLiteral("DEP080") : QStringLiteral("DEP100"));
+    }
+
+    // A database error while reading the second month (its date past what the server
+    // takes) reaches the clerk in the system's words; the first month stays on screen.
+    void secondMonthFails()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = '99991215' WHERE UPJANG_CODE = '1002'"));
+        TfrmDES080 s;
+        ModalScript script;
+        script.answer("bbtOk");
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(),
+                 QStringList{"오류가 발생되었습니다.\r\r10000년 01월 예측 자료를 조회하지 못했습니다."});
+        QVERIFY(s.rgrGrid->rowCount() >= 6);
+        QCOMPARE(s.rgrGrid1->rowCount(), 0);
     }
 
     // One weekend day: figures only under WEEKEND and TOTAL.

@@ -1,0 +1,195 @@
+// The two-month forecast of a 2,000-room resort of six outlets over a year of history:
+// the year's stays of place 1009, a year of closed days (rooms by type and exclusive
+// code, room sales by type and guest type) and the room-inventory forecast of both months
+// for each outlet, reservations with their nightly rates across both months. Measured:
+// the search through the screen (both months into both grids) beside the same two
+// statements read through libpq into plain memory (goal: under 1 s, at most 1.5 times).
+#include "BenchSupport.h"
+#include "TestDb.h"
+#include "YearOfHistory.h"
+
+#include "app/base/Lookup.h"
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "nightaudit/DES080.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<double> g_screen, g_raw;
+QString g_service, g_sql, g_first, g_second;
+int g_rows = 0;
+
+// Five outlets beside the year's place; each outlet's closed days and its forecast.
+void fill(PGconn *admin, const QString &task)
+{
+    RawFixture(admin, QStringLiteral(
+        "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_ENG_NAME, UPJANG_TYPE)"
+        " SELECT '10' || (10 + K), '벤치' || K, 'BENCH ' || K, '10' FROM generate_series(1, 5) K"
+        " ON CONFLICT DO NOTHING;"
+        "CREATE TEMP TABLE BF_PLACE AS SELECT '1009'::TEXT AS P UNION ALL"
+        " SELECT '10' || (10 + K) FROM generate_series(1, 5) K;"
+        "CREATE TEMP TABLE BF_DAY AS SELECT TO_DATE('%1', 'YYYYMMDD') + G AS D FROM generate_series(-365, 70) G;"
+        "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, BROKEN_CNT, INVENTORY_CNT,"
+        "  STAY_CNT, CHECKIN_CNT, CHECKOUT_CNT, HOUSEUSE_CNT)"
+        " SELECT TO_CHAR(D, 'YYYYMMDD'), P, T, E, 28, 1, 1, 20, 6, 5, 1"
+        "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', '02']) E"
+        "  WHERE D < TO_DATE('%1', 'YYYYMMDD') ON CONFLICT DO NOTHING;"
+        "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, GUEST_TYPE, ROOMS, GUESTS, NET_AMT)"
+        " SELECT TO_CHAR(D, 'YYYYMMDD'), P, '70', T, G, 4, 9, 480000"
+        "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T,"
+        "        UNNEST(ARRAY['102', '201', '306', '402', '900', '910']) G"
+        "  WHERE D < TO_DATE('%1', 'YYYYMMDD') ON CONFLICT DO NOTHING;"
+        "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, INVENTORY_CNT,"
+        "  STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT)"
+        " SELECT P, TO_CHAR(D, 'YYYYMMDD'), T, E, 28, 1, 0, 10, 6, 5, 4"
+        "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', '02']) E"
+        "  WHERE D >= TO_DATE('%1', 'YYYYMMDD') ON CONFLICT DO NOTHING;"
+        // a reservation a room type and outlet each day ahead, three nights, with its rates
+        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, GUEST_TYPE, ROOM_CNT, CHECKIN_ROOM_CNT,"
+        "  CHECKIN_DATE, CHECKOUT_DATE, GUEST_NAME)"
+        " SELECT '94' || LPAD(ROW_NUMBER() OVER ()::TEXT, 8, '0'), P, T, 'R', '402', 2, 0, TO_CHAR(D, 'YYYYMMDD'),"
+        "        TO_CHAR(D + 3, 'YYYYMMDD'), '예측' || P"
+        "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T"
+        "  WHERE D >= TO_DATE('%1', 'YYYYMMDD');"
+        "INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT)"
+        " SELECT C.RSV_NO, TO_CHAR(TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'), 180000"
+        "   FROM CA010MS C, generate_series(0, 2) G WHERE C.RSV_NO LIKE '94%%' ON CONFLICT DO NOTHING;"
+        "ANALYZE;")
+                             .arg(task)
+                             .replace(QStringLiteral("%%"), QStringLiteral("%")));
+}
+
+void ScreenSearch(benchmark::State &state)
+{
+    TfrmDES080 screen;
+    screen.resize(1280, 760);
+    screen.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeySearch->trigger();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_screen.push_back(seconds);
+        g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
+    }
+    g_sql = screen.qryQuery.sql();
+    g_first = screen.FirstDate;
+    g_second = screen.SecondDate;
+}
+
+// The screen's statement with positional parameters, in the order of `names`.
+QByteArray positional(const QStringList &names)
+{
+    QString sql = g_sql;
+    for (int i = 0; i < names.size(); ++i)
+        sql.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(names[i])), QStringLiteral("$%1").arg(i + 1));
+    return sql.toUtf8();
+}
+
+void RawSearch(benchmark::State &state)
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QStringList names{QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"), QStringLiteral("AHOUSE_USE"),
+                            QStringLiteral("AUNIT")};
+    const QByteArray sql = positional(names);
+    const QByteArray first = g_first.toUtf8(), second = g_second.toUtf8(),
+                     secondStart = (g_second.left(6) + QStringLiteral("01")).toUtf8();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int month = 0; month < 2; ++month) {
+            const char *args[] = {month == 0 ? first.constData() : second.constData(),
+                                  month == 0 ? first.constData() : secondStart.constData(), month == 0 ? "Y" : "N",
+                                  "1"};
+            PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
+            if (PQresultStatus(res) != PGRES_TUPLES_OK)
+                state.SkipWithError(PQerrorMessage(conn));
+            std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
+            for (int r = 0; r < PQntuples(res); ++r)
+                for (int c = 0; c < PQnfields(res); ++c)
+                    rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
+            PQclear(res);
+            benchmark::DoNotOptimize(rows);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        g_raw.push_back(seconds);
+    }
+    PQfinish(conn);
+}
+
+// The first month's plan as the server runs it, with its timings.
+QString plan()
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QByteArray sql = "EXPLAIN (ANALYZE, COSTS OFF) " +
+                           positional({QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"),
+                                       QStringLiteral("AHOUSE_USE"), QStringLiteral("AUNIT")});
+    const QByteArray first = g_first.toUtf8();
+    const char *args[] = {first.constData(), first.constData(), "Y", "1"};
+    PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
+    QString text;
+    for (int r = 0; r < PQntuples(res); ++r)
+        text += QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
+    PQclear(res);
+    PQfinish(conn);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        const auto filled = std::chrono::steady_clock::now();
+        TestSession session(QStringLiteral("1001"));
+        g_service = session.service();
+        SetModalHook([](QDialog &dialog) {
+            fprintf(stderr, "bench_forecast: %s\n", qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        const QString task = GetTaskDate();
+        PGconn *admin = RawAdminSession(session.service());
+        year_of_history::Build(admin, task);
+        fill(admin, task);
+        PQfinish(admin);
+        printf("Forecast/history and forecast generated in %.0f s\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - filled).count());
+        benchmark::RegisterBenchmark("Forecast/DES080BothMonthsScreen", ScreenSearch)
+            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Forecast/DES080BothMonthsLibpq", RawSearch)
+            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        if (!g_screen.empty() && !g_raw.empty())
+            printf("Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into memory %.1f ms,"
+                   " ratio %.2f (goal at most 1.5)\n",
+                   g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, median(g_screen) / median(g_raw));
+        if (!g_sql.isEmpty())
+            printf("Forecast/plan of the first month:\n%s", qPrintable(plan()));
+    } catch (const std::exception &e) {
+        fprintf(stderr, "bench_forecast: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
