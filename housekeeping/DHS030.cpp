@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace col;
 
@@ -106,9 +107,9 @@ THkStockInquiry::THkStockInquiry(const InquiryPage &page, QWidget *parent) : TIn
     using namespace HkMaster;
     m_criteria = new QWidget;
     m_criteria->setObjectName(QStringLiteral("panCriteria"));
-    auto *row = new QHBoxLayout(m_criteria);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
+    auto *lines = new QVBoxLayout(m_criteria);
+    lines->setContentsMargins(0, 0, 0, 0);
+    newCriteriaLine();
     PlaceOnSearchPanel(m_criteria);
     edtUpjang = edit(m_criteria, -1, 4, true, 50);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
@@ -120,9 +121,18 @@ THkStockInquiry::THkStockInquiry(const InquiryPage &page, QWidget *parent) : TIn
                              {QStringLiteral("영업장코드"), false, true}, this);
 }
 
+void THkStockInquiry::newCriteriaLine()
+{
+    if (m_line)
+        panSearch->setMinimumHeight(64);
+    m_line = new QHBoxLayout;
+    m_line->addStretch(1);
+    static_cast<QVBoxLayout *>(m_criteria->layout())->addLayout(m_line);
+}
+
 void THkStockInquiry::addToCriteria(const QString &caption, std::initializer_list<QWidget *> widgets)
 {
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    QBoxLayout *row = m_line;
     row->insertWidget(row->count() - 1, new QLabel(caption, m_criteria));
     for (QWidget *w : widgets)
         row->insertWidget(row->count() - 1, w);
@@ -205,6 +215,8 @@ TfrmDHS030::TfrmDHS030(QWidget *parent) : THkStockInquiry(kDHS030, parent)
     edtRoomNo = HkMaster::edit(m_criteria, -1, 5, true, 60);
     edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
     addToCriteria(QStringLiteral("* 객 실 번 호"), {edtRoomNo});
+    newCriteriaLine();
+    lblTerm->setText(QStringLiteral("* 투 입 일 자"));
     const auto place = [this] { return m_upjang->code(); };
     // the kinds the room stock takes
     m_gubun = addCodeField(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"), 2,
@@ -271,6 +283,8 @@ QString TfrmDHS030::ConditionLine() const
 TfrmDHS040::TfrmDHS040(QWidget *parent) : THkStockInquiry(kDHS040, parent)
 {
     addDongFilter();
+    newCriteriaLine();
+    lblTerm->setText(QStringLiteral("* 처 리 일 자"));
     const auto place = [this] { return m_upjang->code(); };
     m_loss = addCodeField(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"), 2,
                           CommonCodeSource(QStringLiteral("DG008")));

@@ -39,6 +39,8 @@ protected:
     // business place changes.
     void addDongFilter();
     void addToCriteria(const QString &caption, std::initializer_list<QWidget *> widgets);
+    // Criteria added from here on go on a second line.
+    void newCriteriaLine();
     // The criteria as typed, to tell whether the list on screen still matches them.
     virtual QString CriteriaKey() const;
     // The name a code field shows (empty: none).
@@ -49,6 +51,7 @@ protected:
 
 private:
     QString m_searchedKey;
+    QBoxLayout *m_line = nullptr;
 };
 
 // "저장품 객실투입현황": the items put into rooms over a period (DH010MS), by room, kind,
