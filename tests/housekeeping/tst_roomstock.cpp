@@ -293,6 +293,36 @@ private slots:
         QCOMPARE(s.rgrGrid->rowCount(), 2);
     }
 
+    // Another place's buildings: leaving the place refills both building lists; a
+    // building chosen lists only its records of the demo month, "[전 체]" all of them.
+    void lossesOfABuilding()
+    {
+        ModalScript script;
+        TfrmDHI020 s;
+        showActive(&s);
+        typeInto(s.edtUpjang, QStringLiteral("1002"));
+        typeInto(s.medSDateFrom, AddDays(T, -40));
+        QVERIFY(s.cboSDong->isEnabled());
+        QCOMPARE(s.cboSDong->itemText(0), QStringLiteral("[전 체]"));
+        QCOMPARE(s.cboDong->values(), s.cboSDong->values().mid(1));
+        const auto counted = [&](const QString &dong) {
+            return TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DH020MS WHERE UPJANG_CODE = '1002'"
+                                               " AND TASK_DATE BETWEEN '%1' AND '%2' AND DONG_GUBUN LIKE '%3%'")
+                                    .arg(s.medSDateFrom->value(), s.medSDateTo->value(), dong))
+                .value(0)
+                .toInt();
+        };
+        press(&s, Qt::Key_F3);
+        QVERIFY(s.rgrGrid->rowCount() > 3);
+        QCOMPARE(s.rgrGrid->rowCount(), counted({}));
+        press(&s, Qt::Key_F8);
+        s.cboSDong->setValue(QStringLiteral("01"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), counted(QStringLiteral("01")));
+        QCOMPARE(s.rgrGrid->rowCount(), gridRows(s.rgrGrid, {1}).count(QStringLiteral("01")));
+        QCOMPARE(script.shown(), QStringList());
+    }
+
     // Bulk entry: what every maid already put into the room that day, two positive rows
     // written as two records with the same date, room, kind and maid; zeros not written.
     void bulkEntry()
