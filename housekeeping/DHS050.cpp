@@ -27,12 +27,10 @@ QString dayField(int n)
 
 // Every item of the place and kind with its daily quantities from the start date on:
 // the records of the chosen table (:ASTORE_GUBUN '1' rooms, '2' damage and loss) grouped
-// by item and day, the day as its distance from the start.
+// by item and day, the day as its distance from the start. The days' items stand at
+// the marker.
 QString matrixSql()
 {
-    QStringList days;
-    for (int n = 0; n < TfrmDHS050::kDays; ++n)
-        days << QStringLiteral("       COALESCE(SUM(CASE WHEN X.N = %1 THEN X.CNT END), 0) AS %2").arg(n).arg(dayField(n));
     const QString inner = QStringLiteral(
         "    SELECT FIXTURE_CODE, pg_catalog.to_date(TASK_DATE, 'YYYYMMDD') - pg_catalog.to_date(:ATASK_DATE, 'YYYYMMDD') AS N,\n"
         "           SUM(FIXTURE_CNT) AS CNT\n"
@@ -42,8 +40,8 @@ QString matrixSql()
         "                         AND TO_CHAR(pg_catalog.to_date(:ATASK_DATE, 'YYYYMMDD') + 30, 'YYYYMMDD')\n"
         "       AND %3 LIKE :ADONG_GUBUN\n"
         "     GROUP BY FIXTURE_CODE, TASK_DATE\n");
-    return QStringLiteral("SELECT B.FIXTURE_CODE, B.FIXTURE_NAME, B.SALE_AMT,\n") + days.join(QStringLiteral(",\n"))
-           + QStringLiteral("\n  FROM DZ050MS B\n  LEFT JOIN (\n")
+    return QStringLiteral("SELECT B.FIXTURE_CODE, B.FIXTURE_NAME,\n/*days*/\n       B.SALE_AMT\n"
+                          "  FROM DZ050MS B\n  LEFT JOIN (\n")
            // rooms are numbered from their building's code
            + inner.arg(QStringLiteral("DH010MS"), QStringLiteral("1"), QStringLiteral("ROOM_NO"))
            + QStringLiteral("    UNION ALL\n")
@@ -52,6 +50,27 @@ QString matrixSql()
                             " WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.FIXTURE_GUBUN = :AFIXTURE_GUBUN\n"
                             " GROUP BY B.FIXTURE_CODE, B.FIXTURE_NAME, B.SALE_AMT, B.PRIORITY\n"
                             "ORDER BY B.PRIORITY, B.FIXTURE_CODE");
+}
+
+// The days from the start under their "MM/DD", each summed; the paper carries the first
+// fifteen.
+QList<InquiryRunColumn> matrixDays(const TInquiryPage &page)
+{
+    QList<InquiryRunColumn> out;
+    const QString start = page.medDateFrom->value();
+    for (int n = 0; n < TfrmDHS050::kDays; ++n) {
+        const QString day = AddDays(start, n);
+        out << InquiryRunColumn{
+            {.title = day.size() == 8 ? day.mid(4, 2) + u'/' + day.mid(6, 2) : dayField(n),
+             .field = dayField(n),
+             .width = 44,
+             .align = Right,
+             .format = QStringLiteral(",0"),
+             .flags = n < TfrmDHS050::kPrintedDays ? Print | Sum : Sum,
+             .printWidth = 41},
+            QStringLiteral("       COALESCE(SUM(CASE WHEN X.N = %1 THEN X.CNT END), 0) AS %2").arg(n).arg(dayField(n))};
+    }
+    return out;
 }
 
 InquiryPage matrixPage()
@@ -68,9 +87,7 @@ InquiryPage matrixPage()
                      .printWidth = 100},
                     {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 70, .align = Right,
                      .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 55}};
-    for (int n = 0; n < TfrmDHS050::kDays; ++n)
-        page.columns.append({.title = dayField(n), .field = dayField(n), .width = 44, .align = Right,
-                             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 41});
+    page.runs = {{.after = QStringLiteral("SALE_AMT"), .marker = QStringLiteral("/*days*/"), .columns = matrixDays}};
     return page;
 }
 
@@ -107,6 +124,8 @@ void TfrmDHS050::FormCreate()
 {
     THkStockInquiry::FormCreate();
     medDateFrom->setValue(HkStock::MatrixStart(TaskDate));
+    // the days' titles from the 16th shown
+    drawRuns();
 }
 
 QString TfrmDHS050::CriteriaKey() const
@@ -130,11 +149,6 @@ void TfrmDHS050::bbtSearchClick()
         throw EAbort();
     }
     THkStockInquiry::bbtSearchClick();
-    const QString start = medDateFrom->value();
-    for (int n = 0; n < kDays; ++n) {
-        const QString day = AddDays(start, n);
-        rgrGrid->column(ColumnOf(dayField(n))).setTitle(day.mid(4, 2) + u'/' + day.mid(6, 2));
-    }
 }
 
 void TfrmDHS050::BindCriteria(Query &query)
@@ -156,19 +170,4 @@ QString TfrmDHS050::ConditionLine() const
 {
     return QStringLiteral("조회조건 : 동별 : %1, 품목구분 : %2, 저장구분 : %3")
         .arg(cboDong->currentText(), NameOf(m_gubun), cboGubun->currentText());
-}
-
-std::unique_ptr<TfrmDZP002> TfrmDHS050::CreateReport()
-{
-    // the first fifteen days under the titles the grid shows
-    m_printed = Page();
-    for (InquiryColumn &c : m_printed.columns) {
-        if (!c.field.startsWith(u'D') || c.field.size() != 3)
-            continue;
-        const int n = c.field.mid(1).toInt();
-        c.title = rgrGrid->column(ColumnOf(c.field)).title();
-        if (n >= kPrintedDays)
-            c.flags = NoPrint;
-    }
-    return std::make_unique<TListReport>(m_printed);
 }

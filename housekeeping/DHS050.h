@@ -28,9 +28,7 @@ protected:
     void bbtSearchClick() override;
     void BindCriteria(Query &query) override;
     QString CriteriaKey() const override;
-    std::unique_ptr<TfrmDZP002> CreateReport() override;
 
 private:
     CodeField *m_gubun = nullptr;
-    InquiryPage m_printed; // the list as printed: the day columns under their titles
 };

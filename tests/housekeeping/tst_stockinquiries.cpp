@@ -282,6 +282,19 @@ private slots:
         shoot(s, QStringLiteral("DHS050"));
     }
 
+    // On opening, the days stand under the titles of the 16th the screen starts from.
+    void stockMatrixOpens()
+    {
+        ModalScript script;
+        TfrmDHS050 s;
+        showActive(&s);
+        const QDate start = QDate::fromString(HkStock::MatrixStart(T), QStringLiteral("yyyyMMdd"));
+        const int d0 = s.rgrGrid->columnOfField(u"D00");
+        QCOMPARE(s.rgrGrid->column(d0).title(), start.toString(QStringLiteral("MM/dd")));
+        QCOMPARE(s.rgrGrid->column(d0 + 30).title(), start.addDays(30).toString(QStringLiteral("MM/dd")));
+        QCOMPARE(script.shown(), QStringList());
+    }
+
     // The paper carries the first fifteen days under their titles and says so in its period.
     void stockMatrixPrinted()
     {
