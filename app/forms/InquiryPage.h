@@ -239,15 +239,15 @@ protected:
     virtual std::unique_ptr<TfrmDZP002> CreateReport();
     virtual void DrillDown(int row);
     bool CountsInSums(int record) const override;
+    // Draws the runs' columns again; the grid is rebuilt when their fields change, else
+    // only retitled. A member whose FormCreate moves what its runs follow draws them anew.
+    void drawRuns();
 
     QWidget *m_criteria = nullptr;
 
 private:
     void buildCriteria();
     void buildColumns();
-    // Draws the runs' columns again; the grid is rebuilt when their fields change, else
-    // only retitled.
-    void drawRuns();
     QString statement() const;
     void checkFields();
 

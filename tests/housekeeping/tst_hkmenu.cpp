@@ -12,7 +12,10 @@ namespace {
 // the screens built so far
 const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060"),
                         QStringLiteral("DXI040"),
-                        QStringLiteral("DXI050"), QStringLiteral("DXI060")};
+                        QStringLiteral("DXI050"), QStringLiteral("DXI060"),
+                        // room stock
+                        QStringLiteral("DHI010"), QStringLiteral("DHI020"), QStringLiteral("DHI030"), QStringLiteral("DHS030"),
+                        QStringLiteral("DHS040"), QStringLiteral("DHS050")};
 }
 
 class TestHkMenu : public QObject

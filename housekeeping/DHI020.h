@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/forms/DZI020.h"
+
+class CodeField;
+class QToolButton;
+class TwCombo;
+class TwEdit;
+class TwLabel;
+class TwMaskEdit;
+class TwNumEdit;
+
+// "저장품 파손/분실/폐기 등록": stock items damaged, lost or disposed of per building, with
+// the employee responsible (DH020MS, PR_DHI020_01), edited in the data panel.
+class TfrmDHI020 : public TfrmDZI020
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDHI020(QWidget *parent = nullptr);
+    ~TfrmDHI020() override;
+
+    TwEdit *edtUpjang = nullptr;
+    TwLabel *wlbUpjangName = nullptr;
+    TwMaskEdit *medSDateFrom = nullptr;
+    TwMaskEdit *medSDateTo = nullptr;
+    TwLabel *wlbSDateFrom = nullptr;
+    TwLabel *wlbSDateTo = nullptr;
+    TwCombo *cboSDong = nullptr;
+    TwEdit *edtSLossGubun = nullptr;
+    TwLabel *wlbSLossGubun = nullptr;
+    TwEdit *edtSFixtureGubun = nullptr;
+    TwLabel *wlbSFixtureGubun = nullptr;
+    TwEdit *edtSFixtureCode = nullptr;
+    TwLabel *wlbSFixtureCode = nullptr;
+
+    TwMaskEdit *medTaskDate = nullptr;
+    TwLabel *wlbTaskDate = nullptr;
+    TwCombo *cboDong = nullptr;
+    TwEdit *edtLossGubun = nullptr;
+    TwLabel *wlbLossGubun = nullptr;
+    TwEdit *edtFixtureGubun = nullptr;
+    TwLabel *wlbFixtureGubun = nullptr;
+    TwEdit *edtFixtureCode = nullptr;
+    TwLabel *wlbFixtureCode = nullptr;
+    TwNumEdit *nedFixtueCnt = nullptr;
+    TwEdit *edtEmpNo = nullptr;
+    TwLabel *wlbEmpNo = nullptr;
+    TwEdit *mmoRemarks = nullptr;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    void bbtAddClick() override;
+    void bbtDeleteClick() override;
+    void edtExit(QWidget *sender) override;
+    bool CheckData() override;
+    void SaveChanges() override;
+
+private:
+    bool refuse(QWidget *field, const QString &text);
+    void fillDongs();
+
+    CodeField *m_upjang = nullptr;
+    CodeField *m_sLoss = nullptr;
+    CodeField *m_sGubun = nullptr;
+    CodeField *m_sFixture = nullptr;
+    CodeField *m_loss = nullptr;
+    CodeField *m_gubun = nullptr;
+    CodeField *m_fixture = nullptr;
+    CodeField *m_emp = nullptr;
+};

@@ -1,0 +1,89 @@
+#include "HkStock.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "common/MasterLookup.h"
+#include "common/StayLookup.h"
+#include "platform/WControls.h"
+
+#include <QBoxLayout>
+#include <QDate>
+#include <QLabel>
+
+namespace HkStock {
+
+TwMaskEdit *dateEdit(QWidget *parent, const QString &name, int col)
+{
+    auto *e = new TwMaskEdit(parent);
+    e->setObjectName(name);
+    e->setEditMask(QStringLiteral("9999-99-99;0; "));
+    e->setFixedWidth(85);
+    if (col >= 0)
+        e->setHint(QString::number(col));
+    return e;
+}
+
+TwLabel *weekdayOf(TwMaskEdit *date, const QString &name, int col)
+{
+    auto *l = new TwLabel(date->parentWidget());
+    l->setObjectName(name);
+    l->setMinimumWidth(40);
+    if (col >= 0)
+        l->setHint(QString::number(col));
+    QObject::connect(date, &QLineEdit::textChanged, l,
+                     [date, l] { l->setText(GetDayOfWeekText(date->value(), true)); });
+    return l;
+}
+
+void addRow(QBoxLayout *row, const QString &caption, std::initializer_list<QWidget *> widgets)
+{
+    auto *label = new QLabel(caption, row->parentWidget());
+    row->addWidget(label);
+    for (QWidget *w : widgets)
+        row->addWidget(w);
+    row->addSpacing(10);
+}
+
+CodeSource placeSource()
+{
+    return {[](const QString &c, bool) { return GetUpjangName(c, false); },
+            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
+}
+
+CodeSource fixtureSource(std::function<QString()> upjang, std::function<QString()> kind)
+{
+    return {[upjang, kind](const QString &c, bool) {
+                Decimal sale, net, vat;
+                return GetFixtureInfo(upjang(), kind(), c, sale, net, vat);
+            },
+            [upjang, kind](QString &c, QString &n, bool) {
+                Decimal sale, net, vat;
+                return PickFixture(upjang(), kind(), c, n, sale, net, vat);
+            }};
+}
+
+CodeSource maidSource(std::function<QString()> upjang)
+{
+    return {[upjang](const QString &c, bool) { return GetMaidName(upjang(), c); },
+            [upjang](QString &c, QString &n, bool) { return PickMaid(upjang(), c, n); }};
+}
+
+QString RoomTypeOf(const QString &upjang, const QString &room)
+{
+    QString type, view, stat, clean, excl;
+    if (room.isEmpty() || !GetRoomInfo(room, type, view, stat, clean, excl, upjang))
+        return {};
+    return type;
+}
+
+QString MatrixStart(const QString &taskDate)
+{
+    QDate d = QDate::fromString(taskDate, QStringLiteral("yyyyMMdd"));
+    if (!d.isValid())
+        return {};
+    if (d.day() < 16)
+        d = d.addMonths(-1);
+    return d.toString(QStringLiteral("yyyyMM")) + QStringLiteral("16");
+}
+
+} // namespace HkStock

@@ -1,0 +1,469 @@
+// Room stock entries: items put into rooms one by one and in bulk, damaged or lost items
+// per building; the row checks in the clerk's words, the night-audit lock, and the
+// procedures as the workstation's role calls them.
+#include "ModalScript.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "housekeeping/DHI010.h"
+#include "housekeeping/DHI020.h"
+#include "housekeeping/DHI030.h"
+#include "platform/Connection.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kError = QStringLiteral("TfrmDZP911");
+const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+
+QStringList putIn()
+{
+    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
+                                       " FIXTURE_CNT, MAID_NO, I_EMP_NO) FROM DH010MS WHERE UPJANG_CODE = '1001'"
+                                       " ORDER BY TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO"));
+}
+
+QStringList losses()
+{
+    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, DONG_GUBUN, LOSS_GUBUN, FIXTURE_GUBUN,"
+                                       " FIXTURE_CODE, SEQ_NO, FIXTURE_CNT, INSERT_EMP_NO, REMARKS, I_EMP_NO)"
+                                       " FROM DH020MS WHERE UPJANG_CODE = '1001'"
+                                       " ORDER BY TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO"));
+}
+
+QString houseName()
+{
+    return TestDb::rows(QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE EMP_NO = '90005'")).value(0);
+}
+
+void startAudit()
+{
+    TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
+                                 " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+}
+
+} // namespace
+
+class TestRoomStock : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+    QString T;
+
+    void typeRow(TfrmDHI010 &s, const QString &room, const QString &kind, const QString &code, const QString &cnt,
+                 const QString &maid)
+    {
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtRoomNo, room);
+        typeInto(s.edtFixtureGubun, kind);
+        typeInto(s.edtFixtureCode, code);
+        typeInto(s.nedFixtureCnt, cnt);
+        typeInto(s.edtMaid, maid);
+        s.medTaskDate->setFocus();
+    }
+    // The bulk entry searched for a room and maid: the kind grid on `kind`.
+    void searchBulk(TfrmDHI030 &s, const QString &room, const QString &maid)
+    {
+        typeInto(s.edtRoomNo, room);
+        typeInto(s.edtMaid, maid);
+        press(&s, Qt::Key_F3);
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        OperatorEmpNo.clear();
+        ClientIP = QStringLiteral("10.1.2.3");
+        T = GetTaskDate();
+    }
+    void cleanup() { m_session.reset(); }
+
+    // Two towels into a room twice the same day: numbered 1 and 2 by the server, listed
+    // again with the count in the first footer; a saved row keeps its keys.
+    void putIntoRoom()
+    {
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        QCOMPARE(s.medDateFrom->value(), T.left(6) + QStringLiteral("01"));
+        QCOMPARE(s.wlbDateTo->text(), GetDayOfWeekText(T, true));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("0"));
+        typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("2"),
+                QStringLiteral("0001"));
+        QCOMPARE(s.medTaskDate->value(), T);
+        QCOMPARE(s.wlbRoomType->text(), s.rgrGrid->cellValue(2, 0));
+        QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
+        typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("1"),
+                QStringLiteral("0002"));
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(putIn(), (QStringList{T + "|60201|11|0001|1|2|0001|90005", T + "|60201|11|0001|2|1|0002|90005"}));
+        QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6, 8, 10}),
+                 (QStringList{"60201|린넨|대형타월|2|김순자", "60201|린넨|대형타월|1|이말순"}));
+        QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));
+        clickCell(s.rgrGrid, 8, 0);
+        for (QLineEdit *key : {static_cast<QLineEdit *>(s.medTaskDate), static_cast<QLineEdit *>(s.edtRoomNo),
+                               static_cast<QLineEdit *>(s.edtFixtureGubun), static_cast<QLineEdit *>(s.edtFixtureCode)})
+            QVERIFY2(key->isReadOnly(), qPrintable(key->objectName()));
+        QVERIFY(!s.nedFixtureCnt->isReadOnly());
+        QVERIFY(!s.edtMaid->isReadOnly());
+        shoot(s, QStringLiteral("DHI010"));
+    }
+
+    void rowRefusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cnt");
+        QTest::addColumn<QString>("maid");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("quantity 0") << "11" << "0001" << "0" << "0001" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no kind") << "" << "" << "1" << "0001" << "품목구분을(를) 입력하여 주십시요.";
+        QTest::newRow("kind not for rooms") << "19" << "0001" << "1" << "0001" << "품목구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("item out of use") << "16" << "0009" << "1" << "0001" << "품목코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no maid") << "11" << "0001" << "1" << "" << "메이드번호을(를) 입력하여 주십시요.";
+        QTest::newRow("maid of another place") << "11" << "0001" << "1" << "0012" << "메이드번호이(가) 잘못 입력되었습니다.";
+    }
+    // Each refusal in the clerk's words; nothing is written.
+    void rowRefusals()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, code);
+        QFETCH(QString, cnt);
+        QFETCH(QString, maid);
+        QFETCH(QString, message);
+        // a kind the item master keeps but the room stock does not take
+        TestDb::write(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DG012', '19', '비품', 'N')"));
+        TestDb::write(QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME)"
+                                     " VALUES ('1001', '19', '0001', '액자')"));
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeRow(s, QStringLiteral("60201"), kind, code, cnt, maid);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(putIn(), QStringList());
+    }
+
+    // A room of another place is no room here: said on leaving the field, the field emptied.
+    void roomOfAnotherPlace()
+    {
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        typeInto(s.edtRoomNo, QStringLiteral("40101"));
+        s.edtFixtureGubun->setFocus();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{"객실번호가 잘못 입력되었습니다."});
+        QCOMPARE(s.edtRoomNo->text(), QString());
+        QCOMPARE(s.wlbRoomType->text(), QString());
+    }
+
+    void nightAuditLock()
+    {
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("2"),
+                QStringLiteral("0001"));
+        startAudit();
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
+        QCOMPARE(putIn(), QStringList());
+    }
+
+    // Damage and loss per building: the record written with the responsible employee
+    // typed (not the operator), the building filter lists only its building.
+    void damageAndLoss()
+    {
+        ModalScript script;
+        TfrmDHI020 s;
+        showActive(&s);
+        // 아펜호텔 has one building: chosen and fixed
+        QCOMPARE(s.cboSDong->value(), QStringLiteral("60"));
+        QVERIFY(!s.cboSDong->isEnabled());
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        QCOMPARE(s.medTaskDate->value(), T);
+        QCOMPARE(s.cboDong->value(), QStringLiteral("60"));
+        typeInto(s.edtLossGubun, QStringLiteral("02"));
+        typeInto(s.edtFixtureGubun, QStringLiteral("11"));
+        typeInto(s.edtFixtureCode, QStringLiteral("0002"));
+        typeInto(s.nedFixtueCnt, QStringLiteral("3"));
+        typeInto(s.edtEmpNo, QStringLiteral("90005"));
+        typeInto(s.mmoRemarks, QStringLiteral("객실 60305 분실"));
+        s.medTaskDate->setFocus();
+        QCOMPARE(s.wlbEmpNo->text(), houseName());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(losses(), QStringList{T + "|60|02|11|0002|1|3|90005|객실 60305 분실|90001"});
+        QCOMPARE(gridRows(s.rgrGrid, {2, 4, 6, 8, 10, 12, 13}),
+                 QStringList{"아펜호텔|분실|린넨|소형타월|3|" + houseName() + "|객실 60305 분실"});
+        QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
+        shoot(s, QStringLiteral("DHI020"));
+    }
+
+    void lossRefusals_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("cnt");
+        QTest::addColumn<QString>("emp");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no processing kind") << "" << "1" << "90005" << "처리구분을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown processing kind") << "77" << "1" << "90005" << "처리구분을(를) 입력하여 주십시요.";
+        QTest::newRow("quantity 0") << "01" << "0" << "90005" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no employee") << "01" << "1" << "" << "폐기담당자을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown employee") << "01" << "1" << "99999" << "폐기담당자이(가) 잘못 입력되었습니다.";
+    }
+    void lossRefusals()
+    {
+        QFETCH(QString, loss);
+        QFETCH(QString, cnt);
+        QFETCH(QString, emp);
+        QFETCH(QString, message);
+        ModalScript script;
+        TfrmDHI020 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtLossGubun, loss);
+        typeInto(s.edtFixtureGubun, QStringLiteral("12"));
+        typeInto(s.edtFixtureCode, QStringLiteral("0001"));
+        typeInto(s.nedFixtueCnt, cnt);
+        typeInto(s.edtEmpNo, emp);
+        s.medTaskDate->setFocus();
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(losses(), QStringList());
+    }
+
+    // The search's optional filters: a filled one must name something; a building chosen
+    // lists only its records; a cancel empties the filters.
+    void lossFilters()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
+            " FIXTURE_CNT, INSERT_EMP_NO) VALUES"
+            " ('1001', $1, '01', '11', '0001', 1, '60', 1, '90005'), ('1001', $1, '02', '12', '0002', 1, '60', 2, '90005')"),
+                      {T});
+        ModalScript script;
+        TfrmDHI020 s;
+        showActive(&s);
+        typeInto(s.edtSFixtureGubun, QStringLiteral("88"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{"품목구분을(를) 입력하여 주십시요."});
+        // the item code field takes the code's four characters
+        typeInto(s.edtSFixtureGubun, QStringLiteral("12"));
+        typeInto(s.edtSFixtureCode, QStringLiteral("0002"));
+        QCOMPARE(s.edtSFixtureCode->text(), QStringLiteral("0002"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {5, 7, 10}), QStringList{"12|0002|2"});
+        press(&s, Qt::Key_F8);
+        QCOMPARE(s.edtSFixtureCode->text(), QString());
+        QCOMPARE(s.wlbSFixtureGubun->text(), QString());
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 2);
+    }
+
+    // Another place's buildings: leaving the place refills both building lists; a
+    // building chosen lists only its records of the demo month, "[전 체]" all of them.
+    void lossesOfABuilding()
+    {
+        ModalScript script;
+        TfrmDHI020 s;
+        showActive(&s);
+        typeInto(s.edtUpjang, QStringLiteral("1002"));
+        typeInto(s.medSDateFrom, AddDays(T, -40));
+        QVERIFY(s.cboSDong->isEnabled());
+        QCOMPARE(s.cboSDong->itemText(0), QStringLiteral("[전 체]"));
+        QCOMPARE(s.cboDong->values(), s.cboSDong->values().mid(1));
+        const auto counted = [&](const QString &dong) {
+            return TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DH020MS WHERE UPJANG_CODE = '1002'"
+                                               " AND TASK_DATE BETWEEN '%1' AND '%2' AND DONG_GUBUN LIKE '%3%'")
+                                    .arg(s.medSDateFrom->value(), s.medSDateTo->value(), dong))
+                .value(0)
+                .toInt();
+        };
+        press(&s, Qt::Key_F3);
+        QVERIFY(s.rgrGrid->rowCount() > 3);
+        QCOMPARE(s.rgrGrid->rowCount(), counted({}));
+        press(&s, Qt::Key_F8);
+        s.cboSDong->setValue(QStringLiteral("01"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), counted(QStringLiteral("01")));
+        QCOMPARE(s.rgrGrid->rowCount(), gridRows(s.rgrGrid, {1}).count(QStringLiteral("01")));
+        QCOMPARE(script.shown(), QStringList());
+    }
+
+    // Bulk entry: what every maid already put into the room that day, two positive rows
+    // written as two records with the same date, room, kind and maid; zeros not written.
+    void bulkEntry()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+            " MAID_NO) VALUES ('1001', $1, '60202', '11', '0001', 1, 2, '0002'), ('1001', $1, '60202', '11', '0001', 2, 1,"
+            " '0003'), ('1001', $1, '60203', '11', '0001', 1, 5, '0002')"),
+                      {T});
+        ModalScript script;
+        TfrmDHI030 s;
+        showActive(&s);
+        searchBulk(s, QStringLiteral("60202"), QStringLiteral("0001"));
+        QCOMPARE(gridRows(s.rgrFixtureGubun), (QStringList{"11|린넨", "12|소모품"}));
+        QCOMPARE(gridRows(s.rgrGrid), (QStringList{"0001|대형타월|4000|3|0", "0002|소형타월|2000|0|0",
+                                                   "0003|침대시트|9000|0|0"}));
+        clickCell(s.rgrGrid, 4, 0);
+        typeCells({QStringLiteral("2"), QString()});
+        clickCell(s.rgrGrid, 4, 2);
+        typeCells({QStringLiteral("1")});
+        QCOMPARE(s.rgrGrid->footerText(4), QStringLiteral("3"));
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, SEQ_NO, FIXTURE_CNT, MAID_NO, I_EMP_NO)"
+                                             " FROM DH010MS WHERE ROOM_NO = '60202' AND MAID_NO = '0001'"
+                                             " ORDER BY FIXTURE_CODE")),
+                 (QStringList{"0001|3|2|0001|90005", "0003|1|1|0001|90005"}));
+        // listed again: what was put in is now counted as already there
+        QCOMPARE(gridRows(s.rgrGrid, {0, 3, 4}), (QStringList{"0001|5|0", "0002|0|0", "0003|1|0"}));
+        shoot(s, QStringLiteral("DHI030"));
+    }
+
+    // Nothing to write is said before any password; a kind change with quantities typed
+    // asks first, and "no" keeps them.
+    void bulkNothingAndKindChange()
+    {
+        ModalScript script;
+        TfrmDHI030 s;
+        showActive(&s);
+        searchBulk(s, QStringLiteral("60202"), QStringLiteral("0001"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{"변경된 데이타가 존재하지 않습니다."});
+        script.clear();
+        clickCell(s.rgrGrid, 4, 1);
+        typeCells({QStringLiteral("4")});
+        script.answer(QStringLiteral("bbtNo"), QStringLiteral("TfrmDZP912"));
+        clickCell(s.rgrFixtureGubun, 0, 1);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(),
+                 QStringList{"저장하지 않은 수량이 있습니다.\r\r저장하지 않고 품목구분을 바꾸시겠습니까?"});
+        QCOMPARE(s.rgrFixtureGubun->row(), 0);
+        QCOMPARE(s.rgrGrid->cellValue(4, 1), QStringLiteral("4"));
+        script.answer(QStringLiteral("bbtYes"), QStringLiteral("TfrmDZP912"));
+        clickCell(s.rgrFixtureGubun, 0, 1);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 4}), (QStringList{"0001|칫솔세트|0", "0002|샴푸|0"}));
+        // a negative quantity is refused on leaving the row
+        clickCell(s.rgrGrid, 4, 0);
+        typeKeys(QStringLiteral("-1"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
+        QCOMPARE(putIn(), QStringList());
+    }
+
+    void bulkSearchRefusals_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("maid");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no room") << "" << "0001" << "객실번호을(를) 입력하여 주십시요.";
+        QTest::newRow("room of another place") << "40101" << "0001" << "객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no maid") << "60202" << "" << "메이드번호을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown maid") << "60202" << "0099" << "메이드번호이(가) 잘못 입력되었습니다.";
+    }
+    void bulkSearchRefusals()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, maid);
+        QFETCH(QString, message);
+        ModalScript script;
+        TfrmDHI030 s;
+        showActive(&s);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        searchBulk(s, room, maid);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(s.rgrFixtureGubun->rowCount(), 0);
+    }
+
+    // The server checks what the screens check, for the operator bound to the session.
+    void proceduresAsClient_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("answer");
+        const QString put = QStringLiteral("SELECT AERROR_MSG FROM PR_DHI010_01($1, '1001', %1, '9.9.9.9', '2')");
+        QTest::newRow("put in") << "house05" << put.arg("'60201', '11', '0001', NULL, '2', '0001', NULL") << "";
+        QTest::newRow("room of another place") << "house05" << put.arg("'40101', '11', '0001', NULL, '2', '0001', NULL")
+                                               << "객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("quantity 0") << "house05" << put.arg("'60201', '11', '0001', NULL, '0', '0001', NULL")
+                                    << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("item out of use") << "house05" << put.arg("'60201', '16', '0009', NULL, '1', '0001', NULL")
+                                         << "품목코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no right") << "front02" << put.arg("'60201', '11', '0001', NULL, '1', '0001', NULL")
+                                  << "이수진님은 '저장품 객실투입 (린넨/소모품 교체)[DHI010]' 프로그램의 권한이 없습니다.";
+        const QString loss = QStringLiteral("SELECT AERROR_MSG FROM PR_DHI020_01($1, '1001', %1, '9.9.9.9', '2')");
+        QTest::newRow("loss") << "house05" << loss.arg("'03', '12', '0002', NULL, '4', '60', '90003', '폐기', NULL") << "";
+        QTest::newRow("building of another place")
+            << "house05" << loss.arg("'03', '12', '0002', NULL, '4', '01', '90003', NULL, NULL")
+            << "동별이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown employee") << "house05" << loss.arg("'03', '12', '0002', NULL, '4', '60', '77777', NULL, NULL")
+                                          << "폐기담당자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss without right")
+            << "front02" << loss.arg("'03', '12', '0002', NULL, '4', '60', '90003', NULL, NULL")
+            << "이수진님은 '저장품 파손/분실/폐기 등록[DHI020]' 프로그램의 권한이 없습니다.";
+    }
+    void proceduresAsClient()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, call);
+        QFETCH(QString, answer);
+        auto c = TestDb::clientConnection(m_session->service());
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+        DataSet ds;
+        c->exec(call, {T}, &ds);
+        QCOMPARE(ds.value(0, 0), answer);
+        const QStringList written = TestDb::rows(QStringLiteral(
+            "SELECT concat_ws('|', I_EMP_NO, I_IP) FROM DH010MS WHERE UPJANG_CODE = '1001'"
+            " UNION ALL SELECT concat_ws('|', I_EMP_NO, I_IP) FROM DH020MS WHERE UPJANG_CODE = '1001'"));
+        // the author and his address are the server's, not the caller's
+        QCOMPARE(written.size(), answer.isEmpty() ? 1 : 0);
+        if (!written.isEmpty())
+            QVERIFY2(written[0].startsWith(QStringLiteral("90005|")) && !written[0].endsWith(QStringLiteral("9.9.9.9")),
+                     qPrintable(written[0]));
+    }
+};
+
+QTEST_MAIN(TestRoomStock)
+#include "tst_roomstock.moc"
