@@ -12,7 +12,10 @@ namespace {
 // the screens built so far
 const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060"),
                         QStringLiteral("DXI040"),
-                        QStringLiteral("DXI050"), QStringLiteral("DXI060")};
+                        QStringLiteral("DXI050"), QStringLiteral("DXI060"),
+                        QStringLiteral("DII010"), QStringLiteral("DII020"), QStringLiteral("DII030"), QStringLiteral("DIS030"),
+                        QStringLiteral("DIS040"), QStringLiteral("DJI010"), QStringLiteral("DJI020"), QStringLiteral("DJS020"),
+                        QStringLiteral("DJS030")};
 }
 
 class TestHkMenu : public QObject
