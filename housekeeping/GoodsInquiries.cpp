@@ -166,8 +166,13 @@ TGoodsInquiry::TGoodsInquiry(const InquiryPage &page, Layout layout, QWidget *pa
     lblTerm->setText(m_layout.periodCaption);
     auto *criteria = new QWidget;
     criteria->setObjectName(QStringLiteral("panCriteria"));
-    auto *line = new QHBoxLayout(criteria);
-    line->setContentsMargins(0, 0, 0, 0);
+    // the place and building on one line, the code filters under them
+    auto *box = new QVBoxLayout(criteria);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *line = new QHBoxLayout;
+    auto *filters = new QHBoxLayout;
+    box->addLayout(line);
+    box->addLayout(filters);
     const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
                                      QStringLiteral("wlbUpjang"), 4);
     edtUpjang = place.edit;
@@ -182,7 +187,7 @@ TGoodsInquiry::TGoodsInquiry(const InquiryPage &page, Layout layout, QWidget *pa
         m_upjang->OnChange = [this] { FillBuildings(m_upjang->code(), *cboSDong, true); };
     }
     for (const Filter &f : m_layout.filters) {
-        const CodeRow row = AddCodeRow(line, f.caption, f.suffix, f.nameObject, f.length, -1, -1, 70);
+        const CodeRow row = AddCodeRow(filters, f.caption, f.suffix, f.nameObject, f.length, -1, -1, 70);
         FilterEdits << row.edit;
         CodeSource source;
         const auto upjang = [this] { return m_upjang->code(); };
@@ -209,6 +214,7 @@ TGoodsInquiry::TGoodsInquiry(const InquiryPage &page, Layout layout, QWidget *pa
         m_filters << new CodeField(row.edit, row.button, row.name, source, {f.subject}, this);
     }
     line->addStretch(1);
+    filters->addStretch(1);
     m_criteria = criteria;
     PlaceOnSearchPanel(criteria);
 }

@@ -86,7 +86,7 @@ TwMaskEdit *AddDate(QBoxLayout *line, const QString &name, TwLabel **weekday, in
         date->setHint(QString::number(col));
     auto *day = new TwLabel(parent);
     day->setObjectName(QStringLiteral("wlb") + name.mid(3));
-    day->setMinimumWidth(30);
+    day->setMinimumWidth(38);
     line->addWidget(date);
     line->addWidget(day);
     if (weekday)

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -382,16 +383,17 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TfrmDZI020(parent)
     rgrFixtureGubun->setFooterVisible(true);
     rgrFixtureGubun->setFixedWidth(190);
     static_cast<QBoxLayout *>(panMain->layout())->insertWidget(0, rgrFixtureGubun);
-    // unsaved values are dropped with the kind only when the clerk says so
-    rgrFixtureGubun->OnRowExit = [this](int) {
-        if (m_loadingKinds || !hasValues())
-            return;
-        if (!AskDialog(QStringLiteral("저장하지 않은 수량이 있습니다.\r\r다른 품목구분을 조회하시겠습니까?")))
-            throw EAbort();
-    };
+    // another kind lists its own items: unsaved values are dropped only when the clerk
+    // says so, else the cursor goes back to their kind
     rgrFixtureGubun->OnRowChange = [this](int) {
         if (m_loadingKinds || rgrFixtureGubun->row() == m_kindRow)
             return;
+        if (hasValues() && !AskDialog(QStringLiteral("저장하지 않은 수량이 있습니다.\r\r다른 품목구분을 조회하시겠습니까?"))) {
+            m_loadingKinds = true;
+            auto done = qScopeGuard([this] { m_loadingKinds = false; });
+            rgrFixtureGubun->setRow(m_kindRow);
+            return;
+        }
         searchItems();
     };
 
@@ -489,6 +491,13 @@ void TfrmDJI020::bbtSearchClick()
 
 void TfrmDJI020::searchItems()
 {
+    const bool kindChanged = !bbtSearch->isEnabled();
+    if (kindChanged) {
+        // the work mode is left and entered again on the other kind's items
+        m_loadingKinds = true;
+        auto done = qScopeGuard([this] { m_loadingKinds = false; });
+        TfrmDZI020::bbtCancelClick();
+    }
     m_kindRow = rgrFixtureGubun->row();
     qryQuery.bind(u"ATASK_DATE", medTaskDate->value())
         .bind(u"AUPJANG_CODE", m_upjang->code())
@@ -496,6 +505,8 @@ void TfrmDJI020::searchItems()
         .bind(u"AFIXTURE_GUBUN", currentKind());
     TfrmDZI020::bbtSearchClick();
     rgrGrid->recalcFooters();
+    if (kindChanged)
+        rgrFixtureGubun->setFocus();
 }
 
 void TfrmDJI020::priceAmount(int row)

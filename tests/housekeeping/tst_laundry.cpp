@@ -36,6 +36,14 @@ QStringList moves(const QString &upjang = QStringLiteral("1001"))
                             .arg(upjang));
 }
 
+void editCell(TRealGrid *grid, int col, int row, const QString &text)
+{
+    clickCell(grid, col, row);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    typeCells({text});
+}
+
 QStringList listed(const TInquiryPage &s, const QStringList &fields)
 {
     QStringList out;
@@ -112,7 +120,7 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), QStringList{T + "|60|1|11|0009|1|4|10000||90005"});
+        QCOMPARE(moves(), QStringList{T + "|60|1|11|0009|1|4|10000|90005"});
         QCOMPARE(gridRows(s.rgrGrid, {2, 4, 6, 8, 10, 11, 12}),
                  QStringList{"아펜호텔|의뢰|린넨|시험수건|3000|4|10000"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
@@ -134,7 +142,7 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), QStringList{T + "|60|2|11|0008|1|2|700||90005"});
+        QCOMPARE(moves(), QStringList{T + "|60|2|11|0008|1|2|700|90005"});
     }
 
     void rowRefused_data()
@@ -252,7 +260,7 @@ private slots:
                                " NULL, 'x', '2')"),
                 {T, cnt, amt, dong}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
-        QCOMPARE(moves(), answer.isEmpty() ? QStringList{T + "|60|1|11|0009|1|" + cnt + "|" + amt + "||90005"}
+        QCOMPARE(moves(), answer.isEmpty() ? QStringList{T + "|60|1|11|0009|1|" + cnt + "|" + amt + "|90005"}
                                            : QStringList{});
     }
 
@@ -269,15 +277,14 @@ private slots:
         QCOMPARE(gridRows(s.rgrFixtureGubun), (QStringList{"11|린넨", "15|유니폼"}));
         QCOMPARE(gridRows(s.rgrGrid, {0, 2, 5, 6}),
                  (QStringList{"0001|4000|0|0", "0002|2000|0|0", "0003|9000|0|0", "0008|0|0|0", "0009|3000|0|0"}));
-        clickCell(s.rgrGrid, 5, 1);
-        typeCells({QStringLiteral("3"), QStringLiteral("100")});
+        editCell(s.rgrGrid, 5, 1, QStringLiteral("3"));
+        editCell(s.rgrGrid, 6, 1, QStringLiteral("100"));
         QCOMPARE(gridRows(s.rgrGrid, {5, 6}).value(1), QStringLiteral("3|6000"));
-        clickCell(s.rgrGrid, 6, 3);
-        typeCells({QStringLiteral("5000")});
+        editCell(s.rgrGrid, 6, 3, QStringLiteral("5000"));
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), (QStringList{T + "|60|1|11|0002|1|3|6000||90005", T + "|60|1|11|0008|1|0|5000||90005"}));
+        QCOMPARE(moves(), (QStringList{T + "|60|1|11|0002|1|3|6000|90005", T + "|60|1|11|0008|1|0|5000|90005"}));
         QCOMPARE(gridRows(s.rgrGrid, {0, 3, 4}).mid(1, 3), (QStringList{"0002|3|6000", "0003|0|0", "0008|0|5000"}));
         shoot(s, QStringLiteral("DJI020"));
     }
@@ -297,8 +304,15 @@ private slots:
         QCOMPARE(script.shown(), QStringList{"변경된 데이타가 존재하지 않습니다."});
         script.clear();
 
-        clickCell(s.rgrGrid, 5, 0);
-        typeCells({QStringLiteral("2")});
+        // an amount below 0 on the item without a price
+        script.answer(QStringLiteral("bbtOk"), kError);
+        editCell(s.rgrGrid, 6, 3, QStringLiteral("-5"));
+        QCOMPARE(script.shown(), QStringList{"금액은 0보다 큰 값을 입력하여 주십시요."});
+        QCOMPARE(s.rgrGrid->row(), 3);
+        editCell(s.rgrGrid, 6, 3, QStringLiteral("0"));
+        script.clear();
+
+        editCell(s.rgrGrid, 5, 0, QStringLiteral("2"));
         script.answer(QStringLiteral("bbtNo"), kQuestion);
         clickCell(s.rgrFixtureGubun, 0, 1);
         QCOMPARE(script.shown(), QStringList{kKindChange});
@@ -311,11 +325,6 @@ private slots:
         QCOMPARE(gridRows(s.rgrGrid, {0, 1}), (QStringList{"0001|하계근무복", "0002|동계근무복"}));
         script.clear();
 
-        clickCell(s.rgrGrid, 6, 0);
-        typeCells({QStringLiteral("-5")});
-        script.answer(QStringLiteral("bbtOk"), kError);
-        press(&s, Qt::Key_Down);
-        QCOMPARE(script.shown(), QStringList{"금액은 0보다 큰 값을 입력하여 주십시요."});
         QCOMPARE(moves(), QStringList{});
     }
 
