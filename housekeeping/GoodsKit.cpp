@@ -5,6 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
+#include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QBoxLayout>
@@ -143,6 +144,37 @@ void CheckFilter(CodeField *field, const QString &subject)
     field->Exit();
     if (field->name().isEmpty()) {
         Refuse(field->edit(), subject + QStringLiteral("을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+}
+
+bool CheckCell(QWidget *field, const QString &subject, const QString &value,
+               const std::function<bool(const QString &)> &known)
+{
+    if (value.isEmpty())
+        return Refuse(field, subject + QStringLiteral("을(를) 입력하여 주십시요."));
+    if (!known(value))
+        return Refuse(field, subject + QStringLiteral("이(가) 잘못 입력되었습니다."));
+    return true;
+}
+
+void NewRowBuilding(TRealGrid *grid, int row, const TwCombo &searchDong, TwCombo &dong, int dongCol, int nameCol)
+{
+    dong.setValue(searchDong.value().isEmpty() ? dong.values().value(0) : searchDong.value());
+    grid->setCells(dongCol, row, dong.value());
+    grid->setCells(nameCol, row, dong.currentText());
+}
+
+void MarkRowsToWrite(TRealGrid *grid, const std::function<bool(int row)> &write)
+{
+    int rows = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const bool w = write(r);
+        grid->setRowStatus(r, w ? RowStatus::Inserted : RowStatus::Unchanged);
+        rows += w ? 1 : 0;
+    }
+    if (rows == 0) {
+        ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         throw EAbort();
     }
 }

@@ -15,6 +15,7 @@ class TwCombo;
 class TwEdit;
 class TwLabel;
 class TwMaskEdit;
+class TRealGrid;
 
 // The pieces the uniform and laundry screens share: their code sources, their rows of
 // edit, picker and name, and the refusals of their dates and filters.
@@ -58,6 +59,17 @@ void CheckDate(TwMaskEdit *date, const QString &subject);
 // Refuses (and aborts) a filled code without a name, looked up afresh:
 // "<subject>을(를) 입력하여 주십시요.".
 void CheckFilter(CodeField *field, const QString &subject);
+// A row check of a coded cell: an empty value refused with "<subject>을(를) 입력하여
+// 주십시요.", one that `known` does not know with "<subject>이(가) 잘못 입력되었습니다.";
+// false after the refusal (focus on `field`).
+bool CheckCell(QWidget *field, const QString &subject, const QString &value,
+               const std::function<bool(const QString &)> &known);
+// A new row of a building: the building chosen on the search (else the first offered) in
+// `dong` and its code and name in the row's `dongCol` and `nameCol`.
+void NewRowBuilding(TRealGrid *grid, int row, const TwCombo &searchDong, TwCombo &dong, int dongCol, int nameCol);
+// A bulk save's rows: those `write` picks become new rows, the others unchanged; none is
+// refused with "변경된 데이타가 존재하지 않습니다." before any password is asked.
+void MarkRowsToWrite(TRealGrid *grid, const std::function<bool(int row)> &write);
 // Buildings with rooms of a place; with `addAll` "[전 체]" first, and a place of one
 // building has it chosen and the combo locked.
 void FillBuildings(const QString &upjang, TwCombo &combo, bool addAll);

@@ -279,10 +279,7 @@ void TfrmDJI010::bbtAddClick()
     if (r < 0)
         return;
     rgrGrid->setCells(MDate, r, GetTaskDate());
-    const QString dong = cboSDong->value().isEmpty() ? cboDong->values().value(0) : cboSDong->value();
-    cboDong->setValue(dong);
-    rgrGrid->setCells(MDong, r, cboDong->value());
-    rgrGrid->setCells(MDongName, r, cboDong->currentText());
+    NewRowBuilding(rgrGrid, r, *cboSDong, *cboDong, MDong, MDongName);
     rgrGridRowChange();
     showWeekday(medTaskDate, wlbTaskDate);
     rgrGrid->recalcFooters();
@@ -300,24 +297,20 @@ bool TfrmDJI010::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(MDate).isEmpty())
-        return Refuse(medTaskDate, QStringLiteral("수불일자을(를) 입력하여 주십시요."));
-    if (GetDayOfWeekText(cell(MDate), true).isEmpty())
-        return Refuse(medTaskDate, QStringLiteral("수불일자이(가) 잘못 입력되었습니다."));
-    if (cell(MKind).isEmpty())
-        return Refuse(edtFixtureGubun, QStringLiteral("품목구분을(를) 입력하여 주십시요."));
-    if (CommonCodeSource(kItemKinds).name(cell(MKind), false).isEmpty())
-        return Refuse(edtFixtureGubun, QStringLiteral("품목구분이(가) 잘못 입력되었습니다."));
-    if (cell(MItem).isEmpty())
-        return Refuse(edtFixtureCode, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
-    Decimal sale, net, vat;
-    if (GetFixtureInfo(m_upjang->code(), cell(MKind), cell(MItem), sale, net, vat).isEmpty())
-        return Refuse(edtFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
-    if (cell(MInout).isEmpty() || CommonCodeSource(kLaundryKinds).name(cell(MInout), false).isEmpty())
-        return Refuse(edtAcceptGubun, QStringLiteral("수불구분을(를) 입력하여 주십시요."));
-    if (!(rgrGrid->cellDecimal(MCnt, r) > Decimal()))
-        return Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    return true;
+    const QString upjang = m_upjang->code();
+    const QString kind = cell(MKind);
+    const bool moveKnown = !cell(MInout).isEmpty() && !CommonCodeSource(kLaundryKinds).name(cell(MInout), false).isEmpty();
+    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(MDate),
+                     [](const QString &d) { return !GetDayOfWeekText(d, true).isEmpty(); })
+           && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
+                        [](const QString &c) { return !CommonCodeSource(kItemKinds).name(c, false).isEmpty(); })
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(MItem),
+                        [&](const QString &c) {
+                            Decimal sale, net, vat;
+                            return !GetFixtureInfo(upjang, kind, c, sale, net, vat).isEmpty();
+                        })
+           && (moveKnown || Refuse(edtAcceptGubun, QStringLiteral("수불구분을(를) 입력하여 주십시요.")))
+           && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDJI010::SaveChanges()
@@ -548,16 +541,10 @@ void TfrmDJI020::bbtSaveClick()
     rgrGrid->post();
     if (!CheckData())
         throw EAbort();
-    int rows = 0;
-    for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        const bool write = rgrGrid->cellDecimal(BCnt, r) > Decimal() || rgrGrid->cellDecimal(BAmt, r) > Decimal();
-        rgrGrid->setRowStatus(r, write ? RowStatus::Inserted : RowStatus::Unchanged);
-        rows += write ? 1 : 0;
-    }
-    if (rows == 0) {
-        ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
-        throw EAbort();
-    }
+    // the rows with a quantity or an amount are the new movements
+    MarkRowsToWrite(rgrGrid, [this](int r) {
+        return rgrGrid->cellDecimal(BCnt, r) > Decimal() || rgrGrid->cellDecimal(BAmt, r) > Decimal();
+    });
     const int kindRow = rgrFixtureGubun->row();
     TfrmDZI020::bbtSaveClick();
     if (!SaveSucceeded)

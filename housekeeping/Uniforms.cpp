@@ -84,6 +84,13 @@ void defaultPeriod(const QString &taskDate, TwMaskEdit *from, TwLabel *fromDay, 
     showWeekday(to, toDay);
 }
 
+// A uniform in use at the place.
+bool isUniform(const QString &upjang, const QString &code)
+{
+    Decimal sale, net, vat;
+    return !GetFixtureInfo(upjang, kUniformKind, code, sale, net, vat).isEmpty();
+}
+
 } // namespace
 
 QString UniformMovesSql(bool withSeqNo)
@@ -276,26 +283,14 @@ bool TfrmDII010::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(MDate).isEmpty())
-        return Refuse(medTaskDate, QStringLiteral("수불일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(MDate)))
-        return Refuse(medTaskDate, QStringLiteral("수불일자이(가) 잘못 입력되었습니다."));
-    if (cell(MInout).isEmpty())
-        return Refuse(edtAcceptGubun, QStringLiteral("수불여부을(를) 입력하여 주십시요."));
-    if (CommonCodeSource(kMovementKinds).name(cell(MInout), false).isEmpty())
-        return Refuse(edtAcceptGubun, QStringLiteral("수불여부이(가) 잘못 입력되었습니다."));
-    if (cell(MEmp).isEmpty())
-        return Refuse(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
-    if (GetEmpName(cell(MEmp), false).isEmpty())
-        return Refuse(edtEmpNo, QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
-    if (cell(MUniform).isEmpty())
-        return Refuse(edtUniform, QStringLiteral("유니폼코드을(를) 입력하여 주십시요."));
-    Decimal sale, net, vat;
-    if (GetFixtureInfo(m_upjang->code(), kUniformKind, cell(MUniform), sale, net, vat).isEmpty())
-        return Refuse(edtUniform, QStringLiteral("유니폼코드이(가) 잘못 입력되었습니다."));
-    if (!(rgrGrid->cellDecimal(MCnt, r) > Decimal()))
-        return Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    return true;
+    const QString upjang = m_upjang->code();
+    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(MDate), IsValidDate8)
+           && CheckCell(edtAcceptGubun, QStringLiteral("수불여부"), cell(MInout),
+                        [](const QString &c) { return !CommonCodeSource(kMovementKinds).name(c, false).isEmpty(); })
+           && CheckCell(edtEmpNo, QStringLiteral("사원번호"), cell(MEmp),
+                        [](const QString &c) { return !GetEmpName(c, false).isEmpty(); })
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(MUniform), [&](const QString &c) { return isUniform(upjang, c); })
+           && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDII010::SaveChanges()
@@ -446,11 +441,7 @@ void TfrmDII020::bbtAddClick()
     if (r < 0)
         return;
     rgrGrid->setCells(DDate, r, GetTaskDate());
-    // the building chosen for the search, else the first, as the combo shows it
-    const QString dong = cboSDong->value().isEmpty() ? cboDong->values().value(0) : cboSDong->value();
-    cboDong->setValue(dong);
-    rgrGrid->setCells(DDong, r, cboDong->value());
-    rgrGrid->setCells(DDongName, r, cboDong->currentText());
+    NewRowBuilding(rgrGrid, r, *cboSDong, *cboDong, DDong, DDongName);
     rgrGridRowChange();
     showWeekday(medTaskDate, wlbTaskDate);
     rgrGrid->recalcFooters();
@@ -468,18 +459,10 @@ bool TfrmDII020::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(DDate).isEmpty())
-        return Refuse(medTaskDate, QStringLiteral("폐기일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(DDate)))
-        return Refuse(medTaskDate, QStringLiteral("폐기일자이(가) 잘못 입력되었습니다."));
-    if (cell(DUniform).isEmpty())
-        return Refuse(edtUniform, QStringLiteral("유니폼코드을(를) 입력하여 주십시요."));
-    Decimal sale, net, vat;
-    if (GetFixtureInfo(m_upjang->code(), kUniformKind, cell(DUniform), sale, net, vat).isEmpty())
-        return Refuse(edtUniform, QStringLiteral("유니폼코드이(가) 잘못 입력되었습니다."));
-    if (!(rgrGrid->cellDecimal(DCnt, r) > Decimal()))
-        return Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    return true;
+    const QString upjang = m_upjang->code();
+    return CheckCell(medTaskDate, QStringLiteral("폐기일자"), cell(DDate), IsValidDate8)
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(DUniform), [&](const QString &c) { return isUniform(upjang, c); })
+           && (rgrGrid->cellDecimal(DCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDII020::SaveChanges()
@@ -613,17 +596,8 @@ void TfrmDII030::bbtSaveClick()
     rgrGrid->post();
     if (!CheckData())
         throw EAbort();
-    // the rows with a quantity are the new movements; a save without any writes nothing
-    int rows = 0;
-    for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        const bool write = rgrGrid->cellDecimal(BCnt, r) > Decimal();
-        rgrGrid->setRowStatus(r, write ? RowStatus::Inserted : RowStatus::Unchanged);
-        rows += write ? 1 : 0;
-    }
-    if (rows == 0) {
-        ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
-        throw EAbort();
-    }
+    // the rows with a quantity are the new movements
+    MarkRowsToWrite(rgrGrid, [this](int r) { return rgrGrid->cellDecimal(BCnt, r) > Decimal(); });
     TfrmDZI020::bbtSaveClick();
     // listed again: the movements just written show among the day's, the quantities empty
     ListAgainAfterSave();

@@ -1,6 +1,7 @@
 // Laundry: movements one at a time (the amount following the unit price) and in bulk per
 // item kind, the movements and balance inquiries with their printed lists; refusals, the
 // night-audit lock and the procedure as the workstation's role calls it.
+#include "GoodsTest.h"
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -34,27 +35,6 @@ QStringList moves(const QString &upjang = QStringLiteral("1001"))
                             " FIXTURE_CNT, LAUNDRY_AMT, REMARKS, I_EMP_NO) FROM DJ010MS WHERE UPJANG_CODE = '%1'"
                             " ORDER BY TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO")
                             .arg(upjang));
-}
-
-void editCell(TRealGrid *grid, int col, int row, const QString &text)
-{
-    clickCell(grid, col, row);
-    QCoreApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    typeCells({text});
-}
-
-QStringList listed(const TInquiryPage &s, const QStringList &fields)
-{
-    QStringList out;
-    for (int r = 0; r < s.cdsQuery.recordCount(); ++r) {
-        const InquiryRow row(s.cdsQuery, r);
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << row[f];
-        out << cells.join(u'|');
-    }
-    return out;
 }
 
 } // namespace
@@ -202,12 +182,7 @@ private slots:
         showActive(&s);
         auto *w = s.findChild<QLineEdit *>(field);
         QVERIFY(w);
-        if (auto *mask = qobject_cast<TwMaskEdit *>(w))
-            mask->setValue(value);
-        else if (value.isEmpty())
-            w->clear();
-        else
-            typeInto(w, value);
+        setSearchField(w, value);
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{message});

@@ -1,6 +1,7 @@
 // Uniforms: issues and returns one at a time and in bulk, disposals per building, and the
 // two inquiries with their printed lists; refusals, the night-audit lock and the
 // procedures as the workstation's role calls them.
+#include "GoodsTest.h"
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -57,29 +58,6 @@ void startAudit()
 QString dayBefore(const QString &d, int n)
 {
     return QDate::fromString(d, QStringLiteral("yyyyMMdd")).addDays(-n).toString(QStringLiteral("yyyyMMdd"));
-}
-
-// A cell's text replaced as the clerk does it: the old text erased, the new typed, Enter.
-void editCell(TRealGrid *grid, int col, int row, const QString &text)
-{
-    clickCell(grid, col, row);
-    QCoreApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    typeCells({text});
-}
-
-// The listed rows of an inquiry, the fields joined by "|".
-QStringList listed(const TInquiryPage &s, const QStringList &fields)
-{
-    QStringList out;
-    for (int r = 0; r < s.cdsQuery.recordCount(); ++r) {
-        const InquiryRow row(s.cdsQuery, r);
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << row[f];
-        out << cells.join(u'|');
-    }
-    return out;
 }
 
 QString withDay(const QString &d)
@@ -214,12 +192,7 @@ private slots:
         showActive(&s);
         auto *w = s.findChild<QLineEdit *>(field);
         QVERIFY(w);
-        if (auto *mask = qobject_cast<TwMaskEdit *>(w))
-            mask->setValue(value);
-        else if (value.isEmpty())
-            w->clear();
-        else
-            typeInto(w, value);
+        setSearchField(w, value);
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{message});
