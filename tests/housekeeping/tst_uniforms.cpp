@@ -426,6 +426,29 @@ private slots:
         QCOMPARE(moves(), QStringList{T + "|90003|0002|2|1|1|90005"});
     }
 
+    // The server refuses what the screen could not see (the employee left meanwhile): the
+    // save is rolled back and told, the quantities stay for another try.
+    void bulkSaveFailsKeepsQuantities()
+    {
+        ModalScript script;
+        TfrmDII030 s;
+        showActive(&s);
+        typeInto(s.edtAcceptGubun, QStringLiteral("1"));
+        typeInto(s.edtEmpNo, QStringLiteral("90003"));
+        press(&s, Qt::Key_F3);
+        editCell(s.rgrGrid, 5, 0, QStringLiteral("2"));
+        editCell(s.rgrGrid, 5, 1, QStringLiteral("1"));
+        TestDb::write(QStringLiteral("UPDATE ZA010MS SET USE_YN = 'N' WHERE EMP_NO = '90003'"));
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r사원번호이(가) 잘못 입력되었습니다."));
+        QCOMPARE(moves(), QStringList{});
+        QVERIFY(s.bbtSave->isEnabled());
+        QCOMPARE(gridRows(s.rgrGrid, {5}), (QStringList{"2", "1"}));
+    }
+
     void bulkSearchRefused_data()
     {
         QTest::addColumn<QString>("inout");
