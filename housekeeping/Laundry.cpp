@@ -24,18 +24,13 @@ using namespace GoodsKit;
 
 namespace {
 
-enum MoveCol {
-    MDate, MDong, MDongName, MInout, MInoutName, MKind, MKindName, MItem, MItemName, MSeq, MPrice, MCnt, MAmt, MRemarks
+enum LaundryCol {
+    LDate, LDong, LDongName, LInout, LInoutName, LKind, LKindName, LItem, LItemName, LSeq, LPrice, LCnt, LAmt, LRemarks
 };
-enum BulkCol { BItem, BName, BPrice, BTodayCnt, BTodayAmt, BCnt, BAmt };
+enum LaundryBulkCol { KItem, KName, KPrice, KTodayCnt, KTodayAmt, KCnt, KAmt };
 
 const QString kLaundryKinds = QStringLiteral("DG011");
 const QString kItemKinds = QStringLiteral("DG012");
-
-void showWeekday(TwMaskEdit *date, TwLabel *label)
-{
-    label->setText(GetDayOfWeekText(date->value(), true));
-}
 
 TwNumEdit *numberEdit(QWidget *parent, const QString &name, int col, int digits)
 {
@@ -74,7 +69,7 @@ QString LaundryMovesSql()
 
 // ---- DJI010 ----
 
-TfrmDJI010::TfrmDJI010(QWidget *parent) : TfrmDZI020(parent)
+TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
 {
     setObjectName(QStringLiteral("frmDJI010"));
     setWindowTitle(QStringLiteral("세탁물관리(린넨/유니폼)"));
@@ -116,11 +111,13 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TfrmDZI020(parent)
     auto *dateLine = new QHBoxLayout;
     grid->addWidget(new QLabel(QStringLiteral("* 영 업 일 자"), panData), 0, 0);
     grid->addLayout(dateLine, 0, 1);
-    medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, MDate);
+    medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, LDate);
+    RowDate = medTaskDate;
+    RowDateCol = LDate;
     dateLine->addStretch();
     cboDong = new TwCombo(panData);
     cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setHint(QString::number(MDong));
+    cboDong->setHint(QString::number(LDong));
     cboDong->setMinimumWidth(110);
     PanelRow(grid, 1, QStringLiteral("* 동         별"), {cboDong});
     const auto panelCode = [&](int row, const QString &caption, const QString &suffix, const QString &nameObject,
@@ -133,27 +130,27 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TfrmDZI020(parent)
         return r;
     };
     const CodeRow inout = panelCode(2, QStringLiteral("* 수 불 구 분"), QStringLiteral("AcceptGubun"),
-                                    QStringLiteral("wlbAcceptGubun"), 1, MInout, MInoutName);
+                                    QStringLiteral("wlbAcceptGubun"), 1, LInout, LInoutName);
     const CodeRow kind = panelCode(3, QStringLiteral("* 품 목 구 분"), QStringLiteral("FixtureGubun"),
-                                   QStringLiteral("wlbFixtureGubun"), 2, MKind, MKindName);
+                                   QStringLiteral("wlbFixtureGubun"), 2, LKind, LKindName);
     const CodeRow item = panelCode(4, QStringLiteral("* 품 목 코 드"), QStringLiteral("FixtureCode"),
-                                   QStringLiteral("wlbFixtureCode"), 4, MItem, MItemName);
+                                   QStringLiteral("wlbFixtureCode"), 4, LItem, LItemName);
     edtAcceptGubun = inout.edit;
     edtFixtureGubun = kind.edit;
     edtFixtureCode = item.edit;
     nlbSaleAmt = new TwNumLabel(panData);
     nlbSaleAmt->setObjectName(QStringLiteral("nlbSaleAmt"));
-    nlbSaleAmt->setHint(QString::number(MPrice));
+    nlbSaleAmt->setHint(QString::number(LPrice));
     nlbSaleAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nlbSaleAmt->setFixedWidth(80);
-    nedFixtueCnt = numberEdit(panData, QStringLiteral("nedFixtueCnt"), MCnt, 4);
+    nedFixtueCnt = numberEdit(panData, QStringLiteral("nedFixtueCnt"), LCnt, 4);
     nedFixtueCnt->setFixedWidth(60);
     PanelRow(grid, 5, QStringLiteral("* 수 량/단 가"), {nlbSaleAmt, nedFixtueCnt});
-    nedAmt = numberEdit(panData, QStringLiteral("nedAmt"), MAmt, 8);
+    nedAmt = numberEdit(panData, QStringLiteral("nedAmt"), LAmt, 8);
     PanelRow(grid, 6, QStringLiteral("* 금         액"), {nedAmt});
     mmoRemarks = new TwEdit(panData);
     mmoRemarks->setObjectName(QStringLiteral("mmoRemarks"));
-    mmoRemarks->setHint(QString::number(MRemarks));
+    mmoRemarks->setHint(QString::number(LRemarks));
     mmoRemarks->setMaxLength(100);
     grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panData), 7, 0);
     grid->addWidget(mmoRemarks, 7, 1);
@@ -164,6 +161,7 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TfrmDZI020(parent)
     const auto upjang = [this] { return m_upjang->code(); };
     m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
                              this);
+    Upjang = m_upjang;
     m_upjang->OnChange = [this] {
         FillDongCombo(m_upjang->code(), *cboSDong, true, true);
         FillDongCombo(m_upjang->code(), *cboDong, false, true);
@@ -210,13 +208,14 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TfrmDZI020(parent)
 
 void TfrmDJI010::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
     m_upjang->OnChange();
     medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
     medDateTo->setValue(TaskDate);
-    showWeekday(medDateFrom, wlbDateFrom);
-    showWeekday(medDateTo, wlbDateTo);
+    AddWeekday(medDateFrom, wlbDateFrom);
+    AddWeekday(medDateTo, wlbDateTo);
+    AddWeekday(medTaskDate, wlbTaskDate);
 }
 
 void TfrmDJI010::quantityEdited()
@@ -228,8 +227,8 @@ void TfrmDJI010::quantityEdited()
     nedAmt->setValue(qty * price);
     const int r = rgrGrid->row();
     if (r >= 0) {
-        rgrGrid->setCells(MCnt, r, qty.toString());
-        rgrGrid->setCells(MAmt, r, (qty * price).toString());
+        rgrGrid->setCells(LCnt, r, qty.toString());
+        rgrGrid->setCells(LAmt, r, (qty * price).toString());
         if (rgrGrid->rowStatus(r) < RowStatus::Inserted)
             RecordRowChange(RowStatus::Modified, r);
     }
@@ -237,17 +236,14 @@ void TfrmDJI010::quantityEdited()
 
 void TfrmDJI010::edtExit(QWidget *sender)
 {
-    for (auto [date, label] : {std::pair{medDateFrom, wlbDateFrom}, {medDateTo, wlbDateTo}, {medTaskDate, wlbTaskDate}})
-        if (sender == date)
-            showWeekday(date, label);
     if (sender == edtFixtureCode && !edtFixtureCode->isReadOnly()) {
         m_item->Exit();
         nlbSaleAmt->setValue(m_item->name().isEmpty() ? Decimal() : m_price);
     }
-    TfrmDZI020::edtExit(sender);
+    TGoodsInput::edtExit(sender);
     const int r = rgrGrid->row();
     if (sender == cboDong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-        rgrGrid->setCells(MDongName, r, cboDong->currentText());
+        rgrGrid->setCells(LDongName, r, cboDong->currentText());
 }
 
 void TfrmDJI010::bbtSearchClick()
@@ -268,27 +264,12 @@ void TfrmDJI010::bbtSearchClick()
         .bind(u"AFIXTURE_CODE_CODE", m_sItem->code() + u'%')
         .bind(u"ALAUNDRY_ACCEPT_GUBUN", kLaundryKinds)
         .bind(u"AFIXTURE_GUBUN", kItemKinds);
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
+    Search();
 }
 
-void TfrmDJI010::bbtAddClick()
+void TfrmDJI010::NewRow(int row)
 {
-    TfrmDZI020::bbtAddClick();
-    const int r = rgrGrid->row();
-    if (r < 0)
-        return;
-    rgrGrid->setCells(MDate, r, GetTaskDate());
-    NewRowBuilding(rgrGrid, r, *cboSDong, *cboDong, MDong, MDongName);
-    rgrGridRowChange();
-    showWeekday(medTaskDate, wlbTaskDate);
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDJI010::bbtDeleteClick()
-{
-    TfrmDZI020::bbtDeleteClick();
-    rgrGrid->recalcFooters();
+    NewRowBuilding(rgrGrid, row, *cboSDong, *cboDong, LDong, LDongName);
 }
 
 bool TfrmDJI010::CheckData()
@@ -298,43 +279,30 @@ bool TfrmDJI010::CheckData()
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
     const QString upjang = m_upjang->code();
-    const QString kind = cell(MKind);
-    const bool moveKnown = !cell(MInout).isEmpty() && !CommonCodeSource(kLaundryKinds).name(cell(MInout), false).isEmpty();
-    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(MDate),
+    const QString kind = cell(LKind);
+    const bool moveKnown = !cell(LInout).isEmpty() && !CommonCodeSource(kLaundryKinds).name(cell(LInout), false).isEmpty();
+    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(LDate),
                      [](const QString &d) { return !GetDayOfWeekText(d, true).isEmpty(); })
            && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
                         [](const QString &c) { return !CommonCodeSource(kItemKinds).name(c, false).isEmpty(); })
-           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(MItem),
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(LItem),
                         [&](const QString &c) {
                             Decimal sale, net, vat;
                             return !GetFixtureInfo(upjang, kind, c, sale, net, vat).isEmpty();
                         })
            && (moveKnown || Refuse(edtAcceptGubun, QStringLiteral("수불구분을(를) 입력하여 주십시요.")))
-           && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
-}
-
-void TfrmDJI010::SaveChanges()
-{
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
-    TfrmDZI020::SaveChanges();
-}
-
-void TfrmDJI010::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+           && (rgrGrid->cellDecimal(LCnt, r) > Decimal() || Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDJI010::bbtCancelClick()
 {
-    TfrmDZI020::bbtCancelClick();
+    TGoodsInput::bbtCancelClick();
     nlbSaleAmt->setValue(Decimal());
-    rgrGrid->recalcFooters();
 }
 
 // ---- DJI020 ----
 
-TfrmDJI020::TfrmDJI020(QWidget *parent) : TfrmDZI020(parent)
+TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
 {
     setObjectName(QStringLiteral("frmDJI020"));
     setWindowTitle(QStringLiteral("세탁물 일괄처리"));
@@ -361,6 +329,7 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TfrmDZI020(parent)
     edtAcceptGubun = inout.edit;
     m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
                              this);
+    Upjang = m_upjang;
     m_upjang->OnChange = [this] { FillDongCombo(m_upjang->code(), *cboDong, false, true); };
     m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kLaundryKinds),
                             {QStringLiteral("수불여부")}, this);
@@ -424,18 +393,11 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TfrmDZI020(parent)
 
 void TfrmDJI020::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
     m_upjang->OnChange();
     medTaskDate->setValue(TaskDate);
-    showWeekday(medTaskDate, wlbTaskDate);
-}
-
-void TfrmDJI020::edtExit(QWidget *sender)
-{
-    if (sender == medTaskDate)
-        showWeekday(medTaskDate, wlbTaskDate);
-    TfrmDZI020::edtExit(sender);
+    AddWeekday(medTaskDate, wlbTaskDate);
 }
 
 QString TfrmDJI020::currentKind() const
@@ -447,7 +409,7 @@ QString TfrmDJI020::currentKind() const
 bool TfrmDJI020::hasValues() const
 {
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (rgrGrid->cellDecimal(BCnt, r) > Decimal() || rgrGrid->cellDecimal(BAmt, r) > Decimal())
+        if (rgrGrid->cellDecimal(KCnt, r) > Decimal() || rgrGrid->cellDecimal(KAmt, r) > Decimal())
             return true;
     return false;
 }
@@ -496,26 +458,25 @@ void TfrmDJI020::searchItems()
         .bind(u"AUPJANG_CODE", m_upjang->code())
         .bind(u"ADONG_GUBUN", cboDong->value() + u'%')
         .bind(u"AFIXTURE_GUBUN", currentKind());
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
+    Search();
     if (kindChanged)
         rgrFixtureGubun->setFocus();
 }
 
 void TfrmDJI020::priceAmount(int row)
 {
-    const Decimal price = rgrGrid->cellDecimal(BPrice, row);
+    const Decimal price = rgrGrid->cellDecimal(KPrice, row);
     if (!(price > Decimal()))
         return;
-    const QString amount = (price * rgrGrid->cellDecimal(BCnt, row)).toString();
-    if (rgrGrid->cellValue(BAmt, row) != amount)
-        rgrGrid->setCells(BAmt, row, amount);
+    const QString amount = (price * rgrGrid->cellDecimal(KCnt, row)).toString();
+    if (rgrGrid->cellValue(KAmt, row) != amount)
+        rgrGrid->setCells(KAmt, row, amount);
 }
 
 void TfrmDJI020::rgrGridValueChanged(int col, int row)
 {
     TfrmDZI020::rgrGridValueChanged(col, row);
-    if (col == BCnt && row >= 0)
+    if (col == KCnt && row >= 0)
         priceAmount(row);
 }
 
@@ -524,13 +485,13 @@ bool TfrmDJI020::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    for (int c : {int(BCnt), int(BAmt)})
+    for (int c : {int(KCnt), int(KAmt)})
         if (rgrGrid->cellValue(c, r).trimmed().isEmpty())
             rgrGrid->setCells(c, r, QStringLiteral("0"));
     priceAmount(r);
-    if (rgrGrid->cellDecimal(BCnt, r) < Decimal())
+    if (rgrGrid->cellDecimal(KCnt, r) < Decimal())
         return Refuse(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
-    if (rgrGrid->cellDecimal(BAmt, r) < Decimal())
+    if (rgrGrid->cellDecimal(KAmt, r) < Decimal())
         return Refuse(rgrGrid, QStringLiteral("금액은 0보다 큰 값을 입력하여 주십시요."));
     return true;
 }
@@ -543,7 +504,7 @@ void TfrmDJI020::bbtSaveClick()
         throw EAbort();
     // the rows with a quantity or an amount are the new movements
     MarkRowsToWrite(rgrGrid, [this](int r) {
-        return rgrGrid->cellDecimal(BCnt, r) > Decimal() || rgrGrid->cellDecimal(BAmt, r) > Decimal();
+        return rgrGrid->cellDecimal(KCnt, r) > Decimal() || rgrGrid->cellDecimal(KAmt, r) > Decimal();
     });
     const int kindRow = rgrFixtureGubun->row();
     TfrmDZI020::bbtSaveClick();
@@ -568,7 +529,7 @@ void TfrmDJI020::SaveChanges()
     prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
     prcDProc.paramByName(u"ADONG_GUBUN").setValue(cboDong->value());
     prcDProc.paramByName(u"AREMARKS").setValue(QString());
-    TfrmDZI020::SaveChanges();
+    TGoodsInput::SaveChanges();
 }
 
 void TfrmDJI020::bbtCancelClick()
@@ -578,5 +539,5 @@ void TfrmDJI020::bbtCancelClick()
     rgrFixtureGubun->clearRows();
     rgrFixtureGubun->recalcFooters();
     m_kindRow = -1;
-    TfrmDZI020::bbtCancelClick();
+    TGoodsInput::bbtCancelClick();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/DZI020.h"
+#include "GoodsInput.h"
 
 #include "platform/Decimal.h"
 
@@ -15,7 +15,7 @@ class TwNumLabel;
 // "세탁물관리(린넨/유니폼)": linen and uniforms sent to the laundry ('1', with the laundry
 // amount) and collected back ('2') per building, one row at a time in the data panel
 // (DJ010MS, PR_DJI010_01).
-class TfrmDJI010 : public TfrmDZI020
+class TfrmDJI010 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -42,13 +42,10 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtCancelClick() override;
-    void bbtAddClick() override;
-    void bbtDeleteClick() override;
     void edtExit(QWidget *sender) override;
+    void NewRow(int row) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
     void quantityEdited();
@@ -63,7 +60,7 @@ private:
 // "세탁물 일괄처리": the quantities and amounts of every item of one kind for one building,
 // date and movement kind entered at once, beside what that day already holds; rows with
 // a quantity or an amount are written through PR_DJI010_01.
-class TfrmDJI020 : public TfrmDZI020
+class TfrmDJI020 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -81,7 +78,6 @@ protected:
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
-    void edtExit(QWidget *sender) override;
     bool CheckData() override;
     void SaveChanges() override;
     void rgrGridValueChanged(int col, int row) override;

@@ -69,19 +69,12 @@ TwEdit *remarksEdit(QWidget *parent, int col)
     return e;
 }
 
-void showWeekday(TwMaskEdit *date, TwLabel *label)
-{
-    label->setText(GetDayOfWeekText(date->value(), true));
-}
-
 // The period of an input screen's search: the first of the business month to the
 // business date.
-void defaultPeriod(const QString &taskDate, TwMaskEdit *from, TwLabel *fromDay, TwMaskEdit *to, TwLabel *toDay)
+void defaultPeriod(const QString &taskDate, TwMaskEdit *from, TwMaskEdit *to)
 {
     from->setValue(taskDate.left(6) + QStringLiteral("01"));
     to->setValue(taskDate);
-    showWeekday(from, fromDay);
-    showWeekday(to, toDay);
 }
 
 // A uniform in use at the place.
@@ -133,7 +126,7 @@ QString UniformDisposalsSql()
 
 // ---- DII010 ----
 
-TfrmDII010::TfrmDII010(QWidget *parent) : TfrmDZI020(parent)
+TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
 {
     setObjectName(QStringLiteral("frmDII010"));
     setWindowTitle(QStringLiteral("유니폼 수불관리"));
@@ -164,6 +157,8 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TfrmDZI020(parent)
     grid->addWidget(new QLabel(QStringLiteral("* 수 불 일 자"), panData), 0, 0);
     grid->addLayout(dateLine, 0, 1);
     medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, MDate);
+    RowDate = medTaskDate;
+    RowDateCol = MDate;
     dateLine->addStretch();
     const auto panelCode = [&](int row, const QString &caption, const QString &suffix, const QString &nameObject,
                                int length, int editCol, int nameCol) {
@@ -194,6 +189,7 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TfrmDZI020(parent)
     const auto uniforms = [] { return kUniformKind; };
     m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
                              this);
+    Upjang = m_upjang;
     m_sEmp = new CodeField(edtSEmpNo, sEmp.button, sEmp.name, Staff(), {QStringLiteral("사원번호")}, this);
     m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
                                {QStringLiteral("유니폼코드")}, this);
@@ -224,17 +220,12 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TfrmDZI020(parent)
 
 void TfrmDII010::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
-    defaultPeriod(TaskDate, medDateFrom, wlbDateFrom, medDateTo, wlbDateTo);
-}
-
-void TfrmDII010::edtExit(QWidget *sender)
-{
-    for (auto [date, label] : {std::pair{medDateFrom, wlbDateFrom}, {medDateTo, wlbDateTo}, {medTaskDate, wlbTaskDate}})
-        if (sender == date)
-            showWeekday(date, label);
-    TfrmDZI020::edtExit(sender);
+    defaultPeriod(TaskDate, medDateFrom, medDateTo);
+    AddWeekday(medDateFrom, wlbDateFrom);
+    AddWeekday(medDateTo, wlbDateTo);
+    AddWeekday(medTaskDate, wlbTaskDate);
 }
 
 void TfrmDII010::bbtSearchClick()
@@ -254,27 +245,7 @@ void TfrmDII010::bbtSearchClick()
         .bind(u"AUNIFORM_INOUT_CODE", m_sInout->code() + u'%')
         .bind(u"ARECEIVE_EMP_NO", m_sEmp->code() + u'%')
         .bind(u"AUNIFORM_CODE_CODE", m_sUniform->code() + u'%');
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDII010::bbtAddClick()
-{
-    TfrmDZI020::bbtAddClick();
-    const int r = rgrGrid->row();
-    if (r < 0)
-        return;
-    // the business date of this moment: the screen may have stayed open over a date change
-    rgrGrid->setCells(MDate, r, GetTaskDate());
-    rgrGridRowChange();
-    showWeekday(medTaskDate, wlbTaskDate);
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDII010::bbtDeleteClick()
-{
-    TfrmDZI020::bbtDeleteClick();
-    rgrGrid->recalcFooters();
+    Search();
 }
 
 bool TfrmDII010::CheckData()
@@ -293,29 +264,16 @@ bool TfrmDII010::CheckData()
            && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
-void TfrmDII010::SaveChanges()
-{
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
-    TfrmDZI020::SaveChanges();
-}
-
-void TfrmDII010::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-}
-
 void TfrmDII010::bbtCancelClick()
 {
-    TfrmDZI020::bbtCancelClick();
+    TGoodsInput::bbtCancelClick();
     for (CodeField *f : {m_sEmp, m_sUniform, m_sInout})
         f->clear();
-    rgrGrid->recalcFooters();
 }
 
 // ---- DII020 ----
 
-TfrmDII020::TfrmDII020(QWidget *parent) : TfrmDZI020(parent)
+TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
 {
     setObjectName(QStringLiteral("frmDII020"));
     setWindowTitle(QStringLiteral("유니폼 폐기등록"));
@@ -345,6 +303,8 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TfrmDZI020(parent)
     grid->addWidget(new QLabel(QStringLiteral("* 폐 기 일 자"), panData), 0, 0);
     grid->addLayout(dateLine, 0, 1);
     medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, DDate);
+    RowDate = medTaskDate;
+    RowDateCol = DDate;
     dateLine->addStretch();
     cboDong = new TwCombo(panData);
     cboDong->setObjectName(QStringLiteral("cboDong"));
@@ -371,6 +331,7 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TfrmDZI020(parent)
     const auto uniforms = [] { return kUniformKind; };
     m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
                              this);
+    Upjang = m_upjang;
     m_upjang->OnChange = [this] { fillBuildings(); };
     m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
                                {QStringLiteral("유니폼코드")}, this);
@@ -400,21 +361,13 @@ void TfrmDII020::fillBuildings()
 
 void TfrmDII020::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
     fillBuildings();
-    defaultPeriod(TaskDate, medDateFrom, wlbDateFrom, medDateTo, wlbDateTo);
-}
-
-void TfrmDII020::edtExit(QWidget *sender)
-{
-    for (auto [date, label] : {std::pair{medDateFrom, wlbDateFrom}, {medDateTo, wlbDateTo}, {medTaskDate, wlbTaskDate}})
-        if (sender == date)
-            showWeekday(date, label);
-    TfrmDZI020::edtExit(sender);
-    const int r = rgrGrid->row();
-    if (sender == cboDong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-        rgrGrid->setCells(DDongName, r, cboDong->currentText());
+    defaultPeriod(TaskDate, medDateFrom, medDateTo);
+    AddWeekday(medDateFrom, wlbDateFrom);
+    AddWeekday(medDateTo, wlbDateTo);
+    AddWeekday(medTaskDate, wlbTaskDate);
 }
 
 void TfrmDII020::bbtSearchClick()
@@ -430,27 +383,20 @@ void TfrmDII020::bbtSearchClick()
         .bind(u"AUNIFORM_CODE", m_sUniform->code() + u'%')
         .bind(u"ADONG_GUBUN", cboSDong->value() + u'%')
         .bind(u"AFIXTURE_GUBUN_UNIFORM", kUniformKind);
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
+    Search();
 }
 
-void TfrmDII020::bbtAddClick()
+void TfrmDII020::edtExit(QWidget *sender)
 {
-    TfrmDZI020::bbtAddClick();
+    TGoodsInput::edtExit(sender);
     const int r = rgrGrid->row();
-    if (r < 0)
-        return;
-    rgrGrid->setCells(DDate, r, GetTaskDate());
-    NewRowBuilding(rgrGrid, r, *cboSDong, *cboDong, DDong, DDongName);
-    rgrGridRowChange();
-    showWeekday(medTaskDate, wlbTaskDate);
-    rgrGrid->recalcFooters();
+    if (sender == cboDong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
+        rgrGrid->setCells(DDongName, r, cboDong->currentText());
 }
 
-void TfrmDII020::bbtDeleteClick()
+void TfrmDII020::NewRow(int row)
 {
-    TfrmDZI020::bbtDeleteClick();
-    rgrGrid->recalcFooters();
+    NewRowBuilding(rgrGrid, row, *cboSDong, *cboDong, DDong, DDongName);
 }
 
 bool TfrmDII020::CheckData()
@@ -465,29 +411,16 @@ bool TfrmDII020::CheckData()
            && (rgrGrid->cellDecimal(DCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
-void TfrmDII020::SaveChanges()
-{
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
-    TfrmDZI020::SaveChanges();
-}
-
-void TfrmDII020::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-}
-
 void TfrmDII020::bbtCancelClick()
 {
-    TfrmDZI020::bbtCancelClick();
+    TGoodsInput::bbtCancelClick();
     m_sUniform->clear();
     FillBuildings(m_upjang->code(), *cboSDong, true);
-    rgrGrid->recalcFooters();
 }
 
 // ---- DII030 ----
 
-TfrmDII030::TfrmDII030(QWidget *parent) : TfrmDZI020(parent)
+TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
 {
     setObjectName(QStringLiteral("frmDII030"));
     setWindowTitle(QStringLiteral("유니폼수불 일괄처리"));
@@ -512,6 +445,7 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TfrmDZI020(parent)
     edtEmpNo = emp.edit;
     m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
                              this);
+    Upjang = m_upjang;
     m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
                             {QStringLiteral("수불여부"), false, true}, this);
     m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호"), false, true}, this);
@@ -549,17 +483,10 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TfrmDZI020(parent)
 
 void TfrmDII030::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
     medTaskDate->setValue(TaskDate);
-    showWeekday(medTaskDate, wlbTaskDate);
-}
-
-void TfrmDII030::edtExit(QWidget *sender)
-{
-    if (sender == medTaskDate)
-        showWeekday(medTaskDate, wlbTaskDate);
-    TfrmDZI020::edtExit(sender);
+    AddWeekday(medTaskDate, wlbTaskDate);
 }
 
 void TfrmDII030::bbtSearchClick()
@@ -574,8 +501,7 @@ void TfrmDII030::bbtSearchClick()
     qryQuery.bind(u"ATASK_DATE", medTaskDate->value())
         .bind(u"AUPJANG_CODE", m_upjang->code())
         .bind(u"AEMP_NO", m_emp->code());
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
+    Search();
 }
 
 bool TfrmDII030::CheckData()
@@ -598,9 +524,8 @@ void TfrmDII030::bbtSaveClick()
         throw EAbort();
     // the rows with a quantity are the new movements
     MarkRowsToWrite(rgrGrid, [this](int r) { return rgrGrid->cellDecimal(BCnt, r) > Decimal(); });
-    TfrmDZI020::bbtSaveClick();
     // listed again: the movements just written show among the day's, the quantities empty
-    ListAgainAfterSave();
+    TGoodsInput::bbtSaveClick();
 }
 
 void TfrmDII030::SaveChanges()
@@ -611,5 +536,5 @@ void TfrmDII030::SaveChanges()
     prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(m_inout->code());
     prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
     prcDProc.paramByName(u"AREMARKS").setValue(QString());
-    TfrmDZI020::SaveChanges();
+    TGoodsInput::SaveChanges();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/DZI020.h"
+#include "GoodsInput.h"
 
 class CodeField;
 class TwCombo;
@@ -11,7 +11,7 @@ class TwNumEdit;
 
 // "유니폼 수불관리": uniforms issued to ('1') and returned by ('2') an employee, one row at a
 // time in the data panel (DI010MS, PR_DII010_01).
-class TfrmDII010 : public TfrmDZI020
+class TfrmDII010 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -34,13 +34,8 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtCancelClick() override;
-    void bbtAddClick() override;
-    void bbtDeleteClick() override;
-    void edtExit(QWidget *sender) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
     TwLabel *wlbDateFrom = nullptr, *wlbDateTo = nullptr, *wlbTaskDate = nullptr;
@@ -51,7 +46,7 @@ private:
 
 // "유니폼 폐기등록": uniforms disposed of per building, one row at a time in the data panel
 // (DI020MS, PR_DII020_01).
-class TfrmDII020 : public TfrmDZI020
+class TfrmDII020 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -72,13 +67,10 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtCancelClick() override;
-    void bbtAddClick() override;
-    void bbtDeleteClick() override;
     void edtExit(QWidget *sender) override;
+    void NewRow(int row) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
     void fillBuildings();
@@ -91,7 +83,7 @@ private:
 // "유니폼수불 일괄처리": the quantities of every uniform for one employee, date and movement
 // kind entered at once, beside what he received and gave back that day; rows with a
 // quantity are written through PR_DII010_01.
-class TfrmDII030 : public TfrmDZI020
+class TfrmDII030 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -107,7 +99,6 @@ protected:
     void FormCreate() override;
     void bbtSearchClick() override;
     void bbtSaveClick() override;
-    void edtExit(QWidget *sender) override;
     bool CheckData() override;
     void SaveChanges() override;
 
