@@ -86,6 +86,9 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("0"));
+        // item codes take the code's full length
+        QCOMPARE(s.edtFixtureCode->maxLength(), 4);
+        QCOMPARE(s.edtSFixtureCode->maxLength(), 4);
         typeMove(s, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("0009"), QStringLiteral("4"));
         QCOMPARE(s.nlbSaleAmt->value().toString(), QStringLiteral("3000"));
         QCOMPARE(s.nedAmt->value().toString(), QStringLiteral("12000"));

@@ -221,6 +221,28 @@ private slots:
         QCOMPARE(gridRows(s.rgrGrid, {1, 3, 5, 8}), QStringList{"90003|0001|2|1"});
     }
 
+    // A change to a row another workstation deleted meanwhile: told in the system's words,
+    // the screen back in the search mode with nothing written.
+    void changeOfADeletedRowFails()
+    {
+        writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 2);
+        ModalScript script;
+        TfrmDII010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeInto(s.nedCnt, QStringLiteral("4"));
+        s.mmoRemarks->setFocus();
+        TestDb::write(QStringLiteral("DELETE FROM DI010MS"));
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r유니폼 수불 자료가 없습니다."));
+        QCOMPARE(moves(), QStringList{});
+        QVERIFY(s.bbtSearch->isEnabled());
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+    }
+
     void nightAuditLock()
     {
         ModalScript script;
