@@ -115,6 +115,27 @@ void PanelRow(QGridLayout *grid, int row, const QString &caption, std::initializ
     grid->addLayout(line, row, 1);
 }
 
+CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
+                     const QString &nameObject, int maxLength, int editCol, int nameCol)
+{
+    auto *line = new QHBoxLayout;
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addLayout(line, row, 1);
+    const CodeRow r = AddCodeRow(line, {}, suffix, nameObject, maxLength, editCol, nameCol);
+    line->addStretch();
+    return r;
+}
+
+TwMaskEdit *PanelDate(QGridLayout *grid, int row, const QString &caption, TwLabel **weekday, int col)
+{
+    auto *line = new QHBoxLayout;
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addLayout(line, row, 1);
+    TwMaskEdit *date = AddDate(line, QStringLiteral("medTaskDate"), weekday, col);
+    line->addStretch();
+    return date;
+}
+
 bool Refuse(QWidget *field, const QString &text)
 {
     ShowErrorDialog(text);

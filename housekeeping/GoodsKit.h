@@ -51,6 +51,11 @@ void AddPeriod(QBoxLayout *line, const QString &caption, TwMaskEdit **from, TwLa
 // A caption in a data panel's grid and the row's widgets beside it.
 void PanelRow(QGridLayout *grid, int row, const QString &caption, std::initializer_list<QWidget *> widgets);
 
+// A captioned row of a data panel's grid: a code row, or a date with its weekday.
+CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
+                     const QString &nameObject, int maxLength, int editCol, int nameCol);
+TwMaskEdit *PanelDate(QGridLayout *grid, int row, const QString &caption, TwLabel **weekday, int col);
+
 // Shows the refusal and puts the focus on the field; false.
 bool Refuse(QWidget *field, const QString &text);
 // Refuses (and aborts the action) an empty or impossible date: "<subject>을(를) 입력하여

@@ -108,32 +108,19 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     panData->setFixedWidth(330);
     auto *grid = new QGridLayout(panData);
     grid->setContentsMargins(6, 6, 6, 6);
-    auto *dateLine = new QHBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("* 영 업 일 자"), panData), 0, 0);
-    grid->addLayout(dateLine, 0, 1);
-    medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, LDate);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 영 업 일 자"), &wlbTaskDate, LDate);
     RowDate = medTaskDate;
     RowDateCol = LDate;
-    dateLine->addStretch();
     cboDong = new TwCombo(panData);
     cboDong->setObjectName(QStringLiteral("cboDong"));
     cboDong->setHint(QString::number(LDong));
     cboDong->setMinimumWidth(110);
     PanelRow(grid, 1, QStringLiteral("* 동         별"), {cboDong});
-    const auto panelCode = [&](int row, const QString &caption, const QString &suffix, const QString &nameObject,
-                               int length, int editCol, int nameCol) {
-        auto *line = new QHBoxLayout;
-        grid->addWidget(new QLabel(caption, panData), row, 0);
-        grid->addLayout(line, row, 1);
-        const CodeRow r = AddCodeRow(line, {}, suffix, nameObject, length, editCol, nameCol);
-        line->addStretch();
-        return r;
-    };
-    const CodeRow inout = panelCode(2, QStringLiteral("* 수 불 구 분"), QStringLiteral("AcceptGubun"),
+    const CodeRow inout = PanelCodeRow(grid, 2, QStringLiteral("* 수 불 구 분"), QStringLiteral("AcceptGubun"),
                                     QStringLiteral("wlbAcceptGubun"), 1, LInout, LInoutName);
-    const CodeRow kind = panelCode(3, QStringLiteral("* 품 목 구 분"), QStringLiteral("FixtureGubun"),
+    const CodeRow kind = PanelCodeRow(grid, 3, QStringLiteral("* 품 목 구 분"), QStringLiteral("FixtureGubun"),
                                    QStringLiteral("wlbFixtureGubun"), 2, LKind, LKindName);
-    const CodeRow item = panelCode(4, QStringLiteral("* 품 목 코 드"), QStringLiteral("FixtureCode"),
+    const CodeRow item = PanelCodeRow(grid, 4, QStringLiteral("* 품 목 코 드"), QStringLiteral("FixtureCode"),
                                    QStringLiteral("wlbFixtureCode"), 4, LItem, LItemName);
     edtAcceptGubun = inout.edit;
     edtFixtureGubun = kind.edit;

@@ -153,27 +153,14 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     edtSAcceptGubun = sInout.edit;
 
     QGridLayout *grid = panelGrid(panData);
-    auto *dateLine = new QHBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("* 수 불 일 자"), panData), 0, 0);
-    grid->addLayout(dateLine, 0, 1);
-    medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, MDate);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 수 불 일 자"), &wlbTaskDate, MDate);
     RowDate = medTaskDate;
     RowDateCol = MDate;
-    dateLine->addStretch();
-    const auto panelCode = [&](int row, const QString &caption, const QString &suffix, const QString &nameObject,
-                               int length, int editCol, int nameCol) {
-        auto *line = new QHBoxLayout;
-        grid->addWidget(new QLabel(caption, panData), row, 0);
-        grid->addLayout(line, row, 1);
-        const CodeRow r = AddCodeRow(line, {}, suffix, nameObject, length, editCol, nameCol);
-        line->addStretch();
-        return r;
-    };
-    const CodeRow emp = panelCode(1, QStringLiteral(" * 사 원 번 호"), QStringLiteral("EmpNo"),
+    const CodeRow emp = PanelCodeRow(grid, 1, QStringLiteral(" * 사 원 번 호"), QStringLiteral("EmpNo"),
                                   QStringLiteral("wlbEmpName"), 8, MEmp, MEmpName);
-    const CodeRow uniform = panelCode(2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
+    const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
                                       QStringLiteral("wlbUniform"), 4, MUniform, MUniformName);
-    const CodeRow inout = panelCode(3, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
+    const CodeRow inout = PanelCodeRow(grid, 3, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
                                     QStringLiteral("wlbAcceptGubun"), 1, MInout, MInoutName);
     edtEmpNo = emp.edit;
     edtUniform = uniform.edit;
@@ -299,24 +286,16 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
     edtSUniform = sUniform.edit;
 
     QGridLayout *grid = panelGrid(panData);
-    auto *dateLine = new QHBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("* 폐 기 일 자"), panData), 0, 0);
-    grid->addLayout(dateLine, 0, 1);
-    medTaskDate = AddDate(dateLine, QStringLiteral("medTaskDate"), &wlbTaskDate, DDate);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 폐 기 일 자"), &wlbTaskDate, DDate);
     RowDate = medTaskDate;
     RowDateCol = DDate;
-    dateLine->addStretch();
     cboDong = new TwCombo(panData);
     cboDong->setObjectName(QStringLiteral("cboDong"));
     cboDong->setHint(QString::number(DDong));
     cboDong->setMinimumWidth(110);
     PanelRow(grid, 1, QStringLiteral("동         별"), {cboDong});
-    auto *uniformLine = new QHBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("* 유니폼코드"), panData), 2, 0);
-    grid->addLayout(uniformLine, 2, 1);
-    const CodeRow uniform = AddCodeRow(uniformLine, {}, QStringLiteral("Uniform"), QStringLiteral("wlbUniform"), 4,
-                                       DUniform, DUniformName);
-    uniformLine->addStretch();
+    const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
+                                         QStringLiteral("wlbUniform"), 4, DUniform, DUniformName);
     edtUniform = uniform.edit;
     nedCnt = countEdit(panData, DCnt, 4);
     PanelRow(grid, 3, QStringLiteral("* 수         량"), {nedCnt});
