@@ -12,6 +12,9 @@
 #include "DXI040.h"
 #include "DXI050.h"
 #include "DXI060.h"
+#include "GoodsInquiries.h"
+#include "Laundry.h"
+#include "Uniforms.h"
 
 #include "app/base/ScreenRegistry.h"
 
@@ -30,4 +33,14 @@ void registerHousekeepingScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI040"), [] { return new TfrmDXI040; });
     registry.add(QStringLiteral("DXI050"), [] { return new TfrmDXI050; });
     registry.add(QStringLiteral("DXI060"), [] { return new TfrmDXI060; });
+    // uniforms and laundry
+    registry.add(QStringLiteral("DII010"), [] { return new TfrmDII010; });
+    registry.add(QStringLiteral("DII020"), [] { return new TfrmDII020; });
+    registry.add(QStringLiteral("DII030"), [] { return new TfrmDII030; });
+    registry.add(QStringLiteral("DIS030"), [] { return new TfrmDIS030; });
+    registry.add(QStringLiteral("DIS040"), [] { return new TfrmDIS040; });
+    registry.add(QStringLiteral("DJI010"), [] { return new TfrmDJI010; });
+    registry.add(QStringLiteral("DJI020"), [] { return new TfrmDJI020; });
+    registry.add(QStringLiteral("DJS020"), [] { return new TfrmDJS020; });
+    registry.add(QStringLiteral("DJS030"), [] { return new TfrmDJS030; });
 }

@@ -15,7 +15,10 @@ const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QSt
                         QStringLiteral("DXI050"), QStringLiteral("DXI060"),
                         // room stock
                         QStringLiteral("DHI010"), QStringLiteral("DHI020"), QStringLiteral("DHI030"), QStringLiteral("DHS030"),
-                        QStringLiteral("DHS040"), QStringLiteral("DHS050")};
+                        QStringLiteral("DHS040"), QStringLiteral("DHS050"),
+                        QStringLiteral("DII010"), QStringLiteral("DII020"), QStringLiteral("DII030"), QStringLiteral("DIS030"),
+                        QStringLiteral("DIS040"), QStringLiteral("DJI010"), QStringLiteral("DJI020"), QStringLiteral("DJS020"),
+                        QStringLiteral("DJS030")};
 }
 
 class TestHkMenu : public QObject

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "GoodsInput.h"
+
+#include "platform/Decimal.h"
+
+class CodeField;
+class TwCombo;
+class TwEdit;
+class TwLabel;
+class TwMaskEdit;
+class TwNumEdit;
+class TwNumLabel;
+
+// "세탁물관리(린넨/유니폼)": linen and uniforms sent to the laundry ('1', with the laundry
+// amount) and collected back ('2') per building, one row at a time in the data panel
+// (DJ010MS, PR_DJI010_01).
+class TfrmDJI010 : public TGoodsInput
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDJI010(QWidget *parent = nullptr);
+
+    TwEdit *edtUpjang = nullptr;
+    TwMaskEdit *medDateFrom = nullptr;
+    TwMaskEdit *medDateTo = nullptr;
+    TwCombo *cboSDong = nullptr;
+    TwEdit *edtSAcceptGubun = nullptr;
+    TwEdit *edtSFixtureGubun = nullptr;
+    TwEdit *edtSFixtureCode = nullptr;
+    TwMaskEdit *medTaskDate = nullptr;
+    TwCombo *cboDong = nullptr;
+    TwEdit *edtAcceptGubun = nullptr;
+    TwEdit *edtFixtureGubun = nullptr;
+    TwEdit *edtFixtureCode = nullptr;
+    TwNumLabel *nlbSaleAmt = nullptr;
+    TwNumEdit *nedFixtueCnt = nullptr;
+    TwNumEdit *nedAmt = nullptr;
+    TwEdit *mmoRemarks = nullptr;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtCancelClick() override;
+    void edtExit(QWidget *sender) override;
+    void NewRow(int row) override;
+    bool CheckData() override;
+
+private:
+    void quantityEdited();
+
+    TwLabel *wlbDateFrom = nullptr, *wlbDateTo = nullptr, *wlbTaskDate = nullptr;
+    CodeField *m_upjang = nullptr;
+    CodeField *m_sInout = nullptr, *m_sKind = nullptr, *m_sItem = nullptr;
+    CodeField *m_inout = nullptr, *m_kind = nullptr, *m_item = nullptr;
+    Decimal m_price;
+};
+
+// "세탁물 일괄처리": the quantities and amounts of every item of one kind for one building,
+// date and movement kind entered at once, beside what that day already holds; rows with
+// a quantity or an amount are written through PR_DJI010_01.
+class TfrmDJI020 : public TGoodsInput
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDJI020(QWidget *parent = nullptr);
+
+    TwMaskEdit *medTaskDate = nullptr;
+    TwEdit *edtUpjang = nullptr;
+    TwCombo *cboDong = nullptr;
+    TwEdit *edtAcceptGubun = nullptr;
+    TRealGrid *rgrFixtureGubun = nullptr;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    bool CheckData() override;
+    void SaveChanges() override;
+    void rgrGridValueChanged(int col, int row) override;
+
+private:
+    QString currentKind() const;
+    void searchItems();
+    bool hasValues() const;
+    // Price × quantity into the amount of a row whose price is above 0.
+    void priceAmount(int row);
+
+    TwLabel *wlbTaskDate = nullptr;
+    CodeField *m_upjang = nullptr, *m_inout = nullptr;
+    int m_kindRow = -1;
+    bool m_loadingKinds = false;
+};
+
+// The laundry movements of a place and period with the building and filters bound as
+// prefixes (":ADONG_GUBUN", ":AACCEPT_GUBUN_CODE", ":AFIXTURE_GUBUN_CODE",
+// ":AFIXTURE_CODE_CODE").
+QString LaundryMovesSql();

@@ -1,0 +1,519 @@
+#include "Uniforms.h"
+
+#include "GoodsKit.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
+#include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "common/CodeLookup.h"
+#include "common/MasterLookup.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace GoodsKit;
+
+namespace {
+
+enum MoveCol { MDate, MEmp, MEmpName, MUniform, MUniformName, MInout, MInoutName, MSeq, MCnt, MRemarks };
+enum DisposalCol { DDate, DDong, DDongName, DUniform, DUniformName, DSeq, DCnt, DRemarks };
+enum BulkCol { BUniform, BName, BPrice, BOut, BIn, BCnt };
+
+const QString kMovementKinds = QStringLiteral("DG009");
+
+// A search panel of two lines.
+std::pair<QHBoxLayout *, QHBoxLayout *> twoLines(QWidget *criteria)
+{
+    auto *box = new QVBoxLayout(criteria);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *first = new QHBoxLayout;
+    auto *second = new QHBoxLayout;
+    box->addLayout(first);
+    box->addLayout(second);
+    return {first, second};
+}
+
+QGridLayout *panelGrid(QFrame *panData)
+{
+    panData->setFixedWidth(320);
+    auto *grid = new QGridLayout(panData);
+    grid->setContentsMargins(6, 6, 6, 6);
+    return grid;
+}
+
+TwNumEdit *countEdit(QWidget *parent, int col, int digits)
+{
+    auto *e = new TwNumEdit(parent);
+    e->setObjectName(QStringLiteral("nedCnt"));
+    e->setHint(QString::number(col));
+    e->setMaxDigits(digits);
+    e->setAllowFraction(false);
+    e->setFixedWidth(80);
+    return e;
+}
+
+TwEdit *remarksEdit(QWidget *parent, int col)
+{
+    auto *e = new TwEdit(parent);
+    e->setObjectName(QStringLiteral("mmoRemarks"));
+    e->setHint(QString::number(col));
+    e->setMaxLength(100);
+    return e;
+}
+
+// The period of an input screen's search: the first of the business month to the
+// business date.
+void defaultPeriod(const QString &taskDate, TwMaskEdit *from, TwMaskEdit *to)
+{
+    from->setValue(taskDate.left(6) + QStringLiteral("01"));
+    to->setValue(taskDate);
+}
+
+// A uniform in use at the place.
+bool isUniform(const QString &upjang, const QString &code)
+{
+    Decimal sale, net, vat;
+    return !GetFixtureInfo(upjang, kUniformKind, code, sale, net, vat).isEmpty();
+}
+
+} // namespace
+
+QString UniformMovesSql(bool withSeqNo)
+{
+    return QStringLiteral(
+               "SELECT A.TASK_DATE, A.RECEIVE_EMP_NO, FN_GET_EMP_NAME(A.RECEIVE_EMP_NO) AS RECEIVE_EMP_NAME,\n"
+               "       A.UNIFORM_CODE, B.FIXTURE_NAME, A.UNIFORM_INOUT,\n"
+               "       FN_GET_CODE_NAME(CAST(:AUNIFORM_INOUT AS TEXT), A.UNIFORM_INOUT) AS UNIFORM_INOUT_NAME,%1\n"
+               "       A.UNIFORM_CNT, A.REMARKS\n"
+               "FROM   DI010MS A, DZ050MS B\n"
+               "WHERE  A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "AND    A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "AND    B.UPJANG_CODE = A.UPJANG_CODE\n"
+               "AND    A.UNIFORM_CODE = B.FIXTURE_CODE\n"
+               "AND    B.FIXTURE_GUBUN = :AFIXTURE_CODE_UNIFORM\n"
+               "AND    A.UNIFORM_INOUT LIKE :AUNIFORM_INOUT_CODE\n"
+               "AND    A.RECEIVE_EMP_NO LIKE :ARECEIVE_EMP_NO\n"
+               "AND    A.UNIFORM_CODE LIKE :AUNIFORM_CODE_CODE\n"
+               "ORDER BY A.TASK_DATE, A.RECEIVE_EMP_NO, A.UNIFORM_CODE, A.UNIFORM_INOUT, A.SEQ_NO")
+        .arg(withSeqNo ? QStringLiteral(" A.SEQ_NO,") : QString());
+}
+
+QString UniformDisposalsSql()
+{
+    // buildings joined on place and building: building codes repeat across places
+    return QStringLiteral("SELECT A.TASK_DATE, A.DONG_GUBUN, C.DONG_NAME, A.UNIFORM_CODE, B.FIXTURE_NAME, A.SEQ_NO,\n"
+                          "       A.UNIFORM_CNT, A.REMARKS\n"
+                          "FROM   DI020MS A, DZ050MS B, DZ021MS C\n"
+                          "WHERE  A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                          "AND    A.UPJANG_CODE = :AUPJANG_CODE\n"
+                          "AND    A.UNIFORM_CODE LIKE :AUNIFORM_CODE\n"
+                          "AND    A.DONG_GUBUN LIKE :ADONG_GUBUN\n"
+                          "AND    B.UPJANG_CODE = A.UPJANG_CODE\n"
+                          "AND    B.FIXTURE_CODE = A.UNIFORM_CODE\n"
+                          "AND    B.FIXTURE_GUBUN = :AFIXTURE_GUBUN_UNIFORM\n"
+                          "AND    C.UPJANG_CODE = A.UPJANG_CODE\n"
+                          "AND    C.DONG_GUBUN = A.DONG_GUBUN\n"
+                          "ORDER BY A.TASK_DATE, A.DONG_GUBUN, A.UNIFORM_CODE, A.SEQ_NO");
+}
+
+// ---- DII010 ----
+
+TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
+{
+    setObjectName(QStringLiteral("frmDII010"));
+    setWindowTitle(QStringLiteral("유니폼 수불관리"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+
+    auto *criteria = new QWidget(this);
+    auto [first, second] = twoLines(criteria);
+    const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
+                                     QStringLiteral("wlbUpjang"), 4);
+    AddPeriod(first, QStringLiteral("* 수 불 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
+    first->addStretch();
+    const CodeRow sEmp = AddCodeRow(second, QStringLiteral("사 원 번 호"), QStringLiteral("SEmpNo"),
+                                    QStringLiteral("wlbSEmpName"), 8, -1, -1, 70);
+    const CodeRow sUniform = AddCodeRow(second, QStringLiteral("유니폼코드"), QStringLiteral("SUniform"),
+                                        QStringLiteral("wlbSUniform"), 4);
+    const CodeRow sInout = AddCodeRow(second, QStringLiteral("수 불 여 부"), QStringLiteral("SAcceptGubun"),
+                                      QStringLiteral("wlbSAcceptGubun"), 1, -1, -1, 50);
+    second->addStretch();
+    PlaceOnSearchPanel(criteria);
+    edtUpjang = place.edit;
+    edtSEmpNo = sEmp.edit;
+    edtSUniform = sUniform.edit;
+    edtSAcceptGubun = sInout.edit;
+
+    QGridLayout *grid = panelGrid(panData);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 수 불 일 자"), &wlbTaskDate, MDate);
+    RowDate = medTaskDate;
+    RowDateCol = MDate;
+    const CodeRow emp = PanelCodeRow(grid, 1, QStringLiteral(" * 사 원 번 호"), QStringLiteral("EmpNo"),
+                                  QStringLiteral("wlbEmpName"), 8, MEmp, MEmpName);
+    const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
+                                      QStringLiteral("wlbUniform"), 4, MUniform, MUniformName);
+    const CodeRow inout = PanelCodeRow(grid, 3, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
+                                    QStringLiteral("wlbAcceptGubun"), 1, MInout, MInoutName);
+    edtEmpNo = emp.edit;
+    edtUniform = uniform.edit;
+    edtAcceptGubun = inout.edit;
+    nedCnt = countEdit(panData, MCnt, 4);
+    PanelRow(grid, 4, QStringLiteral(" * 수         량"), {nedCnt});
+    mmoRemarks = remarksEdit(panData, MRemarks);
+    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panData), 5, 0);
+    grid->addWidget(mmoRemarks, 5, 1);
+    grid->setRowStretch(6, 1);
+
+    const auto upjang = [this] { return m_upjang->code(); };
+    const auto uniforms = [] { return kUniformKind; };
+    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
+                             this);
+    Upjang = m_upjang;
+    m_sEmp = new CodeField(edtSEmpNo, sEmp.button, sEmp.name, Staff(), {QStringLiteral("사원번호")}, this);
+    m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
+                               {QStringLiteral("유니폼코드")}, this);
+    m_sInout = new CodeField(edtSAcceptGubun, sInout.button, sInout.name, CommonCodeSource(kMovementKinds),
+                             {QStringLiteral("수불여부")}, this);
+    m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호")}, this);
+    m_uniform = new CodeField(edtUniform, uniform.button, uniform.name, Items(upjang, uniforms),
+                              {QStringLiteral("유니폼코드")}, this);
+    m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
+                            {QStringLiteral("수불여부")}, this);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("수불일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
+        QStringLiteral("사원번호;field=RECEIVE_EMP_NO;width=70;readonly;align=center"),
+        QStringLiteral("성명;field=RECEIVE_EMP_NAME;width=80;readonly"),
+        QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=60;readonly;hidden"),
+        QStringLiteral("유니폼명;field=FIXTURE_NAME;width=120;readonly"),
+        QStringLiteral("수불코드;field=UNIFORM_INOUT;width=40;readonly;hidden"),
+        QStringLiteral("수불여부;field=UNIFORM_INOUT_NAME;width=60;readonly;align=center"),
+        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
+        QStringLiteral("수량;field=UNIFORM_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
+        QStringLiteral("참고사항;field=REMARKS;width=200"),
+    });
+    rgrGrid->setFooterVisible(true);
+    qryQuery.setSql(UniformMovesSql(true));
+    prcDProc.setProcName(QStringLiteral("PR_DII010_01"));
+}
+
+void TfrmDII010::FormCreate()
+{
+    TGoodsInput::FormCreate();
+    m_upjang->setCode(CurUpjangCode);
+    defaultPeriod(TaskDate, medDateFrom, medDateTo);
+    AddWeekday(medDateFrom, wlbDateFrom);
+    AddWeekday(medDateTo, wlbDateTo);
+    AddWeekday(medTaskDate, wlbTaskDate);
+}
+
+void TfrmDII010::bbtSearchClick()
+{
+    m_upjang->Exit();
+    m_upjang->Check();
+    CheckDate(medDateFrom, QStringLiteral("수불일자"));
+    CheckDate(medDateTo, QStringLiteral("수불일자"));
+    CheckFilter(m_sInout, QStringLiteral("수불여부"));
+    CheckFilter(m_sEmp, QStringLiteral("사원번호"));
+    CheckFilter(m_sUniform, QStringLiteral("유니폼코드"));
+    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
+        .bind(u"ADATE_TO", medDateTo->value())
+        .bind(u"AUPJANG_CODE", m_upjang->code())
+        .bind(u"AFIXTURE_CODE_UNIFORM", kUniformKind)
+        .bind(u"AUNIFORM_INOUT", kMovementKinds)
+        .bind(u"AUNIFORM_INOUT_CODE", m_sInout->code() + u'%')
+        .bind(u"ARECEIVE_EMP_NO", m_sEmp->code() + u'%')
+        .bind(u"AUNIFORM_CODE_CODE", m_sUniform->code() + u'%');
+    Search();
+}
+
+bool TfrmDII010::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const QString upjang = m_upjang->code();
+    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(MDate), IsValidDate8)
+           && CheckCell(edtAcceptGubun, QStringLiteral("수불여부"), cell(MInout),
+                        [](const QString &c) { return !CommonCodeSource(kMovementKinds).name(c, false).isEmpty(); })
+           && CheckCell(edtEmpNo, QStringLiteral("사원번호"), cell(MEmp),
+                        [](const QString &c) { return !GetEmpName(c, false).isEmpty(); })
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(MUniform), [&](const QString &c) { return isUniform(upjang, c); })
+           && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
+}
+
+void TfrmDII010::bbtCancelClick()
+{
+    TGoodsInput::bbtCancelClick();
+    for (CodeField *f : {m_sEmp, m_sUniform, m_sInout})
+        f->clear();
+}
+
+// ---- DII020 ----
+
+TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
+{
+    setObjectName(QStringLiteral("frmDII020"));
+    setWindowTitle(QStringLiteral("유니폼 폐기등록"));
+    DataPanelMode = true;
+    EditAfterEmptySearch = true;
+
+    auto *criteria = new QWidget(this);
+    auto [first, second] = twoLines(criteria);
+    const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
+                                     QStringLiteral("wlbUpjang"), 4);
+    AddPeriod(first, QStringLiteral("* 폐 기 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
+    first->addStretch();
+    second->addWidget(new QLabel(QStringLiteral("동         별"), criteria));
+    cboSDong = new TwCombo(criteria);
+    cboSDong->setObjectName(QStringLiteral("cboSDong"));
+    cboSDong->setMinimumWidth(110);
+    second->addWidget(cboSDong);
+    const CodeRow sUniform = AddCodeRow(second, QStringLiteral("유니폼코드"), QStringLiteral("SUniform"),
+                                        QStringLiteral("wlbSUniform"), 4);
+    second->addStretch();
+    PlaceOnSearchPanel(criteria);
+    edtUpjang = place.edit;
+    edtSUniform = sUniform.edit;
+
+    QGridLayout *grid = panelGrid(panData);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 폐 기 일 자"), &wlbTaskDate, DDate);
+    RowDate = medTaskDate;
+    RowDateCol = DDate;
+    cboDong = new TwCombo(panData);
+    cboDong->setObjectName(QStringLiteral("cboDong"));
+    cboDong->setHint(QString::number(DDong));
+    cboDong->setMinimumWidth(110);
+    PanelRow(grid, 1, QStringLiteral("동         별"), {cboDong});
+    const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
+                                         QStringLiteral("wlbUniform"), 4, DUniform, DUniformName);
+    edtUniform = uniform.edit;
+    nedCnt = countEdit(panData, DCnt, 4);
+    PanelRow(grid, 3, QStringLiteral("* 수         량"), {nedCnt});
+    mmoRemarks = remarksEdit(panData, DRemarks);
+    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panData), 4, 0);
+    grid->addWidget(mmoRemarks, 4, 1);
+    grid->setRowStretch(5, 1);
+    panOption->show();
+    panOption->setEnabled(true);
+
+    const auto upjang = [this] { return m_upjang->code(); };
+    const auto uniforms = [] { return kUniformKind; };
+    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
+                             this);
+    Upjang = m_upjang;
+    m_upjang->OnChange = [this] { fillBuildings(); };
+    m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
+                               {QStringLiteral("유니폼코드")}, this);
+    m_uniform = new CodeField(edtUniform, uniform.button, uniform.name, Items(upjang, uniforms),
+                              {QStringLiteral("유니폼코드")}, this);
+
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("폐기일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
+        QStringLiteral("동코드;field=DONG_GUBUN;width=40;readonly;hidden"),
+        QStringLiteral("동명;field=DONG_NAME;width=100;readonly"),
+        QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=70;readonly;align=center"),
+        QStringLiteral("유니폼명;field=FIXTURE_NAME;width=120;readonly"),
+        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
+        QStringLiteral("수량;field=UNIFORM_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
+        QStringLiteral("참고사항;field=REMARKS;width=200"),
+    });
+    rgrGrid->setFooterVisible(true);
+    qryQuery.setSql(UniformDisposalsSql());
+    prcDProc.setProcName(QStringLiteral("PR_DII020_01"));
+}
+
+void TfrmDII020::fillBuildings()
+{
+    FillBuildings(m_upjang->code(), *cboSDong, true);
+    FillDongCombo(m_upjang->code(), *cboDong, false, true);
+}
+
+void TfrmDII020::FormCreate()
+{
+    TGoodsInput::FormCreate();
+    m_upjang->setCode(CurUpjangCode);
+    fillBuildings();
+    defaultPeriod(TaskDate, medDateFrom, medDateTo);
+    AddWeekday(medDateFrom, wlbDateFrom);
+    AddWeekday(medDateTo, wlbDateTo);
+    AddWeekday(medTaskDate, wlbTaskDate);
+}
+
+void TfrmDII020::bbtSearchClick()
+{
+    m_upjang->Exit();
+    m_upjang->Check();
+    CheckDate(medDateFrom, QStringLiteral("폐기일자"));
+    CheckDate(medDateTo, QStringLiteral("폐기일자"));
+    CheckFilter(m_sUniform, QStringLiteral("유니폼코드"));
+    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
+        .bind(u"ADATE_TO", medDateTo->value())
+        .bind(u"AUPJANG_CODE", m_upjang->code())
+        .bind(u"AUNIFORM_CODE", m_sUniform->code() + u'%')
+        .bind(u"ADONG_GUBUN", cboSDong->value() + u'%')
+        .bind(u"AFIXTURE_GUBUN_UNIFORM", kUniformKind);
+    Search();
+}
+
+void TfrmDII020::edtExit(QWidget *sender)
+{
+    TGoodsInput::edtExit(sender);
+    const int r = rgrGrid->row();
+    if (sender == cboDong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
+        rgrGrid->setCells(DDongName, r, cboDong->currentText());
+}
+
+void TfrmDII020::NewRow(int row)
+{
+    NewRowBuilding(rgrGrid, row, *cboSDong, *cboDong, DDong, DDongName);
+}
+
+bool TfrmDII020::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const QString upjang = m_upjang->code();
+    return CheckCell(medTaskDate, QStringLiteral("폐기일자"), cell(DDate), IsValidDate8)
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(DUniform), [&](const QString &c) { return isUniform(upjang, c); })
+           && (rgrGrid->cellDecimal(DCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
+}
+
+void TfrmDII020::bbtCancelClick()
+{
+    TGoodsInput::bbtCancelClick();
+    m_sUniform->clear();
+    FillBuildings(m_upjang->code(), *cboSDong, true);
+}
+
+// ---- DII030 ----
+
+TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
+{
+    setObjectName(QStringLiteral("frmDII030"));
+    setWindowTitle(QStringLiteral("유니폼수불 일괄처리"));
+    EditAfterEmptySearch = true;
+    SaveNewRowsOnly = true;
+
+    auto *criteria = new QWidget(this);
+    auto *line = new QHBoxLayout(criteria);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new QLabel(QStringLiteral("* 수 불 일 자"), criteria));
+    medTaskDate = AddDate(line, QStringLiteral("medTaskDate"), &wlbTaskDate);
+    const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
+                                     QStringLiteral("wlbUpjang"), 4);
+    const CodeRow inout = AddCodeRow(line, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
+                                     QStringLiteral("wlbAcceptGubun"), 1, -1, -1, 50);
+    const CodeRow emp = AddCodeRow(line, QStringLiteral("* 사 원 번 호"), QStringLiteral("EmpNo"),
+                                   QStringLiteral("wlbEmpName"), 8, -1, -1, 70);
+    line->addStretch();
+    PlaceOnSearchPanel(criteria);
+    edtUpjang = place.edit;
+    edtAcceptGubun = inout.edit;
+    edtEmpNo = emp.edit;
+    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
+                             this);
+    Upjang = m_upjang;
+    m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
+                            {QStringLiteral("수불여부"), false, true}, this);
+    m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호"), false, true}, this);
+
+    panData->hide();
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
+                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
+    bbtAdd->hide();
+    bbtDelete->hide();
+    popHotkeyAdd->setEnabled(false);
+    popHotkeyDelete->setEnabled(false);
+    rgrGrid->setColumnSpecs({
+        QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=70;readonly;align=center;footer=count"),
+        QStringLiteral("유니폼명;field=UNIFORM_NAME;width=140;readonly"),
+        QStringLiteral("단가;field=SALE_AMT;width=80;readonly;align=right;type=num;format=,0;footer=sum"),
+        QStringLiteral("불출;field=OUT_CNT;width=60;readonly;align=right;type=num;format=,0;footer=sum"),
+        QStringLiteral("회수;field=IN_CNT;width=60;readonly;align=right;type=num;format=,0;footer=sum"),
+        QStringLiteral("수량;field=UNIFORM_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
+    });
+    rgrGrid->setFooterVisible(true);
+    // every uniform in use, with what the employee received and gave back that day
+    qryQuery.setSql(QStringLiteral(
+        "SELECT A.FIXTURE_CODE AS UNIFORM_CODE, A.FIXTURE_NAME AS UNIFORM_NAME, A.SALE_AMT,\n"
+        "       COALESCE(SUM(CASE WHEN B.UNIFORM_INOUT = '1' THEN B.UNIFORM_CNT END), 0) AS OUT_CNT,\n"
+        "       COALESCE(SUM(CASE WHEN B.UNIFORM_INOUT = '2' THEN B.UNIFORM_CNT END), 0) AS IN_CNT,\n"
+        "       0 AS UNIFORM_CNT\n"
+        "FROM   DZ050MS A\n"
+        "LEFT JOIN DI010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.TASK_DATE = :ATASK_DATE\n"
+        "                   AND B.RECEIVE_EMP_NO = :AEMP_NO AND B.UNIFORM_CODE = A.FIXTURE_CODE\n"
+        "WHERE  A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = '15' AND A.USE_YN = 'Y'\n"
+        "GROUP BY A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.PRIORITY\n"
+        "ORDER BY A.PRIORITY, A.FIXTURE_CODE"));
+    prcDProc.setProcName(QStringLiteral("PR_DII010_01"));
+}
+
+void TfrmDII030::FormCreate()
+{
+    TGoodsInput::FormCreate();
+    m_upjang->setCode(CurUpjangCode);
+    medTaskDate->setValue(TaskDate);
+    AddWeekday(medTaskDate, wlbTaskDate);
+}
+
+void TfrmDII030::bbtSearchClick()
+{
+    m_upjang->Exit();
+    m_upjang->Check();
+    CheckDate(medTaskDate, QStringLiteral("수불일자"));
+    m_inout->Exit();
+    m_inout->Check();
+    m_emp->Exit();
+    m_emp->Check();
+    qryQuery.bind(u"ATASK_DATE", medTaskDate->value())
+        .bind(u"AUPJANG_CODE", m_upjang->code())
+        .bind(u"AEMP_NO", m_emp->code());
+    Search();
+}
+
+bool TfrmDII030::CheckData()
+{
+    const int r = rgrGrid->row();
+    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    if (rgrGrid->cellValue(BCnt, r).trimmed().isEmpty())
+        rgrGrid->setCells(BCnt, r, QStringLiteral("0"));
+    if (rgrGrid->cellDecimal(BCnt, r) < Decimal())
+        return Refuse(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
+    return true;
+}
+
+void TfrmDII030::bbtSaveClick()
+{
+    FormKit::requireUsable(bbtSave);
+    rgrGrid->post();
+    if (!CheckData())
+        throw EAbort();
+    // the rows with a quantity are the new movements
+    MarkRowsToWrite(rgrGrid, [this](int r) { return rgrGrid->cellDecimal(BCnt, r) > Decimal(); });
+    // listed again: the movements just written show among the day's, the quantities empty
+    TGoodsInput::bbtSaveClick();
+}
+
+void TfrmDII030::SaveChanges()
+{
+    prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
+    prcDProc.paramByName(u"ARECEIVE_EMP_NO").setValue(m_emp->code());
+    prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(m_inout->code());
+    prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
+    prcDProc.paramByName(u"AREMARKS").setValue(QString());
+    TGoodsInput::SaveChanges();
+}
