@@ -3,6 +3,10 @@
 #include "DGI010.h"
 #include "DGI020.h"
 #include "DGI030.h"
+#include "DGI040.h"
+#include "DGI050.h"
+#include "DGS020.h"
+#include "DGS200.h"
 #include "DGI060.h"
 #include "DXI040.h"
 #include "DXI050.h"
@@ -19,4 +23,13 @@ void registerHousekeepingScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DXI040"), [] { return new TfrmDXI040; });
     registry.add(QStringLiteral("DXI050"), [] { return new TfrmDXI050; });
     registry.add(QStringLiteral("DXI060"), [] { return new TfrmDXI060; });
+    registry.add(QStringLiteral("DGI040"), [] { return new TfrmDGI040; });
+    registry.add(QStringLiteral("DGI050"), [] { return new TfrmDGI050; });
+    registry.add(QStringLiteral("DGS020"), [] { return new TfrmDGS020; });
+    registry.add(QStringLiteral("DGS030"), [] { return new TfrmDGS030; });
+    registry.add(QStringLiteral("DGS040"), [] { return new TfrmDGS040; });
+    registry.add(QStringLiteral("DGS050"), [] { return new TfrmDGS050; });
+    registry.add(QStringLiteral("DGS060"), [] { return new TfrmDGS060; });
+    registry.add(QStringLiteral("DGS200"), [] { return new TfrmDGS200; });
+    registry.add(QStringLiteral("DGS210"), [] { return new TfrmDGS210; });
 }

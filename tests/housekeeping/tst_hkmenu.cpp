@@ -12,7 +12,9 @@ namespace {
 // the screens built so far
 const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QStringLiteral("DGI030"), QStringLiteral("DGI060"),
                         QStringLiteral("DXI040"),
-                        QStringLiteral("DXI050"), QStringLiteral("DXI060")};
+                        QStringLiteral("DXI050"), QStringLiteral("DXI060"), QStringLiteral("DGI040"), QStringLiteral("DGI050"),
+                        QStringLiteral("DGS020"), QStringLiteral("DGS030"), QStringLiteral("DGS040"), QStringLiteral("DGS050"),
+                        QStringLiteral("DGS060"), QStringLiteral("DGS200")};
 }
 
 class TestHkMenu : public QObject
