@@ -7,6 +7,7 @@
 #include "DGI050.h"
 #include "DGS020.h"
 #include "DGS200.h"
+#include "DGS220.h"
 #include "DGI060.h"
 #include "DXI040.h"
 #include "DXI050.h"
@@ -32,4 +33,5 @@ void registerHousekeepingScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DGS060"), [] { return new TfrmDGS060; });
     registry.add(QStringLiteral("DGS200"), [] { return new TfrmDGS200; });
     registry.add(QStringLiteral("DGS210"), [] { return new TfrmDGS210; });
+    registry.add(QStringLiteral("DGS220"), [] { return new TfrmDGS220; });
 }

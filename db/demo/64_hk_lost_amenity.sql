@@ -39,3 +39,11 @@ SELECT '1002', T.ROOM_TYPE, I.GUBUN, I.CODE, I.CNT * T.BEDS, I.CNT * T.BEDS * F.
        AS I (GUBUN, CODE, CNT) ON TRUE
   JOIN DZ050MS F ON F.UPJANG_CODE = '1002' AND F.FIXTURE_GUBUN = I.GUBUN AND F.FIXTURE_CODE = I.CODE
 ON CONFLICT DO NOTHING;
+
+-- The per-building cleaning summary's groups of this site: the family hotel's two
+-- villages (the second one's total over the whole hotel) and the three hotels together.
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) VALUES
+    ('DG014', '1', '가족 누리마을', 'Y', '01', 'N', '계'),
+    ('DG014', '2', '가족 여울마을', 'Y', '02', 'Y', '가족호텔 전체 합계'),
+    ('DG014', '3', '한빛/유스/아펜', 'Y', '03,04,05', 'N', '계')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;

@@ -1,6 +1,8 @@
 -- Lost-and-found codes: found or lost (DG003), article kinds (DG004), the state of an
 -- article (DG005: '1' kept, '2' handed over, '3' discarded), couriers (DG006) and
--- storage places (DG013).
+-- storage places (DG013); the title of the site's building groups of the per-building
+-- cleaning summary (DG014: ITEM2 the villages of DZ000 a group covers, comma-separated,
+-- ITEM3 'Y' when its total counts every building of the place, ITEM4 the total's title).
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
     ('DG003', ' ', '습득/분실구분', NULL),
     ('DG003', 'F', '습득물', 'Y'),
@@ -23,5 +25,6 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
     ('DG013', ' ', '보관장소', NULL),
     ('DG013', '01', '하우스키핑 사무실', 'Y'),
     ('DG013', '02', '프런트 금고', 'Y'),
-    ('DG013', '03', '창고', 'Y')
+    ('DG013', '03', '창고', 'Y'),
+    ('DG014', ' ', '동별 청소집계', NULL)
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;

@@ -15,6 +15,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "housekeeping/DGS020.h"
 #include "housekeeping/DGS200.h"
+#include "housekeeping/DGS220.h"
 #include "housekeeping/Housekeeping.h"
 #include <QPushButton>
 #include "platform/RealGrid.h"
@@ -239,6 +240,58 @@ private slots:
         showActive(&reduced);
         run(reduced);
         QCOMPARE(listed(reduced.rgrGrid, cols(reduced, false)), (QStringList{"20200101|1|1|1|1", "20200103|1|0|0|0"}));
+    }
+
+    // One day per building of the site's groups: the buildings' names over their columns,
+    // a make-up by the state the room was left in (remarks "c" change nothing), the second
+    // village's total over the whole hotel, the three hotels by place; printed headings.
+    void perBuilding()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+            " VALUES ('1002', '20200105', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+            "        ('1002', '20200105', '0901', '01102', 1, '1000', '1030', 'V', 'c')"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '20200105', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
+            "        ('1003', '20200105', '30101', 1, 'NA', 'F', 'C', '재실청소')"));
+        ModalScript script;
+        TfrmDGS220 s;
+        showActive(&s);
+        script.answer(QStringLiteral("bbtOk"));
+        press(&s, Qt::Key_F11);
+        QCOMPARE(script.lastShown(), QStringLiteral("검색된 결과가 없습니다."));
+        typeInto(s.medDateFrom, QStringLiteral("20200105"));
+        auto *group = s.Control<TwCombo>(QStringLiteral("cboGubun"));
+        const auto fields = [&s](const QList<const char16_t *> &names) {
+            QList<int> c;
+            for (const char16_t *f : names)
+                c << s.ColumnOf(f);
+            return c;
+        };
+        const QList<int> cols = fields({u"ROOM_TYPE", u"OUT_CLEAN_1", u"IN_CLEAN_1", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"});
+
+        group->setValue(QStringLiteral("1"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|0|1|0|1", "2_S|1|0|1|0", "total|1|1|1|1"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("누리마을 1동"));
+        QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).visible());
+        shoot(s, QStringLiteral("DGS220"));
+        const QString text = printed(s);
+        for (const QString &part : {QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+
+        group->setValue(QStringLiteral("2"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|1|0|1|1", "2_S|0|0|1|0", "total|1|0|2|1"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).group(), QStringLiteral("여울마을 13동"));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_TOTAL")).group(), QStringLiteral("가족호텔 전체 합계"));
+
+        group->setValue(QStringLiteral("3"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, fields({u"UPJANG_CODE", u"ROOM_TYPE", u"IN_CLEAN_2", u"IN_CLEAN_TOTAL"})),
+                 (QStringList{"1003|NA|1|1", "|total|1|1"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
     }
 };
 

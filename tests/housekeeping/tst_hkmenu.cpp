@@ -14,7 +14,7 @@ const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QSt
                         QStringLiteral("DXI040"),
                         QStringLiteral("DXI050"), QStringLiteral("DXI060"), QStringLiteral("DGI040"), QStringLiteral("DGI050"),
                         QStringLiteral("DGS020"), QStringLiteral("DGS030"), QStringLiteral("DGS040"), QStringLiteral("DGS050"),
-                        QStringLiteral("DGS060"), QStringLiteral("DGS200")};
+                        QStringLiteral("DGS060"), QStringLiteral("DGS200"), QStringLiteral("DGS220")};
 }
 
 class TestHkMenu : public QObject
