@@ -142,6 +142,29 @@ private slots:
         QCOMPARE(articles(), QStringList{"0001|L|로비|03|1|||90005||||"});
     }
 
+    // A postal code of several addresses empties the address line and opens the picker;
+    // the reception number shows four digits.
+    void zipOfSeveralAddresses()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DG040MS (UPJANG_CODE, TASK_DATE, SEQ_NO, LF_GUBUN, LF_AREA, LF_NAME, LF_ITEM,"
+                                     " LF_ITEM_DETAIL_NAME, LF_SAVE_AREA, LF_STAT)"
+                                     " VALUES ('1001', $1, 7, 'F', '60201', '갑', '01', '자켓', '01', '1')"),
+                      {T});
+        ModalScript script;
+        TfrmDGI040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {2}), QStringList{"0007"});
+        typeInto(s.medZipCode, QStringLiteral("232950"));
+        script.expect(QStringLiteral("TfrmDZP100")).run([](QDialog &d) { d.reject(); });
+        s.edtAddress2->setFocus();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(s.wlbAddress1->text(), QString());
+        typeInto(s.medZipCode, QStringLiteral("210010"));
+        s.edtAddress2->setFocus();
+        QCOMPARE(s.wlbAddress1->text(), QStringLiteral("강원도 강릉시 교동"));
+    }
+
     void searchRefusals_data()
     {
         QTest::addColumn<QString>("upjang");
