@@ -11,6 +11,10 @@ class TfrmDGS020 : public TInquiryPage
 
 public:
     explicit TfrmDGS020(QWidget *parent = nullptr);
+
+protected:
+    // The list's summary also gives the average minutes of a make-up.
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
 };
 
 // Defective rooms are listed whatever their dates: the list prints no period.

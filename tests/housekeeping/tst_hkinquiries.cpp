@@ -150,7 +150,8 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, {3, 8}), (QStringList{"60201|40", "60305|45"}));
         const QString text = printed(s);
-        for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "), QStringLiteral("건 수 : 2"),
+        // the summary: the count and the average minutes (40 and 45 make 43, rounded)
+        for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "), QStringLiteral("건 수 : 2 43"),
                                     QStringLiteral("DGP020")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
     }
