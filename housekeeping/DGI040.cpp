@@ -73,8 +73,8 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     auto *wlbUpjang = valueLabel(criteria, -1, 90);
     medDateFrom = dateEdit(criteria, -1, QStringLiteral("medDateFrom"));
     medDateTo = dateEdit(criteria, -1, QStringLiteral("medDateTo"));
-    m_wlbDateFrom = valueLabel(criteria, -1, 25);
-    m_wlbDateTo = valueLabel(criteria, -1, 25);
+    m_wlbDateFrom = valueLabel(criteria, -1, 35);
+    m_wlbDateTo = valueLabel(criteria, -1, 35);
     edtLFGubun = named(edit(criteria, -1, 1, false, 25), QStringLiteral("edtLFGubun"));
     edtLFGubun->setCharCase(TwEdit::UpperCase);
     allowOnly(edtLFGubun, QStringLiteral("[A-Za-z]*"));
@@ -117,7 +117,7 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     auto *g2 = new QGridLayout(send);
 
     medTaskDate = dateEdit(recv, LfTaskDate, QStringLiteral("medTaskDate"));
-    m_wlbTaskDate = valueLabel(recv, LfTaskYoil, 25);
+    m_wlbTaskDate = valueLabel(recv, LfTaskYoil, 35);
     edtLFArea = named(edit(recv, LfArea, 10, false, 100), QStringLiteral("edtLFArea"));
     edtLFName = named(edit(recv, LfName, 10, false, 100), QStringLiteral("edtLFName"));
     edtLFItem = named(edit(recv, LfItem, 2, true, 30), QStringLiteral("edtLFItem"));
@@ -150,7 +150,7 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     g1->addWidget(mmoRemarks, row, 1);
 
     medReceiveDate = dateEdit(send, LfReceiveDate, QStringLiteral("medReceiveDate"));
-    m_wlbReceiveDate = valueLabel(send, LfReceiveYoil, 25);
+    m_wlbReceiveDate = valueLabel(send, LfReceiveYoil, 35);
     edtEmpNo = named(edit(send, LfEmpNo, 10, true, 60), QStringLiteral("edtEmpNo"));
     m_sbtEmpNo = pickButton(send, QStringLiteral("sbtSearchEmpNo"));
     wlbEmpName = valueLabel(send, LfEmpName, 80);

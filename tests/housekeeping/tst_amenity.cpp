@@ -103,6 +103,9 @@ private slots:
         search(s, QStringLiteral("DX"), QString());
         QCOMPARE(gridRows(s.rgrGrid, {0, 2, 4, 5, 6, 7}).join(u','),
                  QStringLiteral("DX|린넨|대형타월|4000|3|12000,DX|린넨|소형타월|2000|4|8000,DX|소모품|메모지|0|2|700"));
+        // a saved item keeps its key: type, kind and item
+        QVERIFY(s.edtRoomType->isReadOnly());
+        QVERIFY(s.edtFixtureCode->isReadOnly());
         shoot(s, QStringLiteral("DGI050"));
     }
 
