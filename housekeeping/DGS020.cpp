@@ -281,3 +281,9 @@ void TfrmDGS030::FormCreate()
 TfrmDGS040::TfrmDGS040(QWidget *parent) : TInquiryPage(kDGS040, parent) {}
 TfrmDGS050::TfrmDGS050(QWidget *parent) : TInquiryPage(kDGS050, parent) {}
 TfrmDGS060::TfrmDGS060(QWidget *parent) : TInquiryPage(kDGS060, parent) {}
+
+void TfrmDGS060::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    GetCurrentPeriod(medDateFrom, medDateTo);
+}

@@ -48,10 +48,14 @@ public:
     QString PeriodLine() const override { return {}; }
 };
 
+// The period starts as the site's inquiry period (C0018) holding the business date.
 class TfrmDGS060 : public TInquiryPage
 {
     Q_OBJECT
 
 public:
     explicit TfrmDGS060(QWidget *parent = nullptr);
+
+protected:
+    void FormCreate() override;
 };

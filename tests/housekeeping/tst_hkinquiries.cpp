@@ -185,6 +185,9 @@ private slots:
 
         TfrmDGS060 h;
         showActive(&h);
+        QCOMPARE(QStringList{h.medDateFrom->value() + u'|' + h.medDateTo->value()},
+                 TestDb::rows(QStringLiteral("SELECT ITEM1 || '|' || ITEM2 FROM ZX010MS WHERE HEAD = 'C0018'"
+                                             " AND '%1' BETWEEN ITEM1 AND ITEM2").arg(T)));
         press(&h, Qt::Key_F3);
         QCOMPARE(h.rgrGrid->footerText(h.ColumnOf(u"JOB_AMT")), QStringLiteral("1,400,000"));
         h.Control<TwEdit>(QStringLiteral("edtRoomNo"))->setText(QStringLiteral("60202"));
