@@ -3,6 +3,11 @@
 #include "DGI010.h"
 #include "DGI020.h"
 #include "DGI030.h"
+#include "DGI040.h"
+#include "DGI050.h"
+#include "DGS020.h"
+#include "DGS200.h"
+#include "DGS220.h"
 #include "DGI060.h"
 #include "DHI010.h"
 #include "DHI020.h"
@@ -43,4 +48,14 @@ void registerHousekeepingScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DJI020"), [] { return new TfrmDJI020; });
     registry.add(QStringLiteral("DJS020"), [] { return new TfrmDJS020; });
     registry.add(QStringLiteral("DJS030"), [] { return new TfrmDJS030; });
+    registry.add(QStringLiteral("DGI040"), [] { return new TfrmDGI040; });
+    registry.add(QStringLiteral("DGI050"), [] { return new TfrmDGI050; });
+    registry.add(QStringLiteral("DGS020"), [] { return new TfrmDGS020; });
+    registry.add(QStringLiteral("DGS030"), [] { return new TfrmDGS030; });
+    registry.add(QStringLiteral("DGS040"), [] { return new TfrmDGS040; });
+    registry.add(QStringLiteral("DGS050"), [] { return new TfrmDGS050; });
+    registry.add(QStringLiteral("DGS060"), [] { return new TfrmDGS060; });
+    registry.add(QStringLiteral("DGS200"), [] { return new TfrmDGS200; });
+    registry.add(QStringLiteral("DGS210"), [] { return new TfrmDGS210; });
+    registry.add(QStringLiteral("DGS220"), [] { return new TfrmDGS220; });
 }

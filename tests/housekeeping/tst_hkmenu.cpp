@@ -18,7 +18,10 @@ const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QSt
                         QStringLiteral("DHS040"), QStringLiteral("DHS050"),
                         QStringLiteral("DII010"), QStringLiteral("DII020"), QStringLiteral("DII030"), QStringLiteral("DIS030"),
                         QStringLiteral("DIS040"), QStringLiteral("DJI010"), QStringLiteral("DJI020"), QStringLiteral("DJS020"),
-                        QStringLiteral("DJS030")};
+                        QStringLiteral("DJS030"),
+                        QStringLiteral("DGI040"), QStringLiteral("DGI050"),
+                        QStringLiteral("DGS020"), QStringLiteral("DGS030"), QStringLiteral("DGS040"), QStringLiteral("DGS050"),
+                        QStringLiteral("DGS060"), QStringLiteral("DGS200"), QStringLiteral("DGS220")};
 }
 
 class TestHkMenu : public QObject

@@ -1,0 +1,289 @@
+#include "DGS020.h"
+
+#include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
+#include "app/base/Session.h"
+#include "common/CodeLookup.h"
+#include "platform/QuickReport.h"
+#include "platform/WControls.h"
+
+using namespace col;
+
+namespace {
+
+// A code combo of a common-code family with "[전 체]" first.
+std::function<void(TwCombo &)> codes(const char *head)
+{
+    return [head](TwCombo &c) { FillCodeCombo(QString::fromLatin1(head), c, true, false); };
+}
+
+// The make-up records of the place in the period; the minutes of a make-up across
+// midnight count to the end on the next day, as the log counts them.
+const InquiryPage kDGS020{
+    .name = QStringLiteral("frmDGS020"),
+    .caption = QStringLiteral("객실정비내역조회"),
+    .period = Period::MonthStart,
+    .periodTitle = QStringLiteral("영업일자"),
+    .sql = QStringLiteral(
+        "SELECT A.TASK_DATE, A.MAID_NO, M.MAID_NAME, A.ROOM_NO, R.ROOM_TYPE,\n"
+        "       FN_GET_CODE_NAME('DA009', R.ROOM_TYPE) AS ROOM_TYPE_NAME, A.START_TIME, A.END_TIME,\n"
+        "       MOD(CAST(SUBSTR(A.END_TIME, 1, 2) AS INTEGER) * 60 + CAST(SUBSTR(A.END_TIME, 3, 2) AS INTEGER)\n"
+        "           - CAST(SUBSTR(A.START_TIME, 1, 2) AS INTEGER) * 60 - CAST(SUBSTR(A.START_TIME, 3, 2) AS INTEGER)\n"
+        "           + 1440, 1440) AS DURATION,\n"
+        "       A.ROOM_STAT, FN_GET_CODE_NAME('DA003', A.ROOM_STAT) AS ROOM_STAT_NAME, A.REMARKS\n"
+        "  FROM DG020MS A\n"
+        "  JOIN DZ040MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MAID_NO = A.MAID_NO\n"
+        "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+        "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "/*criteria*/"),
+    .criteria =
+        {{.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"),
+          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), .param = QStringLiteral("ADONG"),
+          .fill =
+              [](TwCombo &c) {
+                  FillDongCombo(CurUpjangCode, c, true, true);
+                  c.setEnabled(c.count() > 2);
+              },
+          .width = 100, .printCaption = QStringLiteral("동  별")},
+         {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"),
+          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), .param = QStringLiteral("AFLOOR"),
+          .follows = QStringLiteral("cboDong"),
+          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); }, .width = 60,
+          .printCaption = QStringLiteral("층  별")},
+         {.caption = QStringLiteral("메이드"), .name = QStringLiteral("cboMaid"),
+          .sql = QStringLiteral("   AND A.MAID_NO = :AMAID_NO"), .param = QStringLiteral("AMAID_NO"),
+          .fill =
+              [](TwCombo &c) {
+                  FillComboFromSql(c, true,
+                                   QStringLiteral("SELECT MAID_NO, MAID_NAME FROM DZ040MS WHERE UPJANG_CODE = :AUPJANG_CODE"
+                                                  " ORDER BY MAID_NO"),
+                                   {{u"AUPJANG_CODE", CurUpjangCode}}, QStringLiteral("MAID_NO"),
+                                   QStringLiteral("MAID_NAME"));
+              },
+          .width = 90},
+         {.caption = QStringLiteral("객실상태"), .name = QStringLiteral("cboRoomStat"),
+          .sql = QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT"), .param = QStringLiteral("AROOM_STAT"),
+          .fill = codes("DA003"), .width = 90}},
+    .columns = {{QStringLiteral("청소일자"), QStringLiteral("TASK_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 60, Center, {}, Hidden | Sort},
+                {QStringLiteral("메이드성명"), QStringLiteral("MAID_NAME"), 80, Left, {}, Print | Sort},
+                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center, {}, Print | Sort},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort},
+                {QStringLiteral("객실유형명"), QStringLiteral("ROOM_TYPE_NAME"), 80, Left, {}, NoPrint},
+                {QStringLiteral("시작시간"), QStringLiteral("START_TIME"), 60, Center, QStringLiteral("99:99"), Print},
+                {QStringLiteral("종료시간"), QStringLiteral("END_TIME"), 60, Center, QStringLiteral("99:99"), Print},
+                {QStringLiteral("경과시간"), QStringLiteral("DURATION"), 60, Right, QStringLiteral(",0"), Print},
+                {QStringLiteral("객실상태코드"), QStringLiteral("ROOM_STAT"), 0, Center, {}, Hidden},
+                {QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT_NAME"), 70, Center, {}, Print | Sort},
+                {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, Left, {}, Print}},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("MAID_NO")},
+    .report = {QStringLiteral("DGP020"), QStringLiteral("객실정비내역현황")}};
+
+// Every defect of the place's rooms, whatever its dates; who mended it and how only once done.
+const InquiryPage kDGS030{
+    .name = QStringLiteral("frmDGS030"),
+    .caption = QStringLiteral("하자객실조회"),
+    .period = Period::None,
+    .sql = QStringLiteral(
+        "SELECT A.ROOM_NO, A.DATE_FROM, A.DATE_TO, A.DEPT_CODE, D.DEPT_NAME,\n"
+        "       A.BROKEN_GUBUN, FN_GET_CODE_NAME('DG001', A.BROKEN_GUBUN) AS BROKEN_GUBUN_NAME,\n"
+        "       A.BROKEN_STATE, FN_GET_CODE_NAME('DG002', A.BROKEN_STATE) AS BROKEN_STATE_NAME,\n"
+        "       TO_CHAR(A.I_DATE, 'YYYYMMDD') AS I_DATE, FN_GET_EMP_NAME(A.I_EMP_NO) AS I_EMP_NAME, A.BROKEN_REMARKS,\n"
+        "       CASE WHEN A.BROKEN_STATE = '3' THEN TO_CHAR(A.U_DATE, 'YYYYMMDD') END AS U_DATE,\n"
+        "       CASE WHEN A.BROKEN_STATE = '3' THEN FN_GET_EMP_NAME(A.U_EMP_NO) END AS U_EMP_NAME,\n"
+        "       CASE WHEN A.BROKEN_STATE = '3' THEN A.REPAIE_REMARKS END AS REPAIE_REMARKS\n"
+        "  FROM DG030MS A\n"
+        "  JOIN DZ020MS R ON R.ROOM_NO = A.ROOM_NO AND R.UPJANG_CODE = :AUPJANG_CODE\n"
+        "  LEFT JOIN QA150MS D ON D.DEPT_CODE = A.DEPT_CODE\n"
+        " WHERE 1 = 1\n"
+        "/*criteria*/"),
+    .criteria = {{.caption = QStringLiteral("하자종류"), .name = QStringLiteral("cboBrokenGubun"),
+                  .sql = QStringLiteral("   AND A.BROKEN_GUBUN = :ABROKEN_GUBUN"), .param = QStringLiteral("ABROKEN_GUBUN"),
+                  .fill = codes("DG001"), .width = 90},
+                 {.caption = QStringLiteral("처리상태"), .name = QStringLiteral("cboBrokenState"),
+                  .sql = QStringLiteral("   AND A.BROKEN_STATE = :ABROKEN_STATE"), .param = QStringLiteral("ABROKEN_STATE"),
+                  .fill = codes("DG002"),
+                  .width = 90}},
+    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center, {}, Print | Sort},
+                {QStringLiteral("시작일자"), QStringLiteral("DATE_FROM"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {QStringLiteral("종료일자"), QStringLiteral("DATE_TO"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {QStringLiteral("부서코드"), QStringLiteral("DEPT_CODE"), 0, Center, {}, Hidden},
+                {.title = QStringLiteral("의뢰부서"), .field = QStringLiteral("DEPT_NAME"), .width = 80,
+                 .flags = Print | Sort},
+                {QStringLiteral("하자종류코드"), QStringLiteral("BROKEN_GUBUN"), 0, Center, {}, Hidden},
+                {QStringLiteral("하자종류"), QStringLiteral("BROKEN_GUBUN_NAME"), 70, Center, {}, Print | Sort},
+                {QStringLiteral("처리상태코드"), QStringLiteral("BROKEN_STATE"), 0, Center, {}, Hidden},
+                {QStringLiteral("처리상태"), QStringLiteral("BROKEN_STATE_NAME"), 70, Center, {}, Print | Sort},
+                {QStringLiteral("등록일자"), QStringLiteral("I_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {QStringLiteral("등록담당자"), QStringLiteral("I_EMP_NAME"), 70, Center, {}, Print},
+                {QStringLiteral("하자내용"), QStringLiteral("BROKEN_REMARKS"), 180, Left, {}, Print},
+                {QStringLiteral("처리일자"), QStringLiteral("U_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print},
+                {QStringLiteral("처리담당자"), QStringLiteral("U_EMP_NAME"), 70, Center, {}, Print},
+                {QStringLiteral("처리내용"), QStringLiteral("REPAIE_REMARKS"), 150, Left, {}, Print}},
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO")},
+    .report = {QStringLiteral("DGP030"), QStringLiteral("하자객실현황")}};
+
+// The register of the place in the period for one kind; the receiver's telephone and
+// address as the operator's right lets him read them.
+const InquiryPage kDGS040{
+    .name = QStringLiteral("frmDGS040"),
+    .caption = QStringLiteral("습득물/분실물 현황"),
+    .period = Period::MonthStart,
+    .periodTitle = QStringLiteral("등록일자"),
+    .sql = QStringLiteral(
+        "SELECT A.TASK_DATE || '-' || LPAD(CAST(A.SEQ_NO AS TEXT), 4, '0') AS TASK_SEQ, A.LF_AREA, A.LF_NAME,\n"
+        "       A.LF_ITEM, FN_GET_CODE_NAME('DG004', A.LF_ITEM) AS LF_ITEM_NAME, A.LF_ITEM_DETAIL_NAME,\n"
+        "       A.LF_SAVE_AREA, FN_GET_CODE_NAME('DG013', A.LF_SAVE_AREA) AS LF_SAVE_AREA_NAME,\n"
+        "       A.LF_STAT, FN_GET_CODE_NAME('DG005', A.LF_STAT) AS LF_STAT_NAME, A.REMARKS, A.RECEIVE_DATE,\n"
+        "       A.RECEIVE_NAME, FN_DG040MS_PERSONAL(A.RECEIVE_TEL, 'TEL') AS RECEIVE_TEL, A.ZIP_CODE,\n"
+        "       FN_DG040MS_PERSONAL(A.ADDRESS1, 'ADDRESS') AS ADDRESS1,\n"
+        "       FN_DG040MS_PERSONAL(A.ADDRESS2, 'ADDRESS') AS ADDRESS2,\n"
+        "       A.DELIVERY_COMPANY, FN_GET_CODE_NAME('DG006', A.DELIVERY_COMPANY) AS DELIVERY_COMPANY_NAME,\n"
+        "       A.DELIVERY_BILL_NO\n"
+        "  FROM DG040MS A\n"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+        "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "/*criteria*/"),
+    .criteria = {{.caption = QStringLiteral("습득/분실"), .name = QStringLiteral("cboLFGubun"),
+                  .sql = QStringLiteral("   AND A.LF_GUBUN = :ALF_GUBUN"), .param = QStringLiteral("ALF_GUBUN"),
+                  .fill =
+                      [](TwCombo &c) {
+                          FillCodeCombo(QStringLiteral("DG003"), c, false, false);
+                          c.setCurrentIndex(std::max(0, int(c.values().indexOf(QStringLiteral("F")))));
+                      },
+                  .width = 80},
+                 {.caption = QStringLiteral("보관장소"), .name = QStringLiteral("cboSaveArea"),
+                  .sql = QStringLiteral("   AND A.LF_SAVE_AREA = :ALF_SAVE_AREA"), .param = QStringLiteral("ALF_SAVE_AREA"),
+                  .fill = codes("DG013"), .width = 120},
+                 {.caption = QStringLiteral("품목코드"), .name = QStringLiteral("cboLFItem"),
+                  .sql = QStringLiteral("   AND A.LF_ITEM = :ALF_ITEM"), .param = QStringLiteral("ALF_ITEM"),
+                  .fill = codes("DG004"), .width = 90},
+                 {.caption = QStringLiteral("현재상태"), .name = QStringLiteral("cboLFStat"),
+                  .sql = QStringLiteral("   AND A.LF_STAT = :ALF_STAT"), .param = QStringLiteral("ALF_STAT"),
+                  .fill = codes("DG005"), .width = 80}},
+    .columns = {{QStringLiteral("접수번호"), QStringLiteral("TASK_SEQ"), 100, Center, {}, Print | Sort},
+                {QStringLiteral("객실(장소)"), QStringLiteral("LF_AREA"), 70, Left, {}, Print},
+                {QStringLiteral("성명"), QStringLiteral("LF_NAME"), 60, Left, {}, Print},
+                {QStringLiteral("품목코드"), QStringLiteral("LF_ITEM"), 0, Center, {}, Hidden | Sort},
+                {QStringLiteral("품목명"), QStringLiteral("LF_ITEM_NAME"), 70, Left, {}, Print},
+                {QStringLiteral("품목상세명"), QStringLiteral("LF_ITEM_DETAIL_NAME"), 130, Left, {}, Print},
+                {QStringLiteral("보관장소코드"), QStringLiteral("LF_SAVE_AREA"), 0, Center, {}, Hidden | Sort},
+                {QStringLiteral("보관장소"), QStringLiteral("LF_SAVE_AREA_NAME"), 100, Left, {}, Print},
+                {QStringLiteral("현재상태코드"), QStringLiteral("LF_STAT"), 0, Center, {}, Hidden | Sort},
+                {QStringLiteral("현재상태"), QStringLiteral("LF_STAT_NAME"), 60, Center, {}, Print},
+                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 120, Left, {}, NoPrint},
+                {QStringLiteral("인계일자"), QStringLiteral("RECEIVE_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {QStringLiteral("인수자명"), QStringLiteral("RECEIVE_NAME"), 70, Left, {}, Print | Sort},
+                {.title = QStringLiteral("인수자연락처"), .field = QStringLiteral("RECEIVE_TEL"), .width = 105,
+                 .flags = Print, .printTitle = QStringLiteral("연락처")},
+                {QStringLiteral("우편번호"), QStringLiteral("ZIP_CODE"), 60, Center, QStringLiteral("999-999"), NoPrint},
+                {QStringLiteral("주소1"), QStringLiteral("ADDRESS1"), 150, Left, {}, NoPrint},
+                {QStringLiteral("주소2"), QStringLiteral("ADDRESS2"), 150, Left, {}, NoPrint},
+                {QStringLiteral("택배업체코드"), QStringLiteral("DELIVERY_COMPANY"), 0, Center, {}, Hidden},
+                {QStringLiteral("택배업체"), QStringLiteral("DELIVERY_COMPANY_NAME"), 80, Left, {}, Print},
+                {QStringLiteral("발송장번호"), QStringLiteral("DELIVERY_BILL_NO"), 110, Left, {}, Print}},
+    .sorts = {QStringLiteral("TASK_SEQ"), QStringLiteral("TASK_SEQ")},
+    .report = {QStringLiteral("DGP040"), QStringLiteral("습득물/분실물 현황")}};
+
+const InquiryPage kDGS050{
+    .name = QStringLiteral("frmDGS050"),
+    .caption = QStringLiteral("객실비치품조회"),
+    .period = Period::None,
+    .sql = QStringLiteral(
+        "SELECT A.ROOM_TYPE, A.FIXTURE_GUBUN, FN_GET_CODE_NAME('DG012', A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
+        "       A.FIXTURE_CODE, B.FIXTURE_NAME, B.SALE_AMT, A.FIXTURE_CNT, A.FIXTURE_AMT\n"
+        "  FROM DG050MS A\n"
+        "  JOIN DZ050MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
+        "                AND B.FIXTURE_CODE = A.FIXTURE_CODE\n"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+        "/*criteria*/"),
+    .criteria = {{.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
+                  .sql = QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE"), .param = QStringLiteral("AROOM_TYPE"),
+                  .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }, .width = 100},
+                 {.caption = QStringLiteral("품목구분"), .name = QStringLiteral("cboFixtureGubun"),
+                  .sql = QStringLiteral("   AND A.FIXTURE_GUBUN = :AFIXTURE_GUBUN"), .param = QStringLiteral("AFIXTURE_GUBUN"),
+                  .fill = codes("DG012"), .width = 90},
+                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("품목코드"),
+                  .name = QStringLiteral("edtFixtureCode"), .sql = QStringLiteral("   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE"),
+                  .param = QStringLiteral("AFIXTURE_CODE"), .bind = BindPrefix, .width = 50, .maxLength = 4, .tag = 11}},
+    .columns = {{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center, {}, Print | Sort},
+                {QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 0, Center, {}, Hidden | Sort},
+                {QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90, Left, {}, Print},
+                {QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 0, Center, {}, Hidden | Sort},
+                {QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140, Left, {}, Print | Sort},
+                {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 80, .align = Right,
+                 .format = QStringLiteral(",0"), .printTitle = QStringLiteral("단    가")},
+                {.title = QStringLiteral("수량"), .field = QStringLiteral("FIXTURE_CNT"), .width = 60, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("수    량")},
+                {.title = QStringLiteral("금액"), .field = QStringLiteral("FIXTURE_AMT"), .width = 90, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("금    액")}},
+    .sorts = {QStringLiteral("ROOM_TYPE"), QStringLiteral("FIXTURE_GUBUN")},
+    .report = {QStringLiteral("DGP050"), QStringLiteral("객실비치품 기준현황")}};
+
+const InquiryPage kDGS060{
+    .name = QStringLiteral("frmDGS060"),
+    .caption = QStringLiteral("Room History 조회"),
+    .period = Period::MonthStart,
+    .periodTitle = QStringLiteral("등록일자"),
+    .sql = QStringLiteral(
+        "SELECT A.TASK_DATE, A.ROOM_NO, R.ROOM_TYPE, A.JOB_GUBUN, FN_GET_CODE_NAME('DG007', A.JOB_GUBUN) AS JOB_GUBUN_NAME,\n"
+        "       A.TASK_FROM, A.TASK_TO, A.JOB_AMT, A.JOB_REMARKS\n"
+        "  FROM DG060MS A\n"
+        "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+        "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+        "/*criteria*/"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"),
+                  .name = QStringLiteral("edtRoomNo"), .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"),
+                  .param = QStringLiteral("AROOM_NO"), .width = 60, .maxLength = 5, .tag = 11},
+                 {.caption = QStringLiteral("작업구분"), .name = QStringLiteral("cboJobGubun"),
+                  .sql = QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN"), .param = QStringLiteral("AJOB_GUBUN"),
+                  .fill = codes("DG007"), .width = 90}},
+    .columns = {{QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
+                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center, {}, Print | Sort},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center, {}, Print | Sort},
+                {QStringLiteral("작업구분"), QStringLiteral("JOB_GUBUN"), 0, Center, {}, Hidden},
+                {QStringLiteral("작업명"), QStringLiteral("JOB_GUBUN_NAME"), 90, Left, {}, Print | Sort},
+                {QStringLiteral("시작일자"), QStringLiteral("TASK_FROM"), 85, Center, QStringLiteral("9999-99-99"), Print},
+                {QStringLiteral("종료일자"), QStringLiteral("TASK_TO"), 85, Center, QStringLiteral("9999-99-99"), Print},
+                {.title = QStringLiteral("공사금액"), .field = QStringLiteral("JOB_AMT"), .width = 100, .align = Right,
+                 .format = QStringLiteral(",0"), .flags = Print | Sum},
+                {QStringLiteral("참고사항"), QStringLiteral("JOB_REMARKS"), 200, Left, {}, Print}},
+    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("TASK_DATE")},
+    .report = {QStringLiteral("DGP060"), QStringLiteral("Room History 현황")}};
+
+} // namespace
+
+TfrmDGS020::TfrmDGS020(QWidget *parent) : TInquiryPage(kDGS020, parent) {}
+
+std::unique_ptr<TfrmDZP002> TfrmDGS020::CreateReport()
+{
+    auto report = TInquiryPage::CreateReport();
+    if (auto *head = report->qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHeadDURATION"))) {
+        auto *avg = new TQRExpr(report->qrbSummary, QStringLiteral("qreAvgDURATION"), QStringLiteral("AVG(DURATION)"));
+        avg->setFont(report->qrlRecordCnt->font());
+        avg->setAutoSize(false);
+        const QRectF at = head->geometry();
+        avg->setGeometry(at.left() + 2, 6, at.width() - 4, report->qrlRecordCnt->geometry().height());
+        avg->setAlignment(Qt::AlignRight);
+    }
+    return report;
+}
+TfrmDGS030::TfrmDGS030(QWidget *parent) : TInquiryPage(kDGS030, parent) {}
+void TfrmDGS030::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    // the defects still open come first
+    Control<TwCombo>(QStringLiteral("cboBrokenState"))->setValue(QStringLiteral("1"));
+}
+
+TfrmDGS040::TfrmDGS040(QWidget *parent) : TInquiryPage(kDGS040, parent) {}
+TfrmDGS050::TfrmDGS050(QWidget *parent) : TInquiryPage(kDGS050, parent) {}
+TfrmDGS060::TfrmDGS060(QWidget *parent) : TInquiryPage(kDGS060, parent) {}
+
+void TfrmDGS060::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    GetCurrentPeriod(medDateFrom, medDateTo);
+}

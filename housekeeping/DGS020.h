@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/forms/InquiryPage.h"
+
+// The housekeeping inquiries of the workstation's business place, each with its printed
+// list: the make-up log (DGP020), defective rooms (DGP030), lost and found (DGP040), the
+// amenity standards (DGP050) and the room history works (DGP060).
+class TfrmDGS020 : public TInquiryPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGS020(QWidget *parent = nullptr);
+
+protected:
+    // The list's summary also gives the average minutes of a make-up.
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
+};
+
+// Defective rooms are listed whatever their dates: the list prints no period.
+class TfrmDGS030 : public TInquiryPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGS030(QWidget *parent = nullptr);
+    QString PeriodLine() const override { return {}; }
+
+protected:
+    void FormCreate() override;
+};
+
+class TfrmDGS040 : public TInquiryPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGS040(QWidget *parent = nullptr);
+};
+
+// Standards have no dates: the list prints no period.
+class TfrmDGS050 : public TInquiryPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGS050(QWidget *parent = nullptr);
+    QString PeriodLine() const override { return {}; }
+};
+
+// The period starts as the site's inquiry period (C0018) holding the business date.
+class TfrmDGS060 : public TInquiryPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDGS060(QWidget *parent = nullptr);
+
+protected:
+    void FormCreate() override;
+};

@@ -1,0 +1,303 @@
+// The housekeeping inquiries on small fixtures of the workstation's place: the lost and
+// found list by kind and state with the receiver masked for an operator without the
+// register's right; the amenity standards summed and printed without a period; the
+// make-up log counting a make-up across midnight; defects by state; the history's sum.
+// Printed lists read back from their PDF.
+#include "ModalScript.h"
+#include "PdfText.h"
+#include "ScreenDriver.h"
+#include "TestDb.h"
+
+#include "app/base/AppStartup.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "app/base/Settings.h"
+#include "app/base/ScreenRegistry.h"
+#include "housekeeping/DGS020.h"
+#include "housekeeping/DGS200.h"
+#include "housekeeping/DGS220.h"
+#include "housekeeping/Housekeeping.h"
+#include <QPushButton>
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void choose(TInquiryPage &s, const QString &combo, const QString &value)
+{
+    auto *c = s.Control<TwCombo>(combo);
+    QVERIFY(c);
+    c->setCurrentIndex(int(c->values().indexOf(value)));
+}
+
+// The listed rows' raw values of the columns, joined by "|".
+QStringList listed(const TRealDBGrid *grid, const QList<int> &columns)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << grid->cellValue(c, r);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestHkInquiries : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSession> m_session;
+    QString T;
+
+    QString printed(TInquiryPage &s)
+    {
+        press(&s, Qt::Key_F11);
+        if (!QFile::exists(s.LastPrintFile))
+            return {};
+        PdfText::shootFirstPage(s.LastPrintFile, s.Page().report.id);
+        return PdfText::words(PdfText::text(s.LastPrintFile));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        StartApplicationServices();
+        SetSystemPrinterSource([] { return QStringList(); });
+    }
+    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        OperatorEmpNo.clear();
+        LoginUserName = QStringLiteral("김관리");
+        LaserPrinterName = PdfPrinterName;
+        T = GetTaskDate();
+    }
+    void cleanup() { m_session.reset(); }
+
+    void lostAndFound()
+    {
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DG040MS (UPJANG_CODE, TASK_DATE, SEQ_NO, LF_GUBUN, LF_AREA, LF_NAME, LF_ITEM,"
+                          " LF_ITEM_DETAIL_NAME, LF_SAVE_AREA, LF_STAT, RECEIVE_DATE, DELIVERY_EMP_NO, RECEIVE_NAME,"
+                          " RECEIVE_TEL) VALUES"
+                          " ('1001', $1, 1, 'F', '60201', '갑', '01', '자켓', '01', '1', NULL, NULL, NULL, NULL),"
+                          " ('1001', $1, 2, 'F', '60202', '을', '02', '반지', '02', '2', $1, '90005', '을',"
+                          "  FN_ZA010MS_03('010-2222-1111')),"
+                          " ('1001', $1, 3, 'L', '로비', '병', '03', '노트북', '03', '1', NULL, NULL, NULL, NULL),"
+                          " ('1002', $1, 1, 'F', '01101', '정', '01', '모자', '01', '1', NULL, NULL, NULL, NULL)"),
+                      {T});
+        ModalScript script;
+        TfrmDGS040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, {0, 1, 9, 13}),
+                 (QStringList{T + "-0001|60201|보관중|", T + "-0002|60202|인계완료|***-****-1111"}));
+        choose(s, QStringLiteral("cboLFStat"), QStringLiteral("2"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 1);
+        const QString text = printed(s);
+        for (const QString &part : {QStringLiteral("습득물/분실물 현황"), QStringLiteral("현재상태 : 인계완료"),
+                                    QStringLiteral("60202"), QStringLiteral("***-****-1111"), QStringLiteral("건 수 : 1"),
+                                    QStringLiteral("DGP040")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        QVERIFY(!text.contains(QStringLiteral("010-2222-1111")));
+        shoot(s, QStringLiteral("DGS040"));
+    }
+
+    void amenityStandards()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
+                                     " FIXTURE_AMT) VALUES ('1001', 'DX', '11', '0001', 2, 8000),"
+                                     " ('1001', 'DX', '12', '0002', 3, 3600), ('1001', 'TW', '11', '0001', 1, 4000)"));
+        ModalScript script;
+        TfrmDGS050 s;
+        showActive(&s);
+        choose(s, QStringLiteral("cboRoomType"), QStringLiteral("DX"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, {0, 2, 4, 6, 7}), (QStringList{"DX|린넨|대형타월|2|8000", "DX|소모품|샴푸|3|3600"}));
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"FIXTURE_AMT")), QStringLiteral("11,600"));
+        const QString text = printed(s);
+        for (const QString &part : {QStringLiteral("객실비치품 기준현황"), QStringLiteral("대형타월"), QStringLiteral("11,600"),
+                                    QStringLiteral("건 수 : 2"), QStringLiteral("DGP050")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        // no dates on the panel, none printed
+        QVERIFY2(!text.contains(QStringLiteral("조회기간")), qPrintable(text));
+        QVERIFY2(!text.contains(QString(T).insert(6, u'-').insert(4, u'-') + u'['), qPrintable(text));
+    }
+
+    // A make-up across midnight lasts to its end on the next day; the building filter.
+    void makeUpLog()
+    {
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME,"
+                          " ROOM_STAT, REMARKS) SELECT '1001', $1, MAID_NO, V.ROOM, 1, V.S, V.E, 'V', V.R"
+                          "  FROM (SELECT MIN(MAID_NO) AS MAID_NO FROM DZ040MS WHERE UPJANG_CODE = '1001') M,"
+                          "       (VALUES ('60201', '2340', '0020', '늦은 퇴실'), ('60305', '0930', '1015', 'C')) V(ROOM, S, E, R)"),
+                      {T});
+        ModalScript script;
+        TfrmDGS020 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, {3, 8}), (QStringList{"60201|40", "60305|45"}));
+        const QString text = printed(s);
+        // the summary: the count and the average minutes (40 and 45 make 43, rounded)
+        for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "), QStringLiteral("건 수 : 2 43"),
+                                    QStringLiteral("DGP020")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+    }
+
+    // Only the place's rooms' defects, the received ones first chosen; no period printed.
+    void defectsAndHistory()
+    {
+        TestDb::write(QStringLiteral("DELETE FROM DG030MS"));
+        TestDb::write(QStringLiteral("DELETE FROM DG060MS"));
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN,"
+                          " BROKEN_STATE, BROKEN_REMARKS, REPAIE_REMARKS) VALUES"
+                          " ($1, '60201', 1, $1, $1, '1200', '1', '1', '누수', '교체'),"
+                          " ($1, '60202', 1, $1, $1, '1200', '2', '3', '조명', '수리완료'),"
+                          " ($1, '30101', 1, $1, $1, '1200', '1', '1', '다른 영업장', NULL)"),
+                      {T});
+        TestDb::write(QStringLiteral("INSERT INTO DG060MS (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
+                          " JOB_AMT) VALUES ('1001', $1, '60201', 1, '01', $1, $1, 150000),"
+                          " ('1001', $1, '60202', 1, '03', $1, $1, 1250000)"),
+                      {T});
+        ModalScript script;
+        TfrmDGS030 d;
+        showActive(&d);
+        press(&d, Qt::Key_F3);
+        QCOMPARE(listed(d.rgrGrid, {0, 8, 14}), QStringList{"60201|접수|"});
+        choose(d, QStringLiteral("cboBrokenState"), QString());
+        press(&d, Qt::Key_F3);
+        QCOMPARE(listed(d.rgrGrid, {0, 8, 14}), (QStringList{"60201|접수|", "60202|처리완료|수리완료"}));
+        const QString text = printed(d);
+        QVERIFY2(text.contains(QStringLiteral("하자객실현황")) && !text.contains(QStringLiteral("조회기간")), qPrintable(text));
+
+        TfrmDGS060 h;
+        showActive(&h);
+        QCOMPARE(QStringList{h.medDateFrom->value() + u'|' + h.medDateTo->value()},
+                 TestDb::rows(QStringLiteral("SELECT ITEM1 || '|' || ITEM2 FROM ZX010MS WHERE HEAD = 'C0018'"
+                                             " AND '%1' BETWEEN ITEM1 AND ITEM2").arg(T)));
+        press(&h, Qt::Key_F3);
+        QCOMPARE(h.rgrGrid->footerText(h.ColumnOf(u"JOB_AMT")), QStringLiteral("1,400,000"));
+        h.Control<TwEdit>(QStringLiteral("edtRoomNo"))->setText(QStringLiteral("60202"));
+        press(&h, Qt::Key_F3);
+        QCOMPARE(listed(h.rgrGrid, {1, 4}), QStringList{"60202|설비교체"});
+    }
+
+    // Departures and stay-overs per day and type at the family hotel (types H..D): a
+    // make-up counts by the state the room was left in, whatever its remarks; a board
+    // change by its cleaning kind; a day without rows has no row; DGS210 adds P and the
+    // total row; neither prints.
+    void cleaningSummaries()
+    {
+        m_session.reset();
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+            " VALUES ('1002', '20200101', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+            "        ('1002', '20200101', '0901', '01102', 1, '1000', '1030', 'V', 'C')"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '20200103', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
+            "        ('1002', '20200103', '01203', 1, 'D', 'V', 'C', '해당없음')"));
+        ScreenRegistry registry;
+        registerHousekeepingScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DGS210")));
+        auto *full = qobject_cast<TfrmDGS210 *>(w.get());
+        QVERIFY(full);
+        QCOMPARE(full->windowTitle(), QStringLiteral("객실 청소상태 집계 현황조회"));
+        ModalScript script;
+        showActive(full);
+        QCOMPARE(full->medDateTo->value(), QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd")).addDays(-1)
+                                              .toString(QStringLiteral("yyyyMMdd")));
+        const auto run = [](TInquiryPage &s) {
+            typeInto(s.medDateFrom, QStringLiteral("20200101"));
+            typeInto(s.medDateTo, QStringLiteral("20200103"));
+            press(&s, Qt::Key_F3);
+        };
+        run(*full);
+        const auto cols = [](TInquiryPage &s, bool p) {
+            QList<int> c;
+            for (const char16_t *f : {u"TASK_DATE", u"OUT_CLEAN", u"IN_CLEAN", u"H_IN_CLEAN", u"S_OUT_CLEAN"})
+                c << s.ColumnOf(f);
+            if (p)
+                c << s.ColumnOf(u"P_OUT_CLEAN");
+            return c;
+        };
+        QCOMPARE(listed(full->rgrGrid, cols(*full, true)),
+                 (QStringList{"20200101|1|1|1|1|0", "20200103|1|0|0|0|1", "total|2|1|1|1|1"}));
+        QVERIFY(!full->bbtPrint->isVisible());
+        shoot(*full, QStringLiteral("DGS210"));
+
+        TfrmDGS200 reduced;
+        showActive(&reduced);
+        run(reduced);
+        QCOMPARE(listed(reduced.rgrGrid, cols(reduced, false)), (QStringList{"20200101|1|1|1|1", "20200103|1|0|0|0"}));
+    }
+
+    // One day per building of the site's groups: the buildings' names over their columns,
+    // a make-up by the state the room was left in (remarks "c" change nothing), the second
+    // village's total over the whole hotel, the three hotels by place; printed headings.
+    void perBuilding()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+            " VALUES ('1002', '20200105', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+            "        ('1002', '20200105', '0901', '01102', 1, '1000', '1030', 'V', 'c')"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '20200105', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
+            "        ('1003', '20200105', '30101', 1, 'NA', 'F', 'C', '재실청소')"));
+        ModalScript script;
+        TfrmDGS220 s;
+        showActive(&s);
+        script.answer(QStringLiteral("bbtOk"));
+        press(&s, Qt::Key_F11);
+        QCOMPARE(script.lastShown(), QStringLiteral("검색된 결과가 없습니다."));
+        typeInto(s.medDateFrom, QStringLiteral("20200105"));
+        auto *group = s.Control<TwCombo>(QStringLiteral("cboGubun"));
+        const auto fields = [&s](const QList<const char16_t *> &names) {
+            QList<int> c;
+            for (const char16_t *f : names)
+                c << s.ColumnOf(f);
+            return c;
+        };
+        const QList<int> cols = fields({u"ROOM_TYPE", u"OUT_CLEAN_1", u"IN_CLEAN_1", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"});
+
+        group->setValue(QStringLiteral("1"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|0|1|0|1", "2_S|1|0|1|0", "total|1|1|1|1"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("누리마을 1동"));
+        QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).visible());
+        shoot(s, QStringLiteral("DGS220"));
+        const QString text = printed(s);
+        for (const QString &part : {QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+
+        group->setValue(QStringLiteral("2"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|1|0|1|1", "2_S|0|0|1|0", "total|1|0|2|1"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).group(), QStringLiteral("여울마을 13동"));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_TOTAL")).group(), QStringLiteral("가족호텔 전체 합계"));
+
+        group->setValue(QStringLiteral("3"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(listed(s.rgrGrid, fields({u"UPJANG_CODE", u"ROOM_TYPE", u"IN_CLEAN_2", u"IN_CLEAN_TOTAL"})),
+                 (QStringList{"1003|NA|1|1", "|total|1|1"}));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
+    }
+};
+
+QTEST_MAIN(TestHkInquiries)
+#include "tst_hkinquiries.moc"
