@@ -209,6 +209,11 @@ const std::vector<Case> &cases()
              dates(s, -365, 0);
              typed(s, "edtRsvNo", QStringLiteral("250000"));
          }},
+        {"DBS170/a room, a month", [] { return new TfrmDBS170; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             typed(s, "edtRoomNo", QStringLiteral("70101"));
+         }},
         {"DBS230/a representative's members, the year", [] { return new TfrmDBS230; },
          [](TfrmDZS010 &s) {
              dates(s, -365, 0);

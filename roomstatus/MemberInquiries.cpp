@@ -131,7 +131,8 @@ QString ymdText(const QString &column)
 
 // Reservations of the period with their registrations (or, before one, their rooms
 // assigned on the arrival date), then the walk-ins; the filters stand in both halves
-// (a walk-in has no reservation nor assignment: A and D read NULL there).
+// (a walk-in's A is its own number and nothing else, its D nothing: the number is
+// looked up by index in both).
 const InquiryPage kDBS170{
     .name = QStringLiteral("frmDBS170"),
     .caption = QStringLiteral("히스토리 조회"),
@@ -168,7 +169,8 @@ const InquiryPage kDBS170{
                "       FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE),\n"
                "       COALESCE(B.SECRET_YN, 'N'), NULL, B.REMARKS, B.OUT_YN, B.RSV_NO, B.MANAGE_NO\n"
                "  FROM DA010MS B\n"
-               "  LEFT JOIN CA010MS A ON FALSE\n"
+               "  CROSS JOIN LATERAL (SELECT B.RSV_NO, CAST(NULL AS VARCHAR) AS GUEST_NAME,\n"
+               "                             CAST(NULL AS VARCHAR) AS MEMBER_NO) A\n"
                "  LEFT JOIN DA100MS D ON FALSE\n"
                " WHERE B.CHECKIN_TYPE = :AWALK_IN\n"
                "   AND B.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -184,7 +186,7 @@ const InquiryPage kDBS170{
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
     .criteria =
         {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예 약 번 호"), .name = QStringLiteral("edtRsvNo"),
-          .sql = QStringLiteral("   AND COALESCE(A.RSV_NO, B.RSV_NO) = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"),
+          .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"),
           .bind = MakeNo99, .width = 70, .maxLength = 8},
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투 숙 객 명"), .name = QStringLiteral("edtGuestName"),
           .sql = QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)"),
