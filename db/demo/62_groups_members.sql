@@ -75,13 +75,13 @@ INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, 
                      HOME_ADDRESS2, DELEGATE_NAME, DELEGATE_ID_NO)
 SELECT V.MEMBER_NO, V.MEMBER_NAME, '0001000600', V.GROUP_CODE, '201', NULL, V.SEX_CODE, FN_ZA010MS_03(V.ID_NO),
        V.MEMBER_INFO, '20220101', '20411231', FN_ZA010MS_03('010-5555-0600'), '232951',
-       FN_ZA010MS_03('강원도 평창군 대관령면 올림픽로'), FN_ZA010MS_03('88-1'), '한사진',
+       FN_ZA010MS_03('강원도 평창군 대관령면 올림픽로'), FN_ZA010MS_03('88-1'), '표사진',
        FN_ZA010MS_03('6601011000011')
-  FROM (VALUES ('0001000600', '한사진', '1', 'M', '6601011000011', '정회원 (사진 다섯 장)'),
-               ('0001000601', '한아내', '4', 'F', '6803032000012', '한사진 가족'),
-               ('0001000602', '한첫째', '4', 'M', '9505051000013', '한사진 가족 (EXIF 사진)'),
-               ('0001000603', '한둘째', '4', 'F', '9807072000014', '한사진 가족 (비트맵 사진)'),
-               ('0001000604', '한막내', '4', 'M', '0209093000015', '한사진 가족 (사진 없음)'))
+  FROM (VALUES ('0001000600', '표사진', '1', 'M', '6601011000011', '정회원 (사진 다섯 장)'),
+               ('0001000601', '표아내', '4', 'F', '6803032000012', '표사진 가족'),
+               ('0001000602', '표첫째', '4', 'M', '9505051000013', '표사진 가족 (EXIF 사진)'),
+               ('0001000603', '표둘째', '4', 'F', '9807072000014', '표사진 가족 (비트맵 사진)'),
+               ('0001000604', '표막내', '4', 'M', '0209093000015', '표사진 가족 (사진 없음)'))
        AS V (MEMBER_NO, MEMBER_NAME, GROUP_CODE, SEX_CODE, ID_NO, MEMBER_INFO)
 ON CONFLICT (MEMBER_NO) DO NOTHING;
 
@@ -118,8 +118,8 @@ INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, RSV_NAME, CHECKIN_DATE, CHE
 SELECT V.RSV_NO, '1002', V.MEMBER_NO, V.GUEST_NAME, TO_CHAR(B.T + V.D_IN, 'YYYYMMDD'),
        TO_CHAR(B.T + V.D_IN + 2, 'YYYYMMDD'), '201', 'G', '01', 'N', V.GUEST_NAME, 2, 1, V.ARRIVED, V.GUEST_NAME,
        V.REMARKS, '90002', '90002'
-  FROM B, (VALUES ('9700062101', '0001000600', '한사진', -70, 1, '가족 여행'),
-                  ('9700062102', '0001000602', '한첫째', 12, 0, '친구 동반'))
+  FROM B, (VALUES ('9700062101', '0001000600', '표사진', -70, 1, '가족 여행'),
+                  ('9700062102', '0001000602', '표첫째', 12, 0, '친구 동반'))
           AS V (RSV_NO, MEMBER_NO, GUEST_NAME, D_IN, ARRIVED, REMARKS)
 ON CONFLICT (RSV_NO) DO NOTHING;
 INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT, STANDARD_AMT)
@@ -139,7 +139,7 @@ ON CONFLICT DO NOTHING;
 -- ---- a corporate representative and its members' stays at 가족호텔 ----
 INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO,
                      DELEGATE_NAME)
-VALUES ('5120000201', '한국도로공사', '5120000201', '5120000201', '306', '20200101', '20991231', '도대표'),
+VALUES ('5120000201', '국토도로공단', '5120000201', '5120000201', '306', '20200101', '20991231', '도대표'),
        ('0002000201', '도직원', '5120000201', '5120000201', '306', '20200101', '20991231', NULL),
        ('0002000202', '로직원', '5120000201', '5120000201', '306', '20200101', '20991231', NULL)
 ON CONFLICT (MEMBER_NO) DO NOTHING;
