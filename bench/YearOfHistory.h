@@ -10,8 +10,9 @@
 // Stays that end by the business date are checked out (those leaving on it are the day's
 // departures), those across it are in house. Around them: room, rate and check-out-date
 // changes (one stay in a hundred, fifty and a hundred), foreign guests (one in twenty),
-// no-tax stays (one in fifty), long stays of a week, and no-shows of a few reservations a
-// day.
+// no-tax stays (one in fifty), long stays of a week, no-shows of a few reservations a
+// day, 10,000 members in memberships of five (a stay in three is a member's, some under
+// corporate representatives) and 500 group events with their reservations.
 #include "BenchSupport.h"
 
 #include <QString>
@@ -58,14 +59,18 @@ inline void Build(PGconn *admin, const QString &task)
         "CREATE TEMP TABLE YH_STAY AS %1;"
         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, ROOM_VIEW, GUEST_NAME,"
         "                     CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, NATION_CODE, TAX_YN, PERSON_CNT,"
-        "                     OVER_PERSON, CHECKIN_TYPE, VIP_YN, MASTER_NO, MAIN_YN, I_EMP_NO, U_EMP_NO)"
+        "                     OVER_PERSON, CHECKIN_TYPE, VIP_YN, MASTER_NO, MAIN_YN, I_EMP_NO, U_EMP_NO,"
+        "                     MEMBER_NO, EVENT_NO)"
         " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, ROOM_NO, ROOM_TYPE, 'MV', '이력투숙' || N,"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), TO_CHAR(D_OUT, 'YYYYMMDD'),"
         "        CASE WHEN D_OUT <= TO_DATE('%2', 'YYYYMMDD') THEN 'Y' ELSE 'N' END,"
         "        CASE WHEN N % 97 = 0 THEN '900' ELSE '100' END, CASE WHEN N % 20 = 0 THEN 'US' ELSE 'KR' END,"
         "        CASE WHEN N % 50 = 0 THEN 'N' ELSE 'Y' END, 2, N % 2,"
         "        CASE WHEN N % 9 = 0 THEN '3' ELSE '1' END, CASE WHEN N % 40 = 0 THEN 'Y' ELSE 'N' END,"
-        "        '96' || LPAD(N::TEXT, 8, '0') || '-1', 'Y', '90001', '90001'"
+        "        '96' || LPAD(N::TEXT, 8, '0') || '-1', 'Y', '90001', '90001',"
+        // one stay in three is a member's (10,000 members), one in twenty-five an event's
+        "        CASE WHEN N % 3 = 0 THEN '08' || LPAD((N % 10000)::TEXT, 8, '0') END,"
+        "        CASE WHEN N % 25 = 0 THEN '5119' || LPAD(((N / 25) % 500)::TEXT, 6, '0') END"
         "   FROM YH_STAY;"
         "UPDATE DZ020MS R SET ROOM_STAT = 'F', CHECKIN_DATE = S.CHECKIN_DATE, CHECKOUT_DATE = S.CHECKOUT_DATE"
         "  FROM DA010MS S WHERE S.UPJANG_CODE = '1009' AND S.OUT_YN = 'N' AND R.UPJANG_CODE = '1009'"
@@ -143,6 +148,45 @@ inline void Build(PGconn *admin, const QString &task)
         "INSERT INTO CA030MS (RSV_NO, SEQ_NO, APP_DATE, LOT_CODE, ROOM_CNT)"
         " SELECT RSV_NO, 1, CHECKIN_DATE, CASE WHEN RIGHT(RSV_NO, 1) = '1' THEN '32' ELSE '31' END, ROOM_CNT"
         "   FROM CA010MS WHERE RSV_NO LIKE '93%';"
+        // the members: memberships of five, one in ten under one of twenty corporate
+        // representatives; their holders, photographs of a few hundred bytes
+        "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO)"
+        " SELECT '08' || LPAD(I::TEXT, 8, '0'), '이력회원' || I, '08' || LPAD((I / 5 * 5)::TEXT, 8, '0'),"
+        "        CASE WHEN I / 5 % 10 = 0 THEN '5129' || LPAD((I / 50 % 20)::TEXT, 6, '0') END"
+        "   FROM generate_series(0, 9999) I;"
+        "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO)"
+        " SELECT '5129' || LPAD(I::TEXT, 6, '0'), '이력법인' || I, '5129' || LPAD(I::TEXT, 6, '0'),"
+        "        '5129' || LPAD(I::TEXT, 6, '0')"
+        "   FROM generate_series(0, 19) I;"
+        "INSERT INTO AA010MS (APPLICATION_NO, MEMBER_NO, BUYING_CODE)"
+        " SELECT 'Y' || LPAD(I::TEXT, 9, '0'), '5129' || LPAD(I::TEXT, 6, '0'), 'C' FROM generate_series(0, 19) I;"
+        "INSERT INTO BA020MS (APPLICATION_NO, APPLICATION_SEQ, MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO)"
+        " SELECT 'Z' || LPAD((I / 5)::TEXT, 9, '0'), LPAD((I % 5)::TEXT, 2, '0'), MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO"
+        "   FROM (SELECT CAST(SUBSTR(MEMBER_NO, 3) AS INT) AS I, MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO FROM BB010MS"
+        "          WHERE MEMBER_NO LIKE '08%') M;"
+        "INSERT INTO BX010MS (MEMBER_NO, MEMBER_PHOTO)"
+        " SELECT MEMBER_NO, decode('ffd8ffe0' || REPEAT('00', 300) || 'ffd9', 'hex') FROM BB010MS"
+        "  WHERE MEMBER_NO LIKE '08%' AND RIGHT(MEMBER_NO, 1) IN ('0', '1');"
+        // 500 events, each with two group reservations of three rooms on its first day
+        "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO)"
+        " SELECT '5119' || LPAD(E::TEXT, 6, '0'), '이력행사' || E, '5119' || LPAD(E::TEXT, 6, '0')"
+        "   FROM generate_series(0, 499) E;"
+        "INSERT INTO FA010MS (EVENT_NO, EVENT_NAME, EVENT_ENG_NAME, UPJANG_CODE, MEMBER_NO, DATE_FROM, DATE_TO,"
+        "                     CUST_EMP_NAME, CUST_BUSEO_NAME, EMP_CONTRACT_NO)"
+        " SELECT '5119' || LPAD(E::TEXT, 6, '0'), '이력행사' || E, 'EVENT ' || E, '1009', '5119' || LPAD(E::TEXT, 6, '0'),"
+        "        TO_CHAR(TO_DATE('%1', 'YYYYMMDD') - 350 + E * 365 / 500, 'YYYYMMDD'),"
+        "        TO_CHAR(TO_DATE('%1', 'YYYYMMDD') - 348 + E * 365 / 500, 'YYYYMMDD'), '주최' || E, 'Dept ' || E,"
+        "        '08' || LPAD(E::TEXT, 8, '0')"
+        "   FROM generate_series(0, 499) E;"
+        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
+        "                     CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, GUEST_NAME, RSV_GUBUN, ADULT_CNT, REMARKS)"
+        " SELECT '92' || LPAD((E * 2 + K)::TEXT, 8, '0'), '1009', EVENT_NO, 'H', 'N', 3, 0, DATE_FROM, DATE_TO, 2,"
+        "        '단체' || E, '03', 6, '단체 도착'"
+        "   FROM (SELECT CAST(SUBSTR(EVENT_NO, 5) AS INT) AS E, EVENT_NO, DATE_FROM, DATE_TO FROM FA010MS"
+        "          WHERE EVENT_NO LIKE '5119%') F, generate_series(0, 1) K;"
+        "INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT)"
+        " SELECT RSV_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'), 121000"
+        "   FROM CA010MS, generate_series(0, 1) G WHERE RSV_NO LIKE '92%';"
         "SET session_replication_role = DEFAULT;"
         "ANALYZE;")
                             .arg(task));

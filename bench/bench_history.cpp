@@ -18,6 +18,8 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 #include "roomstatus/DBS050.h"
+#include "roomstatus/GroupInquiries.h"
+#include "roomstatus/MemberInquiries.h"
 #include "roomstatus/StayChanges.h"
 #include "roomstatus/StayInquiries.h"
 
@@ -141,6 +143,12 @@ void dates(TfrmDZS010 &s, int from, int to)
     s.medDateTo->setValue(day(to));
 }
 
+// A criterion's text on an inquiry of the family.
+void typed(TfrmDZS010 &s, const char *edit, const QString &text)
+{
+    static_cast<TInquiryPage &>(s).Control<TwEdit>(QString::fromLatin1(edit))->setText(text);
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all{
@@ -174,6 +182,43 @@ const std::vector<Case> &cases()
         {"DBS060/stays, a month", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS061/VIP stays, a month", [] { return new TfrmDBS061; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS150/guests in house", [] { return new TfrmDBS150; }, {}},
+        {"DBS151/rooms in house", [] { return new TfrmDBS151; }, {}},
+        {"DBS130/an event, the year", [] { return new TfrmDBS130; },
+         [](TfrmDZS010 &s) {
+             dates(s, -365, 0);
+             typed(s, "edtEventNo", QStringLiteral("5119000250"));
+         }},
+        {"DBS140/an event's rooms", [] { return new TfrmDBS140; },
+         [](TfrmDZS010 &s) { typed(s, "edtEventNo", QStringLiteral("5119000250")); }},
+        {"DBS141/a fortnight, all rooms", [] { return new TfrmDBS141; }, [](TfrmDZS010 &s) { dates(s, 0, 0); }},
+        {"DBS240/group arrivals, two weeks", [] { return new TfrmDBS240; }, [](TfrmDZS010 &s) { dates(s, -100, -86); }},
+        {"DBS241/group arrivals (English), two weeks", [] { return new TfrmDBS241; },
+         [](TfrmDZS010 &s) { dates(s, -100, -86); }},
+        {"DBS160/a membership, the year", [] { return new TfrmDBS160; },
+         [](TfrmDZS010 &s) {
+             dates(s, -365, 0);
+             typed(s, "edtMemberNo", QStringLiteral("0800000015"));
+         }},
+        {"DBS170/a guest's name, a month", [] { return new TfrmDBS170; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             typed(s, "edtGuestName", QStringLiteral("이력투숙49"));
+         }},
+        {"DBS170/a reservation, the year", [] { return new TfrmDBS170; },
+         [](TfrmDZS010 &s) {
+             dates(s, -365, 0);
+             typed(s, "edtRsvNo", QStringLiteral("250000"));
+         }},
+        {"DBS170/a room, a month", [] { return new TfrmDBS170; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             typed(s, "edtRoomNo", QStringLiteral("70101"));
+         }},
+        {"DBS230/a representative's members, the year", [] { return new TfrmDBS230; },
+         [](TfrmDZS010 &s) {
+             dates(s, -365, 0);
+             typed(s, "edtMemberNo", QStringLiteral("5129000003"));
+         }},
     };
     return all;
 }

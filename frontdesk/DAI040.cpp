@@ -1,7 +1,7 @@
 #include "DAI040.h"
 
 #include "DAH010.h"
-#include "DBP140.h"
+#include "common/DBP140.h"
 #include "TwoLists.h"
 
 #include "app/base/Dispatch.h"
@@ -627,25 +627,7 @@ QString TfrmDAI040::printList(bool preview)
     report.qrlCondition->setCaption(QStringLiteral("조회조건 : ") + condition);
     report.qrlSearchDuration->setCaption({});
     report.qrlSearchSort->setCaption({});
-    report.qryQuery.setSql(
-        QStringLiteral(
-            "SELECT  TO_CHAR(TO_NUMBER(SUBSTR(C.RSV_NO, 3, 8))) AS RSV_NO,"
-            "        A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, C.CHECKIN_DATE,"
-            "        TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-            "        C.CHECKOUT_DATE, C.MEMBER_NO,"
-            "        (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = C.MEMBER_NO) AS MEMBER_NAME,"
-            "        A.REMARKS AS TEMP_GUEST_NAME,"
-            "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
-            " FROM    DA100MS A, DZ020MS B, CA010MS C"
-            " WHERE   A.RSV_NO     = C.RSV_NO"
-            " AND     B.UPJANG_CODE = C.UPJANG_CODE"
-            " AND     B.ROOM_NO    = A.ROOM_NO"
-            " AND     A.BLOCK_STAT = 'A'"
-            " AND     A.TASK_DATE  = C.CHECKIN_DATE"
-            " AND     (A.RSV_NO, A.TASK_DATE)  IN ("
-            "        SELECT  RSV_NO, CHECKIN_DATE FROM CA010MS"
-            "        WHERE   UPJANG_CODE  = :AUPJANG_CODE") +
-        criterionSql(true) + QStringLiteral(") ORDER BY A.ROOM_NO"));
+    report.qryQuery.setSql(TfrmDBP140::Sql(criterionSql(true)));
     report.qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
     bindCriterion(report.qryQuery, QStringLiteral("ARSV_NO"));
     report.cdsQuery.open();

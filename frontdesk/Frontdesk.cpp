@@ -1,5 +1,6 @@
 #include "Frontdesk.h"
 
+#include "DAH010.h"
 #include "DAI010.h"
 #include "DAI020.h"
 #include "DAI030.h"
@@ -16,6 +17,7 @@
 
 #include "app/base/Modal.h"
 #include "app/base/ScreenRegistry.h"
+#include "common/ArrivalsPicker.h"
 #include "common/DZH030.h"
 #include "common/PopupWrappers.h"
 
@@ -35,6 +37,9 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     PopupOpeners().relatedRooms = ShowRelatedRooms;
     // and those the room-status arrivals open
     PopupOpeners().changeCancelRsv = OpenChangeCancelRsv;
+    InstallArrivalsPicker([](QWidget *owner, const QString &taskDate, const QString &word, QString &rsvNo) {
+        return OpenArrivals(owner, taskDate, false, word, rsvNo);
+    });
     PopupOpeners().temporaryParkingPermit = [](const QString &rsvText, const QString &checkIn,
                                                const QString &checkOut, const QString &telNo, const QString &carNo,
                                                const QString &empName) {

@@ -8,6 +8,7 @@
 #include "DBS030.h"
 #include "DBS050.h"
 #include "DBS200.h"
+#include "GroupInquiries.h"
 #include "StayChanges.h"
 #include "StayInquiries.h"
 #include "MemberInquiries.h"
@@ -31,7 +32,15 @@ void registerRoomStatusScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("DBS060"), [] { return new TfrmDBS060; });
     registry.add(QStringLiteral("DBS061"), [] { return new TfrmDBS061; });
     registry.add(QStringLiteral("DBS150"), [] { return new TfrmDBS150; });
+    registry.add(QStringLiteral("DBS151"), [] { return new TfrmDBS151; });
     registry.add(QStringLiteral("DBS230"), [] { return new TfrmDBS230; });
+    registry.add(QStringLiteral("DBS160"), [] { return new TfrmDBS160; });
+    registry.add(QStringLiteral("DBS170"), [] { return new TfrmDBS170; });
+    registry.add(QStringLiteral("DBS130"), [] { return new TfrmDBS130; });
+    registry.add(QStringLiteral("DBS140"), [] { return new TfrmDBS140; });
+    registry.add(QStringLiteral("DBS141"), [] { return new TfrmDBS141; });
+    registry.add(QStringLiteral("DBS240"), [] { return new TfrmDBS240; });
+    registry.add(QStringLiteral("DBS241"), [] { return new TfrmDBS241; });
     registry.add(QStringLiteral("DBS070"), [] { return new TfrmDBS070; });
     registry.add(QStringLiteral("DBS080"), [] { return new TfrmDBS080; });
     registry.add(QStringLiteral("DBS090"), [] { return new TfrmDBS090; });

@@ -1,5 +1,7 @@
 #include "StayInquiries.h"
 
+#include "GroupInquiries.h"
+
 #include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -16,6 +18,8 @@
 #include "platform/WControls.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +53,22 @@ QString widenMember(QString &word)
 {
     word = NormalizeNo10(word);
     return word;
+}
+
+// The stay's reservation number (typed short) and its guest's name (a prefix), as the
+// in-house lists take them.
+InquiryCriterion rsvNoCriterion()
+{
+    return {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
+            .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
+            .width = 70, .maxLength = 8};
+}
+
+InquiryCriterion guestNameCriterion()
+{
+    return {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
+            .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
+            .bind = BindPrefix, .width = 90, .maxLength = 50};
 }
 
 // ---- DBS010 ----
@@ -364,12 +384,8 @@ const InquiryPage kDBS150{
           .param = QStringLiteral("AEXCLUSIVE_CODE"),
           .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); }, .width = 90,
           .printed = false, .membershipOnly = true},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
-          .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
-          .width = 70, .maxLength = 8},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
-          .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
-          .bind = BindPrefix, .width = 90, .maxLength = 50},
+         rsvNoCriterion(),
+         guestNameCriterion(),
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원성명"), .name = QStringLiteral("edtMemberName"),
           .sql = QStringLiteral("   AND B.MEMBER_NAME LIKE :AMEMBER_NAME"), .param = QStringLiteral("AMEMBER_NAME"),
           .bind = BindPrefix, .width = 90, .maxLength = 50},
@@ -418,6 +434,149 @@ void addRemarksLine(TfrmDZP002 &report, double left)
     text->setAutoSize(false);
     text->setGeometry(left + 40, 1, report.qrpReport->contentRect().width() - left - 40, 14);
 }
+
+
+// ---- DBS151 ----
+
+// The code names of a stay, its figures of the business date and its balance (charges
+// here and at the outlets less deposits and payments).
+const InquiryPage kDBS151{
+    .name = QStringLiteral("frmDBS151"),
+    .caption = QStringLiteral("재실객실조회2"),
+    .period = Period::None,
+    .sql = QStringLiteral(
+               "SELECT A.ROOM_NO, %1 AS TEMP_RSV_NO, A.GUEST_NAME, N1.DETAIL_NAME AS ROOM_TYPE_NAME,\n"
+               "       N2.DETAIL_NAME AS ROOM_VIEW_NAME, N3.DETAIL_NAME AS CLEAN_STAT_NAME,\n"
+               "       A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, N4.DETAIL_NAME AS CHECKIN_TYPE_NAME,\n"
+               "       N5.DETAIL_NAME AS GUEST_TYPE_NAME, N6.DETAIL_NAME AS USER_CODE_NAME,\n"
+               "       A.MEMBER_NO, COALESCE(B.MEMBER_NAME, A.MEMBER_NAME) AS MEMBER_NAME,\n"
+               "       N7.DETAIL_NAME AS TAX_NAME, N8.DETAIL_NAME AS VIP_NAME, N9.DETAIL_NAME AS NATION_NAME,\n"
+               "       N10.DETAIL_NAME AS SEGMENT_NAME, N11.DETAIL_NAME AS RATE_TYPE_NAME,\n"
+               "       N12.DETAIL_NAME AS RSV_METHOD_NAME,\n"
+               "       P.DEPOSIT_AMT, R.STANDARD_AMT, R.HALIN_RATE, R.ROOM_RATE, R.TOTAL_RATE, V.CAR_NO, V.CAR_CNT,\n"
+               "       A.PERSON_CNT, %3 AS RSV_REMARKS, FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME,\n"
+               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS CHECKIN_TIME, Z.EXCLUSIVE_CODE,\n"
+               "       F.CHARGES + O.CHARGES - P.DEPOSIT_AMT - P.PAID_AMT AS BALANCE_AMT,\n"
+               "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM DA010MS A\n"
+               "  JOIN DZ020MS Z ON Z.UPJANG_CODE = A.UPJANG_CODE AND Z.ROOM_NO = A.ROOM_NO\n"
+               "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+               "  LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
+               // the code names, one join each (a function call a row costs seconds in a full house)
+               "  LEFT JOIN ZX010MS N1 ON N1.HEAD = 'DA009' AND N1.DETAIL = A.ROOM_TYPE\n"
+               "  LEFT JOIN ZX010MS N2 ON N2.HEAD = 'DA004' AND N2.DETAIL = A.ROOM_VIEW\n"
+               "  LEFT JOIN ZX010MS N3 ON N3.HEAD = 'DA002' AND N3.DETAIL = Z.CLEAN_STAT\n"
+               "  LEFT JOIN ZX010MS N4 ON N4.HEAD = 'DA001' AND N4.DETAIL = A.CHECKIN_TYPE\n"
+               "  LEFT JOIN ZX010MS N5 ON N5.HEAD = 'Z0006' AND N5.DETAIL = A.GUEST_TYPE\n"
+               "  LEFT JOIN ZX010MS N6 ON N6.HEAD = 'C0019' AND N6.DETAIL = A.USER_CODE\n"
+               "  LEFT JOIN ZX010MS N7 ON N7.HEAD = 'C0011' AND N7.DETAIL = A.TAX_YN\n"
+               "  LEFT JOIN ZX010MS N8 ON N8.HEAD = 'C0010' AND N8.DETAIL = A.VIP_YN\n"
+               "  LEFT JOIN ZX010MS N9 ON N9.HEAD = 'Z0001' AND N9.DETAIL = A.NATION_CODE\n"
+               "  LEFT JOIN ZX010MS N10 ON N10.HEAD = 'DA007' AND N10.DETAIL = A.MARKET_SEGMENT\n"
+               "  LEFT JOIN ZX010MS N11 ON N11.HEAD = 'DA008' AND N11.DETAIL = A.RATE_TYPE\n"
+               "  LEFT JOIN ZX010MS N12 ON N12.HEAD = 'C0006' AND N12.DETAIL = A.RSV_GUBUN\n"
+               // the stay's nights, charges, deposits and payments, and cars
+               "  CROSS JOIN LATERAL (SELECT MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.STANDARD_AMT END) AS STANDARD_AMT,\n"
+               "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.HALIN_RATE END) AS HALIN_RATE,\n"
+               "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.UNIT_AMT END) AS ROOM_RATE,\n"
+               "                             COALESCE(SUM(D.UNIT_AMT), 0) AS TOTAL_RATE\n"
+               "                        FROM DA030MS D WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
+               "                         AND D.MANAGE_NO = A.MANAGE_NO) R\n"
+               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.SALE_AMT), 0) AS CHARGES FROM DC020MS X\n"
+               "                       WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
+               "                         AND X.MANAGE_NO = A.MANAGE_NO) F\n"
+               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.SALE_AMT), 0) AS CHARGES FROM DC040MS X\n"
+               "                       WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
+               "                         AND X.MANAGE_NO = A.MANAGE_NO) O\n"
+               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN X.DEPOSIT_YN = 'Y' THEN X.PAY_AMT END), 0) AS DEPOSIT_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN X.DEPOSIT_YN = 'N' THEN X.PAY_AMT END), 0) AS PAID_AMT\n"
+               "                        FROM DC030MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
+               "                         AND X.MANAGE_NO = A.MANAGE_NO) P\n"
+               "  CROSS JOIN LATERAL (SELECT STRING_AGG(X.CAR_NO, ', ' ORDER BY X.SEQ_NO) AS CAR_NO, COUNT(*) AS CAR_CNT\n"
+               "                        FROM DA040MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
+               "                         AND X.MANAGE_NO = A.MANAGE_NO) V\n"
+               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND A.OUT_YN = 'N'\n"
+               "/*criteria*/\n"
+               " ORDER BY ROOM_NO, TEMP_RSV_NO")
+               .arg(kStayNo, kStayNights, oneLine(QStringLiteral("C.REMARKS"), QStringLiteral(" "))),
+    .criteria =
+        {{.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"),
+          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), .param = QStringLiteral("ADONG"),
+          .fill =
+              [](TwCombo &c) {
+                  FillDongCombo(CurUpjangCode, c, true, true);
+                  // one building: it is the only choice, never "all"
+                  if (c.count() == 2)
+                      FillDongCombo(CurUpjangCode, c, false, true);
+                  c.setCurrentIndex(0);
+              },
+          .width = 100},
+         {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"),
+          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), .param = QStringLiteral("AFLOOR"),
+          .follows = QStringLiteral("cboDong"),
+          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); }, .width = 60},
+         rsvNoCriterion(),
+         guestNameCriterion(),
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원번호"), .name = QStringLiteral("edtMemberNo"),
+          .sql = QStringLiteral("   AND A.MEMBER_NO LIKE :AMEMBER_NO"), .param = QStringLiteral("AMEMBER_NO"),
+          .bind = BindPrefix, .width = 85, .maxLength = 10},
+         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"), .name = QStringLiteral("edtRoomNo"),
+          .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"), .param = QStringLiteral("AROOM_NO"), .width = 60,
+          .maxLength = 5}},
+    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Sort},
+                {QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Sort},
+                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Sort},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_NAME"), 70, Center},
+                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW_NAME"), 70, Center},
+                {QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT_NAME"), 60, Center},
+                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Sort},
+                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
+                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Sort},
+                {QStringLiteral("입실구분"), QStringLiteral("CHECKIN_TYPE_NAME"), 70, Center},
+                {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 80, Center},
+                {QStringLiteral("본인여부"), QStringLiteral("USER_CODE_NAME"), 60, Center},
+                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center},
+                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left},
+                {QStringLiteral("TAX"), QStringLiteral("TAX_NAME"), 45, Center},
+                {QStringLiteral("VIP"), QStringLiteral("VIP_NAME"), 45, Center},
+                {QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 60, Center},
+                {QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70, Center},
+                {QStringLiteral("요금구분"), QStringLiteral("RATE_TYPE_NAME"), 70, Center},
+                {QStringLiteral("예약방법"), QStringLiteral("RSV_METHOD_NAME"), 70, Center},
+                {QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75, Right, kAmount},
+                {QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75, Right, kAmount},
+                {QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 45, Right},
+                {QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75, Right, kAmount},
+                {QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE"), 80, Right, kAmount},
+                {QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90, Center},
+                {QStringLiteral("차량수"), QStringLiteral("CAR_CNT"), 45, Right},
+                {QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 40, Right},
+                {QStringLiteral("예약참고"), QStringLiteral("RSV_REMARKS"), 200, Left},
+                {QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70, Center},
+                {QStringLiteral("입실시간"), QStringLiteral("CHECKIN_TIME"), 110, Center},
+                {QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 55, Center},
+                {QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85, Right, kAmount},
+                {QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden},
+                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
+                {QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TEMP_RSV_NO")},
+    .drill = {InquiryDrill::Kind::Custom,
+              [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }}};
+
+// The detail panel: caption and field, six to a line; the remarks on a line of their own.
+const QList<std::pair<const char *, const char *>> kDBS151Detail{
+    {"객실번호", "ROOM_NO"},          {"예약번호", "TEMP_RSV_NO"},     {"투숙객명", "GUEST_NAME"},
+    {"객실유형", "ROOM_TYPE_NAME"},   {"객실전망", "ROOM_VIEW_NAME"},  {"청소상태", "CLEAN_STAT_NAME"},
+    {"입실일자", "CHECKIN_DATE"},     {"퇴실일자", "CHECKOUT_DATE"},   {"박    수", "NIGHTS"},
+    {"입실구분", "CHECKIN_TYPE_NAME"}, {"고객유형", "GUEST_TYPE_NAME"}, {"본인여부", "USER_CODE_NAME"},
+    {"회원번호", "MEMBER_NO"},        {"회원성명", "MEMBER_NAME"},     {"TAX", "TAX_NAME"},
+    {"VIP", "VIP_NAME"},              {"국    적", "NATION_NAME"},     {"시장구분", "SEGMENT_NAME"},
+    {"요금구분", "RATE_TYPE_NAME"},   {"예약방법", "RSV_METHOD_NAME"}, {"예 치 금", "DEPOSIT_AMT"},
+    {"기준요금", "STANDARD_AMT"},     {"할 인 율", "HALIN_RATE"},      {"객실요금", "ROOM_RATE"},
+    {"총 요 금", "TOTAL_RATE"},       {"잔    액", "BALANCE_AMT"},     {"차량번호", "CAR_NO"},
+    {"차 량 수", "CAR_CNT"},          {"인    원", "PERSON_CNT"},      {"입실담당", "EMP_NAME"},
+    {"입실시간", "CHECKIN_TIME"},     {"전용구분", "EXCLUSIVE_CODE"},  {"예약참고", "RSV_REMARKS"}};
 
 } // namespace
 
@@ -688,4 +847,64 @@ QString TfrmDBS150::ConditionLine() const
         if (const QString v = CriterionValue(QString::fromLatin1(name)); !v.isEmpty())
             return QStringLiteral("조회조건 : ") + caption + v;
     return QStringLiteral("조회조건 : ");
+}
+
+// ---- DBS151 ----
+
+TfrmDBS151::TfrmDBS151(QWidget *parent) : TInquiryPage(kDBS151, parent)
+{
+    panDetail = new QGroupBox(QStringLiteral("상세내역"), panMain);
+    panDetail->setObjectName(QStringLiteral("panDetail"));
+    auto *grid = new QGridLayout(panDetail);
+    const int perLine = 6;
+    for (int i = 0; i < kDBS151Detail.size(); ++i) {
+        const auto &[caption, field] = kDBS151Detail[i];
+        auto *label = new QLabel(QString::fromUtf8(caption), panDetail);
+        auto *edit = new TwEdit(panDetail);
+        edit->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
+        edit->setReadOnly(true);
+        // the field it shows; its hint takes that field's index in each result
+        edit->setProperty("field", QString::fromLatin1(field));
+        const bool last = i + 1 == kDBS151Detail.size();
+        grid->addWidget(label, i / perLine, (i % perLine) * 2);
+        grid->addWidget(edit, i / perLine, (i % perLine) * 2 + 1, 1, last ? perLine * 2 - 1 : 1);
+    }
+    StackWithGrid(*this, nullptr, panDetail);
+    rgrGrid->OnRowChange = [this](int row) { showDetail(row); };
+}
+
+void TfrmDBS151::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    bbtExcel->hide();
+    popHotkeyExcel->setEnabled(false);
+}
+
+void TfrmDBS151::bbtSearchClick()
+{
+    TInquiryPage::bbtSearchClick();
+    // each control's hint takes the index of its field in this result
+    for (auto *edit : panDetail->findChildren<TwEdit *>())
+        edit->setHint(QString::number(cdsQuery.fieldIndex(edit->property("field").toString())));
+    showDetail(cdsQuery.recordCount() > 0 ? rgrGrid->row() : -1);
+}
+
+void TfrmDBS151::showDetail(int row)
+{
+    const bool any = cdsQuery.active() && row >= 0 && row < cdsQuery.recordCount();
+    for (auto *edit : panDetail->findChildren<TwEdit *>()) {
+        bool ok = false;
+        const int field = edit->hint().toInt(&ok);
+        if (!any || !ok || field < 0) {
+            edit->clear();
+            continue;
+        }
+        const QString value = cdsQuery.value(row, field);
+        const QString name = cdsQuery.fields().at(size_t(field)).name;
+        const auto c = std::find_if(Page().columns.begin(), Page().columns.end(),
+                                    [&name](const InquiryColumn &c) { return c.field == name; });
+        const QString format = c == Page().columns.end() ? QString() : c->format;
+        edit->setAlignment(c != Page().columns.end() && c->align == Right ? Qt::AlignRight : Qt::AlignLeft);
+        edit->setText(format.isEmpty() || value.isEmpty() ? value : FormatGridText(value, format, FieldType::String));
+    }
 }

@@ -91,3 +91,21 @@ public:
 protected:
     void FormCreate() override;
 };
+
+// "재실객실조회2": the rooms in house with the stay's codes by name, its rates, deposit
+// and balance; the chosen row fills the detail panel under the list. No list printed.
+class TfrmDBS151 : public TInquiryPage
+{
+    Q_OBJECT
+public:
+    explicit TfrmDBS151(QWidget *parent = nullptr);
+    QWidget *panDetail = nullptr;
+
+protected:
+    void FormCreate() override;
+    void bbtSearchClick() override;
+
+private:
+    // every detail control whose hint is a field's index takes that field of the row
+    void showDetail(int row);
+};

@@ -10,3 +10,16 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
     -- D; ITEM6 the business place
     ('DB030', ' ', '법인 객실 배정', NULL)
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+-- The status names the group and history inquiries show: a stay's (OUT_YN) and, before it
+-- is registered, its reservation's (STATUS_CODE).
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES
+    ('DA000', ' ', '투숙상태', NULL),
+    ('DA000', 'N', '재실', NULL),
+    ('DA000', 'Y', '퇴실', NULL),
+    ('DA000', 'C', '입실취소', NULL),
+    ('C0001', ' ', '예약상태', NULL),
+    ('C0001', 'N', '예약', NULL),
+    ('C0001', 'R', '예약', NULL),
+    ('C0001', 'U', '예약변경', NULL),
+    ('C0001', 'C', '예약취소', NULL)
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;

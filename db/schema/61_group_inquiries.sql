@@ -1,0 +1,17 @@
+-- What the group arrival lists read beyond the reservation and the event: the party of a
+-- reservation, and the event's organizer, his department and our employee in charge
+-- (an employee's member number).
+ALTER TABLE CA010MS ADD COLUMN IF NOT EXISTS ADULT_CNT NUMERIC(3) NOT NULL DEFAULT 0;
+ALTER TABLE CA010MS ADD COLUMN IF NOT EXISTS CHILD_CNT NUMERIC(3) NOT NULL DEFAULT 0;
+ALTER TABLE FA010MS ADD COLUMN IF NOT EXISTS CUST_EMP_NAME VARCHAR(50);
+ALTER TABLE FA010MS ADD COLUMN IF NOT EXISTS CUST_BUSEO_NAME VARCHAR(100);
+ALTER TABLE FA010MS ADD COLUMN IF NOT EXISTS EMP_CONTRACT_NO VARCHAR(10);
+-- a member's stays: the member and history inquiries look stays up by member number
+CREATE INDEX IF NOT EXISTS IX_DA010MS_MEMBER ON DA010MS (MEMBER_NO, CHECKIN_DATE);
+CREATE INDEX IF NOT EXISTS IX_DA010MS_EVENT ON DA010MS (EVENT_NO, CHECKIN_DATE);
+-- the walk-ins of a period (group status, member history)
+CREATE INDEX IF NOT EXISTS IX_DA010MS_CHECKIN ON DA010MS (CHECKIN_DATE);
+-- the members under a corporate representative
+CREATE INDEX IF NOT EXISTS IX_BB010MS_CAP ON BB010MS (CAP_MEMBER_NO);
+-- the holders of a membership
+CREATE INDEX IF NOT EXISTS IX_BA020MS_MAIN ON BA020MS (MAIN_MEMBER_NO);
