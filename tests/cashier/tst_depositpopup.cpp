@@ -30,7 +30,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QPushButton>
-#include <QtTest>
+#include <QDate>
+#include <QFile>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QTest>
 
 #include <atomic>
 #include <memory>

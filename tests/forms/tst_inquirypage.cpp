@@ -20,7 +20,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QtTest>
+#include <QChar>
+#include <QDate>
+#include <QLocale>
+#include <QMap>
+#include <QPageLayout>
+#include <QTest>
 
 using namespace col;
 

@@ -22,7 +22,9 @@
 #include <QDate>
 #include <QLocale>
 #include <QProcess>
-#include <QtTest>
+#include <QDir>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

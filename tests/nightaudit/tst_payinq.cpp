@@ -22,7 +22,9 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
-#include <QtTest>
+#include <QLatin1String>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 
