@@ -101,14 +101,6 @@ void TfrmDXI010::FormCreate()
     wlbUpjang->setText(GetUpjangName(CurUpjangCode, true));
 }
 
-bool TfrmDXI010::fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void TfrmDXI010::sbtSearchUpjangClick()
 {
     if (!isSearchMode())
@@ -125,13 +117,13 @@ void TfrmDXI010::bbtSearchClick()
 {
     const QString upjang = edtUpjang->text().trimmed();
     if (upjang.isEmpty()) {
-        fail(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
+        RefuseField(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     const QString name = GetUpjangName(upjang, true);
     wlbUpjang->setText(name);
     if (name.isEmpty()) {
-        fail(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        RefuseField(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     qryQuery.bind(u"AUPJANG_CODE", upjang);
@@ -145,10 +137,10 @@ bool TfrmDXI010::CheckRecord()
     for (TwEdit *e : {edtDepositWindow, edtRViewForcasingUseYN, edtMemberShipHotel}) {
         const QString v = e->text().trimmed();
         if (v != u"Y" && v != u"N")
-            return fail(e, QStringLiteral("Y 또는 N을 입력하여 주십시요."));
+            return RefuseField(e, QStringLiteral("Y 또는 N을 입력하여 주십시요."));
     }
     if (edtUpjang->text().trimmed() != CurUpjangCode && !OperatorIsAdmin)
-        return fail(edtUpjang, QStringLiteral("다른 영업장의 특성은 관리자만 변경할 수 있습니다."));
+        return RefuseField(edtUpjang, QStringLiteral("다른 영업장의 특성은 관리자만 변경할 수 있습니다."));
     return true;
 }
 

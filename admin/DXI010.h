@@ -34,5 +34,4 @@ protected:
 
 private:
     void sbtSearchUpjangClick();
-    bool fail(QWidget *field, const QString &text);
 };

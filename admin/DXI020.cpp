@@ -1,6 +1,5 @@
 #include "DXI020.h"
 
-#include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
@@ -12,7 +11,6 @@
 #include "platform/WControls.h"
 #include "ui_DXI020.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -99,14 +97,6 @@ void TfrmDXI020::lockCombos()
     }
 }
 
-bool TfrmDXI020::fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void TfrmDXI020::bbtSearchClick()
 {
     if (cboDong->currentIndex() < 0 || cboFloor->currentIndex() < 0 || cboRoomType->currentIndex() < 0)
@@ -169,19 +159,19 @@ bool TfrmDXI020::CheckData()
         return true;
     const QString roomNo = rgrGrid->cellValue(ColRoomNo, r).trimmed();
     if (roomNo.isEmpty())
-        return fail(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     if (roomNo.size() != 5)
-        return fail(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     const QString type = rgrGrid->cellValue(ColRoomType, r).trimmed();
     if (type.isEmpty())
-        return fail(edtRoomType, QStringLiteral("객실유형을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomType, QStringLiteral("객실유형을(를) 입력하여 주십시요."));
     if (GetCodeName(kRoomType, type).isEmpty())
-        return fail(edtRoomType, QStringLiteral("객실유형이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomType, QStringLiteral("객실유형이(가) 잘못 입력되었습니다."));
     const QString view = rgrGrid->cellValue(ColRoomView, r).trimmed();
     if (view.isEmpty())
-        return fail(edtRoomView, QStringLiteral("객실전망을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomView, QStringLiteral("객실전망을(를) 입력하여 주십시요."));
     if (GetCodeName(kRoomView, view).isEmpty())
-        return fail(edtRoomView, QStringLiteral("객실전망이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomView, QStringLiteral("객실전망이(가) 잘못 입력되었습니다."));
     return true;
 }
 
@@ -199,15 +189,7 @@ void TfrmDXI020::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    TfrmDZI020::bbtCancelClick();
-    lockCombos();
-    bbtSearchClick();
-    if (QWidget *back =
-            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
-        back->setFocus(Qt::BacktabFocusReason);
+    ListAgainAfterSave(); // the cancel locks the combos again
 }
 
 void TfrmDXI020::bbtCancelClick()

@@ -60,7 +60,6 @@ protected:
 
 private:
     void lockCombos();
-    bool fail(QWidget *field, const QString &text);
 
     QScopedPointer<Ui::TfrmDXI020> m_ui;
     CodeField *m_type = nullptr;

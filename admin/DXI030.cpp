@@ -90,14 +90,6 @@ QString TfrmDXI030::PasswordRuleMessage(const QString &password)
     return {};
 }
 
-bool TfrmDXI030::fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void TfrmDXI030::applyRights()
 {
     rgrGrid->column(ColAdminYn).setReadOnly(!m_admin);
@@ -126,7 +118,7 @@ void TfrmDXI030::bbtSearchClick()
         // a whole employee number, as long as the suite's numbers are
         const QString width = LookupText(QStringLiteral("SELECT MAX(LENGTH(EMP_NO)) FROM ZA010MS"), {});
         if (searchNo.size() != width.toInt()) {
-            fail(edtSearchEmpNo, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
+            RefuseField(edtSearchEmpNo, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
             throw EAbort();
         }
         sql += QStringLiteral(" AND     A.EMP_NO >= :AEMP_NO");
@@ -223,9 +215,9 @@ bool TfrmDXI030::CheckData()
         return true;
     const QString empNo = rgrGrid->cellValue(ColEmpNo, r).trimmed();
     if (empNo.isEmpty())
-        return fail(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
+        return RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
     if (GetEmpName(empNo, false).isEmpty())
-        return fail(edtEmpNo, QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtEmpNo, QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
     const QString password = rgrGrid->cellValue(ColPassword, r);
     const bool added = rgrGrid->rowStatus(r) >= RowStatus::Inserted;
     // a stored user keeps his password unless a new one is typed; a new user's first
@@ -236,7 +228,7 @@ bool TfrmDXI030::CheckData()
         return true;
     const QString refusal = PasswordRuleMessage(password);
     if (!refusal.isEmpty())
-        return fail(edtPassWord, refusal);
+        return RefuseField(edtPassWord, refusal);
     return true;
 }
 

@@ -61,7 +61,6 @@ private:
     void sbtSearchEmpNoClick();
     void sbtSearchSearchEmpNoClick();
     void applyRights();
-    bool fail(QWidget *field, const QString &text);
 
     QScopedPointer<Ui::TfrmDXI030> m_ui;
     bool m_admin = false;

@@ -2,7 +2,6 @@
 
 #include "DXH070.h"
 
-#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
@@ -12,7 +11,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,14 +111,6 @@ void TfrmDXI070::FormCreate()
     wlbUpjang->setText(GetUpjangName(CurUpjangCode, true));
 }
 
-bool TfrmDXI070::fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 QString TfrmDXI070::menuName(const QString &code) const
 {
     if (code.isEmpty() || m_place.isEmpty())
@@ -156,13 +146,13 @@ void TfrmDXI070::bbtSearchClick()
 {
     const QString upjang = edtUpjang->text().trimmed();
     if (upjang.isEmpty()) {
-        fail(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
+        RefuseField(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     const QString name = GetUpjangName(upjang, true);
     wlbUpjang->setText(name);
     if (name.isEmpty()) {
-        fail(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        RefuseField(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     m_place = upjang;
@@ -191,9 +181,9 @@ bool TfrmDXI070::CheckData()
         return true;
     const QString code = rgrGrid->cellValue(0, r).trimmed();
     if (code.isEmpty())
-        return fail(edtMenuCode, QStringLiteral("메뉴코드(식음료업장)을(를) 입력하여 주십시요."));
+        return RefuseField(edtMenuCode, QStringLiteral("메뉴코드(식음료업장)을(를) 입력하여 주십시요."));
     if (menuName(code).isEmpty())
-        return fail(edtMenuCode, QStringLiteral("메뉴코드(식음료업장)이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtMenuCode, QStringLiteral("메뉴코드(식음료업장)이(가) 잘못 입력되었습니다."));
     return true;
 }
 
@@ -202,14 +192,7 @@ void TfrmDXI070::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_place);
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    TfrmDZI020::bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *back =
-            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
-        back->setFocus(Qt::BacktabFocusReason);
+    ListAgainAfterSave();
 }
 
 void TfrmDXI070::bbtCancelClick()

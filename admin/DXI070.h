@@ -37,7 +37,6 @@ private:
     void sbtSearchUpjangClick();
     void sbtSearchMenuCodeClick();
     QString menuName(const QString &code) const;
-    bool fail(QWidget *field, const QString &text);
 
     QString m_place;
 };

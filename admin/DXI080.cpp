@@ -1,6 +1,5 @@
 #include "DXI080.h"
 
-#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
@@ -11,7 +10,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,14 +176,6 @@ void TfrmDXI080::FormCreate()
     wlbUpjang->setText(GetUpjangName(CurUpjangCode, true));
 }
 
-bool TfrmDXI080::fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void TfrmDXI080::pickCode(const QString &head, TwEdit *edit, TwLabel *label)
 {
     QString code = edit->text(), name;
@@ -212,24 +202,24 @@ void TfrmDXI080::bbtSearchClick()
 {
     const QString upjang = edtUpjang->text().trimmed();
     if (upjang.isEmpty()) {
-        fail(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
+        RefuseField(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     wlbUpjang->setText(GetUpjangName(upjang, true));
     if (wlbUpjang->text().isEmpty()) {
-        fail(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        RefuseField(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     const QString season = edtSSeason->text().trimmed();
     wlbSSeason->setText(season.isEmpty() ? QString() : GetCodeName(kCouponSeasonHead, season));
     if (!season.isEmpty() && wlbSSeason->text().isEmpty()) {
-        fail(edtSSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
+        RefuseField(edtSSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     const QString guestType = edtSGuestType->text().trimmed();
     wlbSGuestType->setText(guestType.isEmpty() ? QString() : GetCodeName(kCouponGuestTypeHead, guestType));
     if (!guestType.isEmpty() && wlbSGuestType->text().isEmpty()) {
-        fail(edtSGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
+        RefuseField(edtSGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     QString sql = QStringLiteral(
@@ -303,23 +293,23 @@ bool TfrmDXI080::CheckData()
         return true;
     const QString season = rgrGrid->cellValue(0, r).trimmed();
     if (season.isEmpty())
-        return fail(edtSeason, QStringLiteral("시즌코드을(를) 입력하여 주십시요."));
+        return RefuseField(edtSeason, QStringLiteral("시즌코드을(를) 입력하여 주십시요."));
     if (GetCodeName(kCouponSeasonHead, season).isEmpty())
-        return fail(edtSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
     const QString guestType = rgrGrid->cellValue(2, r).trimmed();
     if (guestType.isEmpty())
-        return fail(edtGuestType, QStringLiteral("고객유형을(를) 입력하여 주십시요."));
+        return RefuseField(edtGuestType, QStringLiteral("고객유형을(를) 입력하여 주십시요."));
     if (GetCodeName(kCouponGuestTypeHead, guestType).isEmpty())
-        return fail(edtGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
     const QString outlet = rgrGrid->cellValue(4, r).trimmed();
     if (outlet.isEmpty())
-        return fail(edtFNBUpjang, QStringLiteral("식음료업장을(를) 입력하여 주십시요."));
+        return RefuseField(edtFNBUpjang, QStringLiteral("식음료업장을(를) 입력하여 주십시요."));
     if (GetUpjangName(outlet, true).isEmpty())
-        return fail(edtFNBUpjang, QStringLiteral("식음료업장이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtFNBUpjang, QStringLiteral("식음료업장이(가) 잘못 입력되었습니다."));
     if (rgrGrid->cellDecimal(6, r) < Decimal())
-        return fail(nedSaleAmt, QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
+        return RefuseField(nedSaleAmt, QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
     if (rgrGrid->cellValue(10, r).trimmed().isEmpty())
-        return fail(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
+        return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
     return true;
 }
 
@@ -327,12 +317,5 @@ void TfrmDXI080::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
     TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
-        return;
-    SaveSucceeded = false;
-    TfrmDZI020::bbtCancelClick();
-    bbtSearchClick();
-    if (QWidget *back =
-            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
-        back->setFocus(Qt::BacktabFocusReason);
+    ListAgainAfterSave();
 }

@@ -63,5 +63,4 @@ private:
     void sbtFNBUpjangClick();
     void pickCode(const QString &head, TwEdit *edit, TwLabel *label);
     void pickUpjang(TwEdit *edit, TwLabel *label);
-    bool fail(QWidget *field, const QString &text);
 };

@@ -121,14 +121,6 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
     prcDProc.setProcName(QStringLiteral("PR_DXI100_01"));
 }
 
-bool TfrmDXI100::fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void TfrmDXI100::bbtSearchClick()
 {
     qryQuery.bind(u"EMP_NO", LoginEmpNo);
@@ -233,6 +225,9 @@ void TfrmDXI100::bbtAddClick()
 
 void TfrmDXI100::bbtCancelClick()
 {
+    // the base cancels the work after a save the server refused: the save reads the list again
+    if (Saving)
+        m_refused = true;
     TfrmDZI020::bbtCancelClick();
     clearWork(false);
 }
@@ -242,19 +237,19 @@ void TfrmDXI100::bbtSaveClick()
     if (QWidget *w = focusWidget())
         edtExit(w);
     if (edtHomeTel->text().trimmed().isEmpty())
-        return void(fail(edtHomeTel, QStringLiteral("예약문자 받을 휴대폰 번호를 입력하십시오..")));
+        return void(RefuseField(edtHomeTel, QStringLiteral("예약문자 받을 휴대폰 번호를 입력하십시오..")));
     if (medCheckInDate->value().trimmed().isEmpty())
-        return void(fail(medCheckInDate, QStringLiteral("입실일자를 입력 하십시오.")));
+        return void(RefuseField(medCheckInDate, QStringLiteral("입실일자를 입력 하십시오.")));
     if (medCheckOutDate->value().trimmed().isEmpty())
-        return void(fail(medCheckInDate, QStringLiteral("퇴실일자를 입력 하십시오.")));
+        return void(RefuseField(medCheckInDate, QStringLiteral("퇴실일자를 입력 하십시오.")));
     if (nedNights->value() <= Decimal())
-        return void(fail(nedNights, QStringLiteral("박수를 입력 하십시오.")));
+        return void(RefuseField(nedNights, QStringLiteral("박수를 입력 하십시오.")));
     if (cmbRoomType->currentText().trimmed().isEmpty())
-        return void(fail(cmbRoomType, QStringLiteral("객실타입을 입력 하십시오.")));
+        return void(RefuseField(cmbRoomType, QStringLiteral("객실타입을 입력 하십시오.")));
     if (edt_RoomCnt->value() <= Decimal())
-        return void(fail(edt_RoomCnt, QStringLiteral("객실수를 입력 하십시오.")));
+        return void(RefuseField(edt_RoomCnt, QStringLiteral("객실수를 입력 하십시오.")));
     if (cmbGuestType->currentText().trimmed().isEmpty())
-        return void(fail(cmbGuestType, QStringLiteral("고객유형을 입력 하십시오.")));
+        return void(RefuseField(cmbGuestType, QStringLiteral("고객유형을 입력 하십시오.")));
     const int r = rgrGrid->row();
     if (r >= 0) {
         // the requester and the flag are the logged-in employee's and "N" (the server keeps its own)
@@ -265,7 +260,20 @@ void TfrmDXI100::bbtSaveClick()
     }
     prcDProc.paramByName(u"AI_EMP_NO").setValue(LoginEmpNo);
     prcDProc.paramByName(u"AI_IP").setValue(ClientIP);
+    m_refused = false;
     TfrmDZI020::bbtSaveClick();
+    if (m_refused) {
+        // nothing was stored: the list and the panel show what the server holds, not
+        // the change it refused
+        m_refused = false;
+        clearWork(true);
+        nedNights->setValue(1);
+        edt_RoomCnt->setValue(1);
+        cmbRoomType->setCurrentIndex(1);
+        cmbGuestType->setCurrentIndex(0);
+        bbtSearchClick();
+        return;
+    }
     if (!SaveSucceeded)
         return;
     SaveSucceeded = false;

@@ -41,5 +41,6 @@ protected:
 private:
     void refreshPrices();
     void clearWork(bool withCheckIn);
-    bool fail(QWidget *field, const QString &text);
+
+    bool m_refused = false; // the save running now was refused by the server
 };

@@ -178,7 +178,10 @@ int main(int argc, char **argv)
         buildResort(admin);
         PQfinish(admin);
         CurUpjangCode = kPlace;
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+        LoginEmpNo = QStringLiteral("90001");
+        // the save writes as the operator the password proved
+        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
+            throw EAppError(QStringLiteral("the operator's password was not accepted"));
         ClientIP = QStringLiteral("10.0.0.1");
         g_raw = RawClientSession(session.service());
 

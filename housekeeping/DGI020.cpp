@@ -172,14 +172,6 @@ void TfrmDGI020::FormCreate()
             [this] { RunAction([this] { FillFloorCombo(m_upjang->code(), cboDong->value(), *cboFloor); }); });
 }
 
-bool TfrmDGI020::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 bool TfrmDGI020::isHistoryRow(int row) const
 {
     return row >= 0 && row < rgrGrid->rowCount() && rgrGrid->cellValue(LKind, row) == QLatin1String("H");
@@ -210,11 +202,11 @@ void TfrmDGI020::bbtSearchClick()
     m_upjang->Check();
     for (TwMaskEdit *d : {medSDateFrom, medSDateTo}) {
         if (d->value().trimmed().isEmpty()) {
-            refuse(d, QStringLiteral("청소일자을(를) 입력하여 주십시요."));
+            RefuseField(d, QStringLiteral("청소일자을(를) 입력하여 주십시요."));
             throw EAbort();
         }
         if (!IsValidDate8(d->value())) {
-            refuse(d, QStringLiteral("청소일자이(가) 잘못 입력되었습니다."));
+            RefuseField(d, QStringLiteral("청소일자이(가) 잘못 입력되었습니다."));
             throw EAbort();
         }
     }
@@ -313,29 +305,29 @@ bool TfrmDGI020::CheckData()
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
     if (cell(LTaskDate).isEmpty())
-        return refuse(medTaskDate, QStringLiteral("청소일자을(를) 입력하여 주십시요."));
+        return RefuseField(medTaskDate, QStringLiteral("청소일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(cell(LTaskDate)))
-        return refuse(medTaskDate, QStringLiteral("청소일자이(가) 잘못 입력되었습니다."));
+        return RefuseField(medTaskDate, QStringLiteral("청소일자이(가) 잘못 입력되었습니다."));
     if (cell(LMaidNo).isEmpty())
-        return refuse(edtMaid, QStringLiteral("메이드번호을(를) 입력하여 주십시요."));
+        return RefuseField(edtMaid, QStringLiteral("메이드번호을(를) 입력하여 주십시요."));
     if (GetMaidName(m_upjang->code(), cell(LMaidNo)).isEmpty())
-        return refuse(edtMaid, QStringLiteral("메이드번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtMaid, QStringLiteral("메이드번호이(가) 잘못 입력되었습니다."));
     QString type, view, stat, clean, excl;
     if (cell(LRoomNo).isEmpty())
-        return refuse(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     if (!GetRoomInfo(cell(LRoomNo), type, view, stat, clean, excl, m_upjang->code()))
-        return refuse(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     for (auto [col, field, caption] : {std::tuple{int(LStart), medFromTime, QStringLiteral("시작시간")},
                                        std::tuple{int(LEnd), medToTime, QStringLiteral("종료시간")}}) {
         if (cell(col).isEmpty())
-            return refuse(field, caption + QStringLiteral("을(를) 입력하여 주십시요."));
+            return RefuseField(field, caption + QStringLiteral("을(를) 입력하여 주십시요."));
         if (cell(col).size() != 4 || !IsValidTime4(cell(col)))
-            return refuse(field, caption + QStringLiteral("이(가) 잘못 입력되었습니다."));
+            return RefuseField(field, caption + QStringLiteral("이(가) 잘못 입력되었습니다."));
     }
     if (cell(LRoomStat).isEmpty())
-        return refuse(edtRoomStat, QStringLiteral("객실상태을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomStat, QStringLiteral("객실상태을(를) 입력하여 주십시요."));
     if (GetCodeName(QStringLiteral("DA003"), cell(LRoomStat)).isEmpty())
-        return refuse(edtRoomStat, QStringLiteral("객실상태이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomStat, QStringLiteral("객실상태이(가) 잘못 입력되었습니다."));
     return true;
 }
 

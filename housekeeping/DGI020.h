@@ -64,7 +64,6 @@ private:
     bool isHistoryRow(int row) const;
     void applyRowRules();
     void bbtCopyClick();
-    bool refuse(QWidget *field, const QString &text);
 
     QScopedPointer<Ui::TfrmDGI020> m_ui;
     CodeField *m_upjang = nullptr;

@@ -142,14 +142,6 @@ void TfrmDGI030::FormCreate()
     m_sState->setCode(QStringLiteral("1"));
 }
 
-bool TfrmDGI030::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 void TfrmDGI030::pickRoom(TwEdit *field, const QString &status)
 {
     FormKit::requireUsable(field == edtFromRoom ? m_ui->sbtSearchFromRoom : m_ui->sbtSearchToRoom);
@@ -277,21 +269,21 @@ bool TfrmDGI030::CheckData()
     const QString place = m_upjang->code();
     QString type, view, stat, clean, excl;
     if (!GetRoomInfo(rgrGrid->cellValue(DFromRoom, r).trimmed(), type, view, stat, clean, excl, place))
-        return refuse(edtFromRoom, QStringLiteral("시작 객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtFromRoom, QStringLiteral("시작 객실번호이(가) 잘못 입력되었습니다."));
     if (!GetRoomInfo(rgrGrid->cellValue(DToRoom, r).trimmed(), type, view, stat, clean, excl, place))
-        return refuse(edtToRoom, QStringLiteral("종료 객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtToRoom, QStringLiteral("종료 객실번호이(가) 잘못 입력되었습니다."));
     const QString from = rgrGrid->cellValue(DDateFrom, r).trimmed();
     const QString to = rgrGrid->cellValue(DDateTo, r).trimmed();
     if (from.isEmpty())
-        return refuse(medBrokenFrom, QStringLiteral("고장시작일자을(를) 입력하여 주십시요."));
+        return RefuseField(medBrokenFrom, QStringLiteral("고장시작일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(from))
-        return refuse(medBrokenFrom, QStringLiteral("고장시작일자이(가) 잘못 입력되었습니다."));
+        return RefuseField(medBrokenFrom, QStringLiteral("고장시작일자이(가) 잘못 입력되었습니다."));
     if (to.isEmpty())
-        return refuse(medBrokenTo, QStringLiteral("고장종료일자을(를) 입력하여 주십시요."));
+        return RefuseField(medBrokenTo, QStringLiteral("고장종료일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(to))
-        return refuse(medBrokenTo, QStringLiteral("고장종료일자이(가) 잘못 입력되었습니다."));
+        return RefuseField(medBrokenTo, QStringLiteral("고장종료일자이(가) 잘못 입력되었습니다."));
     if (to < from)
-        return refuse(medBrokenTo, QStringLiteral("고장종료일자가 시작일자보다 이전의 일자입니다."));
+        return RefuseField(medBrokenTo, QStringLiteral("고장종료일자가 시작일자보다 이전의 일자입니다."));
     try {
         m_dept->Exit();
         m_dept->Check();

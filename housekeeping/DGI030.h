@@ -57,7 +57,6 @@ protected:
 private:
     void applyEditRules();
     void pickRoom(TwEdit *field, const QString &status);
-    bool refuse(QWidget *field, const QString &text);
 
     QScopedPointer<Ui::TfrmDGI030> m_ui;
     CodeField *m_upjang = nullptr;

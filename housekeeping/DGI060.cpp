@@ -100,14 +100,6 @@ void TfrmDGI060::FormCreate()
     m_ui->wlbToDate->setText(GetDayOfWeekText(medToDate->value(), true));
 }
 
-bool TfrmDGI060::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 QString TfrmDGI060::roomType(TwEdit *field, TwLabel *typeLabel)
 {
     QString type, view, stat, clean, excl;
@@ -161,17 +153,17 @@ void TfrmDGI060::bbtSearchClick()
     m_upjang->Check();
     for (TwMaskEdit *d : {medFromDate, medToDate}) {
         if (d->value().trimmed().isEmpty()) {
-            refuse(d, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
+            RefuseField(d, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
             throw EAbort();
         }
         if (!IsValidDate8(d->value())) {
-            refuse(d, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
+            RefuseField(d, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
             throw EAbort();
         }
     }
     const QString room = edtSRoomNo->text().trimmed();
     if (!room.isEmpty() && roomType(edtSRoomNo, m_ui->wlbSRoomType).isEmpty()) {
-        refuse(edtSRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        RefuseField(edtSRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     m_sGubun->Exit();
@@ -241,13 +233,13 @@ bool TfrmDGI060::CheckData()
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
     if (cell(WTaskDate).isEmpty())
-        return refuse(medTaskDate, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
+        return RefuseField(medTaskDate, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(cell(WTaskDate)))
-        return refuse(medTaskDate, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
+        return RefuseField(medTaskDate, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
     if (cell(WRoomNo).isEmpty())
-        return refuse(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     if (cell(WRoomType).isEmpty())
-        return refuse(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     try {
         m_gubun->Exit();
         m_gubun->Check();
@@ -255,15 +247,15 @@ bool TfrmDGI060::CheckData()
         return false;
     }
     if (cell(WFrom).isEmpty())
-        return refuse(medTaskFrom, QStringLiteral("시작 작업기간을(를) 입력하여 주십시요."));
+        return RefuseField(medTaskFrom, QStringLiteral("시작 작업기간을(를) 입력하여 주십시요."));
     if (!IsValidDate8(cell(WFrom)))
-        return refuse(medTaskFrom, QStringLiteral("시작 작업기간이(가) 잘못 입력되었습니다."));
+        return RefuseField(medTaskFrom, QStringLiteral("시작 작업기간이(가) 잘못 입력되었습니다."));
     if (cell(WTo).isEmpty())
-        return refuse(medTaskTo, QStringLiteral("종료 작업기간을(를) 입력하여 주십시요."));
+        return RefuseField(medTaskTo, QStringLiteral("종료 작업기간을(를) 입력하여 주십시요."));
     if (!IsValidDate8(cell(WTo)))
-        return refuse(medTaskTo, QStringLiteral("종료 작업기간이(가) 잘못 입력되었습니다."));
+        return RefuseField(medTaskTo, QStringLiteral("종료 작업기간이(가) 잘못 입력되었습니다."));
     if (cell(WTo) < cell(WFrom))
-        return refuse(medTaskTo, QStringLiteral("종료 작업기간이 시작 작업기간보다 이전의 일자입니다."));
+        return RefuseField(medTaskTo, QStringLiteral("종료 작업기간이 시작 작업기간보다 이전의 일자입니다."));
     return true;
 }
 

@@ -55,7 +55,6 @@ private:
     // not of the business place.
     QString roomType(TwEdit *field, TwLabel *typeLabel);
     void pickRoom(TwEdit *field, TwLabel *typeLabel);
-    bool refuse(QWidget *field, const QString &text);
 
     QScopedPointer<Ui::TfrmDGI060> m_ui;
     CodeField *m_upjang = nullptr;

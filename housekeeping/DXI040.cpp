@@ -115,6 +115,7 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
         QStringLiteral("비고;field=REMARKS;width=200"),
     });
     rgrGrid->setFooterVisible(true);
+    rgrGrid->OnAfterCalcFooters = [this] { rgrGrid->setFooterText(MAge, AverageAge(rgrGrid)); };
     // Every maid of the place, also one whose kind is no longer a code; the number
     // masked and the age counted by the server.
     qryQuery.setSql(QStringLiteral(
@@ -152,12 +153,20 @@ int TfrmDXI040::AgeOf(const QString &idNo, const QString &today)
     return age;
 }
 
-bool TfrmDXI040::refuse(QWidget *field, const QString &text)
+QString TfrmDXI040::AverageAge(const TRealGrid *grid)
 {
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
+    // over the maids whose age is known, to one decimal
+    Decimal sum;
+    int known = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        bool ok = false;
+        const int age = grid->cellValue(MAge, r).trimmed().toInt(&ok);
+        if (ok) {
+            sum = sum + Decimal::fromInt(age);
+            ++known;
+        }
+    }
+    return known == 0 ? QString() : sum.divide(Decimal::fromInt(known), 1).toString();
 }
 
 void TfrmDXI040::edtExit(QWidget *sender)
@@ -194,12 +203,12 @@ bool TfrmDXI040::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     if (rgrGrid->cellValue(MName, r).trimmed().isEmpty())
-        return refuse(edtMaidName, QStringLiteral("메이드성명을(를) 입력하여 주십시요."));
+        return RefuseField(edtMaidName, QStringLiteral("메이드성명을(를) 입력하여 주십시요."));
     const QString ipsa = rgrGrid->cellValue(MIpsa, r).trimmed();
     if (ipsa.isEmpty())
-        return refuse(medIpsaDate, QStringLiteral("입사일자을(를) 입력하여 주십시요."));
+        return RefuseField(medIpsaDate, QStringLiteral("입사일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(ipsa))
-        return refuse(medIpsaDate, QStringLiteral("입사일자이(가) 잘못 입력되었습니다."));
+        return RefuseField(medIpsaDate, QStringLiteral("입사일자이(가) 잘못 입력되었습니다."));
     const QString gubun = rgrGrid->cellValue(MGubun, r).trimmed();
     // a maid of a kind no longer in the codes stays editable as long as her kind stays
     const bool keptKind = rgrGrid->rowStatus(r) < RowStatus::Inserted && !gubun.isEmpty()
@@ -215,7 +224,7 @@ bool TfrmDXI040::CheckData()
     }
     const QString id = rgrGrid->cellValue(MIdNo, r).remove(u'-').trimmed();
     if (!id.isEmpty() && !id.contains(u'*') && (id.size() != 13 || !IsValidDate8(QStringLiteral("19") + id.left(6))))
-        return refuse(medIDNo, QStringLiteral("주민등록번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(medIDNo, QStringLiteral("주민등록번호이(가) 잘못 입력되었습니다."));
     return true;
 }
 

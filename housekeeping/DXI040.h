@@ -35,6 +35,8 @@ public:
 
     // Age by the registration number's birth date on `today` (yyyyMMdd): -1 without one.
     static int AgeOf(const QString &idNo, const QString &today);
+    // The age column's footer: the average of the ages shown, to one decimal.
+    static QString AverageAge(const TRealGrid *grid);
 
 protected:
     void FormCreate() override;
@@ -45,8 +47,6 @@ protected:
     void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
-
     CodeField *m_upjang = nullptr;
     CodeField *m_gubun = nullptr;
     QString m_searchedUpjang;

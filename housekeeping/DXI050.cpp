@@ -114,16 +114,30 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
                             [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
     m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    m_upjang->PickOnDoubleClick(edtUpjang);
     // the kinds the item master offers (ITEM1)
     m_gubun = new CodeField(edtFixtureGubun, sbtKind, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
                             {QStringLiteral("품목구분"), true, true}, this);
+    m_gubun->PickOnDoubleClick(edtFixtureGubun);
     const CodeSource materials{[](const QString &c, bool) { return GetPurchaseItemName(c); },
                                [](QString &c, QString &n, bool) { return PickPurchaseItem(c, n); }};
     m_jajae = new CodeField(edtJajaeCode, sbtJajae, wlbJajaeCode, materials, {QStringLiteral("구매자재")}, this);
+    for (QWidget *w : {static_cast<QWidget *>(edtJajaeCode), static_cast<QWidget *>(edtFixtureName),
+                       static_cast<QWidget *>(edtPrioriry), static_cast<QWidget *>(edtUseYN)})
+        m_jajae->PickOnDoubleClick(w);
     // a material names an item that has no name yet
     m_jajae->OnChange = [this] {
-        if (edtFixtureName->text().trimmed().isEmpty() && !edtFixtureName->isReadOnly())
+        if (edtFixtureName->text().trimmed().isEmpty() && !edtFixtureName->isReadOnly()) {
             edtFixtureName->setText(wlbJajaeCode->text());
+            // into the row too: the name field may never be left before the save
+            const int r = rgrGrid->row();
+            if (r >= 0 && r < rgrGrid->rowCount() && panData->isEnabled()) {
+                rgrGrid->setCells(IName, r, edtFixtureName->text());
+                rgrGrid->post();
+                if (rgrGrid->rowStatus(r) < RowStatus::Inserted)
+                    RecordRowChange(RowStatus::Modified, r);
+            }
+        }
     };
 
     rgrGrid->setColumnSpecs({
@@ -154,14 +168,6 @@ void TfrmDXI050::FormCreate()
 {
     TfrmDZI020::FormCreate();
     m_upjang->setCode(CurUpjangCode);
-}
-
-bool TfrmDXI050::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
 }
 
 void TfrmDXI050::applyPriceLayout()
@@ -231,17 +237,17 @@ bool TfrmDXI050::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     if (rgrGrid->cellValue(IName, r).trimmed().isEmpty())
-        return refuse(edtFixtureName, QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtFixtureName, QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
     if (rgrGrid->cellDecimal(ISale, r).isNegative())
-        return refuse(nedSaleAmt, QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
+        return RefuseField(nedSaleAmt, QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
     if (rgrGrid->cellValue(IPriority, r).trimmed().isEmpty())
-        return refuse(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
+        return RefuseField(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
     const QString use = rgrGrid->cellValue(IUseYn, r).trimmed();
     if (use.isEmpty())
-        return refuse(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
+        return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
     const QString jajae = rgrGrid->cellValue(IJajae, r).trimmed();
     if (!jajae.isEmpty() && GetPurchaseItemName(jajae).isEmpty())
-        return refuse(edtJajaeCode, QStringLiteral("구매자재이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtJajaeCode, QStringLiteral("구매자재이(가) 잘못 입력되었습니다."));
     return true;
 }
 

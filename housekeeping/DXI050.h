@@ -10,9 +10,9 @@ class TwLabel;
 class TwNumEdit;
 class TwNumLabel;
 
-// "세탁서비스 항목관리": the guests' laundry prices of a business place, per laundry kind
-// (DZ002) and item (DZ004), for the general customer kind; the cashier's laundry
-// details price their lines from them (DZ060MS, PR_DXI050_01).
+// "객실품목 항목관리": the room items of a business place per item kind (DG012): linen,
+// consumables, uniforms, minibar and damage items with their prices, the prices of VAT
+// kinds split into net amount and VAT (DZ050MS, PR_DXI050_01).
 class TfrmDXI050 : public TfrmDZI020
 {
     Q_OBJECT
@@ -48,8 +48,6 @@ protected:
     void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
-
     void applyPriceLayout();
 
     CodeField *m_upjang = nullptr;

@@ -134,14 +134,6 @@ void TfrmDXI060::FormCreate()
     m_upjang->setCode(CurUpjangCode);
 }
 
-bool TfrmDXI060::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 void TfrmDXI060::edtExit(QWidget *sender)
 {
     const int r = rgrGrid->row();
@@ -215,14 +207,14 @@ bool TfrmDXI060::CheckData()
         return false;
     }
     if (rgrGrid->cellDecimal(PSale, r).isNegative())
-        return refuse(nedSaleAmt, QStringLiteral("판매금액이(가) 잘못 입력되었습니다."));
+        return RefuseField(nedSaleAmt, QStringLiteral("판매금액이(가) 잘못 입력되었습니다."));
     if (rgrGrid->cellValue(PPriority, r).trimmed().isEmpty())
-        return refuse(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
+        return RefuseField(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
     const QString use = rgrGrid->cellValue(PUseYn, r).trimmed();
     if (use.isEmpty())
-        return refuse(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
+        return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
     if (use != u"Y" && use != u"N")
-        return refuse(edtUseYN, QStringLiteral("사용여부이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtUseYN, QStringLiteral("사용여부이(가) 잘못 입력되었습니다."));
     return true;
 }
 

@@ -44,8 +44,6 @@ protected:
     void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
-
     CodeField *m_upjang = nullptr;
     CodeField *m_gubun = nullptr;
     CodeField *m_menu = nullptr;

@@ -34,7 +34,7 @@ QString listSql(const QString &placeName)
                " AND A.MANAGE_NO > 0 AND A.OUT_YN <> 'C' AND A.GUEST_TYPE IN ('900', '910') GROUP BY 1, 2, 3, 4, 5"
                " UNION ALL SELECT '990', R.UPJANG_CODE, G.BROKEN_REMARKS, '', %2, COUNT(*)"
                " FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO"
-               " WHERE G.DATE_FROM <= :ATASK_DATE AND G.DATE_TO > :ATASK_DATE GROUP BY 1, 2, 3, 4, 5"
+               " WHERE G.DATE_FROM <= :ATASK_DATE AND G.DATE_TO >= :ATASK_DATE GROUP BY 1, 2, 3, 4, 5"
                " UNION ALL SELECT '991', H.UPJANG_CODE, H.REMARKS, '', %3, COUNT(*) FROM DA070MS H"
                " WHERE H.DATE_FROM <= :ATASK_DATE AND H.DATE_TO > :ATASK_DATE AND H.CANCEL_YN <> 'Y'"
                " GROUP BY 1, 2, 3, 4, 5),"

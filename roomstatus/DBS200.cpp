@@ -208,13 +208,13 @@ void TfrmDBS210::bbtSearchClick()
             "      FROM DE030MS E\n"
             "     WHERE E.TASK_DATE BETWEEN :AFROM_DATE AND :ATO_DATE\n"
             "    UNION ALL\n"
-            // a defective room counts once a day, from its first day to the day before
-            // it is back, whatever its records overlap
+            // a defective room counts once a day, from its first day to its last, whatever
+            // its records overlap
             "    SELECT 5, SUBSTR(X.ROOM_NO, 1, 2), 1\n"
             "      FROM (SELECT DISTINCT G.ROOM_NO, C.CALN_DATE\n"
             "              FROM DG030MS G\n"
             "              JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO\n"
-            "              JOIN ZX020MS C ON C.CALN_DATE >= G.DATE_FROM AND C.CALN_DATE < G.DATE_TO\n"
+            "              JOIN ZX020MS C ON C.CALN_DATE >= G.DATE_FROM AND C.CALN_DATE <= G.DATE_TO\n"
             "             WHERE C.CALN_DATE BETWEEN :AFROM_DATE AND :ATO_DATE) X\n"
             ")\n"
             "SELECT CASE WHEN GROUPING(K.SEQ) = 1 THEN '계' ELSE MAX(K.GUBUN_NAME) END AS GUBUN_NAME,\n") +

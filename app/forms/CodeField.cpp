@@ -1,11 +1,15 @@
 #include "CodeField.h"
 
+#include "ZZI000.h"
+
 #include "app/base/Dispatch.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 CodeField::CodeField(QLineEdit *edit, QAbstractButton *button, QLabel *nameLabel, CodeSource source,
                      Options options, QObject *parent)
@@ -90,9 +94,29 @@ void CodeField::Check()
     throw EAbort();
 }
 
+void CodeField::PickOnDoubleClick(QWidget *field)
+{
+    m_doubleClick.append(field);
+    if (field != m_edit)
+        field->installEventFilter(this);
+}
+
 bool CodeField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit && event->type() == QEvent::FocusOut)
         RunAction([this] { Exit(); });
+    if (event->type() == QEvent::MouseButtonDblClick
+        && std::any_of(m_doubleClick.cbegin(), m_doubleClick.cend(),
+                       [watched](const QPointer<QWidget> &w) { return w == watched; })) {
+        RunAction([this] {
+            if (m_button)
+                FormKit::requireUsable(m_button);
+            FormKit::requireUsable(m_edit);
+            if (m_edit->isReadOnly())
+                throw EAbort();
+            Pick();
+        });
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -56,6 +56,10 @@ public:
     // Runs after a pick or an exit changed the code.
     std::function<void()> OnChange;
 
+    // A double click on `field` (the code's edit or a neighbouring field) opens the
+    // picker as the button does; refused while the edit or the button is disabled.
+    void PickOnDoubleClick(QWidget *field);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -65,4 +69,5 @@ private:
     CodeSource m_source;
     Options m_options;
     QString m_lastCode;
+    QList<QPointer<QWidget>> m_doubleClick;
 };

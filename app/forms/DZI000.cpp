@@ -94,6 +94,14 @@ void TfrmDZI000::edtExit(QWidget *sender)
     SetFocusColor(sender, false);
 }
 
+bool TfrmDZI000::RefuseField(QWidget *field, const QString &text)
+{
+    ShowErrorDialog(text);
+    if (field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool TfrmDZI000::edtKeyDown(QWidget *sender, QKeyEvent *e)
 {
     return FormKit::navigateFields(this, sender, e, bbtSearch);

@@ -73,6 +73,9 @@ protected:
     void edtExit(QWidget *sender) override;
     // Field navigation; true when the key was used.
     virtual bool edtKeyDown(QWidget *sender, QKeyEvent *e);
+    // A field's refusal: its message, then the focus on the field when it can take it.
+    // Always false, for `return RefuseField(...)` in a check.
+    bool RefuseField(QWidget *field, const QString &text);
     // The tag's key filter; true when the key is swallowed.
     virtual bool edtKeyPress(QWidget *sender, QKeyEvent *e);
 

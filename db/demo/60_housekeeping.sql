@@ -29,11 +29,11 @@ SELECT '1004', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '0001'
  WHERE P.UPJANG_CODE = '1004'
 ON CONFLICT DO NOTHING;
 
--- a boiler repair booked ahead: the room is out of order for those nights
+-- a boiler repair booked ahead: the room is out of order those two days
 INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, BROKEN_STATE,
                      BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)
 SELECT P.TASK_DATE, '40211', 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 10, 'YYYYMMDD'),
-       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 12, 'YYYYMMDD'), '1200', '1', '1', '보일러 배관 교체', '90005', '90005'
+       TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 11, 'YYYYMMDD'), '1200', '1', '1', '보일러 배관 교체', '90005', '90005'
   FROM DZ010MS P WHERE P.UPJANG_CODE = '1004'
 ON CONFLICT DO NOTHING;
 

@@ -20,7 +20,8 @@
 #include <QDate>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,8 @@
 
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <memory>
 

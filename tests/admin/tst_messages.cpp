@@ -16,7 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QChar>
+#include <QTest>
 
 #include <memory>
 

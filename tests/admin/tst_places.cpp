@@ -15,7 +15,7 @@
 #include "platform/WControls.h"
 
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "platform/WControls.h"
 
 #include <QDate>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -96,6 +96,47 @@ private slots:
                      " GUEST_NAME, GUEST_MOBILE_NO, CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, ROOM_CNT,"
                      " RSV_GUBUN, RSV_YN FROM CA070MS WHERE SEQ_NO = 2")),
                  QStringList{"2|t|90001|김관리|박손님|010-3333-4444|20270330|20270402|3|G|1|100 직원일반|N"});
+    }
+
+    // Yesterday's request changed in the panel anyway: the server refuses it, nothing is
+    // stored, and the list and the panel then show what the server holds.
+    void earlierRequestRefusedShowsTheServersRows()
+    {
+        start();
+        const QString before = QStringLiteral("SELECT concat_ws('|', SEQ_NO, GUEST_NAME, GUEST_MOBILE_NO, CHECKIN_DATE,"
+                                              " STAY_COUNT, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'))"
+                                              " FROM CA070MS ORDER BY SEQ_NO");
+        const QStringList stored = TestDb::rows(before);
+        ModalScript script;
+        TfrmDXI100 s;
+        showActive(&s);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.lastShown(), QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다."));
+        s.medCheckInDate->setFocus();
+        s.medCheckInDate->setValue(QStringLiteral("20270401"));
+        s.nedNights->setFocus();
+        s.nedNights->setValue(2);
+        s.edtGuestName->setFocus();
+        typeInto(s.edtGuestName, QStringLiteral("바뀐손님"));
+        s.edtHomeTel->setFocus();
+        typeInto(s.edtHomeTel, QStringLiteral("010-5555-6666"));
+        s.mmoRemark->setFocus();
+        QCOMPARE(s.rgrGrid->cellValue(5, 0), QStringLiteral("바뀐손님")); // the panel wrote into the row
+        script.clear();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        script.answer(QStringLiteral("bbtOk"), kError); // the list again stands on yesterday's request
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(script.shown().size() - 2),
+                 (QStringList{QStringLiteral("오류가 발생되었습니다.\r\r데이타 수정은 금일 신청한 것만 할 수 있습니다."),
+                              QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다.")}));
+        QCOMPARE(TestDb::rows(before), stored);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 5, 6, 7, 9}), QStringList{"1|김손님|010-1111-2222|20270330|1"});
+        QCOMPARE((QStringList{s.medCheckInDate->value(), s.medCheckOutDate->value(), s.nedNights->value().toString(),
+                              s.edtGuestName->text(), s.edtHomeTel->text()}),
+                 (QStringList{"20270330", "20270331", "1", "김손님", "010-1111-2222"}));
     }
 
     void saveChecks()

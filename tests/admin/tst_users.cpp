@@ -14,7 +14,8 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 
@@ -74,7 +75,16 @@ class TestUsers : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
+        // the clerk 90002 holds the program, once for the class: a case that only reads
+        // (most refusals of the server's checks) shares a copy with the others
+        TestDb::classFixture([](const QString &) {
+            TestDb::write(QStringLiteral("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
+                                         " VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')"));
+        });
+    }
     void cleanupTestCase() { TestDb::dropAll(); }
     void cleanup() { m_session.reset(); }
 
@@ -229,8 +239,6 @@ private slots:
     void clerkChangesHisOwnPasswordOnly()
     {
         start(QStringLiteral("90002"), QStringLiteral("이수진"));
-        TestDb::write(QStringLiteral("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
-                                     " VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')"));
         ModalScript script;
         TfrmDXI030 s;
         showActive(&s);
@@ -261,6 +269,7 @@ private slots:
     void clerkWithoutTheRight()
     {
         start(QStringLiteral("90002"), QStringLiteral("이수진"));
+        TestDb::write(QStringLiteral("DELETE FROM ZA150MS WHERE EMP_NO = '90002' AND PROGRAM_ID = 'DXI030'"));
         ModalScript script;
         TfrmDXI030 s;
         showActive(&s);
@@ -320,8 +329,6 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, answer);
         start();
-        TestDb::write(QStringLiteral("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
-                                     " VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')"));
         const QString before =
             TestDb::adminRows(QStringLiteral("SELECT md5(string_agg(D::TEXT, ',' ORDER BY EMP_NO))"
                                              " FROM DZ030MS D"))

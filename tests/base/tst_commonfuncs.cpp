@@ -14,7 +14,13 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QIODevice>
+#include <QVariant>
+#include <QTest>
+#include <QtEndian>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDataAccess : public QObject
 {

@@ -9,7 +9,10 @@
 #include "platform/IniFile.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/stat.h>
 

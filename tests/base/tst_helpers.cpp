@@ -16,7 +16,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QChar>
+#include <QColor>
+#include <QLatin1String>
+#include <QPalette>
+#include <QPixmap>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QColor>
+#include <QFontMetrics>
+#include <QLatin1String>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QTest>
 
 #include <memory>
 

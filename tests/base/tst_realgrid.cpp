@@ -17,7 +17,16 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableView>
-#include <QtTest>
+#include <QAbstractItemModel>
+#include <QChar>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QIODevice>
+#include <QKeySequence>
+#include <QPoint>
+#include <QVariant>
+#include <QTest>
 
 namespace {
 

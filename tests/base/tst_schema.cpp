@@ -8,7 +8,9 @@
 #include "platform/Query.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <utility>
 

@@ -10,7 +10,9 @@
 #include "platform/Errors.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QLatin1String>
+#include <QPair>
+#include <QTest>
 
 #include <thread>
 

@@ -12,7 +12,9 @@
 
 #include <QNetworkInterface>
 #include <QProcess>
-#include <QtTest>
+#include <QDate>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QChar>
+#include <QColor>
+#include <QFile>
+#include <QIODevice>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTest>
 
 namespace {
 

@@ -32,7 +32,12 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QDate>
+#include <QFile>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 #include <thread>

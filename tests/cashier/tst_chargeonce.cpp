@@ -23,7 +23,9 @@
 
 #include <QApplication>
 #include <QUuid>
-#include <QtTest>
+#include <QChar>
+#include <QLatin1String>
+#include <QTest>
 
 #include <chrono>
 #include <memory>

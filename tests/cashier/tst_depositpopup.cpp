@@ -33,7 +33,11 @@
 #include <QTcpSocket>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QDate>
+#include <QFile>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QTest>
 
 #include <atomic>
 #include <memory>

@@ -18,7 +18,8 @@
 #include "platform/WControls.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QFileInfo>
+#include <QTest>
 
 #include <memory>
 

@@ -32,7 +32,11 @@
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QDate>
+#include <QFile>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QTest>
 
 #include <algorithm>
 #include <atomic>

@@ -12,7 +12,8 @@
 
 #include <QApplication>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

@@ -19,7 +19,10 @@
 
 #include <QDir>
 #include <QTabWidget>
-#include <QtTest>
+#include <QDate>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

@@ -19,7 +19,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,8 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

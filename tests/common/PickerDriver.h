@@ -7,7 +7,9 @@
 
 #include <QDialog>
 #include <QTableView>
-#include <QtTest>
+#include <QPoint>
+#include <QRect>
+#include <QTest>
 
 // The first column of every row the popup's cdsQuery holds, in order.
 inline QStringList listedCodes(const TClientDataSet &cds)

@@ -15,7 +15,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QFile>
+#include <QLatin1String>
+#include <QMap>
+#include <QTest>
 
 namespace {
 

@@ -20,7 +20,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QPoint>
+#include <QTest>
 
 #include <memory>
 

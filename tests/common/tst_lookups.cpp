@@ -7,7 +7,7 @@
 #include "app/base/Lookup.h"
 #include "common/MasterLookup.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLookups : public QObject
 {

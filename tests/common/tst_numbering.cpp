@@ -10,7 +10,8 @@
 #include "common/Numbering.h"
 #include "platform/Errors.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <memory>
 #include <thread>
@@ -264,6 +265,33 @@ private slots:
         QCOMPARE(svc, 1000.0);
         QCOMPARE(tax, 1100.0);
         QCOMPARE(net + svc + tax, 12100.0);
+    }
+
+    // Each menu splits by its own rates, as the workstation's role asks for it: minibar and
+    // laundry with service and VAT, a damage without service, an unknown menu at 10% each.
+    void taxSplitPerMenu_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("sale");
+        QTest::addColumn<QString>("split");
+        QTest::newRow("minibar") << "D1007" << "6050" << "5000|550|500";
+        QTest::newRow("laundry") << "D1008" << "12100" << "10000|1100|1000";
+        QTest::newRow("damage") << "D1009" << "11000" << "10000|1000|0";
+        QTest::newRow("damage, rounding rest in VAT") << "D1009" << "9999" << "9090|909|0";
+        QTest::newRow("menu without rates") << "D3004" << "1210" << "1000|110|100";
+        QTest::newRow("zero") << "D1009" << "0" << "0|0|0";
+    }
+    void taxSplitPerMenu()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, sale);
+        QFETCH(QString, split);
+        DataSet ds;
+        db().exec(QStringLiteral("SELECT concat_ws('|', ANET_AMT, AVAT_AMT, ASVC_AMT), AERROR_MSG"
+                                 " FROM PR_DCI020_03($1, $2)"),
+                  {menu, sale}, &ds);
+        QCOMPARE(ds.value(0, 0), split);
+        QCOMPARE(ds.value(0, 1), QString());
     }
 
     void taxAmountsWithTheDatabaseDown()

@@ -14,7 +14,8 @@
 #include "platform/Query.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "app/forms/DZP040.h"
 #include "common/DZP050.h"
 
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 namespace {
 

@@ -18,7 +18,8 @@
 
 #include <QPlainTextEdit>
 #include <QLabel>
-#include <QtTest>
+#include <QHash>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -13,7 +13,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QFile>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QTest>
 
 #include <libpq-fe.h>
 

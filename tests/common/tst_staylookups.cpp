@@ -20,7 +20,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QtTest>
+#include <QDate>
+#include <QLatin1String>
+#include <QPixmap>
+#include <QTest>
 
 #include <memory>
 

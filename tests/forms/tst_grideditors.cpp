@@ -16,7 +16,9 @@
 
 #include <QHeaderView>
 #include <QTableView>
-#include <QtTest>
+#include <QLatin1String>
+#include <QPoint>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -25,7 +25,15 @@
 #include <QProcess>
 #include <QTableView>
 #include <QtEndian>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QChar>
+#include <QFile>
+#include <QIODevice>
+#include <QMap>
+#include <QPair>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

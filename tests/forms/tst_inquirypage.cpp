@@ -21,7 +21,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QtTest>
+#include <QChar>
+#include <QDate>
+#include <QLocale>
+#include <QMap>
+#include <QPageLayout>
+#include <QTest>
 
 using namespace col;
 

@@ -9,7 +9,7 @@
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(SaveOutcome)
 

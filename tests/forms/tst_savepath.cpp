@@ -22,7 +22,8 @@
 #include <QTableView>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -287,6 +288,16 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); // the menu tables' project
         StartApplicationServices();
+        // the test screens' programs, once for the class: cases that only read share a copy
+        TestDb::classFixture([](const QString &service) {
+            TestDb::adminExec(QStringLiteral(
+                "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
+                " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
+                " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험');"
+                "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
+                " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),
+                              service);
+        });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 
@@ -296,12 +307,6 @@ private slots:
         LoginUserName = QStringLiteral("김관리");
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
-        dbText(QStringLiteral(
-            "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
-            " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
-            " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험');"
-            "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
-            " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"));
     }
     void cleanup() { m_session.reset(); }
 

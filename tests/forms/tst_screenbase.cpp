@@ -20,7 +20,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLatin1String>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QTest>
 
 namespace {
 

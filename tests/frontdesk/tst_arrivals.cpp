@@ -12,7 +12,7 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "platform/Connection.h"
 #include "platform/RealGrid.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -14,7 +14,8 @@
 #include "platform/WControls.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QPoint>
+#include <QTest>
 
 #include <memory>
 

@@ -23,7 +23,11 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
-#include <QtTest>
+#include <QDate>
+#include <QLatin1String>
+#include <QMetaObject>
+#include <QRect>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,8 @@
 #include "app/base/Session.h"
 #include "frontdesk/DAI020Cancel.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <memory>
 

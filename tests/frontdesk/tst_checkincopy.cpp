@@ -10,7 +10,7 @@
 #include "frontdesk/DAH090.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -20,7 +20,9 @@
 #include "platform/Transaction.h"
 
 #include <QDate>
-#include <QtTest>
+#include <QLatin1String>
+#include <QThread>
+#include <QTest>
 
 #include <atomic>
 #include <latch>

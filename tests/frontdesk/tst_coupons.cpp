@@ -29,7 +29,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDialog>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <mutex>

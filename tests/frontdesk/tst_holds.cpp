@@ -12,7 +12,7 @@
 #include "platform/RealGrid.h"
 
 #include <QDate>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,9 @@
 
 #include <QDate>
 #include <QDir>
-#include <QtTest>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

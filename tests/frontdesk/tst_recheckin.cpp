@@ -15,7 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

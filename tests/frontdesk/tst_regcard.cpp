@@ -15,7 +15,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QFile>
+#include <QTest>
 
 namespace {
 

@@ -27,7 +27,9 @@
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QLatin1String>
+#include <QSet>
+#include <QTest>
 
 #include <latch>
 #include <memory>

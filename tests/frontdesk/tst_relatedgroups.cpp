@@ -18,7 +18,7 @@
 #include "platform/WControls.h"
 
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -17,7 +17,8 @@
 #include "platform/WControls.h"
 
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QPoint>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -14,7 +14,11 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QLatin1String>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QStandardPaths>
+#include <QTest>
 
 namespace {
 

@@ -20,7 +20,10 @@
 
 #include <QProcess>
 #include <QToolButton>
-#include <QtTest>
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <memory>
 #include <thread>

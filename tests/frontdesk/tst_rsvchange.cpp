@@ -17,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QDate>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,8 @@
 #include "platform/WControls.h"
 
 #include <QCheckBox>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

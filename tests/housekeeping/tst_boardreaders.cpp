@@ -16,7 +16,7 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

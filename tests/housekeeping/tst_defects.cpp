@@ -14,7 +14,9 @@
 #include "platform/WControls.h"
 
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QLabel>
+#include <QDate>
+#include <QTest>
 
 #include <memory>
 
@@ -224,26 +226,48 @@ private slots:
         QCOMPARE(defects().size(), answer.isEmpty() ? 2 : 0);
     }
 
-    // A defect saved on the screen is out of order in the forecast's recount.
+    // A defect saved on the screen is out of order in the forecast's recount on every day
+    // from its start to its end, both included, as the screen's footer says; a one-day
+    // defect counts on its day alone.
+    void defectCountsInTheRecount_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("counts"); // T, T+1, T+2
+        QTest::newRow("one day, tomorrow") << 1 << 1 << "0|1|0";
+        QTest::newRow("one day, today") << 0 << 0 << "1|0|0";
+        QTest::newRow("today and tomorrow") << 0 << 1 << "1|1|0";
+    }
     void defectCountsInTheRecount()
     {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, counts);
         ModalScript script;
         TfrmDGI030 s;
         showActive(&s);
+        QCOMPARE(s.findChild<QLabel *>(QStringLiteral("lblFooter"))->text(),
+                 QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."));
         press(&s, Qt::Key_F3);
         typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
+        typeInto(s.medBrokenFrom, dayAfter(T, from));
+        s.medBrokenTo->setFocus();
+        QCOMPARE(s.medBrokenTo->value(), dayAfter(T, from)); // the end follows the start
+        typeInto(s.medBrokenTo, dayAfter(T, to));
+        s.edtDeptCode->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows("SELECT DATE_FROM || '-' || DATE_TO FROM DG030MS WHERE ROOM_NO = '30101'"),
+                 QStringList{dayAfter(T, from) + u'-' + dayAfter(T, to)});
         const QString type = TestDb::rows("SELECT ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = '30101'").value(0);
-        TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 1)});
-        TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 1)});
+        TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 2)});
+        TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 2)});
         const QStringList counted = TestDb::rows(
-            QStringLiteral("SELECT USE_DATE || '|' || SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
-                           " AND ROOM_TYPE = '%1' AND USE_DATE IN ('%2', '%3') GROUP BY USE_DATE ORDER BY USE_DATE")
-                .arg(type, T, dayAfter(T, 1)));
-        // the day it ends the room is back: as every reader of the defects counts
-        QCOMPARE(counted, (QStringList{T + QStringLiteral("|1"), dayAfter(T, 1) + QStringLiteral("|0")}));
+            QStringLiteral("SELECT SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
+                           " AND ROOM_TYPE = '%1' AND USE_DATE BETWEEN '%2' AND '%3' GROUP BY USE_DATE ORDER BY USE_DATE")
+                .arg(type, T, dayAfter(T, 2)));
+        QCOMPARE(counted.join(u'|'), counts);
     }
 };
 

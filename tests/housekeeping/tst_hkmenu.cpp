@@ -4,7 +4,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "housekeeping/Housekeeping.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 
 #include <QDate>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -21,6 +21,15 @@ namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
+
+// The average age of a place's maids as the server counts them, to one decimal.
+QString averageAge(const QString &upjang)
+{
+    return TestDb::adminRows(QStringLiteral("SELECT ROUND(AVG(FN_DZ040MS_AGE(ID_NO)), 1) FROM DZ040MS"
+                                            " WHERE UPJANG_CODE = '%1'")
+                                 .arg(upjang))
+        .value(0);
+}
 
 QStringList maids(const QString &upjang)
 {
@@ -80,6 +89,9 @@ private slots:
         const int year = QDate::currentDate().year();
         const int r = int(shown.indexOf(QStringLiteral("오영자|09|6502032******")));
         QCOMPARE(s.rgrGrid->cellValue(6, r), QString::number(year - 1965 + 1));
+        // the age column's footer: the average of the ages listed
+        QVERIFY(!averageAge(QStringLiteral("1002")).isEmpty());
+        QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002")));
 
         // the retired kind's maid: her remarks change, her kind and number stay
         clickCell(s.rgrGrid, 1, r);
@@ -110,6 +122,7 @@ private slots:
         QVERIFY(maids(QStringLiteral("1002")).contains(
             QStringLiteral("0902|한미숙|02|20240301|8501012000001|t|010-3000-0001")));
         QVERIFY(gridRows(s.rgrGrid, {1, 5}).contains(QStringLiteral("한미숙|8501012******")));
+        QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002"))); // the new maid counts
         shoot(s, QStringLiteral("DXI040"));
     }
 

@@ -12,7 +12,8 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QDate>
+#include <QTest>
 
 #include <memory>
 

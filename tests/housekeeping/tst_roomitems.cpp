@@ -6,12 +6,13 @@
 #include "TestDb.h"
 
 #include "app/base/Session.h"
+#include "common/Pickers.h"
 #include "housekeeping/DXI050.h"
 #include "platform/Connection.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -80,6 +81,41 @@ private slots:
         QCOMPARE(items(QStringLiteral("16"), QStringLiteral(" AND FIXTURE_CODE = '0010'")),
                  QStringList{"0010|견과류|6050|5000|550|500|99|Y"});
         shoot(s, QStringLiteral("DXI050"));
+    }
+
+    // A damage is charged without a service charge: its price splits into net and VAT
+    // alone. The material picker opens on a double click on the item's fields, never
+    // while the panel is shut.
+    void damageItemAndMaterialPicker()
+    {
+        ModalScript script;
+        TfrmDXI050 s;
+        showActive(&s);
+        QTest::mouseDClick(s.edtFixtureName, Qt::LeftButton); // search mode: nothing opens
+        QCOMPARE(script.dialogs(), QStringList());
+        search(s, QStringLiteral("17"));
+        press(&s, Qt::Key_F4);
+        script.expect(QStringLiteral("TfrmDZP130"))
+            .run([](QDialog &d) {
+                auto &p = static_cast<TfrmPicker &>(d);
+                p.edtSearchWord->setText(QStringLiteral("맥주"));
+                p.bbtSearch->click();
+            })
+            .press(QStringLiteral("bbtOK"));
+        QTest::mouseDClick(s.edtFixtureName, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(s.edtJajaeCode->text(), QStringLiteral("20010002"));
+        QCOMPARE(s.wlbJajaeCode->text(), QStringLiteral("맥주 355ml"));
+        QCOMPARE(s.edtFixtureName->text(), QStringLiteral("맥주 355ml"));
+        typeInto(s.nedSaleAmt, QStringLiteral("11000"));
+        s.edtPrioriry->setFocus();
+        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("10000"));
+        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1000"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(items(QStringLiteral("17"), QStringLiteral(" AND FIXTURE_CODE = '0003'")),
+                 QStringList{"0003|맥주 355ml|11000|10000|1000|0|99|20010002|Y"});
     }
 
     // Linen has no VAT: net and VAT hidden, a new price leaves them as loaded.

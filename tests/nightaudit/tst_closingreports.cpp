@@ -20,7 +20,10 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QProcess>
-#include <QtTest>
+#include <QDir>
+#include <QLocale>
+#include <QtMath>
+#include <QTest>
 
 #include <memory>
 

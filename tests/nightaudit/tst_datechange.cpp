@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QtTest>
+#include <QDate>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 #include <thread>

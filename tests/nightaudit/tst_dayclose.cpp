@@ -20,7 +20,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

@@ -24,7 +24,9 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QDir>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

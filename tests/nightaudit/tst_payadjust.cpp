@@ -21,7 +21,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QUuid>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <latch>
 #include <memory>

@@ -23,7 +23,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QLatin1String>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,8 @@
 
 #include <QDate>
 #include <QPointer>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <latch>
 #include <memory>

@@ -22,7 +22,10 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
-#include <QtTest>
+#include <QDate>
+#include <QLatin1String>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

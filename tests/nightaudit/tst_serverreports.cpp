@@ -20,7 +20,8 @@
 
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

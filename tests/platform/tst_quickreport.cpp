@@ -8,7 +8,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QColor>
+#include <QLatin1String>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QChar>
+#include <QHash>
+#include <QLatin1String>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTest>
 
 namespace {
 

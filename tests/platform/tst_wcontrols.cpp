@@ -2,7 +2,9 @@
 // texts without literals.
 #include "platform/WControls.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QLatin1String>
+#include <QTest>
 
 class TestWControls : public QObject
 {

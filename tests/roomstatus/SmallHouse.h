@@ -6,7 +6,7 @@
 
 #include "app/base/Helpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 // 아펜호텔 emptied of stays, reservations, blocks, defects and holds, then a small
 // house whose counts are worked out by hand (the comments say which count each row
@@ -51,9 +51,9 @@ inline void SeedSmallHouse(const QString &T)
                   " ($2, '60208', '1001', 'I', $2, $2),"  // held T+3
                   " ($1, '60202', '1001', 'A', $1, $1)",  // an assignment counts nothing of its own
                   {day(1), day(3)});
-    // out of order from T to the day before T+2
+    // out of order T and T+1 (both dates included)
     TestDb::write("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60206', $1, $2, '1')",
-                  {day(0), day(2)});
+                  {day(0), day(1)});
     TestDb::write("INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO, CANCEL_YN)"
                   " VALUES ('1001', $1, 1, '60207', $2, $3, 'N'),"   // held T+1 and T+2
                   "        ('1001', $1, 2, '60205', $2, $2, 'N'),"   // out of order that day already

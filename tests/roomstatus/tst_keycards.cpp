@@ -29,7 +29,11 @@
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTableView>
-#include <QtTest>
+#include <QDateTime>
+#include <QIODevice>
+#include <QProcessEnvironment>
+#include <QTime>
+#include <QTest>
 
 #include <memory>
 

@@ -17,7 +17,7 @@
 
 #include <QTableView>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

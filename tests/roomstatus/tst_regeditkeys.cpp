@@ -14,7 +14,7 @@
 #include "roomstatus/RoomStatus.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // of the byte stream (split and coalesced messages).
 #include "roomstatus/RfProtocol.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace RfLock;
 

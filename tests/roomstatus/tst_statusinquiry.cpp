@@ -24,7 +24,10 @@
 #include <QDate>
 #include <QFile>
 #include <QProcess>
-#include <QtTest>
+#include <QLatin1String>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

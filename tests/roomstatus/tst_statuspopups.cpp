@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -26,7 +26,8 @@
 
 #include <QAction>
 #include <QFile>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <map>
 #include <memory>

@@ -26,7 +26,8 @@
 #include <QAction>
 #include <QFile>
 #include <QRadioButton>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <map>
 #include <memory>

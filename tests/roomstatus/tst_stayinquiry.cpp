@@ -20,7 +20,10 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QtTest>
+#include <QLatin1String>
+#include <QMap>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 
@@ -281,8 +284,8 @@ private slots:
     }
 
     // The period's summary per building: check-ins (not cancelled ones), rooms stayed by
-    // guest type, and a defective room once per day from its first day to the day before
-    // it is back, however its records overlap; the total row adds the rows up.
+    // guest type, and a defective room once per day from its first day to its last,
+    // however its records overlap; the total row adds the rows up.
     void summaryPerBuilding()
     {
         TestDb::write(
@@ -302,21 +305,21 @@ private slots:
                       " ('20250228', '1003', '30', 'NA', '201', 4)");
         TestDb::write("DELETE FROM DG030MS");
         TestDb::write("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO) VALUES"
-                      // 5, 6, 7 and, overlapping, 6 .. 9: five days
-                      " ('20250305', '01101', 1, '20250305', '20250308'),"
-                      " ('20250306', '01101', 1, '20250306', '20250310'),"
+                      // 5, 6, 7 and, overlapping, 6 .. 9: five days (both dates included)
+                      " ('20250305', '01101', 1, '20250305', '20250307'),"
+                      " ('20250306', '01101', 1, '20250306', '20250309'),"
                       // from February: 1 and 2 March
-                      " ('20250228', '30101', 1, '20250228', '20250303'),"
-                      // back the same day: no day
+                      " ('20250228', '30101', 1, '20250228', '20250302'),"
+                      // one day, the 15th
                       " ('20250315', '60205', 1, '20250315', '20250315'),"
                       // into April: 30 and 31 March
-                      " ('20250330', '02101', 1, '20250330', '20250405')");
+                      " ('20250330', '02101', 1, '20250330', '20250404')");
         using Counts = QMap<QString, int>;
         const QList<std::pair<QString, Counts>> kinds{{QStringLiteral("C/I"), {{"01", 1}, {"12", 1}, {"30", 1}}},
                                                      {QStringLiteral("재실"), {{"01", 3}}},
                                                      {QStringLiteral("COMP"), {{"07", 1}}},
                                                      {QStringLiteral("H/U"), {{"60", 3}}},
-                                                     {QStringLiteral("수리요망"), {{"01", 5}, {"02", 2}, {"30", 2}}}};
+                                                     {QStringLiteral("수리요망"), {{"01", 5}, {"02", 2}, {"30", 2}, {"60", 1}}}};
         const auto line = [](const QString &name, const Counts &counts) {
             QStringList cells{name};
             int total = 0;

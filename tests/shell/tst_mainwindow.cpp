@@ -31,7 +31,14 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QFile>
+#include <QIODevice>
+#include <QKeySequence>
+#include <QLatin1String>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,13 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QtTest>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,17 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QTableView>
+#include <QChar>
+#include <QGuiApplication>
 #include <QTest>
 
 void showActive(QWidget *w)

@@ -14,7 +14,11 @@
 
 #include <QDate>
 #include <QProcess>
-#include <QtTest>
+#include <QChar>
+#include <QFile>
+#include <QLatin1String>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "platform/WControls.h"
 #include "telephone/Telephone.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 #include "telephone/Telephone.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "telephone/DFH040.h"
 #include "telephone/DFI020.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -18,7 +18,8 @@
 
 #include <QLineEdit>
 #include <QProcess>
-#include <QtTest>
+#include <QLatin1String>
+#include <QTest>
 
 #include <memory>
 

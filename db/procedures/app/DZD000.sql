@@ -224,14 +224,19 @@ BEGIN
 END;
 $$;
 
--- Net, VAT and service charge of a sale amount that includes both: service 10% of the
--- net amount, VAT 10% of net and service. Whole won; VAT takes the rounding rest.
+-- Net, VAT and service charge of a sale of the menu AMENU_CODE, the amount including
+-- both. Each menu's rates are its row of code DC005 (ITEM1 service charge, ITEM2 VAT, in
+-- percent): service on the net amount, VAT on net and service. A menu without a row is
+-- charged 10% service and 10% VAT. Whole won; VAT takes the rounding rest, so the three
+-- add up to the sale.
 CREATE OR REPLACE FUNCTION PR_DCI020_03(AMENU_CODE TEXT, ASALE_AMT TEXT,
                                         OUT ANET_AMT NUMERIC, OUT AVAT_AMT NUMERIC, OUT ASVC_AMT NUMERIC,
                                         OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
     V_SALE NUMERIC;
+    V_SVC_RATE NUMERIC := 10;
+    V_VAT_RATE NUMERIC := 10;
 BEGIN
     AERROR_MSG := NULL;
     IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]+(\.[0-9]+)?$' THEN
@@ -239,9 +244,18 @@ BEGIN
         ANET_AMT := 0; AVAT_AMT := 0; ASVC_AMT := 0;
         RETURN;
     END IF;
+    SELECT CASE WHEN ITEM1 ~ '^[0-9]{1,2}(\.[0-9]+)?$' THEN CAST(ITEM1 AS NUMERIC) ELSE 0 END,
+           CASE WHEN ITEM2 ~ '^[0-9]{1,2}(\.[0-9]+)?$' THEN CAST(ITEM2 AS NUMERIC) ELSE 0 END
+      INTO V_SVC_RATE, V_VAT_RATE
+      FROM ZX010MS
+     WHERE HEAD = 'DC005' AND DETAIL = AMENU_CODE AND DETAIL > ' ';
+    IF NOT FOUND THEN
+        V_SVC_RATE := 10;
+        V_VAT_RATE := 10;
+    END IF;
     V_SALE := CAST(ASALE_AMT AS NUMERIC);
-    ANET_AMT := ROUND(V_SALE / 1.21);
-    ASVC_AMT := ROUND(ANET_AMT * 0.1);
+    ANET_AMT := ROUND(V_SALE / ((1 + V_SVC_RATE / 100) * (1 + V_VAT_RATE / 100)));
+    ASVC_AMT := ROUND(ANET_AMT * V_SVC_RATE / 100);
     AVAT_AMT := V_SALE - ANET_AMT - ASVC_AMT;
 END;
 $$;

@@ -7,7 +7,7 @@
 --
 -- A date D counts, per room type and exclusive code:
 --   DEFECT_CNT     rooms out of order on D: an "O" block of D, or a defect (DG030MS,
---                  BROKEN_STATE '1') from DATE_FROM to the day before DATE_TO
+--                  BROKEN_STATE '1') from DATE_FROM to DATE_TO, both included
 --   INVENTORY_CNT  rooms held on D and not out of order: an "I" block of D, or a hold
 --                  (DA070MS, not released) from DATE_FROM to DATE_TO, both included
 --   STAY_CNT       in-house registrations with CHECKIN_DATE <= D <= CHECKOUT_DATE
@@ -103,8 +103,8 @@ BEGIN
         UNION
         SELECT D.USE_DATE, G.ROOM_NO
           FROM DG030MS G JOIN ROOMS R ON R.ROOM_NO = G.ROOM_NO
-          JOIN DAYS D ON D.USE_DATE >= G.DATE_FROM AND D.USE_DATE < G.DATE_TO
-         WHERE G.BROKEN_STATE = '1' AND G.DATE_FROM <= ADATE_TO AND G.DATE_TO > ADATE_FROM
+          JOIN DAYS D ON D.USE_DATE >= G.DATE_FROM AND D.USE_DATE <= G.DATE_TO
+         WHERE G.BROKEN_STATE = '1' AND G.DATE_FROM <= ADATE_TO AND G.DATE_TO >= ADATE_FROM
     ),
     HELD AS (
         SELECT B.TASK_DATE AS USE_DATE, B.ROOM_NO
