@@ -54,6 +54,7 @@ struct Result
     std::vector<double> runs;
     int rows = 0;
     QString plan;
+    double server = -1;
 };
 std::map<std::string, Result> g_results;
 
@@ -95,8 +96,14 @@ void fillMoney(PGconn *admin)
         "        '1009', '96' || LPAD((N + 1)::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1,"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), '1', '90001', D_IN + INTERVAL '21 hours'"
         "   FROM YH_STAY WHERE N % 1000 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        // the check-out of every stay that left, as the check-out writes it
+        "INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO, I_EMP_NO,"
+        "                     I_DATE)"
+        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, 1, 'O', TO_CHAR(D_OUT, 'YYYYMMDD'), ROOM_NO, '90001',"
+        "        D_OUT + INTERVAL '11 hours'"
+        "   FROM YH_STAY WHERE D_OUT <= TO_DATE('%1', 'YYYYMMDD');"
         "SET session_replication_role = DEFAULT;"
-        "ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH;")
+        "ANALYZE DC012MH; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH;")
                             .arg(g_task));
 }
 
@@ -122,11 +129,35 @@ QString planOf(const Query &q)
     return out;
 }
 
+// The server's own time for the statement as the screen bound it (the rest of a search
+// is the grid's).
+double serverMs(const Query &q)
+{
+    const NamedSql named = ParseNamedSql(q.sql());
+    std::vector<QByteArray> values;
+    for (const QString &n : named.names)
+        values.push_back(const_cast<Query &>(q).paramByName(n).value().toUtf8());
+    std::vector<const char *> ptrs;
+    for (const QByteArray &v : values)
+        ptrs.push_back(v.isEmpty() ? nullptr : v.constData());
+    const QByteArray sql = "EXPLAIN (ANALYZE, TIMING OFF) " + named.text.toUtf8();
+    PGresult *res = PQexecParams(g_admin, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
+    double ms = -1;
+    static const QRegularExpression total(QStringLiteral("Execution Time: ([0-9.]+) ms"));
+    if (PQresultStatus(res) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(res); ++r)
+            if (const auto m = total.match(QString::fromUtf8(PQgetvalue(res, r, 0))); m.hasMatch())
+                ms = m.captured(1).toDouble();
+    PQclear(res);
+    return ms;
+}
+
 // The indexes a plan takes, and the growing tables it reads whole.
 QString planSummary(const QString &plan)
 {
     std::set<QString> indexes, whole;
-    static const QRegularExpression index(QStringLiteral("using (\\w+) on"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression index(QStringLiteral("(?:using|Bitmap Index Scan on) (\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression seq(QStringLiteral("Seq Scan on (\\w+)"));
     for (auto it = index.globalMatch(plan); it.hasNext();)
         indexes.insert(it.next().captured(1).toUpper());
@@ -160,6 +191,7 @@ void RunCase(benchmark::State &state, const Case &c)
         r.rows = screen->rgrGrid->rowCount();
     }
     r.plan = planOf(screen->qryQuery);
+    r.server = serverMs(screen->qryQuery);
 }
 
 // A month up to the business date and the `combo` criterion on its second entry (the first
@@ -272,8 +304,8 @@ int main(int argc, char **argv)
             const Result &r = it->second;
             const double ms = median(r.runs) * 1e3;
             over += ms >= 1000;
-            printf("SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms) %s\n",
-                   c.name.c_str(), r.rows, ms, r.runs.size(), qPrintable(planSummary(r.plan)));
+            printf("SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms), server %.0f ms; %s\n",
+                   c.name.c_str(), r.rows, ms, r.runs.size(), r.server, qPrintable(planSummary(r.plan)));
             if (getenv("ROOM_BENCH_PLANS"))
                 printf("%s", qPrintable(r.plan));
         }

@@ -57,6 +57,8 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_7 ON DA010MS (UPJANG_CODE, OUT_YN, CHECKOU
 -- the stays of a business place by check-out date, whatever their state (the stays and
 -- departures lists over a year of history)
 CREATE INDEX IF NOT EXISTS IX_DA010MS_6 ON DA010MS (UPJANG_CODE, CHECKOUT_DATE);
+-- the arrivals of a business place in a period (the check-ins by hour band over a year)
+CREATE INDEX IF NOT EXISTS IX_DA010MS_8 ON DA010MS (UPJANG_CODE, CHECKIN_DATE);
 
 CREATE TABLE IF NOT EXISTS DA020MS (
     MASTER_NO   VARCHAR(10)  PRIMARY KEY,
