@@ -100,7 +100,7 @@ DataSet payDirect(Connection &c, const QString &taskDate, const QString &amount,
                           " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
                           " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL,"
                           " AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL,"
-                          " AU_EMP_NO => 'T', AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
+                          " AU_EMP_NO => COALESCE(FN_ZZ_OPERATOR(), 'T'), AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
            {taskDate, amount, key}, &ds);
     ds.first();
     return ds;
@@ -564,6 +564,8 @@ private slots:
         serverGone(false);
         QVERIFY(ConnectDB()); // the fixture's own reads come next
         script.clear();
+        // a new session: the server holds no operator for it, so the password again
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         expectCashReceiptOffer(script, openCash());
         typeCard(*h, QStringLiteral("55000"), kCard);
         press(&h->widget, Qt::Key_Return);
@@ -622,6 +624,8 @@ private slots:
         ModalScript script;
         if (!stored)
             script.answer(QStringLiteral("bbtOk"), kError);
+        if (stored) // the outcome is asked on a new session, which has no operator yet
+            expectOperatorPassword(script, QStringLiteral("admin01"));
         if (!serverStaysAway)
             expectCashReceiptOffer(script, openCash());
         typeCard(*h, QStringLiteral("55000"), kCard);
@@ -774,8 +778,10 @@ private slots:
             TestDb::write(QStringLiteral("DELETE FROM TEST_CUT"));
         QVERIFY(ConnectDB());
         QCOMPARE(newLines(), QStringList());
-        // the server is back: Enter again on the same amount pays once
+        // the server is back: Enter again on the same amount pays once, after the password
+        // the new session needs
         script.clear();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         expectCashReceiptOffer(script, cashBefore + 77000);
         h->form->nedCash->setFocus();
         press(&h->widget, Qt::Key_Return);
@@ -811,8 +817,10 @@ private slots:
         for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         TestDb::write(QStringLiteral("DELETE FROM TEST_SLOW_COMMIT"));
-        // the clerk presses Enter again on the same amount
+        // the clerk presses Enter again on the same amount (and his password: the session
+        // is new)
         script.clear();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
         expectCashReceiptOffer(script, openCash() + 77000);
         h->form->nedCash->setFocus();
         press(&h->widget, Qt::Key_Return);

@@ -679,14 +679,16 @@ private slots:
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA030MS" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208', '60209') AND ROOM_STAT = 'V'"),
                  QStringLiteral("3"));
-        // the next save reconnects and succeeds (the server holds no operator for the new
-        // session until the next confirmation); the rows are the clerk's
+        // the server holds no operator for the new session: the next save asks the clerk's
+        // password again, then succeeds; the rows are hers
         QVERIFY(!OperatorProven());
         s.addedRooms = {addedRoom(QStringLiteral("60208"), QStringLiteral("DX"), QStringLiteral("둘째")),
                         addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
         ModalScript script;
+        expectOperatorPassword(script, QStringLiteral("front02"));
         QVERIFY(save(s, r));
-        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{QString()});
         QCOMPARE(rows1("SELECT STRING_AGG(DISTINCT I_EMP_NO, ' ') FROM DA010MS" + key), QStringLiteral("90002"));
         QCOMPARE(rows1("SELECT STRING_AGG(ROOM_NO, ' ' ORDER BY MANAGE_NO) FROM DA010MS" + key),
                  QStringLiteral("60206 60208 60209"));
