@@ -659,9 +659,13 @@ std::unique_ptr<TfrmDZP002> TfrmDBS240::CreateReport()
     auto report = TInquiryPage::CreateReport();
     TfrmDZP002 *form = report.get();
     form->qrlCondition->setCaption({});
-    // the dates alternate button face and white
+    // the dates alternate button face and white, a line above each new date
     form->qrbDetail->OnBackground = [form](const TQRContext &ctx) {
         return InquiryRow(form->cdsQuery, ctx.record)[u"RNK"].toInt() % 2 == 0 ? ToQColor(clBtnFace) : QColor(Qt::white);
     };
+    auto *dateBand = new TQRBand(form->qrpReport, QStringLiteral("qrbDate"), TQRBand::Type::GroupHeader, 3);
+    dateBand->groupField = QStringLiteral("CHECKIN_DATE");
+    auto *line = new TQRShape(dateBand, QStringLiteral("qrsDate"), TQRShape::Shape::HorzLine);
+    line->setGeometry(0, 1, form->qrpReport->contentRect().width(), 1);
     return report;
 }
