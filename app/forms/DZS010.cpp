@@ -116,20 +116,11 @@ void TfrmDZS010::FormCreate()
 {
     TfrmZZS020::FormCreate();
     ApplyFormStyle(this);
-    // The first column on display carries the record count.
-    const QList<int> shown = ShownColumns();
-    if (!shown.isEmpty())
-        rgrGrid->column(shown.first()).setFooterAlignment(Qt::AlignHCenter).setFooterFont(clBlue, true);
+    GridColumnsChanged();
 
     TaskDate = GetTaskDate();
     medDateFrom->setValue(TaskDate);
     medDateTo->setValue(TaskDate);
-
-    SumColumns.clear();
-    for (int c = 0; c < rgrGrid->colCount(); ++c)
-        if (rgrGrid->column(c).footerStyle() == wcsDown && (shown.isEmpty() || c != shown.first()))
-            SumColumns << c;
-    RunningSums = QList<Decimal>(rgrGrid->colCount());
 
     if (SortCombosUsed()) {
         if (qryQuery.sql().trimmed().isEmpty()) {
@@ -140,6 +131,19 @@ void TfrmDZS010::FormCreate()
     }
     if (isVisible())
         FormKit::focusSearchPanel(this, panSearch);
+}
+
+void TfrmDZS010::GridColumnsChanged()
+{
+    // The first column on display carries the record count.
+    const QList<int> shown = ShownColumns();
+    if (!shown.isEmpty())
+        rgrGrid->column(shown.first()).setFooterAlignment(Qt::AlignHCenter).setFooterFont(clBlue, true);
+    SumColumns.clear();
+    for (int c = 0; c < rgrGrid->colCount(); ++c)
+        if (rgrGrid->column(c).footerStyle() == wcsDown && (shown.isEmpty() || c != shown.first()))
+            SumColumns << c;
+    RunningSums = QList<Decimal>(rgrGrid->colCount());
 }
 
 bool TfrmDZS010::SortCombosUsed() const

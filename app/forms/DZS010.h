@@ -65,6 +65,9 @@ protected:
 
     bool IsPreview() const { return m_preview; }
     bool SortCombosUsed() const;
+    // After the grid's columns change: the record count's column and the summed columns
+    // taken again from the grid.
+    void GridColumnsChanged();
     // The printing of a list report: the period, `condition` and the sort order under the
     // title, the screen's statement and parameters handed over, then a preview (the
     // preview button) or a print. Returns the file the PDF printer wrote, if any.

@@ -62,7 +62,10 @@ QString DateWithDay(const QString &date8)
 
 // ---- the printed list ----
 
-TListReport::TListReport(const InquiryPage &page, QObject *parent)
+TListReport::TListReport(const InquiryPage &page, QObject *parent) : TListReport(page, page.columns, parent)
+{}
+
+TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &columns, QObject *parent)
     : TfrmDZP002(QStringLiteral("frm") + page.report.id, parent)
 {
     qrlTitle->setCaption(page.report.caption.isEmpty() ? page.caption : page.report.caption);
@@ -71,7 +74,7 @@ TListReport::TListReport(const InquiryPage &page, QObject *parent)
     const QFont small = ReportFont(QStringLiteral("굴림"), 8);
     const double line = QFontMetricsF(small).height();
     bool grouped = false;
-    for (const InquiryColumn &c : page.columns)
+    for (const InquiryColumn &c : columns)
         grouped |= (c.flags & col::Print) && !c.group.isEmpty();
     if (grouped) {
         // two header lines: a group's title over its columns
@@ -95,7 +98,7 @@ TListReport::TListReport(const InquiryPage &page, QObject *parent)
         rule->setGeometry(groupLeft + 4, line + 5, right - groupLeft - 8, 2);
         rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
     };
-    for (const InquiryColumn &c : page.columns) {
+    for (const InquiryColumn &c : columns) {
         if (!(c.flags & col::Print) || ((c.flags & col::MembershipOnly) && !MembershipHotel))
             continue;
         const double width = c.printWidth > 0 ? c.printWidth : c.width;
@@ -139,7 +142,8 @@ TListReport::TListReport(const InquiryPage &page, QObject *parent)
 
 // ---- the screen ----
 
-TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent) : TfrmDZS010(parent), m_page(page)
+TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
+    : TfrmDZS010(parent), m_page(page), m_columns(page.columns), m_runItems(page.runs.size())
 {
     setObjectName(page.name);
     if (!page.caption.isEmpty())
@@ -278,7 +282,7 @@ void TInquiryPage::buildCriteria()
 void TInquiryPage::buildColumns()
 {
     rgrGrid->clearColumns();
-    for (const InquiryColumn &c : m_page.columns) {
+    for (const InquiryColumn &c : std::as_const(m_columns)) {
         TRealGridColumn &g = rgrGrid->addColumn(c.title);
         g.setFieldName(c.field).setWidth(c.width).setAlignment(c.align).setVisible(shownOnGrid(c));
         if (numericFormat(c.format))
@@ -297,11 +301,60 @@ void TInquiryPage::buildColumns()
     rgrGrid->setFooterVisible(true);
 }
 
+void TInquiryPage::drawRuns()
+{
+    if (m_page.runs.isEmpty())
+        return;
+    QList<InquiryColumn> columns;
+    m_runParams.clear();
+    QList<QList<InquiryRunColumn>> drawn;
+    for (int r = 0; r < m_page.runs.size(); ++r) {
+        drawn << m_page.runs[r].columns(*this);
+        m_runItems[r].clear();
+        for (const InquiryRunColumn &c : std::as_const(drawn.last())) {
+            if (!c.sql.isEmpty())
+                m_runItems[r] << c.sql;
+            m_runParams << c.params;
+        }
+    }
+    const auto placeRuns = [&](const QString &after) {
+        for (int r = 0; r < m_page.runs.size(); ++r)
+            if (m_page.runs[r].after == after)
+                for (const InquiryRunColumn &c : std::as_const(drawn[r]))
+                    columns << c.column;
+    };
+    placeRuns(QString());
+    for (const InquiryColumn &c : m_page.columns) {
+        columns << c;
+        placeRuns(c.field);
+    }
+
+    const auto fields = [](const QList<InquiryColumn> &list) {
+        QStringList out;
+        for (const InquiryColumn &c : list)
+            out << c.field;
+        return out;
+    };
+    const bool rebuild = fields(columns) != fields(m_columns);
+    m_columns = columns;
+    if (rebuild) {
+        buildColumns();
+        m_fieldsChecked = false;
+    } else {
+        for (int c = 0; c < m_columns.size(); ++c)
+            rgrGrid->column(c).setTitle(m_columns[c].title);
+    }
+    for (int c = 0; c < m_columns.size(); ++c)
+        rgrGrid->column(c).setVisible(shownOnGrid(m_columns[c]));
+    if (rebuild)
+        GridColumnsChanged();
+}
+
 void TInquiryPage::FormCreate()
 {
     // the session's kind of hotel is known by now
-    for (int c = 0; c < m_page.columns.size(); ++c)
-        rgrGrid->column(c).setVisible(shownOnGrid(m_page.columns[c]));
+    for (int c = 0; c < m_columns.size(); ++c)
+        rgrGrid->column(c).setVisible(shownOnGrid(m_columns[c]));
     for (const InquiryCriterion &c : m_page.criteria)
         if (c.membershipOnly)
             for (QWidget *w : {findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))})
@@ -321,6 +374,8 @@ void TInquiryPage::FormCreate()
     }
     if (m_page.period == Period::MonthStart && TaskDate.size() == 8)
         medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
+    // drawn once the dates and criteria hold their first values
+    drawRuns();
 }
 
 int TInquiryPage::ColumnOf(QStringView field) const
@@ -367,6 +422,12 @@ QString TInquiryPage::statement() const
         }
     }
     QString sql = m_page.sql;
+    for (int r = 0; r < m_page.runs.size(); ++r) {
+        QString items;
+        for (const QString &item : m_runItems[r])
+            items += item + QStringLiteral(",\n");
+        sql.replace(m_page.runs[r].marker, items);
+    }
     const QString marker = QStringLiteral("/*criteria*/");
     const QString added = lines.join(u'\n');
     if (sql.contains(marker))
@@ -383,6 +444,7 @@ void TInquiryPage::bbtSearchClick()
 {
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());
+    drawRuns();
     qryQuery.setSql(statement());
     const QStringList present = qryQuery.paramNames();
     const auto bindIf = [&](const QString &name, const QString &value) {
@@ -394,6 +456,8 @@ void TInquiryPage::bbtSearchClick()
     bindIf(QStringLiteral("ATASK_DATE"), medDateFrom->value());
     bindIf(QStringLiteral("AUPJANG_CODE"), CurUpjangCode);
     for (const auto &[name, value] : m_page.params)
+        qryQuery.bind(name, value);
+    for (const auto &[name, value] : std::as_const(m_runParams))
         qryQuery.bind(name, value);
     for (const InquiryCriterion &c : m_page.criteria) {
         QString value = CriterionValue(c.name);
@@ -429,7 +493,7 @@ void TInquiryPage::bbtSearchClick()
 void TInquiryPage::checkFields()
 {
     const QStringList fields = QueryFieldNames(qryQuery);
-    for (const InquiryColumn &c : m_page.columns)
+    for (const InquiryColumn &c : std::as_const(m_columns))
         if (!fields.contains(c.field))
             throw EAppError(QStringLiteral("%1: 조회문에 %2 필드가 없습니다.").arg(objectName(), c.field));
     m_fieldsChecked = true;
@@ -482,7 +546,7 @@ QString TInquiryPage::SortLine() const
 
 std::unique_ptr<TfrmDZP002> TInquiryPage::CreateReport()
 {
-    return std::make_unique<TListReport>(m_page);
+    return std::make_unique<TListReport>(m_page, m_columns);
 }
 
 void TInquiryPage::bbtPrintClick()

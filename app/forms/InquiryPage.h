@@ -124,6 +124,28 @@ struct InquiryDrill
     std::function<void(TInquiryPage &, const InquiryRow &)> open;
 };
 
+// One column of a run drawn from data, with its select item for the statement
+// ("SUM(..) AS <field>") and the values that item binds.
+struct InquiryRunColumn
+{
+    InquiryColumn column;
+    QString sql;
+    QList<std::pair<QString, QString>> params;
+};
+
+// Columns drawn from data (the days from a date, the buildings of a place's master):
+// `columns` gives them when the screen opens and again before every search, so their
+// number and titles follow the criteria, the business date or a master table. They stand
+// after the declared column `after` (empty: before the first), and their select items,
+// each followed by a comma, go where `marker` stands in the statement (a comment such as
+// "/*days*/", so the statement reads without them).
+struct InquiryColumnRun
+{
+    QString after;
+    QString marker;
+    std::function<QList<InquiryRunColumn>(const TInquiryPage &)> columns;
+};
+
 struct InquiryReport
 {
     QString id; // empty: no printed list
@@ -154,6 +176,7 @@ struct InquiryPage
     // false: the printed list leaves its condition line empty (a screen whose list names
     // no condition)
     bool conditionPrinted = true;
+    QList<InquiryColumnRun> runs;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
@@ -171,6 +194,8 @@ class TListReport : public TfrmDZP002
 
 public:
     explicit TListReport(const InquiryPage &page, QObject *parent = nullptr);
+    // With the columns as a screen shows them now (its runs drawn).
+    TListReport(const InquiryPage &page, const QList<InquiryColumn> &columns, QObject *parent = nullptr);
 
     // The summary's expressions, by field.
     QHash<QString, TQRExpr *> Sums;
@@ -185,6 +210,8 @@ public:
     explicit TInquiryPage(const InquiryPage &page, QWidget *parent = nullptr);
 
     const InquiryPage &Page() const { return m_page; }
+    // The columns as the grid has them now: the declared ones and the runs' last drawing.
+    const QList<InquiryColumn> &Columns() const { return m_columns; }
     // The grid column showing `field`; an unknown field is a programming error.
     int ColumnOf(QStringView field) const;
     // A criterion's control by its name (the word edit of a search key: name + "Word").
@@ -218,9 +245,15 @@ protected:
 private:
     void buildCriteria();
     void buildColumns();
+    // Draws the runs' columns again; the grid is rebuilt when their fields change, else
+    // only retitled.
+    void drawRuns();
     QString statement() const;
     void checkFields();
 
     const InquiryPage &m_page;
+    QList<InquiryColumn> m_columns;
+    QList<QStringList> m_runItems; // per run, the select items of its last drawing
+    QList<std::pair<QString, QString>> m_runParams;
     bool m_fieldsChecked = false;
 };

@@ -7,6 +7,7 @@
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
+#include "app/base/LookupQuery.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
@@ -108,6 +109,74 @@ QString withDay(const QString &d)
     return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2) + u'[' +
            QDate::fromString(d, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("ddd")).toUpper() + u']';
 }
+
+// Columns drawn from data: two per code found in the table (as a building master gives
+// its buildings), their values bound, and a run of days from the search's start, each
+// summed, the first two printed under the grid's titles.
+const InquiryPage kTSS025{
+    .name = QStringLiteral("frmTSS025"),
+    .sql = QStringLiteral("SELECT ROOM_NO, /*codes*/ /*days*/ SUM(AMT) AS AMT\n"
+                          "  FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO GROUP BY ROOM_NO\n"
+                          "ORDER BY ROOM_NO"),
+    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center},
+                {QStringLiteral("금액"), QStringLiteral("AMT"), 80, Right, QStringLiteral(",0"),
+                 Print | Sum}},
+    .report = {QStringLiteral("TSP025"), QStringLiteral("코드별 일자별"), QPageLayout::Portrait},
+    .runs = {
+        {.after = QStringLiteral("ROOM_NO"),
+         .marker = QStringLiteral("/*codes*/"),
+         .columns =
+             [](const TInquiryPage &) {
+                 QList<InquiryRunColumn> out;
+                 LookupQuery q(QStringLiteral("SELECT DISTINCT CODE FROM T_INQ ORDER BY 1"));
+                 q.open();
+                 for (int i = 0; !q.query().eof(); ++i, q.query().next()) {
+                     const QString code = q.text(u"CODE"), key = QStringLiteral(":ACODE%1").arg(i);
+                     out << InquiryRunColumn{{code + u'R',
+                                              QStringLiteral("C%1_R").arg(i),
+                                              50,
+                                              Right,
+                                              QStringLiteral(",0"),
+                                              Print | Sum,
+                                              {},
+                                              0,
+                                              QStringLiteral("코드별")},
+                                             QStringLiteral("COUNT(*) FILTER (WHERE CODE = %1) AS C%2_R")
+                                                 .arg(key)
+                                                 .arg(i),
+                                             {{key.mid(1), code}}}
+                         << InquiryRunColumn{{code + u'G',
+                                              QStringLiteral("C%1_G").arg(i),
+                                              50,
+                                              Right,
+                                              QStringLiteral(",0"),
+                                              Print | Sum,
+                                              {},
+                                              0,
+                                              QStringLiteral("코드별")},
+                                             QStringLiteral("SUM(NIGHTS) FILTER (WHERE CODE = %1) AS C%2_G")
+                                                 .arg(key)
+                                                 .arg(i)};
+                 }
+                 return out;
+             }},
+        {.after = QStringLiteral("AMT"),
+         .marker = QStringLiteral("/*days*/"),
+         .columns = [](const TInquiryPage &page) {
+             QList<InquiryRunColumn> out;
+             const QDate from = QDate::fromString(page.medDateFrom->value(), QStringLiteral("yyyyMMdd"));
+             for (int n = 0; n < 3; ++n)
+                 out << InquiryRunColumn{
+                     {from.addDays(n).toString(QStringLiteral("MM/dd")),
+                      QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60, Right, QStringLiteral(",0"),
+                      n < 2 ? Print | Sum : Sum},
+                     QStringLiteral(
+                         "SUM(AMT) FILTER (WHERE BIZ_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1,"
+                         " 'YYYYMMDD')) AS D%2")
+                         .arg(n)
+                         .arg(n, 2, 10, QChar(u'0'))};
+             return out;
+         }}}};
 
 } // namespace
 
@@ -346,6 +415,67 @@ private slots:
             QVERIFY2(one.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + one));
         QVERIFY2(two.contains(QStringLiteral("투숙 현황")), qPrintable(two));
         PdfText::shootFirstPage(file, QStringLiteral("TSP023"));
+    }
+
+    // Runs of columns drawn from data: their columns stand where declared, follow the
+    // table when a code is added and the start date when it moves, sum in the footer by
+    // field, bind their values, and print as the grid titles them.
+    void columnsDrawnFromRuns()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS025);
+        showActive(&s);
+        const auto titles = [&] {
+            QStringList out;
+            for (int c = 0; c < s.rgrGrid->colCount(); ++c)
+                out << s.rgrGrid->column(c).title();
+            return out;
+        };
+        const QDate day = QDate::fromString(m_day, QStringLiteral("yyyyMMdd"));
+        const auto md = [&](int n) { return day.addDays(n).toString(QStringLiteral("MM/dd")); };
+        QCOMPARE(titles(),
+                 (QStringList{"객실", "0012R", "0012G", "A1R", "A1G", "금액", md(0), md(1), md(2)}));
+        press(&s, Qt::Key_F3);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(
+            gridRows(s.rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7}),
+            (QStringList{"60101|0||1|1|2500|2500|", "60102|0||1|3|-15|-15|", "60103|1|2|0||1500|1500|"}));
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"C1_G")), QStringLiteral("4"));
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"D00")), QStringLiteral("3,985"));
+        QCOMPARE(s.rgrGrid->column(1).group(), QStringLiteral("코드별"));
+        // the codes are bound, never written into the statement
+        QVERIFY2(!s.qryQuery.sql().contains(QStringLiteral("'A1'")), qPrintable(s.qryQuery.sql()));
+
+        // a new code is a new pair of columns, summed; a day earlier moves the day titles
+        dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+                              " VALUES ('%1', '60104', '라고객', 700, 'B''7', 5)")
+                   .arg(m_day));
+        const QString before = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+        s.medDateFrom->setValue(before);
+        press(&s, Qt::Key_F3);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(titles(), (QStringList{"객실", "0012R", "0012G", "A1R", "A1G", "B'7R", "B'7G", "금액",
+                                        md(-1), md(0), md(1)}));
+        QCOMPARE(gridRows(s.rgrGrid, {0, 5, 6, 7, 8, 9}),
+                 (QStringList{"60101|0||2500||2500", "60102|0||-15||-15", "60103|0||1500||1500",
+                              "60104|1|5|700||700"}));
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"C2_G")) + u'|' +
+                     s.rgrGrid->footerText(s.ColumnOf(u"D01")),
+                 QStringLiteral("5|4,685"));
+        shoot(s, QStringLiteral("TSS025"));
+
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part :
+             {QStringLiteral("코드별 일자별"), QStringLiteral("코드별"),
+              QStringLiteral("객실 금액 %1 %2 0012R 0012G A1R A1G B'7R B'7G").arg(md(-1), md(0)),
+              QStringLiteral("60104 0 0 1 5 700 700"), QStringLiteral("건 수 : 4 1 2 2 4 1 5 4,685 0 4,685")})
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
+        // the third day is on the grid only
+        QVERIFY2(!text.contains(md(1)), qPrintable(text));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP025"));
     }
 
     // A sheet of figures: a line per record over the 31 day cells of the month, the day
