@@ -126,6 +126,7 @@ const InquiryPage kDBS130{
                 {QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT"), 80, Right, kAmount, Print | Sum, {}, 70},
                 {QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90, Right, kAmount, Print | Sum, {}, 76},
                 {QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110, Left, {}, Print, {}, 90}},
+    .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
     .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
 
@@ -177,46 +178,42 @@ const QString kAssignedOf = QStringLiteral(
 
 QString dayField(int i) { return QStringLiteral("DAY_%1").arg(i, 2, 10, QLatin1Char('0')); }
 
-QString dbs141Sql()
+// One day of the fortnight: "MM/DD [요일]" over the day's reservation (or block kind) and
+// its remarks.
+InquiryRunColumn dayColumn(const QString &start, int i)
 {
-    QString days;
-    for (int i = 0; i < kDays; ++i)
-        days += QStringLiteral("       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
-                               "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
-                               "                              '[' || B.BLOCK_STAT || ']')\n"
-                               "                     || CHR(10) || COALESCE(B.REMARKS, '') END) AS %2,\n")
-                    .arg(i)
-                    .arg(dayField(i));
-    return QStringLiteral("SELECT R.ROOM_NO || '_' || R.EXCLUSIVE_CODE AS ROOM_LABEL, R.ROOM_TYPE,\n") + days
-           + QStringLiteral(
-               "       R.ROOM_NO\n"
-               "  FROM DZ020MS R\n"
-               "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO\n"
-               "       AND B.TASK_DATE BETWEEN :ADATE_FROM AND TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + 13, 'YYYYMMDD')\n"
-               " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
-               "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
-               "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
-               "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
-               " GROUP BY R.ROOM_NO, R.EXCLUSIVE_CODE, R.ROOM_TYPE\n"
-               " ORDER BY R.ROOM_NO");
-}
-
-QList<InquiryColumn> dbs141Columns()
-{
-    QList<InquiryColumn> cols{{QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL"), 80, Center},
-                              {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center}};
-    for (int i = 0; i < kDays; ++i)
-        cols.append({QString::number(i + 1), dayField(i), 80, Center});
-    cols.append({QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"), 0, Left, {}, Hidden});
-    return cols;
+    QString title = QString::number(i + 1);
+    if (start.size() == 8) {
+        const QString d = AddDays(start, i);
+        title = d.mid(4, 2) + u'/' + d.mid(6, 2) + QStringLiteral(" [") + GetDayOfWeekText(d, false) + u']';
+    }
+    return {{title, dayField(i), 80, Center},
+            QStringLiteral("       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
+                           "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
+                           "                              '[' || B.BLOCK_STAT || ']')\n"
+                           "                     || CHR(10) || COALESCE(B.REMARKS, '') END) AS %2")
+                .arg(i)
+                .arg(dayField(i)),
+            {}};
 }
 
 const InquiryPage kDBS141{
     .name = QStringLiteral("frmDBS141"),
     .caption = QStringLiteral("일자별 Assign"),
     .period = Period::OneDate,
-    .sql = dbs141Sql(),
+    .sql = QStringLiteral("SELECT R.ROOM_NO || '_' || R.EXCLUSIVE_CODE AS ROOM_LABEL, R.ROOM_TYPE,\n"
+                          "/*days*/"
+                          "       R.ROOM_NO\n"
+                          "  FROM DZ020MS R\n"
+                          "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO\n"
+                          "       AND B.TASK_DATE BETWEEN :ADATE_FROM AND TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + 13, 'YYYYMMDD')\n"
+                          " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+                          "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
+                          "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
+                          "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
+                          "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
+                          " GROUP BY R.ROOM_NO, R.EXCLUSIVE_CODE, R.ROOM_TYPE\n"
+                          " ORDER BY R.ROOM_NO"),
     .criteria = {{.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
                   .param = QStringLiteral("AROOM_TYPE"), .bind = BindPrefix,
                   .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }, .width = 90},
@@ -231,7 +228,16 @@ const InquiryPage kDBS141{
                   .bind = BindPrefix, .follows = QStringLiteral("cboDong"),
                   .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); },
                   .width = 60}},
-    .columns = dbs141Columns()};
+    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL"), 80, Center},
+                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
+                {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"), 0, Left, {}, Hidden}},
+    // the fortnight from the start date, titled afresh before every search
+    .runs = {{QStringLiteral("ROOM_TYPE"), QStringLiteral("/*days*/"), [](const TInquiryPage &page) {
+                  QList<InquiryRunColumn> days;
+                  for (int i = 0; i < kDays; ++i)
+                      days << dayColumn(page.medDateFrom->value(), i);
+                  return days;
+              }}}};
 
 // ---- DBS240 / DBS241 ----
 
@@ -597,10 +603,10 @@ void TfrmDBS140::bbtPrintClick()
 
 TfrmDBS141::TfrmDBS141(QWidget *parent) : TInquiryPage(kDBS141, parent)
 {
-    const int first = ColumnOf(dayField(0));
-    rgrGrid->OnDrawCell = [this, first](int col, int row, CellPaint &paint) {
-        if (col >= first && col < first + kDays && !paint.selected && cdsQuery.active()
-            && !InquiryRow(cdsQuery, row)[dayField(col - first)].isEmpty())
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        const QString field = Columns().value(col).field;
+        if (field.startsWith(QLatin1String("DAY_")) && !paint.selected && cdsQuery.active()
+            && !InquiryRow(cdsQuery, row)[field].isEmpty())
             paint.color = clYellow;
     };
     rgrGrid->setRowHeight(34);
@@ -612,19 +618,6 @@ void TfrmDBS141::FormCreate()
     lblTerm->setText(QStringLiteral("시작일자"));
     bbtPrint->hide();
     bbtPreview->hide();
-}
-
-void TfrmDBS141::bbtSearchClick()
-{
-    TInquiryPage::bbtSearchClick();
-    // "MM/DD [요일]" over each day, into the next month where the fortnight runs on
-    const QString start = medDateFrom->value();
-    const int first = ColumnOf(dayField(0));
-    for (int i = 0; i < kDays; ++i) {
-        const QString d = AddDays(start, i);
-        rgrGrid->column(first + i).setTitle(d.mid(4, 2) + u'/' + d.mid(6, 2) + QStringLiteral(" [")
-                                            + GetDayOfWeekText(d, false) + u']');
-    }
 }
 
 // ---- DBS240 / DBS241 ----
@@ -659,9 +652,13 @@ std::unique_ptr<TfrmDZP002> TfrmDBS240::CreateReport()
     auto report = TInquiryPage::CreateReport();
     TfrmDZP002 *form = report.get();
     form->qrlCondition->setCaption({});
-    // the dates alternate button face and white
+    // the dates alternate button face and white, a line above each new date
     form->qrbDetail->OnBackground = [form](const TQRContext &ctx) {
         return InquiryRow(form->cdsQuery, ctx.record)[u"RNK"].toInt() % 2 == 0 ? ToQColor(clBtnFace) : QColor(Qt::white);
     };
+    auto *dateBand = new TQRBand(form->qrpReport, QStringLiteral("qrbDate"), TQRBand::Type::GroupHeader, 3);
+    dateBand->groupField = QStringLiteral("CHECKIN_DATE");
+    auto *line = new TQRShape(dateBand, QStringLiteral("qrsDate"), TQRShape::Shape::HorzLine);
+    line->setGeometry(0, 1, form->qrpReport->contentRect().width(), 1);
     return report;
 }

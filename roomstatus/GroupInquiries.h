@@ -73,7 +73,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void bbtSearchClick() override;
 };
 
 // "1 Week Group Status": the group arrivals of the period per date, event and place,
@@ -86,6 +85,7 @@ public:
     explicit TfrmDBS240(QWidget *parent = nullptr);
     QString PeriodLine() const override { return {}; }
     QString ConditionLine() const override { return {}; }
+    QString SortLine() const override { return {}; }
 
 protected:
     TfrmDBS240(const InquiryPage &page, QWidget *parent);

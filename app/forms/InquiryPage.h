@@ -220,10 +220,10 @@ public:
     QString CriterionValue(const QString &name) const;
 
     // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed; a member whose list
-    // words its period or condition otherwise overrides the line.
+    // words its period, condition or order otherwise overrides the line.
     virtual QString PeriodLine() const;
     virtual QString ConditionLine() const;
-    QString SortLine() const;
+    virtual QString SortLine() const;
 
     // The file the last print wrote (a PDF printer).
     QString LastPrintFile;
