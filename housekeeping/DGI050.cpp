@@ -204,13 +204,6 @@ void TfrmDGI050::quantityChanged()
         nedAmt->setValue(nedCnt->value() * price);
 }
 
-void TfrmDGI050::completeQuantity()
-{
-    // the amount the quantity made belongs to the row before a command moves on
-    if (LastActiveControl == nedCnt || LastActiveControl == nedAmt)
-        edtExit(LastActiveControl);
-}
-
 void TfrmDGI050::edtExit(QWidget *sender)
 {
     if (sender == edtSFixtureCode)
@@ -260,7 +253,6 @@ void TfrmDGI050::bbtSearchClick()
 
 void TfrmDGI050::bbtAddClick()
 {
-    completeQuantity();
     TfrmDZI020::bbtAddClick();
     const int r = rgrGrid->row();
     if (r < 0)
@@ -315,7 +307,6 @@ void TfrmDGI050::SaveChanges()
 
 void TfrmDGI050::bbtSaveClick()
 {
-    completeQuantity();
     TfrmDZI020::bbtSaveClick();
     ListAgainAfterSave();
 }

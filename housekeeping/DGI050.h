@@ -44,8 +44,6 @@ private:
     bool refuse(QWidget *field, const QString &text);
     // The amount follows the quantity at the unit price (a price of 0 leaves it as typed).
     void quantityChanged();
-    // Writes quantity and amount into the row (a command pressed while in one of them).
-    void completeQuantity();
     void pickItem(TwEdit *kind, TwEdit *code, TwLabel *name, bool panel);
     // The name (and price) of an item of the place and kind; empty for none.
     QString itemName(const QString &kind, const QString &code, Decimal *price = nullptr) const;

@@ -296,6 +296,15 @@ void TfrmDZI020::edtExit(QWidget *sender)
     writeBack(sender);
 }
 
+void TfrmDZI020::completePendingExit()
+{
+    QWidget *field = LastActiveControl;
+    if (!field || !field->hasFocus() || !panData->isAncestorOf(field))
+        return;
+    edtExit(field);
+    SetFocusColor(field, true); // it keeps the focus
+}
+
 void TfrmDZI020::writeBack(QWidget *control)
 {
     const int r = rgrGrid->row();
@@ -587,6 +596,7 @@ void TfrmDZI020::bbtAddClick()
 {
     ShowStatusMessage({});
     FormKit::requireUsable(bbtAdd);
+    completePendingExit();
     if (rgrGrid->rowCount() > 0) {
         if (!CheckData())
             throw EAbort();
@@ -655,6 +665,7 @@ void TfrmDZI020::bbtSaveClick()
     SaveOptions steps;
     steps.nightAuditDate = TaskDate;
     steps.checks = [this] {
+        completePendingExit();
         if (LastActiveControl)
             writeBack(LastActiveControl);
         rgrGrid->post();

@@ -74,6 +74,9 @@ protected:
     virtual void ckbShowAllClick();
     bool CloseQuery() override;
     void edtExit(QWidget *sender) override;
+    // A command given by its key leaves the focus in the field: the field's exit (the
+    // screen's own too) runs first, so what was typed is in the row before it.
+    void completePendingExit();
     bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 
     // Validates the current row; false refuses (after the override's own message).

@@ -825,6 +825,43 @@ private slots:
         QCOMPARE(this->calls(), calls);
     }
 
+    // F4 given while the clerk is still in the field he typed in: what he typed is in
+    // its row, recorded and saved, before the new row opens.
+    void newRowTakesTheFieldBeingTyped_data()
+    {
+        QTest::addColumn<bool>("dataPanel");
+        QTest::newRow("data panel") << true;
+        QTest::newRow("grid cells") << false;
+    }
+    void newRowTakesTheFieldBeingTyped()
+    {
+        QFETCH(bool, dataPanel);
+        seedGrid(2);
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> s;
+        if (dataPanel) {
+            auto p = openGrid<TfrmTSI021>();
+            clickCell(p->rgrGrid, 0, 0);
+            typeInto(p->edtItemName, QStringLiteral("바꿈"));
+            QCOMPARE(QApplication::focusWidget(), p->edtItemName);
+            addRowInPanel(*p, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            s = std::move(p);
+        } else {
+            auto g = openGrid<TfrmTSI020>();
+            clickCell(g->rgrGrid, 4, 0);
+            clickCell(g->rgrGrid, 2, 0);
+            typeText(QStringLiteral("바꿈")); // no Enter: the cell's editor is still open
+            addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            s = std::move(g);
+        }
+        QCOMPARE(s->rgrGrid->cells(2, 0), QStringLiteral("바꿈"));
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(status(*s), Saved);
+        QCOMPARE(gridRows(), QStringLiteral("A1/1/바꿈/1/1000.00 A2/1/품목2/1/2000.00 N1/1/새것/1/5.00"));
+        QCOMPARE(calls(), QStringLiteral("1 A1/1, 2 N1/1"));
+    }
+
     void changedThenDeletedSendsBoth()
     {
         seedGrid(2);

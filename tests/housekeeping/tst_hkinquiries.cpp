@@ -281,21 +281,34 @@ private slots:
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("누리마을 1동"));
         QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).visible());
         shoot(s, QStringLiteral("DGS220"));
-        const QString text = printed(s);
-        for (const QString &part : {QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월")})
-            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        // the printed columns stand under the same groups as the grid's: the date over the
+        // room type, each building by its name, the totals last
+        const auto printedHeads = [&](const QStringList &parts) {
+            const QString text = printed(s);
+            for (const QString &part : parts)
+                QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        };
+        printedHeads({QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월"),
+                      QStringLiteral("영업일자"), QStringLiteral("객실타입"), QStringLiteral("누리마을 1동"),
+                      QStringLiteral("누리마을 6동"), QStringLiteral("퇴실청소 재실청소"), QStringLiteral("1_H"),
+                      QStringLiteral("total")});
+        QVERIFY(!s.LastPrintFile.isEmpty());
+        QVERIFY(!PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("여울마을")));
 
         group->setValue(QStringLiteral("2"));
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|1|0|1|1", "2_S|0|0|1|0", "total|1|0|2|1"}));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).group(), QStringLiteral("여울마을 13동"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_TOTAL")).group(), QStringLiteral("가족호텔 전체 합계"));
+        printedHeads({QStringLiteral("영 업 장 : 가족 여울마을"), QStringLiteral("여울마을 7동"),
+                      QStringLiteral("여울마을 13동"), QStringLiteral("가족호텔 전체 합계")});
 
         group->setValue(QStringLiteral("3"));
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, fields({u"UPJANG_CODE", u"ROOM_TYPE", u"IN_CLEAN_2", u"IN_CLEAN_TOTAL"})),
                  (QStringList{"1003|NA|1|1", "|total|1|1"}));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
+        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계")});
     }
 };
 
