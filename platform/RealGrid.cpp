@@ -1799,6 +1799,10 @@ void TCustomRealGrid::userMousePress(const QPoint &pos, Qt::KeyboardModifiers mo
         if (!canEnterCell(c, r))
             c = enterableColumnFor(r, c);
         moveCursorTo(c, r);
+        // a click on the cell being edited selects its text again, as entering the cell
+        // does, so the clerk's next key replaces it (a refused value is typed over)
+        if (m_activeEditor == m_edit && m_editRow == r && m_editCol == c && idx.column() == c)
+            m_edit->selectAll();
         // a click on a check box ticks it, whether or not the cursor was there
         if (row() == r && m_col == c && idx.column() == c && column(c).kind() == ColumnKind::CheckBox &&
             cellEditable(c, r))

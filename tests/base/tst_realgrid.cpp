@@ -528,6 +528,53 @@ private slots:
         QCOMPARE(f.log.last(), QString("Enter"));
     }
 
+    // A digit typed into a cell replaces what it showed, however the cursor came to the
+    // cell (keys, a click, a click again on the cell just typed in, the editor always shown); the editor opened on purpose (a double
+    // click) shows the text whole, selected, to be edited or typed over.
+    void typingReplacesTheCell_data()
+    {
+        QTest::addColumn<bool>("alwaysShown");
+        QTest::addColumn<QString>("how");
+        for (bool shown : {false, true}) {
+            const QString tag = shown ? "shown " : "";
+            for (const char *how : {"arrow", "click", "click again"})
+                QTest::newRow(qPrintable(tag + how)) << shown << QString(how);
+        }
+        QTest::newRow("double click") << false << "double click";
+    }
+    void typingReplacesTheCell()
+    {
+        QFETCH(bool, alwaysShown);
+        QFETCH(QString, how);
+        Form f;
+        f.grid->setCells(2, 1, "0");
+        if (alwaysShown)
+            f.grid->setOptions(f.grid->options() | wgoAlwaysShowEditor);
+        QTableView *view = f.grid->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 0));
+        if (how == "arrow") {
+            f.key(Qt::Key_Down);
+        } else if (how == "click" || how == "click again") {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 1));
+            if (how == "click again") { // onto the cell just typed in, as after a refused value
+                f.type("7");
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 1));
+            }
+        } else {
+            f.key(Qt::Key_Down);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 1));
+            auto *edit = qobject_cast<QLineEdit *>(f.grid->editorWidget());
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), QString("0"));
+            QCOMPARE(edit->selectedText(), QString("0"));
+        }
+        f.type("3");
+        QVERIFY(f.grid->editorVisible());
+        QCOMPARE(qobject_cast<QLineEdit *>(f.grid->editorWidget())->text(), QString("3"));
+        f.key(Qt::Key_Up);
+        QCOMPARE(f.grid->cells(2, 1), QString("3"));
+    }
+
     void escapeCancelsTheRow()
     {
         Form f;
