@@ -117,7 +117,10 @@ const InquiryPage kDDS020{
              "       A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.MEMBER_NO, A.MEMBER_NAME, A.OUT_YN\n"
              "  FROM DA010MS A\n")
            + CheckoutJoin(QStringLiteral("A"))
-           + S("  CROSS JOIN LATERAL (SELECT FN_DC040MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS ROOM_DEFER) D\n"
+           + S("  CROSS JOIN LATERAL (SELECT COALESCE(SUM(O.SALE_AMT), 0) AS ROOM_DEFER\n"
+               "                        FROM DC040MS O\n"
+               "                       WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO\n"
+               "                         AND O.MANAGE_NO = A.MANAGE_NO) D\n"
                "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
                "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
                "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"

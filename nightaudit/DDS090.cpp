@@ -328,8 +328,11 @@ const InquiryPage kDDS171{
                "          FROM DC020MS L\n"
                "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
                "           AND L.TASK_DATE <= :ATASK_DATE) C\n"
-               "  CROSS JOIN LATERAL (SELECT FN_DC040MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE)\n"
-               "                               AS DEFER) D\n")
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT COALESCE(SUM(O.DEFERED_AMT), 0) AS DEFER\n"
+               "          FROM DC040MS O\n"
+               "         WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO AND O.MANAGE_NO = A.MANAGE_NO\n"
+               "           AND O.TASK_DATE <= :ATASK_DATE AND O.ITEM_STAT NOT IN ('D', 'XS')) D\n")
            + InHouseOn
            + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
                " ORDER BY ROOM_NO, GUEST_NAME"),
