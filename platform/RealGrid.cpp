@@ -1710,7 +1710,9 @@ bool TCustomRealGrid::userKeyPress(QKeyEvent *event, bool fromEditor)
             return;
         if (column(m_col).upperCase())
             ch = ch.toUpper();
-        if (m_activeEditor != m_edit) {
+        // an editor left without the focus (a refusal put it on the grid) shows no caret and
+        // may have lost its selection: the key starts the cell afresh, as on a closed cell
+        if (m_activeEditor != m_edit || (!fromEditor && !m_edit->hasFocus())) {
             const QString initial(ch);
             openEditor(&initial);
             return;

@@ -13,6 +13,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -537,7 +539,7 @@ private slots:
         QTest::addColumn<QString>("how");
         for (bool shown : {false, true}) {
             const QString tag = shown ? "shown " : "";
-            for (const char *how : {"arrow", "click", "click again"})
+            for (const char *how : {"arrow", "click", "click again", "click refused"})
                 QTest::newRow(qPrintable(tag + how)) << shown << QString(how);
         }
         QTest::newRow("double click") << false << "double click";
@@ -554,11 +556,26 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 0));
         if (how == "arrow") {
             f.key(Qt::Key_Down);
-        } else if (how == "click" || how == "click again") {
+        } else if (how.startsWith("click")) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 1));
-            if (how == "click again") { // onto the cell just typed in, as after a refused value
+            if (how != "click") { // onto the cell just typed in, as after a refused value
                 f.type("7");
+                if (how == "click refused") { // leaving the row is refused as a screen does it
+                    f.grid->OnRowExit = [&f](int) {
+                        QDialog message(&f.top);
+                        QTimer::singleShot(0, &message, &QDialog::accept);
+                        message.exec();
+                        f.grid->setFocus();
+                        throw EAbort();
+                    };
+                    f.key(Qt::Key_Down);
+                    QCOMPARE(f.grid->row(), 1);
+                    f.grid->OnRowExit = nullptr;
+                    f.top.activateWindow(); // the clerk is back on the form
+                    QVERIFY(QTest::qWaitForWindowActive(&f.top));
+                }
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, f.cellCenter(2, 1));
+                QCoreApplication::processEvents();
             }
         } else {
             f.key(Qt::Key_Down);

@@ -10,12 +10,11 @@
 
 #include <QtTest>
 
-// A cell's text replaced as the clerk does it: the old text erased, the new typed, Enter.
+// A cell's text replaced as the clerk does it: a click on the cell, the new text typed, Enter.
 inline void editCell(TRealGrid *grid, int col, int row, const QString &text)
 {
     clickCell(grid, col, row);
     QCoreApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     typeCells({text});
 }
 
