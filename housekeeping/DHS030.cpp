@@ -1,22 +1,11 @@
 #include "DHS030.h"
 
-#include "HkMaster.h"
 #include "HkStock.h"
 
-#include "app/base/Lookup.h"
-#include "app/base/MessageBoxes.h"
-#include "app/base/Session.h"
-#include "app/forms/CodeField.h"
 #include "common/CodeLookup.h"
-#include "common/MasterLookup.h"
-#include "platform/Errors.h"
-#include "platform/Query.h"
 #include "platform/WControls.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QRegularExpressionValidator>
 
 using namespace col;
 
@@ -43,6 +32,24 @@ const InquiryPage kDHS030{
         "   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE AND A.MAID_NO LIKE :AMAID_NO\n"
         "ORDER BY A.ROOM_NO, A.FIXTURE_GUBUN"),
     .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
+    .criteria = {HkStock::PlaceCriterion(false),
+                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 객 실 번 호"),
+                  .name = QStringLiteral("edtRoomNo"), .param = QStringLiteral("AROOM_NO"), .bind = BindPrefix,
+                  .width = 60, .maxLength = 5, .tag = 11, .printCaption = QStringLiteral("객실번호")},
+                 // the kinds the room stock takes
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 구 분"),
+                  .name = QStringLiteral("edtFixtureGubun"), .param = QStringLiteral("AFIXTURE_GUBUN_CODE"),
+                  .bind = BindPrefix, .width = 80, .maxLength = 2, .printCaption = QStringLiteral("품목분류"),
+                  .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .onlyUsed = true, .newLine = true},
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 코 드"),
+                  .name = QStringLiteral("edtFixtureCode"), .param = QStringLiteral("AFIXTURE_CODE_CODE"),
+                  .bind = BindPrefix, .width = 80, .maxLength = 4, .printCaption = QStringLiteral("품목코드"),
+                  .source = HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun"))},
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("메   이   드"),
+                  .name = QStringLiteral("edtMaid"), .param = QStringLiteral("AMAID_NO"), .bind = BindPrefix,
+                  .width = 80, .maxLength = 5, .printCaption = QStringLiteral("메이드"),
+                  .source = [](const TInquiryPage &page) { return HkStock::maidSource([&page] { return page.Place(); }); },
+                  .subject = QStringLiteral("메이드번호")}},
     .columns = {{QStringLiteral("투입일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center, {}, Print | Sort},
                 {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center},
@@ -57,7 +64,10 @@ const InquiryPage kDHS030{
                  .flags = Print | Hidden | Sort},
                 {.title = QStringLiteral("메이드명"), .field = QStringLiteral("MAID_NAME"), .width = 90}},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("FIXTURE_GUBUN")},
-    .report = {QStringLiteral("DHP030"), QStringLiteral("저장품 객실투입현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DHP030"), QStringLiteral("저장품 객실투입현황")},
+    .searchBeforePrint = true,
+    .periodCaption = QStringLiteral("* 투 입 일 자")};
 
 const InquiryPage kDHS040{
     .name = QStringLiteral("frmDHS040"),
@@ -80,6 +90,22 @@ const InquiryPage kDHS040{
         "ORDER BY A.TASK_DATE, A.DONG_GUBUN"),
     .params = {{QStringLiteral("ALOSS_GUBUN"), QStringLiteral("DG008")},
                {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
+    // an unknown filter code is asked for again, as the screen always said
+    .criteria = {HkStock::PlaceCriterion(true), HkStock::BuildingCriterion(),
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("처 리 구 분"),
+                  .name = QStringLiteral("edtLossGubun"), .param = QStringLiteral("ALOSS_GUBUN_CODE"),
+                  .bind = BindPrefix, .width = 80, .maxLength = 2, .printCaption = QStringLiteral("처리구분"),
+                  .source = Codes(CommonCodeSource(QStringLiteral("DG008"))), .unknownAsMissing = true,
+                  .newLine = true},
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 구 분"),
+                  .name = QStringLiteral("edtFixtureGubun"), .param = QStringLiteral("AFIXTURE_GUBUN_CODE"),
+                  .bind = BindPrefix, .width = 80, .maxLength = 2, .printCaption = QStringLiteral("품목구분"),
+                  .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .unknownAsMissing = true},
+                 // an item code is four characters
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 코 드"),
+                  .name = QStringLiteral("edtFixtureCode"), .param = QStringLiteral("AFIXTURE_CODE_CODE"),
+                  .bind = BindPrefix, .width = 80, .maxLength = 4, .printCaption = QStringLiteral("품목코드"),
+                  .source = HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")), .unknownAsMissing = true}},
     .columns = {{.title = QStringLiteral("처리일자"), .field = QStringLiteral("TASK_DATE"), .width = 80, .align = Center,
                  .format = QStringLiteral("9999-99-99"), .flags = Print | Sort},
                 {QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50, Center, {}, Hidden | Sort},
@@ -96,239 +122,29 @@ const InquiryPage kDHS040{
                 {.title = QStringLiteral("참고사항"), .field = QStringLiteral("REMARKS"), .width = 200,
                  .printWidth = 230}},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
-    .report = {QStringLiteral("DHP040"), QStringLiteral("저장품 파손/분실/폐기 현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DHP040"), QStringLiteral("저장품 파손/분실/폐기 현황")},
+    .searchBeforePrint = true,
+    .periodCaption = QStringLiteral("* 처 리 일 자")};
 
 } // namespace
 
-// ---- the room-stock inquiries ----
-
-THkStockInquiry::THkStockInquiry(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent)
+TfrmDHS030::TfrmDHS030(QWidget *parent) : TInquiryPage(kDHS030, parent)
 {
-    using namespace HkMaster;
-    m_criteria = new QWidget;
-    m_criteria->setObjectName(QStringLiteral("panCriteria"));
-    auto *lines = new QVBoxLayout(m_criteria);
-    lines->setContentsMargins(0, 0, 0, 0);
-    newCriteriaLine();
-    PlaceOnSearchPanel(m_criteria);
-    edtUpjang = edit(m_criteria, -1, 4, true, 50);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    sbtSearchUpjang = pickButton(m_criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjang = valueLabel(m_criteria, -1, 100);
-    wlbUpjang->setObjectName(QStringLiteral("wlbUpjang"));
-    addToCriteria(QStringLiteral("* 영업장코드"), {edtUpjang, sbtSearchUpjang, wlbUpjang});
-    m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjang, HkStock::placeSource(),
-                             {QStringLiteral("영업장코드"), false, true}, this);
+    edtUpjang = Control<TwEdit>(QStringLiteral("edtUpjang"));
+    edtRoomNo = Control<TwEdit>(QStringLiteral("edtRoomNo"));
+    edtFixtureGubun = Control<TwEdit>(QStringLiteral("edtFixtureGubun"));
+    edtFixtureCode = Control<TwEdit>(QStringLiteral("edtFixtureCode"));
+    edtMaid = Control<TwEdit>(QStringLiteral("edtMaid"));
+    // room numbers are digits
+    edtRoomNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtRoomNo));
 }
 
-void THkStockInquiry::newCriteriaLine()
+TfrmDHS040::TfrmDHS040(QWidget *parent) : TInquiryPage(kDHS040, parent)
 {
-    if (m_line)
-        panSearch->setMinimumHeight(64);
-    m_line = new QHBoxLayout;
-    m_line->addStretch(1);
-    static_cast<QVBoxLayout *>(m_criteria->layout())->addLayout(m_line);
-}
-
-void THkStockInquiry::addToCriteria(const QString &caption, std::initializer_list<QWidget *> widgets)
-{
-    QBoxLayout *row = m_line;
-    row->insertWidget(row->count() - 1, new QLabel(caption, m_criteria));
-    for (QWidget *w : widgets)
-        row->insertWidget(row->count() - 1, w);
-    row->insertSpacing(row->count() - 1, 8);
-}
-
-CodeField *THkStockInquiry::addCodeField(const QString &caption, const QString &name, int length, CodeSource source,
-                                         bool onlyUsed)
-{
-    using namespace HkMaster;
-    TwEdit *e = edit(m_criteria, -1, length, true, 14 + 9 * length);
-    e->setObjectName(name);
-    QToolButton *b = pickButton(m_criteria, QStringLiteral("sbtSearch") + name.mid(3));
-    TwLabel *l = valueLabel(m_criteria, -1, 80);
-    l->setObjectName(QStringLiteral("wlb") + name.mid(3));
-    addToCriteria(caption, {e, b, l});
-    auto *field = new CodeField(e, b, l, source, {caption.simplified().remove(u' '), onlyUsed}, this);
-    m_codes << field;
-    return field;
-}
-
-void THkStockInquiry::addDongFilter()
-{
-    cboDong = new TwCombo(m_criteria);
-    cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setMinimumWidth(110);
-    addToCriteria(QStringLiteral("동         별"), {cboDong});
-    m_upjang->OnChange = [this] { FillDongCombo(m_upjang->code(), *cboDong, true, true); };
-}
-
-void THkStockInquiry::FormCreate()
-{
-    TInquiryPage::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-    if (cboDong)
-        FillDongCombo(m_upjang->code(), *cboDong, true, true);
-}
-
-QString THkStockInquiry::NameOf(const CodeField *field)
-{
-    return field->code().isEmpty() ? QString() : field->name();
-}
-
-QString THkStockInquiry::CriteriaKey() const
-{
-    QStringList parts{medDateFrom->value(), medDateTo->value(), m_upjang->code(), cboDong ? cboDong->value() : QString()};
-    if (SortCombosUsed())
-        parts << cboSort1->value() << cboSort2->value();
-    for (const CodeField *f : m_codes)
-        parts << f->code();
-    return parts.join(u'|');
-}
-
-void THkStockInquiry::bbtSearchClick()
-{
-    TInquiryPage::bbtSearchClick();
-    m_searchedKey = CriteriaKey();
-}
-
-void THkStockInquiry::bbtPrintClick()
-{
-    // a criterion changed after the search: the list is read again under it first
-    if (CriteriaKey() != m_searchedKey)
-        bbtSearchClick();
-    TInquiryPage::bbtPrintClick();
-}
-
-void THkStockInquiry::BindCriteria(Query &query)
-{
-    if (query.findParam(u"AUPJANG_CODE"))
-        query.bind(u"AUPJANG_CODE", m_upjang->code());
-    if (cboDong && query.findParam(u"ADONG_GUBUN"))
-        query.bind(u"ADONG_GUBUN", cboDong->value() + u'%');
-}
-
-// ---- DHS030 ----
-
-TfrmDHS030::TfrmDHS030(QWidget *parent) : THkStockInquiry(kDHS030, parent)
-{
-    edtRoomNo = HkMaster::edit(m_criteria, -1, 5, true, 60);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    addToCriteria(QStringLiteral("* 객 실 번 호"), {edtRoomNo});
-    newCriteriaLine();
-    lblTerm->setText(QStringLiteral("* 투 입 일 자"));
-    const auto place = [this] { return m_upjang->code(); };
-    // the kinds the room stock takes
-    m_gubun = addCodeField(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"), 2,
-                           CommonCodeSource(QStringLiteral("DG012")), true);
-    m_fixture = addCodeField(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"), 4,
-                             HkStock::fixtureSource(place, [this] { return m_gubun->code(); }));
-    m_maid = addCodeField(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), 5, HkStock::maidSource(place));
-    edtFixtureGubun = static_cast<TwEdit *>(m_gubun->edit());
-    wlbFixtureGubun = static_cast<TwLabel *>(m_gubun->nameLabel());
-    edtFixtureCode = static_cast<TwEdit *>(m_fixture->edit());
-    wlbFixtureCode = static_cast<TwLabel *>(m_fixture->nameLabel());
-    edtMaid = static_cast<TwEdit *>(m_maid->edit());
-    wlbMaid = static_cast<TwLabel *>(m_maid->nameLabel());
-}
-
-QString TfrmDHS030::CriteriaKey() const
-{
-    return THkStockInquiry::CriteriaKey() + u'|' + edtRoomNo->text().trimmed();
-}
-
-void TfrmDHS030::bbtSearchClick()
-{
-    // an empty place is no error: it finds nothing
-    if (!m_upjang->code().isEmpty()) {
-        m_upjang->Exit();
-        if (m_upjang->name().isEmpty()) {
-            ShowErrorDialog(QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
-            edtUpjang->setFocus();
-            throw EAbort();
-        }
-    }
-    edtMaid->setText(edtMaid->text().trimmed());
-    const std::pair<CodeField *, QString> checks[] = {{m_gubun, QStringLiteral("품목구분")},
-                                                      {m_fixture, QStringLiteral("품목코드")},
-                                                      {m_maid, QStringLiteral("메이드번호")}};
-    for (const auto &[field, caption] : checks) {
-        field->Exit();
-        if (!field->code().isEmpty() && field->name().isEmpty()) {
-            ShowErrorDialog(caption + QStringLiteral("이(가) 잘못 입력되었습니다."));
-            field->edit()->setFocus();
-            throw EAbort();
-        }
-    }
-    THkStockInquiry::bbtSearchClick();
-}
-
-void TfrmDHS030::BindCriteria(Query &query)
-{
-    THkStockInquiry::BindCriteria(query);
-    query.bind(u"AROOM_NO", edtRoomNo->text().trimmed() + u'%');
-    query.bind(u"AFIXTURE_GUBUN_CODE", m_gubun->code() + u'%');
-    query.bind(u"AFIXTURE_CODE_CODE", m_fixture->code() + u'%');
-    query.bind(u"AMAID_NO", m_maid->code() + u'%');
-}
-
-QString TfrmDHS030::ConditionLine() const
-{
-    return QStringLiteral("조회조건 : 객실번호 : %1, 품목분류 : %2, 품목코드 : %3, 메이드 : %4")
-        .arg(edtRoomNo->text().trimmed(), NameOf(m_gubun), NameOf(m_fixture), NameOf(m_maid));
-}
-
-// ---- DHS040 ----
-
-TfrmDHS040::TfrmDHS040(QWidget *parent) : THkStockInquiry(kDHS040, parent)
-{
-    addDongFilter();
-    newCriteriaLine();
-    lblTerm->setText(QStringLiteral("* 처 리 일 자"));
-    const auto place = [this] { return m_upjang->code(); };
-    m_loss = addCodeField(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"), 2,
-                          CommonCodeSource(QStringLiteral("DG008")));
-    m_gubun = addCodeField(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"), 2,
-                           CommonCodeSource(QStringLiteral("DG012")));
-    // an item code is four characters
-    m_fixture = addCodeField(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"), 4,
-                             HkStock::fixtureSource(place, [this] { return m_gubun->code(); }));
-    edtLossGubun = static_cast<TwEdit *>(m_loss->edit());
-    wlbLossGubun = static_cast<TwLabel *>(m_loss->nameLabel());
-    edtFixtureGubun = static_cast<TwEdit *>(m_gubun->edit());
-    wlbFixtureGubun = static_cast<TwLabel *>(m_gubun->nameLabel());
-    edtFixtureCode = static_cast<TwEdit *>(m_fixture->edit());
-    wlbFixtureCode = static_cast<TwLabel *>(m_fixture->nameLabel());
-}
-
-void TfrmDHS040::bbtSearchClick()
-{
-    m_upjang->Exit();
-    m_upjang->Check();
-    const std::pair<CodeField *, QString> checks[] = {{m_loss, QStringLiteral("처리구분")},
-                                                      {m_gubun, QStringLiteral("품목구분")},
-                                                      {m_fixture, QStringLiteral("품목코드")}};
-    for (const auto &[field, caption] : checks) {
-        field->Exit();
-        if (!field->code().isEmpty() && field->name().isEmpty()) {
-            ShowErrorDialog(caption + QStringLiteral("을(를) 입력하여 주십시요."));
-            field->edit()->setFocus();
-            throw EAbort();
-        }
-    }
-    THkStockInquiry::bbtSearchClick();
-}
-
-void TfrmDHS040::BindCriteria(Query &query)
-{
-    THkStockInquiry::BindCriteria(query);
-    query.bind(u"ALOSS_GUBUN_CODE", m_loss->code() + u'%');
-    query.bind(u"AFIXTURE_GUBUN_CODE", m_gubun->code() + u'%');
-    query.bind(u"AFIXTURE_CODE_CODE", m_fixture->code() + u'%');
-}
-
-QString TfrmDHS040::ConditionLine() const
-{
-    return QStringLiteral("조회조건 : 동별 : %1, 처리구분 : %2, 품목구분 : %3, 품목코드 : %4")
-        .arg(cboDong->currentText(), NameOf(m_loss), NameOf(m_gubun), NameOf(m_fixture));
+    edtUpjang = Control<TwEdit>(QStringLiteral("edtUpjang"));
+    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    edtLossGubun = Control<TwEdit>(QStringLiteral("edtLossGubun"));
+    edtFixtureGubun = Control<TwEdit>(QStringLiteral("edtFixtureGubun"));
+    edtFixtureCode = Control<TwEdit>(QStringLiteral("edtFixtureCode"));
 }

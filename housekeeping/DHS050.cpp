@@ -3,14 +3,8 @@
 #include "HkStock.h"
 
 #include "app/base/Helpers.h"
-#include "app/base/Lookup.h"
-#include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/CodeField.h"
 #include "common/CodeLookup.h"
-#include "platform/Errors.h"
-#include "platform/Query.h"
-#include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
@@ -81,7 +75,25 @@ InquiryPage matrixPage()
                      .periodTitle = QStringLiteral("영업일자"),
                      .sql = matrixSql(),
                      .sortText = QStringLiteral("우선순위, 품목코드"),
-                     .report = {QStringLiteral("DHP050"), QStringLiteral("저장품 현황")}};
+                     .conditionSeparator = QStringLiteral(", "),
+                     .report = {QStringLiteral("DHP050"), QStringLiteral("저장품 현황")},
+                     .searchBeforePrint = true,
+                     .periodCaption = QStringLiteral("* 영 업 일 자")};
+    page.criteria = {
+        HkStock::PlaceCriterion(true), HkStock::BuildingCriterion(),
+        {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 품 목 구 분"),
+         .name = QStringLiteral("edtFixtureGubun"), .param = QStringLiteral("AFIXTURE_GUBUN"), .width = 80,
+         .maxLength = 2, .printCaption = QStringLiteral("품목구분"),
+         .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .required = true},
+        // the table read: items put into rooms or damaged, lost and disposed of
+        {.caption = QStringLiteral("저 장 구 분"), .name = QStringLiteral("cboGubun"), .param = QStringLiteral("ASTORE_GUBUN"),
+         .fill =
+             [](TwCombo &c) {
+                 c.setEntries({QStringLiteral("객실투입"), QStringLiteral("파손/분실/폐기")},
+                              {QStringLiteral("1"), QStringLiteral("2")});
+                 c.setCurrentIndex(0);
+             },
+         .printCaption = QStringLiteral("저장구분")}};
     page.columns = {{QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50, Center, {}, Hidden},
                     {.title = QStringLiteral("항목"), .field = QStringLiteral("FIXTURE_NAME"), .width = 120,
                      .printWidth = 100},
@@ -99,63 +111,25 @@ const InquiryPage &kDHS050()
 
 } // namespace
 
-TfrmDHS050::TfrmDHS050(QWidget *parent) : THkStockInquiry(kDHS050(), parent)
+TfrmDHS050::TfrmDHS050(QWidget *parent) : TInquiryPage(kDHS050(), parent)
 {
-    addDongFilter();
-    m_gubun = addCodeField(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"), 2,
-                           CommonCodeSource(QStringLiteral("DG012")));
-    edtFixtureGubun = static_cast<TwEdit *>(m_gubun->edit());
-    wlbFixtureGubun = static_cast<TwLabel *>(m_gubun->nameLabel());
-    cboGubun = new TwCombo(m_criteria);
-    cboGubun->setObjectName(QStringLiteral("cboGubun"));
-    cboGubun->setEntries({QStringLiteral("객실투입"), QStringLiteral("파손/분실/폐기")},
-                         {QStringLiteral("1"), QStringLiteral("2")});
-    cboGubun->setCurrentIndex(0);
-    addToCriteria(QStringLiteral("저 장 구 분"), {cboGubun});
+    edtUpjang = Control<TwEdit>(QStringLiteral("edtUpjang"));
+    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    edtFixtureGubun = Control<TwEdit>(QStringLiteral("edtFixtureGubun"));
+    cboGubun = Control<TwCombo>(QStringLiteral("cboGubun"));
     auto *note = new QLabel(QStringLiteral("* 출력은 입력된 영업일자로부터 15일간의 자료가 출력됩니다."), this);
     note->setObjectName(QStringLiteral("lblPrintNote"));
     buttonRow()->insertWidget(0, note);
-    lblTerm->setText(QStringLiteral("* 영 업 일 자"));
 }
 
 TfrmDHS050::~TfrmDHS050() = default;
 
 void TfrmDHS050::FormCreate()
 {
-    THkStockInquiry::FormCreate();
+    TInquiryPage::FormCreate();
     medDateFrom->setValue(HkStock::MatrixStart(TaskDate));
     // the days' titles from the 16th shown
     drawRuns();
-}
-
-QString TfrmDHS050::CriteriaKey() const
-{
-    return THkStockInquiry::CriteriaKey() + u'|' + cboGubun->value();
-}
-
-void TfrmDHS050::bbtSearchClick()
-{
-    m_upjang->Exit();
-    m_upjang->Check();
-    m_gubun->Exit();
-    if (m_gubun->code().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("품목구분을(를) 입력하여 주십시요."));
-        edtFixtureGubun->setFocus();
-        throw EAbort();
-    }
-    if (m_gubun->name().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("품목구분이(가) 잘못 입력되었습니다."));
-        edtFixtureGubun->setFocus();
-        throw EAbort();
-    }
-    THkStockInquiry::bbtSearchClick();
-}
-
-void TfrmDHS050::BindCriteria(Query &query)
-{
-    THkStockInquiry::BindCriteria(query);
-    query.bind(u"AFIXTURE_GUBUN", m_gubun->code());
-    query.bind(u"ASTORE_GUBUN", cboGubun->value());
 }
 
 // The printed period is the fifteen days the paper carries.
@@ -164,10 +138,4 @@ QString TfrmDHS050::PeriodLine() const
     const QString start = medDateFrom->value();
     return QStringLiteral("영업일자 : ") + DateWithDay(start) + QStringLiteral(" ~ ")
            + DateWithDay(AddDays(start, kPrintedDays - 1));
-}
-
-QString TfrmDHS050::ConditionLine() const
-{
-    return QStringLiteral("조회조건 : 동별 : %1, 품목구분 : %2, 저장구분 : %3")
-        .arg(cboDong->currentText(), NameOf(m_gubun), cboGubun->currentText());
 }

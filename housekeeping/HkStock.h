@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/CodeField.h"
+#include "app/forms/InquiryPage.h"
 
 #include <QString>
 
@@ -27,6 +28,14 @@ CodeSource placeSource();
 // Items of the kind `kind()` at the place `upjang()`, in use.
 CodeSource fixtureSource(std::function<QString()> upjang, std::function<QString()> kind);
 CodeSource maidSource(std::function<QString()> upjang);
+
+// The stock inquiries' criteria: their own business place "* 영업장코드" (the workstation's
+// when the screen opens; `required`: an empty one is refused, else it finds nothing),
+// the buildings with rooms of that place ("[전 체]" first, refilled when the place
+// changes) bound as a prefix, and the items of the place and of the kind field `kind`.
+InquiryCriterion PlaceCriterion(bool required);
+InquiryCriterion BuildingCriterion();
+std::function<CodeSource(const TInquiryPage &)> FixturesOfKind(const QString &kind);
 
 // The room type of a room of the place; empty when the place has no such room.
 QString RoomTypeOf(const QString &upjang, const QString &room);
