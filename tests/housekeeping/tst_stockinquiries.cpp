@@ -247,6 +247,34 @@ private slots:
         shoot(s, QStringLiteral("DHS040"));
     }
 
+    // An item code takes its four characters on both lists and filters by them; the
+    // condition line names the item, not its code.
+    void itemCodeOfFullLength()
+    {
+        ModalScript script;
+        TfrmDHS030 rooms;
+        showActive(&rooms);
+        typeInto(rooms.edtFixtureGubun, QStringLiteral("12"));
+        typeInto(rooms.edtFixtureCode, QStringLiteral("00021"));
+        press(&rooms, Qt::Key_F3);
+        QCOMPARE(rooms.edtFixtureCode->text(), QStringLiteral("0002"));
+        QCOMPARE(listedRows(rooms.rgrGrid, {1, 4, 6, 7, 9}), QStringList{"60701|소모품|샴푸|4|박영희"});
+        QCOMPARE(rooms.ConditionLine(),
+                 QStringLiteral("조회조건 : 객실번호 : , 품목분류 : 소모품, 품목코드 : 샴푸, 메이드 : "));
+
+        TfrmDHS040 losses;
+        showActive(&losses);
+        typeInto(losses.medDateFrom, QStringLiteral("20240101"));
+        typeInto(losses.medDateTo, QStringLiteral("20240131"));
+        typeInto(losses.edtFixtureGubun, QStringLiteral("11"));
+        typeInto(losses.edtFixtureCode, QStringLiteral("0002"));
+        press(&losses, Qt::Key_F3);
+        QCOMPARE(listedRows(losses.rgrGrid, {0, 8, 9}), QStringList{"20240110|소형타월|6"});
+        QCOMPARE(losses.ConditionLine(),
+                 QStringLiteral("조회조건 : 동별 : [전 체], 처리구분 : , 품목구분 : 린넨, 품목코드 : 소형타월"));
+        QCOMPARE(script.shown(), QStringList());
+    }
+
     // From 5 January 2024: the days to 4 February under their titles, two records of a
     // day added up, items without movement or out of use listed with zeros; the other
     // table on the same window.
