@@ -1,15 +1,121 @@
 #pragma once
 
-// What the benchmark programs share: the raw libpq sessions they compare the data
-// layer with, and the median of a side's runs.
+// What the benchmark programs share: the program around them, the timed runs, the raw
+// libpq sessions they compare the data layer with, the plans, and the median of a side's
+// runs.
 #include "TestDb.h"
 
+#include "app/base/Modal.h"
+#include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
+#include "platform/Connection.h"
 #include "platform/Errors.h"
+#include "platform/Query.h"
 
+#include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
+
+// The program around a benchmark: offscreen, the benchmark library's arguments; `body`
+// opens its workstation, fills, registers and runs; what it throws ends the program (1),
+// printed under `name`. The test databases are dropped at the end.
+inline int RunBenchApp(int argc, char **argv, const char *name, const std::function<void()> &body)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        body();
+    } catch (const std::exception &e) {
+        fprintf(stderr, "%s: %s\n", name, e.what());
+        return 1;
+    }
+    TestDb::dropAll();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// Throws unless the data module holds its session to the test database.
+inline void RequireSession()
+{
+    if (!frmZZD000->dbsDB.connected())
+        throw EAppError(QStringLiteral("no session to the test database"));
+}
+
+// A benchmark program over a test database as the program brings it up: the session of
+// place 1001, every dialog's text printed under `name` and refused.
+inline int RunBenchProgram(int argc, char **argv, const char *name, const std::function<void(TestSession &)> &body)
+{
+    return RunBenchApp(argc, argv, name, [&] {
+        TestSession session(QStringLiteral("1001"));
+        RequireSession();
+        SetModalHook([name](QDialog &dialog) {
+            fprintf(stderr, "%s: %s\n", name, qPrintable(DialogText(dialog)));
+            return int(QDialog::Rejected);
+        });
+        body(session);
+    });
+}
+
+// The workstation's operator `empNo` proven by his password, as the program does before
+// a save, at the address 10.0.0.1.
+inline void ProveBenchOperator(const QString &empNo, const QString &password)
+{
+    LoginEmpNo = empNo;
+    if (ProveOperator(password) != OperatorProof::Proven)
+        throw EAppError(QStringLiteral("the operator's password was refused"));
+    ClientIP = QStringLiteral("10.0.0.1");
+}
+
+// The save path's options of a benchmark's write: the operator already proven, a failure
+// passed on to the caller.
+inline SaveOptions GivenOperatorSave()
+{
+    static const int owner = 0;
+    SaveOptions o;
+    o.owner = &owner;
+    o.confirm = SaveOptions::Confirm::Given;
+    o.afterFailure = SaveOptions::AfterFailure::PassOn;
+    return o;
+}
+
+// A screen shown at a workstation's size, its events handled.
+inline void ShowScreen(QWidget &screen)
+{
+    screen.resize(1280, 760);
+    screen.show();
+    QCoreApplication::processEvents();
+}
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every iteration of `state` times `run` alone (manual time) and keeps its seconds in `runs`.
+template <class Run> void TimedRuns(benchmark::State &state, std::vector<double> &runs, Run &&run)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const double seconds = SecondsSince(start);
+        state.SetIterationTime(seconds);
+        runs.push_back(seconds);
+    }
+}
 
 // A raw session of the client's role on a test database's service, with the same
 // settings the data layer's session gets.
@@ -71,6 +177,84 @@ inline void RawFixture(PGconn *conn, const QString &sql)
     PQclear(res);
     if (!ok)
         throw EDatabaseError(QString::fromUtf8(PQerrorMessage(conn)));
+}
+
+// Every iteration of `state` times one save of `write` through the save path; a failed
+// save marks the iteration and ends the runs.
+template <class Write> void TimedSaves(benchmark::State &state, std::vector<double> &runs, Write &&write)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            RunSave(GivenOperatorSave(), write);
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        const double seconds = SecondsSince(start);
+        state.SetIterationTime(seconds);
+        runs.push_back(seconds);
+    }
+}
+
+// The first value a statement answers on a raw session (empty when it failed or found none).
+inline QString RawValue(PGconn *conn, const QString &sql)
+{
+    PGresult *res = PQexec(conn, sql.toUtf8().constData());
+    const QString v = PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0
+                          ? QString::fromUtf8(PQgetvalue(res, 0, 0))
+                          : QString();
+    PQclear(res);
+    return v;
+}
+
+// The statement's rows read through libpq into plain memory with text parameters, the
+// other side of a search; false (the iteration marked) when it failed.
+inline bool RawReadAll(benchmark::State &state, PGconn *conn, const QByteArray &sql, const std::vector<QByteArray> &args)
+{
+    std::vector<const char *> values;
+    for (const QByteArray &a : args)
+        values.push_back(a.constData());
+    PGresult *res = PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+    if (!ok)
+        state.SkipWithError(PQerrorMessage(conn));
+    std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
+    for (int r = 0; r < PQntuples(res); ++r)
+        for (int c = 0; c < PQnfields(res); ++c)
+            rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
+    PQclear(res);
+    benchmark::DoNotOptimize(rows);
+    return ok;
+}
+
+// The lines of a statement's EXPLAIN (`explain` holds the whole statement) with text
+// parameters, an empty one NULL; the server's message when it failed.
+inline QStringList ExplainLines(PGconn *conn, const QByteArray &explain, const std::vector<QByteArray> &args = {})
+{
+    std::vector<const char *> values;
+    for (const QByteArray &a : args)
+        values.push_back(a.isEmpty() ? nullptr : a.constData());
+    PGresult *res = PQexecParams(conn, explain.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                                 nullptr, 0);
+    QStringList lines;
+    if (PQresultStatus(res) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(res); ++r)
+            lines << QString::fromUtf8(PQgetvalue(res, r, 0));
+    else
+        lines << QString::fromUtf8(PQerrorMessage(conn));
+    PQclear(res);
+    return lines;
+}
+
+// The same for a statement of the data layer with the values it is bound to.
+inline QStringList ExplainBound(PGconn *conn, const char *explain, const Query &q)
+{
+    const NamedSql named = ParseNamedSql(q.sql());
+    std::vector<QByteArray> values;
+    for (const QString &n : named.names)
+        values.push_back(const_cast<Query &>(q).paramByName(n).value().toUtf8());
+    return ExplainLines(conn, QByteArray(explain) + ' ' + named.text.toUtf8(), values);
 }
 
 inline double median(std::vector<double> v)

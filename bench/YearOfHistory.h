@@ -15,7 +15,11 @@
 // corporate representatives) and 500 group events with their reservations.
 #include "BenchSupport.h"
 
+#include "app/base/Session.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace year_of_history {
 
@@ -190,6 +194,33 @@ inline void Build(PGconn *admin, const QString &task)
         "SET session_replication_role = DEFAULT;"
         "ANALYZE;")
                             .arg(task));
+}
+
+// The year of the business date `task` (and what `more` adds to it) built in the
+// session's database. The administrator's session that built it is returned with names
+// resolved as the client's are (orafce's functions), so that the plans read on it are
+// the client's; `seconds` takes how long the building took. The client then works at
+// the year's place as its operator.
+inline PGconn *BuildAndSignIn(const TestSession &session, const QString &task, double &seconds,
+                              const std::function<void(PGconn *)> &more = {})
+{
+    const auto start = std::chrono::steady_clock::now();
+    PGconn *admin = RawAdminSession(session.service());
+    Build(admin, task);
+    if (more)
+        more(admin);
+    RawFixture(admin, QStringLiteral("SET search_path = public, oracle"));
+    seconds = SecondsSince(start);
+    CurUpjangCode = kPlace;
+    OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+    ClientIP = QStringLiteral("10.0.0.1");
+    return admin;
+}
+
+// The rows of `table` at the year's place.
+inline QString Count(PGconn *admin, const char *table)
+{
+    return RawValue(admin, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPJANG_CODE = '1009'").arg(QLatin1String(table)));
 }
 
 } // namespace year_of_history

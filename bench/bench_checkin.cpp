@@ -139,7 +139,7 @@ void SavePath(benchmark::State &state)
             state.SkipWithError(e.what());
             break;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         total += seconds;
     }
@@ -240,7 +240,7 @@ void RawLibpq(benchmark::State &state)
         bool ok = rawCommand("BEGIN");
         ok = ok && rawCheckIn(stay, roomNos);
         ok = rawCommand(ok ? "COMMIT" : "ROLLBACK") && ok;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         total += seconds;
         if (!ok)
@@ -253,25 +253,9 @@ void RawLibpq(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001")); // the program as main() brings it up
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        // a failed save's message is printed, never waited on
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_checkin: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
-        LoginEmpNo = QStringLiteral("90002");
+    return RunBenchProgram(argc, argv, "bench_checkin", [](TestSession &session) {
         // the operator proven by his password, as the program does before a save
-        if (ProveOperator(QStringLiteral("front02")) != OperatorProof::Proven)
-            qFatal("the operator's password was refused");
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90002"), QStringLiteral("front02"));
 
         g_raw = RawClientSession(session.service());
         g_admin = RawAdminSession(session.service());
@@ -294,11 +278,5 @@ int main(int argc, char **argv)
         }
         PQfinish(g_raw);
         PQfinish(g_admin);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_checkin: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

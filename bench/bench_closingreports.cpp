@@ -34,19 +34,10 @@ const QString kPlace = QStringLiteral("1009");
 std::vector<double> g_print, g_rooms;
 QString g_file;
 
-void adminExec(PGconn *admin, const QString &sql)
-{
-    PGresult *res = PQexec(admin, sql.toUtf8().constData());
-    const ExecStatusType st = PQresultStatus(res);
-    PQclear(res);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
-        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(admin)));
-}
-
 // A year of days before the business date, each closed, with its aggregates.
 void buildYear(PGconn *admin)
 {
-    adminExec(admin, QStringLiteral(
+    RawFixture(admin, QStringLiteral(
         "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_ENG_NAME, UPJANG_TYPE)"
         " VALUES ('1009', '벤치리조트', 'BENCH RESORT', '10');"
         "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE, MEMBERSHIP_HOTEL)"
@@ -106,7 +97,7 @@ void PrintAll(benchmark::State &state)
         s.medTaskDate->setValue(AddDays(GetTaskDate(), -1));
         const auto start = std::chrono::steady_clock::now();
         s.bbtPrint->click();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         if (s.LastPrintFile.isEmpty()) {
             state.SkipWithError("nothing printed");
             break;
@@ -122,19 +113,7 @@ void PrintAll(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_closingreports: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_closingreports", [](TestSession &session) {
         PGconn *admin = RawAdminSession(session.service());
         buildYear(admin);
         PQfinish(admin);
@@ -155,11 +134,5 @@ int main(int argc, char **argv)
             printf("ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): %.2f s "
                    "(median of %zu runs)\n",
                    median(g_rooms), g_rooms.size());
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_closingreports: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

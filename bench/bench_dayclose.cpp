@@ -29,30 +29,11 @@ const QString kPlace = QStringLiteral("1009");
 std::vector<double> g_close;
 QString g_counts;
 
-void adminExec(PGconn *admin, const QString &sql)
-{
-    PGresult *res = PQexec(admin, sql.toUtf8().constData());
-    const ExecStatusType st = PQresultStatus(res);
-    PQclear(res);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
-        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(admin)));
-}
-
-QString adminValue(PGconn *admin, const QString &sql)
-{
-    PGresult *res = PQexec(admin, sql.toUtf8().constData());
-    const QString v = PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0
-                          ? QString::fromUtf8(PQgetvalue(res, 0, 0))
-                          : QString();
-    PQclear(res);
-    return v;
-}
-
 // The resort's day: buildings 70-89, floors 0-9, ten rooms a floor; its audit started
 // and its room charges posted.
 void buildDay(PGconn *admin)
 {
-    adminExec(admin, QStringLiteral(
+    RawFixture(admin, QStringLiteral(
         "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1009', '벤치리조트', '10');"
         "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001';"
         "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, EXCLUSIVE_CODE)"
@@ -106,71 +87,33 @@ void buildDay(PGconn *admin)
 void DayClose(benchmark::State &state)
 {
     const QString task = GetTaskDate();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        static const int owner = 0;
-        SaveOptions o;
-        o.owner = &owner;
-        o.confirm = SaveOptions::Confirm::Given;
-        o.afterFailure = SaveOptions::AfterFailure::PassOn;
-        try {
-            RunSave(o, [&](const WriteAuthor &author) {
-                RunDayCloseSteps({kPlace, task, QStringLiteral("01"), QStringLiteral("-2"), QStringLiteral("8"),
-                                  QStringLiteral("2000")},
-                                 author, {}, {});
-            });
-        } catch (const std::exception &e) {
-            state.SkipWithError(e.what());
-            break;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_close.push_back(seconds);
-    }
+    TimedSaves(state, g_close, [&](const WriteAuthor &author) {
+        RunDayCloseSteps({kPlace, task, QStringLiteral("01"), QStringLiteral("-2"), QStringLiteral("8"),
+                          QStringLiteral("2000")},
+                         author, {}, {});
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_dayclose: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_dayclose", [](TestSession &session) {
         PGconn *admin = RawAdminSession(session.service());
         buildDay(admin);
         CurUpjangCode = kPlace;
         // the auditor confirmed on the session, as the screen's password popup does
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
-        LoginEmpNo = QStringLiteral("90001");
-        // the operator proven by his password, as the program does before a save
-        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
-            qFatal("the operator's password was refused");
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
 
         benchmark::RegisterBenchmark("DayClose/Resort2000Rooms", DayClose)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
-        g_counts = adminValue(admin, QStringLiteral("SELECT SUM(STAY_CNT) || ' stays, ' || SUM(ROOM_CNT) || ' rooms'"
-                                                    " FROM DE020MS WHERE UPJANG_CODE = '1009'"));
+        g_counts = RawValue(admin, QStringLiteral("SELECT SUM(STAY_CNT) || ' stays, ' || SUM(ROOM_CNT) || ' rooms'"
+                                                  " FROM DE020MS WHERE UPJANG_CODE = '1009'"));
         PQfinish(admin);
         if (!g_close.empty())
             printf("DayClose/the close of a day of %s (nine steps, one transaction): %.2f s (median of %zu runs)\n",
                    qPrintable(g_counts), median(g_close), g_close.size());
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_dayclose: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -77,17 +77,9 @@ void fill(PGconn *admin, const QString &task)
 void ScreenSearch(benchmark::State &state)
 {
     TfrmDES080 screen;
-    screen.resize(1280, 760);
-    screen.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotkeySearch->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_screen.push_back(seconds);
-        g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
-    }
+    ShowScreen(screen);
+    TimedRuns(state, g_screen, [&] { screen.popHotkeySearch->trigger(); });
+    g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
     g_sql = screen.qryQuery.sql();
     g_first = screen.FirstDate;
     g_second = screen.SecondDate;
@@ -110,26 +102,11 @@ void RawSearch(benchmark::State &state)
     const QByteArray sql = positional(names);
     const QByteArray first = g_first.toUtf8(), second = g_second.toUtf8(),
                      secondStart = (g_second.left(6) + QStringLiteral("01")).toUtf8();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int month = 0; month < 2; ++month) {
-            const char *args[] = {month == 0 ? first.constData() : second.constData(),
-                                  month == 0 ? first.constData() : secondStart.constData(), month == 0 ? "Y" : "N",
-                                  "1"};
-            PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
-            if (PQresultStatus(res) != PGRES_TUPLES_OK)
-                state.SkipWithError(PQerrorMessage(conn));
-            std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
-            for (int r = 0; r < PQntuples(res); ++r)
-                for (int c = 0; c < PQnfields(res); ++c)
-                    rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
-            PQclear(res);
-            benchmark::DoNotOptimize(rows);
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_raw.push_back(seconds);
-    }
+    const std::vector<QByteArray> firstMonth{first, first, "Y", "1"}, secondMonth{second, secondStart, "N", "1"};
+    TimedRuns(state, g_raw, [&] {
+        RawReadAll(state, conn, sql, firstMonth);
+        RawReadAll(state, conn, sql, secondMonth);
+    });
     PQfinish(conn);
 }
 
@@ -141,12 +118,9 @@ QString plan()
                            positional({QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"),
                                        QStringLiteral("AHOUSE_USE"), QStringLiteral("AUNIT")});
     const QByteArray first = g_first.toUtf8();
-    const char *args[] = {first.constData(), first.constData(), "Y", "1"};
-    PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
     QString text;
-    for (int r = 0; r < PQntuples(res); ++r)
-        text += QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
-    PQclear(res);
+    for (const QString &line : ExplainLines(conn, sql, {first, first, "Y", "1"}))
+        text += line + u'\n';
     PQfinish(conn);
     return text;
 }
@@ -155,27 +129,16 @@ QString plan()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
+    return RunBenchProgram(argc, argv, "bench_forecast", [](TestSession &session) {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         const auto filled = std::chrono::steady_clock::now();
-        TestSession session(QStringLiteral("1001"));
         g_service = session.service();
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_forecast: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
         const QString task = GetTaskDate();
         PGconn *admin = RawAdminSession(session.service());
         year_of_history::Build(admin, task);
         fill(admin, task);
         PQfinish(admin);
-        printf("Forecast/history and forecast generated in %.0f s\n",
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - filled).count());
+        printf("Forecast/history and forecast generated in %.0f s\n", SecondsSince(filled));
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsScreen", ScreenSearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsLibpq", RawSearch)
@@ -187,9 +150,5 @@ int main(int argc, char **argv)
                    g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, median(g_screen) / median(g_raw));
         if (!g_sql.isEmpty())
             printf("Forecast/plan of the first month:\n%s", qPrintable(plan()));
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_forecast: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -57,58 +57,25 @@ struct Result
 };
 std::map<std::string, Result> g_results;
 
-// The plan of a statement as the screen bound it.
-QString planOf(const Query &q)
+// A plan's lines indented under its result.
+QString indented(const QStringList &plan)
 {
-    const NamedSql named = ParseNamedSql(q.sql());
-    std::vector<QByteArray> values;
-    for (const QString &n : named.names) {
-        const QString v = const_cast<Query &>(q).paramByName(n).value();
-        values.push_back(v.toUtf8());
-    }
-    std::vector<const char *> ptrs;
-    for (const QByteArray &v : values)
-        ptrs.push_back(v.isEmpty() ? nullptr : v.constData());
-    const QByteArray sql = "EXPLAIN (COSTS OFF) " + named.text.toUtf8();
-    PGresult *res = PQexecParams(g_admin, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
     QString out;
-    if (PQresultStatus(res) == PGRES_TUPLES_OK)
-        for (int r = 0; r < PQntuples(res); ++r)
-            out += QStringLiteral("    ") + QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
-    else
-        out = QString::fromUtf8(PQerrorMessage(g_admin));
-    PQclear(res);
-    return out;
-}
-
-QString planOfText(const QString &sql)
-{
-    PGresult *res = PQexec(g_admin, ("EXPLAIN (COSTS OFF) " + sql).toUtf8().constData());
-    QString out;
-    for (int r = 0; r < PQntuples(res); ++r)
-        out += QStringLiteral("    ") + QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
-    PQclear(res);
+    for (const QString &line : plan)
+        out += QStringLiteral("    ") + line + u'\n';
     return out;
 }
 
 void RunCase(benchmark::State &state, const Case &c)
 {
     std::unique_ptr<TfrmDZS010> screen(c.make());
-    screen->resize(1280, 760);
-    screen->show();
-    QCoreApplication::processEvents();
+    ShowScreen(*screen);
     if (c.prepare)
         c.prepare(*screen);
     Result &r = g_results[c.name];
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen->popHotkeySearch->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        r.runs.push_back(seconds);
-        r.rows = screen->rgrGrid->rowCount();
-    }
-    r.plan = planOf(screen->qryQuery);
+    TimedRuns(state, r.runs, [&] { screen->popHotkeySearch->trigger(); });
+    r.rows = screen->rgrGrid->rowCount();
+    r.plan = indented(ExplainBound(g_admin, "EXPLAIN (COSTS OFF)", screen->qryQuery));
 }
 
 // The start mark's checks up to the password it asks for (refused here): the departures'
@@ -119,17 +86,13 @@ void StartCheck(benchmark::State &state)
     screen.show();
     QCoreApplication::processEvents();
     Result &r = g_results["DEI010/start check"];
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotNAStart->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        r.runs.push_back(seconds);
-        r.rows = screen.rgrBalace->rowCount();
-    }
-    r.plan = planOfText(QStringLiteral("SELECT A.RSV_NO FROM DA010MS A WHERE A.UPJANG_CODE = '1009'"
-                                       " AND A.CHECKOUT_DATE = '%1' AND A.OUT_YN = 'Y'")
-                            .arg(g_task));
+    TimedRuns(state, r.runs, [&] { screen.popHotNAStart->trigger(); });
+    r.rows = screen.rgrBalace->rowCount();
+    r.plan = indented(ExplainLines(g_admin, QStringLiteral("EXPLAIN (COSTS OFF) SELECT A.RSV_NO FROM DA010MS A"
+                                                           " WHERE A.UPJANG_CODE = '1009' AND A.CHECKOUT_DATE = '%1'"
+                                                           " AND A.OUT_YN = 'Y'")
+                                                .arg(g_task)
+                                                .toUtf8()));
 }
 
 QString day(int n)
@@ -227,31 +190,13 @@ const std::vector<Case> &cases()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &) { return int(QDialog::Rejected); });
+    return RunBenchProgram(argc, argv, "bench_history", [](TestSession &session) {
         g_task = GetTaskDate();
-        g_admin = RawAdminSession(session.service());
-        const auto start = std::chrono::steady_clock::now();
-        year_of_history::Build(g_admin, g_task);
-        // the plans are read as the client's session resolves names (orafce's functions)
-        RawFixture(g_admin, QStringLiteral("SET search_path = public, oracle"));
-        const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        PGresult *res = PQexec(g_admin, "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'),"
-                                        " (SELECT COUNT(*) FROM DA100MS WHERE UPJANG_CODE = '1009')");
+        double built = 0;
+        g_admin = year_of_history::BuildAndSignIn(session, g_task, built);
         printf("History/year of a 2,000-room resort: %s stays, %s room-block nights, built in %.0f s\n",
-               PQgetvalue(res, 0, 0), PQgetvalue(res, 0, 1), built);
-        PQclear(res);
-        CurUpjangCode = year_of_history::kPlace;
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
-        ClientIP = QStringLiteral("10.0.0.1");
+               qPrintable(year_of_history::Count(g_admin, "DA010MS")),
+               qPrintable(year_of_history::Count(g_admin, "DA100MS")), built);
 
         for (const Case &c : cases())
             benchmark::RegisterBenchmark(c.name, [&c](benchmark::State &st) { RunCase(st, c); })
@@ -266,11 +211,5 @@ int main(int argc, char **argv)
                    r.rows, median(r.runs) * 1e3, r.runs.size(), qPrintable(r.plan));
         }
         PQfinish(g_admin);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_history: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

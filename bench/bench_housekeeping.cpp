@@ -85,11 +85,6 @@ void buildResort(PGconn *admin)
         "ANALYZE;"));
 }
 
-double since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BoardSearch(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -99,7 +94,7 @@ void BoardSearch(benchmark::State &state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         g_board->search();
-        const double s = since(start);
+        const double s = SecondsSince(start);
         state.SetIterationTime(s);
         g_search.push_back(s);
         g_rows = g_board->rgrGrid->rowCount();
@@ -128,7 +123,7 @@ void BoardSave(benchmark::State &state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         g_board->save();
-        const double s = since(start);
+        const double s = SecondsSince(start);
         state.SetIterationTime(s);
         g_save.push_back(s);
         if (!g_board->SaveSucceeded)
@@ -149,7 +144,7 @@ void RawSave(benchmark::State &state)
         for (int r = 0; r < kChanged && ok; ++r)
             ok = RawExec(g_raw, CallRaw, {place, g_rooms[r].toUtf8(), clean, kind, "90001", "10.0.0.1"}, error);
         ok = RawExec(g_raw, ok ? "COMMIT" : "ROLLBACK", {}, error) && ok;
-        const double s = since(start);
+        const double s = SecondsSince(start);
         state.SetIterationTime(s);
         g_rawSave.push_back(s);
         if (!ok)
@@ -161,34 +156,17 @@ void RawSave(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_housekeeping: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_housekeeping", [](TestSession &session) {
         PGconn *admin = RawAdminSession(session.service());
         buildResort(admin);
         PQfinish(admin);
         CurUpjangCode = kPlace;
-        LoginEmpNo = QStringLiteral("90001");
         // the save writes as the operator the password proved
-        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
-            throw EAppError(QStringLiteral("the operator's password was not accepted"));
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
         g_raw = RawClientSession(session.service());
 
         BenchBoard board;
-        board.resize(1280, 760);
-        board.show();
-        QCoreApplication::processEvents();
+        ShowScreen(board);
         g_board = &board;
 
         benchmark::RegisterBenchmark("Board/Search2000Rooms", BoardSearch)
@@ -207,11 +185,5 @@ int main(int argc, char **argv)
                    " (medians of %zu runs; goal at most 1.5)\n",
                    kChanged, path * 1e3, raw * 1e3, path / raw, std::min(g_save.size(), g_rawSave.size()));
         PQfinish(g_raw);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_housekeeping: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -84,19 +84,11 @@ long peakKb()
 void FamilySearch(benchmark::State &state)
 {
     TBenchPage screen;
-    screen.resize(1280, 760);
-    screen.show();
-    QCoreApplication::processEvents();
+    ShowScreen(screen);
     screen.medDateFrom->setValue(kDay);
     screen.medDateTo->setValue(QStringLiteral("20301231"));
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotkeySearch->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_family.push_back(seconds);
-        g_rows = screen.rgrGrid->rowCount();
-    }
+    TimedRuns(state, g_family, [&] { screen.popHotkeySearch->trigger(); });
+    g_rows = screen.rgrGrid->rowCount();
 }
 
 void RawSearch(benchmark::State &state)
@@ -104,20 +96,8 @@ void RawSearch(benchmark::State &state)
     PGconn *conn = RawClientSession(g_service);
     const QByteArray sql = kBench.sql.toUtf8().replace(":ADATE_FROM", "$1").replace(":ADATE_TO", "$2").replace(
         "/*criteria*/", "");
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const char *args[] = {"20300101", "20301231"};
-        PGresult *res = PQexecParams(conn, sql.constData(), 2, nullptr, args, nullptr, nullptr, 0);
-        std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
-        for (int r = 0; r < PQntuples(res); ++r)
-            for (int c = 0; c < PQnfields(res); ++c)
-                rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
-        PQclear(res);
-        benchmark::DoNotOptimize(rows);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_raw.push_back(seconds);
-    }
+    const std::vector<QByteArray> args{"20300101", "20301231"};
+    TimedRuns(state, g_raw, [&] { RawReadAll(state, conn, sql, args); });
     PQfinish(conn);
 }
 
@@ -135,7 +115,7 @@ void ListToPdf(benchmark::State &state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         screen.popHotkeyPrint->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         g_pdf.push_back(seconds);
         QFile::remove(screen.LastPrintFile);
@@ -147,21 +127,11 @@ void ListToPdf(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
+    return RunBenchProgram(argc, argv, "bench_inquiry", [](TestSession &session) {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         g_service = session.service();
         LaserPrinterName = PdfPrinterName;
         SetSystemPrinterSource([] { return QStringList(); });
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_inquiry: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
         PGconn *admin = RawAdminSession(session.service());
         fill(admin);
         PQfinish(admin);
@@ -181,11 +151,5 @@ int main(int argc, char **argv)
             printf("Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"
                    " %ld MB after\n",
                    median(g_pdf) * 1e3, g_pdf.size(), g_peakBeforeKb / 1024, g_peakAfterKb / 1024);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_inquiry: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -100,7 +100,7 @@ void timed(benchmark::State &state, int side, Post post)
             state.SkipWithError(e.what());
             break;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         total += seconds;
         verifyPosted(state);
@@ -109,20 +109,10 @@ void timed(benchmark::State &state, int side, Post post)
         g_seconds[size_t(side)].push_back(total / double(state.iterations()));
 }
 
-SaveOptions givenOperator()
-{
-    static const int owner = 0;
-    SaveOptions o;
-    o.owner = &owner;
-    o.confirm = SaveOptions::Confirm::Given;
-    o.afterFailure = SaveOptions::AfterFailure::PassOn;
-    return o;
-}
-
 void ScreenPath(benchmark::State &state)
 {
     timed(state, 0, [] {
-        RunSave(givenOperator(), [](const WriteAuthor &author) {
+        RunSave(GivenOperatorSave(), [](const WriteAuthor &author) {
             PostRoomCharges(frmZZD000->dbsDB, g_stays, QStringLiteral("1001"), g_taskDate, QStringLiteral("60"),
                             author);
         });
@@ -133,7 +123,7 @@ void ScreenPath(benchmark::State &state)
 void OneCallPerRoundTrip(benchmark::State &state)
 {
     timed(state, 1, [] {
-        RunSave(givenOperator(), [](const WriteAuthor &author) {
+        RunSave(GivenOperatorSave(), [](const WriteAuthor &author) {
             StoredProc post(&frmZZD000->dbsDB);
             post.setProcName(QStringLiteral("PR_DEI010_01"));
             for (const TRoomChargeStay &stay : g_stays) {
@@ -194,26 +184,11 @@ void SetBased(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001")); // the program as main() brings it up
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_roomcharge: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_roomcharge", [](TestSession &session) {
         // the auditor confirmed on the session, as the screen's password popup does
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
-        LoginEmpNo = QStringLiteral("90001");
         // the operator proven by his password, as the program does before a save
-        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
-            qFatal("the operator's password was refused");
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
         g_taskDate = GetTaskDate();
         g_admin = RawAdminSession(session.service());
         createHouse();
@@ -233,11 +208,5 @@ int main(int argc, char **argv)
                    kStays, path * 1e3, perCall * 1e3, set * 1e3, path / set, perCall > 0 ? perCall / set : 0.0,
                    std::min({g_seconds[0].size(), g_seconds[1].size(), g_seconds[2].size()}));
         PQfinish(g_admin);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_roomcharge: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -90,69 +90,29 @@ void buildResort(PGconn *admin)
 void Recount101Days(benchmark::State &state)
 {
     const QString task = GetTaskDate();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        static const int owner = 0;
-        SaveOptions o;
-        o.owner = &owner;
-        o.confirm = SaveOptions::Confirm::Given;
-        o.afterFailure = SaveOptions::AfterFailure::PassOn;
-        try {
-            RunSave(o, [&](const WriteAuthor &author) {
-                RecountForecast(kPlace, AddDays(task, -10), AddDays(task, 90), author);
-            });
-        } catch (const std::exception &e) {
-            state.SkipWithError(e.what());
-            break;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_recount.push_back(seconds);
-    }
+    TimedSaves(state, g_recount, [&](const WriteAuthor &author) {
+        RecountForecast(kPlace, AddDays(task, -10), AddDays(task, 90), author);
+    });
 }
 
 void RoomStatusInquiry(benchmark::State &state)
 {
     TfrmDBS050 screen;
-    screen.resize(1280, 760);
-    screen.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotkeySearch->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_inquiry.push_back(seconds);
-        g_rows = screen.rgrGrid->rowCount();
-    }
+    ShowScreen(screen);
+    TimedRuns(state, g_inquiry, [&] { screen.popHotkeySearch->trigger(); });
+    g_rows = screen.rgrGrid->rowCount();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_roomstatus: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_roomstatus", [](TestSession &session) {
         PGconn *admin = RawAdminSession(session.service());
         buildResort(admin);
         PQfinish(admin);
         CurUpjangCode = kPlace;
-        LoginEmpNo = QStringLiteral("90001");
-        // the operator proven by his password, as the program does before a save
-        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
-            qFatal("the operator's password was refused");
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
 
         benchmark::RegisterBenchmark("RoomStatus/Recount101Days", Recount101Days)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -166,11 +126,5 @@ int main(int argc, char **argv)
         if (!g_inquiry.empty())
             printf("RoomStatus/room-status inquiry into the grid: %d rows in %.0f ms (median of %zu runs)\n", g_rows,
                    median(g_inquiry) * 1e3, g_inquiry.size());
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_roomstatus: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

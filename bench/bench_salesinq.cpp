@@ -80,19 +80,11 @@ void fill(PGconn *admin)
 void FamilySearch(benchmark::State &state)
 {
     TfrmDDS010 screen;
-    screen.resize(1280, 760);
-    screen.show();
-    QCoreApplication::processEvents();
+    ShowScreen(screen);
     screen.medDateFrom->setValue(kToday);
     screen.medDateTo->setValue(kWeekEnd);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotkeySearch->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_family.push_back(seconds);
-        g_rows = screen.rgrGrid->rowCount();
-    }
+    TimedRuns(state, g_family, [&] { screen.popHotkeySearch->trigger(); });
+    g_rows = screen.rgrGrid->rowCount();
     g_sql = screen.qryQuery.sql();
 }
 
@@ -109,23 +101,8 @@ void RawSearch(benchmark::State &state)
 {
     PGconn *conn = RawClientSession(g_service);
     const QByteArray sql = rawSql();
-    const QByteArray to = kWeekEnd.toUtf8(), from = kToday.toUtf8();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const char *args[] = {"1009", from.constData(), to.constData(), "%"};
-        PGresult *res = PQexecParams(conn, sql.constData(), 4, nullptr, args, nullptr, nullptr, 0);
-        if (PQresultStatus(res) != PGRES_TUPLES_OK)
-            state.SkipWithError(PQerrorMessage(conn));
-        std::vector<std::vector<std::string>> rows(size_t(PQntuples(res)));
-        for (int r = 0; r < PQntuples(res); ++r)
-            for (int c = 0; c < PQnfields(res); ++c)
-                rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
-        PQclear(res);
-        benchmark::DoNotOptimize(rows);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        g_raw.push_back(seconds);
-    }
+    const std::vector<QByteArray> args{"1009", kToday.toUtf8(), kWeekEnd.toUtf8(), "%"};
+    TimedRuns(state, g_raw, [&] { RawReadAll(state, conn, sql, args); });
     PQfinish(conn);
 }
 
@@ -133,13 +110,10 @@ void RawSearch(benchmark::State &state)
 QString plan()
 {
     PGconn *conn = RawClientSession(g_service);
-    const QByteArray to = kWeekEnd.toUtf8(), from = kToday.toUtf8();
-    const char *args[] = {"1009", from.constData(), to.constData(), "%"};
-    PGresult *res = PQexecParams(conn, "EXPLAIN (COSTS OFF) " + rawSql(), 4, nullptr, args, nullptr, nullptr, 0);
     QString text;
-    for (int r = 0; r < PQntuples(res); ++r)
-        text += QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
-    PQclear(res);
+    for (const QString &line :
+         ExplainLines(conn, "EXPLAIN (COSTS OFF) " + rawSql(), {"1009", kToday.toUtf8(), kWeekEnd.toUtf8(), "%"}))
+        text += line + u'\n';
     PQfinish(conn);
     return text;
 }
@@ -148,20 +122,10 @@ QString plan()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
+    return RunBenchProgram(argc, argv, "bench_salesinq", [](TestSession &session) {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         const auto filled = std::chrono::steady_clock::now();
-        TestSession session(QStringLiteral("1001"));
         g_service = session.service();
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_salesinq: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
         PGconn *admin = RawAdminSession(session.service());
         fill(admin);
         PQfinish(admin);
@@ -169,7 +133,7 @@ int main(int argc, char **argv)
         printf("SalesInquiry/stays generated: %s in %.0f s\n",
                qPrintable(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'"),
                                             g_service)),
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - filled).count());
+               SecondsSince(filled));
 
         benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekFamily", FamilySearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -188,14 +152,8 @@ int main(int argc, char **argv)
                              || p.contains(QLatin1String("Seq Scan on dc020ms"), Qt::CaseInsensitive)
                              || p.contains(QLatin1String("Seq Scan on dc030ms"), Qt::CaseInsensitive);
             printf("SalesInquiry/plan: %s\n", indexed && !seq ? "stays through IX_DA010MS_7, no sequential scan of"
-                                                                " the folio"
-                                                              : "NOT through the place-and-date index");
+                                                                 " the folio"
+                                                               : "NOT through the place-and-date index");
         }
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_salesinq: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

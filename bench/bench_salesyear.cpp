@@ -110,22 +110,9 @@ void fillMoney(PGconn *admin)
 // The plan of a statement as the screen bound it.
 QString planOf(const Query &q)
 {
-    const NamedSql named = ParseNamedSql(q.sql());
-    std::vector<QByteArray> values;
-    for (const QString &n : named.names)
-        values.push_back(const_cast<Query &>(q).paramByName(n).value().toUtf8());
-    std::vector<const char *> ptrs;
-    for (const QByteArray &v : values)
-        ptrs.push_back(v.isEmpty() ? nullptr : v.constData());
-    const QByteArray sql = "EXPLAIN (COSTS OFF) " + named.text.toUtf8();
-    PGresult *res = PQexecParams(g_admin, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
     QString out;
-    if (PQresultStatus(res) == PGRES_TUPLES_OK)
-        for (int r = 0; r < PQntuples(res); ++r)
-            out += QStringLiteral("    ") + QString::fromUtf8(PQgetvalue(res, r, 0)) + u'\n';
-    else
-        out = QString::fromUtf8(PQerrorMessage(g_admin));
-    PQclear(res);
+    for (const QString &line : ExplainBound(g_admin, "EXPLAIN (COSTS OFF)", q))
+        out += QStringLiteral("    ") + line + u'\n';
     return out;
 }
 
@@ -133,22 +120,11 @@ QString planOf(const Query &q)
 // is the grid's).
 double serverMs(const Query &q)
 {
-    const NamedSql named = ParseNamedSql(q.sql());
-    std::vector<QByteArray> values;
-    for (const QString &n : named.names)
-        values.push_back(const_cast<Query &>(q).paramByName(n).value().toUtf8());
-    std::vector<const char *> ptrs;
-    for (const QByteArray &v : values)
-        ptrs.push_back(v.isEmpty() ? nullptr : v.constData());
-    const QByteArray sql = "EXPLAIN (ANALYZE, TIMING OFF) " + named.text.toUtf8();
-    PGresult *res = PQexecParams(g_admin, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
     double ms = -1;
     static const QRegularExpression total(QStringLiteral("Execution Time: ([0-9.]+) ms"));
-    if (PQresultStatus(res) == PGRES_TUPLES_OK)
-        for (int r = 0; r < PQntuples(res); ++r)
-            if (const auto m = total.match(QString::fromUtf8(PQgetvalue(res, r, 0))); m.hasMatch())
-                ms = m.captured(1).toDouble();
-    PQclear(res);
+    for (const QString &line : ExplainBound(g_admin, "EXPLAIN (ANALYZE, TIMING OFF)", q))
+        if (const auto m = total.match(line); m.hasMatch())
+            ms = m.captured(1).toDouble();
     return ms;
 }
 
@@ -176,20 +152,12 @@ QString planSummary(const QString &plan)
 void RunCase(benchmark::State &state, const Case &c)
 {
     std::unique_ptr<TInquiryPage> screen(c.make());
-    screen->resize(1280, 760);
-    screen->show();
-    QCoreApplication::processEvents();
+    ShowScreen(*screen);
     if (c.prepare)
         c.prepare(*screen);
     Result &r = g_results[c.name];
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen->popHotkeySearch->trigger();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        r.runs.push_back(seconds);
-        r.rows = screen->rgrGrid->rowCount();
-    }
+    TimedRuns(state, r.runs, [&] { screen->popHotkeySearch->trigger(); });
+    r.rows = screen->rgrGrid->rowCount();
     r.plan = planOf(screen->qryQuery);
     r.server = serverMs(screen->qryQuery);
 }
@@ -262,35 +230,14 @@ const std::vector<Case> &cases()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_salesyear: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_salesyear", [](TestSession &session) {
         g_task = GetTaskDate();
-        g_admin = RawAdminSession(session.service());
-        const auto start = std::chrono::steady_clock::now();
-        year_of_history::Build(g_admin, g_task);
-        fillMoney(g_admin);
-        RawFixture(g_admin, QStringLiteral("SET search_path = public, oracle"));
-        const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        PGresult *res = PQexec(g_admin, "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'),"
-                                        " (SELECT COUNT(*) FROM DC020MS WHERE UPJANG_CODE = '1009'),"
-                                        " (SELECT COUNT(*) FROM DC030MS WHERE UPJANG_CODE = '1009')");
+        double built = 0;
+        g_admin = year_of_history::BuildAndSignIn(session, g_task, built, fillMoney);
         printf("SalesYear/year of a 2,000-room resort: %s stays, %s charge lines, %s payments, built in %.0f s\n",
-               PQgetvalue(res, 0, 0), PQgetvalue(res, 0, 1), PQgetvalue(res, 0, 2), built);
-        PQclear(res);
-        CurUpjangCode = year_of_history::kPlace;
-        OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
-        ClientIP = QStringLiteral("10.0.0.1");
+               qPrintable(year_of_history::Count(g_admin, "DA010MS")),
+               qPrintable(year_of_history::Count(g_admin, "DC020MS")),
+               qPrintable(year_of_history::Count(g_admin, "DC030MS")), built);
 
         for (const Case &c : cases())
             benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State &st) { RunCase(st, c); })
@@ -311,11 +258,5 @@ int main(int argc, char **argv)
         }
         printf("SalesYear/searches at or over 1 s: %d\n", over);
         PQfinish(g_admin);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_salesyear: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

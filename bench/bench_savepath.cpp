@@ -80,7 +80,7 @@ void SavePath(benchmark::State &state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         g_screen->save();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += SecondsSince(start);
         if (!g_screen->SaveSucceeded)
             state.SkipWithError("the save failed");
     }
@@ -114,7 +114,7 @@ void RawLibpq(benchmark::State &state)
             PQclear(res);
         }
         ok = rawOk(PQexec(g_raw, ok ? "COMMIT" : "ROLLBACK"), PGRES_COMMAND_OK) && ok;
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += SecondsSince(start);
         if (!ok)
             state.SkipWithError(PQerrorMessage(g_raw));
     }
@@ -126,22 +126,14 @@ void RawLibpq(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
+    return RunBenchApp(argc, argv, "bench_savepath", [] {
         // a workstation of its own: a fresh copy of the template and the data module
         TestWorkstation ws;
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
+        RequireSession();
         StartApplicationServices();
         CurUpjangCode = QStringLiteral("1001");
         // the operator proven by his password, as the program does before a save
-        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
-            qFatal("the operator's password was refused");
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(LoginEmpNo, QStringLiteral("admin01"));
         TfrmBSI020 screen;
         g_screen = &screen;
 
@@ -160,11 +152,5 @@ int main(int argc, char **argv)
                        path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
         }
         PQfinish(g_raw);
-    } catch (const EAppError &e) {
-        fprintf(stderr, "bench_savepath: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

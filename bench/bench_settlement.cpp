@@ -63,7 +63,9 @@ void createParties()
     for (bool raw : {false, true}) {
         const QString rsv = partyRsv(raw), master = raw ? QStringLiteral("MB00000002") : QStringLiteral("MB00000001");
         const QString floor = raw ? QStringLiteral("607") : QStringLiteral("606");
+        // the party's floor to itself: the demo's guests there leave first
         admin(QStringLiteral(
+                  "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND ROOM_NO LIKE '%2__';"
                   "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                   " CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
                   " SELECT '1001', '%1', N, '%2' || LPAD(N::TEXT, 2, '0'), '벤치손님', 'DX',"
@@ -131,7 +133,7 @@ void SavePath(benchmark::State &state)
             state.SkipWithError(e.what());
             break;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         total += seconds;
     }
@@ -182,7 +184,7 @@ void RawLibpq(benchmark::State &state)
         bool ok = rawExec("BEGIN");
         ok = ok && rawSettlement(stays);
         ok = rawExec(ok ? "COMMIT" : "ROLLBACK") && ok;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         total += seconds;
         if (!ok) {
@@ -197,24 +199,9 @@ void RawLibpq(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001")); // the program as main() brings it up
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_settlement: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
-        LoginEmpNo = QStringLiteral("90002");
+    return RunBenchProgram(argc, argv, "bench_settlement", [](TestSession &session) {
         // the operator proven by his password, as the program does before a save
-        if (ProveOperator(QStringLiteral("front02")) != OperatorProof::Proven)
-            qFatal("the operator's password was refused");
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90002"), QStringLiteral("front02"));
         g_taskDate = GetTaskDate();
 
         g_raw = RawClientSession(session.service());
@@ -233,11 +220,5 @@ int main(int argc, char **argv)
                    kRooms, path * 1e3, raw * 1e3, path / raw, std::min(g_seconds[0].size(), g_seconds[1].size()));
         PQfinish(g_raw);
         PQfinish(g_admin);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_settlement: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

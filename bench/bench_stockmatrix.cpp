@@ -63,22 +63,11 @@ void buildYear(PGconn *admin)
         "ANALYZE;"));
 }
 
-double since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void searchOf(benchmark::State &state, int store, std::vector<double> &times)
 {
     g_matrix->cboGubun->setCurrentIndex(store);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        g_matrix->search();
-        const double s = since(start);
-        state.SetIterationTime(s);
-        times.push_back(s);
-        g_rows = g_matrix->rgrGrid->rowCount();
-    }
+    TimedRuns(state, times, [] { g_matrix->search(); });
+    g_rows = g_matrix->rgrGrid->rowCount();
 }
 
 void RoomsSearch(benchmark::State &state) { searchOf(state, 0, g_rooms); }
@@ -96,38 +85,19 @@ void printPlan(PGconn *raw, const QHash<QString, QString> &values)
         args.push_back(values.value(name).toUtf8());
         sql.replace(u':' + name, QStringLiteral("$%1::TEXT").arg(args.size()));
     }
-    std::vector<const char *> vals;
-    for (const QByteArray &a : args)
-        vals.push_back(a.constData());
-    PGresult *res = PQexecParams(raw, ("EXPLAIN (COSTS OFF) " + sql.toUtf8()).constData(), int(vals.size()), nullptr,
-                                 vals.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(res) != PGRES_TUPLES_OK)
-        fprintf(stderr, "bench_stockmatrix: %s\n", PQerrorMessage(raw));
-    for (int r = 0; r < PQntuples(res); ++r) {
-        const QString line = QString::fromUtf8(PQgetvalue(res, r, 0));
+    const QStringList plan = ExplainLines(raw, "EXPLAIN (COSTS OFF) " + sql.toUtf8(), args);
+    if (plan.size() == 1) // the server's refusal
+        fprintf(stderr, "bench_stockmatrix: %s\n", qPrintable(plan[0]));
+    for (const QString &line : plan)
         if (line.contains(QStringLiteral("Scan")))
             printf("  plan: %s\n", qPrintable(line));
-    }
-    PQclear(res);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_stockmatrix: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_stockmatrix", [](TestSession &session) {
         PGconn *admin = RawAdminSession(session.service());
         buildYear(admin);
         PQfinish(admin);
@@ -135,9 +105,7 @@ int main(int argc, char **argv)
         PGconn *raw = RawClientSession(session.service());
 
         BenchMatrix matrix;
-        matrix.resize(1280, 760);
-        matrix.show();
-        QCoreApplication::processEvents();
+        ShowScreen(matrix);
         g_matrix = &matrix;
         // a month from the 16th inside the year
         const QString start = AddDays(GetTaskDate(), -200).left(6) + QStringLiteral("16");
@@ -162,11 +130,5 @@ int main(int argc, char **argv)
                             {QStringLiteral("ADONG_GUBUN"), QStringLiteral("%")}});
         }
         PQfinish(raw);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_stockmatrix: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

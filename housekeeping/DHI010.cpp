@@ -1,5 +1,6 @@
 #include "DHI010.h"
 
+#include "GoodsKit.h"
 #include "HkMaster.h"
 #include "HkStock.h"
 
@@ -25,7 +26,7 @@ enum InRoomCol { InColDate, InColRoom, InColRoomType, InColGubun, InColGubunName
 
 } // namespace
 
-TfrmDHI010::TfrmDHI010(QWidget *parent) : TfrmDZI020(parent)
+TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
 {
     using namespace HkMaster;
     using namespace HkStock;
@@ -56,6 +57,7 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TfrmDZI020(parent)
     grid->setContentsMargins(6, 6, 6, 6);
     medTaskDate = dateEdit(panData, QStringLiteral("medTaskDate"), InColDate);
     wlbTaskDate = weekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
+    RowDateCol = InColDate;
     edtRoomNo = edit(panData, InColRoom, 5, true, 60);
     edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
     wlbRoomType = valueLabel(panData, InColRoomType, 40);
@@ -90,6 +92,7 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TfrmDZI020(parent)
 
     m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjangName, placeSource(),
                              {QStringLiteral("영업장코드"), false, true}, this);
+    Upjang = m_upjang;
     // every kind is offered; the row check takes only the room stock's
     m_gubun = new CodeField(edtFixtureGubun, sbtGubun, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
                             {QStringLiteral("품목구분"), true}, this);
@@ -132,18 +135,9 @@ TfrmDHI010::~TfrmDHI010() = default;
 
 void TfrmDHI010::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
-    medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    medDateTo->setValue(TaskDate);
-}
-
-bool TfrmDHI010::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
+    DefaultPeriod(medDateFrom, medDateTo);
 }
 
 void TfrmDHI010::edtExit(QWidget *sender)
@@ -155,7 +149,7 @@ void TfrmDHI010::edtExit(QWidget *sender)
             if (type.isEmpty()) {
                 edtRoomNo->clear();
                 wlbRoomType->clear();
-                TfrmDZI020::edtExit(sender);
+                TGoodsInput::edtExit(sender);
                 ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
                 edtRoomNo->setFocus();
                 return;
@@ -163,103 +157,48 @@ void TfrmDHI010::edtExit(QWidget *sender)
             wlbRoomType->setText(type);
         }
     }
-    TfrmDZI020::edtExit(sender);
+    TGoodsInput::edtExit(sender);
 }
 
 void TfrmDHI010::bbtSearchClick()
 {
     m_upjang->Exit();
     m_upjang->Check();
-    for (TwMaskEdit *d : {medDateFrom, medDateTo}) {
-        if (d->value().trimmed().isEmpty()) {
-            refuse(d, QStringLiteral("투입일자을(를) 입력하여 주십시요."));
-            throw EAbort();
-        }
-        if (!IsValidDate8(d->value())) {
-            refuse(d, QStringLiteral("투입일자이(가) 잘못 입력되었습니다."));
-            throw EAbort();
-        }
-    }
+    GoodsKit::CheckDate(medDateFrom, QStringLiteral("투입일자"));
+    GoodsKit::CheckDate(medDateTo, QStringLiteral("투입일자"));
     qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
         .bind(u"ADATE_FROM", medDateFrom->value())
         .bind(u"ADATE_TO", medDateTo->value())
         .bind(u"AFIXTURE_GUBUN", QStringLiteral("DG012"));
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDHI010::bbtAddClick()
-{
-    TfrmDZI020::bbtAddClick();
-    const int r = rgrGrid->row();
-    if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
-        return;
-    rgrGrid->setCells(InColDate, r, GetTaskDate());
-    rgrGridRowChange();
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDHI010::bbtDeleteClick()
-{
-    TfrmDZI020::bbtDeleteClick();
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDHI010::bbtCancelClick()
-{
-    TfrmDZI020::bbtCancelClick();
-    rgrGrid->recalcFooters();
+    Search();
 }
 
 bool TfrmDHI010::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    using GoodsKit::CheckCell;
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
-    const QString date = rgrGrid->cellValue(InColDate, r).trimmed();
-    const QString room = rgrGrid->cellValue(InColRoom, r).trimmed();
-    const QString maid = rgrGrid->cellValue(InColMaid, r).trimmed();
-    const QString kind = rgrGrid->cellValue(InColGubun, r).trimmed();
-    const QString code = rgrGrid->cellValue(InColCode, r).trimmed();
-    if (date.isEmpty())
-        return refuse(medTaskDate, QStringLiteral("투입일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(date))
-        return refuse(medTaskDate, QStringLiteral("투입일자이(가) 잘못 입력되었습니다."));
-    if (room.isEmpty())
-        return refuse(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-    const QString type = HkStock::RoomTypeOf(m_upjang->code(), room);
-    if (type.isEmpty())
-        return refuse(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
-    wlbRoomType->setText(type);
-    rgrGrid->setCells(InColRoomType, r, type);
-    if (kind.isEmpty())
-        return refuse(edtFixtureGubun, QStringLiteral("품목구분을(를) 입력하여 주십시요."));
-    // only the kinds the room stock takes (in use)
-    if (GetCodeName(QStringLiteral("DG012"), kind, true).isEmpty())
-        return refuse(edtFixtureGubun, QStringLiteral("품목구분이(가) 잘못 입력되었습니다."));
-    if (code.isEmpty())
-        return refuse(edtFixtureCode, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
-    Decimal sale, net, vat;
-    if (GetFixtureInfo(m_upjang->code(), kind, code, sale, net, vat).isEmpty())
-        return refuse(edtFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
-    if (!(rgrGrid->cellDecimal(InColCnt, r) > Decimal()))
-        return refuse(nedFixtureCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    if (maid.isEmpty())
-        return refuse(edtMaid, QStringLiteral("메이드번호을(를) 입력하여 주십시요."));
-    if (GetMaidName(m_upjang->code(), maid).isEmpty())
-        return refuse(edtMaid, QStringLiteral("메이드번호이(가) 잘못 입력되었습니다."));
-    return true;
-}
-
-void TfrmDHI010::SaveChanges()
-{
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
-    TfrmDZI020::SaveChanges();
-}
-
-void TfrmDHI010::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-    rgrGrid->recalcFooters();
+    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const QString upjang = m_upjang->code();
+    const QString kind = cell(InColGubun);
+    return CheckCell(medTaskDate, QStringLiteral("투입일자"), cell(InColDate), IsValidDate8)
+           && CheckCell(edtRoomNo, QStringLiteral("객실번호"), cell(InColRoom),
+                        [&](const QString &room) {
+                            const QString type = HkStock::RoomTypeOf(upjang, room);
+                            if (type.isEmpty())
+                                return false;
+                            wlbRoomType->setText(type);
+                            rgrGrid->setCells(InColRoomType, r, type);
+                            return true;
+                        })
+           // only the kinds the room stock takes (in use)
+           && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
+                        [](const QString &c) { return !GetCodeName(QStringLiteral("DG012"), c, true).isEmpty(); })
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(InColCode),
+                        [&](const QString &c) { return GoodsKit::IsItem(upjang, kind, c); })
+           && (rgrGrid->cellDecimal(InColCnt, r) > Decimal()
+               || GoodsKit::Refuse(nedFixtureCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
+           && CheckCell(edtMaid, QStringLiteral("메이드번호"), cell(InColMaid),
+                        [&](const QString &c) { return !GetMaidName(upjang, c).isEmpty(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/DZI020.h"
+#include "GoodsInput.h"
 
 class CodeField;
 class QToolButton;
@@ -11,7 +11,7 @@ class TwNumEdit;
 
 // "저장품 객실투입 (린넨/소모품 교체)": linen and consumables a maid put into a room on a
 // day, one row per item (DH010MS, PR_DHI010_01), edited in the data panel.
-class TfrmDHI010 : public TfrmDZI020
+class TfrmDHI010 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -42,17 +42,10 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
-    void bbtCancelClick() override;
-    void bbtAddClick() override;
-    void bbtDeleteClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
-
     CodeField *m_upjang = nullptr;
     CodeField *m_gubun = nullptr;
     CodeField *m_fixture = nullptr;

@@ -1,5 +1,6 @@
 #include "DHI020.h"
 
+#include "GoodsKit.h"
 #include "HkMaster.h"
 #include "HkStock.h"
 
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -30,7 +30,7 @@ enum LossCol {
 
 } // namespace
 
-TfrmDHI020::TfrmDHI020(QWidget *parent) : TfrmDZI020(parent)
+TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
 {
     using namespace HkMaster;
     using namespace HkStock;
@@ -40,12 +40,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TfrmDZI020(parent)
     EditAfterEmptySearch = true;
 
     auto *criteria = new QWidget(this);
-    auto *rows = new QVBoxLayout(criteria);
-    rows->setContentsMargins(0, 0, 0, 0);
-    auto *line1 = new QHBoxLayout;
-    auto *line2 = new QHBoxLayout;
-    rows->addLayout(line1);
-    rows->addLayout(line2);
+    auto [line1, line2] = GoodsKit::TwoLines(criteria);
     edtUpjang = edit(criteria, -1, 4, true, 50);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
     auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
@@ -54,9 +49,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TfrmDZI020(parent)
     wlbSDateFrom = weekdayOf(medSDateFrom, QStringLiteral("wlbSDateFrom"));
     medSDateTo = dateEdit(criteria, QStringLiteral("medSDateTo"));
     wlbSDateTo = weekdayOf(medSDateTo, QStringLiteral("wlbSDateTo"));
-    cboSDong = new TwCombo(criteria);
-    cboSDong->setObjectName(QStringLiteral("cboSDong"));
-    cboSDong->setMinimumWidth(110);
+    cboSDong = GoodsKit::BuildingCombo(criteria, QStringLiteral("cboSDong"));
     edtSLossGubun = edit(criteria, -1, 2, true, 30);
     edtSLossGubun->setObjectName(QStringLiteral("edtSLossGubun"));
     auto *sbtSLoss = pickButton(criteria, QStringLiteral("sbtSearchSLossGubun"));
@@ -82,11 +75,10 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TfrmDZI020(parent)
     PlaceOnSearchPanel(criteria);
     panSearch->setMinimumHeight(64);
 
-    panData->setFixedWidth(330);
-    auto *grid = new QGridLayout(panData);
-    grid->setContentsMargins(6, 6, 6, 6);
+    QGridLayout *grid = GoodsKit::PanelGrid(panData, 330);
     medTaskDate = dateEdit(panData, QStringLiteral("medTaskDate"), LsColDate);
     wlbTaskDate = weekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
+    RowDateCol = LsColDate;
     cboDong = new TwCombo(panData);
     cboDong->setObjectName(QStringLiteral("cboDong"));
     cboDong->setHint(QString::number(LsColDong));
@@ -132,6 +124,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TfrmDZI020(parent)
     const auto place = [this] { return m_upjang->code(); };
     m_upjang = new CodeField(edtUpjang, sbtUpjang, wlbUpjangName, placeSource(),
                              {QStringLiteral("영업장코드"), false, true}, this);
+    Upjang = m_upjang;
     m_upjang->OnChange = [this] { fillDongs(); };
     m_sLoss = new CodeField(edtSLossGubun, sbtSLoss, wlbSLossGubun, CommonCodeSource(QStringLiteral("DG008")),
                             {QStringLiteral("처리구분")}, this);
@@ -147,9 +140,8 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TfrmDZI020(parent)
     m_fixture = new CodeField(edtFixtureCode, sbtCode, wlbFixtureCode,
                               fixtureSource(place, [this] { return m_gubun->code(); }), {QStringLiteral("품목코드")},
                               this);
-    const CodeSource users{[](const QString &c, bool) { return GetEmpName(c, false); },
-                           [](QString &c, QString &n, bool) { return PickUser(c, n, false); }};
-    m_emp = new CodeField(edtEmpNo, sbtEmp, wlbEmpNo, users, {QStringLiteral("폐기담당자")}, this);
+    m_emp = new CodeField(edtEmpNo, sbtEmp, wlbEmpNo, GoodsKit::Staff(), {QStringLiteral("폐기담당자")}, this);
+    RowBuilding(cboSDong, cboDong, LsColDong, LsColDongName);
 
     rgrGrid->setColumnSpecs({
         QStringLiteral("처리일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
@@ -191,29 +183,17 @@ TfrmDHI020::~TfrmDHI020() = default;
 
 void TfrmDHI020::FormCreate()
 {
-    TfrmDZI020::FormCreate();
+    TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
-    medSDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    medSDateTo->setValue(TaskDate);
+    DefaultPeriod(medSDateFrom, medSDateTo);
     fillDongs();
 }
 
 void TfrmDHI020::fillDongs()
 {
-    FillDongCombo(m_upjang->code(), *cboSDong, true, true);
     // one building: it is the only choice
-    if (cboSDong->count() == 2)
-        cboSDong->setCurrentIndex(1);
-    cboSDong->setEnabled(cboSDong->count() != 2);
+    GoodsKit::FillBuildings(m_upjang->code(), *cboSDong, true);
     FillDongCombo(m_upjang->code(), *cboDong, false, true);
-}
-
-bool TfrmDHI020::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
 }
 
 void TfrmDHI020::edtExit(QWidget *sender)
@@ -222,34 +202,19 @@ void TfrmDHI020::edtExit(QWidget *sender)
     if (sender == cboDong && r >= 0 && panData->isEnabled() && cboDong->isEnabled()
         && rgrGrid->cellValue(LsColDong, r) != cboDong->value())
         rgrGrid->setCells(LsColDongName, r, cboDong->currentText());
-    TfrmDZI020::edtExit(sender);
+    TGoodsInput::edtExit(sender);
 }
 
 void TfrmDHI020::bbtSearchClick()
 {
     m_upjang->Exit();
     m_upjang->Check();
-    for (TwMaskEdit *d : {medSDateFrom, medSDateTo}) {
-        if (d->value().trimmed().isEmpty()) {
-            refuse(d, QStringLiteral("투입일자을(를) 입력하여 주십시요."));
-            throw EAbort();
-        }
-        if (!IsValidDate8(d->value())) {
-            refuse(d, QStringLiteral("투입일자이(가) 잘못 입력되었습니다."));
-            throw EAbort();
-        }
-    }
+    GoodsKit::CheckDate(medSDateFrom, QStringLiteral("투입일자"));
+    GoodsKit::CheckDate(medSDateTo, QStringLiteral("투입일자"));
     // each optional filter, when filled, must name something
-    const std::pair<CodeField *, QString> filters[] = {{m_sLoss, QStringLiteral("처리구분")},
-                                                       {m_sGubun, QStringLiteral("품목구분")},
-                                                       {m_sFixture, QStringLiteral("품목코드")}};
-    for (const auto &[field, caption] : filters) {
-        field->Exit();
-        if (!field->code().isEmpty() && field->name().isEmpty()) {
-            refuse(field->edit(), caption + QStringLiteral("을(를) 입력하여 주십시요."));
-            throw EAbort();
-        }
-    }
+    GoodsKit::CheckFilter(m_sLoss, QStringLiteral("처리구분"));
+    GoodsKit::CheckFilter(m_sGubun, QStringLiteral("품목구분"));
+    GoodsKit::CheckFilter(m_sFixture, QStringLiteral("품목코드"));
     qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
         .bind(u"ADATE_FROM", medSDateFrom->value())
         .bind(u"ADATE_TO", medSDateTo->value())
@@ -259,84 +224,36 @@ void TfrmDHI020::bbtSearchClick()
         .bind(u"ALOSS_GUBUN_CODE", m_sLoss->code() + u'%')
         .bind(u"AFIXTURE_GUBUN_CODE", m_sGubun->code() + u'%')
         .bind(u"AFIXTURE_CODE_CODE", m_sFixture->code() + u'%');
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDHI020::bbtAddClick()
-{
-    TfrmDZI020::bbtAddClick();
-    const int r = rgrGrid->row();
-    if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
-        return;
-    rgrGrid->setCells(LsColDate, r, GetTaskDate());
-    // a new record starts in the building the search chose, else the first one
-    const QString dong = cboSDong->value().isEmpty() ? cboDong->values().value(0) : cboSDong->value();
-    const int at = int(cboDong->values().indexOf(dong));
-    rgrGrid->setCells(LsColDong, r, dong);
-    rgrGrid->setCells(LsColDongName, r, at >= 0 ? cboDong->itemText(at) : QString());
-    rgrGridRowChange();
-    rgrGrid->recalcFooters();
-}
-
-void TfrmDHI020::bbtDeleteClick()
-{
-    TfrmDZI020::bbtDeleteClick();
-    rgrGrid->recalcFooters();
+    Search();
 }
 
 void TfrmDHI020::bbtCancelClick()
 {
-    TfrmDZI020::bbtCancelClick();
+    TGoodsInput::bbtCancelClick();
     m_sLoss->clear();
     m_sGubun->clear();
     m_sFixture->clear();
-    rgrGrid->recalcFooters();
 }
 
 bool TfrmDHI020::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    using GoodsKit::CheckCell;
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
-    const QString date = rgrGrid->cellValue(LsColDate, r).trimmed();
-    const QString kind = rgrGrid->cellValue(LsColGubun, r).trimmed();
-    const QString code = rgrGrid->cellValue(LsColCode, r).trimmed();
-    const QString loss = rgrGrid->cellValue(LsColLoss, r).trimmed();
-    const QString emp = rgrGrid->cellValue(LsColEmp, r).trimmed();
-    if (date.isEmpty())
-        return refuse(medTaskDate, QStringLiteral("처리일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(date))
-        return refuse(medTaskDate, QStringLiteral("처리일자이(가) 잘못 입력되었습니다."));
-    if (kind.isEmpty())
-        return refuse(edtFixtureGubun, QStringLiteral("품목구분을(를) 입력하여 주십시요."));
-    if (GetCodeName(QStringLiteral("DG012"), kind).isEmpty())
-        return refuse(edtFixtureGubun, QStringLiteral("품목구분이(가) 잘못 입력되었습니다."));
-    if (code.isEmpty())
-        return refuse(edtFixtureCode, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
-    Decimal sale, net, vat;
-    if (GetFixtureInfo(m_upjang->code(), kind, code, sale, net, vat).isEmpty())
-        return refuse(edtFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
-    if (loss.isEmpty() || GetCodeName(QStringLiteral("DG008"), loss).isEmpty())
-        return refuse(edtLossGubun, QStringLiteral("처리구분을(를) 입력하여 주십시요."));
-    if (!(rgrGrid->cellDecimal(LsColCnt, r) > Decimal()))
-        return refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    if (emp.isEmpty())
-        return refuse(edtEmpNo, QStringLiteral("폐기담당자을(를) 입력하여 주십시요."));
-    if (GetEmpName(emp, false).isEmpty())
-        return refuse(edtEmpNo, QStringLiteral("폐기담당자이(가) 잘못 입력되었습니다."));
-    return true;
-}
-
-void TfrmDHI020::SaveChanges()
-{
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
-    TfrmDZI020::SaveChanges();
-}
-
-void TfrmDHI020::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-    rgrGrid->recalcFooters();
+    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const QString upjang = m_upjang->code();
+    const QString kind = cell(LsColGubun);
+    const QString loss = cell(LsColLoss);
+    return CheckCell(medTaskDate, QStringLiteral("처리일자"), cell(LsColDate), IsValidDate8)
+           && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
+                        [](const QString &c) { return !GetCodeName(QStringLiteral("DG012"), c).isEmpty(); })
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(LsColCode),
+                        [&](const QString &c) { return GoodsKit::IsItem(upjang, kind, c); })
+           && ((!loss.isEmpty() && !GetCodeName(QStringLiteral("DG008"), loss).isEmpty())
+               || GoodsKit::Refuse(edtLossGubun, QStringLiteral("처리구분을(를) 입력하여 주십시요.")))
+           && (rgrGrid->cellDecimal(LsColCnt, r) > Decimal()
+               || GoodsKit::Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
+           && CheckCell(edtEmpNo, QStringLiteral("폐기담당자"), cell(LsColEmp),
+                        [](const QString &c) { return !GetEmpName(c, false).isEmpty(); });
 }

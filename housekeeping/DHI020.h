@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/DZI020.h"
+#include "GoodsInput.h"
 
 class CodeField;
 class QToolButton;
@@ -12,7 +12,7 @@ class TwNumEdit;
 
 // "저장품 파손/분실/폐기 등록": stock items damaged, lost or disposed of per building, with
 // the employee responsible (DH020MS, PR_DHI020_01), edited in the data panel.
-class TfrmDHI020 : public TfrmDZI020
+class TfrmDHI020 : public TGoodsInput
 {
     Q_OBJECT
 
@@ -51,16 +51,11 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtCancelClick() override;
-    void bbtAddClick() override;
-    void bbtDeleteClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
     void fillDongs();
 
     CodeField *m_upjang = nullptr;

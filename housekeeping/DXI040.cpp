@@ -1,5 +1,6 @@
 #include "DXI040.h"
 
+#include "GoodsKit.h"
 #include "HkMaster.h"
 
 #include "app/base/Helpers.h"
@@ -41,14 +42,10 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), criteria));
-    edtUpjang = edit(criteria, -1, 4, false, 50);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    sbtSearchUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjang = valueLabel(criteria, -1, 120);
-    line->addWidget(edtUpjang);
-    line->addWidget(sbtSearchUpjang);
-    line->addWidget(wlbUpjang);
+    const PlaceRow place = placeRow(line, false);
+    edtUpjang = place.edit;
+    sbtSearchUpjang = place.button;
+    wlbUpjang = place.name;
     line->addStretch();
     PlaceOnSearchPanel(criteria);
 
@@ -90,9 +87,8 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
     grid->addWidget(mmoRemarks, 6, 1);
     grid->setRowStretch(7, 1);
 
-    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
-                            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
-    m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, GoodsKit::Places(), {QStringLiteral("영업장코드"), false, true},
+                             this);
     connect(sbtSearchUpjang, &QToolButton::clicked, this, [this] {
         RunAction([this] {
             FormKit::requireUsable(sbtSearchUpjang);

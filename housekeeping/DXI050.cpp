@@ -1,5 +1,6 @@
 #include "DXI050.h"
 
+#include "GoodsKit.h"
 #include "HkMaster.h"
 
 #include "app/base/Lookup.h"
@@ -48,18 +49,14 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), criteria));
-    edtUpjang = edit(criteria, -1, 4, true, 50);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    sbtSearchUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjang = valueLabel(criteria, -1, 120);
+    const PlaceRow place = placeRow(line, true);
+    edtUpjang = place.edit;
+    sbtSearchUpjang = place.button;
+    wlbUpjang = place.name;
     edtFixtureGubun = edit(criteria, -1, 2, true, 30);
     edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
     auto *sbtKind = pickButton(criteria, QStringLiteral("sbtSearchFixtureGubun"));
     wlbFixtureGubun = valueLabel(criteria, -1, 90);
-    for (QWidget *w : {static_cast<QWidget *>(edtUpjang), static_cast<QWidget *>(sbtSearchUpjang),
-                       static_cast<QWidget *>(wlbUpjang)})
-        line->addWidget(w);
     line->addWidget(new QLabel(QStringLiteral("* 품 목 구 분"), criteria));
     for (QWidget *w : {static_cast<QWidget *>(edtFixtureGubun), static_cast<QWidget *>(sbtKind),
                        static_cast<QWidget *>(wlbFixtureGubun)})
@@ -80,9 +77,7 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     nlbVat = numberLabel(panData, IVat);
     nlbSVC = numberLabel(panData, ISvc);
     edtPrioriry = edit(panData, IPriority, 2, true, 30);
-    edtUseYN = edit(panData, IUseYn, 1, false, 30);
-    edtUseYN->setCharCase(TwEdit::UpperCase);
-    edtUseYN->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[YNyn]?")), edtUseYN));
+    edtUseYN = useEdit(panData, IUseYn);
     caption(grid, 0, QStringLiteral("자 재 코 드"));
     codeRow(grid, 0, edtJajaeCode, sbtJajae, nullptr);
     caption(grid, 1, QStringLiteral("자재코드명"));
@@ -111,9 +106,8 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     setTabOrder(nedSaleAmt, edtPrioriry);
     setTabOrder(edtPrioriry, edtUseYN);
 
-    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
-                            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
-    m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjang, GoodsKit::Places(),
+                             {QStringLiteral("영업장코드"), false, true}, this);
     m_upjang->PickOnDoubleClick(edtUpjang);
     // the kinds the item master offers (ITEM1)
     m_gubun = new CodeField(edtFixtureGubun, sbtKind, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
@@ -223,10 +217,7 @@ void TfrmDXI050::bbtAddClick()
     const int r = rgrGrid->row();
     if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
         return;
-    for (int c : {ISale, INet, IVat, ISvc})
-        rgrGrid->setCells(c, r, QStringLiteral("0"));
-    rgrGrid->setCells(IPriority, r, QStringLiteral("99"));
-    rgrGrid->setCells(IUseYn, r, QStringLiteral("Y"));
+    HkMaster::newPriceRow(rgrGrid, r, {ISale, INet, IVat, ISvc}, IPriority, IUseYn);
     rgrGridRowChange();
     edtJajaeCode->setFocus();
 }

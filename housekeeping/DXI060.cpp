@@ -1,5 +1,6 @@
 #include "DXI060.h"
 
+#include "GoodsKit.h"
 #include "HkMaster.h"
 
 #include "app/base/Lookup.h"
@@ -42,14 +43,10 @@ TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), criteria));
-    edtUpjang = edit(criteria, -1, 4, true, 50);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    sbtSearchUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjang = valueLabel(criteria, -1, 120);
-    line->addWidget(edtUpjang);
-    line->addWidget(sbtSearchUpjang);
-    line->addWidget(wlbUpjang);
+    const PlaceRow place = placeRow(line, true);
+    edtUpjang = place.edit;
+    sbtSearchUpjang = place.button;
+    wlbUpjang = place.name;
     line->addStretch();
     PlaceOnSearchPanel(criteria);
 
@@ -68,9 +65,7 @@ TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
     nlbSVC = numberLabel(panData, PSvc);
     nlbSVC->hide();
     edtPrioriry = edit(panData, PPriority, 2, true, 30);
-    edtUseYN = edit(panData, PUseYn, 1, false, 30);
-    edtUseYN->setCharCase(TwEdit::UpperCase);
-    edtUseYN->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[YNyn]?")), edtUseYN));
+    edtUseYN = useEdit(panData, PUseYn);
     caption(grid, 0, QStringLiteral("* 세 탁 종 류"));
     codeRow(grid, 0, edtLaunSVCGubun, sbtGubun, wlbLaunSVCGubun);
     caption(grid, 1, QStringLiteral("* 품 목 구 분"));
@@ -87,9 +82,8 @@ TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
     codeRow(grid, 6, edtUseYN, nullptr, nullptr);
     grid->setRowStretch(7, 1);
 
-    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
-                            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
-    m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, places, {QStringLiteral("영업장코드"), false, true}, this);
+    m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, GoodsKit::Places(), {QStringLiteral("영업장코드"), false, true},
+                             this);
     // a picked place is searched at once
     connect(sbtSearchUpjang, &QToolButton::clicked, this, [this] {
         RunAction([this] {
@@ -183,12 +177,7 @@ void TfrmDXI060::bbtAddClick()
     const int r = rgrGrid->row();
     if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
         return;
-    rgrGrid->setCells(PSale, r, QStringLiteral("0"));
-    rgrGrid->setCells(PNet, r, QStringLiteral("0"));
-    rgrGrid->setCells(PVat, r, QStringLiteral("0"));
-    rgrGrid->setCells(PSvc, r, QStringLiteral("0"));
-    rgrGrid->setCells(PPriority, r, QStringLiteral("99"));
-    rgrGrid->setCells(PUseYn, r, QStringLiteral("Y"));
+    HkMaster::newPriceRow(rgrGrid, r, {PSale, PNet, PVat, PSvc}, PPriority, PUseYn);
     rgrGridRowChange();
     edtLaunSVCGubun->setFocus();
 }

@@ -3,6 +3,8 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/ZZI000.h"
+#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -18,6 +20,23 @@ void TGoodsInput::edtExit(QWidget *sender)
         if (sender == date)
             label->setText(GetDayOfWeekText(date->value(), true));
     TfrmDZI020::edtExit(sender);
+    const int r = rgrGrid->row();
+    if (m_dong && sender == m_dong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
+        rgrGrid->setCells(m_dongNameCol, r, m_dong->currentText());
+}
+
+void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, int dongCol, int nameCol)
+{
+    m_searchDong = searchDong;
+    m_dong = dong;
+    m_dongCol = dongCol;
+    m_dongNameCol = nameCol;
+}
+
+void TGoodsInput::NewRow(int row)
+{
+    if (m_dong)
+        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, m_dongCol, m_dongNameCol);
 }
 
 TGoodsInput::TGoodsInput(QWidget *parent) : TfrmDZI020(parent)
@@ -71,6 +90,7 @@ void TGoodsInput::bbtSaveClick()
 {
     TfrmDZI020::bbtSaveClick();
     ListAgainAfterSave();
+    rgrGrid->recalcFooters();
 }
 
 void TGoodsInput::bbtCancelClick()
@@ -83,4 +103,43 @@ void TGoodsInput::SaveChanges()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(Upjang->code());
     TfrmDZI020::SaveChanges();
+}
+
+CodeField *TGoodsInput::PlaceField(const GoodsKit::CodeRow &row)
+{
+    Upjang = new CodeField(row.edit, row.button, row.name, GoodsKit::Places(), {QStringLiteral("영업장코드"), false, true},
+                           this);
+    return Upjang;
+}
+
+void TGoodsInput::DefaultPeriod(TwMaskEdit *from, TwMaskEdit *to)
+{
+    from->setValue(TaskDate.left(6) + QStringLiteral("01"));
+    to->setValue(TaskDate);
+}
+
+int TGoodsInput::CheckedRow() const
+{
+    const int r = rgrGrid->row();
+    return rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount() ? -1 : r;
+}
+
+void TGoodsInput::BulkGrid()
+{
+    panData->hide();
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
+                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
+    bbtAdd->hide();
+    bbtDelete->hide();
+    popHotkeyAdd->setEnabled(false);
+    popHotkeyDelete->setEnabled(false);
+}
+
+void TGoodsInput::MarkBulkRows(const std::function<bool(int row)> &write)
+{
+    FormKit::requireUsable(bbtSave);
+    rgrGrid->post();
+    if (!CheckData())
+        throw EAbort();
+    GoodsKit::MarkRowsToWrite(rgrGrid, write);
 }

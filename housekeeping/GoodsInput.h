@@ -1,12 +1,16 @@
 #pragma once
 
+#include "GoodsKit.h"
+
 #include "app/forms/DZI020.h"
 
 #include <QList>
 
+#include <functional>
 #include <utility>
 
 class CodeField;
+class TwCombo;
 class TwLabel;
 class TwMaskEdit;
 
@@ -26,8 +30,23 @@ protected:
     void AddWeekday(TwMaskEdit *date, TwLabel *label);
     // The base search, then the footers.
     void Search();
-    // Fills a new row beyond its date (the row's building); the panel is refreshed after.
-    virtual void NewRow(int row) { Q_UNUSED(row) }
+    // Fills a new row beyond its date (by default its building, when the screen has
+    // one); the panel is refreshed after.
+    virtual void NewRow(int row);
+    // The building of a row: a new one takes the search's (else the first offered) into
+    // `dongCol` and `nameCol`, and its name follows the panel's combo while it is new.
+    void RowBuilding(TwCombo *searchDong, TwCombo *dong, int dongCol, int nameCol);
+    // The business place of the search panel's code row: every save binds its code.
+    CodeField *PlaceField(const GoodsKit::CodeRow &row);
+    // The first of the business month to the business date.
+    void DefaultPeriod(TwMaskEdit *from, TwMaskEdit *to);
+    // The row a row check looks at: the current one, -1 when there is none.
+    int CheckedRow() const;
+    // A bulk screen: the list edited in the grid alone, no rows added or deleted.
+    void BulkGrid();
+    // A bulk save's rows: the current one posted and checked, then those `write` picks
+    // marked as the new rows (none refused before any password is asked).
+    void MarkBulkRows(const std::function<bool(int row)> &write);
 
     void edtExit(QWidget *sender) override;
     void bbtAddClick() override;
@@ -46,4 +65,6 @@ private:
     void showRowDay();
 
     QList<std::pair<TwMaskEdit *, TwLabel *>> m_weekdays;
+    TwCombo *m_searchDong = nullptr, *m_dong = nullptr;
+    int m_dongCol = -1, m_dongNameCol = -1;
 };

@@ -9,10 +9,12 @@
 #include "platform/WControls.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace GoodsKit {
 
@@ -45,6 +47,12 @@ CodeSource Items(std::function<QString()> upjang, std::function<QString()> kind,
                     *price = sale;
                 return true;
             }};
+}
+
+bool IsItem(const QString &upjang, const QString &kind, const QString &code)
+{
+    Decimal sale, net, vat;
+    return !GetFixtureInfo(upjang, kind, code, sale, net, vat).isEmpty();
 }
 
 CodeRow AddCodeRow(QBoxLayout *line, const QString &caption, const QString &suffix, const QString &nameObject,
@@ -113,6 +121,58 @@ void PanelRow(QGridLayout *grid, int row, const QString &caption, std::initializ
         line->addWidget(w);
     line->addStretch();
     grid->addLayout(line, row, 1);
+}
+
+std::pair<QHBoxLayout *, QHBoxLayout *> TwoLines(QWidget *criteria)
+{
+    auto *box = new QVBoxLayout(criteria);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *first = new QHBoxLayout;
+    auto *second = new QHBoxLayout;
+    box->addLayout(first);
+    box->addLayout(second);
+    return {first, second};
+}
+
+QGridLayout *PanelGrid(QFrame *panel, int width)
+{
+    panel->setFixedWidth(width);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    return grid;
+}
+
+TwNumEdit *CountEdit(QWidget *parent, const QString &name, int col, int digits, int width)
+{
+    auto *e = new TwNumEdit(parent);
+    e->setObjectName(name);
+    e->setHint(QString::number(col));
+    e->setMaxDigits(digits);
+    e->setAllowFraction(false);
+    e->setFixedWidth(width);
+    return e;
+}
+
+TwCombo *BuildingCombo(QWidget *parent, const QString &name, int col)
+{
+    auto *combo = new TwCombo(parent);
+    combo->setObjectName(name);
+    if (col >= 0)
+        combo->setHint(QString::number(col));
+    combo->setMinimumWidth(110);
+    return combo;
+}
+
+TwEdit *RemarksRow(QGridLayout *grid, int row, int col)
+{
+    auto *e = new TwEdit(grid->parentWidget());
+    e->setObjectName(QStringLiteral("mmoRemarks"));
+    e->setHint(QString::number(col));
+    e->setMaxLength(100);
+    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), grid->parentWidget()), row, 0);
+    grid->addWidget(e, row, 1);
+    grid->setRowStretch(row + 1, 1);
+    return e;
 }
 
 CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,

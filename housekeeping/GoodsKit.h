@@ -6,15 +6,19 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QBoxLayout;
+class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 class TwCombo;
 class TwEdit;
 class TwLabel;
 class TwMaskEdit;
+class TwNumEdit;
 class TRealGrid;
 
 // The pieces the uniform and laundry screens share: their code sources, their rows of
@@ -28,6 +32,9 @@ CodeSource Staff();
 // Items in use of the kind `kind()` at the place `upjang()`; the picker refuses an empty
 // kind with its message. `price` (optional) takes the sale price of the last name found.
 CodeSource Items(std::function<QString()> upjang, std::function<QString()> kind, Decimal *price = nullptr);
+
+// An item in use of the kind `kind` at the place `upjang`.
+bool IsItem(const QString &upjang, const QString &kind, const QString &code);
 
 // Uniforms are room items of this kind.
 inline const QString kUniformKind = QStringLiteral("15");
@@ -50,6 +57,17 @@ void AddPeriod(QBoxLayout *line, const QString &caption, TwMaskEdit **from, TwLa
                TwLabel **toDay);
 // A caption in a data panel's grid and the row's widgets beside it.
 void PanelRow(QGridLayout *grid, int row, const QString &caption, std::initializer_list<QWidget *> widgets);
+
+// A search panel of two lines.
+std::pair<QHBoxLayout *, QHBoxLayout *> TwoLines(QWidget *criteria);
+// The grid of a data panel `width` wide.
+QGridLayout *PanelGrid(QFrame *panel, int width);
+// A whole-number edit `width` wide bound to column `col`.
+TwNumEdit *CountEdit(QWidget *parent, const QString &name, int col, int digits, int width);
+// A building combo (bound to column `col`, -1: unbound).
+TwCombo *BuildingCombo(QWidget *parent, const QString &name, int col = -1);
+// The remarks (100 characters) on a data panel's row `row`, bound to column `col`.
+TwEdit *RemarksRow(QGridLayout *grid, int row, int col);
 
 // A captioned row of a data panel's grid: a code row, or a date with its weekday.
 CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,

@@ -1,6 +1,7 @@
 #include "HkMaster.h"
 
 #include "app/base/LookupQuery.h"
+#include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QGridLayout>
@@ -79,6 +80,37 @@ void codeRow(QGridLayout *grid, int row, QWidget *edit, QWidget *button, QWidget
             line->addWidget(w);
     line->addStretch();
     grid->addLayout(line, row, 1);
+}
+
+PlaceRow placeRow(QBoxLayout *line, bool digits)
+{
+    QWidget *parent = line->parentWidget();
+    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), parent));
+    PlaceRow row;
+    row.edit = edit(parent, -1, 4, digits, 50);
+    row.edit->setObjectName(QStringLiteral("edtUpjang"));
+    row.button = pickButton(parent, QStringLiteral("sbtSearchUpjang"));
+    row.name = valueLabel(parent, -1, 120);
+    line->addWidget(row.edit);
+    line->addWidget(row.button);
+    line->addWidget(row.name);
+    return row;
+}
+
+TwEdit *useEdit(QWidget *parent, int col)
+{
+    TwEdit *e = edit(parent, col, 1, false, 30);
+    e->setCharCase(TwEdit::UpperCase);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[YNyn]?")), e));
+    return e;
+}
+
+void newPriceRow(TRealGrid *grid, int row, std::initializer_list<int> amountCols, int priorityCol, int useCol)
+{
+    for (int c : amountCols)
+        grid->setCells(c, row, QStringLiteral("0"));
+    grid->setCells(priorityCol, row, QStringLiteral("99"));
+    grid->setCells(useCol, row, QStringLiteral("Y"));
 }
 
 bool SplitPrice(const QString &menuCode, const Decimal &sale, Decimal &net, Decimal &vat, Decimal &svc)

@@ -1,5 +1,7 @@
 #include "HkStock.h"
 
+#include "GoodsKit.h"
+
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "common/MasterLookup.h"
@@ -46,20 +48,12 @@ void addRow(QBoxLayout *row, const QString &caption, std::initializer_list<QWidg
 
 CodeSource placeSource()
 {
-    return {[](const QString &c, bool) { return GetUpjangName(c, false); },
-            [](QString &c, QString &n, bool) { return PickUpjang(c, n, false); }};
+    return GoodsKit::Places();
 }
 
 CodeSource fixtureSource(std::function<QString()> upjang, std::function<QString()> kind)
 {
-    return {[upjang, kind](const QString &c, bool) {
-                Decimal sale, net, vat;
-                return GetFixtureInfo(upjang(), kind(), c, sale, net, vat);
-            },
-            [upjang, kind](QString &c, QString &n, bool) {
-                Decimal sale, net, vat;
-                return PickFixture(upjang(), kind(), c, n, sale, net, vat);
-            }};
+    return GoodsKit::Items(std::move(upjang), std::move(kind));
 }
 
 CodeSource maidSource(std::function<QString()> upjang)

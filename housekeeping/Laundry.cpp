@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace GoodsKit;
 
@@ -31,17 +30,6 @@ enum LaundryBulkCol { KItem, KName, KPrice, KTodayCnt, KTodayAmt, KCnt, KAmt };
 
 const QString kLaundryKinds = QStringLiteral("DG011");
 const QString kItemKinds = QStringLiteral("DG012");
-
-TwNumEdit *numberEdit(QWidget *parent, const QString &name, int col, int digits)
-{
-    auto *e = new TwNumEdit(parent);
-    e->setObjectName(name);
-    e->setHint(QString::number(col));
-    e->setMaxDigits(digits);
-    e->setAllowFraction(false);
-    e->setFixedWidth(90);
-    return e;
-}
 
 } // namespace
 
@@ -77,19 +65,12 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     EditAfterEmptySearch = true;
 
     auto *criteria = new QWidget(this);
-    auto *box = new QVBoxLayout(criteria);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto *first = new QHBoxLayout;
-    auto *second = new QHBoxLayout;
-    box->addLayout(first);
-    box->addLayout(second);
+    auto [first, second] = TwoLines(criteria);
     const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
                                      QStringLiteral("wlbUpjangName"), 4);
     AddPeriod(first, QStringLiteral("* 영 업 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
     first->addWidget(new QLabel(QStringLiteral("동         별"), criteria));
-    cboSDong = new TwCombo(criteria);
-    cboSDong->setObjectName(QStringLiteral("cboSDong"));
-    cboSDong->setMinimumWidth(110);
+    cboSDong = BuildingCombo(criteria, QStringLiteral("cboSDong"));
     first->addWidget(cboSDong);
     first->addStretch();
     const CodeRow sInout = AddCodeRow(second, QStringLiteral("수 불 구 분"), QStringLiteral("SAcceptGubun"),
@@ -105,17 +86,13 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     edtSFixtureGubun = sKind.edit;
     edtSFixtureCode = sItem.edit;
 
-    panData->setFixedWidth(330);
-    auto *grid = new QGridLayout(panData);
-    grid->setContentsMargins(6, 6, 6, 6);
+    QGridLayout *grid = PanelGrid(panData, 330);
     medTaskDate = PanelDate(grid, 0, QStringLiteral("* 영 업 일 자"), &wlbTaskDate, LDate);
     RowDate = medTaskDate;
     RowDateCol = LDate;
-    cboDong = new TwCombo(panData);
-    cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setHint(QString::number(LDong));
-    cboDong->setMinimumWidth(110);
+    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), LDong);
     PanelRow(grid, 1, QStringLiteral("* 동         별"), {cboDong});
+    RowBuilding(cboSDong, cboDong, LDong, LDongName);
     const CodeRow inout = PanelCodeRow(grid, 2, QStringLiteral("* 수 불 구 분"), QStringLiteral("AcceptGubun"),
                                     QStringLiteral("wlbAcceptGubun"), 1, LInout, LInoutName);
     const CodeRow kind = PanelCodeRow(grid, 3, QStringLiteral("* 품 목 구 분"), QStringLiteral("FixtureGubun"),
@@ -130,25 +107,16 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     nlbSaleAmt->setHint(QString::number(LPrice));
     nlbSaleAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nlbSaleAmt->setFixedWidth(80);
-    nedFixtueCnt = numberEdit(panData, QStringLiteral("nedFixtueCnt"), LCnt, 4);
-    nedFixtueCnt->setFixedWidth(60);
+    nedFixtueCnt = CountEdit(panData, QStringLiteral("nedFixtueCnt"), LCnt, 4, 60);
     PanelRow(grid, 5, QStringLiteral("* 수 량/단 가"), {nlbSaleAmt, nedFixtueCnt});
-    nedAmt = numberEdit(panData, QStringLiteral("nedAmt"), LAmt, 8);
+    nedAmt = CountEdit(panData, QStringLiteral("nedAmt"), LAmt, 8, 90);
     PanelRow(grid, 6, QStringLiteral("* 금         액"), {nedAmt});
-    mmoRemarks = new TwEdit(panData);
-    mmoRemarks->setObjectName(QStringLiteral("mmoRemarks"));
-    mmoRemarks->setHint(QString::number(LRemarks));
-    mmoRemarks->setMaxLength(100);
-    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panData), 7, 0);
-    grid->addWidget(mmoRemarks, 7, 1);
-    grid->setRowStretch(8, 1);
+    mmoRemarks = RemarksRow(grid, 7, LRemarks);
     panOption->show();
     panOption->setEnabled(true);
 
     const auto upjang = [this] { return m_upjang->code(); };
-    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
-                             this);
-    Upjang = m_upjang;
+    m_upjang = PlaceField(place);
     m_upjang->OnChange = [this] {
         FillDongCombo(m_upjang->code(), *cboSDong, true, true);
         FillDongCombo(m_upjang->code(), *cboDong, false, true);
@@ -198,8 +166,7 @@ void TfrmDJI010::FormCreate()
     TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
     m_upjang->OnChange();
-    medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    medDateTo->setValue(TaskDate);
+    DefaultPeriod(medDateFrom, medDateTo);
     AddWeekday(medDateFrom, wlbDateFrom);
     AddWeekday(medDateTo, wlbDateTo);
     AddWeekday(medTaskDate, wlbTaskDate);
@@ -228,9 +195,6 @@ void TfrmDJI010::edtExit(QWidget *sender)
         nlbSaleAmt->setValue(m_item->name().isEmpty() ? Decimal() : m_price);
     }
     TGoodsInput::edtExit(sender);
-    const int r = rgrGrid->row();
-    if (sender == cboDong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-        rgrGrid->setCells(LDongName, r, cboDong->currentText());
 }
 
 void TfrmDJI010::bbtSearchClick()
@@ -254,15 +218,10 @@ void TfrmDJI010::bbtSearchClick()
     Search();
 }
 
-void TfrmDJI010::NewRow(int row)
-{
-    NewRowBuilding(rgrGrid, row, *cboSDong, *cboDong, LDong, LDongName);
-}
-
 bool TfrmDJI010::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
     const QString upjang = m_upjang->code();
@@ -273,10 +232,7 @@ bool TfrmDJI010::CheckData()
            && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
                         [](const QString &c) { return !CommonCodeSource(kItemKinds).name(c, false).isEmpty(); })
            && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(LItem),
-                        [&](const QString &c) {
-                            Decimal sale, net, vat;
-                            return !GetFixtureInfo(upjang, kind, c, sale, net, vat).isEmpty();
-                        })
+                        [&](const QString &c) { return IsItem(upjang, kind, c); })
            && (moveKnown || Refuse(edtAcceptGubun, QStringLiteral("수불구분을(를) 입력하여 주십시요.")))
            && (rgrGrid->cellDecimal(LCnt, r) > Decimal() || Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
@@ -304,9 +260,7 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
     const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
                                      QStringLiteral("wlbUpjang"), 4);
     line->addWidget(new QLabel(QStringLiteral("동         별"), criteria));
-    cboDong = new TwCombo(criteria);
-    cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setMinimumWidth(110);
+    cboDong = BuildingCombo(criteria, QStringLiteral("cboDong"));
     line->addWidget(cboDong);
     const CodeRow inout = AddCodeRow(line, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
                                      QStringLiteral("wlbAcceptGubun"), 1, -1, -1, 50);
@@ -314,9 +268,7 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
     PlaceOnSearchPanel(criteria);
     edtUpjang = place.edit;
     edtAcceptGubun = inout.edit;
-    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
-                             this);
-    Upjang = m_upjang;
+    m_upjang = PlaceField(place);
     m_upjang->OnChange = [this] { FillDongCombo(m_upjang->code(), *cboDong, false, true); };
     m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kLaundryKinds),
                             {QStringLiteral("수불여부")}, this);
@@ -346,13 +298,7 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
         searchItems();
     };
 
-    panData->hide();
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
-                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
-    bbtAdd->hide();
-    bbtDelete->hide();
-    popHotkeyAdd->setEnabled(false);
-    popHotkeyDelete->setEnabled(false);
+    BulkGrid();
     rgrGrid->setColumnSpecs({
         QStringLiteral("품목코드;field=FIXTURE_CODE;width=60;readonly;align=center;footer=count"),
         QStringLiteral("품목명;field=FIXTURE_NAME;width=130;readonly"),
@@ -469,8 +415,8 @@ void TfrmDJI020::rgrGridValueChanged(int col, int row)
 
 bool TfrmDJI020::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
     for (int c : {int(KCnt), int(KAmt)})
         if (rgrGrid->cellValue(c, r).trimmed().isEmpty())
@@ -485,12 +431,8 @@ bool TfrmDJI020::CheckData()
 
 void TfrmDJI020::bbtSaveClick()
 {
-    FormKit::requireUsable(bbtSave);
-    rgrGrid->post();
-    if (!CheckData())
-        throw EAbort();
     // the rows with a quantity or an amount are the new movements
-    MarkRowsToWrite(rgrGrid, [this](int r) {
+    MarkBulkRows([this](int r) {
         return rgrGrid->cellDecimal(KCnt, r) > Decimal() || rgrGrid->cellDecimal(KAmt, r) > Decimal();
     });
     const int kindRow = rgrFixtureGubun->row();

@@ -44,7 +44,6 @@ protected:
     void bbtSearchClick() override;
     void bbtCancelClick() override;
     void edtExit(QWidget *sender) override;
-    void NewRow(int row) override;
     bool CheckData() override;
 
 private:

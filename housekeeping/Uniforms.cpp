@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace GoodsKit;
 
@@ -28,61 +27,6 @@ enum DisposalCol { DDate, DDong, DDongName, DUniform, DUniformName, DSeq, DCnt, 
 enum BulkCol { BUniform, BName, BPrice, BOut, BIn, BCnt };
 
 const QString kMovementKinds = QStringLiteral("DG009");
-
-// A search panel of two lines.
-std::pair<QHBoxLayout *, QHBoxLayout *> twoLines(QWidget *criteria)
-{
-    auto *box = new QVBoxLayout(criteria);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto *first = new QHBoxLayout;
-    auto *second = new QHBoxLayout;
-    box->addLayout(first);
-    box->addLayout(second);
-    return {first, second};
-}
-
-QGridLayout *panelGrid(QFrame *panData)
-{
-    panData->setFixedWidth(320);
-    auto *grid = new QGridLayout(panData);
-    grid->setContentsMargins(6, 6, 6, 6);
-    return grid;
-}
-
-TwNumEdit *countEdit(QWidget *parent, int col, int digits)
-{
-    auto *e = new TwNumEdit(parent);
-    e->setObjectName(QStringLiteral("nedCnt"));
-    e->setHint(QString::number(col));
-    e->setMaxDigits(digits);
-    e->setAllowFraction(false);
-    e->setFixedWidth(80);
-    return e;
-}
-
-TwEdit *remarksEdit(QWidget *parent, int col)
-{
-    auto *e = new TwEdit(parent);
-    e->setObjectName(QStringLiteral("mmoRemarks"));
-    e->setHint(QString::number(col));
-    e->setMaxLength(100);
-    return e;
-}
-
-// The period of an input screen's search: the first of the business month to the
-// business date.
-void defaultPeriod(const QString &taskDate, TwMaskEdit *from, TwMaskEdit *to)
-{
-    from->setValue(taskDate.left(6) + QStringLiteral("01"));
-    to->setValue(taskDate);
-}
-
-// A uniform in use at the place.
-bool isUniform(const QString &upjang, const QString &code)
-{
-    Decimal sale, net, vat;
-    return !GetFixtureInfo(upjang, kUniformKind, code, sale, net, vat).isEmpty();
-}
 
 } // namespace
 
@@ -134,7 +78,7 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     EditAfterEmptySearch = true;
 
     auto *criteria = new QWidget(this);
-    auto [first, second] = twoLines(criteria);
+    auto [first, second] = TwoLines(criteria);
     const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
                                      QStringLiteral("wlbUpjang"), 4);
     AddPeriod(first, QStringLiteral("* 수 불 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
@@ -152,7 +96,7 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     edtSUniform = sUniform.edit;
     edtSAcceptGubun = sInout.edit;
 
-    QGridLayout *grid = panelGrid(panData);
+    QGridLayout *grid = PanelGrid(panData, 320);
     medTaskDate = PanelDate(grid, 0, QStringLiteral("* 수 불 일 자"), &wlbTaskDate, MDate);
     RowDate = medTaskDate;
     RowDateCol = MDate;
@@ -165,18 +109,13 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     edtEmpNo = emp.edit;
     edtUniform = uniform.edit;
     edtAcceptGubun = inout.edit;
-    nedCnt = countEdit(panData, MCnt, 4);
+    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), MCnt, 4, 80);
     PanelRow(grid, 4, QStringLiteral(" * 수         량"), {nedCnt});
-    mmoRemarks = remarksEdit(panData, MRemarks);
-    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panData), 5, 0);
-    grid->addWidget(mmoRemarks, 5, 1);
-    grid->setRowStretch(6, 1);
+    mmoRemarks = RemarksRow(grid, 5, MRemarks);
 
     const auto upjang = [this] { return m_upjang->code(); };
     const auto uniforms = [] { return kUniformKind; };
-    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
-                             this);
-    Upjang = m_upjang;
+    m_upjang = PlaceField(place);
     m_sEmp = new CodeField(edtSEmpNo, sEmp.button, sEmp.name, Staff(), {QStringLiteral("사원번호")}, this);
     m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
                                {QStringLiteral("유니폼코드")}, this);
@@ -209,7 +148,7 @@ void TfrmDII010::FormCreate()
 {
     TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
-    defaultPeriod(TaskDate, medDateFrom, medDateTo);
+    DefaultPeriod(medDateFrom, medDateTo);
     AddWeekday(medDateFrom, wlbDateFrom);
     AddWeekday(medDateTo, wlbDateTo);
     AddWeekday(medTaskDate, wlbTaskDate);
@@ -237,8 +176,8 @@ void TfrmDII010::bbtSearchClick()
 
 bool TfrmDII010::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
     const QString upjang = m_upjang->code();
@@ -247,7 +186,7 @@ bool TfrmDII010::CheckData()
                         [](const QString &c) { return !CommonCodeSource(kMovementKinds).name(c, false).isEmpty(); })
            && CheckCell(edtEmpNo, QStringLiteral("사원번호"), cell(MEmp),
                         [](const QString &c) { return !GetEmpName(c, false).isEmpty(); })
-           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(MUniform), [&](const QString &c) { return isUniform(upjang, c); })
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(MUniform), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
            && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
@@ -268,15 +207,13 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
     EditAfterEmptySearch = true;
 
     auto *criteria = new QWidget(this);
-    auto [first, second] = twoLines(criteria);
+    auto [first, second] = TwoLines(criteria);
     const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
                                      QStringLiteral("wlbUpjang"), 4);
     AddPeriod(first, QStringLiteral("* 폐 기 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
     first->addStretch();
     second->addWidget(new QLabel(QStringLiteral("동         별"), criteria));
-    cboSDong = new TwCombo(criteria);
-    cboSDong->setObjectName(QStringLiteral("cboSDong"));
-    cboSDong->setMinimumWidth(110);
+    cboSDong = BuildingCombo(criteria, QStringLiteral("cboSDong"));
     second->addWidget(cboSDong);
     const CodeRow sUniform = AddCodeRow(second, QStringLiteral("유니폼코드"), QStringLiteral("SUniform"),
                                         QStringLiteral("wlbSUniform"), 4);
@@ -285,32 +222,25 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
     edtUpjang = place.edit;
     edtSUniform = sUniform.edit;
 
-    QGridLayout *grid = panelGrid(panData);
+    QGridLayout *grid = PanelGrid(panData, 320);
     medTaskDate = PanelDate(grid, 0, QStringLiteral("* 폐 기 일 자"), &wlbTaskDate, DDate);
     RowDate = medTaskDate;
     RowDateCol = DDate;
-    cboDong = new TwCombo(panData);
-    cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setHint(QString::number(DDong));
-    cboDong->setMinimumWidth(110);
+    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), DDong);
     PanelRow(grid, 1, QStringLiteral("동         별"), {cboDong});
+    RowBuilding(cboSDong, cboDong, DDong, DDongName);
     const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
                                          QStringLiteral("wlbUniform"), 4, DUniform, DUniformName);
     edtUniform = uniform.edit;
-    nedCnt = countEdit(panData, DCnt, 4);
+    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), DCnt, 4, 80);
     PanelRow(grid, 3, QStringLiteral("* 수         량"), {nedCnt});
-    mmoRemarks = remarksEdit(panData, DRemarks);
-    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panData), 4, 0);
-    grid->addWidget(mmoRemarks, 4, 1);
-    grid->setRowStretch(5, 1);
+    mmoRemarks = RemarksRow(grid, 4, DRemarks);
     panOption->show();
     panOption->setEnabled(true);
 
     const auto upjang = [this] { return m_upjang->code(); };
     const auto uniforms = [] { return kUniformKind; };
-    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
-                             this);
-    Upjang = m_upjang;
+    m_upjang = PlaceField(place);
     m_upjang->OnChange = [this] { fillBuildings(); };
     m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
                                {QStringLiteral("유니폼코드")}, this);
@@ -343,7 +273,7 @@ void TfrmDII020::FormCreate()
     TGoodsInput::FormCreate();
     m_upjang->setCode(CurUpjangCode);
     fillBuildings();
-    defaultPeriod(TaskDate, medDateFrom, medDateTo);
+    DefaultPeriod(medDateFrom, medDateTo);
     AddWeekday(medDateFrom, wlbDateFrom);
     AddWeekday(medDateTo, wlbDateTo);
     AddWeekday(medTaskDate, wlbTaskDate);
@@ -365,28 +295,15 @@ void TfrmDII020::bbtSearchClick()
     Search();
 }
 
-void TfrmDII020::edtExit(QWidget *sender)
-{
-    TGoodsInput::edtExit(sender);
-    const int r = rgrGrid->row();
-    if (sender == cboDong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-        rgrGrid->setCells(DDongName, r, cboDong->currentText());
-}
-
-void TfrmDII020::NewRow(int row)
-{
-    NewRowBuilding(rgrGrid, row, *cboSDong, *cboDong, DDong, DDongName);
-}
-
 bool TfrmDII020::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
     const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
     const QString upjang = m_upjang->code();
     return CheckCell(medTaskDate, QStringLiteral("폐기일자"), cell(DDate), IsValidDate8)
-           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(DUniform), [&](const QString &c) { return isUniform(upjang, c); })
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(DUniform), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
            && (rgrGrid->cellDecimal(DCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
@@ -422,20 +339,12 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
     edtUpjang = place.edit;
     edtAcceptGubun = inout.edit;
     edtEmpNo = emp.edit;
-    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
-                             this);
-    Upjang = m_upjang;
+    m_upjang = PlaceField(place);
     m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
                             {QStringLiteral("수불여부"), false, true}, this);
     m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호"), false, true}, this);
 
-    panData->hide();
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
-                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
-    bbtAdd->hide();
-    bbtDelete->hide();
-    popHotkeyAdd->setEnabled(false);
-    popHotkeyDelete->setEnabled(false);
+    BulkGrid();
     rgrGrid->setColumnSpecs({
         QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=70;readonly;align=center;footer=count"),
         QStringLiteral("유니폼명;field=UNIFORM_NAME;width=140;readonly"),
@@ -485,8 +394,8 @@ void TfrmDII030::bbtSearchClick()
 
 bool TfrmDII030::CheckData()
 {
-    const int r = rgrGrid->row();
-    if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
+    const int r = CheckedRow();
+    if (r < 0)
         return true;
     if (rgrGrid->cellValue(BCnt, r).trimmed().isEmpty())
         rgrGrid->setCells(BCnt, r, QStringLiteral("0"));
@@ -497,12 +406,8 @@ bool TfrmDII030::CheckData()
 
 void TfrmDII030::bbtSaveClick()
 {
-    FormKit::requireUsable(bbtSave);
-    rgrGrid->post();
-    if (!CheckData())
-        throw EAbort();
     // the rows with a quantity are the new movements
-    MarkRowsToWrite(rgrGrid, [this](int r) { return rgrGrid->cellDecimal(BCnt, r) > Decimal(); });
+    MarkBulkRows([this](int r) { return rgrGrid->cellDecimal(BCnt, r) > Decimal(); });
     // listed again: the movements just written show among the day's, the quantities empty
     TGoodsInput::bbtSaveClick();
 }

@@ -68,8 +68,6 @@ protected:
     void FormCreate() override;
     void bbtSearchClick() override;
     void bbtCancelClick() override;
-    void edtExit(QWidget *sender) override;
-    void NewRow(int row) override;
     bool CheckData() override;
 
 private:

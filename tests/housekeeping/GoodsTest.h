@@ -1,7 +1,8 @@
 #pragma once
 
-// What the uniform and laundry suites share: a grid cell typed as the clerk does it and
-// an inquiry's listed rows.
+// What the uniform and laundry suites share: a grid cell typed as the clerk does it, an
+// inquiry's listed rows and a refused search.
+#include "ModalScript.h"
 #include "ScreenDriver.h"
 
 #include "app/forms/InquiryPage.h"
@@ -41,4 +42,21 @@ inline void setSearchField(QLineEdit *w, const QString &value)
         w->clear();
     else
         typeInto(w, value);
+}
+
+// A search refused for what the search field `field` holds: the one message shown, the
+// focus back on the field and nothing to save.
+template <class Screen> void searchRefusedOn(const QString &field, const QString &value, const QString &message)
+{
+    ModalScript script;
+    Screen s;
+    showActive(&s);
+    auto *w = s.template findChild<QLineEdit *>(field);
+    QVERIFY(w);
+    setSearchField(w, value);
+    script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+    press(&s, Qt::Key_F3);
+    QCOMPARE(script.shown(), QStringList{message});
+    QCOMPARE(s.focusWidget(), w);
+    QVERIFY(!s.bbtSave->isEnabled());
 }

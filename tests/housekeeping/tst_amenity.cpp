@@ -2,6 +2,7 @@
 // unit price (typed or pasted), a price of 0 keeping the typed amount; a repeated item
 // refused on the screen and on the server; search refusals; the night-audit lock; the
 // procedure as the workstation's role calls it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -169,12 +170,10 @@ private slots:
         typeInto(s.edtFixtureCode, QStringLiteral("0001"));
         typeInto(s.nedCnt, QStringLiteral("1"));
         s.edtFixtureCode->setFocus();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(standards(), QStringList{});
     }
 

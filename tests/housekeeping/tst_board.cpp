@@ -1,5 +1,6 @@
 // The cleaning-status board: proposals, a housekeeper's save, refusals, the night-audit
 // lock, the procedure as the workstation's role calls it, the printed sheets.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 // Room, status, clean status and proposed kind of the board's rows.
 QStringList board(const TRealGrid *g)
@@ -72,13 +72,6 @@ class TestBoard : public QObject
         showActive(&s);
         s.cboFloor->setValue(QStringLiteral("1"));
         press(&s, Qt::Key_F3);
-    }
-    void startAudit(const QString &upjang)
-    {
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = $1"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                      {upjang});
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // Defective rooms: a range of rooms registered as a housekeeper does, refusals that keep
 // what was typed, a finished repair that can no longer change, the night-audit lock, the
 // procedure as the workstation's role calls it, and the forecast's recount counting it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -23,7 +24,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList defects()
 {
@@ -47,12 +47,6 @@ class TestDefects : public QObject
     std::unique_ptr<TestSession> m_session;
     QString T;
 
-    void startAudit()
-    {
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1003'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
-    }
     // F4 and a defect of the rooms from..to over the business date and the next day.
     void typeDefect(TfrmDGI030 &s, const QString &from, const QString &to)
     {
@@ -180,7 +174,7 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
-        startAudit();
+        startAudit(QStringLiteral("1003"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

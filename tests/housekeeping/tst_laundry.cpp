@@ -1,6 +1,7 @@
 // Laundry: movements one at a time (the amount following the unit price) and in bulk per
 // item kind, the movements and balance inquiries with their printed lists; refusals, the
 // night-audit lock and the procedure as the workstation's role calls it.
+#include "HkTest.h"
 #include "GoodsTest.h"
 #include "ModalScript.h"
 #include "PdfText.h"
@@ -25,7 +26,6 @@ namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kQuestion = QStringLiteral("TfrmDZP912");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 const QString kKindChange = QStringLiteral("저장하지 않은 수량이 있습니다.\r\r다른 품목구분을 조회하시겠습니까?");
 
 QStringList moves(const QString &upjang = QStringLiteral("1001"))
@@ -180,16 +180,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, message);
-        ModalScript script;
-        TfrmDJI010 s;
-        showActive(&s);
-        auto *w = s.findChild<QLineEdit *>(field);
-        QVERIFY(w);
-        setSearchField(w, value);
-        script.answer(QStringLiteral("bbtOk"), kError);
-        press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{message});
-        QCOMPARE(s.focusWidget(), w);
+        searchRefusedOn<TfrmDJI010>(field, value, message);
     }
 
     void nightAuditLock()
@@ -200,9 +191,7 @@ private slots:
         press(&s, Qt::Key_F3);
         typeMove(s, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("0009"), QStringLiteral("1"));
         s.mmoRemarks->setFocus();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.shown(), QStringList{kNightAudit});

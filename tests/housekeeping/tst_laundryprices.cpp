@@ -1,6 +1,7 @@
 // The laundry price list: a price added and split as the laundry menu splits, refusals
 // with what is wrong, the night-audit lock, and the procedure as the workstation's role
 // calls it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList prices(const QString &upjang)
 {
@@ -150,9 +150,7 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         typePrice(s, QStringLiteral("02"), QStringLiteral("0001"), QStringLiteral("4400"));
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

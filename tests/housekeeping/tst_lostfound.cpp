@@ -2,6 +2,7 @@
 // kind stays the row's; the receiver's telephone and address enciphered and shown
 // masked to an operator without the register's right; the night-audit lock; the
 // procedure as the workstation's role calls it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -208,12 +209,10 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         typeArticle(s, QStringLiteral("60202"));
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(articles(), QStringList{});
     }
 

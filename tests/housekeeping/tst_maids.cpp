@@ -1,6 +1,7 @@
 // Maids: numbers masked and ages counted by the server, a new maid's number kept
 // enciphered, a maid of a retired kind listed and editable, refusals, the night-audit
 // lock, and the procedure as the workstation's role calls it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 // The average age of a place's maids as the server counts them, to one decimal.
 QString averageAge(const QString &upjang)
@@ -171,9 +171,7 @@ private slots:
         typeInto(s.edtMaidGubun, QStringLiteral("01"));
         typeInto(s.medIpsaDate, QStringLiteral("20240301"));
         s.edtTelNo->setFocus();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit(QStringLiteral("1002"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

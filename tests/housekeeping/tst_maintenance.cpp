@@ -1,6 +1,7 @@
 // The maintenance log: a make-up across midnight counted alike in the panel and the list,
 // the board's history rows shown read-only, the copy to colleagues with its refusals, the
 // night-audit lock and the procedures as the workstation's role calls them.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList makeUps()
 {
@@ -47,12 +47,6 @@ class TestMaintenance : public QObject
     {
         TestDb::write(QStringLiteral("SELECT PR_DGI020_01($1, '1001', $2, $3, NULL, $4, $5, 'V', '정비', '90001', 'x', '2')"),
                       {T, maid, room, from, to});
-    }
-    void startAudit()
-    {
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // Room history works: a work saved as a housekeeper enters it, on the business date of the
 // moment it is added; refusals; the night-audit lock; the procedure as the workstation's
 // role calls it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList works()
 {
@@ -132,9 +132,7 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         typeWork(s, QStringLiteral("60202"), T, T);
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.shown(), QStringList{kNightAudit});

@@ -1,6 +1,7 @@
 // Room items: a minibar item added with its code drawn by the server and its price split
 // as the minibar's sales are, a kind without VAT left unsplit, refusals that say what is
 // wrong, the night-audit lock, and the procedure as the workstation's role calls it.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -19,7 +20,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList items(const QString &kind, const QString &more = {})
 {
@@ -173,9 +173,7 @@ private slots:
         showActive(&s);
         search(s, QStringLiteral("16"));
         typeItem(s, QStringLiteral("땅콩"), QStringLiteral("3000"));
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                     " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

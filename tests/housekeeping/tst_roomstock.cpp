@@ -1,6 +1,7 @@
 // Room stock entries: items put into rooms one by one and in bulk, damaged or lost items
 // per building; the row checks in the clerk's words, the night-audit lock, and the
 // procedures as the workstation's role calls them.
+#include "HkTest.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -22,7 +23,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList putIn()
 {
@@ -44,12 +44,6 @@ QString houseName()
     return TestDb::rows(QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE EMP_NO = '90005'")).value(0);
 }
 
-void startAudit()
-{
-    TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                 " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
-}
 
 } // namespace
 

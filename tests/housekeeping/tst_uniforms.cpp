@@ -1,6 +1,7 @@
 // Uniforms: issues and returns one at a time and in bulk, disposals per building, and the
 // two inquiries with their printed lists; refusals, the night-audit lock and the
 // procedures as the workstation's role calls them.
+#include "HkTest.h"
 #include "GoodsTest.h"
 #include "ModalScript.h"
 #include "PdfText.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 QStringList moves()
 {
@@ -48,12 +48,6 @@ void writeMove(const QString &day, const QString &emp, const QString &uniform, c
                   {day, emp, uniform, inout, QString::number(seq), QString::number(cnt)});
 }
 
-void startAudit()
-{
-    TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START)"
-                                 " SELECT UPJANG_CODE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
-}
 
 QString dayBefore(const QString &d, int n)
 {
@@ -187,17 +181,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, message);
-        ModalScript script;
-        TfrmDII010 s;
-        showActive(&s);
-        auto *w = s.findChild<QLineEdit *>(field);
-        QVERIFY(w);
-        setSearchField(w, value);
-        script.answer(QStringLiteral("bbtOk"), kError);
-        press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{message});
-        QCOMPARE(s.focusWidget(), w);
-        QVERIFY(!s.bbtSave->isEnabled());
+        searchRefusedOn<TfrmDII010>(field, value, message);
     }
 
     // The filters narrow the list; cancel empties them again.
