@@ -133,11 +133,14 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         left += width;
     }
     closeGroup(left);
-    if (page.level)
+    if (page.level) {
         qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
             const int l = level(InquiryRow(cdsQuery, ctx.record));
             return l > 0 ? ToQColor(InquiryLevelColor(l)) : QColor();
         };
+        // the count is of the rows listed, as the grid's footer counts them
+        QRExpr2->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+    }
 }
 
 // ---- the screen ----

@@ -228,11 +228,11 @@ private slots:
         QTest::addColumn<QString>("sums");
         QTest::newRow("all") << 0 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3",
                                                                "60103|나고객|1500|2", "합계|다고객|3985|6"}
-                             << QStringLiteral("3,985|6");
+                             << QStringLiteral("3|3,985|6");
         QTest::newRow("code") << 1 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3", "합계|다고객|2485|4"}
-                              << QStringLiteral("2,485|4");
+                              << QStringLiteral("2|2,485|4");
         QTest::newRow("code and name") << 1 << QStringLiteral("가") << QStringList{"60102|가고객|-15|3", "합계|가고객|-15|3"}
-                                       << QStringLiteral("-15|3");
+                                       << QStringLiteral("1|-15|3");
     }
     void criteriaAndColumnsByName()
     {
@@ -249,8 +249,10 @@ private slots:
         press(&s, Qt::Key_F3);
         QVERIFY(script.shown().isEmpty());
         QCOMPARE(gridRows(s.rgrGrid, {1, 2, 3, 5}), rows);
-        // the footers sum the rows, not the ROLLUP's total
-        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"AMT")) + u'|' + s.rgrGrid->footerText(s.ColumnOf(u"NIGHTS")), sums);
+        // the footers count and sum the rows, not the ROLLUP's total
+        QCOMPARE(s.rgrGrid->footerText(0) + u'|' + s.rgrGrid->footerText(s.ColumnOf(u"AMT")) + u'|' +
+                     s.rgrGrid->footerText(s.ColumnOf(u"NIGHTS")),
+                 sums);
         QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"CODE")).visible());
     }
 
@@ -269,7 +271,7 @@ private slots:
 
     // The total row is shaded on the grid and on paper; the print header carries the
     // period with weekdays, the criteria and the order; the list prints by field name
-    // with the count and the sums.
+    // with the count and the sums of the rows (the total line counts in neither).
     void printedList()
     {
         ModalScript script;
@@ -293,7 +295,7 @@ private slots:
               QStringLiteral("조회기간 : %1 ~ %1").arg(withDay(m_day)),
               QStringLiteral("조회조건 : 코드 : A1 고객명 :"), QStringLiteral("정렬순서 : 객실, 고객명"),
               QStringLiteral("영업일자 객실 고객명 금액 박수"), QStringLiteral("60101 다고객 2,500 1"),
-              QStringLiteral("건 수 : 3"), QStringLiteral("합 계 : 2,485 4"), QStringLiteral("TSP020")})
+              QStringLiteral("건 수 : 2"), QStringLiteral("합 계 : 2,485 4"), QStringLiteral("TSP020")})
             QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
         // the hidden column does not print
         QVERIFY(!text.contains(QStringLiteral("코드 박수")));

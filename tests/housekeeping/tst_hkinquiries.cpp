@@ -278,6 +278,8 @@ private slots:
         group->setValue(QStringLiteral("1"));
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|0|1|0|1", "2_S|1|0|1|0", "total|1|1|1|1"}));
+        // the count is of the room types listed, not of the total line
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"ROOM_TYPE")), QStringLiteral("2"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("누리마을 1동"));
         QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).visible());
         shoot(s, QStringLiteral("DGS220"));
@@ -291,7 +293,7 @@ private slots:
         printedHeads({QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월"),
                       QStringLiteral("영업일자"), QStringLiteral("객실타입"), QStringLiteral("누리마을 1동"),
                       QStringLiteral("누리마을 6동"), QStringLiteral("퇴실청소 재실청소"), QStringLiteral("1_H"),
-                      QStringLiteral("total")});
+                      QStringLiteral("total"), QStringLiteral("건 수 : 2")});
         QVERIFY(!s.LastPrintFile.isEmpty());
         QVERIFY(!PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("여울마을")));
 
@@ -307,8 +309,10 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, fields({u"UPJANG_CODE", u"ROOM_TYPE", u"IN_CLEAN_2", u"IN_CLEAN_TOTAL"})),
                  (QStringList{"1003|NA|1|1", "|total|1|1"}));
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"UPJANG_CODE")), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
-        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계")});
+        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계"),
+                      QStringLiteral("건 수 : 1")});
     }
 };
 
