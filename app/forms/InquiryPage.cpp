@@ -1,10 +1,12 @@
 #include "InquiryPage.h"
 
 #include "Jumps.h"
+#include "ZZI000.h"
 
 #include "app/base/CommonFuncs.h"
 #include "app/base/Dispatch.h"
 #include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "platform/Colors.h"
 #include "platform/RealGrid.h"
@@ -15,6 +17,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +42,12 @@ QString radioValue(const QWidget *box, const InquiryCriterion &c)
         if (buttons[i]->isChecked())
             return c.values.value(i, c.items.value(i));
     return {};
+}
+
+// The refusals' subject of a code criterion.
+QString subjectOf(const InquiryCriterion &c)
+{
+    return c.subject.isEmpty() ? QString(c.caption).remove(u'*').remove(u' ') : c.subject;
 }
 
 } // namespace
@@ -151,6 +164,8 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
     setObjectName(page.name);
     if (!page.caption.isEmpty())
         setWindowTitle(page.caption);
+    if (!page.periodCaption.isEmpty())
+        lblTerm->setText(page.periodCaption);
     buildCriteria();
     buildColumns();
 
@@ -204,9 +219,27 @@ void TInquiryPage::buildCriteria()
         return;
     m_criteria = new QWidget;
     m_criteria->setObjectName(QStringLiteral("panCriteria"));
-    auto *row = new QHBoxLayout(m_criteria);
-    row->setContentsMargins(0, 0, 0, 0);
+    // one line of criteria, or lines under each other when a criterion begins one
+    const bool lines = std::any_of(m_page.criteria.begin(), m_page.criteria.end(),
+                                   [](const InquiryCriterion &c) { return c.newLine; });
+    QVBoxLayout *lineBox = nullptr;
+    QHBoxLayout *row = nullptr;
+    if (lines) {
+        lineBox = new QVBoxLayout(m_criteria);
+        lineBox->setContentsMargins(0, 0, 0, 0);
+        row = new QHBoxLayout;
+        lineBox->addLayout(row);
+        panSearch->setMinimumHeight(64);
+    } else {
+        row = new QHBoxLayout(m_criteria);
+        row->setContentsMargins(0, 0, 0, 0);
+    }
     for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.newLine) {
+            row->addStretch(1);
+            row = new QHBoxLayout;
+            lineBox->addLayout(row);
+        }
         if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey) {
             auto *l = new QLabel(c.caption, m_criteria);
             l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
@@ -264,22 +297,54 @@ void TInquiryPage::buildCriteria()
             row->addWidget(box);
             break;
         }
+        case InquiryCriterion::Kind::Code: {
+            auto *edit = new TwEdit(m_criteria);
+            edit->setObjectName(c.name);
+            edit->setMaxLength(c.maxLength);
+            edit->setTag(11); // Latin input
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setFixedWidth(14 + 9 * c.maxLength);
+            auto *button = new QToolButton(m_criteria);
+            button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
+            button->setText(QStringLiteral("..."));
+            auto *name = new TwLabel(m_criteria);
+            name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
+            name->setMinimumWidth(c.width);
+            for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
+                row->addWidget(w);
+            Q_ASSERT(c.source);
+            m_codes.insert(c.name, new CodeField(edit, button, name, c.source(*this),
+                                                 {subjectOf(c), c.onlyUsed, c.required}, this));
+            break;
+        }
         }
         row->addSpacing(8);
     }
     row->addStretch(1);
     PlaceOnSearchPanel(m_criteria);
 
+    QHash<QString, QList<std::pair<TwCombo *, std::function<void(TwCombo &, const QString &)>>>> followers;
     for (const InquiryCriterion &c : m_page.criteria) {
         if (c.follows.isEmpty())
             continue;
-        auto *leader = findChild<TwCombo *>(c.follows);
         auto *follower = findChild<TwCombo *>(c.name);
-        Q_ASSERT(leader && follower && c.fillFrom);
+        Q_ASSERT(follower && c.fillFrom);
+        if (m_codes.contains(c.follows)) {
+            followers[c.follows] << std::pair{follower, c.fillFrom};
+            continue;
+        }
+        auto *leader = findChild<TwCombo *>(c.follows);
+        Q_ASSERT(leader);
         connect(leader, &QComboBox::currentIndexChanged, this, [this, leader, follower, fill = c.fillFrom] {
             RunAction([&] { fill(*follower, leader->value()); });
         });
     }
+    // a combo following a code field is refilled when a pick or leaving the edit changes it
+    for (auto it = followers.cbegin(); it != followers.cend(); ++it)
+        m_codes[it.key()]->OnChange = [field = m_codes[it.key()], list = it.value()] {
+            for (const auto &[combo, fill] : list)
+                fill(*combo, field->code());
+        };
 }
 
 void TInquiryPage::buildColumns()
@@ -359,12 +424,19 @@ void TInquiryPage::FormCreate()
     for (int c = 0; c < m_columns.size(); ++c)
         rgrGrid->column(c).setVisible(shownOnGrid(m_columns[c]));
     for (const InquiryCriterion &c : m_page.criteria)
-        if (c.membershipOnly)
-            for (QWidget *w : {findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))})
+        if (c.membershipOnly) {
+            QList<QWidget *> shown{findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))};
+            if (const CodeField *field = m_codes.value(c.name))
+                shown << findChild<QWidget *>(QStringLiteral("sbtSearch") + c.name.mid(3)) << field->nameLabel();
+            for (QWidget *w : shown)
                 if (w)
                     w->setVisible(MembershipHotel);
+        }
     qryQuery.setSql(statement());
     TfrmDZS010::FormCreate();
+    for (const InquiryCriterion &c : m_page.criteria)
+        if (c.place)
+            m_codes.value(c.name)->setCode(CurUpjangCode);
     // A declaration names both default sorts: the second combo takes its own, whatever
     // the columns' order on the grid (the marks alone let the first carry the second).
     if (SortCombosUsed() && m_page.sorts.size() > 1 && cboSort2->values().contains(m_page.sorts[1]))
@@ -373,7 +445,7 @@ void TInquiryPage::FormCreate()
         if (c.kind == InquiryCriterion::Kind::Combo && c.fill)
             c.fill(*findChild<TwCombo *>(c.name));
         else if (c.kind == InquiryCriterion::Kind::Combo && c.fillFrom)
-            c.fillFrom(*findChild<TwCombo *>(c.name), findChild<TwCombo *>(c.follows)->value());
+            c.fillFrom(*findChild<TwCombo *>(c.name), CriterionValue(c.follows));
     }
     if (m_page.period == Period::MonthStart && TaskDate.size() == 8)
         medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
@@ -403,9 +475,58 @@ QString TInquiryPage::CriterionValue(const QString &name) const
             return findChild<TwEdit *>(name + QStringLiteral("Word"))->text().trimmed();
         case InquiryCriterion::Kind::Radio:
             return radioValue(findChild<QWidget *>(name), c);
+        case InquiryCriterion::Kind::Code:
+            return m_codes.value(name)->code();
         }
     }
     return {};
+}
+
+QString TInquiryPage::Place() const
+{
+    for (const InquiryCriterion &c : m_page.criteria)
+        if (c.place)
+            return CriterionValue(c.name);
+    return CurUpjangCode;
+}
+
+void TInquiryPage::checkCodes()
+{
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.kind != InquiryCriterion::Kind::Code || (c.membershipOnly && !MembershipHotel))
+            continue;
+        CodeField *field = m_codes.value(c.name);
+        if (field->edit()->text() != field->code())
+            field->edit()->setText(field->code());
+        // the name looked up afresh, as leaving the field does
+        field->Exit();
+        QString refusal;
+        if (field->code().isEmpty()) {
+            if (c.required)
+                refusal = subjectOf(c) + QStringLiteral("을(를) 입력하여 주십시요.");
+        } else if (field->name().isEmpty()) {
+            refusal = subjectOf(c) + (c.unknownAsMissing ? QStringLiteral("을(를) 입력하여 주십시요.")
+                                                         : QStringLiteral("이(가) 잘못 입력되었습니다."));
+        }
+        if (refusal.isEmpty())
+            continue;
+        ShowErrorDialog(refusal);
+        field->edit()->setFocus();
+        throw EAbort();
+    }
+}
+
+QString TInquiryPage::criteriaKey() const
+{
+    QStringList parts{medDateFrom->value(), medDateTo->value()};
+    if (SortCombosUsed())
+        parts << cboSort1->value() << cboSort2->value();
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.kind == InquiryCriterion::Kind::SearchKey)
+            parts << QString::number(findChild<TwCombo *>(c.name)->currentIndex());
+        parts << CriterionValue(c.name);
+    }
+    return parts.join(u'\x1f');
 }
 
 QString TInquiryPage::statement() const
@@ -445,6 +566,8 @@ QString TInquiryPage::statement() const
 
 void TInquiryPage::bbtSearchClick()
 {
+    FormKit::requireUsable(bbtSearch);
+    checkCodes();
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());
     drawRuns();
@@ -457,7 +580,7 @@ void TInquiryPage::bbtSearchClick()
     bindIf(QStringLiteral("ADATE_FROM"), medDateFrom->value());
     bindIf(QStringLiteral("ADATE_TO"), medDateTo->value());
     bindIf(QStringLiteral("ATASK_DATE"), medDateFrom->value());
-    bindIf(QStringLiteral("AUPJANG_CODE"), CurUpjangCode);
+    bindIf(QStringLiteral("AUPJANG_CODE"), Place());
     for (const auto &[name, value] : m_page.params)
         qryQuery.bind(name, value);
     for (const auto &[name, value] : std::as_const(m_runParams))
@@ -491,6 +614,7 @@ void TInquiryPage::bbtSearchClick()
     if (!m_fieldsChecked)
         checkFields();
     TfrmDZS010::bbtSearchClick();
+    m_searchedKey = criteriaKey();
 }
 
 void TInquiryPage::checkFields()
@@ -512,7 +636,7 @@ QString TInquiryPage::PeriodLine() const
 
 QString TInquiryPage::ConditionLine() const
 {
-    QStringList parts;
+    QList<std::pair<int, QString>> parts; // by print order, else the panel's
     for (const InquiryCriterion &c : m_page.criteria) {
         if (!c.printed)
             continue;
@@ -527,17 +651,28 @@ QString TInquiryPage::ConditionLine() const
         case InquiryCriterion::Kind::SearchKey:
             if (CriterionValue(c.name).isEmpty())
                 continue;
-            parts << findChild<TwCombo *>(c.name)->currentText() + QStringLiteral(" : ") + CriterionValue(c.name);
+            parts << std::pair{c.printOrder, findChild<TwCombo *>(c.name)->currentText() + QStringLiteral(" : ") +
+                                                 CriterionValue(c.name)};
             continue;
         case InquiryCriterion::Kind::Radio:
             for (auto *b : findChild<QWidget *>(c.name)->findChildren<QRadioButton *>())
                 if (b->isChecked())
                     text = b->text();
             break;
+        case InquiryCriterion::Kind::Code:
+            // the chosen code's name
+            if (const CodeField *field = m_codes.value(c.name); !field->code().isEmpty())
+                text = field->name();
+            break;
         }
-        parts << (c.printCaption.isEmpty() ? c.caption : c.printCaption) + QStringLiteral(" : ") + text;
+        parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) +
+                                             QStringLiteral(" : ") + text};
     }
-    return QStringLiteral("조회조건 : ") + parts.join(m_page.conditionSeparator);
+    std::stable_sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList texts;
+    for (const auto &part : std::as_const(parts))
+        texts << part.second;
+    return QStringLiteral("조회조건 : ") + texts.join(m_page.conditionSeparator);
 }
 
 QString TInquiryPage::SortLine() const
@@ -554,6 +689,10 @@ std::unique_ptr<TfrmDZP002> TInquiryPage::CreateReport()
 
 void TInquiryPage::bbtPrintClick()
 {
+    if (m_page.searchBeforePrint && criteriaKey() != m_searchedKey) {
+        FormKit::requireUsable(IsPreview() ? bbtPreview : bbtPrint);
+        bbtSearchClick();
+    }
     TfrmDZS010::bbtPrintClick();
     const std::unique_ptr<TfrmDZP002> report = CreateReport();
     report->qrlSearchDuration->setCaption(PeriodLine());

@@ -3,6 +3,8 @@
 #include "DZP002.h"
 #include "DZS010.h"
 
+#include "CodeField.h"
+
 #include "platform/Colors.h"
 
 #include <QPageLayout>
@@ -84,7 +86,8 @@ struct InquiryCriterion
         Combo,     // entries from `fill`; "[전 체]" has the empty code
         Edit,      // a typed text
         SearchKey, // a key combo and a word edit; the chosen key's line and bind
-        Radio      // radio buttons: `items` shown, `values` bound
+        Radio,     // radio buttons: `items` shown, `values` bound
+        Code       // a code field: an edit of `maxLength` digits, its picker and its name
     };
     Kind kind = Kind::Combo;
     QString caption; // the panel's label and the condition line's
@@ -108,7 +111,31 @@ struct InquiryCriterion
     bool printed = true; // named in the condition line
     QString printCaption; // the condition line's caption when it differs
     bool membershipOnly = false;
+    // Code: the picker "sbtSearch" + name.mid(3) beside the edit, then the name label
+    // ("wlb" + name.mid(3) unless `nameLabel` names it, `width` wide). The codes come from
+    // `source`, given the screen so that they can follow its place or another criterion.
+    // At search the field is left (its name looked up afresh) and refused, the focus on it
+    // and nothing searched: an empty `required` code with "<subject>을(를) 입력하여
+    // 주십시요.", a code without a name with "<subject>이(가) 잘못 입력되었습니다." (or,
+    // `unknownAsMissing`, with the first text). The condition line prints the code's name.
+    std::function<CodeSource(const TInquiryPage &)> source;
+    QString nameLabel;
+    QString subject; // the refusals' subject; empty: the caption without "*" and blanks
+    bool onlyUsed = false;
+    bool required = false;
+    bool unknownAsMissing = false;
+    // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
+    // place, which it shows when the screen opens (a Code criterion of places).
+    bool place = false;
+    bool newLine = false; // this criterion begins a second line of the panel
+    int printOrder = 0;   // the condition line's order when it differs from the panel's
 };
+
+// A code source that does not depend on the screen.
+inline std::function<CodeSource(const TInquiryPage &)> Codes(CodeSource source)
+{
+    return [source = std::move(source)](const TInquiryPage &) { return source; };
+}
 
 // Binding helpers.
 inline QString BindPrefix(const QString &v) { return v + u'%'; }
@@ -177,6 +204,10 @@ struct InquiryPage
     // no condition)
     bool conditionPrinted = true;
     QList<InquiryColumnRun> runs;
+    // Printing after a criterion changed since the search searches again first, so that
+    // the paper lists what its header says.
+    bool searchBeforePrint = false;
+    QString periodCaption; // the panel's label of the period; empty: the base's
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
@@ -216,8 +247,12 @@ public:
     int ColumnOf(QStringView field) const;
     // A criterion's control by its name (the word edit of a search key: name + "Word").
     template <class W> W *Control(const QString &name) const { return findChild<W *>(name); }
-    // A criterion's value (a combo's code, an edit's text, a radio's value).
+    // A criterion's value (a combo's code, an edit's text, a radio's value, a code).
     QString CriterionValue(const QString &name) const;
+    // The code field of a Code criterion (nullptr for another name).
+    CodeField *CodeFieldOf(const QString &name) const { return m_codes.value(name); }
+    // The business place searched: the place criterion's code, else the workstation's.
+    QString Place() const;
 
     // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed; a member whose list
     // words its period, condition or order otherwise overrides the line.
@@ -250,10 +285,14 @@ private:
     void buildColumns();
     QString statement() const;
     void checkFields();
+    void checkCodes();
+    QString criteriaKey() const;
 
     const InquiryPage &m_page;
     QList<InquiryColumn> m_columns;
     QList<QStringList> m_runItems; // per run, the select items of its last drawing
     QList<std::pair<QString, QString>> m_runParams;
     bool m_fieldsChecked = false;
+    QHash<QString, CodeField *> m_codes;
+    QString m_searchedKey; // the criteria of the list on screen (searchBeforePrint)
 };

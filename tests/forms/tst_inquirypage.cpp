@@ -9,6 +9,7 @@
 #include "app/base/AppStartup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/forms/CodeField.h"
@@ -182,6 +183,55 @@ const InquiryPage kTSS025{
                          .arg(n, 2, 10, QChar(u'0'))};
              return out;
          }}}};
+
+// Code criteria: the business place searched (its name from the place master, a pick
+// giving 가족호텔), a room combo following it, and on a second line a code with its
+// picker, bound only when given. The statement shows the place it was given.
+InquiryPage codePage(bool unknownAsMissing)
+{
+    const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
+                            [](QString &c, QString &n, bool) {
+                                c = QStringLiteral("1002");
+                                n = GetUpjangName(c, false);
+                                return true;
+                            }};
+    const CodeSource codes{[](const QString &c, bool) { return c == QLatin1String("0012") ? QStringLiteral("공일이") : QString(); },
+                           [](QString &c, QString &n, bool) {
+                               c = QStringLiteral("0012");
+                               n = QStringLiteral("공일이");
+                               return true;
+                           }};
+    return {.name = QStringLiteral("frmTSS026"),
+            .sql = QStringLiteral("SELECT ROOM_NO, CAST(:AUPJANG_CODE AS TEXT) AS PLACE, CODE FROM T_INQ\n"
+                                  " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                  "/*criteria*/\n"
+                                  "ORDER BY ROOM_NO"),
+            .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 영업장코드"),
+                          .name = QStringLiteral("edtUpjang"), .width = 100, .maxLength = 4, .printed = false,
+                          .source = Codes(places), .required = true, .place = true},
+                         {.caption = QStringLiteral("객실"), .name = QStringLiteral("cboRoom"),
+                          .sql = QStringLiteral("   AND ROOM_NO LIKE :AROOM"), .param = QStringLiteral("AROOM"),
+                          .bind = BindPrefix, .follows = QStringLiteral("edtUpjang"),
+                          .fillFrom =
+                              [](TwCombo &c, const QString &place) {
+                                  QStringList items{QStringLiteral("[전 체]")};
+                                  if (place == QLatin1String("1001"))
+                                      items << QStringLiteral("60101");
+                                  c.setEntries(items, QStringList{QString()} + items.mid(1));
+                                  c.setCurrentIndex(0);
+                              }},
+                         {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("코    드"),
+                          .name = QStringLiteral("edtCode"), .sql = QStringLiteral("   AND CODE = :ACODE"),
+                          .param = QStringLiteral("ACODE"), .width = 80, .maxLength = 4,
+                          .printCaption = QStringLiteral("코드"), .source = Codes(codes),
+                          .unknownAsMissing = unknownAsMissing, .newLine = true}},
+            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")},
+                        {QStringLiteral("영업장"), QStringLiteral("PLACE")}},
+            .conditionSeparator = QStringLiteral(", "),
+            .report = {QStringLiteral("TSP026"), QStringLiteral("코드 조회")},
+            .searchBeforePrint = true,
+            .periodCaption = QStringLiteral("* 투 입 일 자")};
+}
 
 } // namespace
 
@@ -514,6 +564,127 @@ private slots:
                                     QStringLiteral("OCCUPANCY % 10 20 40 50")})
             QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
         PdfText::shootFirstPage(file, QStringLiteral("TSP030"));
+    }
+
+    // Code criteria: a known code is bound, an empty one not; an unknown code or place is
+    // refused with the system's text, the focus on its field and nothing searched; the
+    // place replaces the workstation's and refills the combo that follows it; the
+    // condition line names the code's name, nothing when empty.
+    void codeCriteria_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("unknownAsMissing");
+        QTest::addColumn<QStringList>("rows");  // room|place
+        QTest::addColumn<QString>("refusal");   // focus on `field`
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("condition");
+        const QStringList all{"60101|1001", "60102|1001", "60103|1001"};
+        QTest::newRow("valid code") << "1001" << "0012" << false << QStringList{"60103|1001"} << QString() << QString()
+                                    << "조회조건 : 객실 : [전 체], 코드 : 공일이";
+        QTest::newRow("empty code") << "1001" << "" << false << all << QString() << QString()
+                                    << "조회조건 : 객실 : [전 체], 코드 : ";
+        QTest::newRow("unknown code") << "1001" << "0099" << false << QStringList{}
+                                      << "코드이(가) 잘못 입력되었습니다." << "edtCode" << QString();
+        QTest::newRow("unknown code as missing") << "1001" << "0099" << true << QStringList{}
+                                                 << "코드을(를) 입력하여 주십시요." << "edtCode" << QString();
+        QTest::newRow("other place") << "1002" << "" << false
+                                     << QStringList{"60101|1002", "60102|1002", "60103|1002"} << QString()
+                                     << QString() << "조회조건 : 객실 : [전 체], 코드 : ";
+        QTest::newRow("unknown place") << "9999" << "0012" << false << QStringList{}
+                                       << "영업장코드이(가) 잘못 입력되었습니다." << "edtUpjang" << QString();
+        QTest::newRow("empty place") << "" << "" << false << QStringList{} << "영업장코드을(를) 입력하여 주십시요."
+                                     << "edtUpjang" << QString();
+    }
+    void codeCriteria()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, code);
+        QFETCH(bool, unknownAsMissing);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        QFETCH(QString, condition);
+        const InquiryPage page = codePage(unknownAsMissing);
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        auto *upjang = s.Control<TwEdit>(QStringLiteral("edtUpjang"));
+        auto *rooms = s.Control<TwCombo>(QStringLiteral("cboRoom"));
+        QCOMPARE(upjang->text() + u'|' + s.Control<QLabel>(QStringLiteral("wlbUpjang"))->text(),
+                 QStringLiteral("1001|") + GetUpjangName(QStringLiteral("1001"), false));
+        QCOMPARE(rooms->count(), 2);
+        QCOMPARE(s.lblTerm->text(), QStringLiteral("* 투 입 일 자"));
+        // the code stands on the second line
+        QVERIFY(s.Control<TwEdit>(QStringLiteral("edtCode"))->y() > upjang->y());
+
+        typeInto(upjang, place);
+        if (place.isEmpty())
+            QTest::keyClick(upjang, Qt::Key_Delete);
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), code);
+        // leaving the place refills the rooms of the place
+        QCOMPARE(rooms->count(), place == QLatin1String("1001") ? 2 : 1);
+        if (!refusal.isEmpty())
+            script.answer("bbtOk");
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
+            QVERIFY(!s.cdsQuery.active());
+            return;
+        }
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1}), rows);
+        QCOMPARE(s.ConditionLine(), condition);
+    }
+
+    // A pick of the place refills its follower; a print after a criterion changed searches
+    // again first, so the paper lists what its header names (a declaration without the
+    // flag prints the list on screen).
+    void codePickedAndSearchedBeforePrint()
+    {
+        const InquiryPage page = codePage(false);
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        auto *code = s.Control<TwEdit>(QStringLiteral("edtCode"));
+        code->setFocus();
+        press(code, Qt::Key_F1);
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbCode"))->text(), QStringLiteral("공일이"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1}), QStringList{"60103|1001"});
+
+        s.Control<QToolButton>(QStringLiteral("sbtSearchUpjang"))->click();
+        QCOMPARE(s.Control<TwEdit>(QStringLiteral("edtUpjang"))->text(), QStringLiteral("1002"));
+        QCOMPARE(s.Control<TwCombo>(QStringLiteral("cboRoom"))->count(), 1);
+        typeInto(code, QString());
+        QTest::keyClick(code, Qt::Key_Delete);
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1}), (QStringList{"60101|1002", "60102|1002", "60103|1002"}));
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part : {QStringLiteral("코드 조회"), QStringLiteral("조회조건 : 객실 : [전 체], 코드 :"),
+                                    QStringLiteral("60101 1002"), QStringLiteral("건 수 : 3")})
+            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("공일이")), qPrintable(text));
+        shoot(s, QStringLiteral("TSS026"));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP026"));
+
+        // a print twice without a change searches no more
+        typeInto(code, QStringLiteral("0012"));
+        press(&s, Qt::Key_F3);
+        dbText(QStringLiteral("DELETE FROM T_INQ WHERE CODE = '0012'"));
+        press(&s, Qt::Key_F11);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(s.rgrGrid->rowCount(), 1);
+
+        TInquiryPage plain(kTSS020);
+        showActive(&plain);
+        plain.Control<TwCombo>(QStringLiteral("cboCode"))->setCurrentIndex(1);
+        press(&plain, Qt::Key_F3);
+        plain.Control<TwCombo>(QStringLiteral("cboCode"))->setCurrentIndex(0);
+        press(&plain, Qt::Key_F11);
+        QCOMPARE(plain.rgrGrid->rowCount(), 3);
     }
 
     // The code field: F1 and the button run the picker, leaving the edit shows the name,
