@@ -687,6 +687,32 @@ private slots:
         QCOMPARE(plain.rgrGrid->rowCount(), 3);
     }
 
+    // A code of letters (room types, states) takes them typed in upper case; a code of
+    // digits lets no letter in. A code printed as a code, not by its name.
+    void codeOfLettersPrintedAsCode()
+    {
+        InquiryPage letters = codePage(false);
+        letters.criteria[2].letters = true;
+        const InquiryPage digits = codePage(false);
+        ModalScript script;
+        for (const auto &[page, typed] : {std::pair<const InquiryPage *, QString>{&letters, QStringLiteral("A1B")},
+                                          std::pair<const InquiryPage *, QString>{&digits, QStringLiteral("1")}}) {
+            TInquiryPage s(*page);
+            showActive(&s);
+            auto *code = s.Control<TwEdit>(QStringLiteral("edtCode"));
+            typeInto(code, QStringLiteral("a1b"));
+            QCOMPARE(code->text(), typed);
+        }
+        InquiryPage asCode = codePage(false);
+        asCode.criteria[2].printsCode = true;
+        TInquiryPage s(asCode);
+        showActive(&s);
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), QStringLiteral("0012"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 객실 : [전 체], 코드 : 0012"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // The code field: F1 and the button run the picker, leaving the edit shows the name,
     // the check refuses with the two standard texts and gives the field the focus.
     void codeField_data()
