@@ -4,7 +4,10 @@
 #include "HkStock.h"
 
 #include "app/base/Lookup.h"
+#include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/StayLookup.h"
 #include "platform/QuickReport.h"
@@ -348,4 +351,27 @@ void TfrmDGS060::FormCreate()
 {
     TInquiryPage::FormCreate();
     GetCurrentPeriod(medDateFrom, medDateTo);
+    CodeField *room = CodeFieldOf(QStringLiteral("edtRoomNo"));
+    room->OnChange = [room] {
+        if (room->code().isEmpty() || !room->name().isEmpty())
+            return;
+        room->clear();
+        ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
+        room->edit()->setFocus();
+    };
+}
+
+void TfrmDGS060::bbtSearchClick()
+{
+    FormKit::requireUsable(bbtSearch);
+    // a room typed and not yet left: refused on leaving, then by the search
+    CodeField *room = CodeFieldOf(QStringLiteral("edtRoomNo"));
+    const QString typed = room->code();
+    room->Exit();
+    if (!typed.isEmpty() && room->code().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        room->edit()->setFocus();
+        throw EAbort();
+    }
+    TInquiryPage::bbtSearchClick();
 }

@@ -53,7 +53,8 @@ public:
     QString PeriodLine() const override { return {}; }
 };
 
-// The period starts as the site's inquiry period (C0018) holding the business date.
+// The period starts as the site's inquiry period (C0018) holding the business date. A
+// room the place lacks is refused as soon as the field is left, and emptied.
 class TfrmDGS060 : public TInquiryPage
 {
     Q_OBJECT
@@ -63,4 +64,5 @@ public:
 
 protected:
     void FormCreate() override;
+    void bbtSearchClick() override;
 };

@@ -198,7 +198,7 @@ private slots:
         row("DGS050 room type", "DGS050", "edtRoomType", "YA", "객실유형이(가) 잘못 입력되었습니다.");
         row("DGS050 kind", "DGS050", "edtFixtureGubun", "99", "품목구분이(가) 잘못 입력되었습니다.");
         row("DGS050 item", "DGS050", "edtFixtureCode", "0009", "품목코드이(가) 잘못 입력되었습니다.");
-        row("DGS060 room", "DGS060", "edtRoomNo", "01101", "객실번호이(가) 잘못 입력되었습니다.");
+        row("DGS060 room", "DGS060", "edtRoomNo", "01101", "객실번호가 잘못 입력되었습니다.|객실번호이(가) 잘못 입력되었습니다.");
         row("DGS060 job", "DGS060", "edtJobGubun", "99", "작업구분이(가) 잘못 입력되었습니다.");
     }
     void codesRefused()
@@ -219,9 +219,11 @@ private slots:
         typeInto(edit, value);
         if (value.isEmpty())
             edit->clear();
-        script.answer(QStringLiteral("bbtOk"));
+        const QStringList messages = message.split(u'|');
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            script.answer(QStringLiteral("bbtOk"));
         press(s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(script.shown(), messages);
         QCOMPARE(s->focusWidget(), edit);
         QVERIFY(!s->cdsQuery.active());
     }
@@ -261,7 +263,15 @@ private slots:
                                              " AND '%1' BETWEEN ITEM1 AND ITEM2").arg(T)));
         press(&h, Qt::Key_F3);
         QCOMPARE(h.rgrGrid->footerText(h.ColumnOf(u"JOB_AMT")), QStringLiteral("1,400,000"));
-        h.Control<TwEdit>(QStringLiteral("edtRoomNo"))->setText(QStringLiteral("60202"));
+        // a room of another place is refused on leaving the field, which is emptied
+        auto *room = h.Control<TwEdit>(QStringLiteral("edtRoomNo"));
+        typeInto(room, QStringLiteral("01101"));
+        script.answer(QStringLiteral("bbtOk"));
+        h.Control<TwEdit>(QStringLiteral("edtJobGubun"))->setFocus();
+        QCOMPARE(script.lastShown(), QStringLiteral("객실번호가 잘못 입력되었습니다."));
+        QCOMPARE(room->text() + h.Control<QLabel>(QStringLiteral("wlbRoomNo"))->text(), QString());
+        QCOMPARE(h.focusWidget(), room);
+        room->setText(QStringLiteral("60202"));
         press(&h, Qt::Key_F3);
         QCOMPARE(listed(h.rgrGrid, {1, 4}), QStringList{"60202|설비교체"});
     }
