@@ -1,9 +1,15 @@
 #include "DGS020.h"
 
+#include "GoodsKit.h"
+#include "HkStock.h"
+
 #include "app/base/Lookup.h"
-#include "app/base/LookupQuery.h"
+#include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/CodeField.h"
+#include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
+#include "common/StayLookup.h"
 #include "platform/QuickReport.h"
 #include "platform/WControls.h"
 
@@ -11,10 +17,62 @@ using namespace col;
 
 namespace {
 
-// A code combo of a common-code family with "[전 체]" first.
-std::function<void(TwCombo &)> codes(const char *head)
+using Kind = InquiryCriterion::Kind;
+
+// The business place searched; the lists of its rooms follow it.
+const InquiryCriterion kPlace{.kind = Kind::Code, .caption = QStringLiteral("* 영업장코드"),
+                              .name = QStringLiteral("edtUpjang"), .width = 100, .maxLength = 4, .printed = false,
+                              .source = Codes(GoodsKit::Places()), .subject = QStringLiteral("영업장코드"),
+                              .required = true, .place = true};
+
+// The place a criterion's control stands on.
+QString placeOf(const QWidget &w)
 {
-    return [head](TwCombo &c) { FillCodeCombo(QString::fromLatin1(head), c, true, false); };
+    for (const QObject *o = &w; o; o = o->parent())
+        if (const auto *page = qobject_cast<const TInquiryPage *>(o))
+            return page->Place();
+    return CurUpjangCode;
+}
+
+// A common code given, refused when it has no name, printed by its name.
+InquiryCriterion code(const char *caption, const char *name, const char *head, int length, const char *sql,
+                      const char *param, bool letters = false)
+{
+    return {.kind = Kind::Code, .caption = QString::fromUtf8(caption), .name = QString::fromLatin1(name),
+            .sql = QString::fromUtf8(sql), .param = QString::fromLatin1(param), .width = 80, .maxLength = length,
+            .source = Codes(CommonCodeSource(QString::fromLatin1(head))), .letters = letters};
+}
+
+// Items in use of the place searched and of the kind filled in.
+CodeSource itemsOfKind(const TInquiryPage &p)
+{
+    return GoodsKit::Items([&p] { return p.Place(); },
+                           [&p] { return p.CriterionValue(QStringLiteral("edtFixtureGubun")); });
+}
+
+// A room of the place searched, named by its type; the picker starts on the building and
+// floor of what was typed.
+CodeSource roomsOf(const TInquiryPage &p)
+{
+    return {[&p](const QString &room, bool) { return HkStock::RoomTypeOf(p.Place(), room); },
+            [&p](QString &room, QString &name, bool) {
+                const QString typed = room;
+                QString type, view, stat, clean, excl;
+                if (!PickRoomByStatus(GetTaskDate(), typed.left(2), typed.mid(2, 1), type, view, stat, clean, excl, room,
+                                      p.Place()))
+                    return false;
+                name = type;
+                return true;
+            }};
+}
+
+// The room types of the place searched.
+CodeSource roomTypesOf(const TInquiryPage &p)
+{
+    return {[&p](const QString &type, bool used) { return GetCodeName(QStringLiteral("DA009"), type, used, p.Place()); },
+            [&p](QString &type, QString &name, bool used) {
+                return PickCommonCode(QStringLiteral("DA009"), type, name, used, p.Place());
+            }};
 }
 
 // The make-up records of the place in the period; the minutes of a make-up across
@@ -38,33 +96,27 @@ const InquiryPage kDGS020{
         "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "/*criteria*/"),
     .criteria =
-        {{.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"),
+        {kPlace,
+         {.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"),
           .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), .param = QStringLiteral("ADONG"),
-          .fill =
-              [](TwCombo &c) {
-                  FillDongCombo(CurUpjangCode, c, true, true);
+          .follows = QStringLiteral("edtUpjang"),
+          .fillFrom =
+              [](TwCombo &c, const QString &upjang) {
+                  FillDongCombo(upjang, c, true, true);
                   c.setEnabled(c.count() > 2);
               },
           .width = 100, .printCaption = QStringLiteral("동  별")},
          {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"),
           .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), .param = QStringLiteral("AFLOOR"),
           .follows = QStringLiteral("cboDong"),
-          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); }, .width = 60,
+          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(placeOf(c), dong, c); }, .width = 60,
           .printCaption = QStringLiteral("층  별")},
-         {.caption = QStringLiteral("메이드"), .name = QStringLiteral("cboMaid"),
-          .sql = QStringLiteral("   AND A.MAID_NO = :AMAID_NO"), .param = QStringLiteral("AMAID_NO"),
-          .fill =
-              [](TwCombo &c) {
-                  FillComboFromSql(c, true,
-                                   QStringLiteral("SELECT MAID_NO, MAID_NAME FROM DZ040MS WHERE UPJANG_CODE = :AUPJANG_CODE"
-                                                  " ORDER BY MAID_NO"),
-                                   {{u"AUPJANG_CODE", CurUpjangCode}}, QStringLiteral("MAID_NO"),
-                                   QStringLiteral("MAID_NAME"));
-              },
-          .width = 90},
-         {.caption = QStringLiteral("객실상태"), .name = QStringLiteral("cboRoomStat"),
-          .sql = QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT"), .param = QStringLiteral("AROOM_STAT"),
-          .fill = codes("DA003"), .width = 90}},
+         {.kind = Kind::Code, .caption = QStringLiteral("메이드"), .name = QStringLiteral("edtMaidNo"),
+          .sql = QStringLiteral("   AND A.MAID_NO = :AMAID_NO"), .param = QStringLiteral("AMAID_NO"), .width = 80,
+          .maxLength = 4,
+          .source = [](const TInquiryPage &p) { return HkStock::maidSource([&p] { return p.Place(); }); },
+          .subject = QStringLiteral("메이드번호"), .newLine = true},
+         code("객실상태", "edtRoomStat", "DA003", 1, "   AND A.ROOM_STAT = :AROOM_STAT", "AROOM_STAT", true)},
     .columns = {{QStringLiteral("청소일자"), QStringLiteral("TASK_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 60, Center, {}, Hidden | Sort},
                 {QStringLiteral("메이드성명"), QStringLiteral("MAID_NAME"), 80, Left, {}, Print | Sort},
@@ -78,7 +130,9 @@ const InquiryPage kDGS020{
                 {QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT_NAME"), 70, Center, {}, Print | Sort},
                 {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, Left, {}, Print}},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("MAID_NO")},
-    .report = {QStringLiteral("DGP020"), QStringLiteral("객실정비내역현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DGP020"), QStringLiteral("객실정비내역현황")},
+    .periodCaption = QStringLiteral("* 청 소 일 자")};
 
 // Every defect of the place's rooms, whatever its dates; who mended it and how only once done.
 const InquiryPage kDGS030{
@@ -98,13 +152,12 @@ const InquiryPage kDGS030{
         "  LEFT JOIN QA150MS D ON D.DEPT_CODE = A.DEPT_CODE\n"
         " WHERE 1 = 1\n"
         "/*criteria*/"),
-    .criteria = {{.caption = QStringLiteral("하자종류"), .name = QStringLiteral("cboBrokenGubun"),
+    .criteria = {kPlace,
+                 {.kind = Kind::Code, .caption = QStringLiteral("하자종류"), .name = QStringLiteral("edtBrokenGubun"),
                   .sql = QStringLiteral("   AND A.BROKEN_GUBUN = :ABROKEN_GUBUN"), .param = QStringLiteral("ABROKEN_GUBUN"),
-                  .fill = codes("DG001"), .width = 90},
-                 {.caption = QStringLiteral("처리상태"), .name = QStringLiteral("cboBrokenState"),
-                  .sql = QStringLiteral("   AND A.BROKEN_STATE = :ABROKEN_STATE"), .param = QStringLiteral("ABROKEN_STATE"),
-                  .fill = codes("DG002"),
-                  .width = 90}},
+                  .width = 80, .maxLength = 2, .source = Codes(CommonCodeSource(QStringLiteral("DG001"))),
+                  .subject = QStringLiteral("고장종류"), .printOrder = 1},
+                 code("처리상태", "edtBrokenState", "DG002", 1, "   AND A.BROKEN_STATE = :ABROKEN_STATE", "ABROKEN_STATE")},
     .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center, {}, Print | Sort},
                 {QStringLiteral("시작일자"), QStringLiteral("DATE_FROM"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("종료일자"), QStringLiteral("DATE_TO"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
@@ -122,6 +175,7 @@ const InquiryPage kDGS030{
                 {QStringLiteral("처리담당자"), QStringLiteral("U_EMP_NAME"), 70, Center, {}, Print},
                 {QStringLiteral("처리내용"), QStringLiteral("REPAIE_REMARKS"), 150, Left, {}, Print}},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO")},
+    .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DGP030"), QStringLiteral("하자객실현황")}};
 
 // The register of the place in the period for one kind; the receiver's telephone and
@@ -145,23 +199,20 @@ const InquiryPage kDGS040{
         " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
         "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "/*criteria*/"),
-    .criteria = {{.caption = QStringLiteral("습득/분실"), .name = QStringLiteral("cboLFGubun"),
+    .criteria = {kPlace,
+                 {.kind = Kind::Code, .caption = QStringLiteral("* 습득/분실"), .name = QStringLiteral("edtLFGubun"),
                   .sql = QStringLiteral("   AND A.LF_GUBUN = :ALF_GUBUN"), .param = QStringLiteral("ALF_GUBUN"),
-                  .fill =
-                      [](TwCombo &c) {
-                          FillCodeCombo(QStringLiteral("DG003"), c, false, false);
-                          c.setCurrentIndex(std::max(0, int(c.values().indexOf(QStringLiteral("F")))));
-                      },
-                  .width = 80},
-                 {.caption = QStringLiteral("보관장소"), .name = QStringLiteral("cboSaveArea"),
-                  .sql = QStringLiteral("   AND A.LF_SAVE_AREA = :ALF_SAVE_AREA"), .param = QStringLiteral("ALF_SAVE_AREA"),
-                  .fill = codes("DG013"), .width = 120},
-                 {.caption = QStringLiteral("품목코드"), .name = QStringLiteral("cboLFItem"),
-                  .sql = QStringLiteral("   AND A.LF_ITEM = :ALF_ITEM"), .param = QStringLiteral("ALF_ITEM"),
-                  .fill = codes("DG004"), .width = 90},
-                 {.caption = QStringLiteral("현재상태"), .name = QStringLiteral("cboLFStat"),
-                  .sql = QStringLiteral("   AND A.LF_STAT = :ALF_STAT"), .param = QStringLiteral("ALF_STAT"),
-                  .fill = codes("DG005"), .width = 80}},
+                  .width = 60, .maxLength = 1, .printCaption = QStringLiteral("습득/분실"),
+                  .source = Codes(CommonCodeSource(QStringLiteral("DG003"))), .subject = QStringLiteral("습득/분실구분"),
+                  .required = true, .letters = true, .printOrder = 1},
+                 code("보관장소", "edtSaveArea", "DG013", 2, "   AND A.LF_SAVE_AREA = :ALF_SAVE_AREA", "ALF_SAVE_AREA"),
+                 {.kind = Kind::Code, .caption = QStringLiteral("품목코드"), .name = QStringLiteral("edtLFItem"),
+                  .sql = QStringLiteral("   AND A.LF_ITEM = :ALF_ITEM"), .param = QStringLiteral("ALF_ITEM"), .width = 80,
+                  .maxLength = 2, .source = Codes(CommonCodeSource(QStringLiteral("DG004"))), .newLine = true,
+                  .printOrder = 2},
+                 {.kind = Kind::Code, .caption = QStringLiteral("현재상태"), .name = QStringLiteral("edtLFStat"),
+                  .sql = QStringLiteral("   AND A.LF_STAT = :ALF_STAT"), .param = QStringLiteral("ALF_STAT"), .width = 80,
+                  .maxLength = 1, .source = Codes(CommonCodeSource(QStringLiteral("DG005"))), .printOrder = 3}},
     .columns = {{QStringLiteral("접수번호"), QStringLiteral("TASK_SEQ"), 100, Center, {}, Print | Sort},
                 {QStringLiteral("객실(장소)"), QStringLiteral("LF_AREA"), 70, Left, {}, Print},
                 {QStringLiteral("성명"), QStringLiteral("LF_NAME"), 60, Left, {}, Print},
@@ -184,7 +235,9 @@ const InquiryPage kDGS040{
                 {QStringLiteral("택배업체"), QStringLiteral("DELIVERY_COMPANY_NAME"), 80, Left, {}, Print},
                 {QStringLiteral("발송장번호"), QStringLiteral("DELIVERY_BILL_NO"), 110, Left, {}, Print}},
     .sorts = {QStringLiteral("TASK_SEQ"), QStringLiteral("TASK_SEQ")},
-    .report = {QStringLiteral("DGP040"), QStringLiteral("습득물/분실물 현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DGP040"), QStringLiteral("습득물/분실물 현황")},
+    .periodCaption = QStringLiteral("* 등 록 일 자")};
 
 const InquiryPage kDGS050{
     .name = QStringLiteral("frmDGS050"),
@@ -198,15 +251,19 @@ const InquiryPage kDGS050{
         "                AND B.FIXTURE_CODE = A.FIXTURE_CODE\n"
         " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
         "/*criteria*/"),
-    .criteria = {{.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
-                  .sql = QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE"), .param = QStringLiteral("AROOM_TYPE"),
-                  .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }, .width = 100},
-                 {.caption = QStringLiteral("품목구분"), .name = QStringLiteral("cboFixtureGubun"),
-                  .sql = QStringLiteral("   AND A.FIXTURE_GUBUN = :AFIXTURE_GUBUN"), .param = QStringLiteral("AFIXTURE_GUBUN"),
-                  .fill = codes("DG012"), .width = 90},
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("품목코드"),
-                  .name = QStringLiteral("edtFixtureCode"), .sql = QStringLiteral("   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE"),
-                  .param = QStringLiteral("AFIXTURE_CODE"), .bind = BindPrefix, .width = 50, .maxLength = 4, .tag = 11}},
+    .criteria = {kPlace,
+                 {.kind = Kind::Code, .caption = QStringLiteral("객실유형"), .name = QStringLiteral("edtRoomType"),
+                  .sql = QStringLiteral("   AND A.ROOM_TYPE LIKE :AROOM_TYPE"), .param = QStringLiteral("AROOM_TYPE"),
+                  .bind = BindPrefix, .width = 80, .maxLength = 5, .source = roomTypesOf, .letters = true,
+                  .printsCode = true},
+                 {.kind = Kind::Code, .caption = QStringLiteral("품목구분"), .name = QStringLiteral("edtFixtureGubun"),
+                  .sql = QStringLiteral("   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN"),
+                  .param = QStringLiteral("AFIXTURE_GUBUN"), .bind = BindPrefix, .width = 80, .maxLength = 2,
+                  .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .newLine = true},
+                 {.kind = Kind::Code, .caption = QStringLiteral("품목코드"), .name = QStringLiteral("edtFixtureCode"),
+                  .sql = QStringLiteral("   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE"),
+                  .param = QStringLiteral("AFIXTURE_CODE"), .bind = BindPrefix, .width = 100, .maxLength = 4,
+                  .source = itemsOfKind}},
     .columns = {{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center, {}, Print | Sort},
                 {QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 0, Center, {}, Hidden | Sort},
                 {QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90, Left, {}, Print},
@@ -219,6 +276,7 @@ const InquiryPage kDGS050{
                 {.title = QStringLiteral("금액"), .field = QStringLiteral("FIXTURE_AMT"), .width = 90, .align = Right,
                  .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("금    액")}},
     .sorts = {QStringLiteral("ROOM_TYPE"), QStringLiteral("FIXTURE_GUBUN")},
+    .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DGP050"), QStringLiteral("객실비치품 기준현황")}};
 
 const InquiryPage kDGS060{
@@ -234,12 +292,11 @@ const InquiryPage kDGS060{
         " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
         "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "/*criteria*/"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"),
-                  .name = QStringLiteral("edtRoomNo"), .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"),
-                  .param = QStringLiteral("AROOM_NO"), .width = 60, .maxLength = 5, .tag = 11},
-                 {.caption = QStringLiteral("작업구분"), .name = QStringLiteral("cboJobGubun"),
-                  .sql = QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN"), .param = QStringLiteral("AJOB_GUBUN"),
-                  .fill = codes("DG007"), .width = 90}},
+    .criteria = {kPlace,
+                 {.kind = Kind::Code, .caption = QStringLiteral("객실번호"), .name = QStringLiteral("edtRoomNo"),
+                  .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"), .param = QStringLiteral("AROOM_NO"),
+                  .width = 40, .maxLength = 5, .source = roomsOf, .printsCode = true},
+                 code("작업구분", "edtJobGubun", "DG007", 2, "   AND A.JOB_GUBUN = :AJOB_GUBUN", "AJOB_GUBUN")},
     .columns = {{QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center, {}, Print | Sort},
                 {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center, {}, Print | Sort},
@@ -251,7 +308,9 @@ const InquiryPage kDGS060{
                  .format = QStringLiteral(",0"), .flags = Print | Sum},
                 {QStringLiteral("참고사항"), QStringLiteral("JOB_REMARKS"), 200, Left, {}, Print}},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("TASK_DATE")},
-    .report = {QStringLiteral("DGP060"), QStringLiteral("Room History 현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DGP060"), QStringLiteral("Room History 현황")},
+    .periodCaption = QStringLiteral("* 등 록 일 자")};
 
 } // namespace
 
@@ -275,10 +334,16 @@ void TfrmDGS030::FormCreate()
 {
     TInquiryPage::FormCreate();
     // the defects still open come first
-    Control<TwCombo>(QStringLiteral("cboBrokenState"))->setValue(QStringLiteral("1"));
+    CodeFieldOf(QStringLiteral("edtBrokenState"))->setCode(QStringLiteral("1"));
 }
 
 TfrmDGS040::TfrmDGS040(QWidget *parent) : TInquiryPage(kDGS040, parent) {}
+
+void TfrmDGS040::FormCreate()
+{
+    TInquiryPage::FormCreate();
+    CodeFieldOf(QStringLiteral("edtLFGubun"))->setCode(QStringLiteral("F"));
+}
 TfrmDGS050::TfrmDGS050(QWidget *parent) : TInquiryPage(kDGS050, parent) {}
 TfrmDGS060::TfrmDGS060(QWidget *parent) : TInquiryPage(kDGS060, parent) {}
 
@@ -286,4 +351,27 @@ void TfrmDGS060::FormCreate()
 {
     TInquiryPage::FormCreate();
     GetCurrentPeriod(medDateFrom, medDateTo);
+    CodeField *room = CodeFieldOf(QStringLiteral("edtRoomNo"));
+    room->OnChange = [room] {
+        if (room->code().isEmpty() || !room->name().isEmpty())
+            return;
+        room->clear();
+        ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
+        room->edit()->setFocus();
+    };
+}
+
+void TfrmDGS060::bbtSearchClick()
+{
+    FormKit::requireUsable(bbtSearch);
+    // a room typed and not yet left: refused on leaving, then by the search
+    CodeField *room = CodeFieldOf(QStringLiteral("edtRoomNo"));
+    const QString typed = room->code();
+    room->Exit();
+    if (!typed.isEmpty() && room->code().isEmpty()) {
+        ShowErrorDialog(QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        room->edit()->setFocus();
+        throw EAbort();
+    }
+    TInquiryPage::bbtSearchClick();
 }

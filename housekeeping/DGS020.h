@@ -2,9 +2,10 @@
 
 #include "app/forms/InquiryPage.h"
 
-// The housekeeping inquiries of the workstation's business place, each with its printed
-// list: the make-up log (DGP020), defective rooms (DGP030), lost and found (DGP040), the
-// amenity standards (DGP050) and the room history works (DGP060).
+// The housekeeping inquiries of a business place (the workstation's when they open), their
+// codes given with pickers, each with its printed list: the make-up log (DGP020),
+// defective rooms (DGP030), lost and found (DGP040), the amenity standards (DGP050) and
+// the room history works (DGP060).
 class TfrmDGS020 : public TInquiryPage
 {
     Q_OBJECT
@@ -30,12 +31,16 @@ protected:
     void FormCreate() override;
 };
 
+// The found articles are listed first.
 class TfrmDGS040 : public TInquiryPage
 {
     Q_OBJECT
 
 public:
     explicit TfrmDGS040(QWidget *parent = nullptr);
+
+protected:
+    void FormCreate() override;
 };
 
 // Standards have no dates: the list prints no period.
@@ -48,7 +53,8 @@ public:
     QString PeriodLine() const override { return {}; }
 };
 
-// The period starts as the site's inquiry period (C0018) holding the business date.
+// The period starts as the site's inquiry period (C0018) holding the business date. A
+// room the place lacks is refused as soon as the field is left, and emptied.
 class TfrmDGS060 : public TInquiryPage
 {
     Q_OBJECT
@@ -58,4 +64,5 @@ public:
 
 protected:
     void FormCreate() override;
+    void bbtSearchClick() override;
 };

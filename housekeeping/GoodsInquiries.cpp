@@ -4,23 +4,100 @@
 #include "Laundry.h"
 #include "Uniforms.h"
 
-#include "app/base/Lookup.h"
-#include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
-#include "platform/Errors.h"
 #include "platform/QuickReport.h"
 #include "platform/WControls.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace col;
 using namespace GoodsKit;
 
 namespace {
+
+using Kind = InquiryCriterion::Kind;
+
+// The business place searched, on the first line of the panel.
+InquiryCriterion place()
+{
+    return {.kind = Kind::Code, .caption = QStringLiteral("* 영업장코드"), .name = QStringLiteral("edtUpjang"),
+            .width = 100, .maxLength = 4, .printed = false, .source = Codes(Places()),
+            .subject = QStringLiteral("영업장코드"), .required = true, .place = true};
+}
+
+// The place's buildings with rooms, "[전 체]" first (a place of one building has it
+// chosen and locked), bound as the chosen code followed by "%".
+InquiryCriterion buildings()
+{
+    return {.caption = QStringLiteral("동         별"), .name = QStringLiteral("cboSDong"),
+            .param = QStringLiteral("ADONG_GUBUN"), .bind = BindPrefix, .follows = QStringLiteral("edtUpjang"),
+            .fillFrom = [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); },
+            .printCaption = QStringLiteral("동  별")};
+}
+
+// A code filter bound as the code followed by "%"; a filled code without a name is
+// refused as a missing one.
+InquiryCriterion filter(const char *caption, const char *name, int length, const char *subject, const char *param,
+                        std::function<CodeSource(const TInquiryPage &)> source, const char *printCaption)
+{
+    return {.kind = Kind::Code, .caption = QString::fromUtf8(caption), .name = QString::fromUtf8(name),
+            .param = QString::fromUtf8(param), .bind = BindPrefix, .width = 70, .maxLength = length,
+            .printCaption = QString::fromUtf8(printCaption), .source = std::move(source),
+            .subject = QString::fromUtf8(subject), .unknownAsMissing = true};
+}
+
+InquiryCriterion employee()
+{
+    InquiryCriterion c = filter("사 원 번 호", "edtSEmpNo", 8, "사원번호", "ARECEIVE_EMP_NO", Codes(Staff()), "사원번호");
+    c.nameLabel = QStringLiteral("wlbSEmpName");
+    return c;
+}
+
+// Uniforms in use of the place searched.
+InquiryCriterion uniform(const char *param)
+{
+    return filter("유니폼코드", "edtSUniform", 4, "유니폼코드", param,
+                  [](const TInquiryPage &p) { return Items([&p] { return p.Place(); }, [] { return kUniformKind; }); },
+                  "유니폼");
+}
+
+InquiryCriterion itemKind()
+{
+    return filter("품 목 구 분", "edtSFixtureGubun", 2, "품목구분", "AFIXTURE_GUBUN_CODE",
+                  Codes(CommonCodeSource(QStringLiteral("DG012"))), "품목구분");
+}
+
+// Items in use of the place searched and of the kind filled in.
+InquiryCriterion item()
+{
+    return filter("품 목 코 드", "edtSFixtureCode", 4, "품목코드", "AFIXTURE_CODE_CODE",
+                  [](const TInquiryPage &p) {
+                      return Items([&p] { return p.Place(); },
+                                   [&p] { return p.CriterionValue(QStringLiteral("edtSFixtureGubun")); });
+                  },
+                  "품목코드");
+}
+
+InquiryCriterion uniformMove()
+{
+    return filter("수 불 여 부", "edtSAcceptGubun", 1, "수불여부", "AUNIFORM_INOUT_CODE",
+                  Codes(CommonCodeSource(QStringLiteral("DG009"))), "수불여부");
+}
+
+// Printed after the item filters.
+InquiryCriterion laundryMove()
+{
+    InquiryCriterion c = filter("수 불 구 분", "edtSAcceptGubun", 1, "수불구분", "AACCEPT_GUBUN_CODE",
+                                Codes(CommonCodeSource(QStringLiteral("DG011"))), "수불구분");
+    c.printOrder = 1;
+    return c;
+}
+
+InquiryCriterion onSecondLine(InquiryCriterion c)
+{
+    c.newLine = true;
+    return c;
+}
 
 
 const InquiryPage kDIS030{
@@ -31,6 +108,7 @@ const InquiryPage kDIS030{
     .sql = UniformMovesSql(false),
     .params = {{QStringLiteral("AFIXTURE_CODE_UNIFORM"), QStringLiteral("15")},
                {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
+    .criteria = {place(), onSecondLine(employee()), uniform("AUNIFORM_CODE_CODE"), uniformMove()},
     .columns = {{QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70, Center, {}, Hidden | Sort},
                 {QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME"), 80, Left},
@@ -41,7 +119,9 @@ const InquiryPage kDIS030{
                 {QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60, Right, QStringLiteral(",0"), Print | Sum},
                 {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220, Left}},
     .sorts = {QStringLiteral("TASK_DATE")},
-    .report = {QStringLiteral("DIP030"), QStringLiteral("유니폼 수불현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DIP030"), QStringLiteral("유니폼 수불현황")},
+    .periodCaption = QStringLiteral("* 영 업 일 자")};
 
 const InquiryPage kDIS040{
     .name = QStringLiteral("frmDIS040"),
@@ -50,6 +130,7 @@ const InquiryPage kDIS040{
     .periodTitle = QStringLiteral("영업일자"),
     .sql = UniformDisposalsSql(),
     .params = {{QStringLiteral("AFIXTURE_GUBUN_UNIFORM"), QStringLiteral("15")}},
+    .criteria = {place(), buildings(), onSecondLine(uniform("AUNIFORM_CODE"))},
     .columns = {{QStringLiteral("폐기일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40, Center, {}, Hidden},
                 {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 100, Left},
@@ -57,7 +138,9 @@ const InquiryPage kDIS040{
                 {QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130, Left, {}, Print | Sort},
                 {QStringLiteral("폐기수량"), QStringLiteral("UNIFORM_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum},
                 {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220, Left}},
-    .report = {QStringLiteral("DIP040"), QStringLiteral("유니폼 폐기현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DIP040"), QStringLiteral("유니폼 폐기현황")},
+    .periodCaption = QStringLiteral("* 폐 기 일 자")};
 
 const InquiryPage kDJS020{
     .name = QStringLiteral("frmDJS020"),
@@ -67,6 +150,7 @@ const InquiryPage kDJS020{
     .sql = LaundryMovesSql(),
     .params = {{QStringLiteral("ALAUNDRY_ACCEPT_GUBUN"), QStringLiteral("DG011")},
                {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
+    .criteria = {place(), buildings(), onSecondLine(laundryMove()), itemKind(), item()},
     .columns = {{QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
                 {QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40, Center, {}, Hidden | Sort},
                 {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90, Left, {}, Print | Sort},
@@ -85,7 +169,9 @@ const InquiryPage kDJS020{
                  .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("금  액")},
                 {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150, Left}},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
-    .report = {QStringLiteral("DJP020"), QStringLiteral("세탁물현황")}};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DJP020"), QStringLiteral("세탁물현황")},
+    .periodCaption = QStringLiteral("* 영 업 일 자")};
 
 const InquiryPage kDJS030{
     .name = QStringLiteral("frmDJS030"),
@@ -116,6 +202,7 @@ const InquiryPage kDJS030{
         "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
         "ORDER BY A.DONG_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
     .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
+    .criteria = {place(), buildings(), onSecondLine(itemKind()), item()},
     .columns = {{QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40, Center, {}, Hidden | Sort},
                 {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90, Left},
                 {QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40, Center, {}, Hidden | Sort},
@@ -130,167 +217,39 @@ const InquiryPage kDJS030{
                 {QStringLiteral("회수수량"), QStringLiteral("OUT_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum},
                 {QStringLiteral("잔여수량"), QStringLiteral("REMAIN_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum}},
     .sorts = {QStringLiteral("DONG_GUBUN"), QStringLiteral("FIXTURE_GUBUN")},
-    .report = {QStringLiteral("DJP030"), QStringLiteral("세탁물수불현황")}};
-
-using F = TGoodsInquiry::Filter;
-using S = TGoodsInquiry::Source;
-
-const F kEmployee{QStringLiteral("사 원 번 호"), QStringLiteral("SEmpNo"), QStringLiteral("wlbSEmpName"), 8,
-                  QStringLiteral("사원번호"), S::Staff, {}, QStringLiteral("ARECEIVE_EMP_NO"),
-                  QStringLiteral("사원번호: "), 0};
-const F kUniform{QStringLiteral("유니폼코드"), QStringLiteral("SUniform"), QStringLiteral("wlbSUniform"), 4,
-                 QStringLiteral("유니폼코드"), S::Uniform, {}, QStringLiteral("AUNIFORM_CODE_CODE"),
-                 QStringLiteral("유니폼 : "), 1};
-// the disposals' statement names its uniform filter otherwise
-const F kDisposedUniform{QStringLiteral("유니폼코드"), QStringLiteral("SUniform"), QStringLiteral("wlbSUniform"), 4,
-                         QStringLiteral("유니폼코드"), S::Uniform, {}, QStringLiteral("AUNIFORM_CODE"),
-                         QStringLiteral("유니폼 : "), 1};
-const F kUniformMove{QStringLiteral("수 불 여 부"), QStringLiteral("SAcceptGubun"), QStringLiteral("wlbSAcceptGubun"), 1,
-                     QStringLiteral("수불여부"), S::Code, QStringLiteral("DG009"), QStringLiteral("AUNIFORM_INOUT_CODE"),
-                     QStringLiteral("수불여부 : "), 2};
-const F kLaundryMove{QStringLiteral("수 불 구 분"), QStringLiteral("SAcceptGubun"), QStringLiteral("wlbSAcceptGubun"), 1,
-                     QStringLiteral("수불구분"), S::Code, QStringLiteral("DG011"), QStringLiteral("AACCEPT_GUBUN_CODE"),
-                     QStringLiteral("수불구분 : "), 2};
-const F kItemKind{QStringLiteral("품 목 구 분"), QStringLiteral("SFixtureGubun"), QStringLiteral("wlbSFixtureGubun"), 2,
-                  QStringLiteral("품목구분"), S::Code, QStringLiteral("DG012"), QStringLiteral("AFIXTURE_GUBUN_CODE"),
-                  QStringLiteral("품목구분 : "), 0};
-const F kItem{QStringLiteral("품 목 코 드"), QStringLiteral("SFixtureCode"), QStringLiteral("wlbSFixtureCode"), 4,
-              QStringLiteral("품목코드"), S::Item, {}, QStringLiteral("AFIXTURE_CODE_CODE"),
-              QStringLiteral("품목코드 : "), 1};
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DJP030"), QStringLiteral("세탁물수불현황")},
+    .periodCaption = QStringLiteral("* 영 업 일 자")};
 
 } // namespace
 
-TGoodsInquiry::TGoodsInquiry(const InquiryPage &page, Layout layout, QWidget *parent)
-    : TInquiryPage(page, parent), m_layout(std::move(layout))
-{
-    lblTerm->setText(m_layout.periodCaption);
-    auto *criteria = new QWidget;
-    criteria->setObjectName(QStringLiteral("panCriteria"));
-    // the place and building on one line, the code filters under them
-    auto *box = new QVBoxLayout(criteria);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto *line = new QHBoxLayout;
-    auto *filters = new QHBoxLayout;
-    box->addLayout(line);
-    box->addLayout(filters);
-    const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
-                                     QStringLiteral("wlbUpjang"), 4);
-    edtUpjang = place.edit;
-    m_upjang = new CodeField(edtUpjang, place.button, place.name, Places(), {QStringLiteral("영업장코드"), false, true},
-                             this);
-    if (m_layout.buildings) {
-        line->addWidget(new QLabel(QStringLiteral("동         별"), criteria));
-        cboSDong = new TwCombo(criteria);
-        cboSDong->setObjectName(QStringLiteral("cboSDong"));
-        cboSDong->setMinimumWidth(110);
-        line->addWidget(cboSDong);
-        m_upjang->OnChange = [this] { FillBuildings(m_upjang->code(), *cboSDong, true); };
-    }
-    for (const Filter &f : m_layout.filters) {
-        const CodeRow row = AddCodeRow(filters, f.caption, f.suffix, f.nameObject, f.length, -1, -1, 70);
-        FilterEdits << row.edit;
-        CodeSource source;
-        const auto upjang = [this] { return m_upjang->code(); };
-        switch (f.source) {
-        case Source::Staff:
-            source = Staff();
-            break;
-        case Source::Uniform:
-            source = Items(upjang, [] { return kUniformKind; });
-            break;
-        case Source::Item:
-            // the item kind filter names the kind
-            source = Items(upjang, [this] {
-                for (int i = 0; i < m_layout.filters.size(); ++i)
-                    if (m_layout.filters[i].head == QLatin1String("DG012"))
-                        return FilterEdits[i]->text().trimmed();
-                return QString();
-            });
-            break;
-        case Source::Code:
-            source = CommonCodeSource(f.head);
-            break;
-        }
-        m_filters << new CodeField(row.edit, row.button, row.name, source, {f.subject}, this);
-    }
-    line->addStretch(1);
-    filters->addStretch(1);
-    m_criteria = criteria;
-    PlaceOnSearchPanel(criteria);
-}
+TfrmDIS030::TfrmDIS030(QWidget *parent) : TInquiryPage(kDIS030, parent) {}
 
-void TGoodsInquiry::FormCreate()
+void TfrmDIS030::bbtSearchClick()
 {
-    TInquiryPage::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-    if (m_upjang->OnChange)
-        m_upjang->OnChange();
-}
-
-void TGoodsInquiry::bbtSearchClick()
-{
-    if (!bbtSearch->isEnabled())
-        throw EAbort();
-    m_upjang->Exit();
-    m_upjang->Check();
-    if (!m_layout.dateSubject.isEmpty()) {
-        CheckDate(medDateFrom, m_layout.dateSubject);
-        CheckDate(medDateTo, m_layout.dateSubject);
-    }
-    for (int i = 0; i < m_filters.size(); ++i)
-        CheckFilter(m_filters[i], m_layout.filters[i].subject);
+    FormKit::requireUsable(bbtSearch);
+    // the place first, then the issue dates as the issue screen checks them
+    CodeField *place = CodeFieldOf(QStringLiteral("edtUpjang"));
+    place->Exit();
+    place->Check();
+    CheckDate(medDateFrom, QStringLiteral("수불일자"));
+    CheckDate(medDateTo, QStringLiteral("수불일자"));
     TInquiryPage::bbtSearchClick();
 }
 
-void TGoodsInquiry::BindCriteria(Query &query)
+QString TfrmDIS030::ConditionLine() const
 {
-    query.bind(u"AUPJANG_CODE", m_upjang->code());
-    if (cboSDong)
-        query.bind(u"ADONG_GUBUN", cboSDong->value() + u'%');
-    for (int i = 0; i < m_filters.size(); ++i)
-        query.bind(m_layout.filters[i].param, m_filters[i]->code() + u'%');
+    // the list words its employee without a blank before the colon
+    return TInquiryPage::ConditionLine().replace(QStringLiteral("사원번호 : "), QStringLiteral("사원번호: "));
 }
 
-QString TGoodsInquiry::ConditionLine() const
-{
-    QStringList parts;
-    if (cboSDong)
-        parts << QStringLiteral("동  별 : ") + cboSDong->currentText();
-    QList<std::pair<int, QString>> filters;
-    for (int i = 0; i < m_filters.size(); ++i)
-        filters.append({m_layout.filters[i].printPos, m_layout.filters[i].printText + m_filters[i]->name()});
-    std::sort(filters.begin(), filters.end());
-    for (const auto &f : filters)
-        parts << f.second;
-    return QStringLiteral("조회조건 : ") + parts.join(m_layout.conditionSeparator);
-}
-
-TfrmDIS030::TfrmDIS030(QWidget *parent)
-    : TGoodsInquiry(kDIS030, {QStringLiteral("* 영 업 일 자"), QStringLiteral("수불일자"), false,
-                              {kUniformMove, kEmployee, kUniform}},
-                    parent)
-{
-}
-
-TfrmDIS040::TfrmDIS040(QWidget *parent)
-    : TGoodsInquiry(kDIS040, {QStringLiteral("* 폐 기 일 자"), {}, true, {kDisposedUniform}}, parent)
-{
-}
-
-TfrmDJS020::TfrmDJS020(QWidget *parent)
-    : TGoodsInquiry(kDJS020, {QStringLiteral("* 영 업 일 자"), {}, true, {kLaundryMove, kItemKind, kItem}}, parent)
-{
-}
-
-TfrmDJS030::TfrmDJS030(QWidget *parent)
-    : TGoodsInquiry(kDJS030, {QStringLiteral("* 영 업 일 자"), {}, true, {kItemKind, kItem}}, parent)
-{
-}
+TfrmDIS040::TfrmDIS040(QWidget *parent) : TInquiryPage(kDIS040, parent) {}
+TfrmDJS020::TfrmDJS020(QWidget *parent) : TInquiryPage(kDJS020, parent) {}
+TfrmDJS030::TfrmDJS030(QWidget *parent) : TInquiryPage(kDJS030, parent) {}
 
 std::unique_ptr<TfrmDZP002> TfrmDJS030::CreateReport()
 {
-    auto report = std::make_unique<TListReport>(Page());
-    // the list sums the requests' amount as well, which the grid's footer leaves out
+    auto report = std::make_unique<TListReport>(Page(), Columns());
     if (auto *head = report->qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHeadIN_AMT"))) {
         auto *sum = new TQRExpr(report->qrbSummary, QStringLiteral("qreSumIN_AMT"), QStringLiteral("SUM(IN_AMT)"));
         sum->setFont(report->qrlRecordCnt->font());

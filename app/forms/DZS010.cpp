@@ -244,7 +244,7 @@ void TfrmDZS010::bbtSearchClick()
     if (!cdsQuery.active() || cdsQuery.isEmpty())
         ShowStatusMessage(NoRecords);
     else if (const QList<int> shown = ShownColumns(); !shown.isEmpty())
-        rgrGrid->setFooterText(shown.first(), QString::number(cdsQuery.recordCount()));
+        rgrGrid->setFooterText(shown.first(), Decimal::fromInt(ListedCount()).toGrouped());
     FormKit::focusSearchPanel(this, panSearch);
 }
 
@@ -277,7 +277,7 @@ void TfrmDZS010::loadAndSum()
         if (!cdsQuery.isEmpty())
             cdsQuery.first();
         if (!shown.isEmpty())
-            rgrGrid->setFooterText(shown.first(), Decimal::fromInt(cdsQuery.recordCount()).toGrouped());
+            rgrGrid->setFooterText(shown.first(), Decimal::fromInt(ListedCount()).toGrouped());
     } catch (const EAbort &) {
         cdsQuery.close();
     } catch (const EAppError &e) {
@@ -288,6 +288,14 @@ void TfrmDZS010::loadAndSum()
         cdsQuery.close();
         ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + QString::fromUtf8(e.what()));
     }
+}
+
+int TfrmDZS010::ListedCount() const
+{
+    int n = 0;
+    for (int r = 0; r < cdsQuery.recordCount(); ++r)
+        n += CountsInSums(r) ? 1 : 0;
+    return n;
 }
 
 void TfrmDZS010::bbtPrintClick()

@@ -60,8 +60,11 @@ protected:
     virtual void cboSort1ValueChange();
     virtual void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers);
 
-    // Whether a record adds to the footer sums (a total row does not).
+    // Whether a record is one of the rows listed, counted and summed in the footers (a
+    // total or subtotal line the statement adds is not).
     virtual bool CountsInSums(int record) const { Q_UNUSED(record) return true; }
+    // The rows listed: the records that count.
+    int ListedCount() const;
 
     bool IsPreview() const { return m_preview; }
     bool SortCombosUsed() const;

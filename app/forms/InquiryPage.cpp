@@ -146,11 +146,14 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         left += width;
     }
     closeGroup(left);
-    if (page.level)
+    if (page.level) {
         qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
             const int l = level(InquiryRow(cdsQuery, ctx.record));
             return l > 0 ? ToQColor(InquiryLevelColor(l)) : QColor();
         };
+        // the count is of the rows listed, as the grid's footer counts them
+        QRExpr2->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+    }
 }
 
 // ---- the screen ----
@@ -298,8 +301,11 @@ void TInquiryPage::buildCriteria()
             auto *edit = new TwEdit(m_criteria);
             edit->setObjectName(c.name);
             edit->setMaxLength(c.maxLength);
-            edit->setTag(11); // Latin input
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setTag(c.letters ? 15 : 11); // Latin input: digits, or letters and digits
+            if (c.letters)
+                edit->setCharCase(TwEdit::UpperCase);
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
             edit->setFixedWidth(14 + 9 * c.maxLength);
             auto *button = new QToolButton(m_criteria);
             button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
@@ -659,7 +665,7 @@ QString TInquiryPage::ConditionLine() const
         case InquiryCriterion::Kind::Code:
             // the chosen code's name
             if (const CodeField *field = m_codes.value(c.name); !field->code().isEmpty())
-                text = field->name();
+                text = c.printsCode ? field->code() : field->name();
             break;
         }
         parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) +

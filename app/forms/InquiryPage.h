@@ -87,7 +87,7 @@ struct InquiryCriterion
         Edit,      // a typed text
         SearchKey, // a key combo and a word edit; the chosen key's line and bind
         Radio,     // radio buttons: `items` shown, `values` bound
-        Code       // a code field: an edit of `maxLength` digits, its picker and its name
+        Code       // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
     };
     Kind kind = Kind::Combo;
     QString caption; // the panel's label and the condition line's
@@ -124,6 +124,8 @@ struct InquiryCriterion
     bool onlyUsed = false;
     bool required = false;
     bool unknownAsMissing = false;
+    bool letters = false; // Code: letters too, typed in upper case (room types, states)
+    bool printsCode = false; // Code: the condition line prints the code, not its name
     // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
     // place, which it shows when the screen opens (a Code criterion of places).
     bool place = false;

@@ -278,11 +278,11 @@ private slots:
         QTest::addColumn<QString>("sums");
         QTest::newRow("all") << 0 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3",
                                                                "60103|나고객|1500|2", "합계|다고객|3985|6"}
-                             << QStringLiteral("3,985|6");
+                             << QStringLiteral("3|3,985|6");
         QTest::newRow("code") << 1 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3", "합계|다고객|2485|4"}
-                              << QStringLiteral("2,485|4");
+                              << QStringLiteral("2|2,485|4");
         QTest::newRow("code and name") << 1 << QStringLiteral("가") << QStringList{"60102|가고객|-15|3", "합계|가고객|-15|3"}
-                                       << QStringLiteral("-15|3");
+                                       << QStringLiteral("1|-15|3");
     }
     void criteriaAndColumnsByName()
     {
@@ -299,8 +299,10 @@ private slots:
         press(&s, Qt::Key_F3);
         QVERIFY(script.shown().isEmpty());
         QCOMPARE(gridRows(s.rgrGrid, {1, 2, 3, 5}), rows);
-        // the footers sum the rows, not the ROLLUP's total
-        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"AMT")) + u'|' + s.rgrGrid->footerText(s.ColumnOf(u"NIGHTS")), sums);
+        // the footers count and sum the rows, not the ROLLUP's total
+        QCOMPARE(s.rgrGrid->footerText(0) + u'|' + s.rgrGrid->footerText(s.ColumnOf(u"AMT")) + u'|' +
+                     s.rgrGrid->footerText(s.ColumnOf(u"NIGHTS")),
+                 sums);
         QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"CODE")).visible());
     }
 
@@ -319,7 +321,7 @@ private slots:
 
     // The total row is shaded on the grid and on paper; the print header carries the
     // period with weekdays, the criteria and the order; the list prints by field name
-    // with the count and the sums.
+    // with the count and the sums of the rows (the total line counts in neither).
     void printedList()
     {
         ModalScript script;
@@ -343,7 +345,7 @@ private slots:
               QStringLiteral("조회기간 : %1 ~ %1").arg(withDay(m_day)),
               QStringLiteral("조회조건 : 코드 : A1 고객명 :"), QStringLiteral("정렬순서 : 객실, 고객명"),
               QStringLiteral("영업일자 객실 고객명 금액 박수"), QStringLiteral("60101 다고객 2,500 1"),
-              QStringLiteral("건 수 : 3"), QStringLiteral("합 계 : 2,485 4"), QStringLiteral("TSP020")})
+              QStringLiteral("건 수 : 2"), QStringLiteral("합 계 : 2,485 4"), QStringLiteral("TSP020")})
             QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
         // the hidden column does not print
         QVERIFY(!text.contains(QStringLiteral("코드 박수")));
@@ -683,6 +685,32 @@ private slots:
         plain.Control<TwCombo>(QStringLiteral("cboCode"))->setCurrentIndex(0);
         press(&plain, Qt::Key_F11);
         QCOMPARE(plain.rgrGrid->rowCount(), 3);
+    }
+
+    // A code of letters (room types, states) takes them typed in upper case; a code of
+    // digits lets no letter in. A code printed as a code, not by its name.
+    void codeOfLettersPrintedAsCode()
+    {
+        InquiryPage letters = codePage(false);
+        letters.criteria[2].letters = true;
+        const InquiryPage digits = codePage(false);
+        ModalScript script;
+        for (const auto &[page, typed] : {std::pair<const InquiryPage *, QString>{&letters, QStringLiteral("A1B")},
+                                          std::pair<const InquiryPage *, QString>{&digits, QStringLiteral("1")}}) {
+            TInquiryPage s(*page);
+            showActive(&s);
+            auto *code = s.Control<TwEdit>(QStringLiteral("edtCode"));
+            typeInto(code, QStringLiteral("a1b"));
+            QCOMPARE(code->text(), typed);
+        }
+        InquiryPage asCode = codePage(false);
+        asCode.criteria[2].printsCode = true;
+        TInquiryPage s(asCode);
+        showActive(&s);
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), QStringLiteral("0012"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 객실 : [전 체], 코드 : 0012"));
+        QVERIFY(script.shown().isEmpty());
     }
 
     // The code field: F1 and the button run the picker, leaving the edit shows the name,

@@ -28,13 +28,6 @@
 
 namespace {
 
-void choose(TInquiryPage &s, const QString &combo, const QString &value)
-{
-    auto *c = s.Control<TwCombo>(combo);
-    QVERIFY(c);
-    c->setCurrentIndex(int(c->values().indexOf(value)));
-}
-
 // The listed rows' raw values of the columns, joined by "|".
 QStringList listed(const TRealDBGrid *grid, const QList<int> &columns)
 {
@@ -102,11 +95,12 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, {0, 1, 9, 13}),
                  (QStringList{T + "-0001|60201|보관중|", T + "-0002|60202|인계완료|***-****-1111"}));
-        choose(s, QStringLiteral("cboLFStat"), QStringLiteral("2"));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtLFStat")), QStringLiteral("2"));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 1);
         const QString text = printed(s);
-        for (const QString &part : {QStringLiteral("습득물/분실물 현황"), QStringLiteral("현재상태 : 인계완료"),
+        for (const QString &part : {QStringLiteral("습득물/분실물 현황"),
+                                    QStringLiteral("조회조건 : 보관장소 : , 습득/분실 : 습득물, 품목코드 : , 현재상태 : 인계완료"),
                                     QStringLiteral("60202"), QStringLiteral("***-****-1111"), QStringLiteral("건 수 : 1"),
                                     QStringLiteral("DGP040")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
@@ -122,12 +116,13 @@ private slots:
         ModalScript script;
         TfrmDGS050 s;
         showActive(&s);
-        choose(s, QStringLiteral("cboRoomType"), QStringLiteral("DX"));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtRoomType")), QStringLiteral("dx"));
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, {0, 2, 4, 6, 7}), (QStringList{"DX|린넨|대형타월|2|8000", "DX|소모품|샴푸|3|3600"}));
         QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"FIXTURE_AMT")), QStringLiteral("11,600"));
         const QString text = printed(s);
         for (const QString &part : {QStringLiteral("객실비치품 기준현황"), QStringLiteral("대형타월"), QStringLiteral("11,600"),
+                                    QStringLiteral("조회조건 : 객실유형 : DX, 품목구분 : , 품목코드 : "),
                                     QStringLiteral("건 수 : 2"), QStringLiteral("DGP050")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         // no dates on the panel, none printed
@@ -154,6 +149,83 @@ private slots:
         for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "), QStringLiteral("건 수 : 2 43"),
                                     QStringLiteral("DGP020")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+
+        // another place: its buildings, its maids by the same number, its records
+        TestDb::write(QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME,"
+                                     " END_TIME, ROOM_STAT, REMARKS) VALUES ('1002', $1, '0001', '01101', 1, '0900', '0930',"
+                                     " 'V', NULL), ('1002', $1, '0002', '01102', 1, '1000', '1010', 'F', NULL)"),
+                      {T});
+        auto *dong = s.Control<TwCombo>(QStringLiteral("cboDong"));
+        QVERIFY(!dong->values().contains(QStringLiteral("01")));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtUpjang")), QStringLiteral("1002"));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtMaidNo")), QStringLiteral("0001"));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtRoomStat")), QStringLiteral("v"));
+        QVERIFY(dong->values().contains(QStringLiteral("01")));
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbUpjang"))->text(), GetUpjangName(QStringLiteral("1002"), false));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{});
+        QCOMPARE(listed(s.rgrGrid, {3, 8}), QStringList{"01101|30"});
+        const QString other = printed(s);
+        QVERIFY2(other.contains(PdfText::words(QStringLiteral(
+                     "조회조건 : 동  별 : [전 체], 층  별 : [전 체], 메이드 : 최정숙, 객실상태 : 공실"))),
+                 qPrintable(other));
+    }
+
+    // Every code of the inquiries is looked up afresh at search: an unknown one (or a
+    // required one left empty) is refused with the system's text, the focus on its field,
+    // and nothing is searched.
+    void codesRefused_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char *name, const char *screen, const char *field, const char *value, const char *message) {
+            QTest::newRow(name) << QString::fromLatin1(screen) << QString::fromLatin1(field) << QString::fromUtf8(value)
+                                << QString::fromUtf8(message);
+        };
+        row("DGS020 no place", "DGS020", "edtUpjang", "", "영업장코드을(를) 입력하여 주십시요.");
+        row("DGS020 place", "DGS020", "edtUpjang", "9999", "영업장코드이(가) 잘못 입력되었습니다.");
+        row("DGS020 maid", "DGS020", "edtMaidNo", "0099", "메이드번호이(가) 잘못 입력되었습니다.");
+        row("DGS020 state", "DGS020", "edtRoomStat", "Q", "객실상태이(가) 잘못 입력되었습니다.");
+        row("DGS030 kind", "DGS030", "edtBrokenGubun", "99", "고장종류이(가) 잘못 입력되었습니다.");
+        row("DGS030 state", "DGS030", "edtBrokenState", "9", "처리상태이(가) 잘못 입력되었습니다.");
+        row("DGS040 no kind", "DGS040", "edtLFGubun", "", "습득/분실구분을(를) 입력하여 주십시요.");
+        row("DGS040 kind", "DGS040", "edtLFGubun", "X", "습득/분실구분이(가) 잘못 입력되었습니다.");
+        row("DGS040 storage", "DGS040", "edtSaveArea", "99", "보관장소이(가) 잘못 입력되었습니다.");
+        row("DGS040 article", "DGS040", "edtLFItem", "99", "품목코드이(가) 잘못 입력되었습니다.");
+        row("DGS040 state", "DGS040", "edtLFStat", "9", "현재상태이(가) 잘못 입력되었습니다.");
+        row("DGS050 room type", "DGS050", "edtRoomType", "YA", "객실유형이(가) 잘못 입력되었습니다.");
+        row("DGS050 kind", "DGS050", "edtFixtureGubun", "99", "품목구분이(가) 잘못 입력되었습니다.");
+        row("DGS050 item", "DGS050", "edtFixtureCode", "0009", "품목코드이(가) 잘못 입력되었습니다.");
+        row("DGS060 room", "DGS060", "edtRoomNo", "01101", "객실번호가 잘못 입력되었습니다.|객실번호이(가) 잘못 입력되었습니다.");
+        row("DGS060 job", "DGS060", "edtJobGubun", "99", "작업구분이(가) 잘못 입력되었습니다.");
+    }
+    void codesRefused()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ScreenRegistry registry;
+        registerHousekeepingScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(screen));
+        auto *s = qobject_cast<TInquiryPage *>(w.get());
+        QVERIFY(s);
+        ModalScript script;
+        showActive(s);
+        auto *edit = s->Control<TwEdit>(field);
+        QVERIFY(edit);
+        typeInto(edit, value);
+        if (value.isEmpty())
+            edit->clear();
+        const QStringList messages = message.split(u'|');
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            script.answer(QStringLiteral("bbtOk"));
+        press(s, Qt::Key_F3);
+        QCOMPARE(script.shown(), messages);
+        QCOMPARE(s->focusWidget(), edit);
+        QVERIFY(!s->cdsQuery.active());
     }
 
     // Only the place's rooms' defects, the received ones first chosen; no period printed.
@@ -177,7 +249,8 @@ private slots:
         showActive(&d);
         press(&d, Qt::Key_F3);
         QCOMPARE(listed(d.rgrGrid, {0, 8, 14}), QStringList{"60201|접수|"});
-        choose(d, QStringLiteral("cboBrokenState"), QString());
+        QCOMPARE(d.Control<TwEdit>(QStringLiteral("edtBrokenState"))->text(), QStringLiteral("1"));
+        d.Control<TwEdit>(QStringLiteral("edtBrokenState"))->clear();
         press(&d, Qt::Key_F3);
         QCOMPARE(listed(d.rgrGrid, {0, 8, 14}), (QStringList{"60201|접수|", "60202|처리완료|수리완료"}));
         const QString text = printed(d);
@@ -190,7 +263,15 @@ private slots:
                                              " AND '%1' BETWEEN ITEM1 AND ITEM2").arg(T)));
         press(&h, Qt::Key_F3);
         QCOMPARE(h.rgrGrid->footerText(h.ColumnOf(u"JOB_AMT")), QStringLiteral("1,400,000"));
-        h.Control<TwEdit>(QStringLiteral("edtRoomNo"))->setText(QStringLiteral("60202"));
+        // a room of another place is refused on leaving the field, which is emptied
+        auto *room = h.Control<TwEdit>(QStringLiteral("edtRoomNo"));
+        typeInto(room, QStringLiteral("01101"));
+        script.answer(QStringLiteral("bbtOk"));
+        h.Control<TwEdit>(QStringLiteral("edtJobGubun"))->setFocus();
+        QCOMPARE(script.lastShown(), QStringLiteral("객실번호가 잘못 입력되었습니다."));
+        QCOMPARE(room->text() + h.Control<QLabel>(QStringLiteral("wlbRoomNo"))->text(), QString());
+        QCOMPARE(h.focusWidget(), room);
+        room->setText(QStringLiteral("60202"));
         press(&h, Qt::Key_F3);
         QCOMPARE(listed(h.rgrGrid, {1, 4}), QStringList{"60202|설비교체"});
     }
@@ -278,6 +359,8 @@ private slots:
         group->setValue(QStringLiteral("1"));
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|0|1|0|1", "2_S|1|0|1|0", "total|1|1|1|1"}));
+        // the count is of the room types listed, not of the total line
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"ROOM_TYPE")), QStringLiteral("2"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("누리마을 1동"));
         QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).visible());
         shoot(s, QStringLiteral("DGS220"));
@@ -291,7 +374,7 @@ private slots:
         printedHeads({QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월"),
                       QStringLiteral("영업일자"), QStringLiteral("객실타입"), QStringLiteral("누리마을 1동"),
                       QStringLiteral("누리마을 6동"), QStringLiteral("퇴실청소 재실청소"), QStringLiteral("1_H"),
-                      QStringLiteral("total")});
+                      QStringLiteral("total"), QStringLiteral("건 수 : 2")});
         QVERIFY(!s.LastPrintFile.isEmpty());
         QVERIFY(!PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("여울마을")));
 
@@ -307,8 +390,10 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s.rgrGrid, fields({u"UPJANG_CODE", u"ROOM_TYPE", u"IN_CLEAN_2", u"IN_CLEAN_TOTAL"})),
                  (QStringList{"1003|NA|1|1", "|total|1|1"}));
+        QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"UPJANG_CODE")), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
-        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계")});
+        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계"),
+                      QStringLiteral("건 수 : 1")});
     }
 };
 

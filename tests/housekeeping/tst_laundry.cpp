@@ -310,7 +310,7 @@ private slots:
         ModalScript script;
         TfrmDJS030 s;
         showActive(&s);
-        QVERIFY(s.cboSDong->isEnabled());
+        QVERIFY(s.Control<TwCombo>(QStringLiteral("cboSDong"))->isEnabled());
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{});
         QCOMPARE(listed(s, {"DONG_NAME", "FIXTURE_NAME", "IN_CNT", "IN_AMT", "OUT_CNT", "REMAIN_CNT"}),
@@ -344,7 +344,7 @@ private slots:
         ModalScript script;
         TfrmDJS020 s;
         showActive(&s);
-        s.cboSDong->setValue(QStringLiteral("01"));
+        s.Control<TwCombo>(QStringLiteral("cboSDong"))->setValue(QStringLiteral("01"));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{});
         QCOMPARE(listed(s, {"DONG_GUBUN", "ACCEPT_GUBUN_NAME", "FIXTURE_NAME", "FIXTURE_CNT", "LAUNDRY_AMT"}),
@@ -360,6 +360,37 @@ private slots:
               QStringLiteral("11 24,000")})
             QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DJP020"));
+    }
+
+    // The movements inquiry's checks: the place, then each filled filter looked up afresh
+    // (the item among the kind's items of the place); nothing is searched.
+    void movementsInquiryRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("movement") << "edtSAcceptGubun" << "7" << "수불구분을(를) 입력하여 주십시요.";
+        QTest::newRow("kind") << "edtSFixtureGubun" << "99" << "품목구분을(를) 입력하여 주십시요.";
+        QTest::newRow("item of no kind") << "edtSFixtureCode" << "0001" << "품목코드을(를) 입력하여 주십시요.";
+    }
+    void movementsInquiryRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ModalScript script;
+        TfrmDJS020 s;
+        showActive(&s);
+        auto *w = s.findChild<QLineEdit *>(field);
+        QVERIFY(w);
+        setSearchField(w, value);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(s.focusWidget(), w);
+        QVERIFY(!s.cdsQuery.active());
     }
 };
 

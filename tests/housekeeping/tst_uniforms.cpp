@@ -494,11 +494,11 @@ private slots:
         TfrmDIS030 s;
         showActive(&s);
         QCOMPARE(s.medDateFrom->value(), T.left(6) + "01");
-        s.FilterEdits[0]->setFocus();
-        typeInto(s.FilterEdits[0], QStringLiteral("1"));
-        typeInto(s.FilterEdits[1], QStringLiteral("90002"));
-        typeInto(s.FilterEdits[2], QStringLiteral("0001"));
-        s.edtUpjang->setFocus();
+        s.Control<TwEdit>(QStringLiteral("edtSAcceptGubun"))->setFocus();
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtSAcceptGubun")), QStringLiteral("1"));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtSEmpNo")), QStringLiteral("90002"));
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtSUniform")), QStringLiteral("0001"));
+        s.Control<TwEdit>(QStringLiteral("edtUpjang"))->setFocus();
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{});
         QCOMPARE(s.rgrGrid->rowCount(), 2);
@@ -517,16 +517,38 @@ private slots:
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DIP030"));
     }
 
+    // The inquiry's checks in the issue screen's order: place, issue dates, then each
+    // filled filter looked up afresh; nothing is searched.
+    void movementsInquiryRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no start") << "medDateFrom" << "" << "수불일자을(를) 입력하여 주십시요.";
+        QTest::newRow("no such day") << "medDateTo" << "20260231" << "수불일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("employee") << "edtSEmpNo" << "99999" << "사원번호을(를) 입력하여 주십시요.";
+        QTest::newRow("uniform") << "edtSUniform" << "0009" << "유니폼코드을(를) 입력하여 주십시요.";
+        QTest::newRow("kind") << "edtSAcceptGubun" << "7" << "수불여부을(를) 입력하여 주십시요.";
+    }
     void movementsInquiryRefused()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 2);
         ModalScript script;
         TfrmDIS030 s;
         showActive(&s);
-        typeInto(s.FilterEdits[1], QStringLiteral("99999"));
+        auto *w = s.findChild<QLineEdit *>(field);
+        QVERIFY(w);
+        setSearchField(w, value);
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{"사원번호을(를) 입력하여 주십시요."});
-        QCOMPARE(s.focusWidget(), s.FilterEdits[1]);
+        QCOMPARE(script.shown(), QStringList{message});
+        QCOMPARE(s.focusWidget(), w);
+        QVERIFY(!s.cdsQuery.active());
     }
 
     // The disposals inquiry names the building of its own place (another place has a
@@ -542,7 +564,7 @@ private slots:
         ModalScript script;
         TfrmDIS040 s;
         showActive(&s);
-        QVERIFY(!s.cboSDong->isEnabled());
+        QVERIFY(!s.Control<TwCombo>(QStringLiteral("cboSDong"))->isEnabled());
         press(&s, Qt::Key_F3);
         QCOMPARE(listed(s, {"DONG_NAME", "UNIFORM_CODE", "UNIFORM_CNT"}), (QStringList{"아펜호텔|0001|2", "아펜호텔|0002|1"}));
         press(&s, Qt::Key_F11);
