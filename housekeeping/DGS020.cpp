@@ -263,7 +263,8 @@ const InquiryPage kDGS050{
                  {.kind = Kind::Code, .caption = QStringLiteral("품목코드"), .name = QStringLiteral("edtFixtureCode"),
                   .sql = QStringLiteral("   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE"),
                   .param = QStringLiteral("AFIXTURE_CODE"), .bind = BindPrefix, .width = 100, .maxLength = 4,
-                  .source = itemsOfKind}},
+                  // the list's own wording
+                  .printCaption = QStringLiteral("픔목코드"), .source = itemsOfKind}},
     .columns = {{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center, {}, Print | Sort},
                 {QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 0, Center, {}, Hidden | Sort},
                 {QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90, Left, {}, Print},

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"FIXTURE_AMT")), QStringLiteral("11,600"));
         const QString text = printed(s);
         for (const QString &part : {QStringLiteral("객실비치품 기준현황"), QStringLiteral("대형타월"), QStringLiteral("11,600"),
-                                    QStringLiteral("조회조건 : 객실유형 : DX, 품목구분 : , 품목코드 : "),
+                                    QStringLiteral("조회조건 : 객실유형 : DX, 품목구분 : , 픔목코드 : "),
                                     QStringLiteral("건 수 : 2"), QStringLiteral("DGP050")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         // no dates on the panel, none printed
@@ -143,7 +143,10 @@ private slots:
         TfrmDGS020 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(listed(s.rgrGrid, {3, 8}), (QStringList{"60201|40", "60305|45"}));
+        // one date and one maid: the list's sorts leave the two rooms' order to the server
+        QStringList rooms = listed(s.rgrGrid, {3, 8});
+        rooms.sort();
+        QCOMPARE(rooms, (QStringList{"60201|40", "60305|45"}));
         const QString text = printed(s);
         // the summary: the count and the average minutes (40 and 45 make 43, rounded)
         for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "), QStringLiteral("건 수 : 2 43"),
