@@ -168,6 +168,8 @@ bool pathSave(double &wall, double &cpu)
 {
     g_dirty = !g_dirty;
     g_board->change(g_dirty ? QStringLiteral("D") : QStringLiteral("C"));
+    // the typed cells painted, as the event loop paints them while the clerk types
+    QCoreApplication::processEvents();
     if (g_path.wall.empty() && !g_warm)
         fprintf(stderr, "bench_housekeeping: %d changes recorded\n", g_board->recorded());
     const double cpu0 = cpuNow();
