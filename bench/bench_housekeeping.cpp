@@ -2,11 +2,13 @@
 // 500 changed rooms through the board's save path beside the same 500 procedure calls sent
 // straight through libpq. Goal: the save path at most 1.5 times raw libpq.
 //
-// What is compared. The save path is the board's own save as the shipped program runs it,
-// the password left out (asked once per save whatever its size; the operator is proven
-// before, as after an earlier save): the night-audit lock test, the base's row checks, the
-// changes recorded in the grid sent as one procedure call per room in one transaction, the
-// commit with its bookkeeping. Raw libpq is one transaction with 500 `PQexecParams` calls
+// What is compared. The save path is the board's own save through the grid base
+// (SaveRecordedChanges, RunSave) with the steps its save command gives, the password left
+// out (asked once per save whatever its size; the operator is proven before, as after an
+// earlier save): the night-audit lock test, the base's row checks, the changes recorded in
+// the grid sent as one procedure call per room in one transaction (queued and sent in
+// batches, as the board does), the commit with its bookkeeping and the status line. The
+// board's reload after a save is a search, measured by the search benchmark. Raw libpq is one transaction with 500 `PQexecParams` calls
 // of the same statement, one after the other. Both are sessions of the client's role over
 // the same socket of the same server, with the same session settings and an operator
 // proven on each (so the procedure does the same work), and both flip the same 500 rooms
