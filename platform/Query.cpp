@@ -109,23 +109,27 @@ Param &StoredProc::paramByName(QStringView name)
     return m_params.back();
 }
 
-void StoredProc::buildCall(QString &sql, std::vector<QString> &values)
+void StoredProc::buildCall(QString &sql, std::vector<QString> &values, std::vector<int> *sources)
 {
     if (!m_conn)
         throw EAppError(QStringLiteral("데이터베이스 연결이 지정되지 않았습니다."));
     const ProcInfo &info = m_conn->procInfo(m_name);
     sql = QStringLiteral("SELECT * FROM ") + m_name + u'(';
     values.clear();
+    if (sources)
+        sources->clear();
     for (const ProcInfo::Arg &a : info.args) {
         if (a.mode == 'o' || a.mode == 't')
             continue;
-        Param *given = nullptr;
-        for (Param &p : m_params)
-            if (p.name() == a.name && p.isSet())
-                given = &p;
-        if (!given && a.hasDefault)
+        int given = -1;
+        for (size_t i = 0; i < m_params.size(); ++i)
+            if (m_params[i].name() == a.name && m_params[i].isSet())
+                given = int(i);
+        if (given < 0 && a.hasDefault)
             continue;
-        values.push_back(given ? given->value() : QString());
+        values.push_back(given >= 0 ? m_params[size_t(given)].value() : QString());
+        if (sources)
+            sources->push_back(given);
         if (values.size() > 1)
             sql += QStringLiteral(", ");
         sql += a.name + QStringLiteral(" => $") + QString::number(values.size());
@@ -158,26 +162,53 @@ void StoredProc::execProc()
     readOutputs();
 }
 
+namespace {
+// The author inputs a write may have, with the part of the author each takes.
+constexpr struct
+{
+    const char16_t *name;
+    bool ip;
+} kAuthorInputs[] = {{u"AU_EMP_NO", false}, {u"AI_EMP_NO", false}, {u"AU_IP", true}, {u"AI_IP", true}};
+} // namespace
+
 void StoredProc::stampAuthor(const WriteAuthor &author)
 {
-    for (const char16_t *name : {u"AU_EMP_NO", u"AI_EMP_NO"})
-        if (hasInput(name))
-            paramByName(name).setValue(author.empNo);
-    for (const char16_t *name : {u"AU_IP", u"AI_IP"})
-        if (hasInput(name))
-            paramByName(name).setValue(author.ip);
+    inputNames(); // which of them the procedure has, found once
+    for (size_t i = 0; i < std::size(kAuthorInputs); ++i)
+        if (m_authorInputs & (1u << i))
+            paramByName(kAuthorInputs[i].name).setValue(kAuthorInputs[i].ip ? author.ip : author.empNo);
+}
+
+std::vector<bool> StoredProc::inputsSet() const
+{
+    std::vector<bool> set(m_params.size());
+    for (size_t i = 0; i < m_params.size(); ++i)
+        set[i] = m_params[i].isSet();
+    return set;
 }
 
 void StoredProc::queueChecked(const WriteAuthor &author)
 {
     stampAuthor(author);
-    QString sql;
     std::vector<QString> values;
-    buildCall(sql, values);
-    if (m_queue.empty())
-        m_queuedSql = sql;
-    else if (sql != m_queuedSql) // one statement for the whole run: the same inputs each call
-        throw EAppError(QStringLiteral("%1: 묶음 호출의 매개변수가 서로 다릅니다.").arg(m_name));
+    if (!m_queue.empty() && inputsSet() == m_queuedSet) {
+        // The statement follows only from which inputs are set: with the same ones as the
+        // run's first call, its values are all there is to take (a board queues hundreds).
+        values.reserve(m_queuedSlots.size());
+        for (const int slot : m_queuedSlots)
+            values.push_back(slot < 0 ? QString() : m_params[size_t(slot)].value());
+    } else {
+        QString sql;
+        std::vector<int> sources;
+        buildCall(sql, values, &sources);
+        if (m_queue.empty()) {
+            m_queuedSql = sql;
+            m_queuedSlots = std::move(sources);
+            m_queuedSet = inputsSet();
+        } else if (sql != m_queuedSql) { // one statement for the whole run: the same inputs each call
+            throw EAppError(QStringLiteral("%1: 묶음 호출의 매개변수가 서로 다릅니다.").arg(m_name));
+        }
+    }
     m_queue.push_back(std::move(values));
 }
 
@@ -230,6 +261,7 @@ const QStringList &StoredProc::inputNames()
     if (m_inputsKnown)
         return m_inputs;
     m_inputs.clear();
+    m_authorInputs = 0;
     if (!m_name.isEmpty()) {
         if (!m_conn)
             throw EAppError(QStringLiteral("데이터베이스 연결이 지정되지 않았습니다."));
@@ -237,6 +269,9 @@ const QStringList &StoredProc::inputNames()
             if (a.mode == 'i' || a.mode == 'b' || a.mode == 'v')
                 m_inputs << a.name;
     }
+    for (size_t i = 0; i < std::size(kAuthorInputs); ++i)
+        if (m_inputs.contains(QStringView(kAuthorInputs[i].name), Qt::CaseInsensitive))
+            m_authorInputs |= 1u << i;
     m_inputsKnown = true;
     return m_inputs;
 }

@@ -120,7 +120,9 @@ public:
     DataSet &data() { return m_data; }
 
 private:
-    void buildCall(QString &sql, std::vector<QString> &values);
+    // The call's text and values; `sources` gets, per value, the input it came from (-1: NULL).
+    void buildCall(QString &sql, std::vector<QString> &values, std::vector<int> *sources = nullptr);
+    std::vector<bool> inputsSet() const;
     void readOutputs();
     void stampAuthor(const WriteAuthor &author);
 
@@ -129,7 +131,10 @@ private:
     std::vector<Param> m_params;
     std::vector<std::vector<QString>> m_queue;
     QString m_queuedSql;
+    std::vector<int> m_queuedSlots;  // the inputs the queued statement's values come from
+    std::vector<bool> m_queuedSet;   // which inputs were set at the run's first call
     DataSet m_data;
     QStringList m_inputs;
     bool m_inputsKnown = false;
+    unsigned m_authorInputs = 0; // which author inputs the procedure has (bits of stampAuthor's list)
 };

@@ -479,6 +479,48 @@ private slots:
         QCOMPARE(scalar("SELECT 1"), "1");
     }
 
+    // Each queued call sends the values its inputs hold when it is queued, an input left
+    // empty or unset as NULL; an input with a default set in one call of a run and not in
+    // another would change the statement, and is refused before anything is sent.
+    void queuedCallsTakeTheirOwnValues()
+    {
+        StoredProc &p = proc();
+        p.setProcName("PR_TEST_01");
+        const int owner = 0;
+        {
+            Transaction tx(db(), &owner);
+            const QStringList values{"a|1", "b|", "c|-"}; // "-": the amount unset
+            for (int i = 0; i < values.size(); ++i) {
+                p.paramByName(u"AEDITSTATUS").setValue("2");
+                p.paramByName(u"AKEY").setValue(QStringLiteral("K%1").arg(i));
+                p.paramByName(u"AVALUE").setValue(values[i].section(u'|', 0, 0));
+                if (values[i].endsWith(u'-'))
+                    p.paramByName(u"AAMT").unset();
+                else
+                    p.paramByName(u"AAMT").setValue(values[i].section(u'|', 1, 1));
+                p.queueChecked({"90001", "10.0.0.1"});
+            }
+            p.execQueued();
+            tx.commit();
+        }
+        QCOMPARE(scalar("SELECT STRING_AGG(concat_ws('|', PROBE_KEY, PROBE_VALUE, COALESCE(PROBE_AMT::TEXT, 'NULL'),"
+                        " U_EMP_NO), ',' ORDER BY PROBE_KEY) FROM T_PROBE"),
+                 "K0|a|1.00|90001,K1|b|NULL|90001,K2|c|NULL|90001");
+
+        p.setProcName("PR_TEST_02");
+        p.paramByName(u"AUPJANG_CODE").setValue("1000");
+        p.queueChecked({"90001", "10.0.0.1"});
+        p.paramByName(u"AFACTOR").setValue("3");
+        try {
+            p.queueChecked({"90001", "10.0.0.1"});
+            QFAIL("a different statement was queued");
+        } catch (const EAppError &e) {
+            QCOMPARE(e.message(), "PR_TEST_02: 묶음 호출의 매개변수가 서로 다릅니다.");
+        }
+        QCOMPARE(p.queuedCount(), 1);
+        p.setProcName("PR_TEST_01");
+    }
+
     void checkedCall()
     {
         StoredProc &p = proc();

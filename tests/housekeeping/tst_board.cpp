@@ -10,6 +10,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
 #include "housekeeping/DGI010.h"
 #include "platform/Connection.h"
 #include "platform/Errors.h"
@@ -17,9 +18,15 @@
 #include "platform/WControls.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <libpq-fe.h>
+
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -197,6 +204,78 @@ private slots:
         QCOMPARE(cleanOf("30101"), QStringLiteral("D"));
         QCOMPARE(history(), QStringList{});
         QCOMPARE(board(s.rgrGrid).mid(0, 2), (QStringList{"30101|V|C|퇴실청소", "30102|P|C|퇴실청소"}));
+    }
+
+    void callsGoTogether_data()
+    {
+        QTest::addColumn<int>("rooms");
+        QTest::addColumn<int>("roundTrips"); // from BEGIN to COMMIT
+        QTest::newRow("one room") << 1 << 4;
+        QTest::newRow("every room") << 150 << 5;
+    }
+    // However many rooms a save changes, its transaction goes to the server in the same
+    // few round trips (one more per hundred calls), the call parsed once: a morning's
+    // board costs about what the calls cost the server.
+    void callsGoTogether()
+    {
+        QFETCH(int, rooms);
+        QFETCH(int, roundTrips);
+        // 한빛호텔 with a building of 110 rooms more, every room clean
+        TestDb::write(QStringLiteral("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT,"
+                                     " CLEAN_STAT, EXCLUSIVE_CODE)"
+                                     " SELECT '1003', '39' || F || LPAD(N::TEXT, 2, '0'), ROOM_TYPE, ROOM_VIEW, 'V',"
+                                     " 'C', EXCLUSIVE_CODE FROM DZ020MS, generate_series(0, 9) F,"
+                                     " generate_series(1, 11) N WHERE ROOM_NO = '30105'"));
+        TestDb::write(QStringLiteral("UPDATE DZ020MS SET CLEAN_STAT = 'C' WHERE UPJANG_CODE = '1003'"));
+        ModalScript script;
+        TfrmDGI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 150);
+        for (int r = 0; r < rooms; ++r)
+            setCell(s.rgrGrid, 3, r, QStringLiteral("D"));
+        // the procedure's inputs, which a program looks up at its first save
+        frmZZD000->dbsDB.procInfo(QStringLiteral("PR_DGI010_01"));
+        QTemporaryDir dir;
+        const QByteArray path = dir.filePath(QStringLiteral("trace")).toLocal8Bit();
+        FILE *trace = fopen(path.constData(), "w");
+        QVERIFY(trace);
+        PGconn *conn = frmZZD000->dbsDB.handle();
+        PQtrace(conn, trace);
+        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        PQuntrace(frmZZD000->dbsDB.handle());
+        fclose(trace);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1003' AND CLEAN_STAT = 'D'"),
+                 QStringList{QString::number(rooms)});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DZ020MH WHERE UPJANG_CODE = '1003'"),
+                 QStringList{QString::number(rooms)});
+        // what the workstation sent, from the transaction's start to its commit
+        QFile f(QString::fromLocal8Bit(path));
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList sent = QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression("^F\t"));
+        const auto at = [&](const QString &statement, qsizetype from) {
+            for (qsizetype i = from; i < sent.size(); ++i)
+                if (sent[i].contains(QStringLiteral("\tParse\t")) && sent[i].contains(u'"' + statement + u'"'))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype begin = at(QStringLiteral("BEGIN"), 0), commit = at(QStringLiteral("COMMIT"), begin);
+        QVERIFY(begin >= 0 && commit > begin);
+        qsizetype end = commit;
+        while (end < sent.size() && !sent[end].contains(QStringLiteral("\tSync")))
+            ++end;
+        int syncs = 0, calls = 0, parsed = 0;
+        for (qsizetype i = begin; i <= end && i < sent.size(); ++i) {
+            syncs += sent[i].contains(QStringLiteral("\tSync")) ? 1 : 0;
+            calls += sent[i].contains(QStringLiteral("\tExecute\t")) ? 1 : 0;
+            parsed += sent[i].contains(QStringLiteral("\tParse\t")) && sent[i].contains(QStringLiteral("PR_DGI010_01"));
+        }
+        QCOMPARE(parsed, 1);
+        QCOMPARE(calls, rooms + 3); // and BEGIN, the transaction's id and COMMIT
+        QCOMPARE(syncs, roundTrips);
     }
 
     void procedureAsClient_data()
