@@ -11,10 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QTest>
 #include <QTextStream>
 #include <QThread>
 
@@ -47,6 +48,31 @@ QString env(const char *name, const char *def = "")
 {
     const QString v = qEnvironmentVariable(name);
     return v.isEmpty() ? QString::fromLatin1(def) : v;
+}
+
+// Where a case's time goes, for finding what the suite waits on: with ROOM_TEST_TIMES
+// naming a file, each case's program appends one line there when it ends (the copy and
+// how it was had, the workstation's start, the shared procedures, the case, the end).
+struct CaseTimes
+{
+    QElapsedTimer clock;
+    qint64 copy = 0, workstation = 0, procs = 0, body = 0;
+    QString how;
+};
+CaseTimes g_times;
+
+void reportTimes(qint64 end)
+{
+    static const QString file = qEnvironmentVariable("ROOM_TEST_TIMES");
+    if (file.isEmpty())
+        return;
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream(&f) << QCoreApplication::applicationName() << ' ' << QTest::currentTestFunction()
+                    << (QTest::currentDataTag() ? QStringLiteral("/") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') : QString())
+                    << " copy=" << g_times.copy << ' ' << g_times.how << " ws=" << g_times.workstation
+                    << " procs=" << g_times.procs << " body=" << g_times.body << " end=" << end << '\n';
 }
 
 QString serviceFile()
@@ -460,11 +486,13 @@ QString freshDatabase()
     if (untouched(g_last, &idle)) {
         writeServices();
         g_current = g_last.name;
+        g_times.how = QStringLiteral("reused");
         return g_last.name;
     }
     closeAdmin();
     if (idle) // nobody uses it any more: dropped while the next case runs
         dropBehind(g_last.name);
+    g_times.how = g_spare.made.valid() ? QStringLiteral("spare") : QStringLiteral("made");
     const QString name = newCopy();
     g_current = name;
     g_last = {name, adminExec(QStringLiteral("SELECT txid_current()"))};
@@ -516,9 +544,12 @@ void dropAll()
 
 TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, bool connect)
 {
+    g_times = {};
+    g_times.clock.start();
     StartApplicationServices(); // as main() does, before any window
     ResetSession();             // nothing carried over from the test before
     service = TestDb::freshDatabase();
+    g_times.copy = g_times.clock.restart();
     ++g_live[service];
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
@@ -526,12 +557,16 @@ TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, 
     m_dm = std::make_unique<TfrmZZD000>();
     if (connect)
         handOff({service, TestDb::clientUser(), empNo, userName});
+    g_times.workstation = g_times.clock.restart();
 }
 
 TestWorkstation::~TestWorkstation()
 {
+    if (!g_times.body)
+        g_times.body = g_times.clock.restart();
     m_dm.reset();
     --g_live[service];
+    reportTimes(g_times.clock.elapsed());
 }
 
 void TestWorkstation::writePassword(const QString &plain)
@@ -559,7 +594,9 @@ TestSession::TestSession(const Place &place, const QString &empNo, const QString
     CurUpjangCode = place.upjang;
     CurDongCode = place.dong;
     MembershipHotel = place.membershipHotel;
+    g_times.clock.restart();
     m_sharedProcs = std::make_unique<TfrmDZD000>();
+    g_times.procs = g_times.clock.restart();
 }
 
 TestSession::TestSession() : TestSession(Place{}) {}
@@ -568,6 +605,7 @@ TestSession::TestSession(const QString &upjang) : TestSession(Place{upjang}) {}
 
 TestSession::~TestSession()
 {
+    g_times.body = g_times.clock.restart();
     m_sharedProcs.reset();
     m_ws.reset();
 }
