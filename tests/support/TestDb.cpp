@@ -24,6 +24,7 @@
 #include <atomic>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -242,6 +243,32 @@ void closeAdmin(const QString &keep = {})
     }
 }
 
+// The sessions to the maintenance database that the background copies and drops share:
+// on this server a session's start and end cost more than a copy. A session to any other
+// database (a copy) is never kept here, so it never holds a copy up.
+std::mutex g_threadSessionsLock;
+QList<PGconn *> g_threadSessions;
+
+PGconn *takeThreadSession(const QString &db)
+{
+    if (db == u"postgres") {
+        const std::lock_guard lock(g_threadSessionsLock);
+        if (!g_threadSessions.isEmpty())
+            return g_threadSessions.takeLast();
+    }
+    return adminConnection(db);
+}
+
+void giveThreadSession(const QString &db, PGconn *c)
+{
+    if (db == u"postgres" && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE) {
+        const std::lock_guard lock(g_threadSessionsLock);
+        g_threadSessions << c;
+        return;
+    }
+    PQfinish(c);
+}
+
 // Runs `sql` as the administrator on `db`: with `values` as one parameterised statement,
 // without as a script. The caller clears the result.
 PGresult *adminQuery(const QString &db, const QByteArray &sql, const std::vector<const char *> *values)
@@ -252,9 +279,9 @@ PGresult *adminQuery(const QString &db, const QByteArray &sql, const std::vector
                       : PQexec(c, sql.constData());
     };
     if (!mainThread()) {
-        PGconn *c = adminConnection(db);
+        PGconn *c = takeThreadSession(db);
         PGresult *r = run(c);
-        PQfinish(c);
+        giveThreadSession(db, c);
         return r;
     }
     for (int attempt = 0;; ++attempt) {
