@@ -44,6 +44,7 @@ QString g_templateState; // test_db_state() of an untouched copy, the same for e
 QString g_classTemplate;  // the class's own template (classFixture), else the test command's
 QHash<QString, int> g_live; // workstations alive per copy
 QString g_current;          // the copy handed out last, which write() and adminRows() reach
+QString g_written;          // the copy a fixture's write() reached: changed for certain
 
 QString env(const char *name, const char *def = "")
 {
@@ -314,6 +315,7 @@ void write(const QString &sql, const std::vector<QString> &params)
         bytes.push_back(p.toUtf8());
         values.push_back(p.isNull() ? nullptr : bytes.back().constData());
     }
+    g_written = g_current;
     PGresult *r = adminQuery(g_current, sql.toUtf8(), &values);
     const ExecStatusType st = PQresultStatus(r);
     const QString err = QString::fromUtf8(PQresultErrorMessage(r));
@@ -492,6 +494,10 @@ bool untouched(const Copy &c, bool *idle)
         return false;
     *idle = true;
     if (qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
+        return false;
+    // A fixture's write is certain: no need to look. It is not in the server's statistics
+    // yet, since the administrator's session that made it is still open.
+    if (c.name == g_written)
         return false;
     // The server's statistics show most writes at once; they may lag a session that has
     // just ended, so only a write seen there is taken as certain.
