@@ -11,10 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QTest>
 #include <QTextStream>
 #include <QThread>
 
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -42,11 +44,37 @@ QString g_templateState; // test_db_state() of an untouched copy, the same for e
 QString g_classTemplate;  // the class's own template (classFixture), else the test command's
 QHash<QString, int> g_live; // workstations alive per copy
 QString g_current;          // the copy handed out last, which write() and adminRows() reach
+QString g_written;          // the copy a fixture's write() reached: changed for certain
 
 QString env(const char *name, const char *def = "")
 {
     const QString v = qEnvironmentVariable(name);
     return v.isEmpty() ? QString::fromLatin1(def) : v;
+}
+
+// Where a case's time goes, for finding what the suite waits on: with ROOM_TEST_TIMES
+// naming a file, each case's program appends one line there when it ends (the copy and
+// how it was had, the workstation's start, the shared procedures, the case, the end).
+struct CaseTimes
+{
+    QElapsedTimer clock;
+    qint64 copy = 0, workstation = 0, procs = 0, body = 0;
+    QString how;
+};
+CaseTimes g_times;
+
+void reportTimes(qint64 end)
+{
+    static const QString file = qEnvironmentVariable("ROOM_TEST_TIMES");
+    if (file.isEmpty())
+        return;
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream(&f) << QCoreApplication::applicationName() << ' ' << QTest::currentTestFunction()
+                    << (QTest::currentDataTag() ? QStringLiteral("/") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') : QString())
+                    << " copy=" << g_times.copy << ' ' << g_times.how << " ws=" << g_times.workstation
+                    << " procs=" << g_times.procs << " body=" << g_times.body << " end=" << end << '\n';
 }
 
 QString serviceFile()
@@ -216,6 +244,32 @@ void closeAdmin(const QString &keep = {})
     }
 }
 
+// The sessions to the maintenance database that the background copies and drops share:
+// on this server a session's start and end cost more than a copy. A session to any other
+// database (a copy) is never kept here, so it never holds a copy up.
+std::mutex g_threadSessionsLock;
+QList<PGconn *> g_threadSessions;
+
+PGconn *takeThreadSession(const QString &db)
+{
+    if (db == u"postgres") {
+        const std::lock_guard lock(g_threadSessionsLock);
+        if (!g_threadSessions.isEmpty())
+            return g_threadSessions.takeLast();
+    }
+    return adminConnection(db);
+}
+
+void giveThreadSession(const QString &db, PGconn *c)
+{
+    if (db == u"postgres" && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE) {
+        const std::lock_guard lock(g_threadSessionsLock);
+        g_threadSessions << c;
+        return;
+    }
+    PQfinish(c);
+}
+
 // Runs `sql` as the administrator on `db`: with `values` as one parameterised statement,
 // without as a script. The caller clears the result.
 PGresult *adminQuery(const QString &db, const QByteArray &sql, const std::vector<const char *> *values)
@@ -226,9 +280,9 @@ PGresult *adminQuery(const QString &db, const QByteArray &sql, const std::vector
                       : PQexec(c, sql.constData());
     };
     if (!mainThread()) {
-        PGconn *c = adminConnection(db);
+        PGconn *c = takeThreadSession(db);
         PGresult *r = run(c);
-        PQfinish(c);
+        giveThreadSession(db, c);
         return r;
     }
     for (int attempt = 0;; ++attempt) {
@@ -261,6 +315,7 @@ void write(const QString &sql, const std::vector<QString> &params)
         bytes.push_back(p.toUtf8());
         values.push_back(p.isNull() ? nullptr : bytes.back().constData());
     }
+    g_written = g_current;
     PGresult *r = adminQuery(g_current, sql.toUtf8(), &values);
     const ExecStatusType st = PQresultStatus(r);
     const QString err = QString::fromUtf8(PQresultErrorMessage(r));
@@ -440,6 +495,10 @@ bool untouched(const Copy &c, bool *idle)
     *idle = true;
     if (qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
         return false;
+    // A fixture's write is certain: no need to look. It is not in the server's statistics
+    // yet, since the administrator's session that made it is still open.
+    if (c.name == g_written)
+        return false;
     // The server's statistics show most writes at once; they may lag a session that has
     // just ended, so only a write seen there is taken as certain.
     if (adminExec(QStringLiteral("SELECT tup_inserted + tup_updated + tup_deleted > 0 FROM pg_stat_database"
@@ -460,11 +519,13 @@ QString freshDatabase()
     if (untouched(g_last, &idle)) {
         writeServices();
         g_current = g_last.name;
+        g_times.how = QStringLiteral("reused");
         return g_last.name;
     }
     closeAdmin();
     if (idle) // nobody uses it any more: dropped while the next case runs
         dropBehind(g_last.name);
+    g_times.how = g_spare.made.valid() ? QStringLiteral("spare") : QStringLiteral("made");
     const QString name = newCopy();
     g_current = name;
     g_last = {name, adminExec(QStringLiteral("SELECT txid_current()"))};
@@ -516,9 +577,12 @@ void dropAll()
 
 TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, bool connect)
 {
+    g_times = {};
+    g_times.clock.start();
     StartApplicationServices(); // as main() does, before any window
     ResetSession();             // nothing carried over from the test before
     service = TestDb::freshDatabase();
+    g_times.copy = g_times.clock.restart();
     ++g_live[service];
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
@@ -526,12 +590,16 @@ TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, 
     m_dm = std::make_unique<TfrmZZD000>();
     if (connect)
         handOff({service, TestDb::clientUser(), empNo, userName});
+    g_times.workstation = g_times.clock.restart();
 }
 
 TestWorkstation::~TestWorkstation()
 {
+    if (!g_times.body)
+        g_times.body = g_times.clock.restart();
     m_dm.reset();
     --g_live[service];
+    reportTimes(g_times.clock.elapsed());
 }
 
 void TestWorkstation::writePassword(const QString &plain)
@@ -559,7 +627,9 @@ TestSession::TestSession(const Place &place, const QString &empNo, const QString
     CurUpjangCode = place.upjang;
     CurDongCode = place.dong;
     MembershipHotel = place.membershipHotel;
+    g_times.clock.restart();
     m_sharedProcs = std::make_unique<TfrmDZD000>();
+    g_times.procs = g_times.clock.restart();
 }
 
 TestSession::TestSession() : TestSession(Place{}) {}
@@ -568,6 +638,7 @@ TestSession::TestSession(const QString &upjang) : TestSession(Place{upjang}) {}
 
 TestSession::~TestSession()
 {
+    g_times.body = g_times.clock.restart();
     m_sharedProcs.reset();
     m_ws.reset();
 }
