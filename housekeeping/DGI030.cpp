@@ -159,7 +159,9 @@ void TfrmDGI030::edtExit(QWidget *sender)
 {
     if (sender == edtFromRoom && edtToRoom->text().trimmed().isEmpty() && edtToRoom->isEnabled())
         edtToRoom->setText(edtFromRoom->text());
-    if (sender == medBrokenFrom && medBrokenTo->isEnabled())
+    // only a start the clerk can type moves the end: the focus leaving the fixed start of a
+    // saved record (disabled by the edit rules) must not shorten its period
+    if (sender == medBrokenFrom && medBrokenFrom->isEnabled() && medBrokenTo->isEnabled())
         medBrokenTo->setValue(medBrokenFrom->value());
     TfrmDZI020::edtExit(sender);
     if (sender == edtFromRoom)
