@@ -112,9 +112,9 @@ TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
         QStringLiteral("종료객실번호;field=TO_ROOM;width=60;readonly;align=center;hidden;group=객실번호"),
         QStringLiteral("순번;field=SEQ_NO;width=35;align=right;hidden"),
         QStringLiteral("시작일자;field=DATE_FROM;width=80;align=center;format=9999-99-99;0;;group=고장기간"),
-        QStringLiteral("시작요일;field=FROM_YOIL;width=42;align=center;group=고장기간"),
+        QStringLiteral("시작요일;field=FROM_YOIL;width=56;align=center;group=고장기간"),
         QStringLiteral("종료일자;field=DATE_TO;width=80;align=center;format=9999-99-99;0;;group=고장기간"),
-        QStringLiteral("종료요일;field=TO_YOIL;width=42;align=center;group=고장기간"),
+        QStringLiteral("종료요일;field=TO_YOIL;width=56;align=center;group=고장기간"),
         QStringLiteral("의뢰부서코드;field=DEPT_CODE;width=50;hidden;group=의뢰부서"),
         QStringLiteral("의뢰부서;field=DEPT_NAME;width=80;group=의뢰부서"),
         QStringLiteral("하자코드;field=BROKEN_GUBUN;width=40;hidden;group=고장유형"),
@@ -122,11 +122,11 @@ TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
         QStringLiteral("처리상태코드;field=BROKEN_STATE;width=40;hidden;group=처리상태"),
         QStringLiteral("처리상태;field=BROKEN_STATE_NAME;width=70;group=처리상태"),
         QStringLiteral("등록일자;field=I_DATE;width=80;align=center;group=일자"),
-        QStringLiteral("등록요일;field=I_YOIL;width=42;align=center;group=일자"),
+        QStringLiteral("등록요일;field=I_YOIL;width=56;align=center;group=일자"),
         QStringLiteral("등록담당자;field=I_EMP_NO;width=70;group=담당자"),
         QStringLiteral("하자내용;field=BROKEN_REMARKS;width=150;group=내용"),
         QStringLiteral("처리일자;field=U_DATE;width=80;align=center;group=일자"),
-        QStringLiteral("처리요일;field=U_YOIL;width=42;align=center;group=일자"),
+        QStringLiteral("처리요일;field=U_YOIL;width=56;align=center;group=일자"),
         QStringLiteral("처리담당자;field=U_EMP_NO;width=70;group=담당자"),
         QStringLiteral("처리내용;field=REPAIE_REMARKS;width=150;group=내용"),
     });
@@ -159,7 +159,9 @@ void TfrmDGI030::edtExit(QWidget *sender)
 {
     if (sender == edtFromRoom && edtToRoom->text().trimmed().isEmpty() && edtToRoom->isEnabled())
         edtToRoom->setText(edtFromRoom->text());
-    if (sender == medBrokenFrom && medBrokenTo->isEnabled())
+    // only a start the clerk can type moves the end: the focus leaving the fixed start of a
+    // saved record (disabled by the edit rules) must not shorten its period
+    if (sender == medBrokenFrom && medBrokenFrom->isEnabled() && medBrokenTo->isEnabled())
         medBrokenTo->setValue(medBrokenFrom->value());
     TfrmDZI020::edtExit(sender);
     if (sender == edtFromRoom)

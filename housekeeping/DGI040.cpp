@@ -65,16 +65,22 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     EditAfterEmptySearch = true;
 
     // ---- search panel ----
+    // two lines, so that the screen fits the program's window: the required criteria, then
+    // the optional prefix filters
     auto *criteria = new QWidget(this);
-    auto *line = new QHBoxLayout(criteria);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QVBoxLayout(criteria);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *line = new QHBoxLayout;
+    auto *line2 = new QHBoxLayout;
+    rows->addLayout(line);
+    rows->addLayout(line2);
     edtUpjang = named(edit(criteria, -1, 4, true, 45), QStringLiteral("edtUpjang"));
     auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
     auto *wlbUpjang = valueLabel(criteria, -1, 90);
     medDateFrom = dateEdit(criteria, -1, QStringLiteral("medDateFrom"));
     medDateTo = dateEdit(criteria, -1, QStringLiteral("medDateTo"));
-    m_wlbDateFrom = valueLabel(criteria, -1, 35);
-    m_wlbDateTo = valueLabel(criteria, -1, 35);
+    m_wlbDateFrom = valueLabel(criteria, -1, 40);
+    m_wlbDateTo = valueLabel(criteria, -1, 40);
     edtLFGubun = named(edit(criteria, -1, 1, false, 25), QStringLiteral("edtLFGubun"));
     edtLFGubun->setCharCase(TwEdit::UpperCase);
     allowOnly(edtLFGubun, QStringLiteral("[A-Za-z]*"));
@@ -95,14 +101,16 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     line->addWidget(new QLabel(QStringLiteral("* 습득/분실 구분"), criteria));
     for (QWidget *w : std::initializer_list<QWidget *>{edtLFGubun, sbtGubun, wlbLFGubun})
         line->addWidget(w);
-    line->addWidget(new QLabel(QStringLiteral("객실 (장소)"), criteria));
-    line->addWidget(edtSLFArea);
-    line->addWidget(new QLabel(QStringLiteral("성         명"), criteria));
-    line->addWidget(edtSLFName);
-    line->addWidget(new QLabel(QStringLiteral("품목상세명"), criteria));
-    line->addWidget(edtSLFItemDetailName);
     line->addStretch();
+    line2->addWidget(new QLabel(QStringLiteral("객실 (장소)"), criteria));
+    line2->addWidget(edtSLFArea);
+    line2->addWidget(new QLabel(QStringLiteral("성         명"), criteria));
+    line2->addWidget(edtSLFName);
+    line2->addWidget(new QLabel(QStringLiteral("품목상세명"), criteria));
+    line2->addWidget(edtSLFItemDetailName);
+    line2->addStretch();
     PlaceOnSearchPanel(criteria);
+    panSearch->setMinimumHeight(64);
 
     // ---- data panel: the reception, then the hand-over ----
     panData->setFixedWidth(360);
@@ -161,7 +169,7 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     medZipCode->setEditMask(QStringLiteral("999-999;0; "));
     medZipCode->setFixedWidth(60);
     m_sbtZipCode = pickButton(send, QStringLiteral("sbtSearchZipCode"));
-    wlbAddress1 = valueLabel(send, LfAddress1, 180);
+    wlbAddress1 = valueLabel(send, LfAddress1, 150);
     edtAddress2 = named(edit(send, LfAddress2, 100, false, 240), QStringLiteral("edtAddress2"));
     edtDeliveryCompany = named(edit(send, LfCompany, 2, true, 30), QStringLiteral("edtDeliveryCompany"));
     auto *sbtCompany = pickButton(send, QStringLiteral("sbtSearchDeliveryCompany"));
@@ -216,7 +224,7 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
         QStringLiteral("품목명;field=LF_ITEM_NAME;width=70;hidden"),
         QStringLiteral("품목상세명;field=LF_ITEM_DETAIL_NAME;width=130"),
         QStringLiteral("보관장소코드;field=LF_SAVE_AREA;width=30;hidden"),
-        QStringLiteral("보관장소;field=LF_SAVE_AREA_NAME;width=90"),
+        QStringLiteral("보관장소;field=LF_SAVE_AREA_NAME;width=110"),
         QStringLiteral("현재상태코드;field=LF_STAT;width=30;hidden"),
         QStringLiteral("현재상태;field=LF_STAT_NAME;width=60"),
         QStringLiteral("비고;field=REMARKS;width=100;hidden"),

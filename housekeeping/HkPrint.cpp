@@ -40,8 +40,14 @@ void LayOutSheet(TfrmDZP002 &report, const std::vector<SheetColumn> &columns)
         cell->setGeometry(left + 2, 5, width - 4, line);
         // the head's label is the last one the column added
         const QList<TQRPrintable *> heads = report.qrbColumnHeader->printables();
-        if (auto *head = qobject_cast<TQRLabel *>(heads.isEmpty() ? nullptr : heads.last()))
+        if (auto *head = qobject_cast<TQRLabel *>(heads.isEmpty() ? nullptr : heads.last())) {
             head->setTop(group.isEmpty() ? 4 + line / 2 : 5 + line);
+            // a head wider than its narrow box (the hand-filled linen columns) is set a size
+            // smaller rather than running into its neighbours
+            const QString title = QString::fromUtf8(c.title);
+            for (int size = 7; size >= 6 && QFontMetricsF(head->font()).horizontalAdvance(title) > width - 2; --size)
+                head->setFont(ReportFont(QStringLiteral("굴림"), size));
+        }
         auto *rule = new TQRShape(report.qrbDetail, QStringLiteral("qrsRule") + QString::number(left),
                                   TQRShape::Shape::VertLine);
         rule->setGeometry(left, 0, 1, line + 10);

@@ -323,19 +323,26 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
     EditAfterEmptySearch = true;
     SaveNewRowsOnly = true;
 
+    // two lines, so that the screen fits the program's window
     auto *criteria = new QWidget(this);
-    auto *line = new QHBoxLayout(criteria);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QVBoxLayout(criteria);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *line = new QHBoxLayout;
+    auto *line2 = new QHBoxLayout;
+    rows->addLayout(line);
+    rows->addLayout(line2);
     line->addWidget(new QLabel(QStringLiteral("* 수 불 일 자"), criteria));
     medTaskDate = AddDate(line, QStringLiteral("medTaskDate"), &wlbTaskDate);
     const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
                                      QStringLiteral("wlbUpjang"), 4);
-    const CodeRow inout = AddCodeRow(line, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
-                                     QStringLiteral("wlbAcceptGubun"), 1, -1, -1, 50);
-    const CodeRow emp = AddCodeRow(line, QStringLiteral("* 사 원 번 호"), QStringLiteral("EmpNo"),
-                                   QStringLiteral("wlbEmpName"), 8, -1, -1, 70);
     line->addStretch();
+    const CodeRow inout = AddCodeRow(line2, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
+                                     QStringLiteral("wlbAcceptGubun"), 1, -1, -1, 50);
+    const CodeRow emp = AddCodeRow(line2, QStringLiteral("* 사 원 번 호"), QStringLiteral("EmpNo"),
+                                   QStringLiteral("wlbEmpName"), 8, -1, -1, 70);
+    line2->addStretch();
     PlaceOnSearchPanel(criteria);
+    panSearch->setMinimumHeight(64);
     edtUpjang = place.edit;
     edtAcceptGubun = inout.edit;
     edtEmpNo = emp.edit;

@@ -134,6 +134,30 @@ private slots:
         QVERIFY(!s.medBrokenTo->isEnabled());
     }
 
+    // A saved defect over two days, found and closed: its period stays what was saved
+    // (the start date, fixed on a saved record, never copies itself over the end).
+    void closingKeepsThePeriod()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE,"
+                                     " BROKEN_GUBUN, BROKEN_STATE, BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)"
+                                     " VALUES ($1, '30105', 1, $2, $3, '1200', '1', '1', '보일러 배관 교체', '90005', '90005')"),
+                      {T, dayAfter(T, 10), dayAfter(T, 11)});
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6}), QStringList{"30105|" + dayAfter(T, 10) + u'|' + dayAfter(T, 11)});
+        QCOMPARE(s.medBrokenTo->value(), dayAfter(T, 11));
+        QCOMPARE(s.wlbBrokenTo->text(), GetDayOfWeekText(dayAfter(T, 11), true));
+        typeInto(s.edtBrokenState, QStringLiteral("3"));
+        s.edtDeptCode->setFocus();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows("SELECT concat_ws('|', DATE_FROM, DATE_TO, BROKEN_STATE) FROM DG030MS WHERE ROOM_NO = '30105'"),
+                 QStringList{dayAfter(T, 10) + u'|' + dayAfter(T, 11) + QStringLiteral("|3")});
+    }
+
     void refusalsKeepTheRow_data()
     {
         QTest::addColumn<QString>("from");

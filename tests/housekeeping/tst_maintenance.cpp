@@ -147,7 +147,10 @@ private slots:
         for (int i = 0; i < 3; ++i)
             if (!colleagues[i].isEmpty())
                 popup.type(QStringLiteral("edtMaid%1").arg(i + 1), colleagues[i]);
-        popup.run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtRemarks"))->setText(QStringLiteral("같이 정비")); });
+        popup.run([](QDialog &d) {
+            d.findChild<TwEdit *>(QStringLiteral("edtRemarks"))->setText(QStringLiteral("같이 정비"));
+            shoot(d, QStringLiteral("DGH020"));
+        });
         popup.press(QStringLiteral("bbtOK"));
         if (refusal.isEmpty()) {
             expectOperatorPassword(script, QStringLiteral("admin01"));
