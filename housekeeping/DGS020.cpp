@@ -184,7 +184,7 @@ const InquiryPage kDGS040{
     .name = QStringLiteral("frmDGS040"),
     .caption = QStringLiteral("습득물/분실물 현황"),
     .period = Period::MonthStart,
-    .periodTitle = QStringLiteral("등록일자"),
+    .periodTitle = QStringLiteral("투입일자"),
     .sql = QStringLiteral(
         "SELECT A.TASK_DATE || '-' || LPAD(CAST(A.SEQ_NO AS TEXT), 4, '0') AS TASK_SEQ, A.LF_AREA, A.LF_NAME,\n"
         "       A.LF_ITEM, FN_GET_CODE_NAME('DG004', A.LF_ITEM) AS LF_ITEM_NAME, A.LF_ITEM_DETAIL_NAME,\n"
@@ -284,7 +284,7 @@ const InquiryPage kDGS060{
     .name = QStringLiteral("frmDGS060"),
     .caption = QStringLiteral("Room History 조회"),
     .period = Period::MonthStart,
-    .periodTitle = QStringLiteral("등록일자"),
+    .periodTitle = QStringLiteral("투입일자"),
     .sql = QStringLiteral(
         "SELECT A.TASK_DATE, A.ROOM_NO, R.ROOM_TYPE, A.JOB_GUBUN, FN_GET_CODE_NAME('DG007', A.JOB_GUBUN) AS JOB_GUBUN_NAME,\n"
         "       A.TASK_FROM, A.TASK_TO, A.JOB_AMT, A.JOB_REMARKS\n"

@@ -102,7 +102,7 @@ private slots:
         for (const QString &part : {QStringLiteral("습득물/분실물 현황"),
                                     QStringLiteral("조회조건 : 보관장소 : , 습득/분실 : 습득물, 품목코드 : , 현재상태 : 인계완료"),
                                     QStringLiteral("60202"), QStringLiteral("***-****-1111"), QStringLiteral("건 수 : 1"),
-                                    QStringLiteral("DGP040")})
+                                    QStringLiteral("투입일자 : "), QStringLiteral("DGP040")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         QVERIFY(!text.contains(QStringLiteral("010-2222-1111")));
         shoot(s, QStringLiteral("DGS040"));
