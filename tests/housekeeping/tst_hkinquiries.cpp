@@ -153,7 +153,9 @@ private slots:
                                     QStringLiteral("DGP020")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
 
-        // another place: its buildings, its maids by the same number, its records
+        // another place: its buildings, its maids by the same number, its records (in place
+        // of the demo's morning there)
+        TestDb::write(QStringLiteral("DELETE FROM DG020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE <= $1"), {T});
         TestDb::write(QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME,"
                                      " END_TIME, ROOM_STAT, REMARKS) VALUES ('1002', $1, '0001', '01101', 1, '0900', '0930',"
                                      " 'V', NULL), ('1002', $1, '0002', '01102', 1, '1000', '1010', 'F', NULL)"),
