@@ -131,6 +131,24 @@ function(room_check_layers)
   endif()
 endfunction()
 
+# A suite's classes are declared in its one source, which includes its own NAME.moc: moc
+# reads that source alone, without the include path. The automatic step would follow
+# every header the suite includes (about a second a suite) and compile an empty moc unit
+# of its own. The step is a target of its own, so it waits for nothing the suite links.
+function(room_suite_moc target source)
+  get_filename_component(_n ${source} NAME_WE)
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  add_custom_command(OUTPUT ${_dir}/${_n}.moc
+    COMMAND $<TARGET_FILE:Qt6::moc> ${source} -o ${_dir}/${_n}.moc
+    DEPENDS ${source} $<TARGET_FILE:Qt6::moc>
+    COMMENT "Moc of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_moc DEPENDS ${_dir}/${_n}.moc)
+  add_dependencies(${target} ${target}_moc)
+  target_include_directories(${target} PRIVATE ${_dir})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
 # A test folder: every tst_*.cpp is its own executable, so suites run in parallel
 # and each links exactly the libraries the program ships.
 # room_tests(folder LAYER layer LIBS ...): the suites link LIBS, which lie in `layer`
@@ -142,6 +160,7 @@ function(room_tests folder)
     get_filename_component(_n ${_t} NAME_WE)
     set(_target ${folder}_${_n})
     add_executable(${_target} ${_t})
+    room_suite_moc(${_target} ${_t})
     target_link_libraries(${_target} PRIVATE ${ARG_LIBS})
     # A suite stands on top of its layer; a subsystem's suites link no other subsystem.
     if(ARG_LAYER STREQUAL "subsystem")
