@@ -158,6 +158,11 @@ function(room_check_layers)
   endif()
 endfunction()
 
+# A suite's own code is glue around the libraries, which keep their optimisation;
+# unoptimised it compiles in about three quarters of the time. The test support library
+# and the suites' precompiled header take the same options (tests/support).
+set(ROOM_SUITE_OPTIONS -O0)
+
 # A suite's classes are declared in its one source, which includes its own NAME.moc: moc
 # reads that source alone, without the include path. The automatic step would follow
 # every header the suite includes (about a second a suite) and compile an empty moc unit
@@ -196,9 +201,10 @@ function(room_tests folder)
       room_set_layer(${_target} ${ARG_LAYER} SAME "*")
     endif()
     target_link_libraries(${_target} PRIVATE Qt6::Test)
-    # A suite's own code is glue around the libraries, which keep their optimisation;
-    # unoptimised it compiles in about three quarters of the time.
-    target_compile_options(${_target} PRIVATE -O0)
+    target_compile_options(${_target} PRIVATE ${ROOM_SUITE_OPTIONS})
+    if(TARGET room_suite_pch AND room_test_support IN_LIST ARG_LIBS)
+      target_precompile_headers(${_target} REUSE_FROM room_suite_pch)
+    endif()
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     add_test(NAME ${folder}/${_n} COMMAND ${_target})
     set_tests_properties(${folder}/${_n} PROPERTIES
