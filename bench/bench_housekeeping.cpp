@@ -264,28 +264,13 @@ void printSide(const char *name, const Side &side)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        TestSession session(QStringLiteral("1001"));
-        if (!frmZZD000->dbsDB.connected())
-            throw EAppError(QStringLiteral("no session to the test database"));
-        SetModalHook([](QDialog &dialog) {
-            fprintf(stderr, "bench_housekeeping: %s\n", qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
+    return RunBenchProgram(argc, argv, "bench_housekeeping", [](TestSession &session) {
         PGconn *admin = RawAdminSession(session.service());
         buildResort(admin);
         PQfinish(admin);
         CurUpjangCode = kPlace;
-        LoginEmpNo = QStringLiteral("90001");
         // the save writes as the operator the password proved
-        if (ProveOperator(QStringLiteral("admin01")) != OperatorProof::Proven)
-            throw EAppError(QStringLiteral("the operator's password was not accepted"));
-        ClientIP = QStringLiteral("10.0.0.1");
+        ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
         g_raw = RawClientSession(session.service());
         // the raw session proves the same operator, so the procedure finds him as on the other
         QByteArray error;
@@ -320,11 +305,5 @@ int main(int argc, char **argv)
             printf("\n");
         }
         PQfinish(g_raw);
-    } catch (const std::exception &e) {
-        fprintf(stderr, "bench_housekeeping: %s\n", e.what());
-        return 1;
-    }
-    TestDb::dropAll();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

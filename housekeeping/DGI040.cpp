@@ -1,5 +1,6 @@
 #include "DGI040.h"
 
+#include "GoodsKit.h"
 #include "HkMaster.h"
 
 #include "app/base/AppStyle.h"
@@ -68,12 +69,7 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     // two lines, so that the screen fits the program's window: the required criteria, then
     // the optional prefix filters
     auto *criteria = new QWidget(this);
-    auto *rows = new QVBoxLayout(criteria);
-    rows->setContentsMargins(0, 0, 0, 0);
-    auto *line = new QHBoxLayout;
-    auto *line2 = new QHBoxLayout;
-    rows->addLayout(line);
-    rows->addLayout(line2);
+    auto [line, line2] = GoodsKit::TwoLines(criteria);
     edtUpjang = named(edit(criteria, -1, 4, true, 45), QStringLiteral("edtUpjang"));
     auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
     auto *wlbUpjang = valueLabel(criteria, -1, 90);

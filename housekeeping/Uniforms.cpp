@@ -325,12 +325,7 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
 
     // two lines, so that the screen fits the program's window
     auto *criteria = new QWidget(this);
-    auto *rows = new QVBoxLayout(criteria);
-    rows->setContentsMargins(0, 0, 0, 0);
-    auto *line = new QHBoxLayout;
-    auto *line2 = new QHBoxLayout;
-    rows->addLayout(line);
-    rows->addLayout(line2);
+    auto [line, line2] = TwoLines(criteria);
     line->addWidget(new QLabel(QStringLiteral("* 수 불 일 자"), criteria));
     medTaskDate = AddDate(line, QStringLiteral("medTaskDate"), &wlbTaskDate);
     const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
