@@ -80,9 +80,13 @@ public:
     // Every line the server printed about the messages it read.
     QStringList received() { return printed().filter(QRegularExpression(QStringLiteral("^recv "))); }
     // Every line it printed: also "sent TYPE" once a reply was written whole.
+    // Never blocks: a caller waiting for a line polls through QTRY_*, whose event loop also
+    // lets the workstation answer the simulator meanwhile (a blocking wait here held both
+    // up to 300 ms a look). A line printed before a reply the workstation has handled is
+    // in the pipe already.
     QStringList printed()
     {
-        m_proc.waitForReadyRead(300);
+        m_proc.waitForReadyRead(0);
         m_out += QString::fromLocal8Bit(m_proc.readAllStandardOutput());
         return m_out.split(u'\n', Qt::SkipEmptyParts);
     }
