@@ -20,10 +20,7 @@ namespace {
 using Kind = InquiryCriterion::Kind;
 
 // The business place searched; the lists of its rooms follow it.
-const InquiryCriterion kPlace{.kind = Kind::Code, .caption = QStringLiteral("* 영업장코드"),
-                              .name = QStringLiteral("edtUpjang"), .width = 100, .maxLength = 4, .printed = false,
-                              .source = Codes(GoodsKit::Places()), .subject = QStringLiteral("영업장코드"),
-                              .required = true, .place = true};
+const InquiryCriterion kPlace = HkStock::PlaceCriterion(true);
 
 // The place a criterion's control stands on.
 QString placeOf(const QWidget &w)

@@ -1,6 +1,7 @@
 #include "GoodsInquiries.h"
 
 #include "GoodsKit.h"
+#include "HkStock.h"
 #include "Laundry.h"
 #include "Uniforms.h"
 
@@ -20,9 +21,7 @@ using Kind = InquiryCriterion::Kind;
 // The business place searched, on the first line of the panel.
 InquiryCriterion place()
 {
-    return {.kind = Kind::Code, .caption = QStringLiteral("* 영업장코드"), .name = QStringLiteral("edtUpjang"),
-            .width = 100, .maxLength = 4, .printed = false, .source = Codes(Places()),
-            .subject = QStringLiteral("영업장코드"), .required = true, .place = true};
+    return HkStock::PlaceCriterion(true);
 }
 
 // The place's buildings with rooms, "[전 체]" first (a place of one building has it
