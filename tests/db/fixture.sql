@@ -27,3 +27,12 @@ BEGIN
 END
 $$;
 REVOKE ALL ON FUNCTION test_db_state(BIGINT) FROM PUBLIC;
+
+-- The sequences' values alone: with the server's counts of written rows, which the fixture
+-- reads first, this tells a copy nobody wrote to (a number drawn by a statement that then
+-- failed moves a sequence without a row counted).
+CREATE OR REPLACE FUNCTION test_db_sequences() RETURNS TEXT LANGUAGE sql AS $$
+    SELECT md5(coalesce(string_agg(coalesce(last_value, 0)::text, ',' ORDER BY schemaname, sequencename), ''))
+      FROM pg_sequences
+$$;
+REVOKE ALL ON FUNCTION test_db_sequences() FROM PUBLIC;

@@ -394,7 +394,7 @@ bool nobodyConnected(const QString &db, int tries)
     for (int i = 0; adminExec(others) != QLatin1String("0"); ++i) {
         if (i == tries)
             return false;
-        QThread::msleep(20);
+        QThread::msleep(5);
     }
     return true;
 }
@@ -461,26 +461,56 @@ QString newCopy()
     return name;
 }
 
-// Drops run in the background, several at a time: a drop mostly waits for the server's
-// checkpoint, and drops that wait together share one.
-std::vector<std::future<void>> g_drops;
+// Drops are sent and not waited for: each goes out on a session of its own to the
+// maintenance database and the server finishes it while the suite goes on (drops in
+// flight together share the server's checkpoint). A session comes back to the shared list
+// once its drop has answered; at the end of the process nothing waits for them.
+QList<PGconn *> g_drops;
+
+void reapDrops(bool wait)
+{
+    for (auto it = g_drops.begin(); it != g_drops.end();) {
+        PGconn *c = *it;
+        if (!wait && PQconsumeInput(c) && PQisBusy(c)) {
+            ++it;
+            continue;
+        }
+        while (PGresult *r = PQgetResult(c))
+            PQclear(r);
+        giveThreadSession(QStringLiteral("postgres"), c);
+        it = g_drops.erase(it);
+    }
+}
 
 void dropBehind(const QString &db)
 {
     g_databases.removeAll(db);
-    g_drops.push_back(std::async(std::launch::async, [db] {
-        try {
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
-        } catch (const EDatabaseError &) {
-        }
-    }));
+    reapDrops(false);
+    PGconn *c = nullptr;
+    try {
+        c = takeThreadSession(QStringLiteral("postgres"));
+    } catch (const EDatabaseError &) {
+        return; // the cluster is going away: so is the copy
+    }
+    const QByteArray sql = QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db).toUtf8();
+    if (PQsendQuery(c, sql.constData()))
+        g_drops << c;
+    else
+        PQfinish(c);
 }
 
-void awaitDrops()
+bool fullCheck()
 {
-    for (auto &f : g_drops)
-        f.get();
-    g_drops.clear();
+    return qEnvironmentVariableIsSet("ROOM_TEST_FULL_CHECK");
+}
+
+// What copies are compared by: their sequences (the rows written are the server's count),
+// or with ROOM_TEST_FULL_CHECK every table's rows and the catalogs as well.
+QString stateOf(const QString &db, const QString &xid)
+{
+    return adminExec(fullCheck() ? QStringLiteral("SELECT test_db_state(%1)").arg(xid)
+                                 : QStringLiteral("SELECT test_db_sequences()"),
+                     db);
 }
 
 // True when nobody is connected to `db` any more and it holds exactly what the template
@@ -490,22 +520,23 @@ bool untouched(const Copy &c, bool *idle)
     *idle = false;
     if (c.name.isEmpty() || g_live.value(c.name) > 0)
         return false;
-    if (!nobodyConnected(c.name, 100))
+    if (!nobodyConnected(c.name, 400))
         return false;
     *idle = true;
     if (qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
         return false;
-    // A fixture's write is certain: no need to look. It is not in the server's statistics
-    // yet, since the administrator's session that made it is still open.
+    // A fixture's write is certain: no need to look.
     if (c.name == g_written)
         return false;
-    // The server's statistics show most writes at once; they may lag a session that has
-    // just ended, so only a write seen there is taken as certain.
+    // Every row written, taken back or not, and every catalog row (a replaced function, an
+    // added trigger) is counted in the server's statistics, which a session hands in before
+    // it leaves: the copy's sessions are gone, and our own, still open, hands its in now.
+    if (g_admin.contains(c.name))
+        adminExec(QStringLiteral("SELECT pg_stat_force_next_flush()"), c.name);
     if (adminExec(QStringLiteral("SELECT tup_inserted + tup_updated + tup_deleted > 0 FROM pg_stat_database"
                                  " WHERE datname = '%1'").arg(c.name)) == u"t")
         return false;
-    const QString state = adminExec(QStringLiteral("SELECT test_db_state(%1)").arg(c.xid), c.name);
-    return !g_templateState.isEmpty() && state == g_templateState;
+    return !g_templateState.isEmpty() && stateOf(c.name, c.xid) == g_templateState;
 }
 
 } // namespace
@@ -529,24 +560,34 @@ QString freshDatabase()
     const QString name = newCopy();
     g_current = name;
     g_last = {name, adminExec(QStringLiteral("SELECT txid_current()"))};
+    // the test command's template's state comes with it (tools/test reads it once)
+    if (g_templateState.isEmpty() && g_classTemplate.isEmpty() && !fullCheck())
+        g_templateState = env("ROOM_TEMPLATE_STATE");
     if (g_templateState.isEmpty())
-        g_templateState = adminExec(QStringLiteral("SELECT test_db_state(%1)").arg(g_last.xid), name);
+        g_templateState = stateOf(name, g_last.xid);
     writeServices();
     return name;
 }
 
 void classFixture(const std::function<void(const QString &service)> &setup)
 {
-    takeSpare(); // a copy of the template before this one stays unused
-    const QString name = nextName();
-    makeCopy(name, templateName());
-    g_databases << name;
+    // the spare, when there is one, is a copy of the test command's template: it becomes
+    // the class's
+    QString name;
+    if (takeSpare() && g_classTemplate.isEmpty()) {
+        name = g_spare.name;
+    } else {
+        name = nextName();
+        makeCopy(name, templateName());
+        g_databases << name;
+    }
+    g_spare = {};
     g_current = name;
     writeServices();
     setup(name);
     closeAdmin();
     // a database with a session on it cannot be copied
-    if (!nobodyConnected(name, 500))
+    if (!nobodyConnected(name, 2000))
         throw EDatabaseError(QStringLiteral("the class fixture left a connection open to ") + name);
     g_classTemplate = name;
     g_templateState.clear();
@@ -556,15 +597,12 @@ void classFixture(const std::function<void(const QString &service)> &setup)
 void dropAll()
 {
     takeSpare();
+    g_spare = {};
     closeAdmin();
-    awaitDrops();
+    reapDrops(true);
     const QStringList all = g_databases;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        dropBehind(all[i]);
-        if (g_drops.size() == 8)
-            awaitDrops();
-    }
-    awaitDrops();
+    for (const QString &db : all)
+        dropBehind(db);
     g_databases.clear();
     g_last = {};
     g_current.clear();
@@ -572,6 +610,24 @@ void dropAll()
     g_templateState.clear();
     QFile::remove(serviceFile());
 }
+
+// The first copy is made while Qt and the suite's class come up, not when its first case
+// asks for it; what is left when the program ends is dropped without waiting.
+namespace {
+
+void startEarly()
+{
+    if (!qEnvironmentVariableIsSet("ROOM_TEMPLATE") || qEnvironmentVariableIsSet("ROOM_TEST_NO_SPARE"))
+        return;
+    startSpare();
+    qAddPostRoutine([] {
+        if (!g_databases.isEmpty())
+            TestDb::dropAll();
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(startEarly)
+
+} // namespace
 
 } // namespace TestDb
 
