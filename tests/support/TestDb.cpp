@@ -467,11 +467,11 @@ QString newCopy()
 // once its drop has answered; at the end of the process nothing waits for them.
 QList<PGconn *> g_drops;
 
-void reapDrops(bool wait)
+void reapDrops()
 {
     for (auto it = g_drops.begin(); it != g_drops.end();) {
         PGconn *c = *it;
-        if (!wait && PQconsumeInput(c) && PQisBusy(c)) {
+        if (PQconsumeInput(c) && PQisBusy(c)) {
             ++it;
             continue;
         }
@@ -485,7 +485,7 @@ void reapDrops(bool wait)
 void dropBehind(const QString &db)
 {
     g_databases.removeAll(db);
-    reapDrops(false);
+    reapDrops();
     PGconn *c = nullptr;
     try {
         c = takeThreadSession(QStringLiteral("postgres"));
@@ -599,7 +599,7 @@ void dropAll()
     takeSpare();
     g_spare = {};
     closeAdmin();
-    reapDrops(true);
+    reapDrops();
     const QStringList all = g_databases;
     for (const QString &db : all)
         dropBehind(db);
