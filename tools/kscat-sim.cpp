@@ -9,7 +9,10 @@
 // The outcome follows the last four digits of the card number (a track or a keyed
 // number; the number before "="):
 //   0002 refused (code 7003)         0003 short answer (user cancelled at the terminal)
-//   0004 answer after SlowMs         0005 approved with a one-character approval number
+//   0004 answer after SlowMs, or as soon as the folder holds a file "kscat-sim.go" (at
+//        once while it is there): a test lets the answer go once it has done what must
+//        happen while the terminal is busy
+//   0005 approved with a one-character approval number
 //   0006 approved, then the connection dropped without an answer
 //   0007 approved with a signature image above 50,000 bytes
 //   anything else approved; a card sale or cancellation above 50,000 won leaves a small
@@ -31,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -263,10 +267,26 @@ int main(int argc, char *argv[])
                 }
                 const QByteArray framed =
                     (header.isEmpty() ? QByteArray::number(a.size()).rightJustified(4, '0') : header) + a;
-                QTimer::singleShot(delay, client, [client, framed] {
+                const auto send = [client, framed] {
                     client->write(framed);
                     client->disconnectFromHost();
+                };
+                if (delay == 0) {
+                    QTimer::singleShot(0, client, send);
+                    return;
+                }
+                // Held until SlowMs is over or the go file is there; a client gone takes the
+                // timer with it.
+                auto *hold = new QTimer(client);
+                QElapsedTimer held;
+                held.start();
+                QObject::connect(hold, &QTimer::timeout, client, [hold, held, delay, send] {
+                    if (held.elapsed() < delay && !QFile::exists(QStringLiteral("kscat-sim.go")))
+                        return;
+                    hold->stop();
+                    send();
                 });
+                hold->start(2);
             });
         }
     });
