@@ -37,12 +37,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QImage>
-#include <QPainter>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -66,16 +66,50 @@ QString masked(const QString &no)
     return no.left(6) + QString(no.size() - 10, u'*') + no.right(4);
 }
 
+// The pad's signature: a 24-bit bitmap, white, with a stroke and a loop in black. Written
+// by hand so that the simulator needs no image library (it starts once per test case).
 void writeSign(int width, int height)
 {
-    QImage img(width, height, QImage::Format_RGB888);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(5, height - 8, width - 5, 8);
-    p.drawEllipse(QRect(width / 4, height / 4, width / 2, height / 2));
-    p.end();
-    img.save(QStringLiteral("sign.bmp"), "BMP");
+    const int row = (width * 3 + 3) / 4 * 4;
+    QByteArray px(row * height, char(0xff)); // bottom row first
+    const auto dot = [&](double x, double y) {
+        for (int dx = 0; dx < 2; ++dx)
+            for (int dy = 0; dy < 2; ++dy) {
+                const int cx = int(x) + dx, cy = int(y) + dy;
+                if (cx >= 0 && cx < width && cy >= 0 && cy < height)
+                    std::fill_n(px.data() + (height - 1 - cy) * row + cx * 3, 3, char(0));
+            }
+    };
+    const double x0 = 5, y0 = height - 8, x1 = width - 5, y1 = 8;
+    for (int i = 0; i <= 2 * width; ++i)
+        dot(x0 + (x1 - x0) * i / (2 * width), y0 + (y1 - y0) * i / (2 * width));
+    for (int i = 0; i < 8 * width; ++i) {
+        const double t = 2 * M_PI * i / (8 * width);
+        dot(width / 2.0 + width / 4.0 * std::cos(t), height / 2.0 + height / 4.0 * std::sin(t));
+    }
+    QByteArray bmp;
+    const auto le = [&bmp](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp.append(char((v >> (8 * i)) & 0xff));
+    };
+    bmp.append("BM");
+    le(quint32(54 + px.size()), 4);
+    le(0, 4);
+    le(54, 4);
+    le(40, 4); // the info header
+    le(quint32(width), 4);
+    le(quint32(height), 4);
+    le(1, 2);
+    le(24, 2);
+    le(0, 4);
+    le(quint32(px.size()), 4);
+    le(2835, 4); // 72 dpi
+    le(2835, 4);
+    le(0, 4);
+    le(0, 4);
+    QFile f(QStringLiteral("sign.bmp"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bmp + px);
 }
 
 int g_approvalCounter = 0;

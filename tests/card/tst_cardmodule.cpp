@@ -136,14 +136,6 @@ private slots:
         ini().writeString("Log", "Trace", "1");
         // As the main window does once the business place is loaded.
         WarmUpCardModule(AppDir, 3);
-        // The stay whose cash the receipts declare: a receipt is never above its open cash.
-        TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
-                                     " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001', '9900000207', 1,"
-                                     " '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
-                      {kBusinessDate});
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
-                                     " PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
-                      {kBusinessDate});
         QVERIFY(CardTerminal::waitUntilListening(m_port));
     }
     void cleanup()
@@ -151,6 +143,19 @@ private slots:
         // The simulator stops by itself once its settings file is gone.
         QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
         m_session.reset();
+    }
+    void initTestCase()
+    {
+        TestDb::classFixture([](const QString &) {
+            // The stay whose cash the receipts declare: a receipt is never above its open cash.
+            TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME,"
+                                         " ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001',"
+                                         " '9900000207', 1, '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
+                          {kBusinessDate});
+            TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                                         " PAY_CODE, PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
+                          {kBusinessDate});
+        });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 
