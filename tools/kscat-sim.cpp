@@ -4,7 +4,7 @@
 //   [Terminal] Port (default 27016), SlowMs (delay of the slow case, default 3000),
 //              Lifetime (seconds before it stops by itself, default 14400)
 // It stops by itself when the lifetime is over or the folder's CardDrv.ini is gone.
-// Prints "listening PORT" once it accepts connections.
+// Prints "listening PORT" once it accepts connections, then lets go of its output.
 //
 // The outcome follows the last four digits of the card number (a track or a keyed
 // number; the number before "="):
@@ -44,6 +44,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -326,5 +329,12 @@ int main(int argc, char *argv[])
     });
     std::printf("listening %u\n", unsigned(server.serverPort()));
     std::fflush(stdout);
+    // The program that started it may be read to the end of its output (a test runner
+    // waits for that): the terminal holds none of it open while it lives on.
+    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
     return QCoreApplication::exec();
 }
