@@ -4,12 +4,15 @@
 //   [Terminal] Port (default 27016), SlowMs (delay of the slow case, default 3000),
 //              Lifetime (seconds before it stops by itself, default 14400)
 // It stops by itself when the lifetime is over or the folder's CardDrv.ini is gone.
-// Prints "listening PORT" once it accepts connections.
+// Prints "listening PORT" once it accepts connections, then lets go of its output.
 //
 // The outcome follows the last four digits of the card number (a track or a keyed
 // number; the number before "="):
 //   0002 refused (code 7003)         0003 short answer (user cancelled at the terminal)
-//   0004 answer after SlowMs         0005 approved with a one-character approval number
+//   0004 answer after SlowMs, or as soon as the folder holds a file "kscat-sim.go" (at
+//        once while it is there): a test lets the answer go once it has done what must
+//        happen while the terminal is busy
+//   0005 approved with a one-character approval number
 //   0006 approved, then the connection dropped without an answer
 //   0007 approved with a signature image above 50,000 bytes
 //   anything else approved; a card sale or cancellation above 50,000 won leaves a small
@@ -31,15 +34,19 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QImage>
-#include <QPainter>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,16 +69,50 @@ QString masked(const QString &no)
     return no.left(6) + QString(no.size() - 10, u'*') + no.right(4);
 }
 
+// The pad's signature: a 24-bit bitmap, white, with a stroke and a loop in black. Written
+// by hand so that the simulator needs no image library (it starts once per test case).
 void writeSign(int width, int height)
 {
-    QImage img(width, height, QImage::Format_RGB888);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(5, height - 8, width - 5, 8);
-    p.drawEllipse(QRect(width / 4, height / 4, width / 2, height / 2));
-    p.end();
-    img.save(QStringLiteral("sign.bmp"), "BMP");
+    const int row = (width * 3 + 3) / 4 * 4;
+    QByteArray px(row * height, char(0xff)); // bottom row first
+    const auto dot = [&](double x, double y) {
+        for (int dx = 0; dx < 2; ++dx)
+            for (int dy = 0; dy < 2; ++dy) {
+                const int cx = int(x) + dx, cy = int(y) + dy;
+                if (cx >= 0 && cx < width && cy >= 0 && cy < height)
+                    std::fill_n(px.data() + (height - 1 - cy) * row + cx * 3, 3, char(0));
+            }
+    };
+    const double x0 = 5, y0 = height - 8, x1 = width - 5, y1 = 8;
+    for (int i = 0; i <= 2 * width; ++i)
+        dot(x0 + (x1 - x0) * i / (2 * width), y0 + (y1 - y0) * i / (2 * width));
+    for (int i = 0; i < 8 * width; ++i) {
+        const double t = 2 * M_PI * i / (8 * width);
+        dot(width / 2.0 + width / 4.0 * std::cos(t), height / 2.0 + height / 4.0 * std::sin(t));
+    }
+    QByteArray bmp;
+    const auto le = [&bmp](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp.append(char((v >> (8 * i)) & 0xff));
+    };
+    bmp.append("BM");
+    le(quint32(54 + px.size()), 4);
+    le(0, 4);
+    le(54, 4);
+    le(40, 4); // the info header
+    le(quint32(width), 4);
+    le(quint32(height), 4);
+    le(1, 2);
+    le(24, 2);
+    le(0, 4);
+    le(quint32(px.size()), 4);
+    le(2835, 4); // 72 dpi
+    le(2835, 4);
+    le(0, 4);
+    le(0, 4);
+    QFile f(QStringLiteral("sign.bmp"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bmp + px);
 }
 
 int g_approvalCounter = 0;
@@ -263,14 +304,37 @@ int main(int argc, char *argv[])
                 }
                 const QByteArray framed =
                     (header.isEmpty() ? QByteArray::number(a.size()).rightJustified(4, '0') : header) + a;
-                QTimer::singleShot(delay, client, [client, framed] {
+                const auto send = [client, framed] {
                     client->write(framed);
                     client->disconnectFromHost();
+                };
+                if (delay == 0) {
+                    QTimer::singleShot(0, client, send);
+                    return;
+                }
+                // Held until SlowMs is over or the go file is there; a client gone takes the
+                // timer with it.
+                auto *hold = new QTimer(client);
+                QElapsedTimer held;
+                held.start();
+                QObject::connect(hold, &QTimer::timeout, client, [hold, held, delay, send] {
+                    if (held.elapsed() < delay && !QFile::exists(QStringLiteral("kscat-sim.go")))
+                        return;
+                    hold->stop();
+                    send();
                 });
+                hold->start(2);
             });
         }
     });
     std::printf("listening %u\n", unsigned(server.serverPort()));
     std::fflush(stdout);
+    // The program that started it may be read to the end of its output (a test runner
+    // waits for that): the terminal holds none of it open while it lives on.
+    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
     return QCoreApplication::exec();
 }

@@ -2,6 +2,7 @@
 // answer at its boundaries, every terminal case end to end through the approval
 // wrappers against the terminal simulator (started as the main window starts it) and
 // the database, and card numbers never left in the clear in a file or a table.
+#include "CardTerminal.h"
 #include "ModalScript.h"
 #include "TestDb.h"
 
@@ -21,8 +22,6 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -48,22 +47,6 @@ const QString kShortApproved = QStringLiteral("4012345678900008");
 const QString kNulApproved = QStringLiteral("4012345678900009");
 const QString kBadHeader = QStringLiteral("4012345678900010");
 const QString kBusinessDate = QStringLiteral("20261201");
-
-quint16 freePort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
-
-bool portAnswers(quint16 port)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, port);
-    const bool ok = s.waitForConnected(200);
-    s.abort();
-    return ok;
-}
 
 QByteArray at(const QByteArray &t, int from, int len)
 {
@@ -123,13 +106,7 @@ class TestCardModule : public QObject
 
     QString folder() const { return m_session->workstation().folder(); }
     IniFile ini() const { return IniFile(folder() + QStringLiteral("CardDrv.ini")); }
-    QStringList journal() const
-    {
-        QFile f(folder() + QStringLiteral("kscat-sim.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList journal() const { return CardTerminal::journal(folder()); }
 
     // Every file the module or the terminal wrote under the program folder.
     QStringList writtenFiles() const
@@ -152,35 +129,33 @@ private slots:
         CardTid = QStringLiteral("DPT0A12345");
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         SignPadPort = 1;
-        // The installation: the terminal program in the program folder, its port.
-        const QString program = folder() + QStringLiteral("kscat-sim");
-        QVERIFY(QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program));
-        m_port = freePort();
-        IniFile i = ini();
-        i.writeString("Terminal", "Program", program);
-        i.writeString("Terminal", "Port", QString::number(m_port));
-        i.writeString("Terminal", "SlowMs", "1500");
-        i.writeString("Terminal", "Lifetime", "300");
-        i.writeString("Terminal", "AnswerMs", "10000");
-        i.writeString("Van", "BizNo", "1208765432");
-        i.writeString("Log", "Trace", "1");
-        // The stay whose cash the receipts declare: a receipt is never above its open cash.
-        TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
-                                     " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001', '9900000207', 1,"
-                                     " '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
-                      {kBusinessDate});
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
-                                     " PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
-                      {kBusinessDate});
+        // The installation: the terminal program in the program folder, its port. A slow
+        // answer comes after more than the one second the module waits at a time.
+        m_port = CardTerminal::install(folder(), 1100);
+        QVERIFY(QFile::exists(folder() + QStringLiteral("kscat-sim")));
+        ini().writeString("Log", "Trace", "1");
         // As the main window does once the business place is loaded.
         WarmUpCardModule(AppDir, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(portAnswers(m_port), 10000);
+        QVERIFY(CardTerminal::waitUntilListening(m_port));
     }
     void cleanup()
     {
         // The simulator stops by itself once its settings file is gone.
         QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
         m_session.reset();
+    }
+    void initTestCase()
+    {
+        TestDb::classFixture([](const QString &) {
+            // The stay whose cash the receipts declare: a receipt is never above its open cash.
+            TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME,"
+                                         " ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001',"
+                                         " '9900000207', 1, '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
+                          {kBusinessDate});
+            TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                                         " PAY_CODE, PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
+                          {kBusinessDate});
+        });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
 
@@ -274,7 +249,7 @@ private slots:
     void requestRules()
     {
         // An installment of 1 is sent as a single payment; the keyed number alone is the card number.
-        ini().writeString("Terminal", "Port", QString::number(freePort()));
+        ini().writeString("Terminal", "Port", QString::number(CardTerminal::freePort()));
         TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
         QVERIFY(!c.RequestCard(true, "9410123456789012=2812", true, 1000, 91, 0, 1, "20261130", "999", {}));
         QCOMPARE(c.Installment, 0);
@@ -455,7 +430,8 @@ private slots:
         QTest::newRow("slow answer") << kSlow << 10000 << true << true << "" << "정상승인";
         const QString lost = "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
                              "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
-        QTest::newRow("slow answer lost") << kSlow << 500 << true << false << "eRCV" << lost;
+        // the answer held past the workstation's wait
+        QTest::newRow("slow answer lost") << kSlow << 100 << true << false << "eRCV" << lost;
         QTest::newRow("dropped after approval") << kDropped << 10000 << true << false << "eRCV" << lost;
         QTest::newRow("approved, answer cut short") << kShortApproved << 10000 << true << false << "eRCV" << lost;
         QTest::newRow("approved, NUL inside") << kNulApproved << 10000 << true << false << "eRCV" << lost;
@@ -468,7 +444,7 @@ private slots:
         QFETCH(bool, listener);
         ini().writeString("Terminal", "AnswerMs", QString::number(answerMs));
         if (!listener)
-            ini().writeString("Terminal", "Port", QString::number(freePort()));
+            ini().writeString("Terminal", "Port", QString::number(CardTerminal::freePort()));
         const QString before = ini().readString("Approval", "ApprovalNo");
         // without tracing: only what needs reconciling reaches the card log
         ini().writeString("Log", "Trace", "0");

@@ -3,6 +3,7 @@
 // and print; the screen lists what was issued and cancels an approval once; the payment
 // form, the settlement and the deposit popup print their receipts and offer the popup.
 // Identifications are masked on screen and paper and stored enciphered.
+#include "CardTerminal.h"
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -24,14 +25,11 @@
 #include "common/Numbering.h"
 #include "common/PopupWrappers.h"
 #include "platform/Errors.h"
-#include "platform/IniFile.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QDir>
 #include <QTabWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QDate>
 #include <QFile>
 #include <QIODevice>
@@ -40,7 +38,6 @@
 #include <QTest>
 
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -114,22 +111,6 @@ void keepReceipt(const QString &file, const QString &name)
                                                QStringLiteral("-singlefile"), file, dir + u'/' + name});
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool terminalAnswers(quint16 port)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, port);
-    const bool ok = s.waitForConnected(200);
-    s.abort();
-    return ok;
-}
-
 // The texts the clerk read, in order (popups and the password carry none).
 QStringList said(const ModalScript &script)
 {
@@ -154,13 +135,7 @@ class TestCashReceipts : public QObject
     std::unique_ptr<TestSession> m_session;
 
     QString folder() const { return m_session->workstation().folder(); }
-    QStringList journal() const
-    {
-        QFile f(folder() + QStringLiteral("kscat-sim.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList journal() const { return CardTerminal::journal(folder()); }
     QString cardLog() const
     {
         QFile f(folder() + QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
@@ -207,18 +182,11 @@ private slots:
         CashReceiptOverride = {QStringLiteral("N"), QStringLiteral("0")};
         CardTid = QStringLiteral("DPT0A12345");
         SignPadPort = 0;
-        const QString program = folder() + QStringLiteral("kscat-sim");
-        QVERIFY(QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program));
-        const quint16 port = freePort();
-        IniFile i(folder() + QStringLiteral("CardDrv.ini"));
-        i.writeString("Terminal", "Program", program);
-        i.writeString("Terminal", "Port", QString::number(port));
-        i.writeString("Terminal", "Lifetime", "300");
-        i.writeString("Terminal", "SlowMs", "2000");
-        i.writeString("Terminal", "AnswerMs", "10000");
-        i.writeString("Van", "BizNo", "1208765432");
+        // the slow number's answer waits for the case to let it go
+        const quint16 port = CardTerminal::install(folder(), 8000);
+        QVERIFY(QFile::exists(folder() + QStringLiteral("kscat-sim")));
         WarmUpCardModule(AppDir, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(terminalAnswers(port), 10000);
+        QVERIFY(CardTerminal::waitUntilListening(port));
     }
     void cleanup()
     {
@@ -417,13 +385,9 @@ private slots:
                                       .arg(db));
         };
         ModalScript script;
-        std::thread down;
+        CardTerminal::WhileHeld down(folder(), QStringLiteral("0200 HK *******0004"), [&] { gone(true); });
         script.expect(kPopup).run([&](QDialog &d) {
             typeInto(popupOf(d).TwoTrack, QStringLiteral("01012340004")); // the tax office takes its time
-            down = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(900));
-                gone(true);
-            });
             press(&d, Qt::Key_Return);
         });
         expectOperatorPassword(script, kPassword);
@@ -432,6 +396,7 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kInfo);
         ShowCashReceiptIssue(stay(), QStringLiteral("DZP010"));
         down.join();
+        QVERIFY(down.done()); // the server went while the tax office was asked
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script).mid(1), (QStringList{"현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 "
                                                    "저장되지 못한 관계로 승인취소 요청을 합니다.",

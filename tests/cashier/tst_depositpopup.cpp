@@ -2,6 +2,7 @@
 // in-house room, a deposit taken through its payment form, a line deleted after the
 // question, the reason and the password, the refusals that come before any question,
 // and the check-in screen opening it for the new stay.
+#include "CardTerminal.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "SessionEnd.h"
@@ -29,8 +30,6 @@
 #include "platform/IniFile.h"
 
 #include <QDialog>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QDate>
@@ -41,7 +40,6 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -103,35 +101,14 @@ QStringList said(const ModalScript &script)
 }
 
 // The card-terminal simulator in the program folder, started as the main window starts
-// it; its journal of requests.
+// it; the slow card's answer waits for the case to let it go.
 quint16 startTerminal(const QString &folder)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    const QString program = folder + QStringLiteral("kscat-sim");
-    QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program);
-    IniFile i(folder + QStringLiteral("CardDrv.ini"));
-    i.writeString("Terminal", "Program", program);
-    i.writeString("Terminal", "Port", QString::number(port));
-    i.writeString("Terminal", "Lifetime", "300");
-    i.writeString("Terminal", "SlowMs", "2000");
-    i.writeString("Terminal", "AnswerMs", "10000");
-    i.writeString("Van", "BizNo", "1208765432");
+    const quint16 port = CardTerminal::install(folder, 8000);
     CardTid = QStringLiteral("DPT0A12345");
     SignPadPort = 0;
     WarmUpCardModule(AppDir, 3);
     return port;
-}
-
-bool terminalAnswers(quint16 port)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, port);
-    const bool ok = s.waitForConnected(200);
-    s.abort();
-    return ok;
 }
 
 // The workstation's database goes (no new session, its own ended) or comes back.
@@ -146,10 +123,7 @@ void serverGone(const QString &db, bool gone)
 
 QStringList journal(const QString &folder)
 {
-    QFile f(folder + QStringLiteral("kscat-sim.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return CardTerminal::journal(folder);
 }
 
 } // namespace
@@ -269,7 +243,7 @@ private slots:
         QFETCH(bool, recordFails);
         const QString folder = m_session->workstation().folder();
         const quint16 port = startTerminal(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(terminalAnswers(port), 10000);
+        QVERIFY(CardTerminal::waitUntilListening(port));
         TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"));
         if (recordFails) {
             TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CANCEL_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
@@ -332,7 +306,7 @@ private slots:
     {
         const QString folder = m_session->workstation().folder();
         const quint16 port = startTerminal(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(terminalAnswers(port), 10000);
+        QVERIFY(CardTerminal::waitUntilListening(port));
         const QDate business = QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd"));
         IniFile(folder + QStringLiteral("CardDrv.ini"))
             .writeString("Terminal", "Date", business.addDays(1).toString(QStringLiteral("yyyyMMdd")));
@@ -356,14 +330,15 @@ private slots:
             press(&p, Qt::Key_Return);
             typeInto(p.payment->medValidThru, QStringLiteral("2812"));
             press(&p, Qt::Key_Return);
+            CardTerminal::letSlowAnswersGo(folder, true); // the sale is approved at once
             press(&p, Qt::Key_Return);
+            CardTerminal::letSlowAnswersGo(folder, false);
             p.cdsQuery.setRecNo(0);
-            std::thread down([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(900)); // while the terminal cancels
-                serverGone(db, true);
-            });
+            CardTerminal::WhileHeld down(folder, QStringLiteral("0420 IC 401234******0004"),
+                                         [&] { serverGone(db, true); }); // while the terminal cancels
             press(&p, Qt::Key_F5);
             down.join();
+            QVERIFY(down.done());
             firstAnswer = script.lastShown();
             serverGone(db, false);
             p.cdsQuery.setRecNo(0);

@@ -3,6 +3,7 @@
 // payments through the card-terminal simulator with the approval cancelled when the save
 // fails, two workstations paying into one stay at once, and a payment whose commit went
 // unanswered retried without posting it twice.
+#include "CardTerminal.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "SessionEnd.h"
@@ -16,7 +17,6 @@
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
 #include "platform/Connection.h"
-#include "platform/IniFile.h"
 #include "platform/WControls.h"
 
 #include <QAction>
@@ -27,8 +27,6 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -59,26 +57,10 @@ const QString kUnknown = QStringLiteral("데이터베이스 서버에 연결할 
                                         "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
 const QString kRsv = QStringLiteral("R100000001");        // 60201 홍길동, in house at 1001
 const QString kRoom = QStringLiteral("60201");
-const QString kSlowCard = QStringLiteral("4012345678900004"); // the terminal answers after SlowMs
+const QString kSlowCard = QStringLiteral("4012345678900004"); // the terminal answers when let go
 const QString kCancelledNotice = QStringLiteral("신용카드 정상 승인 후 데이타 저장시 오류가 발생되었습니다.\r\r"
                                                 "입금은 저장되지 않았습니다.\r\r"
                                                 "신용카드 승인취소가 정상적으로 처리되었습니다.");
-
-quint16 freePort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
-
-bool portAnswers(quint16 port)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, port);
-    const bool ok = s.waitForConnected(200);
-    s.abort();
-    return ok;
-}
 
 // The payment lines written since the fixture's own, oldest first.
 QStringList newLines()
@@ -159,13 +141,7 @@ class TestPaymentForm : public QObject
     quint16 m_port = 0;
 
     QString folder() const { return m_session->workstation().folder(); }
-    QStringList journal() const
-    {
-        QFile f(folder() + QStringLiteral("kscat-sim.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList journal() const { return CardTerminal::journal(folder()); }
 
     // Each approval the terminal gave (its number and day), with how many accepted
     // cancellations named it.
@@ -255,18 +231,11 @@ private slots:
             QFile::remove(QDir(PdfFolder()).filePath(f));
         CardTid = QStringLiteral("DPT0A12345");
         SignPadPort = 0;
-        const QString program = folder() + QStringLiteral("kscat-sim");
-        QVERIFY(QFile::copy(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/kscat-sim"), program));
-        m_port = freePort();
-        IniFile i(folder() + QStringLiteral("CardDrv.ini"));
-        i.writeString("Terminal", "Program", program);
-        i.writeString("Terminal", "Port", QString::number(m_port));
-        i.writeString("Terminal", "Lifetime", "300");
-        i.writeString("Terminal", "SlowMs", "2000");
-        i.writeString("Terminal", "AnswerMs", "10000");
-        i.writeString("Van", "BizNo", "1208765432");
+        // the slow card's answer waits for the case to let it go
+        m_port = CardTerminal::install(folder(), 8000);
+        QVERIFY(QFile::exists(folder() + QStringLiteral("kscat-sim")));
         WarmUpCardModule(AppDir, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(portAnswers(m_port), 10000);
+        QVERIFY(CardTerminal::waitUntilListening(m_port));
     }
     void cleanup()
     {
@@ -549,12 +518,10 @@ private slots:
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         typeCard(*h, QStringLiteral("55000"), kSlowCard);
-        std::thread down([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the terminal is still busy
-            serverGone(true);
-        });
+        CardTerminal::WhileHeld down(folder(), QStringLiteral("0200 IC 401234******0004"), [&] { serverGone(true); });
         press(&h->widget, Qt::Key_Return);
         down.join();
+        QVERIFY(down.done()); // the server went while the terminal was busy
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList{kCancelledNotice}); // one message, the server's words logged
         expectEachApprovalCancelledOnce();
