@@ -43,6 +43,10 @@ TStatusBar::TStatusBar(int panels, QWidget *parent) : QFrame(parent)
     }
     row->addStretch(1);
     setFixedHeight(fontMetrics().height() + 10);
+    // The panels' widths add up to the screen's width (the message panel takes what the
+    // others leave), so with the gaps between them the bar's own minimum is a few pixels
+    // wider than the screen: it must not count, or every new layout widened the screen.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 QString TStatusBar::panelText(int i) const

@@ -92,6 +92,18 @@ QString callWithNulls(Connection &c, const QString &name, int inputs, bool hasEr
     }
 }
 
+// The primary text of the error a password check with the right password of 90001
+// raised, or `checked` when it answered.
+QString refusalOf(Connection &c, const char *sql, const QString &checked)
+{
+    try {
+        first(c, QString::fromLatin1(sql), {"admin01"});
+        return checked;
+    } catch (const EDatabaseError &e) {
+        return primary(e);
+    }
+}
+
 } // namespace
 
 class TestSecurity : public QObject
@@ -270,16 +282,16 @@ private slots:
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
         QVERIFY(t.elapsed() >= 2900); // the 255th costs the longest wait
         QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("255"));
-        // now even the right password is refused, in the operator popup's words
+        // now even the right password is refused, in the operator popup's words; each
+        // refusal waits 3 s, so both forms are tried at once from two sessions of this address
         const QString refusal = QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류");
-        for (const char *sql : {"SELECT FN_DZ030MS_CHECK($1)", "SELECT FN_DZ030MS_CHECK('90001', $1)"}) {
-            try {
-                first(db(), QString::fromLatin1(sql), {"admin01"});
-                QFAIL("a password was checked past the limit");
-            } catch (const EDatabaseError &e) {
-                QCOMPARE(primary(e), refusal);
-            }
-        }
+        const QString checked = QStringLiteral("a password was checked past the limit");
+        auto other = clientConnection(m_ws->service);
+        QString byNumber;
+        std::jthread second([&] { byNumber = refusalOf(*other, "SELECT FN_DZ030MS_CHECK('90001', $1)", checked); });
+        QCOMPARE(refusalOf(db(), "SELECT FN_DZ030MS_CHECK($1)", checked), refusal);
+        second.join();
+        QCOMPARE(byNumber, refusal);
         // a new day starts a new count
         admin("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_DATE = CURRENT_DATE - 1");
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
@@ -297,17 +309,19 @@ private slots:
         QCOMPARE(admin("SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',') FROM SECURE.ZZ_PASSWORD_FAIL"),
                  address + "=1");
         admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 255 WHERE CLIENT_KEY = '%1'").arg(address));
-        try {
-            first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"});
-            QFAIL("a password was checked past the limit");
-        } catch (const EDatabaseError &e) {
-            QCOMPARE(primary(e), QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류"));
-        }
+        // the guesser's refusal waits 3 s; the socket's workstations are tried meanwhile
+        QString guesserHeard;
+        std::jthread guessing([&] {
+            guesserHeard = refusalOf(*guesser, "SELECT FN_DZ030MS_CHECK($1)",
+                                     QStringLiteral("a password was checked past the limit"));
+        });
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
         QCOMPARE(first(db(), "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', 'front22', '90001', 'wrong2',"
                              " $1)",
                        {address}),
                  QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+        guessing.join();
+        QCOMPARE(guesserHeard, QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류"));
         QCOMPARE(admin("SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY) FROM"
                        " SECURE.ZZ_PASSWORD_FAIL"),
                  address + "=255,local=1");

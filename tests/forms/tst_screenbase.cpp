@@ -292,6 +292,23 @@ private slots:
         QCOMPARE(bar->panelWidth(1), 900 - bar->panelWidth(0) - bar->panelWidth(2));
     }
 
+    // A screen shown on its own keeps its size however often its messages change: the
+    // message panel fills the width, and the gaps between the panels never push it wider.
+    void statusMessagesKeepTheWidth()
+    {
+        TfrmTST010 screen;
+        showActive(&screen);
+        QCOMPARE(screen.width(), 1008);
+        for (int i = 0; i < 5; ++i) {
+            screen.ShowStatusMessage(QStringLiteral("객실 %1 처리중..").arg(i));
+            screen.stbMessage->updateGeometry();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(screen.width(), 1008);
+        QCOMPARE(screen.stbMessage->panelWidth(1),
+                 1008 - screen.stbMessage->panelWidth(0) - screen.stbMessage->panelWidth(2));
+    }
+
     void roleFile_data()
     {
         QTest::addColumn<QString>("type");

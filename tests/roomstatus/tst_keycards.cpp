@@ -30,12 +30,17 @@
 #include <QTcpSocket>
 #include <QTableView>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QIODevice>
 #include <QProcessEnvironment>
 #include <QTime>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -96,6 +101,59 @@ private:
     int m_port = 0;
     QString m_out;
 };
+
+// The warnings written while it lives, passed on as before.
+class WarningLog
+{
+public:
+    WarningLog()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&WarningLog::handle);
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    bool contains(const QString &text) const { return m_lines.contains(text); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && s_current)
+            s_current->m_lines << text;
+        if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, text);
+    }
+    static inline WarningLog *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_lines;
+};
+
+// Runs the events, but no timer, until `done` holds (false after 15 s): what the peer
+// sends meanwhile is read and handled before a timeout of the screen can end its wait.
+bool untilWithoutTimers(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 15000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// What came on the socket and was not read yet, by the socket or by its reader.
+qint64 unreadBytes(QTcpSocket &socket)
+{
+    int waiting = 0;
+    if (::ioctl(int(socket.socketDescriptor()), FIONREAD, &waiting) != 0)
+        waiting = -1;
+    return waiting + socket.bytesAvailable();
+}
 
 void writeSettings(const QList<std::pair<QString, QString>> &rf,
                    const QList<std::pair<QString, QString>> &vision)
@@ -343,8 +401,10 @@ private slots:
         const QString err = QStringLiteral("객실키 발급 에러코드 : 5");
         // a repeated error answers no encode, and is shown all the same
         const int errors = replies;
+        QTcpSocket *socket = nullptr;
         expectIssueFromRow(script, 0);
         script.expect("frmDBP041RF")
+            .run([&](QDialog &d) { socket = static_cast<TfrmDBP041RF &>(d).ClientSocket1; })
             .press("btnEncode")
             .run([&](QDialog &) { QTRY_VERIFY_WITH_TIMEOUT(script.shown().count(err) == errors, 15000); })
             .press("Button5");
@@ -356,8 +416,8 @@ private slots:
         script.expect(kAsk)
             .run([&](QDialog &) {
                 const auto sent = [&] { return server.printed().count(QStringLiteral("sent 4")); };
-                QTRY_VERIFY_WITH_TIMEOUT(sent() >= replies, 10000);
-                QTest::qWait(100); // what came meanwhile reaches the socket while the question is open
+                // what came meanwhile is read from the socket while the question is open
+                QTRY_VERIFY_WITH_TIMEOUT(sent() >= replies && unreadBytes(*socket) == 0, 10000);
             })
             .press("bbtYes");
         expected << kFurther;
@@ -379,32 +439,46 @@ private slots:
 
     // No reply of this encode comes: after its timeout the connection ends, the failure
     // is shown and nothing is logged; a frame that is not the reply never ends the wait.
+    // Until the encode reached the server and its frame was handled no timer runs, so
+    // the timeout can be short and still come only after them.
     void rfReplyTimeout_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("logged"); // what the frame left in the log
         const QString timedOut = QStringLiteral("Socket operation timed out");
-        QTest::newRow("silence") << QStringList{"--no-reply"} << QStringList{timedOut};
+        QTest::newRow("silence") << QStringList{"--no-reply"} << QStringList{timedOut} << QString();
         QTest::newRow("only a success for another room")
-            << QStringList{"--no-reply", "--noise", "foreign"} << QStringList{timedOut};
+            << QStringList{"--no-reply", "--noise", "foreign"} << QStringList{timedOut}
+            << QStringLiteral("RF lock server: a reply that answers no encode in flight, result 0 ignored");
         QTest::newRow("only a success of another version")
-            << QStringList{"--no-reply", "--noise", "version"} << QStringList{kWrong, timedOut};
+            << QStringList{"--no-reply", "--noise", "version"} << QStringList{kWrong, timedOut} << QString();
         QTest::newRow("only an oversized frame, split")
-            << QStringList{"--no-reply", "--noise", "oversized", "--split"} << QStringList{kWrong, timedOut};
+            << QStringList{"--no-reply", "--noise", "oversized", "--split"} << QStringList{kWrong, timedOut}
+            << QString();
     }
     void rfReplyTimeout()
     {
         QFETCH(QStringList, options);
         QFETCH(QStringList, shown);
+        QFETCH(QString, logged);
         LockServer server(options);
         pointAtServer(server.port());
+        WarningLog warnings;
         ModalScript script;
         QString connected;
         expectIssueFromRow(script, 0);
         script.expect("frmDBP041RF")
-            .run([](QDialog &d) { static_cast<TfrmDBP041RF &>(d).replyTimeoutMs = 1500; })
+            .run([](QDialog &d) { static_cast<TfrmDBP041RF &>(d).replyTimeoutMs = 300; })
             .press("btnEncode")
             .run([&](QDialog &d) {
+                const auto frameHandled = [&] {
+                    if (server.received().filter(QStringLiteral("recv 4 ")).isEmpty())
+                        return false;
+                    return shown.size() > 1 ? script.shown().contains(shown.first())
+                                            : logged.isEmpty() || warnings.contains(logged);
+                };
+                QVERIFY(untilWithoutTimers(frameHandled));
                 QTRY_VERIFY_WITH_TIMEOUT(script.shown().contains(shown.last()), 15000);
                 connected = field(d, "ConnectedLbl");
             })
@@ -428,14 +502,17 @@ private slots:
         LockServer server({"--noise", "unknown", "--noise-gap", "300"});
         pointAtServer(server.port());
         ModalScript script;
+        QTcpSocket *socket = nullptr;
         expectIssueFromRow(script, 0);
-        script.expect("frmDBP041RF").press("btnEncode").run([&](QDialog &d) {
-            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000);
-        });
+        script.expect("frmDBP041RF")
+            .run([&](QDialog &d) { socket = static_cast<TfrmDBP041RF &>(d).ClientSocket1; })
+            .press("btnEncode")
+            .run([&](QDialog &d) { QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000); });
         script.expect(kBox)
             .run([&](QDialog &) {
-                QTRY_VERIFY_WITH_TIMEOUT(server.printed().contains(QStringLiteral("sent 4")), 10000);
-                QTest::qWait(200); // the reply reaches the socket while the box is open
+                // the reply is sent, and read from the socket while the box is open
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    server.printed().contains(QStringLiteral("sent 4")) && unreadBytes(*socket) == 0, 10000);
             })
             .press("Ok");
         script.answer("bbtNo", kAsk);

@@ -38,6 +38,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
 #include <QTest>
 
 namespace {
@@ -189,6 +191,16 @@ struct Station
 QString dashed(const QString &d)
 {
     return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+}
+
+// Runs what the last step left waiting (posted events, due timers, and what those leave
+// in turn) until a pass finds nothing more: what a screen defers on opening has run.
+void settle()
+{
+    QElapsedTimer bound;
+    bound.start();
+    while (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents) && bound.elapsed() < 5000) {
+    }
 }
 
 void processDeletes()
@@ -438,7 +450,7 @@ private slots:
                     script.clear();
                     continue;
                 }
-                QTest::qWait(20);
+                settle();
                 QWidget *screen = st.mw->tabScreen(0);
                 QWidget *focus = QApplication::focusWidget();
                 const bool input = qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
