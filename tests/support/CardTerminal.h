@@ -90,15 +90,10 @@ public:
     WhileHeld(const QString &folder, const QString &request, std::function<void()> step)
     {
         m_thread = std::thread([this, folder, request, step] {
+            // the outcome ends a journal line: a line read half-written never ends with it
             const QString held = QStringLiteral(" slow");
             for (int i = 0; i < 15000; ++i) {
-                QFile f(folder + QStringLiteral("kscat-sim.log"));
-                QStringList lines;
-                if (f.open(QIODevice::ReadOnly))
-                    lines = QString::fromUtf8(f.readAll()).split(u'\n');
-                if (!lines.isEmpty())
-                    lines.removeLast(); // a line still being written
-                for (const QString &l : lines)
+                for (const QString &l : journal(folder))
                     if (l.startsWith(request) && l.endsWith(held)) {
                         step();
                         m_done = true;

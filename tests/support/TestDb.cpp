@@ -382,17 +382,18 @@ QString templateName()
     return g_classTemplate.isEmpty() ? env("ROOM_TEMPLATE", "room_tmpl") : g_classTemplate;
 }
 
-// Waits (a moment at most) until nobody but us is connected to `db`: a backend whose
-// client has just gone takes a little while to leave.
-bool nobodyConnected(const QString &db, int tries)
+// Waits (`ms` at most) until nobody but us is connected to `db`: a backend whose client
+// has just gone takes a little while to leave.
+bool nobodyConnected(const QString &db, int ms)
 {
     // our own session to it (kept, so that its check runs on warm caches) does not count
     const PGconn *own = g_admin.value(db);
     const int ownPid = own && PQstatus(own) == CONNECTION_OK ? PQbackendPID(own) : 0;
     const QString others = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' "
                                           "AND pid <> pg_backend_pid() AND pid <> %2").arg(db).arg(ownPid);
-    for (int i = 0; adminExec(others) != QLatin1String("0"); ++i) {
-        if (i == tries)
+    const QDeadlineTimer deadline(ms);
+    while (adminExec(others) != QLatin1String("0")) {
+        if (deadline.hasExpired())
             return false;
         QThread::msleep(5);
     }
@@ -520,7 +521,7 @@ bool untouched(const Copy &c, bool *idle)
     *idle = false;
     if (c.name.isEmpty() || g_live.value(c.name) > 0)
         return false;
-    if (!nobodyConnected(c.name, 400))
+    if (!nobodyConnected(c.name, 2000))
         return false;
     *idle = true;
     if (qEnvironmentVariableIsSet("ROOM_TEST_FRESH_ALWAYS"))
@@ -571,23 +572,19 @@ QString freshDatabase()
 
 void classFixture(const std::function<void(const QString &service)> &setup)
 {
-    // the spare, when there is one, is a copy of the test command's template: it becomes
-    // the class's
-    QString name;
-    if (takeSpare() && g_classTemplate.isEmpty()) {
-        name = g_spare.name;
-    } else {
+    // the spare, when there is one, is the copy of the template this class starts from
+    QString name = g_spare.name;
+    if (!takeSpare()) {
         name = nextName();
         makeCopy(name, templateName());
         g_databases << name;
     }
-    g_spare = {};
     g_current = name;
     writeServices();
     setup(name);
     closeAdmin();
     // a database with a session on it cannot be copied
-    if (!nobodyConnected(name, 2000))
+    if (!nobodyConnected(name, 10000))
         throw EDatabaseError(QStringLiteral("the class fixture left a connection open to ") + name);
     g_classTemplate = name;
     g_templateState.clear();
@@ -597,9 +594,7 @@ void classFixture(const std::function<void(const QString &service)> &setup)
 void dropAll()
 {
     takeSpare();
-    g_spare = {};
     closeAdmin();
-    reapDrops();
     const QStringList all = g_databases;
     for (const QString &db : all)
         dropBehind(db);
@@ -617,7 +612,7 @@ namespace {
 
 void startEarly()
 {
-    if (!qEnvironmentVariableIsSet("ROOM_TEMPLATE") || qEnvironmentVariableIsSet("ROOM_TEST_NO_SPARE"))
+    if (!qEnvironmentVariableIsSet("ROOM_TEMPLATE"))
         return;
     startSpare();
     qAddPostRoutine([] {
