@@ -44,16 +44,24 @@ install_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The configuration the two commands share: line tables only, the suites' precompiled
+# header, no benchmarks or galleries. The demo builds in the test command's folder with
+# the same options, so whichever runs second finds the program built (and a clone whose
+# twin ran the other command finds its objects in ccache).
+ROOM_COMMAND_OPTIONS=(-DROOM_DEBUG_INFO=lines -DROOM_SUITE_PCH=ON -DROOM_BUILD_BENCH=OFF -DROOM_BUILD_GALLERY=OFF)
+
 # build_all [-DOPTION=VALUE ...]: configures (again, when options are given) and builds.
-# The test command builds line tables only and leaves the benchmarks and galleries out;
-# tools/bench turns the benchmarks on. ROOM_BUILD_TYPE picks the configuration.
+# tools/bench turns the benchmarks on. ROOM_BUILD_TYPE picks the configuration;
+# ROOM_TARGETS, when set, names the only targets built.
 build_all() {
   local jobs; jobs=${ROOM_JOBS:-$(nproc)}
   if [ ! -f "$ROOM_BUILD/build.ninja" ] || [ $# -gt 0 ]; then
     cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
   fi
   log "building with $jobs jobs"
-  cmake --build "$ROOM_BUILD" -j "$jobs"
+  local targets=()
+  [ -n "${ROOM_TARGETS:-}" ] && targets=(--target $ROOM_TARGETS)
+  cmake --build "$ROOM_BUILD" -j "$jobs" "${targets[@]}"
   log "built"
 }
 

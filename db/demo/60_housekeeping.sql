@@ -4,7 +4,12 @@
 -- those of 13_masters.sql and 40_folio.sql. Dates follow the place's business date.
 
 -- two rooms left for cleaning
-UPDATE DZ020MS SET CLEAN_STAT = 'D' WHERE UPJANG_CODE = '1004' AND ROOM_NO IN ('40105', '40106');
+DO $$ BEGIN
+    INSERT INTO DEMO_ONCE (ONCE_KEY) VALUES ('60_housekeeping: 40105 and 40106 left for cleaning') ON CONFLICT DO NOTHING;
+    IF FOUND THEN
+        UPDATE DZ020MS SET CLEAN_STAT = 'D' WHERE UPJANG_CODE = '1004' AND ROOM_NO IN ('40105', '40106');
+    END IF;
+END $$;
 
 -- yesterday on the board: a departure and a stay-over cleaned, one without a kind
 INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE, MAID_NO,

@@ -67,11 +67,20 @@ SELECT '1004', S.RSV_NO, 1, 1, 'O', TO_CHAR(S.T + S.OUT_DAY, 'YYYYMMDD'), S.ROOM
   FROM T_SALESINQ S WHERE S.OUT_YN = 'Y'
 ON CONFLICT DO NOTHING;
 
--- A night's rate and its room charge for every night before T.
+-- A night's rate and its room charge for every night before T; the nights still to come
+-- of the stays in house are priced as every other in-house stay of the demo is (the
+-- place's list price, here none, so 100,000: see 47_inhouse_rates.sql, which ran before
+-- these stays existed).
 INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT, HALIN_RATE)
 SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + D, 'YYYYMMDD'), 'D1001', 130000, 117000, 10
   FROM T_SALESINQ S, generate_series(S.IN_DAY, S.OUT_DAY - 1) AS D
  WHERE D < 0
+ON CONFLICT DO NOTHING;
+INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT, HALIN_RATE,
+                     I_EMP_NO, U_EMP_NO)
+SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + D, 'YYYYMMDD'), 'D1001', 100000, 100000, 0, '90002', '90002'
+  FROM T_SALESINQ S, generate_series(GREATEST(S.IN_DAY, 0), S.OUT_DAY - 1) AS D
+ WHERE S.OUT_YN = 'N'
 ON CONFLICT DO NOTHING;
 
 INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,

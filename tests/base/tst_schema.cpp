@@ -448,9 +448,38 @@ private slots:
         QVERIFY(!q->fieldByName(u"PROGRAM_NAME").asString().isEmpty());
     }
 
+    // Every table's rows, as one fingerprint per table: "table=md5" lines of the tables
+    // of the program's schemas.
+    QStringList tableContents()
+    {
+        const QString tables = TestDb::adminExec(
+            "SELECT STRING_AGG(format('%I.%I', n.nspname, c.relname), ',' ORDER BY n.nspname, c.relname)"
+            " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+            " WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+            " AND n.nspname NOT LIKE 'pg_toast%'",
+            m_ws->service);
+        QStringList sums;
+        for (const QString &t : tables.split(u',', Qt::SkipEmptyParts))
+            sums << t + u'='
+                        + TestDb::adminExec(QStringLiteral("SELECT md5(COALESCE(STRING_AGG(x::text, '|' ORDER BY"
+                                                           " x::text), '')) FROM %1 x")
+                                                .arg(t),
+                                            m_ws->service);
+        return sums;
+    }
+
+    // The workstations' sessions run without just-in-time compilation, copies of the
+    // template included (the set-up puts it on their role).
+    void sessionsCompileNothing() { QCOMPARE(scalar("SELECT current_setting('jit')"), QString("off")); }
+
     void setupRunsAgain()
     {
         const QString before = storedHashes();
+        // what clerks did since the demo was built: rooms cleaned, put back in service
+        TestDb::adminExec("UPDATE DZ020MS SET CLEAN_STAT = 'C' WHERE ROOM_NO IN ('40105', '40106');"
+                          " UPDATE DZ020MS SET ROOM_STAT = 'V' WHERE ROOM_NO IN ('60709', '60710')",
+                          m_ws->service);
+        const QStringList contents = tableContents();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PGHOST", qEnvironmentVariable("ROOM_PGHOST"));
         env.insert("PGPORT", qEnvironmentVariable("ROOM_PGPORT", "5432"));
@@ -463,6 +492,13 @@ private slots:
             QVERIFY2(setup.exitStatus() == QProcess::NormalExit && setup.exitCode() == 0,
                      setup.readAllStandardError().constData());
         }
+        // the demo set runs again without changing what is there (a clerk's saves stay)
+        QStringList changed;
+        const QStringList after = tableContents();
+        for (const QString &t : after)
+            if (!contents.contains(t))
+                changed << t.section(u'=', 0, 0);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
         QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM DZ020MS", m_ws->service), QString("200"));
         QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS", m_ws->service), QString("159"));
         // keys and hashes survive a re-run, so every password still works

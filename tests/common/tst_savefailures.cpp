@@ -1,6 +1,7 @@
 // A save whose connection is lost is never reported as saved: a session ended between
 // two statements of a save, or while its COMMIT runs, and a keyed write retried.
 #include "ModalScript.h"
+#include "RaceThread.h"
 #include "TestDb.h"
 
 #include "app/base/Session.h"
@@ -219,9 +220,9 @@ private slots:
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         const QString pid = backendPid();
-        std::atomic<bool> ended{false};
-        std::thread killer([&] {
-            for (int i = 0; i < 1000 && !ended; ++i) {
+        std::atomic<bool> ended{false}, stop{false};
+        RaceThread killer([&] {
+            for (int i = 0; i < 1000 && !ended && !stop; ++i) {
                 const QString hit = TestDb::adminExec(
                     QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                    " WHERE pid = %1 AND wait_event = 'PgSleep' AND query = 'COMMIT'")
@@ -231,7 +232,7 @@ private slots:
                 else
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-        });
+        }, [&] { stop = true; });
         const int owner = 0;
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
             probe(QStringLiteral("K1"));

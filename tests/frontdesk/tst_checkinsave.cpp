@@ -4,6 +4,7 @@
 // masked identity number, the night-audit lock inside the transaction, two
 // workstations racing for one room and a session ended in the middle of a save.
 #include "ModalScript.h"
+#include "RaceThread.h"
 #include "TestDb.h"
 
 #include "app/base/DZD000.h"
@@ -485,11 +486,11 @@ private slots:
         TCheckInResult r;
         ModalScript script;
         QString started;
-        std::thread audit;
+        RaceThread audit; // joined however the case ends
         if (checkInFirst) {
             QVERIFY(RunSave(o, [&](const WriteAuthor &author) {
                 WriteCheckIn(s, author, r);
-                audit = std::thread([&] { started = call(start); });
+                audit.start([&] { started = call(start); });
                 QVERIFY(awaitLockWait()); // the start waits for this save
             }));
             audit.join();
@@ -502,7 +503,7 @@ private slots:
         } else {
             auditor.exec(QStringLiteral("BEGIN"));
             QCOMPARE(call(start), QString());
-            audit = std::thread([&] {
+            audit.start([&] {
                 if (awaitLockWait()) // the check-in waits for the start
                     auditor.exec(QStringLiteral("COMMIT"));
             });

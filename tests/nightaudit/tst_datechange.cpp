@@ -2,6 +2,7 @@
 // one transaction (rooms, forecast, telephone charges, the date, the completion mark), and
 // that it runs once however often and from however many workstations it is pressed.
 #include "ModalScript.h"
+#include "RaceThread.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -344,7 +345,16 @@ private slots:
         a->exec(QStringLiteral("BEGIN"));
         QCOMPARE(stepsOn(*a), QString());
         QString second;
-        std::thread tb([&] { second = changeOn(*b); });
+        // should a check fail before the commit below, the first lets go and the second ends
+        RaceThread tb(
+            [&] {
+                try {
+                    second = changeOn(*b);
+                } catch (const std::exception &e) {
+                    second = QString::fromUtf8(e.what());
+                }
+            },
+            [&] { a->exec(QStringLiteral("ROLLBACK")); });
         // the second waits for the place's row
         QTRY_VERIFY_WITH_TIMEOUT(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
                                                                    " WHERE wait_event_type = 'Lock'"

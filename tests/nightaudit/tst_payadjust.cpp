@@ -3,6 +3,7 @@
 // the accounting transfer sent again, and the program's right on the workstation and on
 // the server.
 #include "ModalScript.h"
+#include "RaceThread.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -688,7 +689,8 @@ private slots:
             return ds.value(0, 0);
         }();
         QString started = QStringLiteral("?"), sentB = QStringLiteral("?");
-        std::thread ts([&] {
+        // should a check fail while it waits, both writers let go and the start ends
+        RaceThread ts([&] {
             try {
                 Transaction tx(starter, &owner);
                 DataSet ds;
@@ -699,7 +701,7 @@ private slots:
             } catch (const EAppError &e) {
                 started = e.message();
             }
-        });
+        }, [&] { ta.rollback(); tb.rollback(); });
         const auto waiting = [&](const QString &pid) {
             for (int i = 0; i < 500; ++i) {
                 if (TestDb::rows(QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1").arg(pid))
@@ -716,14 +718,14 @@ private slots:
             return ds.field(0).asString();
         };
         QCOMPARE(send(a), QString());
-        std::thread tsb([&] {
+        RaceThread tsb([&] {
             try {
                 sentB = send(b);
                 tb.commit();
             } catch (const EAppError &e) {
                 sentB = e.message();
             }
-        });
+        }, [&] { ta.rollback(); });
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // b queues behind a
         ta.commit();
         tsb.join();
