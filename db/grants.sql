@@ -140,10 +140,29 @@ REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA SECURE FROM PUBLIC, :"client_role";
 
+-- Advisory locks are the procedures' own (they order the number draws and the night
+-- audit): a session lock taken by a workstation outside them would hold every other
+-- workstation's save. Only the owner role, which runs the procedures, takes them.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~ '^pg_(try_)?advisory_'
+\gexec
+SELECT format('GRANT EXECUTE ON FUNCTION %s TO %I', P.oid::regprocedure, :'owner_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~ '^pg_(try_)?advisory_'
+\gexec
+
 -- Session settings of the client's role (the whole cluster): a forgotten transaction or
 -- a queue on a locked row ends instead of holding every workstation, and no password
 -- given to a procedure reaches the server log through a logged parameter.
 SELECT format('ALTER ROLE %I SET lock_timeout = %L', :'client_role', '10s') \gexec
+-- No statement of the program runs near 5 minutes: the longest are single reports and
+-- searches over a year of a 2,000-room resort (a closing-report group, a year of a sales
+-- inquiry: seconds each in bench_closingreports and bench_salesyear), the posting
+-- and the day close run as many short statements (a hundred postings per round trip),
+-- and the password check waits 3 s at most. A statement past it is a runaway (or one
+-- holding the others up); the SQL console sets a shorter limit of its own.
+SELECT format('ALTER ROLE %I SET statement_timeout = %L', :'client_role', '5min') \gexec
 SELECT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'client_role', '10min') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

@@ -9,9 +9,14 @@
 #include "platform/DataSet.h"
 #include "platform/Errors.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLatin1String>
 #include <QPair>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <thread>
@@ -770,6 +775,72 @@ private slots:
         admin(QStringLiteral("UPDATE %1 SET USE_YN = 'N' WHERE EMP_NO = '90004'").arg(table));
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR()"), QString());
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR_RIGHT('DEI010')"), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+    }
+
+    // The shared login cannot hold the others up: its statements end within a limit, and
+    // it takes no advisory lock (the procedures' own, which order the number draws and
+    // the night audit).
+    void sharedLoginHoldsNobodyUp()
+    {
+        QCOMPARE(first(db(), "SHOW statement_timeout"), QString("5min"));
+        const QString advisory = "FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace"
+                                 " AND proname ~ '^pg_(try_)?advisory_'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + advisory).toInt() >= 16);
+        QCOMPARE(first(db(), "SELECT string_agg(proname, ',') " + advisory + " AND has_function_privilege(oid, 'EXECUTE')"),
+                 QString());
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT pg_advisory_lock(40, hashtext('sq_zx040ms_pay_1001'))"),
+                 QString("42501"));
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) %1 AND NOT has_function_privilege('%2', oid, 'EXECUTE')")
+                           .arg(advisory, ownerRole())),
+                 QString("0"));
+        // the password count's link logs in with its password: the unchecked link is nobody's
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 'dblink_connect_u'"
+                                      " AND (has_function_privilege('%1', oid, 'EXECUTE')"
+                                      " OR has_function_privilege('%2', oid, 'EXECUTE'))")
+                           .arg(ownerRole(), TestDb::clientUser())),
+                 QString("0"));
+    }
+
+    // A card-payment draw makes a counter only for a business place that exists.
+    void payCounterOnlyForAPlace()
+    {
+        const QString draw = "SELECT AERROR_MSG || '/' || COALESCE(APAY_SEQ, '-') FROM PR_DZM000_93(AUPJANG_CODE => $1,"
+                             " AU_EMP_NO => 'T', AU_IP => 'x')";
+        for (const char *madeUp : {"Z9", "777", "X1Y2"})
+            QCOMPARE(first(db(), draw, {QString::fromLatin1(madeUp)}), QStringLiteral("영업장을 확인하여 주십시요./-"));
+        QCOMPARE(admin("SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ '^sq_zx040ms_pay_(z9|777|x1y2)$'"),
+                 QString());
+        QVERIFY(!first(db(), "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T', AU_IP => 'x')")
+                     .isEmpty());
+    }
+
+    // What only the test screens use is set up in test databases only (tests/db), never
+    // in a site's: no routine is made both there and under db/, and the grid editors'
+    // test screen's procedure is one of the test ones.
+    void testProceduresOnlyInTestDatabases()
+    {
+        const QRegularExpression created(QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+([A-Za-z0-9_.]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+        const auto routinesUnder = [&](const QString &folder, bool recurse) {
+            QSet<QString> names;
+            QDirIterator it(TestDb::sourceDir() + folder, {QStringLiteral("*.sql")}, QDir::Files,
+                            recurse ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                for (auto m = created.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+                    names.insert(m.next().captured(1).toUpper());
+            }
+            return names;
+        };
+        const QSet<QString> site = routinesUnder(QStringLiteral("/db"), true);
+        const QSet<QString> test = routinesUnder(QStringLiteral("/tests/db"), false);
+        QVERIFY(site.contains(QStringLiteral("PR_DXI100_01")));
+        QVERIFY(test.contains(QStringLiteral("PR_CA070_01")));
+        QStringList both = QSet<QString>(site).intersect(test).values();
+        both.sort();
+        QCOMPARE(both, QStringList());
     }
 
     void constraintsRefuseBadRows_data()
