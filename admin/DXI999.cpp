@@ -184,8 +184,6 @@ void TfrmDXI999::closeCursor()
         m_cursorOpen = false;
         m_console->exec(QStringLiteral("ROLLBACK"));
     }
-    // a session lock a statement took would hold the saves of every workstation
-    m_console->exec(QStringLiteral("SELECT pg_advisory_unlock_all()"));
 }
 
 DataSet TfrmDXI999::fetchPacket()

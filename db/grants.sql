@@ -23,6 +23,11 @@ GRANT SELECT ON ALL TABLES IN SCHEMA SECURE TO :"owner_role";
 GRANT INSERT, UPDATE, DELETE ON SECURE.ZZ_PASSWORD_FAIL TO :"owner_role";
 GRANT INSERT, UPDATE, DELETE ON SECURE.ZZ_SESSION_OPERATOR TO :"owner_role";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA SECURE TO :"owner_role";
+-- dblink's unchecked connection (no password asked of a non-superuser) is no one's
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'owner_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'secure'::regnamespace AND P.proname = 'dblink_connect_u'
+\gexec
 
 -- Every PR_ and FN_ function belongs to the owner role, so none runs as the superuser
 -- that set the database up and the client can replace none.
@@ -38,12 +43,36 @@ SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, orac
  WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^fn_' AND P.prosecdef))
 \gexec
 -- The secrets' own functions run as their caller (always the owner, through the above)
--- with the same path.
+-- with the same path (dblink's own functions, an extension's, stay as installed).
 SELECT format('ALTER FUNCTION %s SET search_path = pg_catalog, public, pg_temp'
               , P.oid::regprocedure)
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'secure'
+   AND NOT EXISTS (SELECT 1 FROM pg_depend D
+                    WHERE D.classid = 'pg_proc'::regclass AND D.objid = P.oid AND D.deptype = 'e')
 \gexec
+
+-- The counting role of the password check (SECURE.ZZ_PASSWORD_LINK): logs in over the
+-- server's own socket with the password drawn for this database, writes the count of
+-- wrong passwords and nothing else. Where the server listens is recorded for the link.
+SELECT format('CREATE ROLE %I LOGIN', ROLE_NAME) FROM SECURE.ZZ_PASSWORD_LINK
+ WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = ROLE_NAME)
+\gexec
+SELECT format('ALTER ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS NOINHERIT'
+              ' PASSWORD %L', ROLE_NAME, ROLE_PASSWORD)
+  FROM SECURE.ZZ_PASSWORD_LINK
+\gexec
+SELECT format('ALTER ROLE %I SET statement_timeout = %L', ROLE_NAME, '10s') FROM SECURE.ZZ_PASSWORD_LINK \gexec
+SELECT format('ALTER ROLE %I SET lock_timeout = %L', ROLE_NAME, '10s') FROM SECURE.ZZ_PASSWORD_LINK \gexec
+SELECT format('ALTER ROLE %I SET idle_session_timeout = %L', ROLE_NAME, '10min') FROM SECURE.ZZ_PASSWORD_LINK \gexec
+SELECT format('GRANT CONNECT ON DATABASE %I TO %I', :'dbname', ROLE_NAME) FROM SECURE.ZZ_PASSWORD_LINK \gexec
+SELECT format('GRANT USAGE ON SCHEMA SECURE TO %I', ROLE_NAME) FROM SECURE.ZZ_PASSWORD_LINK \gexec
+SELECT format('GRANT SELECT, INSERT, UPDATE ON SECURE.ZZ_PASSWORD_FAIL TO %I', ROLE_NAME)
+  FROM SECURE.ZZ_PASSWORD_LINK
+\gexec
+UPDATE SECURE.ZZ_PASSWORD_LINK
+   SET LINK_HOST = NULLIF(split_part(current_setting('unix_socket_directories'), ',', 1), ''),
+       LINK_PORT = current_setting('port');
 
 -- The client: connect, read, execute.
 REVOKE TEMPORARY ON DATABASE :"dbname" FROM PUBLIC, :"client_role";
@@ -111,10 +140,29 @@ REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA SECURE FROM PUBLIC, :"client_role";
 
+-- Advisory locks are the procedures' own (they order the number draws and the night
+-- audit): a session lock taken by a workstation outside them would hold every other
+-- workstation's save. Only the owner role, which runs the procedures, takes them.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~ '^pg_(try_)?advisory_'
+\gexec
+SELECT format('GRANT EXECUTE ON FUNCTION %s TO %I', P.oid::regprocedure, :'owner_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~ '^pg_(try_)?advisory_'
+\gexec
+
 -- Session settings of the client's role (the whole cluster): a forgotten transaction or
 -- a queue on a locked row ends instead of holding every workstation, and no password
 -- given to a procedure reaches the server log through a logged parameter.
 SELECT format('ALTER ROLE %I SET lock_timeout = %L', :'client_role', '10s') \gexec
+-- No statement of the program runs near 5 minutes: the longest are single reports and
+-- searches over a year of a 2,000-room resort (a closing-report group, a year of a sales
+-- inquiry: seconds each in bench_closingreports and bench_salesyear), the posting
+-- and the day close run as many short statements (a hundred postings per round trip),
+-- and the password check waits 3 s at most. A statement past it is a runaway (or one
+-- holding the others up); the SQL console sets a shorter limit of its own.
+SELECT format('ALTER ROLE %I SET statement_timeout = %L', :'client_role', '5min') \gexec
 SELECT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'client_role', '10min') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

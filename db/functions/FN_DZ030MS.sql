@@ -1,9 +1,11 @@
 -- Room-management passwords: checked and set on the server only. DZ030MS keeps the
 -- keyed hash (SECURE.FN_PASSWORD_HASH); no function hands a password back. Every
--- check counts wrong passwords of the caller's address (SECURE.FN_PASSWORD_FAILED)
--- and refuses past the day's limit (SECURE.FN_PASSWORD_GUARD). Passwords are always
--- bound parameters, and the client's role logs no parameter values (grants.sql), so
--- no password reaches the server log.
+-- comparison is counted as an attempt of the caller's address before it is made, and
+-- waits its penalty first, right or wrong (SECURE.FN_PASSWORD_ATTEMPT: the count is
+-- committed at once, whatever the caller's transaction does; a right password takes
+-- its attempt back); past the day's limit every check is refused. Passwords are
+-- always bound parameters, and the client's role logs no parameter values
+-- (grants.sql), so no password reaches the server log.
 
 -- The operator password popup finds its user by the typed password alone:
 --   SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN,
@@ -16,18 +18,19 @@
 -- whose password it is, or NULL. Users out of use are found too: the popup refuses
 -- them with their own message. A password still at its initial value (the employee
 -- number) is found, but counts as a wrong one, so trying employee numbers is as slow
--- as any guessing.
+-- and as limited as any guessing.
 CREATE OR REPLACE FUNCTION FN_DZ030MS_CHECK(APASSWORD TEXT) RETURNS VARCHAR
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
 DECLARE
     V_EMP_NO VARCHAR(10);
+    V_DAY    DATE;
 BEGIN
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         RETURN NULL;
     END IF;
-    PERFORM SECURE.FN_PASSWORD_GUARD();
+    V_DAY := SECURE.FN_PASSWORD_ATTEMPT();
     -- passwords are unique (PR_DZ030MS_SET_PASSWORD); the order only keeps older
     -- duplicates deterministic
     SELECT EMP_NO INTO V_EMP_NO
@@ -37,6 +40,8 @@ BEGIN
      LIMIT 1;
     IF V_EMP_NO IS NULL OR V_EMP_NO = APASSWORD THEN
         PERFORM SECURE.FN_PASSWORD_FAILED();
+    ELSE
+        PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
     END IF;
     -- the session's operator from now on (FN_ZZ_OPERATOR): a user in use in both systems
     -- whose password is his own; any other answer leaves the session without one
@@ -51,19 +56,28 @@ END;
 $$;
 
 -- 'Y' when the password is that user's, otherwise 'N' (for a screen that confirms a
--- known user's password, such as a change of one's own password).
+-- known user's password, such as a change of one's own password). Asking whether a user
+-- is still on his initial password (his employee number) counts as a wrong password
+-- either way.
 CREATE OR REPLACE FUNCTION FN_DZ030MS_CHECK(AEMP_NO TEXT, APASSWORD TEXT) RETURNS VARCHAR
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
+DECLARE
+    V_DAY DATE;
 BEGIN
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         RETURN 'N';
     END IF;
-    PERFORM SECURE.FN_PASSWORD_GUARD();
+    V_DAY := SECURE.FN_PASSWORD_ATTEMPT();
     IF EXISTS (SELECT 1 FROM public.DZ030MS
                 WHERE EMP_NO = AEMP_NO
                   AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(APASSWORD)) THEN
+        IF APASSWORD = AEMP_NO THEN
+            PERFORM SECURE.FN_PASSWORD_FAILED();
+        ELSE
+            PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
+        END IF;
         RETURN 'Y';
     END IF;
     PERFORM SECURE.FN_PASSWORD_FAILED();
@@ -74,8 +88,10 @@ $$;
 -- Sets the password of a registered user. The asker proves who he is with his own
 -- password (AU_PASSWORD): an administrator in use may set anyone's, any other user
 -- only his own (then AU_PASSWORD is his old one). Users are told apart by the password
--- alone, so one held by another user is refused; that refusal counts as a wrong
--- password, or it would tell a guesser that he found someone's.
+-- alone, so one held by another user is refused; that question counts as a password
+-- attempt (taken back when the password is free), or it would tell a guesser that he
+-- found someone's. The asker's own password still at its initial value counts as a
+-- wrong one, as in the checks above.
 CREATE OR REPLACE FUNCTION PR_DZ030MS_SET_PASSWORD(
     AEMP_NO TEXT, APASSWORD TEXT, AU_EMP_NO TEXT, AU_PASSWORD TEXT, AU_IP TEXT,
     OUT AERROR_MSG TEXT)
@@ -84,6 +100,7 @@ SET search_path = public, oracle, pg_temp
 AS $$
 DECLARE
     V_HASH VARCHAR(64);
+    V_DAY  DATE;
 BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := NULL;
@@ -95,13 +112,18 @@ BEGIN
         AERROR_MSG := '비밀번호는 4자 이상 입력하여 주십시요.';
         RETURN;
     END IF;
-    PERFORM SECURE.FN_PASSWORD_GUARD();
+    V_DAY := SECURE.FN_PASSWORD_ATTEMPT();
     IF AU_PASSWORD IS NULL OR AU_PASSWORD = ''
        OR NOT EXISTS (SELECT 1 FROM public.DZ030MS
                        WHERE EMP_NO = AU_EMP_NO AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(AU_PASSWORD)) THEN
         PERFORM SECURE.FN_PASSWORD_FAILED();
         AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
         RETURN;
+    END IF;
+    IF AU_PASSWORD = AU_EMP_NO THEN
+        PERFORM SECURE.FN_PASSWORD_FAILED();
+    ELSE
+        PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
     END IF;
     IF AU_EMP_NO IS DISTINCT FROM AEMP_NO
        AND NOT EXISTS (SELECT 1 FROM public.DZ030MS
@@ -117,11 +139,13 @@ BEGIN
     V_HASH := SECURE.FN_PASSWORD_HASH(APASSWORD);
     -- two changes to one password at once queue here, so both cannot pass the test
     PERFORM pg_advisory_xact_lock(hashtext('DZ030MS.PASSWORD'));
+    V_DAY := SECURE.FN_PASSWORD_ATTEMPT(FALSE);
     IF EXISTS (SELECT 1 FROM public.DZ030MS WHERE PASSWORD_CODE = V_HASH AND EMP_NO <> AEMP_NO) THEN
         PERFORM SECURE.FN_PASSWORD_FAILED();
         AERROR_MSG := '다른 사원이 사용중인 비밀번호입니다.';
         RETURN;
     END IF;
+    PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
     UPDATE public.DZ030MS
        SET PASSWORD_CODE = V_HASH,
            U_EMP_NO = AU_EMP_NO,

@@ -40,44 +40,149 @@ AS $$
     SELECT COALESCE(host(inet_client_addr()), 'local')
 $$;
 
--- Refuses every password check once the day's count of the caller's address reached
--- the limit, with the count the operator popup shows.
-CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_GUARD() RETURNS VOID
+-- Every comparison of a password is counted before it is made, through a session of
+-- its own (dblink, as the counting role of SECURE.ZZ_PASSWORD_LINK): the count is
+-- committed the moment it is made, so no caller takes it back, neither by rolling back,
+-- nor by a statement timeout, nor in a read-only transaction. A right password then
+-- takes its own attempt back (FN_PASSWORD_PASSED); a wrong one leaves it
+-- (FN_PASSWORD_FAILED). The caller's session holds no lock on the count while it
+-- waits. A session keeps its link after a right password, for its next check (the
+-- counting role ends a link idle for 10 minutes; one found gone is made again), and
+-- loses it with a wrong one.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_LINK() RETURNS TEXT
 LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
-    V_CNT INTEGER;
+    V_LINK CONSTANT TEXT := 'zz_password_count';
+    V_ROW  SECURE.ZZ_PASSWORD_LINK%ROWTYPE;
 BEGIN
-    SELECT FAIL_CNT INTO V_CNT FROM SECURE.ZZ_PASSWORD_FAIL
-     WHERE CLIENT_KEY = SECURE.FN_PASSWORD_CLIENT_KEY() AND FAIL_DATE = CURRENT_DATE;
-    IF V_CNT >= 255 THEN
-        PERFORM pg_sleep(3);
-        RAISE EXCEPTION USING MESSAGE =
-            '비밀번호를 다시 확인하여 주십시요.' || chr(13) || chr(13) || '비밀번호' || V_CNT || '회 오류';
+    IF V_LINK = ANY (COALESCE(SECURE.dblink_get_connections(), '{}')) THEN
+        RETURN V_LINK;
+    END IF;
+    SELECT * INTO V_ROW FROM SECURE.ZZ_PASSWORD_LINK WHERE LINK_ID = 1;
+    IF V_ROW.ROLE_NAME IS NULL OR V_ROW.LINK_PORT IS NULL THEN
+        RAISE EXCEPTION 'the password count link is not set up';
+    END IF;
+    PERFORM SECURE.dblink_connect(V_LINK, format(
+        'host=%s port=%s dbname=%s user=%s password=%s application_name=password_count connect_timeout=10',
+        SECURE.FN_CONNINFO_VALUE(COALESCE(V_ROW.LINK_HOST, 'localhost')), SECURE.FN_CONNINFO_VALUE(V_ROW.LINK_PORT),
+        SECURE.FN_CONNINFO_VALUE(current_database()), SECURE.FN_CONNINFO_VALUE(V_ROW.ROLE_NAME),
+        SECURE.FN_CONNINFO_VALUE(V_ROW.ROLE_PASSWORD)));
+    RETURN V_LINK;
+END;
+$$;
+
+-- Closes the calling session's link, if it has one.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_UNLINK() RETURNS VOID
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+BEGIN
+    IF 'zz_password_count' = ANY (COALESCE(SECURE.dblink_get_connections(), '{}')) THEN
+        PERFORM SECURE.dblink_disconnect('zz_password_count');
     END IF;
 END;
 $$;
 
--- Counts one wrong password and waits 0.2 seconds more for each of the day's (at most
--- 3 seconds), so guessing is slow even for a caller that rolls its count back.
-CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_FAILED() RETURNS INTEGER
+-- A value of a libpq connection string, quoted.
+CREATE OR REPLACE FUNCTION SECURE.FN_CONNINFO_VALUE(AVALUE TEXT) RETURNS TEXT
+LANGUAGE sql IMMUTABLE STRICT
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+    SELECT '''' || replace(replace(AVALUE, '\', '\\'), '''', '\''') || ''''
+$$;
+
+-- Counts one password attempt of the caller's address for the day and, unless the day's
+-- limit (255) was reached, waits 0.2 seconds for each wrong one counted before it (at
+-- most 3 seconds), before the caller compares anything; returns the day it counted on.
+-- Past the limit every check is refused, the right password too, with the count the
+-- operator popup shows. A procedure that holds locks when it compares passes AWAIT =
+-- false: its attempt is counted, but nobody waits for its lock.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_ATTEMPT(AWAIT BOOLEAN DEFAULT TRUE) RETURNS DATE
 LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
-    V_CNT INTEGER;
+    V_SQL     TEXT := format(
+        'WITH C AS (INSERT INTO SECURE.ZZ_PASSWORD_FAIL AS F (CLIENT_KEY, FAIL_DATE, FAIL_CNT, LAST_FAIL)'
+        ' VALUES (%1$L, CURRENT_DATE, 1, LOCALTIMESTAMP(0))'
+        ' ON CONFLICT (CLIENT_KEY, FAIL_DATE) DO UPDATE'
+        ' SET FAIL_CNT = F.FAIL_CNT + 1, LAST_FAIL = LOCALTIMESTAMP(0) WHERE F.FAIL_CNT < 255'
+        ' RETURNING F.FAIL_CNT, F.FAIL_DATE)'
+        ' SELECT FAIL_CNT, FAIL_DATE, TRUE FROM C'
+        ' UNION ALL SELECT FAIL_CNT, FAIL_DATE, FALSE FROM SECURE.ZZ_PASSWORD_FAIL'
+        ' WHERE CLIENT_KEY = %1$L AND FAIL_DATE = CURRENT_DATE AND NOT EXISTS (SELECT 1 FROM C)',
+        SECURE.FN_PASSWORD_CLIENT_KEY());
+    V_CNT     INTEGER;
+    V_DAY     DATE;
+    V_COUNTED BOOLEAN;
 BEGIN
-    INSERT INTO SECURE.ZZ_PASSWORD_FAIL AS F (CLIENT_KEY, FAIL_DATE, FAIL_CNT, LAST_FAIL)
-    VALUES (SECURE.FN_PASSWORD_CLIENT_KEY(), CURRENT_DATE, 1, LOCALTIMESTAMP(0))
-    ON CONFLICT (CLIENT_KEY, FAIL_DATE)
-    DO UPDATE SET FAIL_CNT = F.FAIL_CNT + 1, LAST_FAIL = LOCALTIMESTAMP(0)
-    RETURNING FAIL_CNT INTO V_CNT;
-    PERFORM pg_sleep(LEAST(0.2 * V_CNT, 3));
-    RETURN V_CNT;
+    FOR V_TRY IN 1 .. 2 LOOP
+        BEGIN
+            SELECT T.FAIL_CNT, T.FAIL_DATE, T.COUNTED INTO V_CNT, V_DAY, V_COUNTED
+              FROM SECURE.dblink(SECURE.FN_PASSWORD_LINK(), V_SQL) AS T(FAIL_CNT INTEGER, FAIL_DATE DATE, COUNTED BOOLEAN);
+            EXIT;
+        EXCEPTION WHEN OTHERS THEN
+            -- a kept link the server has ended since: once more on a new one
+            PERFORM SECURE.FN_PASSWORD_UNLINK();
+            IF V_TRY = 2 THEN
+                RAISE;
+            END IF;
+        END;
+    END LOOP;
+    IF NOT V_COUNTED THEN
+        PERFORM SECURE.FN_PASSWORD_UNLINK();
+        PERFORM pg_sleep(3);
+        RAISE EXCEPTION USING MESSAGE =
+            '비밀번호를 다시 확인하여 주십시요.' || chr(13) || chr(13) || '비밀번호' || V_CNT || '회 오류';
+    END IF;
+    IF AWAIT THEN
+        PERFORM pg_sleep(LEAST(0.2 * (V_CNT - 1), 3));
+    END IF;
+    RETURN V_DAY;
 END;
 $$;
 
+-- The password compared after FN_PASSWORD_ATTEMPT was right: its attempt is taken back
+-- (so a clerk's own password neither raises nor lowers the count of a guesser at his
+-- address); the session keeps its link.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_PASSED(ADAY DATE) RETURNS VOID
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+DECLARE
+    V_SQL TEXT := format('UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = FAIL_CNT - 1'
+                         ' WHERE CLIENT_KEY = %L AND FAIL_DATE = %L AND FAIL_CNT > 0',
+                         SECURE.FN_PASSWORD_CLIENT_KEY(), ADAY);
+BEGIN
+    FOR V_TRY IN 1 .. 2 LOOP
+        BEGIN
+            PERFORM SECURE.dblink_exec(SECURE.FN_PASSWORD_LINK(), V_SQL);
+            EXIT;
+        EXCEPTION WHEN OTHERS THEN
+            PERFORM SECURE.FN_PASSWORD_UNLINK();
+            IF V_TRY = 2 THEN
+                RAISE;
+            END IF;
+        END;
+    END LOOP;
+END;
+$$;
+
+-- The password compared after FN_PASSWORD_ATTEMPT was wrong: its attempt stays counted,
+-- and the session's next check opens a new link.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_FAILED() RETURNS VOID
+LANGUAGE sql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+    SELECT SECURE.FN_PASSWORD_UNLINK()
+$$;
+
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_CLIENT_KEY() FROM PUBLIC;
-REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_GUARD() FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_LINK() FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_UNLINK() FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_CONNINFO_VALUE(TEXT) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_ATTEMPT(BOOLEAN) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_PASSED(DATE) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_FAILED() FROM PUBLIC;

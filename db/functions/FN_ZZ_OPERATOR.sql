@@ -1,12 +1,15 @@
 -- The operator of the calling session as the server knows him: the employee whose
 -- password the operator password check (FN_DZ030MS_CHECK) last found on this session,
--- or NULL. See SECURE.ZZ_SESSION_OPERATOR.
+-- or NULL. See SECURE.ZZ_SESSION_OPERATOR. A user stopped since (USE_YN 'N' in either
+-- system) is nobody's operator any more.
 CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR() RETURNS VARCHAR
 LANGUAGE sql STABLE SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
-    SELECT EMP_NO FROM SECURE.ZZ_SESSION_OPERATOR
-     WHERE BACKEND_PID = pg_backend_pid() AND BACKEND_START = SECURE.ZZ_BACKEND_START()
+    SELECT O.EMP_NO FROM SECURE.ZZ_SESSION_OPERATOR O
+      JOIN public.DZ030MS U ON U.EMP_NO = O.EMP_NO AND U.USE_YN = 'Y'
+      JOIN public.ZA010MS S ON S.EMP_NO = O.EMP_NO AND S.USE_YN = 'Y'
+     WHERE O.BACKEND_PID = pg_backend_pid() AND O.BACKEND_START = SECURE.ZZ_BACKEND_START()
 $$;
 
 -- The author of a write. Every writing procedure begins with

@@ -3,6 +3,9 @@
 -- functions that run as the owner can read it.
 CREATE SCHEMA IF NOT EXISTS SECURE;
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC;
+-- The link the password check counts through (SECURE.FN_PASSWORD_ATTEMPT): a session
+-- of its own, whose writes no caller's transaction can take back.
+CREATE EXTENSION IF NOT EXISTS dblink SCHEMA SECURE;
 
 CREATE TABLE IF NOT EXISTS SECURE.ZZ_SECRET (
     SECRET_ID   VARCHAR(20) PRIMARY KEY,
@@ -19,7 +22,8 @@ VALUES ('PASSWORD', gen_random_bytes(32)),
 ON CONFLICT (SECRET_ID) DO NOTHING;
 
 -- Wrong room-management passwords per client address (as the server sees it) and
--- day; the password check refuses past its limit and slows down as they grow.
+-- day; the password check refuses past its limit and slows down as they grow. Only
+-- the counting role writes it (SECURE.ZZ_PASSWORD_LINK), each count committed at once.
 CREATE TABLE IF NOT EXISTS SECURE.ZZ_PASSWORD_FAIL (
     CLIENT_KEY  VARCHAR(60) NOT NULL,
     FAIL_DATE   DATE        NOT NULL,
@@ -28,3 +32,20 @@ CREATE TABLE IF NOT EXISTS SECURE.ZZ_PASSWORD_FAIL (
     PRIMARY KEY (CLIENT_KEY, FAIL_DATE)
 );
 REVOKE ALL ON SECURE.ZZ_PASSWORD_FAIL FROM PUBLIC;
+
+-- The counting role of this database: a login that may write the count above and
+-- nothing else, reached only through the link of SECURE.FN_PASSWORD_LINK. Its name and
+-- password are drawn once, when the database is created (a copy keeps them, so a copy of
+-- a template counts through the template's role); grants.sql creates the role and sets
+-- its password, and records where this cluster's server listens.
+CREATE TABLE IF NOT EXISTS SECURE.ZZ_PASSWORD_LINK (
+    LINK_ID       INTEGER     PRIMARY KEY CHECK (LINK_ID = 1),
+    ROLE_NAME     VARCHAR(63) NOT NULL,
+    ROLE_PASSWORD TEXT        NOT NULL,
+    LINK_HOST     TEXT,
+    LINK_PORT     TEXT
+);
+REVOKE ALL ON SECURE.ZZ_PASSWORD_LINK FROM PUBLIC;
+INSERT INTO SECURE.ZZ_PASSWORD_LINK (LINK_ID, ROLE_NAME, ROLE_PASSWORD)
+VALUES (1, :'owner_role' || '_count_' || encode(gen_random_bytes(4), 'hex'), encode(gen_random_bytes(24), 'hex'))
+ON CONFLICT (LINK_ID) DO NOTHING;

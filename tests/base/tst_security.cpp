@@ -9,9 +9,14 @@
 #include "platform/DataSet.h"
 #include "platform/Errors.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLatin1String>
 #include <QPair>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <thread>
@@ -634,6 +639,208 @@ private slots:
                              " 'FN_DZD000_NEXT_PAY_SEQ')) AND has_function_privilege(P.oid, 'EXECUTE')"),
                  QString("0"));
         QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace").toInt() > 5);
+    }
+
+    // A guess is counted before its password is compared, where the caller cannot take it
+    // back: not by rolling back, not in a read-only transaction (the SQL console's), not
+    // by a statement timeout that cancels the check in its wait. As a guesser over the
+    // network would try it, against the count of his own address.
+    void guessCountsWhateverTheCallerDoes_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("earlier");
+        QTest::newRow("rolled back") << "BEGIN" << "ROLLBACK" << 0;
+        QTest::newRow("read-only transaction") << "BEGIN READ ONLY" << "ROLLBACK" << 0;
+        // 15 wrong ones earlier: this check waits 3 s before it compares
+        QTest::newRow("cancelled in its wait") << "SET statement_timeout = 1000" << "RESET statement_timeout" << 15;
+        // clang-format on
+    }
+    void guessCountsWhateverTheCallerDoes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, earlier);
+        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        const QString address = first(*guesser, "SELECT host(inet_client_addr())");
+        if (earlier > 0)
+            admin(QStringLiteral("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT)"
+                                 " VALUES ('%1', CURRENT_DATE, %2)")
+                      .arg(address)
+                      .arg(earlier));
+        guesser->exec(before);
+        try {
+            first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"});
+        } catch (const EDatabaseError &) {
+            // refused or cancelled: it was counted all the same
+        }
+        guesser->exec(after);
+        QCOMPARE(admin(QStringLiteral("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = '%1'")
+                           .arg(address)),
+                 QString::number(earlier + 1));
+        QCOMPARE(first(*guesser, "SELECT FN_ZZ_OPERATOR()"), QString());
+    }
+
+    // In a read-only transaction the right password and a wrong one fail alike.
+    void readOnlyCheckTellsNothing()
+    {
+        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        const auto readOnlyAnswer = [&](const QString &password) {
+            guesser->exec("BEGIN READ ONLY");
+            QString answer;
+            try {
+                answer = QStringLiteral("answered ") + first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {password});
+            } catch (const EDatabaseError &e) {
+                answer = primary(e);
+            }
+            guesser->exec("ROLLBACK");
+            return answer;
+        };
+        QCOMPARE(readOnlyAnswer("admin01"), readOnlyAnswer("wrong1"));
+    }
+
+    // The penalty's wait comes before the comparison, for the right password as for a
+    // wrong one: a check cancelled by a short statement timeout tells nothing, binds
+    // nobody and lowers no count.
+    void cancelledCheckTellsNothing()
+    {
+        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        const QString address = first(*guesser, "SELECT host(inet_client_addr())");
+        // a warm session, 15 wrong passwords of the day before it
+        QCOMPARE(first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
+        admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 15 WHERE CLIENT_KEY = '%1'").arg(address));
+        guesser->exec("SET statement_timeout = 50");
+        QCOMPARE(TestDb::sqlStateOf(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("57014"));
+        guesser->exec("RESET statement_timeout");
+        QCOMPARE(first(*guesser, "SELECT FN_ZZ_OPERATOR()"), QString());
+        QVERIFY(admin(QStringLiteral("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = '%1'")
+                          .arg(address))
+                    .toInt()
+                >= 15);
+    }
+
+    // Questions that tell whether a password is someone's count as guesses too, whatever
+    // the caller does with its transaction: whether a user is still on his initial
+    // password, and the refusal of a password another user holds (the password change and
+    // the users screen). A free password takes its attempt back.
+    void passwordQuestionsCountAsGuesses_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("bind");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("initial password, by number") << "" << "SELECT FN_DZ030MS_CHECK('90006', '90006')" << "Y" << "1";
+        QTest::newRow("own password, by number") << "" << "SELECT FN_DZ030MS_CHECK('90001', 'admin01')" << "Y" << "0";
+        QTest::newRow("password change, held by another")
+            << "" << "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'night04', '90001', 'admin01', NULL)"
+            << "다른 사원이 사용중인 비밀번호입니다." << "1";
+        QTest::newRow("password change, free")
+            << "" << "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'admin77', '90001', 'admin01', NULL)"
+            << "" << "0";
+        QTest::newRow("users screen, held by another")
+            << "admin01" << "SELECT AERROR_MSG FROM PR_DXI030_01('90001', '1001', 'night04', 'Y', 'Y', '90001', NULL, '1')"
+            << "다른 사원이 사용중인 비밀번호입니다." << "1";
+        // clang-format on
+    }
+    void passwordQuestionsCountAsGuesses()
+    {
+        QFETCH(QString, bind);
+        QFETCH(QString, sql);
+        QFETCH(QString, answer);
+        QFETCH(QString, counted);
+        if (!bind.isEmpty())
+            QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {bind}), QString("90001"));
+        db().exec("BEGIN");
+        QCOMPARE(first(db(), sql), answer);
+        db().exec("ROLLBACK");
+        QCOMPARE(admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"),
+                 counted);
+    }
+
+    // A user stopped in either system is nobody's operator, even on a session his
+    // password was confirmed on before.
+    void stoppedUserIsNoOperator_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("room management") << "DZ030MS";
+        QTest::newRow("suite") << "ZA010MS";
+    }
+    void stoppedUserIsNoOperator()
+    {
+        QFETCH(QString, table);
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"night04"}), QString("90004"));
+        QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR()"), QString("90004"));
+        admin(QStringLiteral("UPDATE %1 SET USE_YN = 'N' WHERE EMP_NO = '90004'").arg(table));
+        QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR()"), QString());
+        QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR_RIGHT('DEI010')"), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+    }
+
+    // The shared login cannot hold the others up: its statements end within a limit, and
+    // it takes no advisory lock (the procedures' own, which order the number draws and
+    // the night audit).
+    void sharedLoginHoldsNobodyUp()
+    {
+        QCOMPARE(first(db(), "SHOW statement_timeout"), QString("5min"));
+        const QString advisory = "FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace"
+                                 " AND proname ~ '^pg_(try_)?advisory_'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + advisory).toInt() >= 16);
+        QCOMPARE(first(db(), "SELECT string_agg(proname, ',') " + advisory + " AND has_function_privilege(oid, 'EXECUTE')"),
+                 QString());
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT pg_advisory_lock(40, hashtext('sq_zx040ms_pay_1001'))"),
+                 QString("42501"));
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) %1 AND NOT has_function_privilege('%2', oid, 'EXECUTE')")
+                           .arg(advisory, ownerRole())),
+                 QString("0"));
+        // the password count's link logs in with its password: the unchecked link is nobody's
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 'dblink_connect_u'"
+                                      " AND (has_function_privilege('%1', oid, 'EXECUTE')"
+                                      " OR has_function_privilege('%2', oid, 'EXECUTE'))")
+                           .arg(ownerRole(), TestDb::clientUser())),
+                 QString("0"));
+    }
+
+    // A card-payment draw makes a counter only for a business place that exists.
+    void payCounterOnlyForAPlace()
+    {
+        const QString draw = "SELECT AERROR_MSG || '/' || COALESCE(APAY_SEQ, '-') FROM PR_DZM000_93(AUPJANG_CODE => $1,"
+                             " AU_EMP_NO => 'T', AU_IP => 'x')";
+        for (const char *madeUp : {"Z9", "777", "X1Y2"})
+            QCOMPARE(first(db(), draw, {QString::fromLatin1(madeUp)}), QStringLiteral("영업장을 확인하여 주십시요./-"));
+        QCOMPARE(admin("SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ '^sq_zx040ms_pay_(z9|777|x1y2)$'"),
+                 QString());
+        QVERIFY(!first(db(), "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T', AU_IP => 'x')")
+                     .isEmpty());
+    }
+
+    // What only the test screens use is set up in test databases only (tests/db), never
+    // in a site's: no routine is made both there and under db/, and the grid editors'
+    // test screen's procedure is one of the test ones.
+    void testProceduresOnlyInTestDatabases()
+    {
+        const QRegularExpression created(QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+([A-Za-z0-9_.]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+        const auto routinesUnder = [&](const QString &folder, bool recurse) {
+            QSet<QString> names;
+            QDirIterator it(TestDb::sourceDir() + folder, {QStringLiteral("*.sql")}, QDir::Files,
+                            recurse ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                for (auto m = created.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+                    names.insert(m.next().captured(1).toUpper());
+            }
+            return names;
+        };
+        const QSet<QString> site = routinesUnder(QStringLiteral("/db"), true);
+        const QSet<QString> test = routinesUnder(QStringLiteral("/tests/db"), false);
+        QVERIFY(site.contains(QStringLiteral("PR_DXI100_01")));
+        QVERIFY(test.contains(QStringLiteral("PR_CA070_01")));
+        QStringList both = QSet<QString>(site).intersect(test).values();
+        both.sort();
+        QCOMPARE(both, QStringList());
     }
 
     void constraintsRefuseBadRows_data()

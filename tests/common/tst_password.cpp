@@ -8,6 +8,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
 #include "common/DZP050.h"
+#include "platform/DataSet.h"
 
 #include <QLatin1String>
 #include <QTest>
@@ -289,6 +290,39 @@ private slots:
             QCOMPARE(reason, typed);
     }
 
+    // After each refusal of the popup the server holds no operator on the workstation's
+    // own session: not the refused user (out of use in either system, on his initial
+    // password, or unknown) and not the one confirmed on it before.
+    void refusedUserIsNotBoundOnTheServer_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("room use stopped") << "pw0005";
+        QTest::newRow("suite use stopped") << "pw0006";
+        QTest::newRow("initial password") << "T0007";
+        QTest::newRow("unknown") << "nobody";
+    }
+    void refusedUserIsNotBoundOnTheServer()
+    {
+        QFETCH(QString, password);
+        ModalScript script;
+        expectPopup(script, {"pw0001"}, true);
+        QVERIFY(ConfirmOperatorPassword(kProgram, false));
+        QCOMPARE(serverValue("SELECT FN_ZZ_OPERATOR()"), QStringLiteral("T0001"));
+        script.clear();
+        expectPopup(script, {password}, false);
+        script.answer("bbtOk", kError);
+        QVERIFY(!ConfirmOperatorPassword(kProgram, false));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(serverValue("SELECT FN_ZZ_OPERATOR()"), QString());
+        // nor does the server keep anyone for the session, stopped or not
+        const QString pid = serverValue("SELECT pg_backend_pid()");
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(EMP_NO, ',') FROM SECURE.ZZ_SESSION_OPERATOR"
+                                                  " WHERE BACKEND_PID = %1")
+                                       .arg(pid),
+                                   m_ws->service),
+                 QString());
+    }
+
     void passwordIsNeverHandedBack()
     {
         // The client's role cannot read the key nor compute the hash itself.
@@ -302,6 +336,14 @@ private slots:
 
 private:
     std::unique_ptr<TestWorkstation> m_ws;
+
+    // The first value of a statement on the workstation's own session.
+    static QString serverValue(const char *sql)
+    {
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QString::fromLatin1(sql), {}, &ds);
+        return ds.isEmpty() ? QString() : ds.value(0, 0);
+    }
 };
 
 QTEST_MAIN(TestPassword)

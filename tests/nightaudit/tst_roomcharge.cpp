@@ -498,6 +498,32 @@ private slots:
         QCOMPARE(flags(m_date), QStringList{"Y|-"});
     }
 
+    // A posting called again charges a night once, whatever automatic flag its caller
+    // sends: the line is the posting's own.
+    void postingAgainChargesANightOnce_data()
+    {
+        QTest::addColumn<QString>("autoFlag");
+        QTest::newRow("automatic") << "Y";
+        QTest::newRow("not automatic") << "N";
+        QTest::newRow("none") << "";
+    }
+    void postingAgainChargesANightOnce()
+    {
+        QFETCH(QString, autoFlag);
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                          .arg(m_date));
+        Connection c;
+        auditor(c, QStringLiteral("night04"));
+        for (int call = 0; call < 3; ++call) {
+            DataSet ds;
+            c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_01('1001', '9900500001', '1', $1, $2, '60', NULL,"
+                                  " NULL, NULL)"),
+                   {m_date, autoFlag}, &ds);
+            QCOMPARE(ds.field(0).asString(), QString());
+        }
+        QCOMPARE(charges(m_date), QStringList{"9900500001|1|D1001|110000|100000|10000|Y|90004"});
+    }
+
     // Two auditors post the room charges at the same moment, in rounds: the audit's lock
     // is the first each call takes, so the second waits for the first and is refused in
     // words, never by a deadlock; each stay is charged once.

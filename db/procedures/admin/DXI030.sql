@@ -46,6 +46,7 @@ DECLARE
     V_ADMIN    BOOLEAN;
     V_OLD      DZ030MS%ROWTYPE;
     V_HASH     VARCHAR(64);
+    V_DAY      DATE;
     V_PASSWORD TEXT := NULLIF(APASSWORD_CODE, '');
 BEGIN
     AERROR_MSG := NULL;
@@ -109,13 +110,16 @@ BEGIN
 
     IF AEDITSTATUS <> '3' AND V_PASSWORD IS NOT NULL THEN
         V_HASH := SECURE.FN_PASSWORD_HASH(V_PASSWORD);
-        -- users are told apart by the password alone (see PR_DZ030MS_SET_PASSWORD)
+        -- users are told apart by the password alone (see PR_DZ030MS_SET_PASSWORD); the
+        -- question counts as a password attempt, without the wait (locks are held)
         PERFORM pg_advisory_xact_lock(hashtext('DZ030MS.PASSWORD'));
+        V_DAY := SECURE.FN_PASSWORD_ATTEMPT(FALSE);
         IF EXISTS (SELECT 1 FROM DZ030MS WHERE PASSWORD_CODE = V_HASH AND EMP_NO <> AEMP_NO) THEN
             PERFORM SECURE.FN_PASSWORD_FAILED();
             AERROR_MSG := '다른 사원이 사용중인 비밀번호입니다.';
             RETURN;
         END IF;
+        PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
     END IF;
 
     IF AEDITSTATUS = '2' THEN

@@ -1,4 +1,4 @@
--- The staff request screen's own save (the grid test base keeps PR_CA070_01 of its own).
+-- The staff request screen's own save (the grid editors' test screen has PR_CA070_01 of its own, in test databases only).
 -- A staff room request (CA070MS) of the bound operator: '2' adds one (numbered under a
 -- lock), '1' changes and '3' removes one of his own made today. The requester, his name,
 -- the application date and the reservation flag are the server's, whatever was sent.

@@ -22,7 +22,11 @@ BEGIN
     END IF;
     V_SEQ := lower('SQ_ZX040MS_' || ASEQ_KIND || CASE WHEN V_UPJANG = ' ' THEN '' ELSE '_' || V_UPJANG END);
     IF to_regclass(V_SEQ) IS NULL THEN
-        -- the first number of a new business place's counter
+        -- the first number of a new business place's counter; a place that does not
+        -- exist gets none
+        IF V_UPJANG <> ' ' AND NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = V_UPJANG) THEN
+            RAISE EXCEPTION '영업장을 확인하여 주십시요.';
+        END IF;
         BEGIN
             EXECUTE format('CREATE SEQUENCE IF NOT EXISTS %I', V_SEQ);
         EXCEPTION WHEN unique_violation OR duplicate_table THEN
@@ -32,13 +36,18 @@ BEGIN
     V_NO := nextval(CAST(V_SEQ AS REGCLASS));
     IF V_NO <= COALESCE(AFLOOR, 0) THEN
         -- held only while the counter is moved past the floor, never to the end of the
-        -- transaction
+        -- transaction, and let go also when the statement fails or is cancelled there
         PERFORM pg_advisory_lock(40, hashtext(V_SEQ));
-        V_NO := nextval(CAST(V_SEQ AS REGCLASS));
-        IF V_NO <= AFLOOR THEN
-            PERFORM setval(CAST(V_SEQ AS REGCLASS), CAST(AFLOOR AS BIGINT));
+        BEGIN
             V_NO := nextval(CAST(V_SEQ AS REGCLASS));
-        END IF;
+            IF V_NO <= AFLOOR THEN
+                PERFORM setval(CAST(V_SEQ AS REGCLASS), CAST(AFLOOR AS BIGINT));
+                V_NO := nextval(CAST(V_SEQ AS REGCLASS));
+            END IF;
+        EXCEPTION WHEN OTHERS OR QUERY_CANCELED THEN
+            PERFORM pg_advisory_unlock(40, hashtext(V_SEQ));
+            RAISE;
+        END;
         PERFORM pg_advisory_unlock(40, hashtext(V_SEQ));
     END IF;
     INSERT INTO ZX040DT (SEQ_KIND, UPJANG_CODE, DRAWN_NO, I_EMP_NO, I_IP)
@@ -114,7 +123,7 @@ BEGIN
     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     AERROR_MSG := NULL;
-    IF AUPJANG_CODE IS NULL OR AUPJANG_CODE !~ '^[0-9A-Za-z]{1,4}$' THEN
+    IF AUPJANG_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AUPJANG_CODE) THEN
         AERROR_MSG := '영업장을 확인하여 주십시요.';
         RETURN;
     END IF;
@@ -127,9 +136,11 @@ $$;
 -- The next management number of a reservation, and the next sequence of a stay's rows
 -- of a day (room charges DC020MS, payments DC030MS, other charges DC040MS): read under a
 -- lock on the key that lasts to the end of the caller's transaction, so two saves for
--- one stay take turns instead of writing the same number.
+-- one stay take turns instead of writing the same number. The workstations draw them
+-- before their save's procedures, so they run as the owner, who alone takes advisory
+-- locks.
 CREATE OR REPLACE FUNCTION FN_DA010MS_NEXT_MANAGE_NO(AUPJANG_CODE TEXT, ARSV_NO TEXT) RETURNS NUMERIC
-LANGUAGE plpgsql VOLATILE AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER AS $$
 BEGIN
     PERFORM pg_advisory_xact_lock(41, hashtext(concat_ws('|', 'DA010MS', AUPJANG_CODE, ARSV_NO)));
     RETURN (SELECT COALESCE(MAX(MANAGE_NO), 0) + 1 FROM DA010MS
@@ -139,7 +150,7 @@ $$;
 
 CREATE OR REPLACE FUNCTION FN_DZD000_NEXT_SEQ_NO(ATABLE TEXT, AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT,
                                                  ATASK_DATE TEXT) RETURNS NUMERIC
-LANGUAGE plpgsql VOLATILE AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER AS $$
 DECLARE
     V_MANAGE NUMERIC := CAST(AMANAGE_NO AS NUMERIC);
 BEGIN

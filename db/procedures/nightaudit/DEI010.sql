@@ -80,7 +80,9 @@ $$;
 -- The room charge of one in-house registration for the business date: one charge line
 -- 'D1001' of the night's rate (DA030MS) with its net and VAT parts (none for a stay
 -- without tax). A night already posted is left as it is, so a posting run again after a
--- failure charges each stay once; a night without a rate is refused.
+-- failure charges each stay once; a night without a rate is refused. The line is the
+-- posting's own, an automatic one (AUTO_RAISE_YN 'Y') whatever AAUTO_RAISE_YN says, so
+-- the test for a night already posted holds for every caller.
 CREATE OR REPLACE FUNCTION PR_DEI010_01(
     AUPJANG_CODE    TEXT,
     ARSV_NO         TEXT,
@@ -149,6 +151,6 @@ BEGIN
     VALUES (AUPJANG_CODE, ARSV_NO, V_STAY.MANAGE_NO, ATASK_DATE, V_SEQ, 'D1001',
             V_RATE.MENU_ITEM1, V_RATE.MENU_ITEM2, V_RATE.MENU_ITEM3, V_RATE.MENU_ITEM4, V_RATE.MENU_ITEM5,
             V_RATE.UNIT_AMT, 1, V_RATE.HALIN_RATE, V_RATE.UNIT_AMT, V_NET, V_RATE.UNIT_AMT - V_NET, 0,
-            NVL(NULLIF(AAUTO_RAISE_YN, ''), 'Y'), ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+            'Y', ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
 END;
 $$;

@@ -1,3 +1,5 @@
+-- The grid editor test screen's own procedure (app/forms/ZTEST.h); test databases only.
+
 -- Staff room requests (CA070MS), one row per call: AEDITSTATUS '2' inserts, '1'
 -- updates, '3' deletes the request of ASEQ_NO. A new request without a number takes
 -- the next one. AI_EMP_NO and AI_IP name who writes and from where.
