@@ -461,7 +461,11 @@ BEGIN
         AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    IF COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$' OR ACHECKOUT_DATE < V_STAY.CHECKIN_DATE THEN
+    -- the stay leaves on the business date at the earliest: the nights before it are
+    -- charged already, and a stay in house with a past check-out stops the night audit
+    SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$' OR ACHECKOUT_DATE < V_STAY.CHECKIN_DATE
+       OR (ACHECKOUT_DATE < V_BUSINESS AND ACHECKOUT_DATE IS DISTINCT FROM V_STAY.CHECKOUT_DATE) THEN
         AERROR_MSG := '퇴실일자가 정확하지 않습니다.';
         RETURN;
     END IF;
@@ -520,9 +524,6 @@ BEGIN
 
     -- the change histories the stay-change inquiries read, numbered per stay under the
     -- stay's lock taken above
-    IF V_MOVED OR ACHECKOUT_DATE <> V_STAY.CHECKOUT_DATE THEN
-        SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
-    END IF;
     IF V_MOVED THEN
         INSERT INTO DB010MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_ROOM_NO, BEFORE_ROOM_TYPE,
                              AFTER_ROOM_NO, AFTER_ROOM_TYPE, TASK_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
