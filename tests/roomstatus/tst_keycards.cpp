@@ -356,6 +356,7 @@ private slots:
             .run([&](QDialog &d) {
                 auto &rf = static_cast<TfrmDBP041RF &>(d);
                 heldInFlight = !rf.btnEncode->isEnabled();
+                shoot(d, QStringLiteral("keys-rf-in-flight"));
                 rf.Edit2->setText(QStringLiteral("3"));
                 rf.cboCmd->setCurrentIndex(rf.cboCmd->findText(QStringLiteral("분실")));
                 rf.btnEncode->click();
