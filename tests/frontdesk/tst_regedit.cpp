@@ -386,6 +386,30 @@ private slots:
     {
         QFETCH(int, day);
         QFETCH(QString, refusal);
+        // the group's data of a main room carry the check-out as well
+        {
+            const QString group = QStringLiteral("SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(kRsv);
+            const QStringList before = rows(group);
+            auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+            const int owner = 2;
+            Transaction tx(*c, &owner);
+            StoredProc p(c.get());
+            p.setProcName(QStringLiteral("PR_DAI020_02"));
+            p.paramByName(u"ATASK_DATE").setValue(taskDate());
+            p.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1001"));
+            p.paramByName(u"ARSV_NO").setValue(kRsv);
+            p.paramByName(u"AMANAGE_NO").setValue(QStringLiteral("1"));
+            p.paramByName(u"ACHECKOUT_DATE").setValue(dayAfter(day));
+            QString refused;
+            try {
+                p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
+                tx.commit();
+            } catch (const EProcRefusal &e) {
+                refused = e.message();
+            }
+            QCOMPARE(refused, refusal);
+            QCOMPARE(rows(group), refusal.isEmpty() ? QStringList{dayAfter(day)} : before);
+        }
         const QString rsv = QStringLiteral("R100000002");
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = $1", {rsv});
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"

@@ -610,6 +610,14 @@ BEGIN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
+    -- the group's new check-out, like a stay's, is the business date at the earliest
+    IF NULLIF(ACHECKOUT_DATE, '') IS NOT NULL
+       AND (ACHECKOUT_DATE !~ '^[0-9]{8}$'
+            OR (ACHECKOUT_DATE < (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE)
+                AND ACHECKOUT_DATE IS DISTINCT FROM (SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = ARSV_NO))) THEN
+        AERROR_MSG := '퇴실일자가 정확하지 않습니다.';
+        RETURN;
+    END IF;
     UPDATE CA010MS
        SET CHECKOUT_DATE = COALESCE(NULLIF(ACHECKOUT_DATE, ''), CHECKOUT_DATE),
            NIGHTS = CASE WHEN NULLIF(ACHECKOUT_DATE, '') IS NULL THEN NIGHTS
