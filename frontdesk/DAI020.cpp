@@ -1299,16 +1299,15 @@ bool TfrmDAI020::CheckCheckOutDate()
         nedNights->setValueText(cell(ColNights));
         return false;
     }
-    if (nedNights->value().isNegative()) {
-        ShowInfoDialog(QStringLiteral("퇴실일자가 정확하지 않습니다."));
+    // a stay leaves today at the earliest: a past night is charged already
+    const QString out = medCheckOutDate->value();
+    if (nedNights->value().isNegative() || out < medCheckInDate->value()
+        || (out < FTaskDate && out != cell(ColCheckoutDate))) {
+        // the stored dates are back before the box opens: the focus it takes leaves the
+        // field again, and that exit finds nothing more to refuse
         medCheckOutDate->setValue(cell(ColCheckoutDate));
         nedNights->setValueText(cell(ColNights));
-        return false;
-    }
-    if (medCheckOutDate->value() < medCheckInDate->value()) {
         ShowInfoDialog(QStringLiteral("퇴실일자가 정확하지 않습니다."));
-        medCheckOutDate->setValue(cell(ColCheckoutDate));
-        nedNights->setValueText(cell(ColNights));
         return false;
     }
     CalcRoomRate(false);
@@ -1527,7 +1526,7 @@ bool TfrmDAI020::CheckMomOver()
         throw;
     } catch (const std::exception &e) {
         // a failed check never passes the edit silently
-        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + SaveErrorText(e));
+        ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
         return false;
     }
     if (msg.isEmpty())

@@ -43,12 +43,22 @@ void TRemarkPopup::FormCreate()
 void TRemarkPopup::setRsvNo(const QString &rsvNo)
 {
     static const QRegularExpression full(QStringLiteral("^99[0-9]{8}$"));
-    edtRsvNo->setText(full.match(rsvNo).hasMatch() ? QString::number(rsvNo.mid(2).toLongLong()) : rsvNo);
+    if (full.match(rsvNo).hasMatch()) {
+        edtRsvNo->setText(QString::number(rsvNo.mid(2).toLongLong()));
+        return;
+    }
+    // a number of another form (a walk-in's "R…") is shown and searched whole, never cut
+    // to the field's eight digits
+    if (rsvNo.size() > edtRsvNo->maxLength())
+        edtRsvNo->setMaxLength(int(rsvNo.size()));
+    edtRsvNo->setText(rsvNo);
 }
 
 QString TRemarkPopup::rsvNo() const
 {
-    return MakeNo99(edtRsvNo->text());
+    static const QRegularExpression shortForm(QStringLiteral("^[0-9]{1,8}$"));
+    const QString text = edtRsvNo->text();
+    return shortForm.match(text).hasMatch() ? MakeNo99(text) : text;
 }
 
 bool TRemarkPopup::changed() const

@@ -228,6 +228,9 @@ void TfrmDBP041RF::btnVerifyClick()
 
 void TfrmDBP041RF::btnEncodeClick()
 {
+    // one encode at a time: a second press before the reply would encode a second card
+    if (!m_encodeRecord.isEmpty())
+        throw EAbort();
     const QString count = Edit2->text().trimmed();
     bool ok = false;
     const int n = count.toInt(&ok);
@@ -263,6 +266,9 @@ void TfrmDBP041RF::btnEncodeClick()
     send(RfLock::encodeMessage(command, record, RfEncoderNo.left(2).toLatin1(), systemUser()));
     m_encodeRecord = record;
     ++m_encodeSeq;
+    m_sentKind = cboCmd->currentText();
+    m_sentCount = count;
+    btnEncode->setEnabled(false); // until the reply, its timeout or the end of the connection
     m_replyTimer->start(replyTimeoutMs);
 }
 
@@ -281,6 +287,7 @@ void TfrmDBP041RF::endEncode()
 {
     m_encodeRecord.clear();
     m_replyTimer->stop();
+    btnEncode->setEnabled(true);
 }
 
 // A reply is this encode's when it comes after the encode went out and echoes its record:
@@ -409,9 +416,9 @@ void TfrmDBP041RF::handleResult(const QString &result)
         prcRfSave.paramByName(u"ARSV_NO").setValue(key.KeyRsvNo);
         prcRfSave.paramByName(u"AMANAGE_NO").setValue(key.KeyManageNo);
         prcRfSave.paramByName(u"AROOM_NO").setValue(key.KeyRoomNo);
-        prcRfSave.paramByName(u"APRINT_CODE1").setValue(cboCmd->currentText());
+        prcRfSave.paramByName(u"APRINT_CODE1").setValue(m_sentKind);
         prcRfSave.paramByName(u"APRINT_CODE2").setValue(QStringLiteral("추가발급"));
-        prcRfSave.paramByName(u"APRINT_CNT").setValue(Edit2->text().trimmed());
+        prcRfSave.paramByName(u"APRINT_CNT").setValue(m_sentCount);
         prcRfSave.paramByName(u"AREMARKS").setValue(key.KeyRsvNo);
         prcRfSave.execChecked(LoginAuthor());
     });

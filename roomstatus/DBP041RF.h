@@ -100,5 +100,7 @@ private:
     // read before an encode was sent can never be that encode's.
     QByteArray m_encodeRecord;
     int m_encodeSeq = 0;
+    // what the last encode sent, for its log row: the screen may change meanwhile
+    QString m_sentKind, m_sentCount;
     QTimer *m_replyTimer = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "DBP041RF.h"
 #include "KeyCards.h"
 
+#include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
@@ -146,7 +147,12 @@ void TfrmDBP042::issueDesktop(int row)
         key.clearLinked();
     });
     key.KeyIssueOk = 0;
-    const QString checkOut = rgrGrid->cellValue(ColCheckOut, row);
+    // a linked reservation chosen beforehand (on its own tab) gives the card its
+    // check-out date, as one chosen in the dialog does; without a date it serves nothing
+    if (!IsValidDate8(key.KeyLinkedCheckOutDate))
+        key.clearLinked();
+    const QString checkOut =
+        key.KeyLinkedRsvNo.isEmpty() ? rgrGrid->cellValue(ColCheckOut, row) : key.KeyLinkedCheckOutDate;
     const QDateTime now = QDateTime::currentDateTime();
     QString error;
     IssueVisionKeyCard(this, ReadKeyCardSettings().visionLoginCode, {rgrGrid->cellValue(ColRoomNo, row)},

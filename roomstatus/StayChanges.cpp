@@ -36,7 +36,9 @@ QList<InquiryColumn> stayColumns(bool withRoom)
 }
 
 // The change histories: the history H of the stay A, the change's own columns between the
-// stay's and the time, reason and clerk.
+// stay's and the time, reason and clerk. A change recorded under management number 0 is
+// the reservation's own (a reservation change repricing its nights): it is listed under
+// each room the reservation checked in.
 QString historySql(const QString &table, const QString &own, const QString &timeFormat, const QString &dateColumn,
                    const QString &order)
 {
@@ -47,7 +49,7 @@ QString historySql(const QString &table, const QString &own, const QString &time
                           "       FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                           "  FROM %1 H\n"
                           "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
-                          "                AND A.MANAGE_NO = H.MANAGE_NO\n"
+                          "                AND (A.MANAGE_NO = H.MANAGE_NO OR (H.MANAGE_NO = 0 AND A.OUT_YN <> 'C'))\n"
                           " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
                           "   AND H.%4 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                           " ORDER BY %5")

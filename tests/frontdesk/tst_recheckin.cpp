@@ -290,6 +290,37 @@ private slots:
             QStringList{"M100000001|60302"});
     }
 
+    // A room the cancellation detached that joined another group meanwhile stays there
+    // and keeps its charges' one receiver; a room that stood alone rejoins with what it
+    // sent.
+    void detachedRoomInAnotherGroupKeepsItsReceiver()
+    {
+        TestDb::write("UPDATE DA010MS SET CHECKIN_DATE = $1 WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1",
+                      {m_taskDate});
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', 'R100000003', 1),"
+            " ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1)");
+        cancelStay(QStringLiteral("1"));
+        // 60303 joins 탁가족's group (main room 60308) and sends its telephone charges there
+        TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000034' WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
+        TestDb::write("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+                      " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', '9900034001', 1)");
+
+        ModalScript script;
+        script.expect("TfrmDAH080").run([](QDialog &d) { selectRoom(d, "60302"); }).press("bbtOK");
+        script.answer("bbtYes", kAsk);
+        script.expect("TfrmDZP040").type("edtPassWord", "admin01").press("bbtOK");
+        press(m_screen.get(), Qt::Key_F5);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(rows("SELECT concat_ws(':', ROOM_NO, MASTER_NO, MAIN_YN, OUT_YN) FROM DA010MS"
+                      " WHERE RSV_NO = 'R100000003' ORDER BY MANAGE_NO"),
+                 (QStringList{"60302:M100000001:Y:N", "60303:M100000034:N:N", "60304:M100000001:N:N"}));
+        QCOMPARE(rows("SELECT MANAGE_NO || '>' || TO_RSV_NO || '-' || TO_MANAGE_NO FROM DA050DT"
+                      " WHERE RSV_NO = 'R100000003' AND MENU_CODE = 'T1' ORDER BY MANAGE_NO, TO_RSV_NO"),
+                 (QStringList{"2>9900034001-1", "3>R100000003-1"}));
+    }
+
 private:
     void cancelStay(const QString &manageNo = QStringLiteral("2"))
     {

@@ -342,6 +342,107 @@ private slots:
         QCOMPARE(after.mid(0, 1), before.mid(0, 1));
     }
 
+    // A check-out typed before the business date (in since two days, the stay leaving
+    // yesterday) is refused on leaving the field, as the nights typed down to it are: the
+    // stored date comes back and nothing is marked changed.
+    void checkOutBeforeBusinessDate_data()
+    {
+        QTest::addColumn<bool>("byNights");
+        QTest::newRow("check-out typed") << false;
+        QTest::newRow("nights typed") << true;
+    }
+    void checkOutBeforeBusinessDate()
+    {
+        QFETCH(bool, byNights);
+        standAlone(QStringLiteral("R100000002"));
+        search("60405");
+        const QString stored = dayAfter(2);
+        QCOMPARE(m_screen->medCheckOutDate->value(), stored);
+        ModalScript script;
+        script.answer("bbtOk", QStringLiteral("TfrmDZP910"));
+        if (byNights)
+            typeInto(m_screen->nedNights, QStringLiteral("1"));
+        else
+            typeInto(m_screen->medCheckOutDate, dayAfter(-1));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("퇴실일자가 정확하지 않습니다.")});
+        QCOMPARE(m_screen->medCheckOutDate->value(), stored);
+        QCOMPARE(m_screen->nedNights->value().toString(), QStringLiteral("4"));
+        QVERIFY(!m_screen->FCheckOutChanged);
+        QVERIFY(m_screen->FChangedFields.isEmpty());
+    }
+
+    // The server refuses the same past the screen, called as a workstation calls it, and
+    // keeps the stay and its nights as they were; leaving today is still a check-out.
+    void checkOutBeforeBusinessDateOnServer_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("yesterday") << -1 << QStringLiteral("퇴실일자가 정확하지 않습니다.");
+        QTest::newRow("today") << 0 << QString();
+    }
+    void checkOutBeforeBusinessDateOnServer()
+    {
+        QFETCH(int, day);
+        QFETCH(QString, refusal);
+        // the group's data of a main room carry the check-out as well
+        {
+            const QString group = QStringLiteral("SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(kRsv);
+            const QStringList before = rows(group);
+            auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+            const int owner = 2;
+            Transaction tx(*c, &owner);
+            StoredProc p(c.get());
+            p.setProcName(QStringLiteral("PR_DAI020_02"));
+            p.paramByName(u"ATASK_DATE").setValue(taskDate());
+            p.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1001"));
+            p.paramByName(u"ARSV_NO").setValue(kRsv);
+            p.paramByName(u"AMANAGE_NO").setValue(QStringLiteral("1"));
+            p.paramByName(u"ACHECKOUT_DATE").setValue(dayAfter(day));
+            QString refused;
+            try {
+                p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
+                tx.commit();
+            } catch (const EProcRefusal &e) {
+                refused = e.message();
+            }
+            QCOMPARE(refused, refusal);
+            QCOMPARE(rows(group), refusal.isEmpty() ? QStringList{dayAfter(day)} : before);
+        }
+        const QString rsv = QStringLiteral("R100000002");
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = $1", {rsv});
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
+                      " SELECT '1001', $1, 1, TO_CHAR(TO_DATE($2, 'YYYYMMDD') + N, 'YYYYMMDD'), '101', 'DX', 100000"
+                      " FROM generate_series(-2, 1) N",
+                      {rsv, taskDate()});
+        const QString stay = QStringLiteral("SELECT concat_ws('|', CHECKOUT_DATE, (SELECT COUNT(*) FROM DA030MS N"
+                                            " WHERE N.RSV_NO = S.RSV_NO AND N.MANAGE_NO = S.MANAGE_NO))"
+                                            " FROM DA010MS S WHERE RSV_NO = 'R100000002'");
+        QCOMPARE(rows(stay), QStringList{dayAfter(2) + "|4"});
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+        const int owner = 1;
+        Transaction tx(*c, &owner);
+        StoredProc p(c.get());
+        p.setProcName(QStringLiteral("PR_DAI020_01"));
+        const std::pair<const char16_t *, QString> params[] = {
+            {u"ATASK_DATE", taskDate()}, {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", rsv},
+            {u"AMANAGE_NO", QStringLiteral("1")}, {u"ACHECKOUT_DATE", dayAfter(day)},
+            {u"AROOM_NO", QStringLiteral("60405")}, {u"AGUEST_NAME", QStringLiteral("김영희")},
+            {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', 'R100000002', '1')").value(0)}};
+        for (const auto &[name, value] : params)
+            p.paramByName(name).setValue(value);
+        QString refused;
+        try {
+            p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
+            tx.commit();
+        } catch (const EProcRefusal &e) {
+            refused = e.message();
+        }
+        QCOMPARE(refused, refusal);
+        QCOMPARE(rows(stay), QStringList{refusal.isEmpty() ? dayAfter(0) + "|2" : dayAfter(2) + "|4"});
+    }
+
     // A night's rate edited by hand in the daily-rate popup: the rate mark, the fields the
     // rates depend on locked, the rate reason asked, the night stored with its history.
     void rateEditedByHand()
@@ -654,6 +755,35 @@ private slots:
                  (QStringList{"1|늦은 체크아웃 확정|90002", "2|90002"}));
     }
 
+    // The same for a stay whose reservation number is not of the "99" form: the popup
+    // shows the number whole and reads and stores that stay's remark.
+    void stayRemarkOfLetteredReservation()
+    {
+        TestDb::write("UPDATE DA010MS SET REMARKS = '우유 알레르기' WHERE RSV_NO = 'R100000002'");
+        standAlone(QStringLiteral("R100000002"));
+        search("60405");
+        ModalScript script;
+        QString shownRsv, shownMemo;
+        script.expect("TfrmDAH111")
+            .run([&](QDialog &d) {
+                shownRsv = d.findChild<TwEdit *>("edtRsvNo")->text();
+                auto *memo = d.findChild<QPlainTextEdit *>("mmoRemarks");
+                shownMemo = memo->toPlainText();
+                memo->setPlainText(QStringLiteral("우유 알레르기, 견과류 포함"));
+            })
+            .press("bbtOK");
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("Ok");
+        QTest::mouseClick(m_screen->bbtRemark, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(shownRsv, QStringLiteral("R100000002"));
+        QCOMPARE(shownMemo, QStringLiteral("우유 알레르기"));
+        QCOMPARE(script.lastShown(), QStringLiteral("정상적으로 저장 되었습니다."));
+        QCOMPARE(rows("SELECT concat_ws('|', RSV_NO, REMARKS, U_EMP_NO) FROM DA010MS"
+                      " WHERE REMARKS LIKE '우유%' ORDER BY RSV_NO"),
+                 QStringList{"R100000002|우유 알레르기, 견과류 포함|90002"});
+    }
+
     // A package's guest type stays locked on every row of the group: leaving the field
     // keeps it, and a correction of the guest saves with it.
     void packageGuestTypeKept()
@@ -717,30 +847,42 @@ private slots:
 
     // A member's nights as the server weighs them (called as the workstation calls it):
     // the stay being edited counts once, as edited, and a cancelled check-in used none.
+    // The check-in and the edit weigh a reservation of two rooms alike: the stay's nights
+    // against what the member used besides the reservation.
     void memberNights_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("nights");
         QTest::addColumn<bool>("cancelled"); // the member's stay was cancelled
+        QTest::addColumn<bool>("bothRooms"); // the reservation's two rooms are the member's
         QTest::addColumn<QString>("code");
         QTest::newRow("edit as it is") << "23"
-                                       << "2" << false << "0000";
+                                       << "2" << false << false << "0000";
         QTest::newRow("edit lengthened within") << "23"
-                                                << "3" << false << "0000";
+                                                << "3" << false << false << "0000";
         QTest::newRow("edit lengthened beyond") << "23"
-                                                << "4" << false << "1020";
+                                                << "4" << false << false << "1020";
         QTest::newRow("walk-in beside the stay") << "22"
-                                                 << "2" << false << "1020";
+                                                 << "2" << false << false << "1020";
         QTest::newRow("walk-in after a cancelled stay") << "22"
-                                                        << "3" << true << "0000";
+                                                        << "3" << true << false << "0000";
+        QTest::newRow("edit of one of two rooms") << "23"
+                                                  << "2" << false << true << "0000";
+        QTest::newRow("check-in beside a room in house") << "21"
+                                                         << "2" << false << true << "0000";
+        QTest::newRow("walk-in beside two rooms") << "22"
+                                                  << "1" << false << true << "1021";
     }
     void memberNights()
     {
         QFETCH(QString, kind);
         QFETCH(QString, nights);
         QFETCH(bool, cancelled);
+        QFETCH(bool, bothRooms);
         QFETCH(QString, code);
         const QString member = memberWithThreeNights();
+        if (bothRooms)
+            TestDb::write("UPDATE DA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
         if (cancelled)
             TestDb::write("UPDATE DA010MS SET OUT_YN = 'C' WHERE RSV_NO = $1 AND MANAGE_NO = 2", {kRsv});
         QCOMPARE(rows(QStringLiteral("SELECT concat_ws('|', AMSGCODE, AMOM_OVER_YN) FROM PR_DC_MAIN("
@@ -749,7 +891,7 @@ private slots:
                                      " AGUBUN_CODE4 => '%3', AGUBUN_CODE5 => '%4', AGUBUN_CODE6 => '1',"
                                      " AGUBUN_CODE7 => '1', AGUBUN_CODE8 => '402', ATEMP_IN1 => '90002',"
                                      " ATEMP_IN2 => '%5')")
-                          .arg(kind, kind == u"23" ? kRsv : member, taskDate(), nights,
+                          .arg(kind, kind == u"22" ? member : kRsv, taskDate(), nights,
                                kind == u"23" ? QStringLiteral("2") : QString())),
                  QStringList{code + (code == u"0000" ? "|N" : "|Y")});
     }
@@ -778,18 +920,28 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("bothRooms"); // the reservation's two rooms are the member's
         QTest::newRow("stay within the allowance") << ""
-                                                   << "";
+                                                   << "" << false;
+        QTest::newRow("one of two rooms within the allowance") << ""
+                                                               << "" << true;
         QTest::newRow("database error") << "RAISE EXCEPTION '회원 한도를 읽을 수 없습니다.';"
-                                        << kFailed + QStringLiteral("회원 한도를 읽을 수 없습니다.");
+                                        << kFailed + QStringLiteral("회원 한도를 읽을 수 없습니다.") << false;
+        QTest::newRow("database outage") << "PERFORM SECURE.T_SVP_KILL_SESSION();"
+                                         << QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                           "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")
+                                         << false;
         QTest::newRow("refusal without a reason")
-            << "AMSGCODE := '9999';" << QStringLiteral("입실 가능여부를 확인할 수 없습니다.");
+            << "AMSGCODE := '9999';" << QStringLiteral("입실 가능여부를 확인할 수 없습니다.") << false;
     }
     void membershipEligibility()
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
-        memberWithThreeNights();
+        QFETCH(bool, bothRooms);
+        const QString member = memberWithThreeNights();
+        if (bothRooms)
+            TestDb::write("UPDATE DA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
         if (!fault.isEmpty())
             TestDb::write(
                 "CREATE OR REPLACE FUNCTION PR_DC_MAIN(AUPJANG_CODE TEXT, AUPJANG_SEQ TEXT, AACCEPT_NO TEXT,"
@@ -798,7 +950,8 @@ private slots:
                 " ATEMP_IN1 TEXT, ATEMP_IN2 TEXT, OUT AMEMBER_NO TEXT, OUT AMEMBER_NAME TEXT,"
                 " OUT AGUEST_TYPE TEXT, OUT AID_NO TEXT, OUT AMENU_CODE TEXT, OUT AUSE_AMT TEXT,"
                 " OUT AHALIN_RATE TEXT, OUT ATOT_AMT TEXT, OUT AMOM_OVER_YN TEXT, OUT ATEMP_OUT1 TEXT,"
-                " OUT ARSV_YN TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql AS $$ BEGIN " +
+                " OUT ARSV_YN TEXT, OUT AMSGCODE TEXT, OUT AMSG TEXT) LANGUAGE plpgsql SECURITY DEFINER"
+                " SET search_path = public, oracle, pg_temp AS $$ BEGIN " +
                 fault + " END; $$");
         m_screen.reset();
         TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
@@ -824,6 +977,7 @@ private slots:
                      QStringList{"탁둘째"});
         } else {
             QCOMPARE(script.shown(), QStringList{message});
+            QVERIFY(ConnectDB()); // after the outage
             QCOMPARE(family(), before);
             QVERIFY(!m_screen->isSearchMode());
         }
@@ -917,6 +1071,11 @@ private:
                       {member, kRsv});
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
         return member;
+    }
+    // A stay of the demo's "R…" reservations as a check-in stores one standing alone.
+    static void standAlone(const QString &rsvNo)
+    {
+        TestDb::write("UPDATE DA010MS SET MASTER_NO = RSV_NO || '-' || MANAGE_NO WHERE RSV_NO = $1", {rsvNo});
     }
     void search(const QString &room)
     {

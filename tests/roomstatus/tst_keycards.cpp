@@ -33,7 +33,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QIODevice>
+#include <QPointer>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTime>
 #include <QTest>
 
@@ -337,6 +339,39 @@ private slots:
         QVERIFY2(got[1].startsWith(QStringLiteral("recv 4 I 01 |R1201|TGUEST|F")), qPrintable(got[1]));
         QVERIFY2(got[1].contains(QStringLiteral("|P90|C1|UGUEST|D") + today()), qPrintable(got[1]));
         QVERIFY2(got[1].endsWith("|O" + today(2) + "1200"), qPrintable(got[1]));
+    }
+
+    // "발  급" pressed again before the server's reply (held back by the server), with
+    // another count and kind typed meanwhile: the button is held while the encode is in
+    // flight, one card goes out, and its log row records what was sent.
+    void rfOneEncodeInFlight()
+    {
+        LockServer server({"--delay", "1500"});
+        pointAtServer(server.port());
+        ModalScript script;
+        bool heldInFlight = false, freeAfter = false;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF")
+            .press("btnEncode")
+            .run([&](QDialog &d) {
+                auto &rf = static_cast<TfrmDBP041RF &>(d);
+                heldInFlight = !rf.btnEncode->isEnabled();
+                shoot(d, QStringLiteral("keys-rf-in-flight"));
+                rf.Edit2->setText(QStringLiteral("3"));
+                rf.cboCmd->setCurrentIndex(rf.cboCmd->findText(QStringLiteral("분실")));
+                rf.btnEncode->click();
+                QTest::keyClick(rf.btnEncode, Qt::Key_Space);
+                QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000);
+                freeAfter = rf.btnEncode->isEnabled();
+            });
+        script.answer("bbtNo", kAsk);
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().mid(2), QStringList{kFurther});
+        QVERIFY(heldInFlight);
+        QVERIFY(freeAfter);
+        QCOMPARE(server.received().filter(QStringLiteral("recv 4 ")).size(), 1);
+        QCOMPARE(logRows().mid(1), QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
     }
 
     // Each error code is shown, also the same one twice; a further card goes out with
@@ -714,6 +749,50 @@ private slots:
         const auto [againDate, againShown] = issueWithLink("0000500", true);
         QVERIFY(againShown.contains(QStringLiteral("이미 연결사용한 예약번호 입니다.")));
         QCOMPARE(logRows().last(), "1001|" + kRsv + "|2|0305|신규|추가요청|1||90001");
+    }
+
+    // A linked reservation chosen on its own tab serves the next desktop issue whole: the
+    // card takes its check-out date and the log row names it; the issue after carries none.
+    void desktopLinkedFromTheTab()
+    {
+        writeSettings({}, {{"LOGIN_CODE", "4321"}, {"ENCODER", "simulator"}});
+        TestDb::write(QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, CHECKIN_DATE, CHECKOUT_DATE,"
+                                     "                     STATUS_CODE, GUEST_NAME, REMARKS)"
+                                     " VALUES ('9900000500', '1001', $1, $2, 'R', '연결손님', '연박')"),
+                      {today(3), today(5)});
+        ScreenRegistry registry;
+        registerRoomStatusScreens(registry);
+        // the tab closes itself on the choice (freed later, as the main window frees a tab)
+        QPointer<QWidget> tab(registry.create(QStringLiteral("DBI041")));
+        QVERIFY(tab);
+        const auto freeTab = qScopeGuard([&tab] { delete tab.data(); });
+        showActive(tab.data());
+        typeInto(tab->findChild<QLineEdit *>(QStringLiteral("edtRsvNo")), QStringLiteral("0000500"));
+        press(tab.data(), Qt::Key_F3);
+        dblClickCell(tab->findChild<TRealGrid *>(QStringLiteral("rgrGrid")), 1, 0);
+        QCOMPARE(KeyCard().KeyLinkedRsvNo, QStringLiteral("9900000500"));
+
+        const QString linkedOut = QDate::currentDate().addDays(5).toString("yyyy-MM-dd");
+        const QString ownOut = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
+        QStringList shownOut;
+        for (int issue = 0; issue < 2; ++issue) {
+            ModalScript script;
+            expectIssueFromRow(script, 1);
+            script.expect("frmDBP041")
+                .run([&](QDialog &d) { shownOut << field(d, "checkOutDateEdit"); })
+                .press("IssueButton");
+            OpenKeyCardDispatcher(kRsv);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(shownOut, (QStringList{linkedOut, ownOut}));
+        QCOMPARE(logRows().mid(1), (QStringList{"1001|" + kRsv + "|2|0305|신규|추가요청|1|9900000500|90001",
+                                                "1001|" + kRsv + "|2|0305|신규|추가요청|1||90001"}));
+        QFile journal(AppDir + "VisionSim.log");
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(journal.readAll()).trimmed().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains("|" + linkedOut + "|13:00|"), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains("|" + ownOut + "|13:00|"), qPrintable(lines[1]));
     }
 
     // A sequence that did not encode is a failure with its text and leaves no log row.

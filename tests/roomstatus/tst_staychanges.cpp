@@ -415,8 +415,24 @@ private slots:
                               " AFTER_ROOM_AMT || '|' || TASK_REASON FROM DB020MH WHERE RSV_NO = '9900096020'"),
                  QStringList{T + u'|' + T + QStringLiteral("|100000|90000|단골할인")});
 
+        // a reservation change reprices a night of the reservation before its check-in,
+        // recorded as the reservation's own (management number 0)
+        TestDb::write("INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,"
+                      " BEFORE_ROOM_AMT, AFTER_ROOM_AMT, TASK_REASON, I_EMP_NO, U_EMP_NO)"
+                      " VALUES ('1001', '9900096020', 0, $1, 1, $2, 100000, 110000, '예약변경', '90001', '90001')",
+                      {AddDays(T, 1), AddDays(T, -1)});
+
         // and the lists show them
         ModalScript script;
+        {
+            auto s = open(QStringLiteral("DBS080"));
+            typeInto(s->medDateFrom, AddDays(T, -1));
+            typeInto(s->medDateTo, AddDays(T, 5));
+            press(s.get(), Qt::Key_F3);
+            QCOMPARE(fieldRows(*s, {"RSV_NO", "MANAGE_NO", "ROOM_NO", "BEFORE_ROOM_AMT", "AFTER_ROOM_AMT", "TASK_REASON"}),
+                     (QStringList{"9900096020|1|" + room + "|100000|110000|예약변경",
+                                  "9900096020|1|" + room + "|100000|90000|단골할인"}));
+        }
         for (const char *id : {"DBS070", "DBS080", "DBS090"}) {
             auto s = open(QString::fromLatin1(id));
             typeInto(s->medDateFrom, T);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QLatin1String>
+#include <QDate>
 #include <QTest>
 
 #include <memory>
@@ -213,6 +214,33 @@ private slots:
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT U_EMP_NO || '/' || U_IP FROM DF910MS WHERE DATA LIKE '%60303%'"),
                                    m_session->service()),
                  QStringLiteral("90001/local"));
+    }
+
+    // A call queued the day before and not sent yet, changed on this business date: it
+    // is queued on this date by the clerk who changed it, so this date's list shows it.
+    void callChangedOnALaterDate()
+    {
+        const QString dayBefore =
+            QDate::fromString(g_day, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+        TestDb::write(QStringLiteral("SELECT PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2', 'N',"
+                                     " '90002', '10.0.0.1')"),
+                      {dayBefore});
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDFH010"))
+            .run([](QDialog &d) { typeCell(grid(d), 2, 1, QStringLiteral("0715")); })
+            .press(QStringLiteral("bbtOK"));
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .type(QStringLiteral("edtPassWord"), QStringLiteral("admin01"))
+            .press(QStringLiteral("bbtOK"));
+        OpenMorningCall(QStringLiteral("60302"), {}, true);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4),"
+                                             " TRANS_STATUS, I_EMP_NO) FROM DF910MS WHERE TASK_GUBUN = '3'")),
+                 QStringList{g_day + QStringLiteral("|60303|0715|N|90001")});
+        TfrmDFI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, 3), QStringList{"60303|0715|N"});
     }
 
     // An invalid time in the in-house popup is never queued; the popup stays open.

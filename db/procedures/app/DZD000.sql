@@ -316,9 +316,9 @@ END;
 $$;
 
 -- Nights of the given members in a year: stays that used them (USE) or reservations not
--- yet checked in (RSV), but for the reservation being checked and, among the stays, the
--- one being edited. A cancelled check-in used no night: its reservation counts as not
--- checked in again. Weekday nights are Sunday to Thursday; summer is July and August,
+-- yet checked in (RSV), but for the reservation being checked (among the stays its
+-- rooms, or the one stay named by AEXCEPT_MANAGE_NO). A cancelled check-in used no
+-- night: its reservation counts as not checked in again. Weekday nights are Sunday to Thursday; summer is July and August,
 -- winter December to February.
 CREATE OR REPLACE FUNCTION FN_MEMBER_NIGHTS(AMEMBERS TEXT[], AYEAR TEXT, AKIND TEXT, AEXCEPT_RSV_NO TEXT,
                                             AEXCEPT_MANAGE_NO TEXT,
@@ -331,8 +331,8 @@ LANGUAGE sql STABLE AS $$
                generate_series(0, TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') - 1) G
          WHERE AKIND = 'USE' AND S.MEMBER_NO = ANY (AMEMBERS) AND S.OUT_YN <> 'C'
            AND S.CHECKIN_DATE ~ '^[0-9]{8}$' AND S.CHECKOUT_DATE ~ '^[0-9]{8}$'
-           AND (AEXCEPT_MANAGE_NO IS NULL
-                OR NOT (S.RSV_NO = AEXCEPT_RSV_NO AND CAST(S.MANAGE_NO AS TEXT) = AEXCEPT_MANAGE_NO))
+           AND (S.RSV_NO IS DISTINCT FROM AEXCEPT_RSV_NO
+                OR (AEXCEPT_MANAGE_NO IS NOT NULL AND CAST(S.MANAGE_NO AS TEXT) <> AEXCEPT_MANAGE_NO))
         UNION ALL
         SELECT TO_DATE(D.USE_DATE, 'YYYYMMDD')
           FROM CA010MS R, CA011DT D
@@ -472,11 +472,11 @@ BEGIN
     IF V_LIMIT IS NULL THEN
         RETURN;
     END IF;
-    -- a registration edit ('23', ATEMP_IN2 the stay's management number) weighs the stay's
-    -- nights as edited against what the member used besides it
+    -- a check-in ('21') and a registration edit ('23') weigh the stay's nights, as checked
+    -- in or as edited, against what the member used and reserved besides its reservation:
+    -- the reservation's other rooms, in house already or not, never count against it
     SELECT * INTO U FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], SUBSTR(AGUBUN_CODE4, 1, 4), 'USE',
-                                          CASE WHEN AUPJANG_SEQ = '23' THEN AACCEPT_NO END,
-                                          CASE WHEN AUPJANG_SEQ = '23' THEN ATEMP_IN2 END);
+                                          CASE WHEN AUPJANG_SEQ IN ('21', '23') THEN AACCEPT_NO END, NULL);
     SELECT * INTO R FROM FN_MEMBER_NIGHTS(ARRAY[AMEMBER_NO], SUBSTR(AGUBUN_CODE4, 1, 4), 'RSV', AACCEPT_NO, NULL);
     V_REMAIN := V_LIMIT - U.ATOT - R.ATOT;
     IF V_REMAIN <= 0 THEN

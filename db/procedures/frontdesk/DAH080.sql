@@ -4,7 +4,7 @@
 -- the room. The room must still be vacant: its row is locked first, so a check-in racing
 -- for it on another workstation is refused or waits. A related room whose group has no
 -- main room in house any more comes back standing alone; routing to a stay that is no
--- longer in house is not restored.
+-- longer in house is not restored, nor routing that would give a charge a second receiver.
 CREATE OR REPLACE FUNCTION PR_DAH080_01(
     ATASK_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -117,11 +117,20 @@ BEGIN
          WHERE S.UPJANG_CODE = G.upjang_code AND S.RSV_NO = G.rsv_no AND S.MANAGE_NO = G.manage_no
            AND S.OUT_YN = 'N' AND S.MAIN_YN = 'N' AND S.MASTER_NO = S.RSV_NO || '-' || S.MANAGE_NO;
     END IF;
-    -- what rooms in house sent to the stay before its cancellation
+    -- what rooms in house sent to the stay before its cancellation, unless the charge is
+    -- routed elsewhere since (a charge has one receiver) or the room was detached from
+    -- the group by the cancellation and has not come back to it (it joined another group)
     INSERT INTO DA050DT
     SELECT R.* FROM jsonb_populate_recordset(NULL::DA050DT, COALESCE(V_KEPT -> 'DA050DT_TO', '[]')) R
-     WHERE EXISTS (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = R.UPJANG_CODE AND S.RSV_NO = R.RSV_NO
-                                             AND S.MANAGE_NO = R.MANAGE_NO AND S.OUT_YN = 'N')
+     WHERE EXISTS (SELECT 1 FROM DA010MS S
+                    WHERE S.UPJANG_CODE = R.UPJANG_CODE AND S.RSV_NO = R.RSV_NO
+                      AND S.MANAGE_NO = R.MANAGE_NO AND S.OUT_YN = 'N'
+                      AND (S.MASTER_NO IS NOT DISTINCT FROM V_STAY.MASTER_NO
+                           OR NOT COALESCE(V_KEPT -> 'GROUP_ROOMS', '[]') @> jsonb_build_array(jsonb_build_object(
+                                  'upjang_code', S.UPJANG_CODE, 'rsv_no', S.RSV_NO, 'manage_no', S.MANAGE_NO))))
+       AND NOT EXISTS (SELECT 1 FROM DA050DT X
+                        WHERE X.UPJANG_CODE = R.UPJANG_CODE AND X.RSV_NO = R.RSV_NO
+                          AND X.MANAGE_NO = R.MANAGE_NO AND X.MENU_CODE = R.MENU_CODE)
     ON CONFLICT DO NOTHING;
 
     UPDATE DZ020MS

@@ -461,7 +461,11 @@ BEGIN
         AERROR_MSG := '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    IF COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$' OR ACHECKOUT_DATE < V_STAY.CHECKIN_DATE THEN
+    -- the stay leaves on the business date at the earliest: the nights before it are
+    -- charged already, and a stay in house with a past check-out stops the night audit
+    SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$' OR ACHECKOUT_DATE < V_STAY.CHECKIN_DATE
+       OR (ACHECKOUT_DATE < V_BUSINESS AND ACHECKOUT_DATE IS DISTINCT FROM V_STAY.CHECKOUT_DATE) THEN
         AERROR_MSG := '퇴실일자가 정확하지 않습니다.';
         RETURN;
     END IF;
@@ -520,9 +524,6 @@ BEGIN
 
     -- the change histories the stay-change inquiries read, numbered per stay under the
     -- stay's lock taken above
-    IF V_MOVED OR ACHECKOUT_DATE <> V_STAY.CHECKOUT_DATE THEN
-        SELECT TASK_DATE INTO V_BUSINESS FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
-    END IF;
     IF V_MOVED THEN
         INSERT INTO DB010MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_ROOM_NO, BEFORE_ROOM_TYPE,
                              AFTER_ROOM_NO, AFTER_ROOM_TYPE, TASK_REASON, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
@@ -607,6 +608,14 @@ BEGIN
                                                                 THEN CAST(AMANAGE_NO AS NUMERIC) END
                                            AND OUT_YN = 'N') THEN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    -- the group's new check-out, like a stay's, is the business date at the earliest
+    IF NULLIF(ACHECKOUT_DATE, '') IS NOT NULL
+       AND (ACHECKOUT_DATE !~ '^[0-9]{8}$'
+            OR (ACHECKOUT_DATE < (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE)
+                AND ACHECKOUT_DATE IS DISTINCT FROM (SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = ARSV_NO))) THEN
+        AERROR_MSG := '퇴실일자가 정확하지 않습니다.';
         RETURN;
     END IF;
     UPDATE CA010MS

@@ -69,11 +69,16 @@ BEGIN
         RETURN;
     END IF;
     V_DATA := 'WAKEUP ' || RPAD(AROOM_NO, 5) || ' AT ' || ACALL_TIME;
+    -- a call still unsent from an earlier business date is replaced by this one, queued
+    -- on this date by this clerk: the date's list is where the exchange's calls are read
+    DELETE FROM DF910MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+       AND TASK_GUBUN = '3' AND TRANS_STATUS = 'N' AND TASK_DATE <> ATASK_DATE;
     UPDATE DF910MS
        SET DATA = V_DATA,
            U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
-       AND TASK_GUBUN = '3' AND TRANS_STATUS = 'N';
+       AND TASK_GUBUN = '3' AND TRANS_STATUS = 'N' AND TASK_DATE = ATASK_DATE;
     IF FOUND THEN
         RETURN;
     END IF;
