@@ -164,5 +164,10 @@ SELECT format('ALTER ROLE %I SET lock_timeout = %L', :'client_role', '10s') \gex
 -- holding the others up); the SQL console sets a shorter limit of its own.
 SELECT format('ALTER ROLE %I SET statement_timeout = %L', :'client_role', '5min') \gexec
 SELECT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'client_role', '10min') \gexec
+-- No just-in-time compilation: the server compiles every statement it costs above
+-- jit_above_cost, at 0.3 to 1 s each, and the program's statements are many and run once
+-- per search (the closing reports of one date took 4.4 s with it and 1.8 s without, a
+-- past date's in-house credit 957 ms and 61 ms).
+SELECT format('ALTER ROLE %I SET jit = off', :'client_role') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

@@ -11,14 +11,6 @@ SET orafce.nls_date_format = 'YYYYMMDD';
 SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'client_role', :'client_password')
  WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'client_role')
 \gexec
--- No just-in-time compilation for the workstations' sessions. The server compiles every
--- statement it costs above jit_above_cost, at 0.3 to 1 s each, and the program's
--- statements are many, short and run once per search: the closing reports of one date
--- took 4.4 s with it and 1.8 s without, a past date's in-house credit 957 ms and 61 ms.
--- Set on the role (not the database) so every database the workstations log in to,
--- copies of a template included, runs without it.
-SELECT format('ALTER ROLE %I SET jit = off', :'client_role')
-\gexec
 
 -- The owner of the tables' data and of the procedures: it cannot log in, and the
 -- client's role is no member of it, so its rights are reached only through the
