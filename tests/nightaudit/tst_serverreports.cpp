@@ -224,6 +224,34 @@ private slots:
             QVERIFY2(text.contains(QStringList(row.split(u'|')).join(u' ')), qPrintable(row + u'\n' + text));
         // 아펜호텔 had guests that night
         QVERIFY2(expected.first().split(u'|').last().toDouble() > 0, qPrintable(expected.first()));
+
+        // the business date closed by the day close, with a room out of order and one held
+        const QString today = GetTaskDate();
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, '1001',"
+                                     " 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y'"),
+                      {today});
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"));
+        TestDb::write(QStringLiteral("SELECT PR_DEI020_02($1, '1001', NULL, NULL)"), {today});
+        const QString house = TestDb::rows(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001') || '|' ||"
+            " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DG030MS G"
+            "  WHERE G.ROOM_NO = R.ROOM_NO AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
+            " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DA070MS H"
+            "  WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO AND H.CANCEL_YN = 'N' AND H.DATE_FROM <= '%1'"
+            "  AND H.DATE_TO > '%1') AND NOT EXISTS (SELECT 1 FROM DG030MS G WHERE G.ROOM_NO = R.ROOM_NO"
+            "  AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
+            " (SELECT COUNT(*) FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')"
+            "  AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1')").arg(today)).value(0);
+        const QStringList f = house.split(u'|');
+        const int rooms = f[0].toInt(), broken = f[1].toInt(), held = f[2].toInt(), stays = f[3].toInt();
+        QVERIFY2(broken > 0 && held > 0 && stays > 0, qPrintable(house));
+        const int sale = rooms - broken - held;
+        w->medSaleDate->setValue(today);
+        w->BitBtn1Click();
+        const QString closed = printed(*w, QStringLiteral("DES830-today"));
+        const QString wanted = QStringLiteral("아펜호텔 %1 %2 %3 %4 %5").arg(rooms).arg(broken).arg(held).arg(sale).arg(stays);
+        QVERIFY2(closed.contains(wanted), qPrintable(wanted + u'\n' + closed));
+        QVERIFY2(closed.contains(QString::number(qRound(stays * 1000.0 / sale) / 10.0, 'f', 1)), qPrintable(closed));
     }
 
     // A date that is no date is said in the viewer, never an empty page.
