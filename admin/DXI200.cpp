@@ -1,7 +1,8 @@
 // The administration's report-server windows. The business place is shown and may be
 // picked, but these reports cover every room place: only the dates are sent. The
-// layouts are our own, from the day close's aggregates (DE020MS rooms, DE030MS room
-// sales) and the minibar lines counted on the folios (DC021MS).
+// layouts are our own: the daily reports read the day close's aggregates (DE020MS rooms,
+// DE030MS room sales; rooms for sale are the house's less those out of order and those
+// held out of inventory), the minibar summary the minibar lines of the folios (DC021MS).
 #include "DXI200.h"
 
 namespace {
@@ -33,20 +34,20 @@ const QList<ServerReportLayout> kLayouts{
      "1"},
     // the night's rooms and their sales per room place, with the occupancy
     {"영업운영부 일일보고.mrd", "영업운영부 일일보고", false,
-     "SELECT P.UPJANG_NAME, COALESCE(R.INVENTORY_CNT, 0) AS INVENTORY_CNT, COALESCE(R.STAY_CNT, 0) AS STAY_CNT,"
+     "SELECT P.UPJANG_NAME, COALESCE(R.SALE_CNT, 0) AS SALE_CNT, COALESCE(R.STAY_CNT, 0) AS STAY_CNT,"
      "       COALESCE(R.CHECKIN_CNT, 0) AS CHECKIN_CNT, COALESCE(R.CHECKOUT_CNT, 0) AS CHECKOUT_CNT,"
-     "       TO_CHAR(CASE WHEN COALESCE(R.INVENTORY_CNT, 0) = 0 THEN 0"
-     "                    ELSE ROUND(R.STAY_CNT * 100.0 / R.INVENTORY_CNT, 1) END, 'FM990.0') AS OCC_RATE,"
+     "       TO_CHAR(CASE WHEN COALESCE(R.SALE_CNT, 0) <= 0 THEN 0"
+     "                    ELSE ROUND(R.STAY_CNT * 100.0 / R.SALE_CNT, 1) END, 'FM990.0') AS OCC_RATE,"
      "       COALESCE(S.REVENUE, 0) AS REVENUE"
      "  FROM JA010MS P"
-     "  LEFT JOIN (SELECT UPJANG_CODE, SUM(INVENTORY_CNT) AS INVENTORY_CNT, SUM(STAY_CNT) AS STAY_CNT,"
+     "  LEFT JOIN (SELECT UPJANG_CODE, SUM(ROOM_CNT - BROKEN_CNT - INVENTORY_CNT) AS SALE_CNT, SUM(STAY_CNT) AS STAY_CNT,"
      "                    SUM(CHECKIN_CNT) AS CHECKIN_CNT, SUM(CHECKOUT_CNT) AS CHECKOUT_CNT"
      "               FROM DE020MS WHERE TASK_DATE = $1 GROUP BY UPJANG_CODE) R ON R.UPJANG_CODE = P.UPJANG_CODE"
      "  LEFT JOIN (SELECT UPJANG_CODE, SUM(NET_AMT + SVC_AMT + VAT_AMT) AS REVENUE"
      "               FROM DE030MS WHERE TASK_DATE = $1 GROUP BY UPJANG_CODE) S ON S.UPJANG_CODE = P.UPJANG_CODE"
      " WHERE P.UPJANG_CODE LIKE '100%' ORDER BY P.UPJANG_CODE",
      {{"영업장", "UPJANG_NAME", 150, false},
-      {"판매가능", "INVENTORY_CNT", 80, true},
+      {"판매가능", "SALE_CNT", 80, true},
       {"재실", "STAY_CNT", 70, true},
       {"입실", "CHECKIN_CNT", 70, true},
       {"퇴실", "CHECKOUT_CNT", 70, true},
@@ -56,15 +57,16 @@ const QList<ServerReportLayout> kLayouts{
     // the rooms of each night of the range, every room place together
     {"room_current_daily.mrd", "객실 일자별 현황", false,
      "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TASK_DATE, SUM(ROOM_CNT) AS ROOM_CNT,"
-     "       SUM(INVENTORY_CNT) AS INVENTORY_CNT, SUM(STAY_CNT) AS STAY_CNT, SUM(EMPTY_CNT) AS EMPTY_CNT,"
-     "       SUM(CHECKIN_CNT) AS CHECKIN_CNT, SUM(CHECKOUT_CNT) AS CHECKOUT_CNT,"
-     "       TO_CHAR(CASE WHEN SUM(INVENTORY_CNT) = 0 THEN 0"
-     "                    ELSE ROUND(SUM(STAY_CNT) * 100.0 / SUM(INVENTORY_CNT), 1) END, 'FM990.0') AS OCC_RATE"
+     "       SUM(ROOM_CNT - BROKEN_CNT - INVENTORY_CNT) AS SALE_CNT, SUM(STAY_CNT) AS STAY_CNT,"
+     "       SUM(EMPTY_CNT) AS EMPTY_CNT, SUM(CHECKIN_CNT) AS CHECKIN_CNT, SUM(CHECKOUT_CNT) AS CHECKOUT_CNT,"
+     "       TO_CHAR(CASE WHEN SUM(ROOM_CNT - BROKEN_CNT - INVENTORY_CNT) <= 0 THEN 0"
+     "                    ELSE ROUND(SUM(STAY_CNT) * 100.0 / SUM(ROOM_CNT - BROKEN_CNT - INVENTORY_CNT), 1) END,"
+     "               'FM990.0') AS OCC_RATE"
      "  FROM DE020MS WHERE TASK_DATE BETWEEN $1 AND $2 AND UPJANG_CODE LIKE '100%'"
      " GROUP BY TASK_DATE ORDER BY TASK_DATE",
      {{"영업일자", "TASK_DATE", 100, false},
       {"객실", "ROOM_CNT", 70, true},
-      {"판매가능", "INVENTORY_CNT", 80, true},
+      {"판매가능", "SALE_CNT", 80, true},
       {"재실", "STAY_CNT", 70, true},
       {"공실", "EMPTY_CNT", 70, true},
       {"입실", "CHECKIN_CNT", 70, true},

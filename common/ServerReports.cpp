@@ -9,6 +9,7 @@
 #include "app/base/Session.h"
 #include "app/base/WindowMessages.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/CodeField.h"
 #include "app/forms/ReportViewer.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Connection.h"
@@ -87,7 +88,18 @@ TfrmDESViewer::TfrmDESViewer(const ServerReportWindow &window, QWidget *parent) 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunAction([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RunAction([this] { BitBtn2Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(Btn_upjang, &QToolButton::clicked, this, [this] { RunAction([this] { Btn_upjangClick(); }); });
+    // the place as every code field: its name shown when the code is left, the picker on
+    // the button (and F1), an unknown code refused on 조회
+    Btn_upjang->setObjectName(QStringLiteral("Btn_upjang"));
+    m_place = new CodeField(
+        Edt_Upjang, Btn_upjang, Pnl_upjang,
+        CodeSource{[](const QString &code, bool) {
+                       return code.startsWith(QLatin1String("100")) ? GetUpjangName(code, true) : QString();
+                   },
+                   [](QString &code, QString &name, bool) { return PickRoomUpjang(code, name); }},
+        CodeField::Options{.caption = QStringLiteral("영업장"),
+                           .required = window.params == ServerReportParams::PlaceDate},
+        this);
 
     // FormCreate: the night before the business date, the workstation's place. The
     // report itself is asked for when the window is first shown, so a window made and
@@ -106,8 +118,7 @@ TfrmDESViewer::TfrmDESViewer(const ServerReportWindow &window, QWidget *parent) 
         medSaleDate->setValue(AddDays(GetTaskDate(), -10));
         medSaleDate2->setValue(night);
     }
-    Edt_Upjang->setText(CurUpjangCode);
-    Pnl_upjang->setText(GetUpjangName(CurUpjangCode, true));
+    m_place->setCode(CurUpjangCode);
 }
 
 void TfrmDESViewer::showEvent(QShowEvent *e)
@@ -165,6 +176,10 @@ void TfrmDESViewer::openReport(const QString &params)
 
 void TfrmDESViewer::BitBtn1Click()
 {
+    if (m_window.place) {
+        m_place->Exit();
+        m_place->Check();
+    }
     if (m_window.oneMonth && medSaleDate->value().left(6) != medSaleDate2->value().left(6)) {
         ShowInfo(QStringLiteral("자료 조회는 1개월만 가능 합니다."));
         return;
@@ -189,11 +204,7 @@ void TfrmDESViewer::BitBtn3Click()
 
 void TfrmDESViewer::Btn_upjangClick()
 {
-    QString code, name;
-    if (!PickRoomUpjang(code, name))
-        return;
-    Edt_Upjang->setText(code);
-    Pnl_upjang->setText(name);
+    m_place->Pick();
 }
 
 TfrmDEI510::TfrmDEI510(QWidget *owner) : QDialog(owner)
@@ -275,6 +286,8 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
             throw EAppError(QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
         binds.push_back(date);
     }
+    // the heading shows the dates; the place follows them among the binds
+    const size_t dates = binds.size();
     const QString place = params.value(QStringLiteral("AUPJANG_CODE")).trimmed();
     DataSet rows;
     if (def.place)
@@ -295,8 +308,8 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
     heading->setAlignToBand(true);
     heading->setAlignment(Qt::AlignHCenter);
     QString line = QStringLiteral("영업일자 : ") + dateShown(binds.front());
-    if (binds.size() > 1)
-        line += QStringLiteral(" ~ ") + dateShown(binds.back());
+    if (dates > 1)
+        line += QStringLiteral(" ~ ") + dateShown(binds[dates - 1]);
     if (def.place)
         line = QStringLiteral("영업장 : ") + place + u' ' + GetUpjangName(place, true) + QStringLiteral("    ") + line;
     reportLabel(title, QStringLiteral("qrlCondition"), 0, 48, line);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QWidget>
 
+class CodeField;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -72,6 +73,7 @@ protected:
 private:
     void openReport(const QString &params);
     const ServerReportWindow &m_window;
+    CodeField *m_place = nullptr;
     bool m_opened = false;
 };
 

@@ -94,11 +94,12 @@ InquiryPage matrixPage()
                  c.setCurrentIndex(0);
              },
          .printCaption = QStringLiteral("저장구분")}};
+    // a price is no quantity: its column has no total
     page.columns = {{QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50, Center, {}, Hidden},
                     {.title = QStringLiteral("항목"), .field = QStringLiteral("FIXTURE_NAME"), .width = 120,
                      .printWidth = 100},
                     {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 70, .align = Right,
-                     .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 55}};
+                     .format = QStringLiteral(",0"), .flags = Print, .printWidth = 55}};
     page.runs = {{.after = QStringLiteral("SALE_AMT"), .marker = QStringLiteral("/*days*/"), .columns = matrixDays}};
     return page;
 }

@@ -246,16 +246,17 @@ QString windowSums(const QString &rev, const QString &ytdFrom = QStringLiteral("
         .arg(rev, t, m, ytdFrom);
 }
 
-// Rooms of the place for the windows (DE020MS), optionally per room type.
-QString roomSums(bool perType)
+// Rooms of the place for the windows (DE020MS), optionally per room type; the year to
+// date from `ytdFrom`, the window of the rooms sold it is set against.
+QString roomSums(bool perType, const QString &ytdFrom = QStringLiteral("W.YF"))
 {
     return QStringLiteral("SELECT %1 SUM(R.ROOM_CNT) FILTER (WHERE R.TASK_DATE = W.D) AS RT_T,"
                           " SUM(R.ROOM_CNT) FILTER (WHERE R.TASK_DATE BETWEEN W.MF AND W.D) AS RT_M,"
-                          " SUM(R.ROOM_CNT) FILTER (WHERE R.TASK_DATE BETWEEN W.YF AND W.D) AS RT_Y"
+                          " SUM(R.ROOM_CNT) FILTER (WHERE R.TASK_DATE BETWEEN %3 AND W.D) AS RT_Y"
                           " FROM DE020MS R, W WHERE R.UPJANG_CODE = :AUPJANG_CODE"
-                          " AND R.TASK_DATE BETWEEN LEAST(W.YF, W.MF) AND W.D %2")
+                          " AND R.TASK_DATE BETWEEN LEAST(%3, W.MF) AND W.D %2")
         .arg(perType ? QStringLiteral("R.ROOM_TYPE AS KEY_CODE,") : QString(),
-             perType ? QStringLiteral("GROUP BY R.ROOM_TYPE") : QString());
+             perType ? QStringLiteral("GROUP BY R.ROOM_TYPE") : QString(), ytdFrom);
 }
 
 // The measures printed from the sums: ratios empty where the divisor is zero.
@@ -424,7 +425,8 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                               " NVL(CAST(NULLIF(REGEXP_REPLACE(MAX(Z.ITEM7), '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
                               " FROM DE020MS R JOIN W ON R.TASK_DATE = W.D"
                               " LEFT JOIN ZX010MS Z ON Z.HEAD = :AROOM_TYPE AND Z.DETAIL = R.ROOM_TYPE"
-                              " WHERE R.UPJANG_CODE = :AUPJANG_CODE GROUP BY R.ROOM_TYPE");
+                              " WHERE R.UPJANG_CODE = :AUPJANG_CODE GROUP BY R.ROOM_TYPE"
+                              " HAVING TRIM(R.ROOM_TYPE) <> '' OR SUM(R.ROOM_CNT) > 0");
         keyOf = QStringLiteral("S.ROOM_TYPE");
         filter = QStringLiteral(" AND S.GUEST_TYPE <> '910'");
         perType = true;
@@ -469,26 +471,33 @@ ClosingReportDef SalesSummaryDef(const QString &id)
     const QString rows = QStringLiteral("S.NET_AMT + S.SVC_AMT");
     const QString from = QStringLiteral(" FROM DE030MS S, W WHERE S.UPJANG_CODE = :AUPJANG_CODE"
                                         " AND S.TASK_DATE BETWEEN LEAST(W.LMF, W.YB) AND W.D") + filter;
-    // reads DE030MS over the windows and DE020MS's rooms for the occupancy
-    d.sql = withW + QStringLiteral(", K AS (%1), S AS (SELECT %2 AS KEY_CODE, %3 %4 GROUP BY %2), R AS (%5)"
+    // reads DE030MS over the windows and DE020MS's rooms for the occupancy; a key with
+    // sales that the list lacks (an empty segment, nation or type) prints on a line of its
+    // own after the list, so the lines add up to the total
+    const QString head = d.params.value(0).first;
+    const QString unlisted = perType ? QStringLiteral("S.KEY_CODE || ' (0)'")
+                                     : QStringLiteral("NVL(FN_GET_CODE_NAME(:%1, S.KEY_CODE), S.KEY_CODE)").arg(head);
+    keys = QStringLiteral("SELECT * FROM (%1) K0 UNION ALL SELECT S.KEY_CODE,"
+                          " CASE WHEN TRIM(S.KEY_CODE) = '' THEN '미지정' ELSE %2 END, 999999 FROM S"
+                          " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + NVL(S.Y_RMS, 0) > 0"
+                          " AND NOT EXISTS (SELECT 1 FROM (%1) K1 WHERE K1.KEY_CODE = S.KEY_CODE)")
+               .arg(keys, unlisted);
+    d.sql = withW + QStringLiteral(", S AS (SELECT %2 AS KEY_CODE, %3 %4 GROUP BY %2), K AS (%1), R AS (%5)"
                                    " SELECT K.KEY_NAME AS DIVISION, %6 FROM K %7 JOIN S ON S.KEY_CODE = K.KEY_CODE"
                                    " LEFT JOIN R ON %8 ORDER BY K.SORT_NO, K.KEY_CODE")
                         .arg(keys, keyOf, windowSums(rows), from, roomSums(perType), measures(),
                              inner ? QStringLiteral("") : QStringLiteral("LEFT"),
                              perType ? QStringLiteral("R.KEY_CODE = K.KEY_CODE") : QStringLiteral("TRUE"));
     if (inner)
-        d.sql.replace(QStringLiteral(" JOIN S ON"), QStringLiteral(" JOIN S ON S.T_RMS + S.Y_RMS + S.ML_RMS > 0 AND"));
+        d.sql.replace(QStringLiteral(" JOIN S ON"), QStringLiteral(" JOIN S ON NVL(S.T_RMS, 0) + NVL(S.Y_RMS, 0) + NVL(S.ML_RMS, 0) > 0 AND"));
     const QString totalName =
         perType ? QStringLiteral("'TOTAL (' || NVL((SELECT SUM(ROOM_CNT) FROM DE020MS, W WHERE UPJANG_CODE = "
                                  ":AUPJANG_CODE AND TASK_DATE = W.D), 0) || ')'")
                 : QStringLiteral("'TOTAL'");
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, %5 AS DIVISION, %6 FROM S, R")
-                             .arg(windowSums(totalRev, ytd, totalToday, totalMonth), from, roomSums(false), place(),
+                             .arg(windowSums(totalRev, ytd, totalToday, totalMonth), from, roomSums(false, ytd), place(),
                                   totalName, measures());
-    if (inner) // a nation's total counts the nations the report lists
-        d.totalSql.replace(from, from + QStringLiteral(" AND EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD ="
-                                                       " :ANATION_CODE AND Z.DETAIL = S.NATION_CODE)"));
     d.columns = QList<ClosingColumn>{{QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100, {}, {}, true}}
                 + windowColumns();
     return d;
@@ -552,32 +561,30 @@ ClosingReportDef IncomeDetailDef()
                         ", C AS (SELECT CASE WHEN GROUPING(S.GUBUN1) = 1 THEN '99' ELSE S.GUBUN1 END AS G1,"
                         " CASE WHEN GROUPING(S.GUBUN2) = 1 THEN '99' ELSE S.GUBUN2 END AS G2,"
                         " CASE WHEN GROUPING(S.GUBUN3) = 1 THEN '99' ELSE S.GUBUN3 END AS G3,"
-                        " GROUPING(S.GUBUN1) AS N1, GROUPING(S.GUBUN2) AS N2, %1 %2"
+                        " GROUPING(S.GUBUN1) AS N1, GROUPING(S.GUBUN2) AS N2, GROUPING(S.GUBUN3) AS N3, %1 %2"
                         " GROUP BY CUBE (S.GUBUN1, S.GUBUN2, S.GUBUN3)),"
                         " S AS (SELECT * FROM C WHERE NOT (N1 = 1 AND N2 = 0)), R AS (%3)"
-                        " SELECT CASE WHEN S.G1 = '99' THEN '합계'"
-                        "             WHEN ROW_NUMBER() OVER (PARTITION BY S.G1 ORDER BY"
-                        "                  CASE WHEN S.G2 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        "                  CASE WHEN S.G3 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
+                        " SELECT CASE WHEN S.N1 = 1 THEN '합계'"
+                        "             WHEN ROW_NUMBER() OVER (PARTITION BY S.N1, S.G1 ORDER BY"
+                        "                  CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        "                  CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
                         "             THEN NVL(H1.GUBUN_NAME, S.G1) END AS NAME1,"
-                        " CASE WHEN S.G2 = '99' THEN CASE WHEN S.G1 = '99' THEN NULL ELSE '소계' END"
+                        " CASE WHEN S.N2 = 1 THEN CASE WHEN S.N1 = 1 THEN NULL ELSE '소계' END"
                         "      ELSE NVL(H2.GUBUN_NAME, S.G2) END AS NAME2,"
-                        " CASE WHEN S.G3 = '99' THEN 'TTL' ELSE NVL(H3.GUBUN_NAME, S.G3) END AS NAME3,"
-                        " CASE WHEN S.G3 = '99' THEN 'Y' ELSE 'N' END AS SUB_YN, S.G1, S.G2, S.G3, %4"
+                        " CASE WHEN S.N3 = 1 THEN 'TTL' ELSE NVL(H3.GUBUN_NAME, S.G3) END AS NAME3,"
+                        " CASE WHEN S.N3 = 1 THEN 'Y' ELSE 'N' END AS SUB_YN, S.G1, S.G2, S.G3, %4"
                         " FROM S CROSS JOIN R"
                         " LEFT JOIN DE041MH H1 ON H1.UPJANG_CODE = :AUPJANG_CODE AND H1.GUBUN_LEVEL = '1' AND H1.GUBUN_CODE = S.G1"
                         " LEFT JOIN DE041MH H2 ON H2.UPJANG_CODE = :AUPJANG_CODE AND H2.GUBUN_LEVEL = '2' AND H2.GUBUN_CODE = S.G2"
                         " LEFT JOIN DE041MH H3 ON H3.UPJANG_CODE = :AUPJANG_CODE AND H3.GUBUN_LEVEL = '3' AND H3.GUBUN_CODE = S.G3"
-                        " WHERE NOT (S.G1 = '99' AND S.G3 <> '99')"
-                        " ORDER BY CASE WHEN S.G1 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CASE WHEN S.G2 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CASE WHEN S.G3 = '99' THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)")
+                        " WHERE NOT (S.N1 = 1 AND S.N3 = 0)"
+                        " ORDER BY CASE WHEN S.N1 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        " CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        " CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)")
                         .arg(windowSums(rev), from, roomSums(false), measures());
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, 'TOTAL' AS NAME1, %5 FROM S, R")
-                             .arg(windowSums(rev, QStringLiteral("W.YF"), QStringLiteral("S.NET_AMT"),
-                                             QStringLiteral("S.NET_AMT")),
-                                  from, roomSums(false), place(), measures());
+                             .arg(windowSums(rev), from, roomSums(false), place(), measures());
     d.columns = QList<ClosingColumn>{{QStringLiteral("SALES"), QStringLiteral("NAME1"), 70, {}, {}, true},
                                      {QStringLiteral("GUEST TYPE"), QStringLiteral("NAME2"), 60, {}, {}, true},
                                      {QStringLiteral("WEEK"), QStringLiteral("NAME3"), 46, {}, {}, true}}

@@ -1,7 +1,9 @@
 // The layouts of the night audit's report-server reports. The server's own report
 // files were never described beyond their names and parameters; these are our own,
-// each a list of the figures its title names, from the aggregates the day close keeps
-// (DE030MS income by segment, KE020MS accounting, DE020MS rooms) and from the stays.
+// each a list of the figures its title names. The segments (DES510-DES620) read the day
+// close's income (DE030MS), the daily sales the accounting transfer (KE020MS), the daily
+// rooms report the day close's rooms (DE020MS); the V.I.P and day-travel lists
+// (DES710, DES810, DES820) read the registrations (DA010MS).
 #include "DES510.h"
 
 namespace {
@@ -82,19 +84,23 @@ const QList<ServerReportLayout> kLayouts{
       {"D-1", "DAY2", 80, true},
       {"당일", "DAY3", 80, true},
       {"합계", "TOTAL", 80, true}}},
-    // the rooms of the night per room place, as the day close counted them
+    // the rooms of the night per room place, as the day close counted them: the rooms
+    // for sale are the house's less those out of order and those held out of inventory
     {"DailyRoomsReport(Des830).mrd", "DAILY ROOMS REPORT", false,
      "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT) AS ROOM_CNT, SUM(R.BROKEN_CNT) AS BROKEN_CNT,"
-     "       SUM(R.INVENTORY_CNT) AS INVENTORY_CNT, SUM(R.STAY_CNT) AS STAY_CNT, SUM(R.EMPTY_CNT) AS EMPTY_CNT,"
+     "       SUM(R.INVENTORY_CNT) AS INVENTORY_CNT, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS SALE_CNT,"
+     "       SUM(R.STAY_CNT) AS STAY_CNT, SUM(R.EMPTY_CNT) AS EMPTY_CNT,"
      "       SUM(R.CHECKIN_CNT) AS CHECKIN_CNT, SUM(R.CHECKOUT_CNT) AS CHECKOUT_CNT,"
-     "       TO_CHAR(CASE WHEN SUM(R.INVENTORY_CNT) = 0 THEN 0"
-     "                    ELSE ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.INVENTORY_CNT), 1) END, 'FM990.0') AS OCC_RATE"
+     "       TO_CHAR(CASE WHEN SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) <= 0 THEN 0"
+     "                    ELSE ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1) END,"
+     "               'FM990.0') AS OCC_RATE"
      "  FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE"
      " WHERE R.TASK_DATE = $1 GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE",
      {{"영업장", "UPJANG_NAME", 110, false},
       {"객실", "ROOM_CNT", 60, true},
       {"고장", "BROKEN_CNT", 60, true},
-      {"판매가능", "INVENTORY_CNT", 70, true},
+      {"보류", "INVENTORY_CNT", 60, true},
+      {"판매가능", "SALE_CNT", 70, true},
       {"재실", "STAY_CNT", 60, true},
       {"공실", "EMPTY_CNT", 60, true},
       {"입실", "CHECKIN_CNT", 60, true},

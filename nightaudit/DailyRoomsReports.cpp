@@ -166,10 +166,19 @@ QList<ClosingColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) co
     return c;
 }
 
-// The market-segment day grid of the report month: rooms sold and revenue from the day
-// close's sales (DE030MS), the rooms of the house from its rooms (DE020MS; days not yet
-// closed count the rooms of the buildings that hold rooms, DZ021MS), arrivals and
-// departures from the registrations; a line per segment and measure, the TOTAL last.
+// The market-segment day grid of the report month and the two after it, per place:
+// - a night the day close has counted (DE010MS NA_2_SW), or one before the place's
+//   business date, reads the close's sales (DE030MS rooms, net and service);
+// - a night from the business date on that is not counted comes from the book: the
+//   rooms of the reservations still to arrive ('R', 'U') at their daily rates (CA011DT)
+//   and the in-house stays at their nightly rates (DA030MS), each net of its meal part
+//   and of service and tax (/ 1.21), as the two-month forecast counts them;
+// - arrivals and departures are the registrations' (DA010MS) and, on nights from the
+//   book, the reservations' rooms still to arrive;
+// - the occupancy is over the house's rooms (DE020MS; nights not counted: the rooms of
+//   the buildings that hold rooms, DZ021MS).
+// A stay without a segment counts under a line of its own, so the TOTAL holds every
+// night. A line per segment and measure, the TOTAL last.
 QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
 {
     const QString place = consolidated ? QStringLiteral("IN (SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '10')")
@@ -181,22 +190,51 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
         ? QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXP AVG RATE', 3), (3, 'OCCUPANCY %', 4)")
         : QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG RATE', 3),"
                          " (4, 'OCCUPANCY %', 4), (5, 'EXPECTED ARRIVEL', 5), (6, 'EXPECTED DEPARTURE', 6)");
+    // a segment as the lines key it: an empty one is ' '
+    const auto seg = [](const QString &col) { return QStringLiteral("NVL(NULLIF(TRIM(%1), ''), ' ')").arg(col); };
     return QStringLiteral(
                "WITH P AS (SELECT TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD') AS M1),"
                " R AS (SELECT TO_CHAR(M1, 'YYYYMMDD') AS F, TO_CHAR(M1 + INTERVAL '3 month - 1 day', 'YYYYMMDD') AS T,"
                "       TO_CHAR(M1, 'YYYYMM') AS MON0, TO_CHAR(M1 + INTERVAL '1 month', 'YYYYMM') AS MON1,"
                "       TO_CHAR(M1 + INTERVAL '2 month', 'YYYYMM') AS MON2 FROM P),"
-               " SEG AS (SELECT DETAIL AS SEG, DETAIL_NAME AS SEG_NAME FROM ZX010MS WHERE HEAD = 'DA007' AND DETAIL <> ' '),"
-               " S AS (SELECT S.TASK_DATE, S.MARKET_SEGMENT AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT + S.SVC_AMT) AS REV"
-               "       FROM DE030MS S, R WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN R.F AND R.T GROUP BY 1, 2),"
-               " G AS (SELECT A.CHECKIN_DATE AS TASK_DATE, A.MARKET_SEGMENT AS SEG, COUNT(*) AS ARR, 0 AS DEP"
-               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN R.F AND R.T"
-               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
-               "       UNION ALL SELECT A.CHECKOUT_DATE, A.MARKET_SEGMENT, 0, COUNT(*)"
-               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKOUT_DATE BETWEEN R.F AND R.T"
-               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2),"
                " DY AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS TASK_DATE FROM P,"
                "        generate_series(P.M1, P.M1 + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)),"
+               // each place's nights of the window from the book: from its business date on, not counted
+               " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= Z.TASK_DATE"
+               "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = Z.UPJANG_CODE"
+               "        AND E.TASK_DATE = DY.TASK_DATE AND E.NA_2_SW = 'Y')),"
+               " S AS (SELECT S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT + S.SVC_AMT) AS REV,"
+               "       0 AS ARR, 0 AS DEP FROM DE030MS S, R WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN R.F AND R.T"
+               "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
+               "       GROUP BY 1, 2"
+               "       UNION ALL SELECT BK.TASK_DATE, %5, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT),"
+               "       SUM((C.ROOM_CNT - C.CHECKIN_ROOM_CNT) * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)),"
+               "       SUM(CASE WHEN C.CHECKIN_DATE = BK.TASK_DATE THEN C.ROOM_CNT - C.CHECKIN_ROOM_CNT ELSE 0 END), 0"
+               "       FROM CA010MS C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE >= C.CHECKIN_DATE"
+               "       AND BK.TASK_DATE < C.CHECKOUT_DATE"
+               "       LEFT JOIN CA011DT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE = BK.TASK_DATE"
+               "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
+               "       AND M.GUEST_TYPE = T.MENU_ITEM2"
+               "       WHERE C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT GROUP BY 1, 2"
+               "       UNION ALL SELECT BK.TASK_DATE, %5, 0, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT)"
+               "       FROM CA010MS C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE"
+               "       WHERE C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT GROUP BY 1, 2"
+               "       UNION ALL SELECT BK.TASK_DATE, %6, COUNT(*),"
+               "       SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)), 0, 0"
+               "       FROM DA010MS A JOIN BK ON BK.UPJANG_CODE = A.UPJANG_CODE AND BK.TASK_DATE >= A.CHECKIN_DATE"
+               "       AND BK.TASK_DATE < A.CHECKOUT_DATE"
+               "       LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO"
+               "       AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = BK.TASK_DATE"
+               "       WHERE A.OUT_YN = 'N' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
+               "       UNION ALL SELECT A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
+               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN R.F AND R.T"
+               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
+               "       UNION ALL SELECT A.CHECKOUT_DATE, %6, 0, 0, 0, COUNT(*)"
+               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKOUT_DATE BETWEEN R.F AND R.T"
+               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2),"
+               " SEG AS (SELECT DETAIL AS SEG, DETAIL_NAME AS SEG_NAME FROM ZX010MS WHERE HEAD = 'DA007' AND DETAIL <> ' '"
+               "       UNION SELECT DISTINCT S.SEG, CASE WHEN S.SEG = ' ' THEN '미지정' ELSE S.SEG END FROM S"
+               "       WHERE NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'DA007' AND Z.DETAIL = S.SEG AND Z.DETAIL <> ' ')),"
                " H AS (SELECT DY.TASK_DATE, NVL((SELECT SUM(C.ROOM_CNT) FROM DE020MS C WHERE C.UPJANG_CODE %1"
                "              AND C.TASK_DATE = DY.TASK_DATE),"
                "         (SELECT CAST(COUNT(*) AS NUMERIC) FROM DZ020MS Z JOIN DZ021MS B ON B.UPJANG_CODE = Z.UPJANG_CODE"
@@ -205,10 +243,8 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                " PD AS (SELECT DY.TASK_DATE, CASE WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0 THEN SUBSTR(DY.TASK_DATE, 7, 2)"
                "        WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON1 THEN 'N1' ELSE 'N2' END AS PERIOD FROM DY, R"
                "        UNION ALL SELECT DY.TASK_DATE, 'TT' FROM DY, R WHERE SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0),"
-               " X AS (SELECT PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, SUM(G.ARR) AS ARR, SUM(G.DEP) AS DEP"
+               " X AS (SELECT PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, SUM(S.ARR) AS ARR, SUM(S.DEP) AS DEP"
                "       FROM PD CROSS JOIN SEG K LEFT JOIN S ON S.TASK_DATE = PD.TASK_DATE AND S.SEG = K.SEG"
-               "       LEFT JOIN (SELECT TASK_DATE, SEG, SUM(ARR) AS ARR, SUM(DEP) AS DEP FROM G GROUP BY 1, 2) G"
-               "         ON G.TASK_DATE = PD.TASK_DATE AND G.SEG = K.SEG"
                "       GROUP BY ROLLUP (PD.PERIOD, K.SEG) HAVING GROUPING(PD.PERIOD) = 0),"
                " HP AS (SELECT PD.PERIOD, SUM(H.ROOMS) AS ROOMS FROM PD JOIN H ON H.TASK_DATE = PD.TASK_DATE GROUP BY 1),"
                " L AS (SELECT * FROM (VALUES %2) L (ROWNO, NAME, KIND)),"
@@ -219,12 +255,13 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                "       WHEN 5 THEN X.ARR ELSE X.DEP END AS VAL"
                "       FROM X JOIN HP ON HP.PERIOD = X.PERIOD CROSS JOIN L)"
                " SELECT CASE WHEN V.ROWNO = 1 THEN CASE WHEN V.SEG = 'ZZ' THEN 'TOTAL'"
-               "             ELSE NVL((SELECT SEG_NAME FROM SEG WHERE SEG.SEG = V.SEG), V.SEG) END END AS SEG_NAME,"
+               "             ELSE (SELECT MAX(SEG_NAME) FROM SEG WHERE SEG.SEG = V.SEG) END END AS SEG_NAME,"
                " V.SEG, V.ROWNO, V.NAME AS LINE_NAME, CASE WHEN V.SEG = 'ZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, %3,"
                " MAX(V.VAL) FILTER (WHERE V.PERIOD = 'TT') AS D_TTL,"
                " MAX(V.VAL) FILTER (WHERE V.PERIOD = 'N1') AS NEXT_1, MAX(V.VAL) FILTER (WHERE V.PERIOD = 'N2') AS NEXT_2"
-               " FROM V GROUP BY V.SEG, V.ROWNO, V.NAME ORDER BY V.SEG, V.ROWNO")
-        .arg(place, names, days.join(QStringLiteral(", ")));
+               " FROM V GROUP BY V.SEG, V.ROWNO, V.NAME ORDER BY CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
+        .arg(place, names, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")),
+             seg(QStringLiteral("C.MARKET_SEGMENT")), seg(QStringLiteral("A.MARKET_SEGMENT")));
 }
 
 TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, const QString &upjang, QObject *parent)
@@ -273,6 +310,24 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
     hlbWeather = ClosingText(qrbHeader, QStringLiteral("hlbWeather"), QString(), 0, y, 0, normal);
     ClosingText(qrbHeader, QStringLiteral("hlbUnit"), QStringLiteral("(UNIT:'000 WON)"), 520, y - line - 2, 0, normal);
     y += line + 4;
+    // the consolidated forms add up every room outlet: one whose day close of the sales
+    // date is not done is named, so its blank figures are not taken for an empty night
+    hlbNotClosed = ClosingText(qrbHeader, QStringLiteral("hlbNotClosed"), QString(), 0, y, 0, normal);
+    if (id == QLatin1String("DEP410") || id == QLatin1String("DEP412")) {
+        Query q(roomsDb());
+        q.setSql(QStringLiteral("SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10'"
+                                " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = J.UPJANG_CODE"
+                                " AND E.TASK_DATE = :ATASK_DATE AND E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE"));
+        q.bind(u"ATASK_DATE", date);
+        q.open();
+        QStringList open;
+        for (; !q.eof(); q.next())
+            open << q.fields(0).asString();
+        if (!open.isEmpty()) {
+            hlbNotClosed->setCaption(QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", ")));
+            y += line + 4;
+        }
+    }
     if (id == QLatin1String("DEP410")) {
         // approval boxes
         const double boxW = 60, boxH = 46, left = width - 3 * boxW;

@@ -41,6 +41,7 @@ public:
     TQRLabel *hlbPrintDate = nullptr;
     TQRLabel *hlbWeather = nullptr;
     TQRLabel *hrlSubTitle = nullptr;
+    TQRLabel *hlbNotClosed = nullptr; // the room outlets whose day close of the date is not done
 
 private:
     void addSection(const RoomsSection &s);

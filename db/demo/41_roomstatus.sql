@@ -65,16 +65,22 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM
     ('DB030', '01', '(주)한빛여행사', '00010002', '2', '2', '1', '0', '1002')
 ON CONFLICT (HEAD, DETAIL) DO NOTHING;
 
--- once: a database built earlier keeps the forecast its users recounted
+-- once: a database built earlier keeps the forecast its users recounted. A place whose
+-- business date alone was laid out before (가족호텔's, for the check-in) is counted from
+-- the day after, so its days to come have their forecast too.
 DO $$
 DECLARE
     R RECORD;
 BEGIN
-    FOR R IN SELECT P.UPJANG_CODE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 10, 'YYYYMMDD') AS DATE_FROM,
+    FOR R IN SELECT P.UPJANG_CODE,
+                    TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD')
+                            + CASE WHEN EXISTS (SELECT 1 FROM CX020MS X WHERE X.UPJANG_CODE = P.UPJANG_CODE)
+                                   THEN 1 ELSE -10 END, 'YYYYMMDD') AS DATE_FROM,
                     TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 90, 'YYYYMMDD') AS DATE_TO
                FROM DZ010MS P
               WHERE P.UPJANG_CODE IN ('1001', '1002', '1003', '1004')
-                AND NOT EXISTS (SELECT 1 FROM CX020MS X WHERE X.UPJANG_CODE = P.UPJANG_CODE)
+                AND NOT EXISTS (SELECT 1 FROM CX020MS X WHERE X.UPJANG_CODE = P.UPJANG_CODE
+                                   AND X.USE_DATE > P.TASK_DATE)
     LOOP
         PERFORM PR_CXI021_02(R.UPJANG_CODE, R.DATE_FROM, R.DATE_TO);
         PERFORM PR_DBH030_01(R.UPJANG_CODE, R.DATE_FROM, R.DATE_TO, '90001', '127.0.0.1');

@@ -18,6 +18,7 @@
 #include "platform/WControls.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QLatin1String>
@@ -38,6 +39,20 @@ QString printed(TfrmDESViewer &w, const QString &name)
 QString shifted(int days)
 {
     return AddDays(GetTaskDate(), days);
+}
+
+QString dateShown(const QString &d)
+{
+    return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+}
+
+// "1234 5 6" as the list prints its sums: each number grouped.
+QString grouped(const QString &numbers)
+{
+    QStringList out;
+    for (const QString &n : numbers.split(u' '))
+        out << QLocale(QLocale::English).toString(n.toLongLong());
+    return out.join(u' ');
 }
 
 } // namespace
@@ -151,30 +166,59 @@ private slots:
     }
 
     // The room-current report: one line per night of the range with the rooms of every
-    // room place together, and the totals, as independent sums of the aggregates.
+    // room place together, and the totals, as independent sums of the rooms the demo's
+    // day close counted. The rooms for sale are the house's less those out of order and
+    // those held out of inventory (the fixture of this case wrote the held rooms as the
+    // rooms for sale before; it reads the close's own rows now).
     void roomCurrentFigures()
     {
-        TestDb::write(QStringLiteral("DELETE FROM DE020MS WHERE TASK_DATE BETWEEN '20260101' AND '20260131'"));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_CNT, BROKEN_CNT, INVENTORY_CNT,"
-            " EMPTY_CNT, STAY_CNT, CHECKIN_CNT, CHECKOUT_CNT) VALUES"
-            " ('20260103', '1001', 'DX', 30, 1, 29, 20, 9, 4, 2), ('20260103', '1002', 'H', 40, 0, 40, 10, 30, 6, 1),"
-            " ('20260104', '1001', 'DX', 30, 0, 30, 27, 3, 0, 6), ('20260205', '1001', 'DX', 30, 0, 30, 0, 30, 9, 9)"));
+        const QString to = shifted(-4), from = to.left(6) + QStringLiteral("01");
+        const QString where = QStringLiteral(" FROM DE020MS WHERE TASK_DATE BETWEEN '%1' AND '%2'"
+                                             " AND UPJANG_CODE LIKE '100%'").arg(from, to);
         const QStringList expected = TestDb::rows(QStringLiteral(
-            "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'), SUM(ROOM_CNT), SUM(INVENTORY_CNT),"
-            " SUM(STAY_CNT), SUM(EMPTY_CNT), SUM(CHECKIN_CNT), SUM(CHECKOUT_CNT),"
-            " TO_CHAR(ROUND(SUM(STAY_CNT) * 100.0 / SUM(INVENTORY_CNT), 1), 'FM990.0')"
-            " FROM DE020MS WHERE TASK_DATE BETWEEN '20260101' AND '20260131' GROUP BY TASK_DATE ORDER BY 1"));
-        QCOMPARE(expected.size(), 2);
+            "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'), SUM(ROOM_CNT),"
+            " SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT), SUM(STAY_CNT), SUM(EMPTY_CNT), SUM(CHECKIN_CNT),"
+            " SUM(CHECKOUT_CNT), TO_CHAR(ROUND(SUM(STAY_CNT) * 100.0 / (SUM(ROOM_CNT) - SUM(BROKEN_CNT)"
+            " - SUM(INVENTORY_CNT)), 1), 'FM990.0')") + where + QStringLiteral(" GROUP BY TASK_DATE ORDER BY 1"));
+        QVERIFY(!expected.isEmpty());
         auto w = open(QStringLiteral("DXI800"));
-        w->medSaleDate->setValue(QStringLiteral("20260101"));
-        w->medSaleDate2->setValue(QStringLiteral("20260131"));
+        w->medSaleDate->setValue(from);
+        w->medSaleDate2->setValue(to);
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
         const QString text = printed(*w, QStringLiteral("DXI800-report"));
-        QVERIFY2(text.contains(QStringLiteral("영업일자 : 2026-01-01 ~ 2026-01-31")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("영업일자 : %1 ~ %2").arg(dateShown(from), dateShown(to))), qPrintable(text));
+        bool occupied = false;
+        for (const QString &row : expected) {
+            QVERIFY2(text.contains(QStringList(row.split(u'|')).join(u' ')), qPrintable(row + u'\n' + text));
+            occupied = occupied || row.split(u'|').last().toDouble() > 0;
+        }
+        QVERIFY(occupied);
+        const QString sums = TestDb::rows(QStringLiteral(
+            "SELECT SUM(ROOM_CNT) || ' ' || (SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT)) || ' ' ||"
+            " SUM(STAY_CNT)") + where).value(0);
+        QVERIFY2(text.contains(QStringLiteral("합 계 : ") + grouped(sums)), qPrintable(sums + u'\n' + text));
+    }
+
+    // The operations department's daily report: per room place the rooms for sale of the
+    // night as the demo's day close counted them (the house less out of order and held
+    // rooms), the occupied rooms, the occupancy over the rooms for sale and the revenue.
+    void operationsDailyFigures()
+    {
+        const QString night = shifted(-4);
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT),"
+            " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
+            " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1), 'FM990.0')"
+            " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
+            " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE").arg(night));
+        QVERIFY(!expected.isEmpty());
+        auto w = open(QStringLiteral("DXI300"));
+        w->medSaleDate->setValue(night);
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        const QString text = printed(*w, QStringLiteral("DXI300-report"));
         for (const QString &row : expected)
             QVERIFY2(text.contains(QStringList(row.split(u'|')).join(u' ')), qPrintable(row + u'\n' + text));
-        QVERIFY2(text.contains(QStringLiteral("합 계 : 100 99 42 57 10 9")), qPrintable(text));
+        QVERIFY2(!expected.first().endsWith(QLatin1String("|0.0")), qPrintable(expected.first()));
     }
 
     // The daily business report: the night's room sales of every room place, the

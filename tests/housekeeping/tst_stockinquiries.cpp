@@ -304,6 +304,12 @@ private slots:
         QCOMPARE(script.shown(), QStringList());
         const int d0 = s.rgrGrid->columnOfField(u"D00");
         QCOMPARE(listedRows(s.rgrGrid, {0, d0, d0 + 5, d0 + 15, d0 + 30}), cells);
+        // the days are summed, the unit prices are not
+        int first = 0;
+        for (const QString &c : cells)
+            first += c.split(u'|').value(1).toInt();
+        QCOMPARE(s.rgrGrid->footerText(d0).remove(u','), QString::number(first));
+        QCOMPARE(s.rgrGrid->footerText(s.rgrGrid->columnOfField(u"SALE_AMT")), QString());
         QCOMPARE(s.rgrGrid->column(d0).title(), QStringLiteral("01/05"));
         QCOMPARE(s.rgrGrid->column(d0 + 26).title(), QStringLiteral("01/31"));
         QCOMPARE(s.rgrGrid->column(d0 + 30).title(), QStringLiteral("02/04"));

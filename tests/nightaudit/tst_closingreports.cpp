@@ -13,6 +13,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "nightaudit/DES040.h"
+#include "nightaudit/ClosingReports.h"
 #include "nightaudit/DailyRoomsReports.h"
 #include "nightaudit/NightAudit.h"
 #include "platform/WControls.h"
@@ -64,6 +65,52 @@ QString line(const QStringList &cells)
         if (!c.isEmpty())
             out << c;
     return PdfText::words(out.join(u' '));
+}
+
+// The night audit of the business date as the workstations run it: the start mark and the
+// posted room charges, then the day close's steps, the close mark last.
+void closeBusinessDay(const QString &place)
+{
+    const QString d = GetTaskDate();
+    TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, $2, 'Y', 'Y')"
+                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y'"),
+                  {d, place});
+    TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"));
+    for (const char *step : {"02", "03", "04", "05", "08"})
+        TestDb::write(QStringLiteral("SELECT PR_DEI020_%1($1, $2, NULL, NULL)").arg(QLatin1String(step)), {d, place});
+    TestDb::write(QStringLiteral("SELECT PR_DEI020_11($2, $1, NULL, NULL)"), {d, place});
+}
+
+// The room charges of the business date's night posted for every stay of the place, at
+// the stay's nightly rate (net, service when the place charges one, VAT).
+void postRoomCharges(const QString &place, int servicePercent)
+{
+    TestDb::write(QStringLiteral(
+                      "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+                      " NET_AMT, SVC_AMT, VAT_AMT, AUTO_RAISE_YN)"
+                      " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, '%1', 900 + ROW_NUMBER() OVER (), 'D1001',"
+                      " 110000 + 1100 * %3, 100000, 1000 * %3, 10000 + 100 * %3, 'Y'"
+                      " FROM DA010MS A WHERE A.UPJANG_CODE = '%2' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')"
+                      " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'")
+                      .arg(GetTaskDate(), place, QString::number(servicePercent)));
+}
+
+double num(const TClientDataSet *ds, int record, const QString &field)
+{
+    return ds && record >= 0 ? ds->value(record, ds->fieldIndex(field)).toDouble() : -1;
+}
+
+// The record of a daily rooms section whose fields hold the values.
+int recordOf(const TClientDataSet *ds, const QList<std::pair<QString, QString>> &match)
+{
+    for (int r = 0; ds && r < ds->recordCount(); ++r) {
+        bool all = true;
+        for (const auto &[field, value] : match)
+            all = all && ds->value(r, ds->fieldIndex(field)) == value;
+        if (all)
+            return r;
+    }
+    return -1;
 }
 
 } // namespace
@@ -248,6 +295,7 @@ private slots:
               QStringLiteral("* AVG. RATE : EXCEPT H/U"), QStringLiteral("DAILY ROOMS REPORT - Ⅲ"),
               QStringLiteral("(CONSOLIDATE)"), QStringLiteral("(APPEN HOTEL)"), QStringLiteral("APEN FAMILY HANBIT")})
             expectIn(text, PdfText::words(part));
+        QVERIFY(!text.contains(QStringLiteral("일마감 미완료")));
         const QStringList weather = TestDb::rows(QStringLiteral(
             "SELECT Z.ITEM1, S.LOW_TEMP, S.HIGH_TEMP FROM SA010MS S JOIN ZX010MS Z ON Z.HEAD = 'E0029'"
             " AND Z.DETAIL = S.WEATHER WHERE S.SALE_DATE = '%1'").arg(m_date)).first().split(u'|');
@@ -293,22 +341,50 @@ private slots:
         for (const QString &v : stat)
             statLine << figure(v);
         expectIn(text, line(statLine));
-        // the consolidated segment grid: rooms on the book of every day of the month and its total
-        const QStringList days = TestDb::rows(QStringLiteral(
-            "SELECT NVL(SUM(S.ROOMS), 0) FROM generate_series(DATE_TRUNC('month', TO_DATE('%1', 'YYYYMMDD')),"
-            " DATE_TRUNC('month', TO_DATE('%1', 'YYYYMMDD')) + INTERVAL '1 month - 1 day', INTERVAL '1 day') G (D)"
-            " LEFT JOIN DE030MS S ON S.TASK_DATE = TO_CHAR(G.D, 'YYYYMMDD') AND S.UPJANG_CODE IN ('1001', '1002', '1003', '1004')"
-            " GROUP BY G.D ORDER BY G.D").arg(m_date));
-        QStringList grid{QStringLiteral("TOTAL RMS ON THE BOOK")};
-        qint64 ttl = 0;
+        // the consolidated segment grid: rooms on the book of every day of the month and its
+        // total; the nights before the business date as the day close counted them, the
+        // nights from it on from the book (the reservations' rooms still to arrive and the
+        // stays in house). (This case read every day from the close's sales before, so the
+        // days to come printed blank.)
+        const QString rooms = QStringLiteral(" JOIN JA010MS J ON J.UPJANG_CODE = %1.UPJANG_CODE AND J.UPJANG_TYPE = '10'");
+        const QString bookOf = QStringLiteral(
+            "CASE WHEN X.D < '%1' THEN (SELECT NVL(SUM(S.ROOMS), 0) FROM DE030MS S%2 WHERE S.TASK_DATE = X.D)"
+            " ELSE (SELECT NVL(SUM(GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0)), 0) FROM CA010MS C%3"
+            " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE <= X.D AND C.CHECKOUT_DATE > X.D)"
+            " + (SELECT COUNT(*) FROM DA010MS A%4 WHERE A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
+            " AND A.CHECKIN_DATE <= X.D AND A.CHECKOUT_DATE > X.D) END")
+                                   .arg(GetTaskDate(), rooms.arg(QStringLiteral("S")), rooms.arg(QStringLiteral("C")), rooms.arg(QStringLiteral("A")));
+        const QString arrivalsOf = QStringLiteral(
+            "(SELECT NVL(SUM(GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0)), 0) FROM CA010MS C%1"
+            " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE = X.D)").arg(rooms.arg(QStringLiteral("C")));
+        const auto monthOf = [](const QString &date8, const QString &what) {
+            return TestDb::rows(QStringLiteral(
+                "SELECT %2 FROM (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM generate_series(DATE_TRUNC('month',"
+                " TO_DATE('%1', 'YYYYMMDD')), DATE_TRUNC('month', TO_DATE('%1', 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
+                " INTERVAL '1 day') G (D)) X ORDER BY X.D").arg(date8, what));
+        };
         // the grid prints its figures as they stand (no grouping), zeros blank
-        for (const QString &d : days) {
-            grid << (d.toLongLong() ? d : QString());
-            ttl += d.toLongLong();
-        }
-        grid << QString::number(ttl);
+        const auto gridLine = [](const QString &name, const QStringList &days) {
+            QStringList grid{name};
+            qint64 ttl = 0;
+            for (const QString &d : days) {
+                grid << (d.toLongLong() ? d : QString());
+                ttl += d.toLongLong();
+            }
+            grid << (ttl ? QString::number(ttl) : QString());
+            return std::make_pair(grid, ttl);
+        };
+        const auto [thisMonth, ttl] = gridLine(QStringLiteral("TOTAL RMS ON THE BOOK"), monthOf(m_date, bookOf));
         QVERIFY(ttl > 0);
-        expectIn(text, line(grid));
+        expectIn(text, line(thisMonth));
+        // the next month (DEP412): every night from the book, and its arrivals
+        const QString next = AddOneMonth(m_date);
+        const auto [nextMonth, nextTtl] = gridLine(QStringLiteral("TOTAL RMS ON THE BOOK"), monthOf(next, bookOf));
+        QVERIFY(nextTtl > 0);
+        expectIn(text, line(nextMonth));
+        const auto [nextArrivals, arrivalsTtl] = gridLine(QStringLiteral("EXPECTED ARRIVEL"), monthOf(next, arrivalsOf));
+        QVERIFY(arrivalsTtl > 0);
+        expectIn(text, line(nextArrivals));
         // V.I.P arrivals of the day: 아펜호텔 prints four lines
         const QStringList vips = TestDb::rows(QStringLiteral(
             "SELECT DISTINCT NVL(EVENT_NO, '') || GUEST_NAME FROM DA010MS WHERE UPJANG_CODE = '1001'"
@@ -320,6 +396,174 @@ private slots:
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
                            QStringLiteral("3"), s->LastPrintFile,
                            QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP410"))});
+    }
+
+    // One date's batch agrees with itself: the business date's night of 아펜호텔, closed by
+    // the day close after its room charges were posted; most of its stays carry no market
+    // segment. Every TOTAL line (forecasting, the four sales summaries, the daily rooms
+    // report's rooms division and the place's segment grid) holds the night's rooms and
+    // room revenue as counted from the stays and their charges.
+    void batchAgreesWithItself()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = GetTaskDate();
+        postRoomCharges(QStringLiteral("1001"), 0);
+        closeBusinessDay(QStringLiteral("1001"));
+        const QString night = QStringLiteral(
+            " FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')"
+            " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'").arg(m_date);
+        const double rooms = one(QStringLiteral("SELECT COUNT(*)") + night).toDouble();
+        const double revenue = one(QStringLiteral(
+            "SELECT NVL(SUM(C.NET_AMT + C.SVC_AMT), 0) FROM DC020MS C WHERE C.TASK_DATE = '%1' AND C.MENU_CODE = 'D1001'"
+            " AND C.ITEM_STAT NOT IN ('D', 'XS') AND (C.RSV_NO, C.MANAGE_NO) IN (SELECT A.RSV_NO, A.MANAGE_NO")
+                                       .arg(m_date) + night + u')').toDouble();
+        QVERIFY(one(QStringLiteral("SELECT COUNT(*)") + night + QStringLiteral(" AND NVL(TRIM(A.MARKET_SEGMENT), '') = ''"))
+                    .toInt() > 0);
+        QVERIFY(one(QStringLiteral("SELECT COUNT(*)") + night + QStringLiteral(" AND A.GUEST_TYPE = '910'")).toInt() == 0);
+        QVERIFY(rooms > 0 && revenue > 0);
+
+        TClosingReport forecast(ForecastingDef(QStringLiteral("DEP010"), QStringLiteral("%"), {}));
+        forecast.Open(m_date, QStringLiteral("1001"));
+        QCOMPARE(num(&forecast.cdsTotal, 0, QStringLiteral("STAY_CNT")), rooms);
+        for (const QString &id : {QStringLiteral("DEP110"), QStringLiteral("DEP143"), QStringLiteral("DEP144"),
+                                  QStringLiteral("DEP145")}) {
+            TClosingReport r(SalesSummaryDef(id));
+            r.Open(m_date, QStringLiteral("1001"));
+            QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("T_RMS")), rooms);
+            QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("T_REV")), revenue);
+            // the lines add up to the total
+            double lines = 0;
+            for (int i = 0; i < r.cdsQuery.recordCount(); ++i)
+                lines += num(&r.cdsQuery, i, QStringLiteral("T_RMS"));
+            QVERIFY2(lines == rooms, qPrintable(id));
+            if (id == QLatin1String("DEP110"))
+                QVERIFY(!r.cdsQuery.value(0, r.cdsQuery.fieldIndex(u"DIVISION")).startsWith(u' '));
+        }
+        TDailyRoomsReport division(QStringLiteral("DEP410"), m_date);
+        division.Open();
+        // the room outlets whose day close of the date is not done are named on the page
+        const QStringList open = TestDb::rows(QStringLiteral(
+            "SELECT UPJANG_NAME FROM JA010MS J WHERE UPJANG_TYPE = '10' AND NOT EXISTS (SELECT 1 FROM DE010MS E"
+            " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND E.NA_2_SW = 'Y') ORDER BY UPJANG_CODE")
+                                              .arg(m_date));
+        QCOMPARE(open.size(), 3);
+        QCOMPARE(division.hlbNotClosed->caption(),
+                 QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", ")));
+        const TClientDataSet *detail = division.Section(QStringLiteral("DETAIL"));
+        // 아펜호텔 first: its TOTAL division's ROOM SOLD line, then its REVENUE line
+        const int soldTotal = recordOf(detail, {{QStringLiteral("DIVISION_NAME"), QStringLiteral("TOTAL")}});
+        QVERIFY(soldTotal >= 0);
+        QCOMPARE(num(detail, soldTotal, QStringLiteral("TDY")), rooms);
+        QCOMPARE(num(detail, soldTotal + 1, QStringLiteral("TDY")), double(qRound64(revenue / 1000)));
+        TDailyRoomsReport segments(QStringLiteral("DEP411"), m_date, QStringLiteral("1001"));
+        segments.Open();
+        const TClientDataSet *grid = segments.Section(QStringLiteral("SEGMENT1"));
+        const QString day = QStringLiteral("D_") + m_date.right(2);
+        QCOMPARE(num(grid, recordOf(grid, {{QStringLiteral("SEG"), QStringLiteral("ZZ")}, {QStringLiteral("ROWNO"), QStringLiteral("1")}}), day),
+                 rooms);
+        QCOMPARE(num(grid, recordOf(grid, {{QStringLiteral("SEG"), QStringLiteral("ZZ")}, {QStringLiteral("ROWNO"), QStringLiteral("2")}}), day),
+                 double(qRound64(revenue / 1000)));
+        // the stays without a segment on a line of their own
+        QVERIFY(recordOf(grid, {{QStringLiteral("SEG_NAME"), QStringLiteral("미지정")}}) >= 0);
+
+        auto s = openScreen();
+        for (QCheckBox *c : s->findChildren<QCheckBox *>())
+            c->setChecked(c == s->ckbDEP144 || c == s->ckbDEP410);
+        const QString text = printAll(*s);
+        expectIn(text, PdfText::words(QStringLiteral("미지정")));
+        expectIn(text, PdfText::words(division.hlbNotClosed->caption()));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
+                           QStringLiteral("3"), s->LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("batch-1001"))});
+    }
+
+    // 가족호텔's business date closed with a service charge on the room charges and
+    // reservations without an exclusive code among the day's and tomorrow's: the income
+    // detail's grand total and its TOTAL line agree (net and service), and the forecasting
+    // composite's full-room and other parts add up to its TOTAL part for no-shows,
+    // cancellations and tomorrow's arrivals, as counted from the reservations.
+    void familyBatchPartsAddUp()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        m_date = GetTaskDate();
+        const QString tomorrow = shifted(m_date, 1), after = shifted(m_date, 3);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE,"
+                          " CANCEL_YN, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
+                          " ('9900520001', '1002', '미도착', $1, $2, 'R', 'N', 'H', NULL, 2, 0),"
+                          " ('9900520002', '1002', '취소', $1, $2, 'C', 'Y', 'S', NULL, 1, 0),"
+                          " ('9900520003', '1002', '내일', $2, $3, 'R', 'N', 'P', NULL, 3, 0),"
+                          " ('9900520004', '1002', '회원', $2, $3, 'R', 'N', 'P', '02', 1, 0)"),
+                      {m_date, tomorrow, after});
+        postRoomCharges(QStringLiteral("1002"), 10);
+        closeBusinessDay(QStringLiteral("1002"));
+        const auto book = [&](const QString &what, const QString &where) {
+            return one(QStringLiteral("SELECT NVL(SUM(%1), 0) FROM CA010MS WHERE UPJANG_CODE = '1002' AND %2")
+                           .arg(what, where)).toDouble();
+        };
+        const double noShows = book(QStringLiteral("ROOM_CNT - CHECKIN_ROOM_CNT"),
+                                    QStringLiteral("CHECKIN_DATE = '%1' AND STATUS_CODE IN ('R', 'U')").arg(m_date));
+        const double cancels = book(QStringLiteral("ROOM_CNT"),
+                                    QStringLiteral("CHECKIN_DATE = '%1' AND (STATUS_CODE = 'C' OR CANCEL_YN = 'Y')").arg(m_date));
+        const double arrivals = book(QStringLiteral("ROOM_CNT - CHECKIN_ROOM_CNT"),
+                                     QStringLiteral("CHECKIN_DATE = '%1' AND STATUS_CODE IN ('R', 'U')").arg(tomorrow));
+        QVERIFY(noShows >= 2 && cancels >= 1 && arrivals >= 4);
+        QList<double> parts;
+        for (const auto &[id, code] : QList<std::pair<QString, QString>>{{QStringLiteral("DEP021"), QStringLiteral("02%")},
+                                                                       {QStringLiteral("DEP022"), QStringLiteral("01%")},
+                                                                       {QStringLiteral("DEP023"), QStringLiteral("%")}}) {
+            TClosingReport r(ForecastingDef(id, code, {}));
+            r.Open(m_date, QStringLiteral("1002"));
+            for (const QString &f : {QStringLiteral("NOSHOW_CNT"), QStringLiteral("CANCEL_CNT"), QStringLiteral("EXPECTED_CI")})
+                parts << num(&r.cdsTotal, 0, f);
+        }
+        QCOMPARE(parts.mid(6), (QList<double>{noShows, cancels, arrivals}));
+        QCOMPARE(parts.mid(0, 3).at(0) + parts.mid(3, 3).at(0), noShows);
+        QCOMPARE(parts.at(1) + parts.at(4), cancels);
+        QCOMPARE(parts.at(2) + parts.at(5), arrivals);
+
+        // the income detail: its grand total line and its TOTAL line, net and service
+        const double revenue = one(QStringLiteral(
+            "SELECT SUM(NET_AMT + SVC_AMT) FROM DC020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%1'"
+            " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS')").arg(m_date)).toDouble();
+        const double monthRevenue = one(QStringLiteral(
+            "SELECT SUM(NET_AMT + SVC_AMT) FROM DC020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'"
+            " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS') AND (RSV_NO, MANAGE_NO) IN"
+            " (SELECT RSV_NO, MANAGE_NO FROM DA010MS WHERE UPJANG_CODE = '1002' AND MANAGE_NO > 0)")
+                                            .arg(m_date.left(6) + QStringLiteral("01"), m_date)).toDouble();
+        QVERIFY(one(QStringLiteral("SELECT SUM(SVC_AMT) FROM DC020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%1'"
+                                   " AND MENU_CODE = 'D1001'").arg(m_date)).toDouble() > 0);
+        TClosingReport detail(IncomeDetailDef());
+        detail.Open(m_date, QStringLiteral("1002"));
+        const int grand = recordOf(&detail.cdsQuery, {{QStringLiteral("NAME1"), QStringLiteral("합계")}});
+        QVERIFY(grand >= 0);
+        QCOMPARE(num(&detail.cdsQuery, grand, QStringLiteral("T_REV")), revenue);
+        QCOMPARE(num(&detail.cdsTotal, 0, QStringLiteral("T_REV")), revenue);
+        QCOMPARE(num(&detail.cdsTotal, 0, QStringLiteral("M_REV")), num(&detail.cdsQuery, grand, QStringLiteral("M_REV")));
+        QVERIFY(monthRevenue >= revenue);
+    }
+
+    // A business year other than the calendar year (DE006 'YTD' from December): the
+    // nations' TOTAL line sets the rooms sold since the business year's start against the
+    // house's rooms of the same days.
+    void nationsYearWindow()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = shifted(GetTaskDate(), -4);
+        TestDb::write(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DE006', 'YTD',"
+                                     " '회계연도', '12') ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = '12'"));
+        const QString from = m_date.left(4) + QStringLiteral("1201");
+        const double sold = one(QStringLiteral("SELECT SUM(ROOMS) FROM DE030MS WHERE UPJANG_CODE = '1001'"
+                                               " AND GUEST_TYPE <> '910' AND TASK_DATE BETWEEN '%1' AND '%2'")
+                                    .arg(from, m_date)).toDouble();
+        const double house = one(QStringLiteral("SELECT SUM(ROOM_CNT) FROM DE020MS WHERE UPJANG_CODE = '1001'"
+                                                " AND TASK_DATE BETWEEN '%1' AND '%2'").arg(from, m_date)).toDouble();
+        QVERIFY(sold > 0 && house > 0);
+        TClosingReport r(SalesSummaryDef(QStringLiteral("DEP145")));
+        r.Open(m_date, QStringLiteral("1001"));
+        QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("Y_RMS")), sold);
+        QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("Y_OCC")), qRound(sold * 1000 / house) / 10.0);
     }
 
     // The day columns: February's 29th to 31st as 2/29 .. 2/31 with "()" beneath, the next

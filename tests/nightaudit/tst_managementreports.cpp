@@ -387,6 +387,19 @@ private slots:
         }
         if (!fc.isEmpty())
             QCOMPARE(cell(s->rgrGrid, QStringLiteral("9999"), 1, d.day()), grouped(QString::number(total)));
+        // 가족호텔's days to come have their forecast: the day after the business date
+        if (d.addDays(1).month() == d.month()) {
+            const QString after = d.addDays(1).toString(QStringLiteral("yyyyMMdd"));
+            const QString book = TestDb::rows(QStringLiteral(
+                "SELECT SUM(STAY_CNT + PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) FROM CX020MS"
+                " WHERE UPJANG_CODE = '1002' AND USE_DATE = '%1'").arg(after)).value(0);
+            QVERIFY2(!book.isEmpty(), qPrintable(after));
+            QCOMPARE(cell(s->rgrGrid, QStringLiteral("1002"), 1, d.day() + 1), grouped(book));
+        }
+        // the next month: no revenue without rooms on the book
+        for (int day = 1; day <= 28; ++day)
+            if (!cell(s->rgrGrid1, QStringLiteral("1002"), 2, day).remove(u',').remove(u'0').isEmpty())
+                QVERIFY2(!cell(s->rgrGrid1, QStringLiteral("1002"), 1, day).remove(u'0').isEmpty(), qPrintable(QString::number(day)));
         // rooms on the book and none available: no occupancy, no failure
         QCOMPARE(cell(s->rgrGrid, QStringLiteral("1098"), 4, d.daysInMonth()), QString());
         QVERIFY(cell(s->rgrGrid, QStringLiteral("1098"), 1, d.daysInMonth()) != QLatin1String("<none>"));

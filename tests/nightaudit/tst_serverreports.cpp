@@ -136,6 +136,31 @@ private slots:
         QCOMPARE(w->Pnl_upjang->text(), QStringLiteral("한빛호텔"));
     }
 
+    // The place typed in its field: leaving it shows the place's name; a code that is no
+    // room place is refused on 조회 and nothing is asked of the report server.
+    void placeTypedChecked()
+    {
+        auto w = open(QStringLiteral("DES510"));
+        typeInto(w->Edt_Upjang, QStringLiteral("1003"));
+        w->medSaleDate->setFocus();
+        QCOMPARE(w->Pnl_upjang->text(), QStringLiteral("한빛호텔"));
+        const QString before = w->Rdviewer401->parameterString();
+        for (const QString &code : {QStringLiteral("9999"), QStringLiteral("2001")}) {
+            typeInto(w->Edt_Upjang, code);
+            w->medSaleDate->setFocus();
+            QCOMPARE(w->Pnl_upjang->text(), QString());
+            ModalScript script;
+            script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+            QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("영업장이(가) 잘못 입력되었습니다.")});
+            QCOMPARE(w->Rdviewer401->parameterString(), before);
+        }
+        typeInto(w->Edt_Upjang, QStringLiteral("1002"));
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        QVERIFY(w->Rdviewer401->parameterString().contains(QStringLiteral("AUPJANG_CODE[1002]")));
+        QCOMPARE(w->Pnl_upjang->text(), QStringLiteral("가족호텔"));
+    }
+
     // The segment report of a night: one line per market segment with its rooms, guests
     // and revenue, the average rate per room, and the totals, as the aggregates hold them.
     void segmentReportFigures()
@@ -161,6 +186,10 @@ private slots:
         const QString text = printed(*w, QStringLiteral("DES510-report"));
         QVERIFY2(text.contains(QStringLiteral("ROOM SEGMENT (시장구분별)")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("영업장 : 1001 아펜호텔")));
+        // one date, no range: the place is no end date
+        QVERIFY2(text.contains(QStringLiteral("영업일자 : %1-%2-%3").arg(night.left(4), night.mid(4, 2), night.mid(6, 2))),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral(" ~ ")), qPrintable(text));
         for (const QString &row : expected) {
             const QStringList f = row.split(u'|');
             QVERIFY2(text.contains(f.at(0)) && text.contains(f.at(1) + u' ' + f.at(2) + u' ' + f.at(3) + u' ' + f.at(4)),
@@ -170,24 +199,59 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("990,000"))); // the other place's night
     }
 
-    // The daily rooms report of a night: per room place the rooms the day close counted,
-    // the occupancy of the rooms for sale, and the totals.
+    // The daily rooms report of a night the demo's day close counted: per room place its
+    // rooms, out of order, held, the rooms for sale (the house less out of order and held
+    // rooms), occupied, vacant, arrivals, departures and the occupancy of the rooms for
+    // sale. (The fixture this case had wrote the held rooms as the rooms for sale; the
+    // case reads the close's own rows now.)
     void dailyRoomsFigures()
     {
-        const QString night = AddDays(GetTaskDate(), -1);
-        TestDb::write(QStringLiteral("DELETE FROM DE020MS WHERE TASK_DATE = $1"), {night});
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_CNT, BROKEN_CNT, INVENTORY_CNT,"
-                          " EMPTY_CNT, STAY_CNT, CHECKIN_CNT, CHECKOUT_CNT) VALUES"
-                          " ($1, '1001', 'DX', 30, 1, 29, 20, 9, 4, 2), ($1, '1001', 'TW', 30, 0, 30, 25, 5, 1, 1),"
-                          " ($1, '1004', 'YA', 22, 2, 20, 15, 5, 5, 0)"),
-                      {night});
+        const QString night = AddDays(GetTaskDate(), -4);
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
+            " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT), SUM(R.EMPTY_CNT),"
+            " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
+            " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1), 'FM990.0')"
+            " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
+            " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE").arg(night));
+        QVERIFY(!expected.isEmpty());
         auto w = open(QStringLiteral("DES830"));
+        w->medSaleDate->setValue(night);
+        w->BitBtn1Click();
         const QString text = printed(*w, QStringLiteral("DES830-report"));
         QVERIFY2(text.contains(QStringLiteral("DAILY ROOMS REPORT")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("아펜호텔 60 1 59 14 45 5 3 23.7")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("유스호스텔 22 2 20 5 15 5 0 25.0")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("합 계 : 82 3 79 19 60 10 3")), qPrintable(text));
+        for (const QString &row : expected)
+            QVERIFY2(text.contains(QStringList(row.split(u'|')).join(u' ')), qPrintable(row + u'\n' + text));
+        // 아펜호텔 had guests that night
+        QVERIFY2(expected.first().split(u'|').last().toDouble() > 0, qPrintable(expected.first()));
+
+        // the business date closed by the day close, with a room out of order and one held
+        const QString today = GetTaskDate();
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, '1001',"
+                                     " 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y'"),
+                      {today});
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"));
+        TestDb::write(QStringLiteral("SELECT PR_DEI020_02($1, '1001', NULL, NULL)"), {today});
+        const QString house = TestDb::rows(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001') || '|' ||"
+            " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DG030MS G"
+            "  WHERE G.ROOM_NO = R.ROOM_NO AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
+            " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DA070MS H"
+            "  WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO AND H.CANCEL_YN = 'N' AND H.DATE_FROM <= '%1'"
+            "  AND H.DATE_TO > '%1') AND NOT EXISTS (SELECT 1 FROM DG030MS G WHERE G.ROOM_NO = R.ROOM_NO"
+            "  AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
+            " (SELECT COUNT(*) FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')"
+            "  AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1')").arg(today)).value(0);
+        const QStringList f = house.split(u'|');
+        const int rooms = f[0].toInt(), broken = f[1].toInt(), held = f[2].toInt(), stays = f[3].toInt();
+        QVERIFY2(broken > 0 && held > 0 && stays > 0, qPrintable(house));
+        const int sale = rooms - broken - held;
+        w->medSaleDate->setValue(today);
+        w->BitBtn1Click();
+        const QString closed = printed(*w, QStringLiteral("DES830-today"));
+        const QString wanted = QStringLiteral("아펜호텔 %1 %2 %3 %4 %5").arg(rooms).arg(broken).arg(held).arg(sale).arg(stays);
+        QVERIFY2(closed.contains(wanted), qPrintable(wanted + u'\n' + closed));
+        QVERIFY2(closed.contains(QString::number(qRound(stays * 1000.0 / sale) / 10.0, 'f', 1)), qPrintable(closed));
     }
 
     // A date that is no date is said in the viewer, never an empty page.
