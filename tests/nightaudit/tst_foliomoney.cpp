@@ -341,6 +341,7 @@ private slots:
         QCOMPARE(rows, (QStringList{"60201|7,000|60202|나손님", "60201|9,000|60202|나손님",
                                     "60203|20,000|" + m_hRoom + "|라손님"}));
         QCOMPARE(footer(s, "TRANS_AMT"), QStringLiteral("36,000"));
+        shoot(s, QStringLiteral("DDS090-day"));
     }
 
     // The in-house receivables of the day keep the deposits apart (the detailed list shows
