@@ -55,14 +55,19 @@ const InquiryPage kDDS010{
     .caption = S("퇴실예정자현황"),
     .sql = S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
              "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-             "       F.SALES + F.ROOM_DEFER - F.IPGUM AS BALANCE, C.ROOM_AMT, C.TEL_AMT, C.ETC_AMT,\n"
-             "       F.ROOM_DEFER, F.IPGUM, A.GUEST_TYPE, R.ROOM_VIEW, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL,\n"
-             "       A.REMARKS, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+             "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE, C.ROOM_AMT, C.TEL_AMT,\n"
+             "       C.ETC_AMT, O.ROOM_DEFER, P.IPGUM, A.GUEST_TYPE, R.ROOM_VIEW,\n"
+             "       FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL, A.REMARKS, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
              "  FROM DA010MS A\n"
              "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
-             "  CROSS JOIN LATERAL (SELECT FN_DC020MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS SALES,\n"
-             "                             FN_DC040MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS ROOM_DEFER,\n"
-             "                             FN_DC030MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS IPGUM) F\n"
+             // the parts of the balance the check-out reads: the deferred part of what other
+             // outlets charged, and every payment, deposits and amount transfers included
+             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(D.DEFERED_AMT), 0) AS ROOM_DEFER FROM DC040MS D\n"
+             "                       WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
+             "                         AND D.MANAGE_NO = A.MANAGE_NO) O\n"
+             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(M.PAY_AMT), 0) AS IPGUM FROM DC030MS M\n"
+             "                       WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
+             "                         AND M.MANAGE_NO = A.MANAGE_NO) P\n"
              "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
              "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
              "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002') THEN L.SALE_AMT END), 0)\n"
@@ -117,7 +122,8 @@ const InquiryPage kDDS020{
              "       A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.MEMBER_NO, A.MEMBER_NAME, A.OUT_YN\n"
              "  FROM DA010MS A\n")
            + CheckoutJoin(QStringLiteral("A"))
-           + S("  CROSS JOIN LATERAL (SELECT COALESCE(SUM(O.SALE_AMT), 0) AS ROOM_DEFER\n"
+           // what other outlets charged to the room: the part deferred to it, as the folio owes it
+           + S("  CROSS JOIN LATERAL (SELECT COALESCE(SUM(O.DEFERED_AMT), 0) AS ROOM_DEFER\n"
                "                        FROM DC040MS O\n"
                "                       WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO\n"
                "                         AND O.MANAGE_NO = A.MANAGE_NO) D\n"

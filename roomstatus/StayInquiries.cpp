@@ -438,8 +438,8 @@ void addRemarksLine(TfrmDZP002 &report, double left)
 
 // ---- DBS151 ----
 
-// The code names of a stay, its figures of the business date and its balance (charges
-// here and at the outlets less deposits and payments).
+// The code names of a stay, its figures of the business date and its balance (the one the
+// check-out reads: charges, the deferred part of the outlets' posts, less every payment).
 const InquiryPage kDBS151{
     .name = QStringLiteral("frmDBS151"),
     .caption = QStringLiteral("재실객실조회2"),
@@ -456,7 +456,7 @@ const InquiryPage kDBS151{
                "       P.DEPOSIT_AMT, R.STANDARD_AMT, R.HALIN_RATE, R.ROOM_RATE, R.TOTAL_RATE, V.CAR_NO, V.CAR_CNT,\n"
                "       A.PERSON_CNT, %3 AS RSV_REMARKS, FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME,\n"
                "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS CHECKIN_TIME, Z.EXCLUSIVE_CODE,\n"
-               "       F.CHARGES + O.CHARGES - P.DEPOSIT_AMT - P.PAID_AMT AS BALANCE_AMT,\n"
+               "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE_AMT,\n"
                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                "  FROM DA010MS A\n"
                "  JOIN DZ020MS Z ON Z.UPJANG_CODE = A.UPJANG_CODE AND Z.ROOM_NO = A.ROOM_NO\n"
@@ -482,16 +482,9 @@ const InquiryPage kDBS151{
                "                             COALESCE(SUM(D.UNIT_AMT), 0) AS TOTAL_RATE\n"
                "                        FROM DA030MS D WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
                "                         AND D.MANAGE_NO = A.MANAGE_NO) R\n"
-               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.SALE_AMT), 0) AS CHARGES FROM DC020MS X\n"
-               "                       WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
-               "                         AND X.MANAGE_NO = A.MANAGE_NO) F\n"
-               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.SALE_AMT), 0) AS CHARGES FROM DC040MS X\n"
-               "                       WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
-               "                         AND X.MANAGE_NO = A.MANAGE_NO) O\n"
-               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN X.DEPOSIT_YN = 'Y' THEN X.PAY_AMT END), 0) AS DEPOSIT_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN X.DEPOSIT_YN = 'N' THEN X.PAY_AMT END), 0) AS PAID_AMT\n"
+               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.PAY_AMT), 0) AS DEPOSIT_AMT\n"
                "                        FROM DC030MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
-               "                         AND X.MANAGE_NO = A.MANAGE_NO) P\n"
+               "                         AND X.MANAGE_NO = A.MANAGE_NO AND X.DEPOSIT_YN = 'Y') P\n"
                "  CROSS JOIN LATERAL (SELECT STRING_AGG(X.CAR_NO, ', ' ORDER BY X.SEQ_NO) AS CAR_NO, COUNT(*) AS CAR_CNT\n"
                "                        FROM DA040MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
                "                         AND X.MANAGE_NO = A.MANAGE_NO) V\n"

@@ -188,6 +188,25 @@ private slots:
                  QStringList{"257000|75000|182000"});
     }
 
+    // The bill's balance is the one the check-out reads: a deposit is a payment, and a
+    // restaurant bill of 25,000 of which 20,000 was deferred to the room counts 20,000.
+    void billBalanceIsTheSettlements()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
+            " RAISE_UPJANG_CODE) SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 25000, 20000, '3001'"
+            " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '21', '110', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral("SELECT PR_DCH010_01('1001', 'R100000001', '1', '90001', '127.0.0.1')"));
+        // 257,000 charged, 20,000 deferred, 75,000 paid and 30,000 deposited
+        QCOMPARE(TestDb::rows("SELECT CHARGE_AMT, POST_AMT, PAY_AMT, BALANCE_AMT FROM DC011MS" + kStay),
+                 QStringList{"257000|20000|105000|172000"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1001', 'R100000001', 1)")),
+                 QStringList{"172000"});
+    }
+
     // F11 prints the receipt of the tab in front; its words as printed.
     void printsEachKind_data()
     {

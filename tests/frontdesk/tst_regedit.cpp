@@ -132,6 +132,27 @@ private slots:
         shoot(*m_screen, "DAI020-page2");
     }
 
+    // The balance of each room is the one the check-out reads: a deposit counts, and an
+    // outlet's bill counts by the part deferred to the room (charge 100,000, a bill of
+    // 25,000 of which 20,000 deferred, a deposit of 30,000, a payment of 10,000).
+    void balanceAsCheckOutReadsIt()
+    {
+        for (const char *t : {"DC020MS", "DC030MS", "DC040MS"})
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE RSV_NO = $1").arg(QLatin1String(t)), {kRsv});
+        const QString day = taskDate();
+        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                      " VALUES ('1001', $1, 1, $2, 1, 'D1001', 100000)", {kRsv, day});
+        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
+                      " RAISE_UPJANG_CODE) VALUES ('1001', $1, 1, $2, 1, 25000, 20000, '3001')", {kRsv, day});
+        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+                      " PAY_AMT) VALUES ('1001', $1, 1, $2, 1, '21', '110', 30000),"
+                      " ('1001', $1, 1, $2, 2, '30', '110', 10000)", {kRsv, day});
+        search("60308");
+        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColBalance}),
+                 (QStringList{"60308|80000", "60309|0"}));
+        QCOMPARE(rows("SELECT FN_DCI010_BALANCE('1001', '" + kRsv + "', 1)"), QStringList{"80000"});
+    }
+
     // The remodel figure of the reservation: a member's ("00…") nightly amounts less the
     // deduction of each night's week code and room type, times the rooms; else 0.
     void remodelFigure_data()

@@ -146,8 +146,9 @@ inline void seedMay()
                   " UNIT_AMT, MENU_CNT, SALE_AMT) VALUES"
                   " ('1002', '9900097002', 1, '20250510', 4, '16', '9701', 1500, 2, 3000),"
                   " ('1002', '9900097002', 1, '20250510', 4, '16', '9702', 2000, 1, 2000)");
+    // a restaurant bill of 12,000 of which 10,000 was deferred to the room
     TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
-                  " RAISE_UPJANG_CODE) VALUES ('1002', '9900097002', 1, '20250510', 1, 10000, 10000, '3001')");
+                  " RAISE_UPJANG_CODE) VALUES ('1002', '9900097002', 1, '20250510', 1, 12000, 10000, '3001')");
     // Payments: S2 a room deposit in cash, a cash and a card settlement, a credit
     // account, and a cash payment deleted (with its reversing line); S1 a deposit by card.
     TestDb::write(

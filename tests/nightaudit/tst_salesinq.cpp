@@ -81,8 +81,9 @@ private slots:
     }
 
     // Due out: the stays in house leaving in the range with their charges as the folio
-    // counts them (the laundry received counts on S1), the balance, the building filter
-    // and the sort by guest name; a row opens the settlement of its room.
+    // counts them (the laundry received counts on S1), the balance the settlement reads
+    // (S1's card deposit paid), the building filter and the sort by guest name; a row
+    // opens the settlement of its room.
     void dueOut()
     {
         ModalScript script;
@@ -93,10 +94,13 @@ private slots:
         QVERIFY(script.shown().isEmpty());
         const QStringList fields{"CHECKOUT_DATE", "ROOM_NO", "GUEST_NAME", "NIGHTS", "BALANCE", "ROOM_AMT", "TEL_AMT",
                                  "ETC_AMT", "ROOM_DEFER", "IPGUM", "REMARKS"};
-        QCOMPARE(rowsOf(s, fields), (QStringList{"2025-05-12|01101|가나다|2|101,000|90,000|2,000|9,000|0|0|조용한 방",
+        QCOMPARE(rowsOf(s, fields), (QStringList{"2025-05-12|01101|가나다|2|71,000|90,000|2,000|9,000|0|30,000|조용한 방",
                                                  "2025-05-12|01102|사아자|1|80,000|80,000|0|0|0|0|"}));
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));
-        QCOMPARE(footer(s, "BALANCE"), QStringLiteral("181,000"));
+        QCOMPARE(footer(s, "BALANCE"), QStringLiteral("151,000"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1002', RSV_NO, 1) FROM DA010MS"
+                                             " WHERE RSV_NO IN ('9900097001', '9900097003') ORDER BY RSV_NO")),
+                 (QStringList{"71000", "80000"}));
         QCOMPARE(footer(s, "ETC_AMT"), QStringLiteral("9,000"));
         shoot(s, QStringLiteral("DDS010"));
 
@@ -145,9 +149,10 @@ private slots:
         QCOMPARE(s.rgrGrid->rowCount(), 0);
     }
 
-    // Departures: sales by kind with the room deferred, payments by kind apart from the
-    // charges (the deleted payment and charge drop out, the sent laundry is not S2's),
-    // the check-out time and clerk of the check-out itself, not of a later edit.
+    // Departures: sales by kind with the room deferred (the part of the outlet's bill
+    // deferred to the room), payments by kind apart from the charges (the deleted payment
+    // and charge drop out, the sent laundry is not S2's), so a settled stay's two totals
+    // agree; the check-out time and clerk of the check-out itself, not of a later edit.
     void departures()
     {
         ModalScript script;
@@ -377,7 +382,7 @@ private slots:
         for (const QString &part :
              {QStringLiteral("퇴실예정자현황"), QStringLiteral("조회조건 : 동 별 : [전 체]"),
               QStringLiteral("조회기간 : 2025-05-12[MON] ~ 2025-05-12[MON]"), QStringLiteral("정렬순서 : 예정일자, 객실번호"),
-              QStringLiteral("건 수 : 2"), QStringLiteral("181,000"), QStringLiteral("DDP010")})
+              QStringLiteral("건 수 : 2"), QStringLiteral("151,000"), QStringLiteral("DDP010")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         QVERIFY(!text.contains(QStringLiteral("조용한 방")));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP010"));

@@ -124,7 +124,8 @@ private:
                       "        ('1001', '9900097402', 1, $2, 1, 'D1001', 80000)",
                       {w(0), w(3)});
 
-        // in house now, with a deposit, a charge and a payment
+        // in house now, with a deposit, a charge, an outlet's bill of 25,000 of which
+        // 20,000 was deferred to the room, and a payment
         TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
                       " CHECKOUT_DATE, OUT_YN, MEMBER_NO, VIP_YN, TAX_YN, I_EMP_NO)"
                       " VALUES ('1001', '9900097420', 1, $1, 'DX', '재실상세', $2, $3, 'N', '0009710003', 'Y', 'Y', '90001')",
@@ -134,6 +135,9 @@ private:
                       {T});
         TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
                       " VALUES ('1001', '9900097420', 1, $1, 1, 'D1001', 90000)",
+                      {AddDays(T, -1)});
+        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
+                      " RAISE_UPJANG_CODE) VALUES ('1001', '9900097420', 1, $1, 1, 25000, 20000, '3001')",
                       {AddDays(T, -1)});
         TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, RAISE_GUBUN)"
                       " VALUES ('1001', '9900097420', 1, $1, 1, '110', 30000, '21')",
@@ -359,10 +363,13 @@ private slots:
         }
         QCOMPARE(fieldRows(*s, {"ROOM_NO", "TEMP_RSV_NO", "GUEST_NAME", "VIP_NAME", "ROOM_RATE", "STANDARD_AMT",
                                 "HALIN_RATE", "DEPOSIT_AMT", "BALANCE_AMT"}),
-                 QStringList{m_rooms[2] + "|97420-1|재실상세|VIP|90000|100000|10|30000|60000"});
+                 QStringList{m_rooms[2] + "|97420-1|재실상세|VIP|90000|100000|10|30000|80000"});
+        // the balance the check-out reads: the outlet's deferred part, not its bill
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1001', '9900097420', 1)")),
+                 QStringList{"80000"});
         QCOMPARE(guest->hint(), QString::number(s->cdsQuery.fieldIndex(u"GUEST_NAME")));
         QCOMPARE(guest->text(), QStringLiteral("재실상세"));
-        QCOMPARE(s->panDetail->findChild<TwEdit *>(QStringLiteral("edtBALANCE_AMT"))->text(), QStringLiteral("60,000"));
+        QCOMPARE(s->panDetail->findChild<TwEdit *>(QStringLiteral("edtBALANCE_AMT"))->text(), QStringLiteral("80,000"));
         if (field == QLatin1String("edtRoomNo")) {
             shoot(*s, QStringLiteral("DBS151"));
             JumpRecorder host;

@@ -16,7 +16,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The bill of a stay (PR_DCH010_01): its head (DC011MS) and its lines, rebuilt from its room charges (DC020MS, '1'),
--- the posts of other outlets (DC040MS, '2') and its payments (DC030MS, '3'). Every
+-- the posts of other outlets (DC040MS, '2', by the part deferred to the room) and its payments (DC030MS, '3'),
+-- so the bill's balance is the one the check-out reads (FN_DCI010_BALANCE). Every
 -- rebuild marks each line to be printed again (PR_DCH010_02 keeps one off). The least that keeps
 -- every reader of DC010MS right.
 CREATE OR REPLACE FUNCTION FN_DCH010_LINES(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC)
@@ -31,7 +32,7 @@ LANGUAGE sql STABLE AS $$
     UNION ALL
     SELECT '2', O.TASK_DATE, O.SEQ_NO, 0, COALESCE(O.RAISE_UPJANG_CODE, O.MENU_CODE),
            LEFT(FN_DCH010_ITEM_NAME(AUPJANG_CODE, COALESCE(O.RAISE_UPJANG_CODE, O.MENU_CODE), 'D3', 'Z0016'), 30),
-           LEFT(COALESCE(O.REMARKS, O.BILL_NO), 100), O.SALE_AMT, O.ITEM_STAT
+           LEFT(COALESCE(O.REMARKS, O.BILL_NO), 100), O.DEFERED_AMT, O.ITEM_STAT
       FROM DC040MS O
      WHERE O.UPJANG_CODE = AUPJANG_CODE AND O.RSV_NO = ARSV_NO AND O.MANAGE_NO = AMANAGE_NO AND O.ITEM_STAT NOT IN ('D', 'XS')
     UNION ALL
