@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLatin1String>
 #include <QPair>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <thread>
@@ -41,6 +42,15 @@ const QStringList kNightAuditExempt{
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db
     "PR_TEST_01", "PR_TEST_02", "PR_TSI010_01", "PR_TSI020_01"};
+
+// Procedures that open no write, each with its reason. A name here that no longer
+// exists fails the test, so the list cannot rot.
+const QStringList kNoWriteOpening{
+    // read only
+    "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_02", "PR_DCI020_03", "PR_DZM000_91", "PR_DZM000_92",
+    "PR_TEST_02",
+    // the password change proves its author by his own old password
+    "PR_DZ030MS_SET_PASSWORD"};
 
 std::unique_ptr<Connection> clientConnection(const QString &service)
 {
@@ -578,22 +588,45 @@ private slots:
                  "90003|" + seen + u'|' + seen);
     }
 
-    // Every routine that takes an author's address replaces it with the server's, and
-    // every procedure that takes an author's number with the proven operator's, first
-    // thing: one added later without it is caught here. (The password change proves its
-    // author by his own old password.)
-    void everyAuthorArgumentReplaced()
+    // Every writing procedure opens with the one helper (author, address, night-audit
+    // lock, rights), its author arguments taken back from it: one added later without it
+    // is caught here. Every other routine that takes an author's address replaces it with
+    // the server's itself.
+    void everyWriterOpensWithTheHelper()
     {
-        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname)"
-                             " FROM pg_proc P, unnest(P.proargnames) A(N)"
-                             " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
-                             " AND A.N ~* '^a[iu]_emp_no$' AND P.proname <> 'pr_dz030ms_set_password'"
-                             " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR\\(\\s*' || A.N || '\\s*\\);')"),
-                 QString());
+        DataSet ds;
+        db().exec("SELECT UPPER(P.proname), P.prosrc, UPPER(array_to_string(P.proargnames, ','))"
+                  " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
+                  " ORDER BY 1",
+                  {}, &ds);
+        QStringList all, missing;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const QString name = ds.field(0).asString(), src = ds.field(1).asString();
+            all << name;
+            if (kNoWriteOpening.contains(name))
+                continue;
+            const QStringList args = ds.field(2).asString().split(u',');
+            const QString emp = args.filter(QRegularExpression("^A[IU]_EMP_NO$")).value(0);
+            const QString ip = args.filter(QRegularExpression("^A[IU]_IP$")).value(0);
+            // a writer without author columns passes none
+            const QString opening =
+                emp.isEmpty() ? QStringLiteral("\\bFN_ZZ_WRITE_OPEN\\(\\s*NULL\\s*,\\s*NULL\\s*,")
+                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\b[^;]*\\bFROM\\s+FN_ZZ_WRITE_OPEN\\(\\s*%1"
+                                               "\\s*,\\s*%2\\s*,")
+                                    .arg(emp, ip);
+            const QRegularExpression re(opening, QRegularExpression::CaseInsensitiveOption);
+            if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
+                || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive))
+                missing << name;
+        }
+        QVERIFY(all.size() >= 100);
+        for (const QString &name : kNoWriteOpening)
+            QVERIFY2(all.contains(name), qPrintable(name + " is listed but does not exist"));
+        QCOMPARE(missing, QStringList());
         const QString routines = "FROM pg_proc P, unnest(P.proargnames) A(N)"
                                  " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
-                                 " AND P.proname <> 'fn_zz_author_ip'";
-        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 100);
+                                 " AND P.proname !~* '^pr_' AND P.proname <> 'fn_zz_author_ip'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 5);
         QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " + routines
                                  + " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
                                    " || '\\s*\\);')"),
