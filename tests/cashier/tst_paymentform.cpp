@@ -440,6 +440,29 @@ private slots:
         }
     }
 
+    // The cashier confirmed as the settlement opened; his right to it withdrawn since, the
+    // server refuses the payment (the form asks no password of its own) and the clerk
+    // reads why; nothing is written.
+    void paymentRefusedWithoutTheRight()
+    {
+        Host h(QStringLiteral("frmDCI010"));
+        [] { QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); }();
+        h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                  QStringLiteral("90003"));
+        showActive(&h.widget);
+        QVERIFY(h.form->ShowPayPage(QStringLiteral("110")));
+        h.form->PageControl1Change();
+        TestDb::write("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90003', 'TAVO_D', 'DCI010', 'N')");
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        expectCashReceiptOffer(script, openCash());
+        typeInto(h.form->nedCash, QStringLiteral("50000"));
+        press(&h.widget, Qt::Key_Return);
+        QCOMPARE(said(script), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r박지훈님은 '퇴실정산[DCI010]' 프로그램의"
+                                                          " 권한이 없습니다.")});
+        QCOMPARE(newLines(), QStringList());
+    }
+
     // A card payment: approved at the terminal, written with its card sale; the card
     // number reaches no column in the clear.
     void cardPayment()

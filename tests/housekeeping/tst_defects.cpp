@@ -279,6 +279,7 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT DATE_FROM || '-' || DATE_TO FROM DG030MS WHERE ROOM_NO = '30101'"),
                  QStringList{dayAfter(T, from) + u'-' + dayAfter(T, to)});
         const QString type = TestDb::rows("SELECT ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = '30101'").value(0);
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 2)});
         TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 2)});
         const QStringList counted = TestDb::rows(

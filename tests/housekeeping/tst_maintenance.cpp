@@ -45,6 +45,7 @@ class TestMaintenance : public QObject
 
     void makeUp(const QString &maid, const QString &room, const QString &from, const QString &to)
     {
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         TestDb::write(QStringLiteral("SELECT PR_DGI020_01($1, '1001', $2, $3, NULL, $4, $5, 'V', '정비', '90001', 'x', '2')"),
                       {T, maid, room, from, to});
     }
@@ -93,6 +94,7 @@ private slots:
     // never sent to the log's procedure, never deleted here.
     void boardHistoryIsReadOnly()
     {
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         for (const char *kind : {"재실청소", "해당없음"})
             TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', $1, 'C', $2, '90001', 'x')"),
                           {QString::fromUtf8(kind) == QStringLiteral("재실청소") ? QStringLiteral("60203")

@@ -244,6 +244,8 @@ private slots:
     // yesterday runs that one date, and accounting now has the amount as credit.
     void cashToCreditAndResend()
     {
+        // the day close's transfer as the night auditor confirmed on the session
+        TestDb::adminExec(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90004')"), m_session->service());
         TestDb::adminExec(QStringLiteral("SELECT * FROM PR_DEI020_06('1001', '%1', '90004', 'x')").arg(m_yesterday),
                           m_session->service());
         TestDb::write(QStringLiteral("INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES"

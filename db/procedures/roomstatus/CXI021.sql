@@ -12,6 +12,10 @@ DECLARE
 BEGIN
     -- no author columns: the lock and the right only
     PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE);
+    -- the recount is the administrators'
+    IF FN_ZZ_OPERATOR_ADMIN() IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_ZZ_OPERATOR_ADMIN();
+    END IF;
     PERFORM FN_CXI021_02(AUPJANG_CODE, AFROM_DATE, ATO_DATE);
 END;
 $$;

@@ -62,6 +62,10 @@ DECLARE
 BEGIN
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, ARAISE => TRUE) W;
+    -- the recount is the administrators' (the screen asks the password without a program)
+    IF FN_ZZ_OPERATOR_ADMIN() IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_ZZ_OPERATOR_ADMIN();
+    END IF;
     PERFORM FN_DBH030_01(AUPJANG_CODE, ADATE_FROM, ADATE_TO, AU_EMP_NO, AU_IP);
 END;
 $$;
@@ -164,6 +168,10 @@ DECLARE
 BEGIN
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, ARAISE => TRUE) W;
+    -- the recount is the administrators' (the screen asks the password without a program)
+    IF FN_ZZ_OPERATOR_ADMIN() IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_ZZ_OPERATOR_ADMIN();
+    END IF;
     PERFORM FN_DBH030_02(AUPJANG_CODE, ADATE_FROM, ADATE_TO, AU_EMP_NO, AU_IP);
 END;
 $$;
