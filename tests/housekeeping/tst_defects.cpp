@@ -233,6 +233,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, answer);
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => $1, ATASK_DATE => $2,"
                                " ASEQ_NO => '1', AFROM_ROOM => $3, ATO_ROOM => $4, ADATE_TO => $2, ADATE_FROM => $2,"

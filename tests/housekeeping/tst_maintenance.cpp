@@ -193,6 +193,8 @@ private slots:
         QFETCH(QString, answer);
         makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"), QStringLiteral("0940"));
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         try {
             c->exec(QStringLiteral("SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, $3, $4, NULL, '90001', 'x')"),
                     {T, colleagues[0], colleagues[1], colleagues[2]});
@@ -223,6 +225,8 @@ private slots:
         QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(makeUps(), QStringList{});
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI020_01($1, '1001', '0001', '60201', NULL, '0900', '0930',"
                                " 'V', NULL, '90001', 'x', '2')"),

@@ -484,10 +484,11 @@ private slots:
                 QCOMPARE(e.message().section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed(),
                          QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
             }
+            // a session nobody confirmed takes no payment at all
             Connection nobody;
             openAsClient(nobody, QString());
             QCOMPARE(call(nobody, QStringLiteral("3"), QStringLiteral("110"), QStringLiteral("90004")),
-                     QStringLiteral("입금조정 권한이 없습니다."));
+                     QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
         }
         Connection auditor;
         openAsClient(auditor, QStringLiteral("night04"));
