@@ -571,6 +571,9 @@ private slots:
         QTest::newRow("outlet charge deletion") << "PR_DCI020_12" << "house05" << "DCI020" << "cash03";
         QTest::newRow("room charge transfer") << "PR_DCI030_01" << "house05" << "DCI030" << "cash03";
         QTest::newRow("outlet charge transfer") << "PR_DCI030_02" << "house05" << "DCI030" << "cash03";
+        QTest::newRow("amount transfer") << "PR_DCH030_01" << "house05" << "DCH030" << "cash03";
+        QTest::newRow("amount transfer back") << "PR_DCH030_02" << "house05" << "DCH030" << "cash03";
+        QTest::newRow("package sale") << "PR_DCH022_01" << "house05" << "DCH022" << "cash03";
         QTest::newRow("accounting transfer") << "PR_DEI020_06" << "house05" << "DEI020" << "night04";
         QTest::newRow("cleaning board") << "PR_DGI010_01" << "cash03" << "DGI010" << "house05";
         QTest::newRow("maintenance log") << "PR_DGI020_01" << "cash03" << "DGI020" << "house05";
