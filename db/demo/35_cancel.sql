@@ -13,6 +13,8 @@ BEGIN
         RETURN;
     END IF;
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = '1001';
+    -- the front clerk confirmed on this session, as the screen's password step leaves it
+    PERFORM SECURE.FN_ZZ_OPERATOR_BIND('90002');
     V_ERR := PR_DAI010_01('1001', 'R100000005', '1', V_TASK, TO_CHAR(TO_DATE(V_TASK, 'YYYYMMDD') + 1, 'YYYYMMDD'),
                           NULL, '60603', '402', NULL, NULL, NULL, NULL, '1', NULL, '최착오', NULL, 'Y', '3', '01',
                           '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, '010-3333-4444', NULL, NULL, NULL,
@@ -31,5 +33,6 @@ BEGIN
     IF V_ERR IS NOT NULL THEN
         RAISE EXCEPTION 'demo cancellation: %', V_ERR;
     END IF;
+    PERFORM SECURE.FN_ZZ_OPERATOR_BIND(NULL);
 END;
 $$;

@@ -1,9 +1,7 @@
 -- The night-audit lock on the server. While the night audit of a business place has
 -- started (DE010MS.NA_START 'Y' for the place's business date, or the date given), every
--- writing procedure refuses. Each one begins with
---     AERROR_MSG := FN_DE010MS_CHECK(<its business place>);
---     IF AERROR_MSG IS NOT NULL THEN RETURN; END IF;
--- (or raises the text, when its errors are raised). A NULL place tests every place:
+-- writing procedure refuses: each one opens with FN_ZZ_WRITE_OPEN, which asks here for
+-- its business place. A NULL place tests every place:
 -- writes that belong to no one place wait for every audit. The business place's row
 -- (DZ010MS, which exists before any write of the place) is held until the writer's
 -- transaction ends (FOR KEY SHARE: writers never wait for each other), and the audit's

@@ -12,9 +12,8 @@ AS $$
      WHERE O.BACKEND_PID = pg_backend_pid() AND O.BACKEND_START = SECURE.ZZ_BACKEND_START()
 $$;
 
--- The author of a write. Every writing procedure begins with
---     AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
--- so its author columns hold the session's operator: a write naming anyone else is
+-- The author of a write. Every writing procedure opens with FN_ZZ_WRITE_OPEN, which
+-- takes it from here, so its author columns hold the session's operator: a write naming anyone else is
 -- refused (raised, in the password popup's words: the clerk confirms again). A session
 -- nobody confirmed a password on writes under the number it names, as the saves without
 -- a password step do (the question "저장 하시겠습니까?" and the login employee); such a
@@ -105,9 +104,8 @@ $$;
 
 -- The address of a write's author: the calling session's client address as the server
 -- sees it ('local' over a Unix socket), whatever address the caller names. Every
--- writing procedure begins with
---     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
--- beside FN_ZZ_AUTHOR, so the author columns say where a write came from.
+-- writing procedure takes it through FN_ZZ_WRITE_OPEN, beside FN_ZZ_AUTHOR, so the
+-- author columns say where a write came from.
 CREATE OR REPLACE FUNCTION FN_ZZ_AUTHOR_IP(AU_IP TEXT DEFAULT NULL) RETURNS TEXT
 LANGUAGE sql STABLE
 SET search_path = pg_catalog, public, pg_temp

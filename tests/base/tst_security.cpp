@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QThread>
+#include <QDeadlineTimer>
 
 #include <thread>
 
@@ -46,6 +48,15 @@ const QStringList kNightAuditExempt{
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db
     "PR_TEST_01", "PR_TEST_02", "PR_TSI010_01", "PR_TSI020_01"};
+
+// Procedures that open no write, each with its reason. A name here that no longer
+// exists fails the test, so the list cannot rot.
+const QStringList kNoWriteOpening{
+    // read only
+    "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_02", "PR_DCI020_03", "PR_DZM000_91", "PR_DZM000_92",
+    "PR_TEST_02",
+    // the password change proves its author by his own old password
+    "PR_DZ030MS_SET_PASSWORD"};
 
 std::unique_ptr<Connection> clientConnection(const QString &service)
 {
@@ -136,6 +147,17 @@ class TestSecurity : public QObject
         for (ds.first(); !ds.eof(); ds.next())
             out.append({ds.field(0).asString(), int(ds.field(1).asInteger())});
         return out;
+    }
+
+    // A check-in registration of one room of place 1001 on its business date: $1 the
+    // reservation, $2 the management number, $3 the room.
+    static QString checkInCall()
+    {
+        return "SELECT AERROR_MSG FROM PR_DAI010_01('1001', $1, $2, (SELECT TASK_DATE FROM DZ010MS WHERE"
+               " UPJANG_CODE = '1001'), (SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM"
+               " DZ010MS WHERE UPJANG_CODE = '1001'), NULL, $3, '402', NULL, NULL, NULL, NULL, '1', NULL, '시험객',"
+               " NULL, 'Y', '1', '01', '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, NULL, NULL, NULL, NULL,"
+               " 'N', 'N', NULL, 'N', NULL, '60', NULL, NULL, NULL, 'x')";
     }
 
 private slots:
@@ -530,6 +552,186 @@ private slots:
                  QString("1"));
     }
 
+    // Every procedure behind a save that asks the operator password checks, on the
+    // server, that the confirmed operator holds a program that saves through it: a session
+    // nobody confirmed is refused, so is an operator without the right, and one with it
+    // gets past (to the procedure's own checks of the empty call).
+    void guardedSavesCheckTheRight_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("proc");
+        QTest::addColumn<QString>("refused");  // the password of an operator without the right
+        QTest::addColumn<QString>("refusal");  // the program his refusal names, or its text
+        QTest::addColumn<QString>("holder");   // the password of an operator with it
+        QTest::newRow("check-in") << "PR_DAI010_01" << "house05" << "DAI010" << "front02";
+        QTest::newRow("check-in routing") << "PR_DAI010_06" << "house05" << "DAI010" << "front02";
+        QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
+        QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
+        QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
+        QTest::newRow("card payment") << "PR_DZM000_02" << "house05" << "DCI010" << "front02";
+        QTest::newRow("voucher payment") << "PR_DZM000_05" << "house05" << "DCI010" << "cash03";
+        QTest::newRow("charge") << "PR_DCI020_01" << "house05" << "DCI020" << "cash03";
+        QTest::newRow("charge deletion") << "PR_DCI020_11" << "house05" << "DCI020" << "cash03";
+        QTest::newRow("outlet charge deletion") << "PR_DCI020_12" << "house05" << "DCI020" << "cash03";
+        QTest::newRow("room charge transfer") << "PR_DCI030_01" << "house05" << "DCI030" << "cash03";
+        QTest::newRow("outlet charge transfer") << "PR_DCI030_02" << "house05" << "DCI030" << "cash03";
+        QTest::newRow("amount transfer") << "PR_DCH030_01" << "house05" << "DCH030" << "cash03";
+        QTest::newRow("amount transfer back") << "PR_DCH030_02" << "house05" << "DCH030" << "cash03";
+        QTest::newRow("package sale") << "PR_DCH022_01" << "house05" << "DCH022" << "cash03";
+        QTest::newRow("accounting transfer") << "PR_DEI020_06" << "house05" << "DEI020" << "night04";
+        QTest::newRow("cleaning board") << "PR_DGI010_01" << "cash03" << "DGI010" << "house05";
+        QTest::newRow("maintenance log") << "PR_DGI020_01" << "cash03" << "DGI020" << "house05";
+        QTest::newRow("maintenance copy") << "PR_DGH020_01" << "cash03" << "DGI020" << "house05";
+        QTest::newRow("defects") << "PR_DGI030_01" << "cash03" << "DGI030" << "house05";
+        QTest::newRow("lost and found") << "PR_DGI040_01" << "cash03" << "DGI040" << "house05";
+        QTest::newRow("amenities") << "PR_DGI050_01" << "cash03" << "DGI050" << "house05";
+        QTest::newRow("room history") << "PR_DGI060_01" << "cash03" << "DGI060" << "house05";
+        QTest::newRow("maids") << "PR_DXI040_01" << "cash03" << "DXI040" << "house05";
+        QTest::newRow("room items") << "PR_DXI050_01" << "cash03" << "DXI050" << "house05";
+        QTest::newRow("laundry prices") << "PR_DXI060_01" << "cash03" << "DXI060" << "house05";
+        QTest::newRow("recount layout") << "PR_CXI021_02" << "night04" << "'최민호'님은 관리자가 아닙니다." << "admin01";
+        QTest::newRow("recount stays") << "PR_DBH030_01" << "night04" << "'최민호'님은 관리자가 아닙니다." << "admin01";
+        QTest::newRow("recount reservations") << "PR_DBH030_02" << "night04" << "'최민호'님은 관리자가 아닙니다." << "admin01";
+        // clang-format on
+    }
+    void guardedSavesCheckTheRight()
+    {
+        QFETCH(QString, proc);
+        QFETCH(QString, refused);
+        QFETCH(QString, refusal);
+        QFETCH(QString, holder);
+        DataSet ds;
+        db().exec("SELECT pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(proargnames) N)"
+                  " FROM pg_proc WHERE proname = lower($1)",
+                  {proc}, &ds);
+        const int inputs = int(ds.field(0).asInteger());
+        const bool hasErrorMsg = ds.field(1).asString() == "t";
+        const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+        if (QRegularExpression("^[A-Z]{3}[0-9]{3}$").match(refusal).hasMatch()) {
+            const QString name = refused == u"house05" ? QStringLiteral("정미경") : QStringLiteral("박지훈");
+            refusal = QStringLiteral("%1님은 '%2[%3]' 프로그램의 권한이 없습니다.")
+                          .arg(name, first(db(), "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {refusal}),
+                               refusal);
+        }
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), confirmAgain);
+        QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {refused}).isEmpty());
+        QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), refusal);
+        QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {holder}).isEmpty());
+        const QString answer = callWithNulls(*c, proc, inputs, hasErrorMsg);
+        QVERIFY2(answer != confirmAgain && !answer.contains(QLatin1String("권한이 없습니다"))
+                     && !answer.contains(QLatin1String("관리자가 아닙니다")),
+                 qPrintable(answer));
+    }
+
+    // The check-in keeps the reservation's own rules on the server, under its row: a
+    // cancelled reservation, one of another business place and one whose rooms are all in
+    // take no registration. Two workstations taking the last room of a one-room
+    // reservation at once: the second is refused.
+    void checkInKeepsTheReservationsRules_data()
+    {
+        QTest::addColumn<QString>("rsvNo");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("cancelled") << "9900090104" << "예약취소된 예약번호입니다.";
+        QTest::newRow("another place") << "9900080004" << "가족호텔 예약번호입니다.";
+    }
+    void checkInKeepsTheReservationsRules()
+    {
+        QFETCH(QString, rsvNo);
+        QFETCH(QString, refusal);
+        auto c = clientConnection(m_ws->service);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
+                               + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
+        QCOMPARE(first(*c, checkInCall(), {rsvNo, "1", "60202"}), refusal);
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
+                     + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
+                 before);
+    }
+    void checkInTakesNoRoomMoreThanReserved()
+    {
+        const QString rsvNo = "9900090101"; // one room, nobody in yet
+        auto a = clientConnection(m_ws->service);
+        auto b = clientConnection(m_ws->service);
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        QCOMPARE(first(*b, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        const QString backend = first(*b, "SELECT pg_backend_pid()");
+        const int token = 0;
+        a->startTransaction(&token);
+        QCOMPARE(first(*a, checkInCall(), {rsvNo, "1", "60202"}), QString());
+        QString second;
+        std::jthread other([&] {
+            try {
+                second = first(*b, checkInCall(), {rsvNo, "2", "60203"});
+            } catch (const EDatabaseError &e) {
+                second = primary(e);
+            }
+        });
+        // the second waits for the first's reservation row
+        QDeadlineTimer deadline(20000);
+        bool waited = false;
+        while (!waited && !deadline.hasExpired()) {
+            waited = admin(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                          " AND wait_event_type = 'Lock'")
+                               .arg(backend))
+                     == u"1";
+            if (!waited)
+                QThread::msleep(20);
+        }
+        a->commit(&token);
+        other.join();
+        QVERIFY(waited);
+        QCOMPARE(second, QStringLiteral("예약된 객실이 모두 입실하였습니다."));
+        QCOMPARE(admin("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090101'"), QString("1"));
+        QCOMPARE(admin("SELECT STATUS_CODE || CHECKIN_ROOM_CNT FROM CA010MS WHERE RSV_NO = '9900090101'"),
+                 QString("I1"));
+    }
+
+    // A room reserved to a member comes back to another guest by an administrator only,
+    // as the reversal screen decides it.
+    void reversalOfAnExclusiveRoomIsTheAdministrators()
+    {
+        admin("UPDATE AA010MS SET EXCLUSIVE_ROOM_NO = '60506' WHERE APPLICATION_NO = 'A000000001'");
+        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DCI050', 'Y')");
+        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString call = "SELECT AERROR_MSG FROM PR_DCI050_01($1, '1001', 'R100000004', '1', '환원', NULL, 'x')";
+        auto c = clientConnection(m_ws->service);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        QCOMPARE(first(*c, call, {date}), QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
+        QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"), QString("Y"));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        QCOMPARE(first(*c, call, {date}), QString());
+        QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"), QString("N"));
+    }
+
+    // The telephone unit rates charge every call: a negative unit or amount is refused.
+    void negativeTariffsRefused_data()
+    {
+        QTest::addColumn<QString>("sec");
+        QTest::addColumn<QString>("amt");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("seconds") << "-60" << "70.00" << "초단위이(가) 잘못 입력되었습니다.";
+        QTest::newRow("amount") << "60" << "-70.00" << "초단위당 금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("accepted") << "30" << "35.50" << QString();
+    }
+    void negativeTariffsRefused()
+    {
+        QFETCH(QString, sec);
+        QFETCH(QString, amt);
+        QFETCH(QString, refusal);
+        auto c = clientConnection(m_ws->service);
+        QString answer;
+        try {
+            first(*c, "SELECT 1 FROM PR_DFI040_01('01', '001', '0', '1', $1, $2, '1', NULL, 'x')", {sec, amt});
+        } catch (const EDatabaseError &e) {
+            answer = primary(e);
+        }
+        QCOMPARE(answer, refusal);
+        QCOMPARE(admin("SELECT SEC || '/' || AMT FROM SMDRDOSU WHERE SAUPJANGCD = '01' AND CORPCODE = '001'"
+                       " AND ZONE = 0 AND DC = '1'"),
+                 refusal.isEmpty() ? QStringLiteral("30/35.50") : QStringLiteral("60/70.00"));
+    }
+
     // The author columns hold the confirmed operator, whatever the call leaves out.
     void authorIsTheProvenOperator()
     {
@@ -583,22 +785,56 @@ private slots:
                  "90003|" + seen + u'|' + seen);
     }
 
-    // Every routine that takes an author's address replaces it with the server's, and
-    // every procedure that takes an author's number with the proven operator's, first
-    // thing: one added later without it is caught here. (The password change proves its
-    // author by his own old password.)
-    void everyAuthorArgumentReplaced()
+    // Every writing procedure opens with the one helper (author, address, night-audit
+    // lock, rights), its author arguments taken back from it: one added later without it
+    // is caught here. Every other routine that takes an author's address replaces it with
+    // the server's itself.
+    void everyWriterOpensWithTheHelper()
     {
-        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname)"
-                             " FROM pg_proc P, unnest(P.proargnames) A(N)"
-                             " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
-                             " AND A.N ~* '^a[iu]_emp_no$' AND P.proname <> 'pr_dz030ms_set_password'"
-                             " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR\\(\\s*' || A.N || '\\s*\\);')"),
-                 QString());
+        DataSet ds;
+        db().exec("SELECT UPPER(P.proname), P.prosrc, UPPER(array_to_string(P.proargnames, ','))"
+                  " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
+                  " ORDER BY 1",
+                  {}, &ds);
+        QStringList all, missing;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const QString name = ds.field(0).asString(), src = ds.field(1).asString();
+            all << name;
+            if (kNoWriteOpening.contains(name))
+                continue;
+            const QStringList args = ds.field(2).asString().split(u',');
+            const QString emp = args.filter(QRegularExpression("^A[IU]_EMP_NO$")).value(0);
+            const QString ip = args.filter(QRegularExpression("^A[IU]_IP$")).value(0);
+            // a writer without author columns passes none
+            const QString opening =
+                emp.isEmpty() ? QStringLiteral("\\bFN_ZZ_WRITE_OPEN\\(\\s*NULL\\s*,\\s*NULL\\s*,")
+                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\b[^;]*\\bFROM\\s+FN_ZZ_WRITE_OPEN\\(\\s*%1"
+                                               "\\s*,\\s*%2\\s*,")
+                                    .arg(emp, ip);
+            const QRegularExpression re(opening, QRegularExpression::CaseInsensitiveOption);
+            // an opening that takes no refusal back either raises it or has none to give
+            // (no lock, no program)
+            const QRegularExpression dropsRefusal(
+                emp.isEmpty() ? QStringLiteral("FN_ZZ_WRITE_OPEN")
+                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\s+FROM").arg(emp, ip),
+                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression noneToGive(
+                QStringLiteral("ARAISE\\s*=>\\s*TRUE|FN_ZZ_WRITE_OPEN\\(\\s*\\w+\\s*,\\s*\\w+\\s*,\\s*NULL\\s*,"
+                               "\\s*ALOCK\\s*=>\\s*FALSE\\s*\\)"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
+                || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive)
+                || (dropsRefusal.match(src).hasMatch() && !noneToGive.match(src).hasMatch()))
+                missing << name;
+        }
+        QVERIFY(all.size() >= 100);
+        for (const QString &name : kNoWriteOpening)
+            QVERIFY2(all.contains(name), qPrintable(name + " is listed but does not exist"));
+        QCOMPARE(missing, QStringList());
         const QString routines = "FROM pg_proc P, unnest(P.proargnames) A(N)"
                                  " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
-                                 " AND P.proname <> 'fn_zz_author_ip'";
-        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 100);
+                                 " AND P.proname !~* '^pr_' AND P.proname <> 'fn_zz_author_ip'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 5);
         QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " + routines
                                  + " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
                                    " || '\\s*\\);')"),

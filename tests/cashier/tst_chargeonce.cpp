@@ -324,6 +324,8 @@ private slots:
     void serverRefusesOutOfHouse()
     {
         Connection &c = frmZZD000->dbsDB;
+        // the writes below name the administrator: he confirmed on this session
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         // 60506 정퇴실 left three days ago; its cash line of today stands for a late one
         TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
                                      " PAY_AMT) VALUES ('1001', 'R100000004', 1, $1, 1, '110', 5000)"),

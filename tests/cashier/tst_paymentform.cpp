@@ -440,6 +440,31 @@ private slots:
         }
     }
 
+    // The cashier confirmed as the settlement opened; his rights to take payments (the
+    // settlement's and the deposit popup's) withdrawn since, the server refuses the
+    // payment (the form asks no password of its own) and the clerk reads why; nothing is
+    // written.
+    void paymentRefusedWithoutTheRight()
+    {
+        Host h(QStringLiteral("frmDCI010"));
+        [] { QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); }();
+        h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                  QStringLiteral("90003"));
+        showActive(&h.widget);
+        QVERIFY(h.form->ShowPayPage(QStringLiteral("110")));
+        h.form->PageControl1Change();
+        TestDb::write("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES"
+                      " ('90003', 'TAVO_D', 'DCI010', 'N'), ('90003', 'TAVO_D', 'DZP010', 'N')");
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        expectCashReceiptOffer(script, openCash());
+        typeInto(h.form->nedCash, QStringLiteral("50000"));
+        press(&h.widget, Qt::Key_Return);
+        QCOMPARE(said(script), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r박지훈님은 '퇴실정산[DCI010]' 프로그램의"
+                                                          " 권한이 없습니다.")});
+        QCOMPARE(newLines(), QStringList());
+    }
+
     // A card payment: approved at the terminal, written with its card sale; the card
     // number reaches no column in the clear.
     void cardPayment()
@@ -638,6 +663,7 @@ private slots:
     // The server keeps a card line's reference masked whatever the workstation sends.
     void cardReferenceMaskedByTheServer()
     {
+        QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); // the settlement confirmed him
         DataSet ds;
         frmZZD000->dbsDB.exec(
             QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
@@ -647,7 +673,7 @@ private slots:
                            " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
                            " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
                            " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
-                           " AFIRST_SEQ_NO => NULL, AU_EMP_NO => 'T', AU_IP => 'x', AEDITSTATUS => '2',"
+                           " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
                            " ACLIENT_KEY => 'masked-ref')"),
             {GetTaskDate()}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
@@ -666,6 +692,8 @@ private slots:
             Connection c;
             c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
             c.open();
+            // each workstation's cashier confirmed on it, as the settlement's password leaves him
+            c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('cash03')"));
             for (int i = 0; i < 100; ++i) {
                 const int token = 0;
                 try {

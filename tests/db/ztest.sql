@@ -27,10 +27,9 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_SEQ NUMERIC;
 BEGIN
-    AI_EMP_NO := FN_ZZ_AUTHOR(AI_EMP_NO);
-    AI_IP := FN_ZZ_AUTHOR_IP(AI_IP);
     -- the requests belong to no one business place
-    AERROR_MSG := FN_DE010MS_CHECK(NULL);
+    SELECT * INTO AI_EMP_NO, AI_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AI_EMP_NO, AI_IP, NULL);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;

@@ -570,6 +570,8 @@ private slots:
         Connection other;
         other.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         other.open();
+        // the other workstation's front clerk confirmed on it, as its save's password leaves it
+        other.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         int screenWins = 0, otherWins = 0;
         for (int round = 0; round < 100; ++round) {
             const QString rsvA = QStringLiteral("9960%1").arg(round * 2, 6, 10, QLatin1Char('0'));
@@ -596,7 +598,7 @@ private slots:
                              {u"AMAIN_YN", QStringLiteral("N")}, {u"AOUT_YN", QStringLiteral("N")}})
                         p.paramByName(name).setValue(value);
                     try {
-                        p.execChecked({QStringLiteral("90003"), QStringLiteral("10.0.0.8")});
+                        p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.8")});
                         tx.commit();
                     } catch (const EProcRefusal &e) {
                         otherRefusal = e.message();

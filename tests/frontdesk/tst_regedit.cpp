@@ -1014,6 +1014,8 @@ private slots:
         for (Connection *c : {&a, &b}) {
             c->setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
             c->open();
+            // each workstation's front clerk confirmed on it, as its save's password leaves it
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         }
         int moves = 0, checkins = 0;
         for (int round = 0; round < 100; ++round) {

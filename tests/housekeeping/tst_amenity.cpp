@@ -204,6 +204,8 @@ private slots:
         TestDb::write(QStringLiteral("INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
                                      " FIXTURE_AMT) VALUES ('1001', 'DX', '11', '0002', 2, 4000)"));
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI050_01('1001', $1, '11', $2, $3, '1000', '90005', 'x', $4)"),
                 {type, code, cnt, edit}, &ds);

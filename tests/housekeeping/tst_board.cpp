@@ -307,6 +307,8 @@ private slots:
         if (audit)
             startAudit(upjang);
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI010_01(AUPJANG_CODE => $1, AROOM_NO => $2,"
                                " ACLEAN_STAT => $3, ACLEAN_TYPE => $4, AU_EMP_NO => '90005', AU_IP => 'x')"),

@@ -233,6 +233,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, answer);
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => $1, ATASK_DATE => $2,"
                                " ASEQ_NO => '1', AFROM_ROOM => $3, ATO_ROOM => $4, ADATE_TO => $2, ADATE_FROM => $2,"
@@ -279,6 +281,7 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT DATE_FROM || '-' || DATE_TO FROM DG030MS WHERE ROOM_NO = '30101'"),
                  QStringList{dayAfter(T, from) + u'-' + dayAfter(T, to)});
         const QString type = TestDb::rows("SELECT ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = '30101'").value(0);
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 2)});
         TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 2)});
         const QStringList counted = TestDb::rows(

@@ -182,6 +182,8 @@ private slots:
         QFETCH(QString, answer);
         const QStringList a = amounts.split(u',');
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI060_01(AUPJANG_CODE => '1001', ALAUN_SVC_GUBUN => $1,"
                                " ACUSTOMER_GUBUN => '01', ALAUN_SVC_MENU => $2, ASALE_AMT => $3, ANET_AMT => $4,"

@@ -257,6 +257,8 @@ private slots:
                           "         FN_ZA010MS_03('010-2222-1111'))"),
                       {T});
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI040_01($1, '1001', $2, 'F', '60203', '병', '03', '노트북',"
                                " '03', $3, NULL, $4, '병', $5, NULL, NULL, NULL, NULL, NULL, $6, '90005', 'x', $7)"),
@@ -271,6 +273,7 @@ private slots:
                                              " WHERE UPJANG_CODE = '1001' AND SEQ_NO = 2")),
                  QStringList{"010-2222-1111"});
         // no operator confirmed on this session: the receiver reads masked
+        c->exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
         DataSet masked;
         c->exec(QStringLiteral("SELECT FN_DG040MS_PERSONAL(RECEIVE_TEL, 'TEL') FROM DG040MS"
                                " WHERE UPJANG_CODE = '1001' AND SEQ_NO = 2"),

@@ -196,6 +196,8 @@ private slots:
         QFETCH(QString, answer);
         const int before = maids(QStringLiteral("1002")).size();
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
                                " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => '20240301',"

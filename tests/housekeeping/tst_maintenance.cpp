@@ -45,6 +45,7 @@ class TestMaintenance : public QObject
 
     void makeUp(const QString &maid, const QString &room, const QString &from, const QString &to)
     {
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         TestDb::write(QStringLiteral("SELECT PR_DGI020_01($1, '1001', $2, $3, NULL, $4, $5, 'V', '정비', '90001', 'x', '2')"),
                       {T, maid, room, from, to});
     }
@@ -93,6 +94,7 @@ private slots:
     // never sent to the log's procedure, never deleted here.
     void boardHistoryIsReadOnly()
     {
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         for (const char *kind : {"재실청소", "해당없음"})
             TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', $1, 'C', $2, '90001', 'x')"),
                           {QString::fromUtf8(kind) == QStringLiteral("재실청소") ? QStringLiteral("60203")
@@ -191,6 +193,8 @@ private slots:
         QFETCH(QString, answer);
         makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"), QStringLiteral("0940"));
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         try {
             c->exec(QStringLiteral("SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, $3, $4, NULL, '90001', 'x')"),
                     {T, colleagues[0], colleagues[1], colleagues[2]});
@@ -221,6 +225,8 @@ private slots:
         QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(makeUps(), QStringList{});
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI020_01($1, '1001', '0001', '60201', NULL, '0900', '0930',"
                                " 'V', NULL, '90001', 'x', '2')"),

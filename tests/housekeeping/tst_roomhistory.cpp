@@ -159,6 +159,8 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, answer);
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI060_01($1, '1001', $2, NULL, '02', $1, $3, $4, NULL,"
                                " '90005', 'x', '2')"),

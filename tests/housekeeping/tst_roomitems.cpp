@@ -202,6 +202,8 @@ private slots:
         const QStringList a = amounts.split(u',');
         const int before = items(kind).size();
         auto c = TestDb::clientConnection(m_session->service());
+        // the operator the call names, confirmed on the session as the screen's password leaves him
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI050_01(AUPJANG_CODE => '1001', AFIXTURE_GUBUN => $1,"
                                " AFIXTURE_CODE => NULL, AFIXTURE_NAME => '땅콩', ASALE_AMT => $2, ANET_AMT => $3,"

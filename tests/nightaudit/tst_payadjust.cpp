@@ -245,6 +245,8 @@ private slots:
     // yesterday runs that one date, and accounting now has the amount as credit.
     void cashToCreditAndResend()
     {
+        // the day close's transfer as the night auditor confirmed on the session
+        TestDb::adminExec(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90004')"), m_session->service());
         TestDb::adminExec(QStringLiteral("SELECT * FROM PR_DEI020_06('1001', '%1', '90004', 'x')").arg(m_yesterday),
                           m_session->service());
         TestDb::write(QStringLiteral("INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES"
@@ -483,10 +485,11 @@ private slots:
                 QCOMPARE(e.message().section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed(),
                          QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
             }
+            // a session nobody confirmed takes no payment at all
             Connection nobody;
             openAsClient(nobody, QString());
             QCOMPARE(call(nobody, QStringLiteral("3"), QStringLiteral("110"), QStringLiteral("90004")),
-                     QStringLiteral("입금조정 권한이 없습니다."));
+                     QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
         }
         Connection auditor;
         openAsClient(auditor, QStringLiteral("night04"));

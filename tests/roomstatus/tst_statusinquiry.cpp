@@ -65,6 +65,7 @@ private:
     void recountSmallHouse()
     {
         SeedSmallHouse(T);
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         for (const char *proc : {"PR_DBH030_01", "PR_DBH030_02"}) {
             if (QLatin1String(proc) == QLatin1String("PR_DBH030_01"))
                 TestDb::write("SELECT PR_CXI021_02('1001', $1, $2)", {day(-1), day(3)});

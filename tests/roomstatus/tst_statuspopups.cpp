@@ -195,6 +195,8 @@ private slots:
     // The server refuses the same ranges whoever calls it.
     void recountProcedureChecksItsDates()
     {
+        // the recount is an administrator's, confirmed on the session
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         for (const auto &[from, to, text] :
              {std::tuple{day(3), day(0), QStringLiteral("종료일자가 시작일자 이전으로 입력되었습니다.")},
               std::tuple{QStringLiteral("20240230"), day(0), QStringLiteral("시작일자가 잘못 입력되었습니다.")}}) {

@@ -152,6 +152,9 @@ QString callBehind(const QString &service, const QString &held, const QString &c
 {
     auto first = clientConnection(service);
     auto second = clientConnection(service);
+    // each workstation's operator confirmed on it, as a save's password leaves him
+    for (Connection *c : {first.get(), second.get()})
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
     DataSet pid;
     second->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
     const QString backend = pid.value(0, 0);

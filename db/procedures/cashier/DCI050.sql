@@ -22,14 +22,8 @@ DECLARE
     V_HEIR     RECORD;
     V_ROOM     RECORD;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
-    IF AERROR_MSG IS NOT NULL THEN
-        RETURN;
-    END IF;
-    -- the session's operator must hold the reversal
-    AERROR_MSG := FN_ZZ_OPERATOR_RIGHT('DCI050');
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCI050');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -54,6 +48,12 @@ BEGIN
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
     IF V_TASK IS NULL OR V_TASK IS DISTINCT FROM ATASK_DATE OR V_STAY.CHECKOUT_DATE IS DISTINCT FROM V_TASK THEN
         AERROR_MSG := '금일 퇴실한 객실에 한해서만 퇴실환원이 가능합니다.';
+        RETURN;
+    END IF;
+    -- a room reserved to another member takes its guest back by an administrator only
+    IF (SELECT AOTHER_MEMBER FROM PR_DAI010_11(V_STAY.ROOM_NO, V_STAY.MEMBER_NO)) = 'Y'
+       AND FN_ZZ_OPERATOR_ADMIN() IS NOT NULL THEN
+        AERROR_MSG := '지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다.';
         RETURN;
     END IF;
     -- the room must be free to take the guest back

@@ -18,7 +18,8 @@ DECLARE
     V_ROW IA030MS%ROWTYPE;
 BEGIN
     -- no cancellation goes out while the night audit holds the place
-    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -26,8 +27,6 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN
         AERROR_MSG := '입금순번이 없습니다.';
         RETURN;

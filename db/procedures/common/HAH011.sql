@@ -24,13 +24,10 @@ DECLARE
     V_COUPON  TEXT;
     V_SEQ     NUMERIC;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     -- the coupons of a package belong to the package's room reservation, whose place
     -- the booking does not name: every place's audit holds them
-    IF FN_DE010MS_CHECK(NULL) IS NOT NULL THEN
-        RAISE EXCEPTION '%', FN_DE010MS_CHECK(NULL);
-    END IF;
+    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ARAISE => TRUE) W;
     IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('1', '2') THEN
         RAISE EXCEPTION '쿠폰발송 처리구분이 올바르지 않습니다.';
     END IF;

@@ -55,13 +55,13 @@ CREATE OR REPLACE FUNCTION PR_DAI010_01(
 LANGUAGE plpgsql AS $$
 DECLARE
     V_ROOM   RECORD;
+    V_RSV    RECORD;
     V_ID_NO  TEXT := AID_NO;
     V_NOT_VACANT TEXT := COALESCE(AROOM_NO, '') || '호는 가용객실이 아닙니다.';
     V_CONSTRAINT TEXT;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DAI010');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -87,6 +87,28 @@ BEGIN
                                           AND OUT_YN = 'N') THEN
         AERROR_MSG := V_NOT_VACANT;
         RETURN;
+    END IF;
+    -- the reservation's rules under its row, so of two workstations taking its last room
+    -- the second finds none left (a walk-in has no reservation row). The rooms a check-in
+    -- adds beside its own (the related rooms of one save) follow its first registration,
+    -- which wrote the reservation in this very transaction: they pass.
+    SELECT UPJANG_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,
+           xmin::TEXT = (pg_current_xact_id()::TEXT::BIGINT % 4294967296)::TEXT AS THIS_SAVE
+      INTO V_RSV
+      FROM CA010MS WHERE RSV_NO = ARSV_NO
+       FOR UPDATE;
+    IF FOUND THEN
+        IF V_RSV.STATUS_CODE = 'C' THEN
+            AERROR_MSG := '예약취소된 예약번호입니다.';
+        ELSIF V_RSV.UPJANG_CODE IS DISTINCT FROM AUPJANG_CODE THEN
+            AERROR_MSG := COALESCE((SELECT TRIM(UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = V_RSV.UPJANG_CODE),
+                                   V_RSV.UPJANG_CODE) || ' 예약번호입니다.';
+        ELSIF COALESCE(V_RSV.CHECKIN_ROOM_CNT, 0) >= COALESCE(V_RSV.ROOM_CNT, 0) AND NOT V_RSV.THIS_SAVE THEN
+            AERROR_MSG := '예약된 객실이 모두 입실하였습니다.';
+        END IF;
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
     END IF;
     -- the masked number shown on the screen stands for the one stored
     IF V_ID_NO LIKE '%******' THEN
@@ -174,8 +196,8 @@ DECLARE
     V_BEFORE   NUMERIC;
     V_BUSINESS TEXT;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE) W;
     -- the night audit may correct a rate before it posts (FN_DE010MS_RATE_CHECK)
     AERROR_MSG := FN_DE010MS_RATE_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, AU_EMP_NO);
     IF AERROR_MSG IS NOT NULL THEN
@@ -250,9 +272,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_MANAGE NUMERIC;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DAI010');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;

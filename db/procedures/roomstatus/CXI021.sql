@@ -10,9 +10,11 @@ RETURNS VOID LANGUAGE plpgsql AS $$
 DECLARE
     V_MSG TEXT;
 BEGIN
-    V_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
-    IF V_MSG IS NOT NULL THEN
-        RAISE EXCEPTION '%', V_MSG;
+    -- no author columns: the lock and the right only
+    PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE);
+    -- the recount is the administrators'
+    IF FN_ZZ_OPERATOR_ADMIN() IS NOT NULL THEN
+        RAISE EXCEPTION '%', FN_ZZ_OPERATOR_ADMIN();
     END IF;
     PERFORM FN_CXI021_02(AUPJANG_CODE, AFROM_DATE, ATO_DATE);
 END;

@@ -16,14 +16,10 @@ DECLARE
     V_UPJANG TEXT;
     V_MSG    TEXT;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     SELECT D.UPJANG_CODE INTO V_UPJANG FROM DA010MS D WHERE D.RSV_NO = ARSV_NO LIMIT 1;
     -- without a stay every business place's lock counts: nothing is written anyway
-    V_MSG := FN_DE010MS_CHECK(V_UPJANG);
-    IF V_MSG IS NOT NULL THEN
-        RAISE EXCEPTION '%', V_MSG;
-    END IF;
+    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, V_UPJANG, ARAISE => TRUE) W;
     IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
         RAISE EXCEPTION '관리번호가 올바르지 않습니다.';
     END IF;

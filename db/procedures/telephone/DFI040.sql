@@ -7,15 +7,21 @@ RETURNS VOID LANGUAGE plpgsql AS $$
 DECLARE
     V_ZONE NUMERIC;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    IF FN_DE010MS_CHECK(NULL) IS NOT NULL THEN
-        RAISE EXCEPTION '%', FN_DE010MS_CHECK(NULL);
-    END IF;
+    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ARAISE => TRUE) W;
     IF AZONE IS NULL OR AZONE !~ '^[0-9]{1,2}$' THEN
         RAISE EXCEPTION '지역구분이(가) 잘못 입력되었습니다.';
     END IF;
     V_ZONE := CAST(AZONE AS NUMERIC);
+    -- seconds and amounts per unit are never negative (the calls are charged from them)
+    IF AEDITSTATUS IN ('1', '2') THEN
+        IF NULLIF(ASEC, '') IS NOT NULL AND ASEC !~ '^[0-9]{1,5}$' THEN
+            RAISE EXCEPTION '초단위이(가) 잘못 입력되었습니다.';
+        END IF;
+        IF NULLIF(AAMT, '') IS NOT NULL AND AAMT !~ '^[0-9]{1,9}(\.[0-9]+)?$' THEN
+            RAISE EXCEPTION '초단위당 금액이(가) 잘못 입력되었습니다.';
+        END IF;
+    END IF;
     IF AEDITSTATUS IN ('1', '2') AND NOT EXISTS (SELECT 1 FROM SMDRCORP WHERE SAUPJANGCD = ASAUPJANGCD AND CODE = ACORPCODE) THEN
         RAISE EXCEPTION '업체코드이(가) 잘못 입력되었습니다.';
     END IF;
