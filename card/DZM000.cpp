@@ -8,6 +8,9 @@
 #include "platform/Decimal.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
+#include "platform/Transaction.h"
+#include "app/base/LookupQuery.h"
+#include "platform/Connection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -261,13 +264,40 @@ bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString 
     return ok;
 }
 
+int ResolveUnansweredCommit()
+{
+    // The connection asks the server how the unanswered transaction ended when the next
+    // one starts; an empty one answers the question here, quietly: a server still away
+    // leaves the outcome unknown, told once by the caller.
+    try {
+        Connection &db = frmZZD000->dbsDB;
+        if (!db.connected())
+            db.open();
+        const int token = 0;
+        db.startTransaction(&token);
+        db.rollback(&token);
+        return 0; // aborted: nothing was stored
+    } catch (const EAppError &e) {
+        return e.message() == EarlierSaveDoneText ? 1 : -1;
+    } catch (const std::exception &) {
+        return -1;
+    }
+}
+
 bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
                       const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
                       const QString &cardNo, const QString &trackText, const QString &amount,
                       const QString &approvalNo, const QString &approvalDate, QString &paySeq,
-                      const QString &orgApprovalNo)
+                      const QString &orgApprovalNo, bool *outcomeUnknown)
 {
+    if (outcomeUnknown)
+        *outcomeUnknown = false;
+    Connection &db = frmZZD000->dbsDB;
+    const int owner = 0;
     try {
+        // a transaction of its own (unless the caller has one): an answer lost before its
+        // COMMIT means nothing was stored, one lost at the COMMIT is asked of the server
+        Transaction tx(db, &owner);
         StoredProc &proc = frmZZD000->prcProc;
         proc.setProcName(QStringLiteral("PR_DZM000_20"));
         proc.clearParams();
@@ -286,11 +316,39 @@ bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QStr
         proc.paramByName(u"AORG_AGREE_NO").setAsString(orgApprovalNo);
         proc.execChecked(OperatorAuthor());
         paySeq = proc.paramByName(u"APAY_SEQ").asString();
+        tx.commit();
         return true;
     } catch (const std::exception &e) {
-        const QString text = QString::fromUtf8(e.what());
-        if (!text.isEmpty())
-            ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + text);
+        const auto *lost = dynamic_cast<const EDatabaseError *>(&e);
+        if (lost && lost->outcomeUnknown()) {
+            const int outcome = ResolveUnansweredCommit();
+            if (outcome > 0) {
+                // stored: its record names the approval, and its sequence is read back
+                try {
+                    LookupQuery q(QStringLiteral(
+                        "SELECT MAX(PAY_SEQ) AS PAY_SEQ FROM IA035MS WHERE SALE_DATE = :ASALE_DATE"
+                        "   AND UPJANG_CODE = :AUPJANG_CODE AND POS_NO = :APOS_NO AND BILL_NO = :ABILL_NO"
+                        "   AND TRACK_TWO = :ATRACK_TWO AND AGREE_YN = :AAGREE_YN AND AGREE_NO = :AAGREE_NO"));
+                    q.bind(u"ASALE_DATE", saleDate).bind(u"AUPJANG_CODE", upjang).bind(u"APOS_NO", posNo);
+                    q.bind(u"ABILL_NO", billNo).bind(u"ATRACK_TWO", trackText);
+                    q.bind(u"AAGREE_YN", approvalFlag.isEmpty() ? QStringLiteral("Y") : approvalFlag);
+                    q.bind(u"AAGREE_NO", approvalNo.trimmed()).open();
+                    paySeq = q.text(u"PAY_SEQ");
+                } catch (const std::exception &) {
+                    paySeq.clear();
+                }
+                return true;
+            }
+            if (outcome < 0) {
+                // neither stored nor refused for sure: the caller keeps what the card module gave
+                if (outcomeUnknown)
+                    *outcomeUnknown = true;
+                ShowErrorDialog(SaveErrorText(e));
+                return false;
+            }
+        }
+        if (!SaveErrorText(e).isEmpty())
+            ShowErrorDialog(SaveFailureMessage(e, QStringLiteral("오류가 발생되었습니다.\r\r")));
         return false;
     }
 }

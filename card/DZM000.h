@@ -75,11 +75,18 @@ bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString 
                   const QString &saleFlag, const QString &paySeq, const QString &saleAmt, const QString &cardNo,
                   const QString &approvalNo, const QString &signFile);
 
-// Records a cash-receipt approval (PR_DZM000_20) in the caller's transaction; the
-// server's refusal is shown in the error dialog. Returns the payment sequence drawn. A
-// cancellation (approval flag "N") names the approval it undoes.
+// Records a cash-receipt approval (PR_DZM000_20), in the caller's transaction or in one
+// of its own; the server's refusal is shown in the error dialog. Returns the payment
+// sequence drawn. A cancellation (approval flag "N") names the approval it undoes. A
+// COMMIT whose answer was lost is asked of the server before anything is decided: stored
+// is true; when the server cannot tell, false with `outcomeUnknown` set (the clerk was
+// told), and the caller must neither cancel nor record it again.
 bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
                       const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
                       const QString &cardNo, const QString &trackText, const QString &amount,
                       const QString &approvalNo, const QString &approvalDate, QString &paySeq,
-                      const QString &orgApprovalNo = QString());
+                      const QString &orgApprovalNo = QString(), bool *outcomeUnknown = nullptr);
+
+// How the transaction whose COMMIT went unanswered ended, asked of the server (reconnecting
+// when needed): 1 stored, 0 not stored, -1 still unknown (the server cannot be reached).
+int ResolveUnansweredCommit();

@@ -136,9 +136,18 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
     hold.HoldCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole), vat,
                          cash.INDIVIDUAL_YN, cash.AGREE_NO, cash.AGREE_DATE);
     QString paySeq;
+    bool unknown = false;
     if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"), QStringLiteral("Y"), kind,
-                          id.keep, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq)) {
-        cancelUnrecordedApproval(hold, cash, c);
+                          id.keep, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, QString(),
+                          &unknown)) {
+        if (unknown) {
+            // the record may stand: cancelling it would leave a stored receipt the tax office no longer holds
+            hold.Keep(QStringLiteral("저장여부 확인불가"));
+            ShowErrorDialog(QStringLiteral("현금영수증은 승인되었으나 저장 여부를 확인할 수 없습니다.\r\r승인번호 : ")
+                            + cash.AGREE_NO + QStringLiteral("\r\r전산실로 문의하십시요."));
+        } else {
+            cancelUnrecordedApproval(hold, cash, c);
+        }
         WipeText(cash.CARD_NO);
         return TCashOutcome::NotRecorded;
     }
@@ -209,20 +218,25 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
         return TCashOutcome::Refused;
     }
     QString paySeq;
+    bool unknown = false;
     const bool recorded = SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"),
                                            QStringLiteral("N"), record.kind, record.identification, c.rsvNo,
-                                           cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, record.agreeNo);
+                                           cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, record.agreeNo,
+                                           &unknown);
     WipeText(cash.CARD_NO);
     if (!recorded) {
         // The tax office holds the cancellation, the bill still shows the approval:
         // never reported as done, kept for reconciliation.
-        WriteCardModuleLog(QStringLiteral("현금영수증 취소후 저장오류"),
+        WriteCardModuleLog(unknown ? QStringLiteral("현금영수증 취소후 저장여부 확인불가")
+                                   : QStringLiteral("현금영수증 취소후 저장오류"),
                            logLine(c, record.identification, cash.AGREE_AMT) + QStringLiteral(" 원승인번호 ")
                                + record.agreeNo + QStringLiteral(" 취소승인번호 ") + cash.AGREE_NO);
         WipeText(record.identification);
-        ShowErrorDialog(QStringLiteral("현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r"
-                                       "현금영수증은 승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r"
-                                       "취소 승인번호 : ")
+        ShowErrorDialog(QStringLiteral("현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r")
+                        + (unknown ? QStringLiteral("현금영수증은 승인취소되었으나 취소내역의 저장 여부를 확인할 수 "
+                                                    "없습니다.\r\r")
+                                   : QStringLiteral("현금영수증은 승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r"))
+                        + QStringLiteral("취소 승인번호 : ")
                         + cash.AGREE_NO + QStringLiteral("\r\r전산실로 문의하십시요."));
         return TCashOutcome::NotRecorded;
     }

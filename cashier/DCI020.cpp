@@ -114,7 +114,7 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
          QStringLiteral("부가세;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
          QStringLiteral("봉사료;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
          QStringLiteral("참고사항;width=200;readonly"), QStringLiteral("발생 영업장 타입;hidden;readonly"),
-         QStringLiteral("원천;hidden;readonly")});
+         QStringLiteral("원천;hidden;readonly"), QStringLiteral("금액이체;hidden;readonly")});
     rgrGrid->column(PosTaskDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);
@@ -188,10 +188,10 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     qryQuery.setSql(QStringLiteral(
         // U_DATE orders the lines only
         "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, MENU_CNT,"
-        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE FROM ("
+        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE, TRANSFER_HALF FROM ("
         " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
         "        COALESCE(B.MENU_NAME, A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
-        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, A.U_DATE"
+        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, A.U_DATE"
         "   FROM DC020MS A"
         "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
         "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = A.MENU_ITEM3"
@@ -201,7 +201,10 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
         "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
         " UNION ALL"
         " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, B.UPJANG_NAME,"
-        "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS', A.U_DATE"
+        "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
+        // the received half of an amount transfer is undone with its sender, never here
+        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO)"
+        "             THEN 'Y' ELSE 'N' END, A.U_DATE"
         "   FROM DC040MS A"
         "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
         "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
@@ -707,6 +710,11 @@ void TfrmDCI020::bbtDeleteMaechulClick()
     const QString lineDate = cell(PosTaskDate).remove(u'-');
     if (lineDate != taskDate) {
         ShowErrorDialog(QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
+        rgrNewData->setFocus();
+        throw EAbort();
+    }
+    if (cell(PosTransferHalf) == u"Y") {
+        ShowErrorDialog(QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다."));
         rgrNewData->setFocus();
         throw EAbort();
     }

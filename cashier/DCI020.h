@@ -45,7 +45,8 @@ public:
         PosSvcAmt,
         PosRemarks,
         PosUpjangType,
-        PosSource
+        PosSource,
+        PosTransferHalf
     };
     enum NewCol {
         NewCode,

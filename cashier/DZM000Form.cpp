@@ -1633,24 +1633,7 @@ void TfrmDZM000::savePayment(bool &reached)
 
 int TfrmDZM000::resolveUnknownCommit()
 {
-    // The connection asks the server how the unanswered transaction ended when the next
-    // one starts; an empty one answers the question here.
-    try {
-        // asked quietly: a server still away leaves the outcome unknown, told once by the caller
-        Connection &db = frmZZD000->dbsDB;
-        if (!db.connected())
-            db.open();
-        const int token = 0;
-        frmZZD000->dbsDB.startTransaction(&token);
-        frmZZD000->dbsDB.rollback(&token);
-        return 0; // aborted: nothing was stored
-    } catch (const EAppError &e) {
-        if (e.message() == EarlierSaveDoneText)
-            return 1;
-        return -1;
-    } catch (const std::exception &) {
-        return -1;
-    }
+    return ResolveUnansweredCommit();
 }
 
 void TfrmDZM000::handleSaveError(const QString &text, bool cardApproved)

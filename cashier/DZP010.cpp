@@ -294,9 +294,11 @@ void TfrmDZP010::DeleteMoney()
     deletePayment();
 }
 
-// Reverses the selected line; a card approved through the program is cancelled at the
-// card terminal only once the reversal is written and waits for its commit, so a refused
-// write leaves the card as it was.
+// Reverses the selected line. A card approved through the program is cancelled at the
+// card terminal first, outside any transaction, so no row of the stay is held while the
+// terminal takes its time; then the reversal and the cancellation's record are written
+// in one transaction. A write that is not stored leaves the cancellation remembered for
+// this line: the retry records it without cancelling the card a second time.
 void TfrmDZP010::deletePayment()
 {
     const QString payCode = line(u"PAY_CODE");
@@ -325,7 +327,10 @@ void TfrmDZP010::deletePayment()
         m_clientKeyFor = fingerprint;
     }
 
-    bool cardCancelled = false;
+    // the terminal's work, before the transaction
+    if (programCard && !cancelCardAndDelete())
+        return;
+    const bool cardCancelled = programCard;
     bool signLost = false;
     QString seqNo;
     SaveOptions o;
@@ -434,10 +439,6 @@ void TfrmDZP010::deletePayment()
                 t->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
                 t->execChecked(author);
             } else if (cardLine) {
-                // the reversal is written: now the card itself, as the last step before the commit
-                if (programCard && !cancelCardAndDelete())
-                    throw EAbort();
-                cardCancelled = programCard;
                 auto c = proc(QStringLiteral("PR_DZM000_02"));
                 c->paramByName(u"ASALE_DATE").setValue(m_taskDate);
                 c->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
@@ -480,6 +481,8 @@ void TfrmDZP010::deletePayment()
         });
     } catch (const EAbort &) {
         m_clientKey.done(); // rolled back: nothing of this key was stored
+        if (cardCancelled)
+            tellCancelledNotStored(QString());
         return;
     } catch (const std::exception &e) {
         const QString text = SaveErrorText(e);
@@ -492,19 +495,21 @@ void TfrmDZP010::deletePayment()
             outcome = 1;
         if (outcome >= 0)
             m_clientKey.done(); // known: the next deletion never sends this key again
-        if (outcome > 0) {
+        if (outcome > 0 && !cardCancelled) {
             bbtSearchClick(); // the deletion stands
             rgrGrid->setFocus();
             return;
         }
+        if (outcome > 0) {
+            // stored with the card's cancellation: as any stored deletion
+            finishCardDeletion(seqNo, signLost);
+            return;
+        }
         if (cardCancelled) {
-            // the card network has cancelled the sale, the folio still shows it
-            WriteCardModuleLog(QStringLiteral("승인취소후 저장오류"),
-                               MaskCardNo(line(u"CARD_NO")) + QStringLiteral(" 원승인번호 ") + line(u"AGREE_NO")
-                                   + QStringLiteral(" 취소승인번호 ") + m_card.AGREE_NO + QStringLiteral(" 금액 ")
-                                   + lineAmt);
-            ShowErrorDialog(text + QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                                                  "발생되었습니다.\r\r전산실로 문의하십시요."));
+            // an unanswered commit resolved as not stored is told as such
+            tellCancelledNotStored(outcome == 0 && db && db->outcomeUnknown()
+                                       ? QStringLiteral("입금삭제는 저장되지 않았습니다.")
+                                       : text);
         } else if (outcome == 0 && db && db->outcomeUnknown()) {
             // the unanswered commit is known now: say so, not that it is unknown
             ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r입금삭제는 저장되지 않았습니다."));
@@ -514,15 +519,37 @@ void TfrmDZP010::deletePayment()
         return;
     }
     m_clientKey.done();
+    if (programCard) {
+        finishCardDeletion(seqNo, signLost);
+        return;
+    }
+    bbtSearchClick();
+    rgrGrid->setFocus();
+}
+
+// The card network has cancelled the sale, the folio still shows it: logged for
+// reconciliation and told; the cancellation stays remembered for the retry.
+void TfrmDZP010::tellCancelledNotStored(const QString &text)
+{
+    WriteCardModuleLog(QStringLiteral("승인취소후 저장오류"),
+                       MaskCardNo(line(u"CARD_NO")) + QStringLiteral(" 원승인번호 ") + line(u"AGREE_NO")
+                           + QStringLiteral(" 취소승인번호 ") + m_card.AGREE_NO + QStringLiteral(" 금액 ")
+                           + line(u"PAY_AMT"));
+    ShowErrorDialog(text + QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                          "발생되었습니다.\r\r전산실로 문의하십시요."));
+}
+
+// A stored deletion of a card line cancelled at the terminal: the remembered cancellation
+// is spent, the cancellation slip printed (when the reversal's sequence is known).
+void TfrmDZP010::finishCardDeletion(const QString &seqNo, bool signLost)
+{
     m_doneCancels.remove(lineKey());
     if (signLost)
         ShowErrorDialog(QStringLiteral("주의\r\r\r\r신용카드 취소 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
                                        "고객에게 서명받으세요."));
-    if (programCard) {
-        ClearCardRecord(m_card);
-        if (!seqNo.isEmpty())
-            PrintCardReceipt(m_upjang, m_rsvNo, m_manageNo, m_taskDate, seqNo); // the cancellation slip
-    }
+    ClearCardRecord(m_card);
+    if (!seqNo.isEmpty())
+        PrintCardReceipt(m_upjang, m_rsvNo, m_manageNo, m_taskDate, seqNo); // the cancellation slip
     bbtSearchClick();
     rgrGrid->setFocus();
 }

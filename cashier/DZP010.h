@@ -46,6 +46,8 @@ protected:
 private:
     void lineChanged();
     bool cancelCardAndDelete();
+    void finishCardDeletion(const QString &seqNo, bool signLost);
+    void tellCancelledNotStored(const QString &text);
     void deletePayment();
     QString line(QStringView field) const;
 

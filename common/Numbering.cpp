@@ -172,20 +172,11 @@ bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &co
 qint64 GetCashPaidAmount(const QString &upjang, const QString &rsvNo, const QString &manageNo,
                          const QString &posNo, const QString &billNo)
 {
+    // as the server caps an approval: the reservation's deposits declared once across its bills,
+    // a cancellation's record opening again the cash its approval covered
     LookupQuery q(QStringLiteral(
-        "SELECT NVL(SUM(SALE_AMT), 0) AS SALE_AMT FROM ("
-        " SELECT NVL(SUM(PAY_AMT), 0) AS SALE_AMT FROM DC030MS WHERE PAY_CODE = '110'"
-        "    AND UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO"
-        "    AND MANAGE_NO = CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC)"
-        " UNION ALL"
-        " SELECT NVL(SUM(RSV_AMT), 0) AS SALE_AMT FROM CB010MS WHERE RSV_NO = :ARSV_NO AND PAY_CODE = '115'"
-        "    AND IPGUM_YN = 'Y'"
-        " UNION ALL"
-        // a cancellation's record opens again the cash its approval covered
-        " SELECT -1 * NVL(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS SALE_AMT"
-        "   FROM IA035MS WHERE TRACK_TWO = :ARSV_NO"
-        "    AND UPJANG_CODE = :AUPJANG_CODE AND POS_NO = :APOS_NO AND BILL_NO = :ABILL_NO AND SALE_YN = "
-        "'Y') X"));
+        "SELECT FN_DZM000_CASH_OPEN(:AUPJANG_CODE, :ARSV_NO, CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC), :APOS_NO,"
+        " :ABILL_NO) AS SALE_AMT"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo);
     q.bind(u"APOS_NO", posNo).bind(u"ABILL_NO", billNo).open();
     const Decimal sum = q.field(u"SALE_AMT").asDecimal();

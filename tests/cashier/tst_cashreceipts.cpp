@@ -6,6 +6,7 @@
 #include "CardTerminal.h"
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "SessionEnd.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -24,6 +25,7 @@
 #include "cashier/DZP010.h"
 #include "common/Numbering.h"
 #include "common/PopupWrappers.h"
+#include "platform/DataSet.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -369,6 +371,39 @@ private slots:
         QCOMPARE(j.at(1).split(u' ').size(), 7);
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"), QStringList{"0"});
         QCOMPARE(pdfFiles(), QStringList());
+    }
+
+    // The answer to the record's COMMIT is lost (the session ends once the commit is
+    // written): the server is asked how it ended before anything is decided, and the
+    // receipt it stored is kept and printed, never cancelled at the tax office.
+    void popupApprovalStoredThoughItsAnswerWasLost()
+    {
+        TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_COMMIT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER"
+                                     " AS $$ BEGIN PERFORM set_config('synchronous_commit', 'remote_write', true);"
+                                     " RETURN NULL; END; $$"));
+        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_COMMIT AFTER INSERT ON IA035MS DEFERRABLE"
+                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_COMMIT()"));
+        NoStandby standby;
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
+        SessionEnd killer(ds.value(0, 0), QStringLiteral("SyncRep"));
+        ModalScript script;
+        script.expect(kPopup).run([&](QDialog &d) {
+            typeInto(popupOf(d).TwoTrack, kPhone);
+            press(&d, Qt::Key_Return);
+        });
+        expectOperatorPassword(script, kPassword);
+        ShowCashReceiptIssue(stay(), QStringLiteral("DZP010"));
+        killer.join();
+        QVERIFY(killer.ended());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        const QStringList j = journal();
+        QCOMPARE(j.size(), 1); // the approval, no cancellation
+        QVERIFY2(j.at(0).startsWith(QLatin1String("0200 HK *******5678 85000 ")), qPrintable(j.at(0)));
+        QCOMPARE(records().size(), 1);
+        QCOMPARE(pdfFiles().size(), 1);
+        TestDb::write(QStringLiteral("DROP TRIGGER TG_TEST_COMMIT ON IA035MS"));
     }
 
     // The database goes while the tax office approves: the approval cannot be recorded

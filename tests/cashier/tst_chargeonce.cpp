@@ -18,6 +18,7 @@
 #include "cashier/DCI020.h"
 #include "cashier/DCI030.h"
 #include "cashier/DZM000Form.h"
+#include "common/Numbering.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -374,6 +375,64 @@ private slots:
                  QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
                                 "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
                                 "현금 취소금액 > 0"));
+    }
+
+    // A reservation's cash deposit belongs to the reservation, not to each of its rooms:
+    // the party of three declares it once, on whichever room's bill, and no other room
+    // offers it after; as the workstation's role calls the record.
+    void depositDeclaredOnce()
+    {
+        Connection &c = frmZZD000->dbsDB;
+        TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000003'"));
+        TestDb::write(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN)"
+                                     " VALUES ('R100000003', 91, '115', 100000, 'Y')"));
+        const auto open = [](const QString &manage, const QString &room) {
+            return GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000003"), manage,
+                                     QStringLiteral("01"), room);
+        };
+        const auto receipt = [&](const QString &room, const QString &amount, const QString &no) {
+            return firstValue(c,
+                              QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_20(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                                             " APOS_NO => '01', ABILL_NO => $2, ASALE_YN => 'Y', AAGREE_YN => 'Y',"
+                                             " AINDIVIDUAL_YN => 'Y', ACARD_NO => '01012345678',"
+                                             " ATRACK_TWO => 'R100000003', AAGREE_AMT => $3, AAGREE_NO => $4,"
+                                             " AAGREE_DATE => $1, AU_EMP_NO => '90001', AU_IP => 'x')"),
+                              {m_taskDate, room, amount, no});
+        };
+        const QString tooMuch = QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        QCOMPARE((QList<qint64>{open("1", "60302"), open("2", "60303"), open("3", "60304")}),
+                 (QList<qint64>{100000, 100000, 100000}));
+        QCOMPARE(receipt(QStringLiteral("60302"), QStringLiteral("60000"), QStringLiteral("11111111")), QString());
+        QCOMPARE((QList<qint64>{open("1", "60302"), open("2", "60303"), open("3", "60304")}),
+                 (QList<qint64>{40000, 40000, 40000}));
+        QCOMPARE(receipt(QStringLiteral("60303"), QStringLiteral("40001"), QStringLiteral("22222222")), tooMuch);
+        QCOMPARE(receipt(QStringLiteral("60303"), QStringLiteral("40000"), QStringLiteral("33333333")), QString());
+        QCOMPARE(receipt(QStringLiteral("60304"), QStringLiteral("1"), QStringLiteral("44444444")), tooMuch);
+        QCOMPARE(receipt(QStringLiteral("60302"), QStringLiteral("1"), QStringLiteral("55555555")), tooMuch);
+        QCOMPARE((QList<qint64>{open("1", "60302"), open("2", "60303"), open("3", "60304")}),
+                 (QList<qint64>{0, 0, 0}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(AGREE_AMT) FROM IA035MS WHERE TRACK_TWO = 'R100000003'")),
+                 QStringList{"100000"});
+    }
+
+    // A package sale's outlet defers its bill to the room: a hotel (a room outlet) is no
+    // such outlet, and the server refuses it whoever calls; an outlet is taken.
+    void packageSaleNamesNoHotel()
+    {
+        Connection &c = frmZZD000->dbsDB;
+        const auto sale = [&](const QString &outlet) {
+            return firstValue(c,
+                              QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01('1001', 'R100000071', '1', $1, NULL,"
+                                             " $2, '10000', '90001', 'x', '2')"),
+                              {m_taskDate, outlet});
+        };
+        QCOMPARE(sale(QStringLiteral("1003")), QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        QCOMPARE(sale(QStringLiteral("1001")), QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC040MS WHERE RSV_NO = 'R100000071'"), QStringList{"0"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA020MS WHERE BILL_NO = 'R100000071'"), QStringList{"0"});
+        QCOMPARE(sale(QStringLiteral("3001")), QString());
+        QCOMPARE(TestDb::rows("SELECT RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS WHERE RSV_NO = 'R100000071'"),
+                 QStringList{"3001|10000"});
     }
 
     // Two workstations at once, the second starting a moment after the first and the

@@ -297,6 +297,71 @@ private slots:
         }
     }
 
+    // The terminal takes its time to cancel a card deposit: meanwhile another
+    // workstation's payment to the same stay goes through at once, for no row of the stay
+    // is held while the terminal works; the deletion is then written as always.
+    void terminalHoldsNoFolio()
+    {
+        const QString folder = m_session->workstation().folder();
+        const quint16 port = startTerminal(folder);
+        QVERIFY(CardTerminal::waitUntilListening(port));
+        TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"));
+        const QString service = m_session->service();
+        const QString taskDate = GetTaskDate();
+        QString other = QStringLiteral("not run");
+        ModalScript script;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            p.payment->ShowPayPage(QStringLiteral("120"));
+            p.payment->PageControl1Change();
+            typeInto(p.payment->nedCard, QStringLiteral("44000"));
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678900004")); // the terminal takes its time
+            press(&p, Qt::Key_Return);
+            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
+            press(&p, Qt::Key_Return);
+            CardTerminal::letSlowAnswersGo(folder, true); // the sale is approved at once
+            press(&p, Qt::Key_Return);
+            CardTerminal::letSlowAnswersGo(folder, false);
+            p.cdsQuery.setRecNo(0);
+            CardTerminal::WhileHeld held(folder, QStringLiteral("0420 IC 401234******0004"), [&] {
+                // a cash payment at the front desk, which would wait at most 2 s for the stay
+                try {
+                    std::unique_ptr<Connection> c = TestDb::clientConnection(service);
+                    c->exec(QStringLiteral("SET lock_timeout = '2s'"));
+                    DataSet ds;
+                    c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01('1001', 'R100000001', '1', $1, NULL,"
+                                           " '30', '110', '1000', NULL, '60', NULL, '0', NULL, NULL, NULL, NULL,"
+                                           " NULL, NULL, NULL, NULL, NULL, NULL, NULL, '90002', '10.9.9.9', '2',"
+                                           " 'front-desk-payment-1')"),
+                            {taskDate}, &ds);
+                    other = ds.value(0, 0);
+                } catch (const std::exception &e) {
+                    other = QString::fromUtf8(e.what());
+                }
+            });
+            press(&p, Qt::Key_F5);
+            held.join();
+            QVERIFY(held.done());
+        }).press(QStringLiteral("bbtClose"));
+        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")));
+        script.expect(kAsk).press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(other, QString()); // paid while the terminal was at work
+        const QString approvalNo =
+            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'")).value(0);
+        QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|110|1000|30|N|",
+                                       "t|120|-44000|21|D|고객취소"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE UPJANG_CODE = '1001'"
+                                             " ORDER BY SALE_YN DESC")),
+                 (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
+    }
+
     // The card deposit was approved past midnight on the terminal's clock while the hotel's
     // business date is still the day before: its deletion names the approval's own day.
     // The database goes while the terminal cancels it: the clerk reads that the card is

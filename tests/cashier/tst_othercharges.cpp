@@ -170,19 +170,35 @@ private slots:
 
     // A posted line of the business date is deleted with the clerk's reason; one of an
     // earlier day is refused before anything is asked.
+    // A taxed line's reversal negates its net amount, VAT and service charge as well as
+    // its amount, so the day's tax totals lose what the deleted line had added.
     void deletesPostedLine_data()
     {
         QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("today") << 1
+        QTest::addColumn<QStringList>("services");
+        QTest::newRow("today") << 1 << QString()
                                << QStringList{"1|D3002|8000|1|8000|0|0|D|고객 취소",
-                                              "2|D3002|8000|-1|-8000|0|0|D|고객 취소"};
-        QTest::newRow("yesterday") << 0 << QStringList{"1|D3002|8000|1|8000|0|0|N|"};
+                                              "2|D3002|8000|-1|-8000|0|0|D|고객 취소"}
+                               << QStringList{"1|0", "2|0"};
+        QTest::newRow("today, taxed")
+            << 1
+            << "UPDATE DC020MS SET NET_AMT = 6667, VAT_AMT = 667, SVC_AMT = 666"
+               " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND SALE_AMT = 8000"
+            << QStringList{"1|D3002|8000|1|8000|6667|667|D|고객 취소", "2|D3002|8000|-1|-8000|-6667|-667|D|고객 취소"}
+            << QStringList{"1|666", "2|-666"};
+        QTest::newRow("yesterday") << 0 << QString() << QStringList{"1|D3002|8000|1|8000|0|0|N|"}
+                                   << QStringList{"1|0"};
     }
     void deletesPostedLine()
     {
         QFETCH(int, row);
+        QFETCH(QString, fixture);
         QFETCH(QStringList, after);
+        QFETCH(QStringList, services);
+        if (!fixture.isEmpty())
+            TestDb::write(fixture);
         ModalScript script;
         auto s = openScreen();
         clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, row);
@@ -201,6 +217,71 @@ private slots:
                  row == 1 ? QStringLiteral("'%1'에 발생한 '세탁' 항목을 삭제하시겠습니까.?").arg(shownTaskDate())
                           : QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
         QCOMPARE(charges(), after);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT C.SEQ_NO, C.SVC_AMT FROM DC020MS C, DZ010MS P"
+                                             " WHERE C.UPJANG_CODE = '1001' AND C.RSV_NO = 'R100000001'"
+                                             "   AND P.UPJANG_CODE = C.UPJANG_CODE AND C.TASK_DATE = P.TASK_DATE"
+                                             " ORDER BY C.SEQ_NO")),
+                 services);
+    }
+
+    // 한빛호텔's 30201 sends 10,000 of its balance to 60201: the posting it receives is
+    // half of an amount transfer. Deleting it here would leave the sender paid by a
+    // transfer that no longer exists, so the screen refuses it before asking anything,
+    // and the server refuses either half deleted on its own, as the workstation's role
+    // calls it; both folios keep the transfer.
+    void amountTransferHalfNotDeleted()
+    {
+        const QString refused = QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다.");
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+            " SELECT '1003', '9900080001', 1, TASK_DATE, 91, 'D3004', 100000 FROM DZ010MS WHERE UPJANG_CODE = '1003'"));
+        const QString fromDate =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'")).value(0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02('%1', '30', '1003', '9900080001', '1',"
+                                             " '1001', 'R100000001', '1', '10000', '합산', '90001', '10.1.2.3')")
+                                  .arg(fromDate)),
+                 QStringList{QString()});
+        const auto balances = [] {
+            return TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO) FROM DA010MS"
+                                               " WHERE (UPJANG_CODE, RSV_NO) IN (('1001', 'R100000001'),"
+                                               " ('1003', '9900080001')) ORDER BY UPJANG_CODE"));
+        };
+        const QStringList before = balances();
+        ModalScript script;
+        auto s = openScreen();
+        int row = -1;
+        for (int r = 0; r < s->rgrGrid->rowCount(); ++r)
+            if (s->rgrGrid->cellValue(TfrmDCI020::PosMenuCode, r) == u"1003")
+                row = r;
+        QVERIFY(row >= 0);
+        QCOMPARE(s->rgrGrid->cellValue(TfrmDCI020::PosSaleAmt, row), QStringLiteral("10000"));
+        clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, row);
+        script.answer("bbtOk", "TfrmDZP911");
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{refused});
+        // past the screen: the received posting through the package procedure, the
+        // sender's transfer line through the payment procedure
+        const QString seq = s->rgrGrid->cellValue(TfrmDCI020::PosSeqNo, row);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01('1001', 'R100000001', '1',"
+                                             " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), '%1',"
+                                             " '1003', '10000', '90001', '10.1.2.3', '3')")
+                                  .arg(seq)),
+                 QStringList{refused});
+        const QString sent = TestDb::rows(QStringLiteral("SELECT SEQ_NO FROM DC030MS WHERE UPJANG_CODE = '1003'"
+                                                         " AND RSV_NO = '9900080001' AND RAISE_GUBUN = '11'"))
+                                 .value(0);
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                                  "SELECT AERROR_MSG FROM PR_DZM000_01('1003', '9900080001', '1', '%1', NULL, '11', '900',"
+                                  " '10000', NULL, '30', NULL, '0', 'x', NULL, NULL, NULL, NULL, NULL, '1003',"
+                                  " '9900080001', '1', '%1', '%2', '90001', '10.1.2.3', '3', 'deletion-of-a-half-1')")
+                                  .arg(fromDate, sent)),
+                 QStringList{refused});
+        QCOMPARE(balances(), before);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC040MS WHERE RSV_NO = 'R100000001'"
+                                             " AND ITEM_STAT = 'N' UNION ALL SELECT COUNT(*) FROM DC030MS"
+                                             " WHERE RSV_NO = '9900080001' AND RAISE_GUBUN = '11' AND ITEM_STAT = 'N'")),
+                 (QStringList{"1", "1"}));
     }
 
     // A new line offers the items without sub-items at once; the one picked fills the

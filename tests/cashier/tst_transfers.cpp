@@ -302,6 +302,62 @@ private slots:
                  QStringList{"0"});
     }
 
+    // A transfer tab left open while another workstation checks the sender out: the
+    // transfer waits for the sender's row, then finds it gone from the house and moves
+    // nothing, so the departed folio keeps the charge it paid for. A sender whose
+    // check-in was cancelled is refused alike.
+    void transferFromAStayThatLeft_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("cancelled");
+        const QString charge = QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '2', '1001', 'R100000002', '1',"
+            " NULL, '90001', '10.1.2.3')");
+        const QString posting = QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', 'R100000001', '1', $1, '1', '1001', 'R100000002', '1',"
+            " '3002', NULL, '90001', '10.1.2.3')");
+        QTest::newRow("a charge, sender checked out") << charge << false;
+        QTest::newRow("another outlet's posting, sender checked out") << posting << false;
+        QTest::newRow("a charge, sender's check-in cancelled") << charge << true;
+        QTest::newRow("another outlet's posting, sender's check-in cancelled") << posting << true;
+    }
+    void transferFromAStayThatLeft()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, cancelled);
+        const QString taskDate = GetTaskDate();
+        // 60201 has paid its 58,000
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                                     " PAY_CODE, PAY_AMT) VALUES ('1001', 'R100000001', 1, $1, 1, '30', '110', 58000)"),
+                      {taskDate});
+        QString answer;
+        if (cancelled) {
+            TestDb::write(QStringLiteral("UPDATE DA010MS SET OUT_YN = 'C' WHERE UPJANG_CODE = '1001'"
+                                         " AND RSV_NO = 'R100000001'"));
+            answer = TestDb::rows(QString(call).replace(QStringLiteral("$1"), u'\'' + taskDate + u'\'')).value(0);
+        } else {
+            bool waited = false;
+            answer = TestDb::callBehind(
+                m_session->service(),
+                QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000001', '1', NULL, '90001',"
+                               " '10.9.9.9')"),
+                call, {taskDate}, &waited);
+            QVERIFY(waited);
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000001'")),
+                     QStringList{"Y"});
+        }
+        QCOMPARE(answer, QStringLiteral("재실중인 객실/단체가 아닙니다."));
+        // nothing moved: the departed folio is at zero, the receiver owes nothing of it
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC020MS WHERE ITEM_STAT IN ('XS', 'XR')"
+                                             " AND RSV_NO IN ('R100000001', 'R100000002') UNION ALL"
+                                             " SELECT COUNT(*) FROM DC040MS WHERE ITEM_STAT IN ('XS', 'XR')"
+                                             " AND RSV_NO IN ('R100000001', 'R100000002')")),
+                 (QStringList{"0", "0"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
+                                             " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO")),
+                 (QStringList{"0", "0"}));
+    }
+
     // Nothing, a negative amount and more than the sending balance are refused at OK.
     void amountRefused_data()
     {

@@ -64,6 +64,8 @@ BEGIN
     -- check-in cancellation beside this approval waits for it or is seen by it
     PERFORM 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO AND ROOM_NO = ABILL_NO
       ORDER BY MANAGE_NO FOR UPDATE;
+    -- the reservation's deposits are open to all its bills: one bill's approval at a time
+    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS-RSV', AUPJANG_CODE, APOS_NO, ATRACK_TWO)));
     PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', AUPJANG_CODE, APOS_NO, ABILL_NO)));
     IF NVL(AAGREE_YN, 'Y') = 'Y' THEN
         IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO

@@ -84,6 +84,10 @@ BEGIN
             AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
             RETURN;
         END IF;
+        IF FN_DCH030_IS_HALF('DC040MS', AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, CAST(ASEQ_NO AS NUMERIC)) THEN
+            AERROR_MSG := '금액매출이체된 항목은 삭제할 수 없습니다.';
+            RETURN;
+        END IF;
         UPDATE DC040MS
            SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
@@ -108,8 +112,10 @@ BEGIN
         RETURN;
     END IF;
 
+    -- the outlet is one that defers its bills to rooms, never a room outlet (type '10'): a
+    -- hotel's side of the sale would count in its own room-deferred check
     IF AFNB_UPJANG_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AFNB_UPJANG_CODE
-                                                  AND USE_YN = 'Y') THEN
+                                                  AND USE_YN = 'Y' AND UPJANG_TYPE <> '10') THEN
         AERROR_MSG := '영업장코드이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;

@@ -15,6 +15,34 @@ BEGIN
 END;
 $$;
 
+-- Whether a folio line is a half of an amount transfer: the sender's transfer line or a
+-- receiver's line of the same place (DC030MS, raise kind '11', naming the other half in
+-- its CO_ key), or the room-deferred line of a receiver of another place (DC040MS), also
+-- after an item transfer moved it on (its FIRST_ key still names the line the sender's
+-- half points at). A transfer is undone whole by a transfer back, never by deleting one
+-- half: the other would stand paid by, or owe, a transfer that no longer exists.
+CREATE OR REPLACE FUNCTION FN_DCH030_IS_HALF(ATABLE TEXT, AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC,
+                                             ATASK_DATE TEXT, ASEQ_NO NUMERIC)
+RETURNS BOOLEAN
+LANGUAGE sql STABLE AS $$
+    SELECT CASE ATABLE
+        WHEN 'DC030MS' THEN EXISTS (
+            SELECT 1 FROM DC030MS L
+             WHERE L.UPJANG_CODE = AUPJANG_CODE AND L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO
+               AND L.TASK_DATE = ATASK_DATE AND L.SEQ_NO = ASEQ_NO AND L.RAISE_GUBUN = '11'
+               AND (L.CO_UPJANG_CODE, L.CO_RSV_NO, L.CO_MANAGE_NO, L.CO_TASK_DATE, L.CO_SEQ_NO)
+                   IS DISTINCT FROM (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO))
+        WHEN 'DC040MS' THEN EXISTS (
+            SELECT 1 FROM DC040MS L
+              JOIN DC030MS T ON T.CO_RSV_NO = L.FIRST_RSV_NO AND T.CO_MANAGE_NO = L.FIRST_MANAGE_NO
+                            AND T.CO_TASK_DATE = L.FIRST_TASK_DATE AND T.CO_SEQ_NO = L.FIRST_SEQ_NO
+                            AND T.CO_UPJANG_CODE = L.FIRST_UPJANG_CODE AND T.RAISE_GUBUN = '11'
+                            AND T.UPJANG_CODE <> T.CO_UPJANG_CODE
+             WHERE L.UPJANG_CODE = AUPJANG_CODE AND L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO
+               AND L.TASK_DATE = ATASK_DATE AND L.SEQ_NO = ASEQ_NO)
+        ELSE FALSE END
+$$;
+
 CREATE OR REPLACE FUNCTION FN_DCH030_TRANSFER(ATASK_DATE TEXT, ADONG_GUBUN TEXT, AFROM_UPJANG TEXT, AFROM_RSV TEXT,
                                               AFROM_MANAGE TEXT, ATO_UPJANG TEXT, ATO_RSV TEXT, ATO_MANAGE TEXT,
                                               ATRANS_AMT TEXT, ATRANS_REASON TEXT, AU_EMP_NO TEXT, AU_IP TEXT,

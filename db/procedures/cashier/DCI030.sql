@@ -32,8 +32,15 @@ BEGIN
           OR NOT FN_DA010MS_LOCK(AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE) THEN
         RETURN '재실중인 객실/단체가 아닙니다.';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = ATO_UPJANG AND RSV_NO = ATO_RSV
-                      AND MANAGE_NO = CAST(ATO_MANAGE AS NUMERIC) AND OUT_YN = 'N') THEN
+    -- both rows are held now: a check-out or a check-in cancellation of either stay went
+    -- first and is seen here, or waits for this transfer. Money leaves and reaches stays
+    -- in house only, so a departed folio never owes a charge moved off it after it paid.
+    IF (SELECT COUNT(*) FROM DA010MS
+         WHERE OUT_YN = 'N'
+           AND ((UPJANG_CODE = AFROM_UPJANG AND RSV_NO = AFROM_RSV
+                 AND MANAGE_NO = CAST(AFROM_MANAGE AS NUMERIC))
+                OR (UPJANG_CODE = ATO_UPJANG AND RSV_NO = ATO_RSV
+                    AND MANAGE_NO = CAST(ATO_MANAGE AS NUMERIC)))) < 2 THEN
         RETURN '재실중인 객실/단체가 아닙니다.';
     END IF;
     RETURN NULL;

@@ -108,6 +108,10 @@ BEGIN
             AERROR_MSG := '전일자에 입금된 항목은 입금삭제가 불가능합니다.';
             RETURN;
         END IF;
+        IF FN_DCH030_IS_HALF('DC030MS', L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO) THEN
+            AERROR_MSG := '금액매출이체된 항목은 삭제할 수 없습니다.';
+            RETURN;
+        END IF;
         IF NOT V_ADJUST AND NOT V_IN_HOUSE THEN
             AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
             RETURN;
@@ -191,23 +195,35 @@ END;
 $$;
 
 -- The cash of a stay that no cash receipt covers yet: its cash lines (a stay of
--- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL), the cash deposits of its reservation,
--- less the receipts issued on the bill (cancellations giving theirs back).
+-- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL) and the cash deposits of its
+-- reservation, less the receipts issued on the bill (cancellations giving theirs back).
+-- The deposits are the reservation's, not one bill's: they are declared once across the
+-- reservation's bills, so the open cash is at most what the whole reservation holds open
+-- (every cash line of its stays and its deposits, less every receipt of its bills).
 CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, APOS_NO TEXT,
                                                ABILL_NO TEXT)
 RETURNS NUMERIC LANGUAGE sql STABLE AS $$
-    SELECT COALESCE((SELECT SUM(P.PAY_AMT) FROM DC030MS P
-                      WHERE P.PAY_CODE = '110' AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO
-                        AND (P.MANAGE_NO = AMANAGE_NO
-                             OR (AMANAGE_NO IS NULL
-                                 AND EXISTS (SELECT 1 FROM DA010MS S
-                                              WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
-                                                AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO)))), 0)
-         + COALESCE((SELECT SUM(RSV_AMT) FROM CB010MS
-                      WHERE RSV_NO = ARSV_NO AND PAY_CODE = '115' AND IPGUM_YN = 'Y'), 0)
-         - COALESCE((SELECT SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END) FROM IA035MS
-                      WHERE TRACK_TWO = ARSV_NO AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO
-                        AND BILL_NO = ABILL_NO AND SALE_YN = 'Y'), 0)
+    WITH DEPOSITS AS (
+        SELECT COALESCE(SUM(RSV_AMT), 0) AS AMT FROM CB010MS
+         WHERE RSV_NO = ARSV_NO AND PAY_CODE = '115' AND IPGUM_YN = 'Y'),
+    CASH AS (
+        SELECT COALESCE(SUM(P.PAY_AMT), 0) AS RSV_AMT,
+               COALESCE(SUM(P.PAY_AMT) FILTER (
+                   WHERE P.MANAGE_NO = AMANAGE_NO
+                      OR (AMANAGE_NO IS NULL
+                          AND EXISTS (SELECT 1 FROM DA010MS S
+                                       WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
+                                         AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO))), 0) AS BILL_AMT
+          FROM DC030MS P
+         WHERE P.PAY_CODE = '110' AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO),
+    RECEIPTS AS (
+        SELECT COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS RSV_AMT,
+               COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END)
+                        FILTER (WHERE BILL_NO = ABILL_NO), 0) AS BILL_AMT
+          FROM IA035MS
+         WHERE TRACK_TWO = ARSV_NO AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND SALE_YN = 'Y')
+    SELECT LEAST(CASH.BILL_AMT - RECEIPTS.BILL_AMT, CASH.RSV_AMT - RECEIPTS.RSV_AMT) + DEPOSITS.AMT
+      FROM DEPOSITS, CASH, RECEIPTS
 $$;
 
 -- Whether a payment line of the closed date ATASK_DATE may be written now (the business
