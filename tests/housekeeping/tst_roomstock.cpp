@@ -434,6 +434,16 @@ private slots:
             << "동별이(가) 잘못 입력되었습니다.";
         QTest::newRow("unknown employee") << "house05" << loss.arg("'03', '12', '0002', NULL, '4', '60', '77777', NULL, NULL")
                                           << "폐기담당자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss of 0") << "house05" << loss.arg("'03', '12', '0002', NULL, '0', '60', '90003', NULL, NULL")
+                                   << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss of a part") << "house05" << loss.arg("'03', '12', '0002', NULL, '1.5', '60', '90003', NULL, NULL")
+                                        << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss of an item out of use")
+            << "house05" << loss.arg("'03', '16', '0009', NULL, '1', '60', '90003', NULL, NULL")
+            << "품목코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown processing kind")
+            << "house05" << loss.arg("'77', '12', '0002', NULL, '1', '60', '90003', NULL, NULL")
+            << "처리구분을(를) 입력하여 주십시요.";
         QTest::newRow("loss without right")
             << "front02" << loss.arg("'03', '12', '0002', NULL, '4', '60', '90003', NULL, NULL")
             << "이수진님은 '저장품 파손/분실/폐기 등록[DHI020]' 프로그램의 권한이 없습니다.";
