@@ -94,7 +94,8 @@ private slots:
     void boardHistoryIsReadOnly()
     {
         for (const char *kind : {"재실청소", "해당없음"})
-            TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', $1, 'C', $2, '90001', 'x')"),
+            TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', ROOM_NO, 'C', $2, '90001', 'x', ROOM_STAT, CLEAN_STAT)"
+                                         " FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_NO = $1"),
                           {QString::fromUtf8(kind) == QStringLiteral("재실청소") ? QStringLiteral("60203")
                                                                                : QStringLiteral("60204"),
                            QString::fromUtf8(kind)});
