@@ -6,6 +6,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
+#include "platform/TextCodec.h"
 #include "platform/WControls.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -184,6 +186,20 @@ int TfrmDXI090::MessageBytes(const QString &text)
     return bytes;
 }
 
+qsizetype TfrmDXI090::UnsendableAt(const QString &text)
+{
+    if (FromCp949(ToCp949(text)) == text)
+        return -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        if (ch != QLatin1String("?") && ToCp949(ch) == "?")
+            return i;
+        i += n - 1;
+    }
+    return -1;
+}
+
 bool TfrmDXI090::IsMobileNumber(const QString &text)
 {
     static const QRegularExpression mobile(QStringLiteral("^01[016789][0-9]{7,8}$"));
@@ -216,6 +232,20 @@ void TfrmDXI090::bbt1Click()
     if (dest.size() <= 9 || !IsMobileNumber(dest)) {
         ShowInfo(QStringLiteral("받는분 전화번호를 확인해주세요"));
         ed_cbNo1->setFocus(Qt::OtherFocusReason);
+        throw EAbort();
+    }
+    // the messaging system takes the Korean code page: a character it lacks (an emoji
+    // pasted from a phone) is named and the cursor put on it
+    const QString body = mm_msg->toPlainText();
+    const qsizetype bad = UnsendableAt(body);
+    if (bad >= 0) {
+        const QString ch = body.mid(bad, body.at(bad).isHighSurrogate() ? 2 : 1);
+        ShowInfo(QStringLiteral("보낼 수 없는 문자(%1)가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.").arg(ch));
+        QTextCursor cursor = mm_msg->textCursor();
+        cursor.setPosition(int(bad));
+        cursor.setPosition(int(bad + ch.size()), QTextCursor::KeepAnchor);
+        mm_msg->setTextCursor(cursor);
+        mm_msg->setFocus(Qt::OtherFocusReason);
         throw EAbort();
     }
     if (MessageBytes(mm_msg->toPlainText()) > 2000) {

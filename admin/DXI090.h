@@ -36,6 +36,9 @@ public:
     static int MessageBytes(const QString &text);
     // A Korean mobile number, hyphens allowed.
     static bool IsMobileNumber(const QString &text);
+    // Where the first character the Korean code page lacks stands in `text` (its first
+    // half for a pair); -1 when the messaging system can take every character.
+    static qsizetype UnsendableAt(const QString &text);
 
 protected:
     void FormCreate() override;

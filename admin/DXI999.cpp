@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // ---- the rows ----
@@ -137,6 +138,9 @@ TfrmDXI999::TfrmDXI999(QWidget *parent) : TfrmZZI000(parent)
     popHotkeySearch = FormKit::addHotkey(this, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"),
                                          QKeySequence(Qt::Key_F9));
     FormKit::bind(popHotkeySearch, &QAction::triggered, this, &TfrmDXI999::bbtMainSearchClick);
+    m_idle = new QTimer(this);
+    m_idle->setSingleShot(true);
+    connect(m_idle, &QTimer::timeout, this, [this] { RunAction([this] { EndIdleRead(); }); });
 }
 
 TfrmDXI999::~TfrmDXI999()
@@ -174,10 +178,12 @@ void TfrmDXI999::openConsole()
     m_console->exec(QStringLiteral("SET default_transaction_read_only = on"));
     m_console->exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(1, StatementTimeoutMs)));
     m_console->exec(QStringLiteral("SET search_path = public, oracle"));
+    m_console->exec(QStringLiteral("SET application_name = 'DXI999'"));
 }
 
 void TfrmDXI999::closeCursor()
 {
+    m_idle->stop();
     if (!m_console || !m_console->connected())
         return;
     if (m_cursorOpen) {
@@ -197,7 +203,26 @@ DataSet TfrmDXI999::fetchPacket()
         closeCursor();
         throw EAppError(QStringLiteral("오류가 발생되었습니다.\r\r") + e.message());
     }
+    packetRead(rows);
     return rows;
+}
+
+void TfrmDXI999::packetRead(const DataSet &rows)
+{
+    // the last rows read end the transaction at once; otherwise it lasts while someone
+    // scrolls, no longer than the idle limit
+    if (rows.recordCount() < PacketRows)
+        closeCursor();
+    else
+        m_idle->start(IdleLimitMs);
+}
+
+void TfrmDXI999::EndIdleRead()
+{
+    if (!m_cursorOpen)
+        return;
+    closeCursor();
+    ShowStatusMessage(QStringLiteral("사용하지 않은 시간이 길어 조회를 마쳤습니다. 나머지 자료는 다시 조회하여 주십시요."));
 }
 
 void TfrmDXI999::bbtMainSearchClick()
@@ -237,6 +262,7 @@ void TfrmDXI999::bbtMainSearchClick()
         m_console->exec(QStringLiteral("DECLARE DXI999_CURSOR NO SCROLL CURSOR FOR ") + sql);
         DataSet first;
         m_console->exec(QStringLiteral("FETCH FORWARD %1 FROM DXI999_CURSOR").arg(PacketRows), {}, &first);
+        packetRead(first);
         cdsQuery->reset(
             first, [this] { return fetchPacket(); }, PacketRows);
     } catch (const EDatabaseError &e) {

@@ -11,6 +11,7 @@ class Connection;
 class QPlainTextEdit;
 class QSplitter;
 class QTableView;
+class QTimer;
 
 // The rows of a console statement: its columns as the result names them, fetched from
 // the open cursor a packet at a time as the view scrolls.
@@ -70,6 +71,15 @@ public:
 
     // The longest a statement may run, in milliseconds.
     int StatementTimeoutMs = 30000;
+    // The longest the rows not yet read stay ready while nobody scrolls, in milliseconds:
+    // the read's transaction holds back the server's clean-up and schema changes.
+    int IdleLimitMs = 60000;
+
+    // Ends the read of a statement whose remaining rows nobody asked for within the
+    // idle limit (the timer's slot): the transaction ends, the rows read stay.
+    void EndIdleRead();
+    bool ReadOpen() const { return m_cursorOpen; }
+    const QTimer *IdleTimer() const { return m_idle; }
 
 protected:
     void FormCreate() override;
@@ -81,7 +91,11 @@ private:
     void closeCursor();
     DataSet fetchPacket();
 
+    // After a packet: the read ended when it was the last, else the idle limit restarted.
+    void packetRead(const DataSet &rows);
+
     std::unique_ptr<Connection> m_console;
+    QTimer *m_idle = nullptr;
     bool m_cursorOpen = false;
     bool m_confirmed = false;
 };

@@ -127,6 +127,7 @@ void TfrmSTI020::bbt_Upjang_NoClick()
 void TfrmSTI020::clearSheet()
 {
     rgrGrid->clearRows();
+    m_lines.clear();
     panName->setText({});
     panCnt->setText(QStringLiteral("0"));
     m_loaded = false;
@@ -160,11 +161,13 @@ void TfrmSTI020::LoadFile(const QString &fileName)
     for (int c = 0; c < columns; ++c)
         fields.push_back(FieldDef{rgrGrid->column(c).fieldName()});
     rows.setFields(fields);
-    // the first row holds the titles; rows without any cell are not data either
+    // the first row holds the titles; rows without any cell are not data either, but
+    // count as lines of the sheet
     for (size_t r = 1; r < sheet.rows.size(); ++r) {
         QStringList cells = sheet.rows[r].mid(0, columns);
         if (cells.join(QString()).trimmed().isEmpty())
             continue;
+        m_lines << int(r) + 1;
         while (cells.size() < columns)
             cells << QString();
         for (QString &c : cells)
@@ -200,58 +203,89 @@ void TfrmSTI020::btnSave1Click()
     ShowStatusMessage(QStringLiteral("영업장 목표 정보를 업데이트 합니다."));
     m_inserted = 0;
     m_refused.clear();
-    bool declined = false;
-    SaveOptions save;
-    save.owner = this;
-    save.passwordProgram = m_programId;
-    save.report = SaveOptions::Report::InputScreen;
-    const bool saved = RunSave(save, [&](const WriteAuthor &author) {
-        m_inserted = 0;
-        m_refused.clear();
-        StoredProc proc(&frmZZD000->dbsDB);
-        proc.setProcName(QStringLiteral("PR_STI010MS_01"));
-        proc.paramByName(u"ATARGET")
-            .setValue(m_visits ? QStringLiteral("JH010MS") : QStringLiteral("JH020MS"));
-        proc.paramByName(u"AWORK_MONTH").setValue(month);
-        proc.paramByName(u"AWORK_UPJANG").setValue(upjang);
-        proc.paramByName(u"AU_EMP_NO").setValue(author.empNo);
-        proc.paramByName(u"AU_IP").setValue(author.ip);
-        const int remarks = m_visits ? 7 : 6;
-        for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-            for (int c = 0; c < 6; ++c)
-                proc.paramByName(QString::fromLatin1(kParams[c])).setValue(rgrGrid->cellValue(c, r));
-            proc.paramByName(u"AVISIT_QTY").setValue(m_visits ? rgrGrid->cellValue(6, r) : QString());
-            proc.paramByName(u"AREMARKS").setValue(rgrGrid->cellValue(remarks, r));
-            proc.execProc();
-            const QString refusal = proc.errorMsg();
-            if (refusal.isEmpty())
-                ++m_inserted;
-            else // line 1 of the sheet is the titles
-                m_refused << QStringLiteral("%1행: %2").arg(r + 2).arg(refusal);
-        }
-        if (m_refused.isEmpty())
-            return;
-        QStringList listed = m_refused.mid(0, kListed);
-        if (m_refused.size() > kListed)
-            listed << QStringLiteral("외 %1건").arg(m_refused.size() - kListed);
-        const QString report =
-            QStringLiteral("입력가능 %1건, 오류 %2건\r\r").arg(m_inserted).arg(m_refused.size()) +
-            listed.join(u'\r');
-        if (m_inserted == 0 ||
-            !AskDialog(report + QStringLiteral("\r\r오류 행을 제외하고 저장하시겠습니까?"))) {
-            declined = true;
-            if (m_inserted == 0)
-                ShowErrorDialog(report + QStringLiteral("\r\r저장된 자료가 없습니다."));
-            throw EAbort();
-        }
-    });
+    // One pass over the grid rows `which` in one transaction: stored when every row is
+    // taken; a refused row rolls the pass back, its line and reason listed.
+    QStringList refused;
+    QList<int> good;
+    bool refusedAny = false;
+    const auto pass = [&](const QList<int> &which, SaveOptions::Confirm confirm) {
+        SaveOptions save;
+        save.owner = this;
+        save.passwordProgram = m_programId;
+        save.report = SaveOptions::Report::InputScreen;
+        save.confirm = confirm;
+        refusedAny = false;
+        return RunSave(save, [&](const WriteAuthor &author) {
+            refused.clear();
+            good.clear();
+            StoredProc proc(&frmZZD000->dbsDB);
+            proc.setProcName(QStringLiteral("PR_STI010MS_01"));
+            proc.paramByName(u"ATARGET")
+                .setValue(m_visits ? QStringLiteral("JH010MS") : QStringLiteral("JH020MS"));
+            proc.paramByName(u"AWORK_MONTH").setValue(month);
+            proc.paramByName(u"AWORK_UPJANG").setValue(upjang);
+            proc.paramByName(u"AU_EMP_NO").setValue(author.empNo);
+            proc.paramByName(u"AU_IP").setValue(author.ip);
+            const int remarks = m_visits ? 7 : 6;
+            for (int r : which) {
+                for (int c = 0; c < 6; ++c)
+                    proc.paramByName(QString::fromLatin1(kParams[c])).setValue(rgrGrid->cellValue(c, r));
+                proc.paramByName(u"AVISIT_QTY").setValue(m_visits ? rgrGrid->cellValue(6, r) : QString());
+                proc.paramByName(u"AREMARKS").setValue(rgrGrid->cellValue(remarks, r));
+                proc.execProc();
+                const QString refusal = proc.errorMsg();
+                if (refusal.isEmpty())
+                    good << r;
+                else
+                    refused << QStringLiteral("%1행: %2").arg(m_lines.value(r, r + 2)).arg(refusal);
+            }
+            if (!refused.isEmpty()) {
+                // nothing of a sheet with refused rows stays before the clerk says so
+                refusedAny = true;
+                throw EAbort();
+            }
+        });
+    };
+    const auto reportOf = [&] {
+        QStringList listed = refused.mid(0, kListed);
+        if (refused.size() > kListed)
+            listed << QStringLiteral("외 %1건").arg(refused.size() - kListed);
+        return QStringLiteral("입력가능 %1건, 오류 %2건\r\r").arg(good.size()).arg(refused.size()) +
+               listed.join(u'\r');
+    };
+    QList<int> all;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        all << r;
+    bool saved = pass(all, SaveOptions::Confirm::OperatorPassword);
     ShowStatusMessage({});
-    if (!saved) {
-        m_inserted = 0;
-        if (declined)
+    if (!saved && refusedAny) {
+        // the question comes after the transaction has ended: nothing waits on the clerk
+        const QString report = reportOf();
+        if (good.isEmpty()) {
+            ShowErrorDialog(report + QStringLiteral("\r\r저장된 자료가 없습니다."));
             ShowStatusMessage(QStringLiteral("저장된 자료가 없습니다."));
-        return;
+            return;
+        }
+        if (!AskDialog(report + QStringLiteral("\r\r오류 행을 제외하고 저장하시겠습니까?"))) {
+            ShowStatusMessage(QStringLiteral("저장된 자료가 없습니다."));
+            return;
+        }
+        const QStringList excluded = refused;
+        ShowStatusMessage(QStringLiteral("영업장 목표 정보를 업데이트 합니다."));
+        saved = pass(QList<int>(good), SaveOptions::Confirm::Given);
+        ShowStatusMessage({});
+        if (!saved && refusedAny) {
+            // another workstation stored some of them meanwhile
+            ShowErrorDialog(reportOf() + QStringLiteral("\r\r저장된 자료가 없습니다."));
+            ShowStatusMessage(QStringLiteral("저장된 자료가 없습니다."));
+            return;
+        }
+        refused = excluded;
     }
+    if (!saved)
+        return;
+    m_inserted = int(good.size());
+    m_refused = refused;
     QString done = QStringLiteral("업데이트가 완료 되었습니다.\r\r입력 %1건").arg(m_inserted);
     if (!m_refused.isEmpty())
         done += QStringLiteral(", 제외 %1건").arg(m_refused.size());

@@ -11,8 +11,8 @@ class TwMaskEdit;
 // "영업목표 업로드" and its twin with visit counts: the first worksheet of a spreadsheet
 // (its first row the titles) is read into the grid, and " 업데이트" inserts its rows as the
 // sales targets of the chosen month and business place, in one transaction. A refused
-// row is reported with its line and reason; the good rows are kept only when the clerk
-// says so.
+// row is reported with its line and reason, and nothing is kept then; asked after that
+// transaction, the clerk may have the good rows stored in another.
 class TfrmSTI020 : public TfrmSZI040
 {
     Q_OBJECT
@@ -48,6 +48,7 @@ private:
 
     QString m_programId;
     bool m_visits = false;
+    QList<int> m_lines; // the sheet's line of each grid row
     bool m_loaded = false;
     int m_inserted = 0;
     QStringList m_refused;

@@ -131,6 +131,85 @@ QString firstSheetPath(zip_t *z, QString &name)
     unreadable(QStringLiteral("워크시트가 없습니다."));
 }
 
+// Whether a number format shows a date: the built-in date formats (among them the East
+// Asian ones a Korean Excel writes) or a format code with a day or year part outside
+// quoted text and brackets.
+bool isDateFormat(int id, const QString &code)
+{
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return true;
+    if (code.isEmpty())
+        return false;
+    bool quoted = false, bracket = false;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i; // the next character is shown as it stands
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && c == u'[') {
+            bracket = true;
+        } else if (!quoted && c == u']') {
+            bracket = false;
+        } else if (!quoted && !bracket) {
+            // a day or a year (an m alone may be the minutes of a time)
+            const QChar l = c.toLower();
+            if (l == u'd' || l == u'y')
+                return true;
+        }
+    }
+    return false;
+}
+
+// The cell styles (cellXfs, by index) whose number format shows a date.
+std::vector<bool> dateStyles(zip_t *z)
+{
+    QHash<int, QString> codes;
+    std::vector<bool> out;
+    QXmlStreamReader x(zipEntry(z, QStringLiteral("xl/styles.xml"), false));
+    bool inCellXfs = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"numFmt") {
+            codes.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                         x.attributes().value(QLatin1String("formatCode")).toString());
+        } else if (x.isStartElement() && x.name() == u"cellXfs") {
+            inCellXfs = true;
+        } else if (x.isEndElement() && x.name() == u"cellXfs") {
+            inCellXfs = false;
+        } else if (inCellXfs && x.isStartElement() && x.name() == u"xf") {
+            const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+            out.push_back(isDateFormat(id, codes.value(id)));
+        }
+    }
+    return out;
+}
+
+// Whether the workbook counts its dates from 1904 instead of 1900.
+bool dates1904(zip_t *z)
+{
+    QXmlStreamReader x(zipEntry(z, QStringLiteral("xl/workbook.xml")));
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"workbookPr") {
+            const QStringView v = x.attributes().value(QLatin1String("date1904"));
+            return v == u"1" || v == u"true";
+        }
+    }
+    return false;
+}
+
+// A date cell's serial number as yyyymmdd (the time of day dropped).
+QString serialDate(double serial, bool from1904)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958465)
+        return numberText(serial);
+    const qint64 days = qint64(std::floor(serial));
+    // the 1900 system counts a 29 February 1900 that never was
+    const QDate base = from1904 ? QDate(1904, 1, 1) : days < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+    return base.addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
 Sheet readXlsx(const QString &fileName)
 {
     int err = 0;
@@ -140,9 +219,12 @@ Sheet readXlsx(const QString &fileName)
     Sheet sheet;
     const QString path = firstSheetPath(z.get(), sheet.name);
     const QStringList strings = sharedStrings(z.get());
+    const std::vector<bool> dated = dateStyles(z.get());
+    const bool from1904 = dates1904(z.get());
     QXmlStreamReader x(zipEntry(z.get(), path));
     int row = -1, col = -1;
     QString type;
+    bool date = false;
     while (!x.atEnd()) {
         x.readNext();
         if (!x.isStartElement())
@@ -158,12 +240,18 @@ Sheet readXlsx(const QString &fileName)
             if (!ref.isEmpty() && rowOf(ref) >= 0)
                 row = rowOf(ref);
             type = attrs.value(QLatin1String("t")).toString();
+            const int style = attrs.value(QLatin1String("s")).toInt();
+            date = style >= 0 && size_t(style) < dated.size() && dated[size_t(style)];
         } else if ((x.name() == u"v" || x.name() == u"t") && row >= 0 && col >= 0) {
             QString text = x.readElementText(QXmlStreamReader::IncludeChildElements);
             if (type == u"s")
                 text = strings.value(text.toInt());
+            else if ((type.isEmpty() || type == u"n") && date)
+                text = serialDate(text.toDouble(), from1904);
             else if (type.isEmpty() || type == u"n")
                 text = numberText(text.toDouble());
+            else if (type == u"d") // an ISO date written as such
+                text = text.left(10).remove(u'-');
             if (size_t(row) >= sheet.rows.size())
                 sheet.rows.resize(size_t(row) + 1);
             QStringList &cells = sheet.rows[size_t(row)];

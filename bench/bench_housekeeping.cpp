@@ -45,7 +45,13 @@ const QString kPlace = QStringLiteral("1009");
 constexpr int kChanged = 500;
 constexpr int kRounds = 15;
 const char *const CallRaw = "SELECT AERROR_MSG FROM PR_DGI010_01(AUPJANG_CODE => $1, AROOM_NO => $2,"
-                            " ACLEAN_STAT => $3, ACLEAN_TYPE => $4, AU_EMP_NO => $5, AU_IP => $6)";
+                            " ACLEAN_STAT => $3, ACLEAN_TYPE => $4, AU_EMP_NO => $5, AU_IP => $6,"
+                            " AORI_ROOM_STAT => $7, AORI_CLEAN_STAT => $8)";
+// The column of the clean status as the board read it.
+constexpr int kReadCleanCol = 16;
+
+// The changed rooms' statuses as they stand (the last save's, whichever side made it).
+QStringList g_roomStat, g_roomClean;
 
 // The board with its save runner reachable without the password.
 class BenchBoard : public TfrmDGI010
@@ -55,8 +61,12 @@ public:
     // The first kChanged rooms set to `clean`, as typed into the cells.
     void change(const QString &clean)
     {
-        for (int r = 0; r < kChanged; ++r)
+        // the board shows each room as it stands, as a clerk's board read after the last
+        // save would: the save sends that as read
+        for (int r = 0; r < kChanged; ++r) {
+            rgrGrid->setCells(kReadCleanCol, r, g_roomClean[r]);
             rgrGrid->setCells(3, r, clean);
+        }
         // one change recorded per room, as the cell's edit records it
         if (ChangeGrid->recordCount() == 0)
             for (int r = 0; r < kChanged; ++r)
@@ -161,8 +171,11 @@ void loadRooms()
     if (g_board->rgrGrid->rowCount() == 0)
         g_board->search();
     if (g_rooms.isEmpty())
-        for (int r = 0; r < kChanged; ++r)
+        for (int r = 0; r < kChanged; ++r) {
             g_rooms << g_board->rgrGrid->cellValue(0, r);
+            g_roomStat << g_board->rgrGrid->cellValue(1, r);
+            g_roomClean << g_board->rgrGrid->cellValue(3, r);
+        }
 }
 
 // One save of the board's 500 rooms, flipping them; false when it failed.
@@ -179,6 +192,8 @@ bool pathSave(double &wall, double &cpu)
     g_board->save();
     wall = since(start);
     cpu = cpuNow() - cpu0;
+    if (g_board->SaveSucceeded)
+        g_roomClean.fill(g_dirty ? QStringLiteral("D") : QStringLiteral("C"));
     return g_board->SaveSucceeded;
 }
 
@@ -187,19 +202,26 @@ bool rawSave(double &wall, double &cpu, QByteArray &error)
 {
     static const QByteArray place = kPlace.toUtf8(), kind = QStringLiteral("퇴실청소").toUtf8();
     const QByteArray author = BoundOperatorEmpNo.toUtf8();
-    std::vector<QByteArray> rooms;
-    for (const QString &room : g_rooms)
-        rooms.push_back(room.toUtf8());
+    std::vector<QByteArray> rooms, stats, read;
+    for (int r = 0; r < kChanged; ++r) {
+        rooms.push_back(g_rooms[r].toUtf8());
+        stats.push_back(g_roomStat[r].toUtf8());
+        read.push_back(g_roomClean[r].toUtf8());
+    }
     g_dirty = !g_dirty;
     const QByteArray clean = g_dirty ? "D" : "C";
     const double cpu0 = cpuNow();
     const auto start = std::chrono::steady_clock::now();
     bool ok = RawExec(g_raw, "BEGIN", {}, error);
     for (int r = 0; r < kChanged && ok; ++r)
-        ok = RawExec(g_raw, CallRaw, {place, rooms[size_t(r)], clean, kind, author, "10.0.0.1"}, error);
+        ok = RawExec(g_raw, CallRaw,
+                     {place, rooms[size_t(r)], clean, kind, author, "10.0.0.1", stats[size_t(r)], read[size_t(r)]},
+                     error);
     ok = RawExec(g_raw, ok ? "COMMIT" : "ROLLBACK", {}, error) && ok;
     wall = since(start);
     cpu = cpuNow() - cpu0;
+    if (ok)
+        g_roomClean.fill(QString::fromLatin1(clean));
     return ok;
 }
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -44,7 +45,7 @@ const char kBoardSql[] = R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:ARO
        S.GUEST_NAME,
        TO_CHAR(TO_DATE(K.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TASK_DATE,
        COALESCE(TO_CHAR(TO_NUMBER(SUBSTR(K.RSV_NO, 3, 8))), K.BLOCK_STAT) AS RSV_NO,
-       K.REMARKS AS TEMP_GUEST_NAME
+       K.REMARKS AS TEMP_GUEST_NAME, A.CLEAN_STAT AS ORI_CLEAN_STAT
   FROM DZ020MS A
   LEFT JOIN DA100MS B ON B.TASK_DATE = :ATASK_DATE AND B.ROOM_NO = A.ROOM_NO AND B.BLOCK_STAT <> 'A'
   LEFT JOIN LATERAL (
@@ -156,6 +157,8 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
         QStringLiteral("입실예정일자;field=TASK_DATE;width=85;readonly;align=center;group=Assign 정보"),
         QStringLiteral("예약번호;field=RSV_NO;width=70;readonly;align=center;group=Assign 정보"),
         QStringLiteral("투숙객명;field=TEMP_GUEST_NAME;width=90;readonly;group=Assign 정보"),
+        // the clean status as read, which the save sends back beside the room status
+        QStringLiteral("ORI_CLEAN_STAT;field=ORI_CLEAN_STAT;width=30;readonly;hidden"),
     });
     rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
                         | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
@@ -409,9 +412,13 @@ void TfrmDGI010::SaveChanges()
     // a morning's board changes hundreds of rooms: the calls go together, in order, and
     // the first refusal rolls the whole save back
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
+    // each room goes with its status as the board showed it: the server refuses a room
+    // another workstation changed since
     const QList<QPair<int, QString>> fields{{ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
                                             {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_STAT")), QStringLiteral("ACLEAN_STAT")},
-                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_TYPE")), QStringLiteral("ACLEAN_TYPE")}};
+                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_TYPE")), QStringLiteral("ACLEAN_TYPE")},
+                                            {ChangeGrid->fieldIndex(QStringLiteral("ROOM_STAT")), QStringLiteral("AORI_ROOM_STAT")},
+                                            {ChangeGrid->fieldIndex(QStringLiteral("ORI_CLEAN_STAT")), QStringLiteral("AORI_CLEAN_STAT")}};
     for (int r = 0; r < ChangeGrid->recordCount(); ++r) {
         if (ChangeGrid->rowStatus(r) == RowStatus::Unchanged)
             continue;
@@ -419,14 +426,58 @@ void TfrmDGI010::SaveChanges()
             prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
         prcDProc.queueChecked(SaveAuthor());
     }
-    prcDProc.execQueued();
+    try {
+        prcDProc.execQueued();
+    } catch (const EProcRefusal &e) {
+        m_changedElsewhere = e.message().startsWith(QStringLiteral("다른 단말기에서 먼저 변경되었습니다."));
+        throw;
+    }
+}
+
+void TfrmDGI010::ReloadKeepingEdits()
+{
+    // the clerk's last edit of each room, with the room as it was shown then
+    struct Edit
+    {
+        QString roomStat, cleanRead, clean, cleanName, type;
+    };
+    QHash<QString, Edit> edits;
+    const auto field = [this](const char *name) { return ChangeGrid->fieldIndex(QString::fromLatin1(name)); };
+    const int fRoom = field("ROOM_NO"), fStat = field("ROOM_STAT"), fRead = field("ORI_CLEAN_STAT"),
+              fClean = field("CLEAN_STAT"), fName = field("CLEAN_STAT_NAME"), fType = field("CLEAN_TYPE");
+    for (int r = 0; r < ChangeGrid->recordCount(); ++r)
+        if (ChangeGrid->rowStatus(r) != RowStatus::Unchanged)
+            edits.insert(ChangeGrid->value(r, fRoom), {ChangeGrid->value(r, fStat), ChangeGrid->value(r, fRead),
+                                                       ChangeGrid->value(r, fClean), ChangeGrid->value(r, fName),
+                                                       ChangeGrid->value(r, fType)});
+    // the board as it stands now (the clean-type choice kept)
+    TfrmDZI020::bbtCancelClick();
+    bbtSearchClick();
+    // rooms nobody else touched keep what the clerk typed; a changed room shows its new
+    // state and its own proposal
+    for (int r = 0; r < rgrGrid->rowCount(); ++r) {
+        const auto it = edits.constFind(rgrGrid->cellValue(BRoomNo, r));
+        if (it == edits.cend() || rgrGrid->cellValue(BRoomStat, r) != it->roomStat
+            || rgrGrid->cellValue(BCleanStat, r) != it->cleanRead)
+            continue;
+        rgrGrid->setCells(BCleanStat, r, it->clean);
+        rgrGrid->setCells(BCleanStatName, r, it->cleanName);
+        rgrGrid->setCells(BCleanType, r, it->type);
+        RecordRowChange(RowStatus::Modified, r);
+    }
 }
 
 void TfrmDGI010::bbtSaveClick()
 {
     if (rgrGrid->editorWidget())
         rgrGrid->commitEditor();
+    m_changedElsewhere = false;
     TfrmDZI020::bbtSaveClick();
+    if (m_changedElsewhere) {
+        m_changedElsewhere = false;
+        ReloadKeepingEdits();
+        return;
+    }
     // the board again, with the kinds its new statuses propose
     ListAgainAfterSave();
 }

@@ -73,10 +73,14 @@ private:
     bool checkUpjang();
     void sbtSearchUpjangClick();
     void pickCleanStat();
+    // After a save refused for a room another workstation changed: the board read again,
+    // the clerk's edits of the other rooms kept.
+    void ReloadKeepingEdits();
 
     QScopedPointer<Ui::TfrmDGI010> m_ui;
     QString m_enteredUpjang;
     bool m_syncing = false;
     // the bindings of the last search, which the maid's log prints again
     QHash<QString, QString> m_lastBinds;
+    bool m_changedElsewhere = false; // the last save met a room changed since the search
 };

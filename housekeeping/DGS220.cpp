@@ -17,17 +17,11 @@ using namespace col;
 
 namespace {
 
+// The buildings of the chosen group, two columns each, where "/*buildings*/" stands.
 QString statement()
 {
-    QString perBuilding;
-    for (int b = 1; b <= TfrmDGS220::kBuildings; ++b)
-        perBuilding += QStringLiteral("       COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND SLOT = %1) AS OUT_CLEAN_%1,\n"
-                                      "       COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND SLOT = %1) AS IN_CLEAN_%1,\n")
-                           .arg(b);
     return QStringLiteral(
-               "WITH B AS (SELECT UPJANG_CODE, DONG_GUBUN,\n"
-               "                  ROW_NUMBER() OVER (ORDER BY UPJANG_CODE, DONG_GUBUN) AS SLOT\n"
-               "             FROM DZ021MS\n"
+               "WITH B AS (SELECT UPJANG_CODE, DONG_GUBUN FROM DZ021MS\n"
                "            WHERE EXIST_ROOM = 'Y' AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))),\n"
                "     P AS (SELECT DISTINCT UPJANG_CODE FROM B),\n"
                "     D AS (SELECT A.UPJANG_CODE, A.ROOM_NO, R.ROOM_TYPE, %1 AS KIND\n"
@@ -38,39 +32,79 @@ QString statement()
                "             FROM DZ020MH H\n"
                "            WHERE H.TASK_DATE = :ATASK_DATE\n"
                "              AND COALESCE(NULLIF(H.CLEAN_TYPE, ''), '해당없음') <> '해당없음'),\n"
-               "     S AS (SELECT D.*, B.SLOT FROM D\n"
+               "     S AS (SELECT D.*, SUBSTR(D.ROOM_NO, 1, 2) AS DONG FROM D\n"
                "             JOIN P ON P.UPJANG_CODE = D.UPJANG_CODE\n"
                "             LEFT JOIN B ON B.UPJANG_CODE = D.UPJANG_CODE AND B.DONG_GUBUN = SUBSTR(D.ROOM_NO, 1, 2)\n"
-               "            WHERE B.SLOT IS NOT NULL OR :AWHOLE_PLACE = 'Y'),\n"
+               "            WHERE B.DONG_GUBUN IS NOT NULL OR :AWHOLE_PLACE = 'Y'),\n"
                "     ONE AS (SELECT COUNT(*) = 1 AS YN FROM P)\n"
-               "SELECT CASE WHEN GROUPING(S.ROOM_TYPE) = 1 THEN NULL ELSE S.UPJANG_CODE END AS UPJANG_CODE,\n"
+               "SELECT /*place*/\n"
                "       CASE WHEN GROUPING(S.ROOM_TYPE) = 1 THEN 'total'\n"
                "            WHEN (SELECT YN FROM ONE) THEN\n"
                "                 CASE S.ROOM_TYPE WHEN 'H' THEN '1_H' WHEN 'S' THEN '2_S' WHEN 'G' THEN '3_G'\n"
                "                      WHEN 'R' THEN '4_R' WHEN 'P' THEN '5_P' WHEN 'D' THEN '6_D' ELSE S.ROOM_TYPE END\n"
                "            ELSE S.ROOM_TYPE END AS ROOM_TYPE,\n"
-               "%2"
+               "       /*buildings*/\n"
                "       COUNT(KIND) FILTER (WHERE KIND = '퇴실청소') AS OUT_CLEAN_TOTAL,\n"
                "       COUNT(KIND) FILTER (WHERE KIND = '재실청소') AS IN_CLEAN_TOTAL\n"
                "  FROM S\n"
                " GROUP BY GROUPING SETS ((S.UPJANG_CODE, S.ROOM_TYPE), ())\n"
                "HAVING COUNT(*) > 0\n"
                " ORDER BY GROUPING(S.ROOM_TYPE), 1, 2")
-        .arg(TfrmDGS210::MakeUpKindSql(QStringLiteral("A.ROOM_STAT")), perBuilding);
+        .arg(TfrmDGS210::MakeUpKindSql(QStringLiteral("A.ROOM_STAT")));
+}
+
+// The villages the group `group` (DG014) covers, comma-separated.
+QString villagesOf(const QString &group)
+{
+    return LookupText(QStringLiteral("SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'DG014' AND DETAIL = :ADETAIL"),
+                      {{u"ADETAIL", group}});
+}
+
+// The business place of a row, shown when the group covers more than one.
+QList<InquiryRunColumn> placeColumn(const TInquiryPage &page)
+{
+    const QString places = LookupText(QStringLiteral("SELECT COUNT(DISTINCT UPJANG_CODE) FROM DZ021MS"
+                                                     " WHERE EXIST_ROOM = 'Y'"
+                                                     " AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))"),
+                                      {{u"AVILLAGES", villagesOf(page.CriterionValue(QStringLiteral("cboGubun")))}});
+    return {{{.title = QStringLiteral("영업장"), .field = QStringLiteral("UPJANG_CODE"), .width = 55, .align = Center,
+              .flags = places.toInt() > 1 ? unsigned(Print) : unsigned(Hidden), .group = QStringLiteral("영업일자")},
+             QStringLiteral("CASE WHEN GROUPING(S.ROOM_TYPE) = 1 THEN NULL ELSE S.UPJANG_CODE END AS UPJANG_CODE")}};
+}
+
+// A departure and a stay-over column for every building with rooms of the chosen group,
+// in place and building order, under the building's name; its place and code bound, the
+// fields numbered by its position.
+QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
+{
+    QList<InquiryRunColumn> out;
+    const QString villages = villagesOf(page.CriterionValue(QStringLiteral("cboGubun")));
+    LookupQuery q(QStringLiteral("SELECT UPJANG_CODE, DONG_GUBUN, DONG_NAME FROM DZ021MS"
+                                 " WHERE EXIST_ROOM = 'Y' AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))"
+                                 " ORDER BY UPJANG_CODE, DONG_GUBUN"));
+    q.bind(u"AVILLAGES", villages).open();
+    for (int n = 1; !q.query().eof(); ++n, q.query().next()) {
+        const QString place = QStringLiteral("APLACE_%1").arg(n), dong = QStringLiteral("ADONG_%1").arg(n);
+        const QString group = q.text(u"DONG_NAME").trimmed();
+        const QString which = QStringLiteral("S.UPJANG_CODE = :%1 AND S.DONG = :%2").arg(place, dong);
+        out << InquiryRunColumn{{.title = QStringLiteral("퇴실청소"), .field = QStringLiteral("OUT_CLEAN_%1").arg(n),
+                                 .width = 60, .align = Right, .format = QStringLiteral(",0"), .group = group},
+                                QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND %1) AS OUT_CLEAN_%2")
+                                    .arg(which).arg(n),
+                                {{place, q.text(u"UPJANG_CODE")}, {dong, q.text(u"DONG_GUBUN")}}}
+            << InquiryRunColumn{{.title = QStringLiteral("재실청소"), .field = QStringLiteral("IN_CLEAN_%1").arg(n),
+                                 .width = 60, .align = Right, .format = QStringLiteral(",0"), .group = group},
+                                QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND %1) AS IN_CLEAN_%2")
+                                    .arg(which).arg(n)};
+    }
+    return out;
 }
 
 QList<InquiryColumn> columns()
 {
     QList<InquiryColumn> cols{
-        {.title = QStringLiteral("영업장"), .field = QStringLiteral("UPJANG_CODE"), .width = 55, .align = Center,
-         .group = QStringLiteral("영업일자")},
         {.title = QStringLiteral("객실타입"), .field = QStringLiteral("ROOM_TYPE"), .width = 65, .align = Center,
          .group = QStringLiteral("영업일자")}};
-    for (int b = 1; b <= TfrmDGS220::kBuildings; ++b)
-        for (const auto &[title, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_%1")},
-                                           std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_%1")}})
-            cols << InquiryColumn{.title = title, .field = field.arg(b), .width = 60, .align = Right,
-                                  .format = QStringLiteral(",0"), .group = QString::number(b)};
     for (const auto &[title, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_TOTAL")},
                                        std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_TOTAL")}})
         cols << InquiryColumn{.title = title, .field = field, .width = 60, .align = Right, .format = QStringLiteral(",0"),
@@ -90,7 +124,9 @@ const InquiryPage kDGS220{
                   .width = 130}},
     .columns = columns(),
     .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
-    .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")}};
+    .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},
+    .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = placeColumn},
+             {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}}};
 
 } // namespace
 
@@ -123,26 +159,8 @@ void TfrmDGS220::applyGroup()
     m_villages = item("ITEM2");
     m_wholePlace = item("ITEM3") == u"Y" ? QStringLiteral("Y") : QStringLiteral("N");
     const QString totalTitle = item("ITEM4");
-    Query buildings(qryQuery.connection());
-    buildings.setSql(QStringLiteral("SELECT UPJANG_CODE, DONG_NAME FROM DZ021MS"
-                                    " WHERE EXIST_ROOM = 'Y' AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))"
-                                    " ORDER BY UPJANG_CODE, DONG_GUBUN"));
-    buildings.bind(u"AVILLAGES", m_villages);
-    buildings.open();
-    QStringList names, places;
-    for (; !buildings.eof(); buildings.next()) {
-        names << buildings.fieldByName(u"DONG_NAME").asString().trimmed();
-        places << buildings.fieldByName(u"UPJANG_CODE").asString();
-    }
-    buildings.close();
-    places.removeDuplicates();
-    rgrGrid->column(ColumnOf(u"UPJANG_CODE")).setVisible(places.size() > 1);
-    for (int b = 1; b <= kBuildings; ++b)
-        for (const QString &f : {QStringLiteral("OUT_CLEAN_%1").arg(b), QStringLiteral("IN_CLEAN_%1").arg(b)}) {
-            TRealGridColumn &c = rgrGrid->column(ColumnOf(f));
-            c.setVisible(b <= names.size());
-            c.setGroup(b <= names.size() ? names[b - 1] : QString());
-        }
+    // the group's buildings, however many it has, and its places when it has several
+    drawRuns();
     for (const QString &f : {QStringLiteral("OUT_CLEAN_TOTAL"), QStringLiteral("IN_CLEAN_TOTAL")})
         rgrGrid->column(ColumnOf(f)).setGroup(totalTitle.isEmpty() ? QStringLiteral("계") : totalTitle);
 }
@@ -161,12 +179,20 @@ void TfrmDGS220::BindCriteria(Query &query)
 std::unique_ptr<TfrmDZP002> TfrmDGS220::CreateReport()
 {
     m_printed = Page();
+    m_printed.columns = Columns();
+    m_printed.runs.clear();
+    int printed = 0;
     for (InquiryColumn &c : m_printed.columns) {
         const TRealGridColumn &shown = rgrGrid->column(ColumnOf(c.field));
         c.flags = shown.visible() ? unsigned(Print) : unsigned(Hidden);
         c.group = shown.group();
-        c.printWidth = 52;
+        printed += shown.visible() ? 1 : 0;
     }
+    // the columns share the page's width: a group of many buildings prints narrower
+    const double page = TListReport(m_printed).qrpReport->contentRect().width();
+    const int width = qMin(52, int(page / qMax(1, printed)));
+    for (InquiryColumn &c : m_printed.columns)
+        c.printWidth = width;
     return std::make_unique<TListReport>(m_printed);
 }
 

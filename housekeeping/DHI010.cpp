@@ -114,13 +114,16 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
         QStringLiteral("수량;field=FIXTURE_CNT;width=60;align=right;type=num;format=,0"),
         QStringLiteral("메이드번호;field=MAID_NO;width=60;hidden"),
         QStringLiteral("메이드;field=MAID_NAME;width=80"),
+        // the quantity as read, which a change or delete sends back
+        QStringLiteral("ORI_FIXTURE_CNT;field=ORI_FIXTURE_CNT;width=40;readonly;hidden"),
     });
     rgrGrid->setFooterVisible(true);
     // rooms are joined on place and room: a room number names a room of one place only
     qryQuery.setSql(QStringLiteral(
         "SELECT A.TASK_DATE, A.ROOM_NO, D.ROOM_TYPE, A.FIXTURE_GUBUN,"
         "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
-        "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME"
+        "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME,"
+        "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT"
         "  FROM DH010MS A"
         "  JOIN DZ040MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MAID_NO = A.MAID_NO"
         "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"

@@ -158,6 +158,8 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
         QStringLiteral("담당자사번;field=INSERT_EMP_NO;width=60;hidden"),
         QStringLiteral("담당자명;field=INSERT_EMP_NAME;width=70"),
         QStringLiteral("참고사항;field=REMARKS;width=160"),
+        // the quantity as read, which a change or delete sends back
+        QStringLiteral("ORI_FIXTURE_CNT;field=ORI_FIXTURE_CNT;width=40;readonly;hidden"),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(QStringLiteral(
@@ -165,7 +167,8 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
         "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, A.FIXTURE_GUBUN,"
         "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
         "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, A.INSERT_EMP_NO,"
-        "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS"
+        "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS,"
+        "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT"
         "  FROM DH020MS A"
         "  JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = A.DONG_GUBUN"
         "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"

@@ -88,7 +88,16 @@ void TGoodsInput::bbtDeleteClick()
 
 void TGoodsInput::bbtSaveClick()
 {
+    m_changedElsewhere = false;
     TfrmDZI020::bbtSaveClick();
+    if (m_changedElsewhere) {
+        // a row another workstation changed since the search: the list as it stands now
+        m_changedElsewhere = false;
+        if (!bbtSearch->isEnabled())
+            bbtCancelClick();
+        bbtSearchClick();
+        return;
+    }
     ListAgainAfterSave();
     rgrGrid->recalcFooters();
 }
@@ -102,7 +111,12 @@ void TGoodsInput::bbtCancelClick()
 void TGoodsInput::SaveChanges()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(Upjang->code());
-    TfrmDZI020::SaveChanges();
+    try {
+        TfrmDZI020::SaveChanges();
+    } catch (const EProcRefusal &e) {
+        m_changedElsewhere = e.message().startsWith(GoodsKit::ChangedElsewhere());
+        throw;
+    }
 }
 
 CodeField *TGoodsInput::PlaceField(const GoodsKit::CodeRow &row)

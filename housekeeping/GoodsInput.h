@@ -65,6 +65,7 @@ private:
     void showRowDay();
 
     QList<std::pair<TwMaskEdit *, TwLabel *>> m_weekdays;
+    bool m_changedElsewhere = false; // the save was refused for a row changed since the search
     TwCombo *m_searchDong = nullptr, *m_dong = nullptr;
     int m_dongCol = -1, m_dongNameCol = -1;
 };

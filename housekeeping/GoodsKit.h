@@ -36,6 +36,9 @@ CodeSource Items(std::function<QString()> upjang, std::function<QString()> kind,
 // An item in use of the kind `kind` at the place `upjang`.
 bool IsItem(const QString &upjang, const QString &kind, const QString &code);
 
+// The procedures' refusal of a record another workstation changed since it was read.
+inline QString ChangedElsewhere() { return QStringLiteral("다른 단말기에서 먼저 변경되었습니다."); }
+
 // Uniforms are room items of this kind.
 inline const QString kUniformKind = QStringLiteral("15");
 

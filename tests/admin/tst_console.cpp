@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -95,6 +96,52 @@ private slots:
         QCOMPARE(s.cdsQuery->rowCount(), 0);
         QCOMPARE(s.cdsQuery->columnCount(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DX999HS")), QStringList{"3"});
+    }
+
+    // The read's transaction lasts no longer than the rows are read: the last packet ends
+    // it, and rows nobody scrolls to within the idle limit are given up (a tab left open
+    // would hold back the server's clean-up and a later schema change).
+    void readEndsItsTransaction()
+    {
+        start();
+        ModalScript script;
+        TfrmDXI999 s;
+        showActive(&s);
+        const auto session = [] {
+            return TestDb::rows(QStringLiteral("SELECT state FROM pg_stat_activity"
+                                               " WHERE application_name = 'DXI999' AND datname = current_database()"));
+        };
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        run(s, QStringLiteral("SELECT N FROM GENERATE_SERIES(1, 250) N"));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(s.cdsQuery->rowCount(), 100);
+        QVERIFY(s.ReadOpen());
+        QCOMPARE(session(), QStringList{"idle in transaction"});
+        QVERIFY(s.IdleTimer()->isActive());
+        QCOMPARE(s.IdleTimer()->interval(), s.IdleLimitMs);
+        // nobody scrolled within the limit
+        s.EndIdleRead();
+        QVERIFY(!s.ReadOpen());
+        QCOMPARE(session(), QStringList{"idle"});
+        s.cdsQuery->fetchMore({});
+        QCOMPARE(s.cdsQuery->rowCount(), 100);
+        QVERIFY(!s.cdsQuery->canFetchMore({}));
+
+        // fewer rows than a packet: read whole at once
+        run(s, QStringLiteral("SELECT N FROM GENERATE_SERIES(1, 50) N"));
+        QCOMPARE(s.cdsQuery->rowCount(), 50);
+        QVERIFY(!s.ReadOpen());
+        QCOMPARE(session(), QStringList{"idle"});
+
+        // scrolled to the end: the last packet ends it
+        run(s, QStringLiteral("SELECT N FROM GENERATE_SERIES(1, 250) N"));
+        s.cdsQuery->fetchMore({});
+        QVERIFY(s.ReadOpen());
+        s.cdsQuery->fetchMore({});
+        QCOMPARE(s.cdsQuery->rowCount(), 250);
+        QVERIFY(!s.ReadOpen());
+        QVERIFY(!s.IdleTimer()->isActive());
+        QCOMPARE(session(), QStringList{"idle"});
     }
 
     void writesRefused_data()

@@ -131,6 +131,35 @@ private slots:
         QCOMPARE(gridRows(s.rgrGrid, {0, 2}), QStringList{"S2|402"});
     }
 
+    // A new price under a key already stored but not on the screen (searched by another
+    // season) is refused as every master refuses a key twice; the stored price stays.
+    void keyStoredButNotShown()
+    {
+        start();
+        ModalScript script;
+        TfrmDXI080 s;
+        showActive(&s);
+        typeInto(s.edtSSeason, QStringLiteral("S2"));
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtSeason, QStringLiteral("S1"));
+        s.edtGuestType->setFocus();
+        typeInto(s.edtGuestType, QStringLiteral("201"));
+        s.edtFNBUpjang->setFocus();
+        typeInto(s.edtFNBUpjang, QStringLiteral("3001"));
+        s.nedSaleAmt->setFocus();
+        typeInto(s.nedSaleAmt, QStringLiteral("99000"));
+        s.edtUseYN->setFocus();
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r이미 등록된 시즌/고객유형입니다."));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FNB_SALE_AMT, USE_YN FROM DZ080MS"
+                                             " WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '201'")),
+                 QStringList{"12100|N"});
+    }
+
     void rowChecks_data()
     {
         QTest::addColumn<QString>("season");
@@ -187,6 +216,9 @@ private slots:
                  QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
         QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")),
                  QString());
+        // the key once more as new: refused, the stored price kept
+        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("5000"), QStringLiteral("0"), QStringLiteral("2")),
+                 QStringLiteral("이미 등록된 시즌/고객유형입니다."));
         QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("12100"), QStringLiteral("1"), QStringLiteral("1")),
                  QString());
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, I_EMP_NO,"

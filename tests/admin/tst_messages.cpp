@@ -141,6 +141,35 @@ private slots:
                       : QStringList{});
     }
 
+    // A character the Korean code page lacks (an emoji pasted from a phone) is named, with
+    // the cursor on it, before anything is sent; the server names it too.
+    void characterTheCodePageLacks()
+    {
+        start();
+        ModalScript script;
+        TfrmDXI090 s;
+        showActive(&s);
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        s.mm_msg->setPlainText(QStringLiteral("감사합니다") + smile + QStringLiteral(" 또 오세요"));
+        typeInto(s.ed_cbNo1, QStringLiteral("01012345678"));
+        script.answer(QStringLiteral("Ok"));
+        s.bbt1->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(),
+                 "보낼 수 없는 문자(" + smile + ")가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.");
+        QCOMPARE(s.mm_msg->textCursor().selectedText(), smile);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DX090QU")), QStringList{"0"});
+
+        auto c = TestDb::clientConnection(m_session->service());
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI090_01('1001', '01012345678', '033-330-1000', $1, '01',"
+                               " NULL, '1.2.3.4')"),
+                {QStringLiteral("객실 60201") + smile}, &ds);
+        QCOMPARE(ds.value(0, 0), "보낼 수 없는 문자(" + smile + ")가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.");
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DX090QU")), QStringList{"0"});
+    }
+
     // A clerk without the program: the popup refuses and nothing is queued; the server
     // refuses a call without a bound operator, a bad number and a text too long.
     void refusals()

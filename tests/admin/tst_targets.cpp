@@ -10,6 +10,7 @@
 #include "admin/STI020.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "platform/Connection.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -24,6 +25,7 @@
 #include <QIODevice>
 #include <QTest>
 
+#include <libpq-fe.h>
 #include <xlsxwriter.h>
 
 #include <memory>
@@ -34,16 +36,26 @@ const QString kError = QStringLiteral("TfrmDZP911");
 const QString kAsk = QStringLiteral("TfrmDZP912");
 
 // A workbook whose first sheet holds `rows` (a cell that is a whole number is written
-// as a number), with a second sheet that must never be read.
+// as a number; "date:yyyymmdd" a date cell shown as yyyy-mm-dd, "date14:yyyymmdd" one in
+// the built-in short date format), with a second sheet that must never be read.
 QString writeXlsx(const QString &path, const QList<QStringList> &rows)
 {
     lxw_workbook *wb = workbook_new(path.toUtf8().constData());
     lxw_worksheet *ws = workbook_add_worksheet(wb, "목표");
+    lxw_format *typed = workbook_add_format(wb);
+    format_set_num_format(typed, "yyyy\\-mm\\-dd");
+    lxw_format *builtIn = workbook_add_format(wb);
+    format_set_num_format_index(builtIn, 14);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             bool number = false;
             const double v = rows[r][c].toDouble(&number);
-            if (number && c != 1)
+            if (rows[r][c].startsWith(QLatin1String("date"))) {
+                const QString d = rows[r][c].section(u':', 1);
+                lxw_datetime when{d.left(4).toInt(), d.mid(4, 2).toInt(), d.mid(6, 2).toInt(), 0, 0, 0};
+                worksheet_write_datetime(ws, lxw_row_t(r), lxw_col_t(c), &when,
+                                         rows[r][c].startsWith(QLatin1String("date14")) ? builtIn : typed);
+            } else if (number && c != 1)
                 worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v, nullptr);
             else
                 worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(),
@@ -189,10 +201,20 @@ private slots:
         QCOMPARE(s.panCnt->text(), QStringLiteral("7"));
 
         expectOperatorPassword(script, QStringLiteral("admin01"));
-        script.answer(QStringLiteral("bbtNo"), kAsk);
+        // while the clerk reads the question, the workstation holds no transaction open
+        const int backend = PQbackendPID(frmZZD000->dbsDB.handle());
+        QString whileAsked;
+        script.expect(kAsk)
+            .run([&](QDialog &) {
+                whileAsked = TestDb::adminRows(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1")
+                                                   .arg(backend))
+                                 .value(0);
+            })
+            .press(QStringLiteral("bbtNo"));
         s.btnSave1->click();
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), report);
+        QCOMPARE(whileAsked, QStringLiteral("idle"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM JH020MS")), QStringList{"1"});
 
         expectOperatorPassword(script, QStringLiteral("admin01"));
@@ -204,6 +226,104 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE || DIVISION FROM JH020MS ORDER BY 1")),
                  (QStringList{"20261201ROOM", "20261205ROOM", "20261231SPA"}));
         QCOMPARE(s.RefusedRows().size(), 5);
+    }
+
+    // Dates typed as dates in Excel (a real date cell, in a format of its own or the
+    // built-in short date) read as the dates they show, not as their serial numbers.
+    void xlsxDateCells()
+    {
+        start();
+        const QString path = writeXlsx(file(QStringLiteral("dates.xlsx")),
+                                       {kTitles,
+                                        {"date:20261201", "1001", "ROOM", "120", "240", "15000000", ""},
+                                        {"date14:20261202", "1001", "ROOM", "110", "200", "14000000", ""}});
+        ModalScript script;
+        TfrmSTI020 s;
+        showActive(&s);
+        s.mdtWorkDate->setValue(QStringLiteral("202612"));
+        load(script, s, path);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 2}), (QStringList{"20261201|ROOM", "20261202|ROOM"}));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("Ok"));
+        s.btnSave1->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE FROM JH020MS ORDER BY 1")),
+                 (QStringList{"20261201", "20261202"}));
+    }
+
+    void badNumberCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("amount") << 5 << "목표금액이(가) 숫자가 아닙니다.";
+        QTest::newRow("rooms") << 3 << "Rooms이(가) 숫자가 아닙니다.";
+        QTest::newRow("guests") << 4 << "Guests이(가) 숫자가 아닙니다.";
+        QTest::newRow("visits") << 6 << "Visit_Qty이(가) 숫자가 아닙니다.";
+    }
+    // A figure that is not a number is refused in whichever numeric column it stands,
+    // never stored as 0.
+    void badNumberCell()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, refusal);
+        start();
+        QStringList titles = kTitles;
+        titles.insert(6, QStringLiteral("Visit_Qty"));
+        QStringList bad{"20261202", "1001", "업로드", "110", "200", "14000000", "400", ""};
+        bad[column] = QStringLiteral("미정");
+        const QString path = writeXlsx(file(QStringLiteral("bad%1.xlsx").arg(column)),
+                                       {titles, {"20261201", "1001", "업로드", "120", "240", "15000000", "450", ""}, bad});
+        ModalScript script;
+        TfrmSTI030 s;
+        showActive(&s);
+        s.mdtWorkDate->setValue(QStringLiteral("202612"));
+        load(script, s, path);
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtNo"), kAsk);
+        s.btnSave1->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), "입력가능 1건, 오류 1건\r\r3행: " + refusal
+                                         + "\r\r오류 행을 제외하고 저장하시겠습니까?");
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM JH010MS WHERE DIVISION = '업로드'")),
+                 QStringList{"0"});
+    }
+
+    // Values the checks of form pass but the target table cannot hold are refused by line
+    // like any other (lines counted as the sheet counts them, blank ones too); the rest of
+    // the upload goes on.
+    void valuesTheTableCannotHold()
+    {
+        start();
+        QStringList titles = kTitles;
+        titles.insert(6, QStringLiteral("Visit_Qty"));
+        const QString path =
+            writeXlsx(file(QStringLiteral("large.xlsx")),
+                      {titles,
+                       {"20261201", "1001", "업로드", "120", "240", "15000000", "450", ""},
+                       {},
+                       {"20261202", "1001", "업로드", "12345678", "200", "14000000", "400", ""},
+                       {"20261203", "1001", "업로드", "110", "200", "14000000", "400", QString(201, u'가')},
+                       {"20261204", "1001", "업로드", "1", "2", "3", "12345678", ""},
+                       {"20261205", "1001", "업로드", "1", "2", "3", "4", QString(200, u'가')}});
+        ModalScript script;
+        TfrmSTI030 s;
+        showActive(&s);
+        s.mdtWorkDate->setValue(QStringLiteral("202612"));
+        load(script, s, path);
+        QCOMPARE(s.panCnt->text(), QStringLiteral("5"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtYes"), kAsk);
+        script.answer(QStringLiteral("Ok"));
+        s.btnSave1->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(script.shown().size() - 2),
+                 QStringLiteral("입력가능 2건, 오류 3건\r\r4행: Rooms은(는) 7자리까지 입력할 수 있습니다.\r"
+                                "5행: REMARK은(는) 200자까지 입력할 수 있습니다.\r"
+                                "6행: Visit_Qty은(는) 7자리까지 입력할 수 있습니다.\r\r"
+                                "오류 행을 제외하고 저장하시겠습니까?"));
+        QCOMPARE(script.lastShown(), QStringLiteral("업데이트가 완료 되었습니다.\r\r입력 2건, 제외 3건"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE FROM JH010MS WHERE DIVISION = '업로드' ORDER BY 1")),
+                 (QStringList{"20261201", "20261205"}));
     }
 
     // The visit-count twin reads a BIFF8 .xls file.

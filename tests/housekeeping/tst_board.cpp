@@ -206,6 +206,52 @@ private slots:
         QCOMPARE(board(s.rgrGrid).mid(0, 2), (QStringList{"30101|V|C|퇴실청소", "30102|P|C|퇴실청소"}));
     }
 
+    // A room the cashier checked out after the board was loaded: the save is refused in
+    // the system's words and nothing of it stays; the board is read again, the checked-out
+    // room as it is now, the other room still as the clerk typed it, saved on the next try.
+    void roomChangedMeanwhile()
+    {
+        ModalScript script;
+        TfrmDGI010 s;
+        searchFloor1(s);
+        setCell(s.rgrGrid, 3, 0, QStringLiteral("C"));
+        setCell(s.rgrGrid, 3, 2, QStringLiteral("C")); // 30103, occupied: a stay-over cleaning
+        // the check-out at the cashier, on its own workstation
+        TestDb::write(QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'V', CLEAN_STAT = 'D' WHERE ROOM_NO = '30103'"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다."
+                                                    " 다시 조회하여 주십시요. (30103)"));
+        QCOMPARE(cleanOf("30101"), QStringLiteral("D"));
+        QCOMPARE(cleanOf("30103"), QStringLiteral("D"));
+        QCOMPARE(history(), QStringList{});
+        QCOMPARE(board(s.rgrGrid).mid(0, 3),
+                 (QStringList{"30101|V|C|퇴실청소", "30102|P|D|퇴실청소", "30103|V|D|퇴실청소"}));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(history(), QStringList{"30101|V|C|퇴실청소|90001"});
+        QCOMPARE(cleanOf("30103"), QStringLiteral("D"));
+    }
+
+    // Two boards saving one room at once: the second waits for the first's row, then finds
+    // the room no longer as it showed it.
+    void boardsRacing()
+    {
+        // each as the operator proven on its session
+        const QString call = QStringLiteral(
+            "SELECT R.AERROR_MSG FROM (SELECT FN_DZ030MS_CHECK('admin01') AS OP) P,"
+            " LATERAL PR_DGI010_01(AUPJANG_CODE => '1003', AROOM_NO => '30103', ACLEAN_STAT => $1,"
+            " ACLEAN_TYPE => '재실청소', AU_EMP_NO => P.OP, AU_IP => 'x', AORI_ROOM_STAT => 'F', AORI_CLEAN_STAT => 'D') R");
+        bool waited = false;
+        const QString answer = TestDb::callBehind(m_session->service(), call, call, {QStringLiteral("C")}, &waited);
+        QVERIFY(waited);
+        QCOMPARE(answer, QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30103)"));
+        QCOMPARE(history(), QStringList{"30103|F|C|재실청소|90001"});
+    }
+
     void callsGoTogether_data()
     {
         QTest::addColumn<int>("rooms");
@@ -285,15 +331,22 @@ private slots:
         QTest::addColumn<QString>("clean");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("audit");
+        QTest::addColumn<QString>("shown"); // room and clean status as the board showed them
         QTest::addColumn<QString>("answer");
-        QTest::newRow("saved") << "1003" << "30101" << "C" << "퇴실청소" << false << "";
-        QTest::newRow("another place's room") << "1001" << "30101" << "C" << "퇴실청소" << false
+        QTest::newRow("saved") << "1003" << "30101" << "C" << "퇴실청소" << false << "V|D" << "";
+        QTest::newRow("another place's room") << "1001" << "30101" << "C" << "퇴실청소" << false << "V|D"
                                               << "객실번호이(가) 잘못 입력되었습니다. (30101)";
-        QTest::newRow("no such status") << "1003" << "30101" << "Z" << "퇴실청소" << false
+        QTest::newRow("no such status") << "1003" << "30101" << "Z" << "퇴실청소" << false << "V|D"
                                         << "청소상태코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no such kind") << "1003" << "30101" << "C" << "대청소" << false
+        QTest::newRow("no such kind") << "1003" << "30101" << "C" << "대청소" << false << "V|D"
                                       << "청소종류이(가) 잘못 입력되었습니다.";
-        QTest::newRow("night audit") << "1003" << "30101" << "C" << "퇴실청소" << true << kNightAudit;
+        QTest::newRow("night audit") << "1003" << "30101" << "C" << "퇴실청소" << true << "V|D" << kNightAudit;
+        QTest::newRow("checked out since") << "1003" << "30101" << "C" << "재실청소" << false << "F|D"
+                                           << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
+        QTest::newRow("cleaned since") << "1003" << "30101" << "C" << "퇴실청소" << false << "V|C"
+                                       << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
+        QTest::newRow("nothing shown") << "1003" << "30101" << "C" << "퇴실청소" << false << "|"
+                                       << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
     }
     // The server checks what the board checks, whoever calls.
     void procedureAsClient()
@@ -303,6 +356,7 @@ private slots:
         QFETCH(QString, clean);
         QFETCH(QString, kind);
         QFETCH(bool, audit);
+        QFETCH(QString, shown);
         QFETCH(QString, answer);
         if (audit)
             startAudit(upjang);
@@ -311,8 +365,9 @@ private slots:
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI010_01(AUPJANG_CODE => $1, AROOM_NO => $2,"
-                               " ACLEAN_STAT => $3, ACLEAN_TYPE => $4, AU_EMP_NO => '90005', AU_IP => 'x')"),
-                {upjang, room, clean, kind}, &ds);
+                               " ACLEAN_STAT => $3, ACLEAN_TYPE => $4, AU_EMP_NO => '90005', AU_IP => 'x',"
+                               " AORI_ROOM_STAT => $5, AORI_CLEAN_STAT => $6)"),
+                {upjang, room, clean, kind, shown.section(u'|', 0, 0), shown.section(u'|', 1, 1)}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(cleanOf(room), answer.isEmpty() ? clean : QStringLiteral("D"));
         QCOMPARE(history().size(), answer.isEmpty() ? 1 : 0);

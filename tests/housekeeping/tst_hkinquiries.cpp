@@ -367,7 +367,14 @@ private slots:
         // the count is of the room types listed, not of the total line
         QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"ROOM_TYPE")), QStringLiteral("2"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("누리마을 1동"));
-        QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).visible());
+        const auto buildings = [&s] {
+            int n = 0;
+            for (const InquiryColumn &c : s.Columns())
+                n += c.field.startsWith(QLatin1String("OUT_CLEAN_")) && c.field != u"OUT_CLEAN_TOTAL" ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(buildings(), 6); // the village's six buildings, no more
+
         shoot(s, QStringLiteral("DGS220"));
         // the printed columns stand under the same groups as the grid's: the date over the
         // room type, each building by its name, the totals last
@@ -385,7 +392,10 @@ private slots:
 
         group->setValue(QStringLiteral("2"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|1|0|1|1", "2_S|0|0|1|0", "total|1|0|2|1"}));
+        // the columns are the group's own: found again by field
+        QCOMPARE(listed(s.rgrGrid, fields({u"ROOM_TYPE", u"OUT_CLEAN_1", u"IN_CLEAN_1", u"OUT_CLEAN_TOTAL",
+                                           u"IN_CLEAN_TOTAL"})),
+                 (QStringList{"1_H|1|0|1|1", "2_S|0|0|1|0", "total|1|0|2|1"}));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).group(), QStringLiteral("여울마을 13동"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_TOTAL")).group(), QStringLiteral("가족호텔 전체 합계"));
         printedHeads({QStringLiteral("영 업 장 : 가족 여울마을"), QStringLiteral("여울마을 7동"),
@@ -399,6 +409,35 @@ private slots:
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
         printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계"),
                       QStringLiteral("건 수 : 1")});
+    }
+
+    // A group of more buildings than any before: each has its columns, drawn from the
+    // building master, and its cleanings count there as well as in the totals.
+    void perBuildingMoreBuildings()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, VILLAGE_GUBUN, EXIST_ROOM)"
+            " VALUES ('1002', '14', '여울마을 14동', '02', 'Y'), ('1002', '15', '여울마을 15동', '02', 'Y'),"
+            "        ('1002', '16', '여울마을 16동', '02', 'Y')"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '20200105', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
+            "        ('1002', '20200105', '07101', 1, 'H', 'F', 'C', '재실청소')"));
+        ModalScript script;
+        TfrmDGS220 s;
+        showActive(&s);
+        typeInto(s.medDateFrom, QStringLiteral("20200105"));
+        s.Control<TwCombo>(QStringLiteral("cboGubun"))->setValue(QStringLiteral("2"));
+        press(&s, Qt::Key_F3);
+        // 여울마을 7동 to 13동, then 14동 to 16동: the tenth building is the last
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_10")).group(), QStringLiteral("여울마을 16동"));
+        QVERIFY(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_10")).visible());
+        QList<int> cols;
+        for (const char16_t *f : {u"ROOM_TYPE", u"IN_CLEAN_1", u"OUT_CLEAN_10", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"})
+            cols << s.ColumnOf(f);
+        QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|1|1|1|1", "total|1|1|1|1"}));
+        const QString text = printed(s);
+        QVERIFY2(text.contains(QStringLiteral("여울마을 16동")), qPrintable(text));
     }
 };
 

@@ -159,6 +159,46 @@ private slots:
         QCOMPARE(maids(QStringLiteral("1002")), before);
     }
 
+    void deleteWithRecords_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no records") << "" << "";
+        QTest::newRow("a make-up record")
+            << "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT)"
+               " VALUES ('1002', '20260101', '0901', '01101', 1, '0900', '0930', 'V')"
+            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (0901)";
+        QTest::newRow("stock put in")
+            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+               " MAID_NO) VALUES ('1002', '20260101', '01101', '11', '0001', 1, 2, '0901')"
+            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (0901)";
+    }
+    // A maid whom records name stays: the lists that join the master would lose her
+    // records while the summaries count them (the master has no use flag to retire her).
+    void deleteWithRecords()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, refusal);
+        if (!record.isEmpty())
+            TestDb::write(record);
+        const int before = maids(QStringLiteral("1002")).size();
+        ModalScript script;
+        TfrmDXI040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        clickCell(s.rgrGrid, 1, int(gridRows(s.rgrGrid, {0}).indexOf(QStringLiteral("0901"))));
+        script.answer(QStringLiteral("bbtYes"), QStringLiteral("TfrmDZP912"));
+        press(&s, Qt::Key_F9);
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        if (!refusal.isEmpty())
+            script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        if (!refusal.isEmpty())
+            QCOMPARE(script.lastShown(), refusal);
+        QCOMPARE(maids(QStringLiteral("1002")).size(), before - (refusal.isEmpty() ? 1 : 0));
+    }
+
     void nightAuditLock()
     {
         const QStringList before = maids(QStringLiteral("1002"));

@@ -96,7 +96,8 @@ private slots:
     {
         TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         for (const char *kind : {"재실청소", "해당없음"})
-            TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', $1, 'C', $2, '90001', 'x')"),
+            TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', ROOM_NO, 'C', $2, '90001', 'x', ROOM_STAT, CLEAN_STAT)"
+                                         " FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_NO = $1"),
                           {QString::fromUtf8(kind) == QStringLiteral("재실청소") ? QStringLiteral("60203")
                                                                                : QStringLiteral("60204"),
                            QString::fromUtf8(kind)});
@@ -180,18 +181,27 @@ private slots:
     void copyProcedureAsClient_data()
     {
         QTest::addColumn<QStringList>("colleagues");
+        QTest::addColumn<QString>("copiedBefore");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("twice") << QStringList{"0002", "0002", ""} << "동료 메이드가 중복입력되었습니다. (0002)";
-        QTest::newRow("herself") << QStringList{"", "0001", ""} << "원본 메이드는 동료 메이드로 입력할 수 없습니다. (0001)";
-        QTest::newRow("another place's maid") << QStringList{"0012", "", ""}
+        QTest::newRow("twice") << QStringList{"0002", "0002", ""} << "" << "동료 메이드가 중복입력되었습니다. (0002)";
+        QTest::newRow("herself") << QStringList{"", "0001", ""} << "" << "원본 메이드는 동료 메이드로 입력할 수 없습니다. (0001)";
+        QTest::newRow("another place's maid") << QStringList{"0012", "", ""} << ""
                                               << "동료 메이드 번호이(가) 잘못 입력되었습니다. (0012)";
+        // the same copy again would count the colleague's work twice in the summaries
+        QTest::newRow("copied before") << QStringList{"0003", "0002", ""} << "0002"
+                                       << "동료 메이드에게 이미 복사된 객실정비 자료입니다. (0002)";
     }
     // The server refuses what the popup refuses, before it writes anything.
     void copyProcedureAsClient()
     {
         QFETCH(QStringList, colleagues);
+        QFETCH(QString, copiedBefore);
         QFETCH(QString, answer);
         makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"), QStringLiteral("0940"));
+        if (!copiedBefore.isEmpty())
+            TestDb::write(QStringLiteral("SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, NULL, NULL, NULL,"
+                                         " '90001', 'x')"),
+                          {T, copiedBefore});
         auto c = TestDb::clientConnection(m_session->service());
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
@@ -202,7 +212,7 @@ private slots:
         } catch (const EDatabaseError &e) {
             QCOMPARE(e.message().section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed(), answer);
         }
-        QCOMPARE(makeUps().size(), 1);
+        QCOMPARE(makeUps().size(), copiedBefore.isEmpty() ? 1 : 2);
     }
 
     void nightAuditLock()

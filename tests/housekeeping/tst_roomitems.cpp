@@ -181,6 +181,45 @@ private slots:
         QCOMPARE(items(QStringLiteral("16")), before);
     }
 
+    void deleteWithRecords_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("no records") << "" << QStringList{};
+        QTest::newRow("put into a room")
+            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+               " MAID_NO) VALUES ('1001', '20260101', '60201', '11', '0003', 1, 2, '0001')"
+            << QStringList{"0003|침대시트|N"};
+        QTest::newRow("lost")
+            << "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
+               " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '20260101', '02', '11', '0003', 1, '60', 1, '90003')"
+            << QStringList{"0003|침대시트|N"};
+    }
+    // An item that records name is kept in the master, out of use, when deleted: the
+    // lists that join the master keep its records and no picker offers it any more.
+    void deleteWithRecords()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, after);
+        if (!record.isEmpty())
+            TestDb::write(record);
+        ModalScript script;
+        TfrmDXI050 s;
+        showActive(&s);
+        search(s, QStringLiteral("11"));
+        clickCell(s.rgrGrid, 1, int(gridRows(s.rgrGrid, {0}).indexOf(QStringLiteral("0003"))));
+        script.answer(QStringLiteral("bbtYes"), QStringLiteral("TfrmDZP912"));
+        press(&s, Qt::Key_F9);
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, FIXTURE_NAME, USE_YN) FROM DZ050MS"
+                                             " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '11'"
+                                             " AND FIXTURE_CODE = '0003'")),
+                 after);
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 9}).filter(QStringLiteral("0003|")), after);
+    }
+
     void procedureAsClient_data()
     {
         QTest::addColumn<QString>("kind");

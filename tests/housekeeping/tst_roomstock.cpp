@@ -190,6 +190,85 @@ private slots:
         QCOMPARE(putIn(), QStringList());
     }
 
+    // A quantity another workstation changed after the list was read: the save is refused
+    // in the system's words, nothing of it stays, and the list comes back as it is now.
+    void quantityChangedElsewhere()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
+                                     " SEQ_NO, FIXTURE_CNT, MAID_NO) VALUES ('1001', $1, '60201', '11', '0001', 1, 2,"
+                                     " '0001')"),
+                      {T});
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(gridRows(s.rgrGrid, {1, 8}), QStringList{"60201|2"});
+        // the other clerk counted five
+        auto other = TestDb::clientConnection(m_session->service());
+        other->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
+        DataSet ds;
+        other->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DHI010_01($1, '1001', '60201', '11', '0001', '1', '5',"
+                                   " '0001', NULL, 'x', '1', '2')"),
+                    {T}, &ds);
+        QCOMPARE(ds.value(0, 0), QString());
+        clickCell(s.rgrGrid, 8, 0);
+        typeInto(s.nedFixtureCnt, QStringLiteral("3"));
+        s.edtMaid->setFocus();
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        QCOMPARE(putIn(), QStringList{T + "|60201|11|0001|1|5|0001"});
+        QCOMPARE(gridRows(s.rgrGrid, {1, 8}), QStringList{"60201|5"});
+    }
+
+    void racingClerks_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("call"); // as the operator P.OP; $1 the business date, $2 the status
+        const QString put = QStringLiteral("PR_DHI010_01($1, '1001', '60201', '11', '0001', '1', '%1', '0001', P.OP,"
+                                           " 'x', $2, '2')");
+        const QString loss = QStringLiteral("PR_DHI020_01($1, '1001', '02', '11', '0001', '1', '%1', '60', '90005',"
+                                            " NULL, P.OP, 'x', $2, '2')");
+        QTest::newRow("put in") << "DH010MS" << put;
+        QTest::newRow("lost") << "DH020MS" << loss;
+    }
+    // Two clerks change (or one deletes) one row read at 2 at once: the second waits for the
+    // first, finds the quantity moved and is refused; the first's change stands.
+    void racingClerks()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, call);
+        TestDb::write(table == u"DH010MS"
+                          ? QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN,"
+                                           " FIXTURE_CODE, SEQ_NO, FIXTURE_CNT, MAID_NO)"
+                                           " VALUES ('1001', $1, '60201', '11', '0001', 1, 2, '0001')")
+                          : QStringLiteral("INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN,"
+                                           " FIXTURE_CODE, SEQ_NO, DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO)"
+                                           " VALUES ('1001', $1, '02', '11', '0001', 1, '60', 2, '90005')"),
+                      {T});
+        // the operator proven first: the call takes him from the password check's answer
+        const QString as = QStringLiteral("SELECT R.AERROR_MSG FROM (SELECT FN_DZ030MS_CHECK('house05') AS OP) P,"
+                                          " LATERAL %1 R");
+        for (const QString &status : {QStringLiteral("1"), QStringLiteral("3")}) {
+            bool waited = false;
+            // the first clerk's change to 4 holds the row (a change whatever the second sends);
+            // the second sends the 2 he read
+            const QString held = as.arg(call.arg("4")).replace(QStringLiteral("$2"),
+                                                                QStringLiteral("CASE WHEN $2 > '' THEN '1' END"));
+            const QString answer = TestDb::callBehind(m_session->service(), held, as.arg(call.arg("3")),
+                                                      {T, status}, &waited);
+            QVERIFY(waited);
+            QCOMPARE(answer, QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+            const QStringList left = TestDb::rows(QStringLiteral("SELECT FIXTURE_CNT FROM %1 WHERE UPJANG_CODE = '1001'"
+                                                                 " AND FIXTURE_CODE = '0001'").arg(table));
+            QCOMPARE(left, QStringList{"4"});
+            TestDb::write(QStringLiteral("UPDATE %1 SET FIXTURE_CNT = 2 WHERE UPJANG_CODE = '1001'").arg(table));
+        }
+    }
+
     // Damage and loss per building: the record written with the responsible employee
     // typed (not the operator), the building filter lists only its building.
     void damageAndLoss()
@@ -434,6 +513,16 @@ private slots:
             << "동별이(가) 잘못 입력되었습니다.";
         QTest::newRow("unknown employee") << "house05" << loss.arg("'03', '12', '0002', NULL, '4', '60', '77777', NULL, NULL")
                                           << "폐기담당자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss of 0") << "house05" << loss.arg("'03', '12', '0002', NULL, '0', '60', '90003', NULL, NULL")
+                                   << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss of a part") << "house05" << loss.arg("'03', '12', '0002', NULL, '1.5', '60', '90003', NULL, NULL")
+                                        << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("loss of an item out of use")
+            << "house05" << loss.arg("'03', '16', '0009', NULL, '1', '60', '90003', NULL, NULL")
+            << "품목코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown processing kind")
+            << "house05" << loss.arg("'77', '12', '0002', NULL, '1', '60', '90003', NULL, NULL")
+            << "처리구분을(를) 입력하여 주십시요.";
         QTest::newRow("loss without right")
             << "front02" << loss.arg("'03', '12', '0002', NULL, '4', '60', '90003', NULL, NULL")
             << "이수진님은 '저장품 파손/분실/폐기 등록[DHI020]' 프로그램의 권한이 없습니다.";

@@ -1,5 +1,5 @@
 -- The meal-coupon price of a business place per season and guest type (DZ080MS): '2'
--- adds, '1' changes, '3' removes. The sale is split into net, VAT and service here, in
+-- adds (refused when the key is stored), '1' changes, '3' removes. The sale is split into net, VAT and service here, in
 -- whole won, whatever the caller sent; FNB_AMT, which the nightly rates read, follows the
 -- sale amount while the price is in use.
 CREATE OR REPLACE FUNCTION PR_DXI080_01(
@@ -54,14 +54,26 @@ BEGIN
     V_SALE := CAST(AFNB_SALE_AMT AS NUMERIC);
     SELECT T.ANET_AMT, T.AVAT_AMT, T.ASVC_AMT INTO V_NET, V_VAT, V_SVC
       FROM PR_DCI020_03('D1008', AFNB_SALE_AMT) T;
+    IF AEDITSTATUS = '1' THEN
+        UPDATE DZ080MS
+           SET FNB_AMT = CASE AUSE_YN WHEN 'Y' THEN V_SALE ELSE 0 END, FNB_UPJANG_CODE = AFNB_UPJANG_CODE,
+               FNB_SALE_AMT = V_SALE, FNB_NET_AMT = V_NET, FNB_VAT_AMT = V_VAT, FNB_SVC_AMT = V_SVC,
+               USE_YN = AUSE_YN, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE UPJANG_CODE = AUPJANG_CODE AND SEASON_CODE = ASEASON_CODE AND GUEST_TYPE = AGUEST_TYPE;
+        IF NOT FOUND THEN
+            AERROR_MSG := 'Meal Coupon 단가 자료가 없습니다.';
+        END IF;
+        RETURN;
+    END IF;
+    -- a new price never replaces one stored under the same key (not on the screen, or
+    -- added by another workstation meanwhile)
     INSERT INTO DZ080MS (UPJANG_CODE, SEASON_CODE, GUEST_TYPE, FNB_AMT, FNB_UPJANG_CODE, FNB_SALE_AMT,
                          FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, USE_YN, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AUPJANG_CODE, ASEASON_CODE, AGUEST_TYPE, CASE AUSE_YN WHEN 'Y' THEN V_SALE ELSE 0 END,
             AFNB_UPJANG_CODE, V_SALE, V_NET, V_VAT, V_SVC, AUSE_YN, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
-    ON CONFLICT (UPJANG_CODE, SEASON_CODE, GUEST_TYPE) DO UPDATE
-       SET FNB_AMT = EXCLUDED.FNB_AMT, FNB_UPJANG_CODE = EXCLUDED.FNB_UPJANG_CODE,
-           FNB_SALE_AMT = EXCLUDED.FNB_SALE_AMT, FNB_NET_AMT = EXCLUDED.FNB_NET_AMT,
-           FNB_VAT_AMT = EXCLUDED.FNB_VAT_AMT, FNB_SVC_AMT = EXCLUDED.FNB_SVC_AMT,
-           USE_YN = EXCLUDED.USE_YN, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0);
+    ON CONFLICT (UPJANG_CODE, SEASON_CODE, GUEST_TYPE) DO NOTHING;
+    IF NOT FOUND THEN
+        AERROR_MSG := '이미 등록된 시즌/고객유형입니다.';
+    END IF;
 END;
 $$;

@@ -1,6 +1,29 @@
 -- Queues a long text message (DX090QU) for the messaging system, authored by the operator
 -- bound to the session. The destination is a mobile number; the text is at most 2000
 -- bytes as the messaging system counts them (a Hangul syllable two).
+-- The first character of the text the Korean code page (UHC) lacks; NULL when it has them all.
+CREATE OR REPLACE FUNCTION FN_DXI090_UNSENDABLE(ATEXT TEXT) RETURNS TEXT
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    V_CHAR TEXT;
+BEGIN
+    BEGIN
+        PERFORM CONVERT_TO(ATEXT, 'UHC');
+        RETURN NULL;
+    EXCEPTION WHEN untranslatable_character THEN
+        NULL;
+    END;
+    FOREACH V_CHAR IN ARRAY regexp_split_to_array(ATEXT, '') LOOP
+        BEGIN
+            PERFORM CONVERT_TO(V_CHAR, 'UHC');
+        EXCEPTION WHEN untranslatable_character THEN
+            RETURN V_CHAR;
+        END;
+    END LOOP;
+    RETURN NULL;
+END;
+$$;
+
 CREATE OR REPLACE FUNCTION PR_DXI090_01(
     AUPJANG_CODE   TEXT DEFAULT NULL,
     ADEST_PHONE    TEXT DEFAULT NULL,
@@ -12,6 +35,8 @@ CREATE OR REPLACE FUNCTION PR_DXI090_01(
     INOUT AKEY_SEQ TEXT DEFAULT NULL,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
+DECLARE
+    V_BAD TEXT;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DXI090');
@@ -28,6 +53,13 @@ BEGIN
     END IF;
     IF NULLIF(BTRIM(AMSG_TXT), '') IS NULL THEN
         AERROR_MSG := '메시지를 입력하여 주십시요.';
+        RETURN;
+    END IF;
+    -- the messaging system takes the Korean code page: a character it lacks (an emoji
+    -- pasted from a phone) is named, so the clerk knows what to remove
+    V_BAD := FN_DXI090_UNSENDABLE(AMSG_TXT);
+    IF V_BAD IS NOT NULL THEN
+        AERROR_MSG := concat('보낼 수 없는 문자(', V_BAD, ')가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.');
         RETURN;
     END IF;
     IF OCTET_LENGTH(CONVERT_TO(AMSG_TXT, 'UHC')) > 2000 THEN

@@ -1,7 +1,8 @@
 -- One sales-target row of an upload: ATARGET 'JH020MS' (STI020) or 'JH010MS' (STI030, with
 -- the visit count). The row must lie in the month and business place the clerk chose
--- (AWORK_MONTH yyyymm, AWORK_UPJANG). A refused row writes nothing and answers why in
--- AERROR_MSG, so the upload can report it and go on in the same transaction.
+-- (AWORK_MONTH yyyymm, AWORK_UPJANG) and fit the target table. A refused row writes
+-- nothing and answers why in AERROR_MSG, so the upload can report it and go on in the
+-- same transaction.
 CREATE OR REPLACE FUNCTION PR_STI010MS_01(
     ATARGET        TEXT,
     AWORK_MONTH    TEXT,
@@ -19,7 +20,8 @@ CREATE OR REPLACE FUNCTION PR_STI010MS_01(
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
-    V_DATE DATE;
+    V_DATE   DATE;
+    V_DIGITS INTEGER;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AWORK_UPJANG);
@@ -63,20 +65,43 @@ BEGIN
         AERROR_MSG := 'Division이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
-    IF COALESCE(AROOMS, '0') !~ '^[0-9]{1,10}$' THEN
+    IF COALESCE(AROOMS, '0') !~ '^[0-9]+$' THEN
         AERROR_MSG := 'Rooms이(가) 숫자가 아닙니다.';
         RETURN;
     END IF;
-    IF COALESCE(AGUESTS, '0') !~ '^[0-9]{1,10}$' THEN
+    IF COALESCE(AGUESTS, '0') !~ '^[0-9]+$' THEN
         AERROR_MSG := 'Guests이(가) 숫자가 아닙니다.';
         RETURN;
     END IF;
-    IF COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$' THEN
+    IF COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]+$' THEN
         AERROR_MSG := '목표금액이(가) 숫자가 아닙니다.';
         RETURN;
     END IF;
-    IF ATARGET = 'JH010MS' AND COALESCE(AVISIT_QTY, '0') !~ '^[0-9]{1,10}$' THEN
+    IF ATARGET = 'JH010MS' AND COALESCE(AVISIT_QTY, '0') !~ '^[0-9]+$' THEN
         AERROR_MSG := 'Visit_Qty이(가) 숫자가 아닙니다.';
+        RETURN;
+    END IF;
+    -- what the target table can hold: the counts of JH010MS have seven digits, those of
+    -- JH020MS ten; the amount fifteen; a remark 200 characters
+    V_DIGITS := CASE ATARGET WHEN 'JH010MS' THEN 7 ELSE 10 END;
+    IF LENGTH(LTRIM(COALESCE(AROOMS, '0'), '0')) > V_DIGITS THEN
+        AERROR_MSG := concat('Rooms은(는) ', V_DIGITS, '자리까지 입력할 수 있습니다.');
+        RETURN;
+    END IF;
+    IF LENGTH(LTRIM(COALESCE(AGUESTS, '0'), '0')) > V_DIGITS THEN
+        AERROR_MSG := concat('Guests은(는) ', V_DIGITS, '자리까지 입력할 수 있습니다.');
+        RETURN;
+    END IF;
+    IF LENGTH(LTRIM(LTRIM(COALESCE(ASALE_AMT, '0'), '-'), '0')) > 15 THEN
+        AERROR_MSG := '목표금액은(는) 15자리까지 입력할 수 있습니다.';
+        RETURN;
+    END IF;
+    IF ATARGET = 'JH010MS' AND LENGTH(LTRIM(COALESCE(AVISIT_QTY, '0'), '0')) > V_DIGITS THEN
+        AERROR_MSG := concat('Visit_Qty은(는) ', V_DIGITS, '자리까지 입력할 수 있습니다.');
+        RETURN;
+    END IF;
+    IF LENGTH(AREMARKS) > 200 THEN
+        AERROR_MSG := 'REMARK은(는) 200자까지 입력할 수 있습니다.';
         RETURN;
     END IF;
     IF (ATARGET = 'JH020MS' AND EXISTS (SELECT 1 FROM JH020MS WHERE SALE_DATE = ASALE_DATE

@@ -1,7 +1,9 @@
 -- The cleaning board's save of one room. Writes: DZ020MS.CLEAN_STAT of the room and one
 -- history row DZ020MH (business date of the place, the cleaning kind, the operator).
--- The room is named by its business place and number; an error comes back in
--- AERROR_MSG and nothing is written.
+-- The room is named by its business place and number; the board sends the room and
+-- clean status it showed (AORI_ROOM_STAT, AORI_CLEAN_STAT), and a room another
+-- workstation changed since (a check-out, another board) is refused. An error comes back
+-- in AERROR_MSG and nothing is written.
 CREATE OR REPLACE FUNCTION PR_DGI010_01(
     AUPJANG_CODE   TEXT,
     AROOM_NO       TEXT,
@@ -9,6 +11,8 @@ CREATE OR REPLACE FUNCTION PR_DGI010_01(
     ACLEAN_TYPE    TEXT,
     AU_EMP_NO      TEXT,
     AU_IP          TEXT,
+    AORI_ROOM_STAT  TEXT,
+    AORI_CLEAN_STAT TEXT,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -34,6 +38,10 @@ BEGIN
        FOR UPDATE;
     IF NOT FOUND THEN
         AERROR_MSG := concat('객실번호이(가) 잘못 입력되었습니다. (', AROOM_NO, ')');
+        RETURN;
+    END IF;
+    IF V_ROOM.ROOM_STAT IS DISTINCT FROM AORI_ROOM_STAT OR V_ROOM.CLEAN_STAT IS DISTINCT FROM AORI_CLEAN_STAT THEN
+        AERROR_MSG := concat('다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (', AROOM_NO, ')');
         RETURN;
     END IF;
     SELECT TASK_DATE INTO V_TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;

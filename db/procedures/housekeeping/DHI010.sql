@@ -1,8 +1,10 @@
 -- Stock put into rooms. Writes DH010MS: '2' a new record numbered per place, day, room and
 -- item under a lock, '1' a new quantity and maid of the record named, '3' its delete. The
--- room, the maid and the item (in use, of a kind the room stock takes) belong to the
--- business place; quantities are whole and above 0. The bulk entry writes through here
--- too, so either screen's right lets the operator write. Errors come back in AERROR_MSG
+-- change and the delete send the quantity as read (AORI_FIXTURE_CNT) and are refused when
+-- another workstation changed it since. The room, the maid and the item (in use, of a
+-- kind the room stock takes) belong to the business place; quantities are whole and above
+-- 0. The bulk entry writes through here too, so either screen's right lets the operator
+-- write. Errors come back in AERROR_MSG
 -- and nothing is written.
 CREATE OR REPLACE FUNCTION PR_DHI010_01(
     ATASK_DATE     TEXT,
@@ -16,11 +18,13 @@ CREATE OR REPLACE FUNCTION PR_DHI010_01(
     AU_EMP_NO      TEXT,
     AU_IP          TEXT,
     AEDITSTATUS    TEXT,
+    AORI_FIXTURE_CNT TEXT DEFAULT NULL,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
     V_SEQ NUMERIC := CASE WHEN ASEQ_NO ~ '^[0-9]{1,5}$' THEN CAST(ASEQ_NO AS NUMERIC) END;
     V_CNT NUMERIC := CASE WHEN TRIM(AFIXTURE_CNT) ~ '^[0-9]{1,7}$' THEN CAST(TRIM(AFIXTURE_CNT) AS NUMERIC) END;
+    V_ORI NUMERIC := CASE WHEN TRIM(AORI_FIXTURE_CNT) ~ '^[0-9]{1,7}$' THEN CAST(TRIM(AORI_FIXTURE_CNT) AS NUMERIC) END;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DHI010,DHI030');
@@ -30,9 +34,15 @@ BEGIN
     IF AEDITSTATUS = '3' THEN
         DELETE FROM DH010MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
-           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ;
+           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ
+           AND FIXTURE_CNT = V_ORI;
         IF NOT FOUND THEN
-            AERROR_MSG := '저장품 투입 자료가 없습니다.';
+            AERROR_MSG := CASE WHEN EXISTS (SELECT 1 FROM DH010MS
+                                            WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
+                                              AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE
+                                              AND SEQ_NO = V_SEQ)
+                               THEN '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.'
+                               ELSE '저장품 투입 자료가 없습니다.' END;
         END IF;
         RETURN;
     END IF;
@@ -53,9 +63,15 @@ BEGIN
            SET FIXTURE_CNT = V_CNT, MAID_NO = TRIM(AMAID_NO), U_EMP_NO = AU_EMP_NO, U_IP = AU_IP,
                U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
-           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ;
+           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ
+           AND FIXTURE_CNT = V_ORI;
         IF NOT FOUND THEN
-            AERROR_MSG := '저장품 투입 자료가 없습니다.';
+            AERROR_MSG := CASE WHEN EXISTS (SELECT 1 FROM DH010MS
+                                            WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
+                                              AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE
+                                              AND SEQ_NO = V_SEQ)
+                               THEN '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.'
+                               ELSE '저장품 투입 자료가 없습니다.' END;
         END IF;
         RETURN;
     END IF;

@@ -1,8 +1,9 @@
 -- Damaged, lost and disposed stock. Writes DH020MS: '2' a new record numbered per place,
 -- day, processing kind and item under a lock, '1' a new quantity, responsible employee and
--- remarks of the record named, '3' its delete. The building has rooms at the business
--- place, the item is in use, the responsible employee is a user of the suite; quantities
--- are whole and above 0. Errors come back in AERROR_MSG and nothing is written.
+-- remarks of the record named, '3' its delete; those two send the quantity as read
+-- (AORI_FIXTURE_CNT) and are refused when another workstation changed it since. The
+-- building has rooms at the business place, the item is in use, the responsible employee
+-- is a user of the suite; quantities are whole and above 0. Errors come back in AERROR_MSG and nothing is written.
 CREATE OR REPLACE FUNCTION PR_DHI020_01(
     ATASK_DATE      TEXT,
     AUPJANG_CODE    TEXT,
@@ -17,11 +18,13 @@ CREATE OR REPLACE FUNCTION PR_DHI020_01(
     AU_EMP_NO       TEXT,
     AU_IP           TEXT,
     AEDITSTATUS     TEXT,
+    AORI_FIXTURE_CNT TEXT DEFAULT NULL,
     OUT AERROR_MSG  TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
     V_SEQ NUMERIC := CASE WHEN ASEQ_NO ~ '^[0-9]{1,5}$' THEN CAST(ASEQ_NO AS NUMERIC) END;
     V_CNT NUMERIC := CASE WHEN TRIM(AFIXTURE_CNT) ~ '^[0-9]{1,7}$' THEN CAST(TRIM(AFIXTURE_CNT) AS NUMERIC) END;
+    V_ORI NUMERIC := CASE WHEN TRIM(AORI_FIXTURE_CNT) ~ '^[0-9]{1,7}$' THEN CAST(TRIM(AORI_FIXTURE_CNT) AS NUMERIC) END;
     V_EMP TEXT := TRIM(AINSERT_EMP_NO);
     V_REMARKS TEXT := NULLIF(REPLACE(REPLACE(AREMARKS, E'\r', ' '), E'\n', ' '), '');
 BEGIN
@@ -33,9 +36,15 @@ BEGIN
     IF AEDITSTATUS = '3' THEN
         DELETE FROM DH020MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND LOSS_GUBUN = ALOSS_GUBUN
-           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ;
+           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ
+           AND FIXTURE_CNT = V_ORI;
         IF NOT FOUND THEN
-            AERROR_MSG := '저장품 파손/분실/폐기 자료가 없습니다.';
+            AERROR_MSG := CASE WHEN EXISTS (SELECT 1 FROM DH020MS
+                                            WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND LOSS_GUBUN = ALOSS_GUBUN
+                                              AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE
+                                              AND SEQ_NO = V_SEQ)
+                               THEN '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.'
+                               ELSE '저장품 파손/분실/폐기 자료가 없습니다.' END;
         END IF;
         RETURN;
     END IF;
@@ -64,9 +73,15 @@ BEGIN
            SET FIXTURE_CNT = V_CNT, INSERT_EMP_NO = V_EMP, REMARKS = V_REMARKS, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP,
                U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND LOSS_GUBUN = ALOSS_GUBUN
-           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ;
+           AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ
+           AND FIXTURE_CNT = V_ORI;
         IF NOT FOUND THEN
-            AERROR_MSG := '저장품 파손/분실/폐기 자료가 없습니다.';
+            AERROR_MSG := CASE WHEN EXISTS (SELECT 1 FROM DH020MS
+                                            WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND LOSS_GUBUN = ALOSS_GUBUN
+                                              AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE
+                                              AND SEQ_NO = V_SEQ)
+                               THEN '다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.'
+                               ELSE '저장품 파손/분실/폐기 자료가 없습니다.' END;
         END IF;
         RETURN;
     END IF;

@@ -1,8 +1,9 @@
 -- Maids. Writes DZ040MS: a new maid with the next four-digit number of the place (drawn
--- under a lock), a change, or a delete. The resident registration number and telephone
--- are stored enciphered; the workstation only ever reads the number masked (birth date
--- and sex digit) and the age, both made here. A masked number sent back keeps the stored
--- one. Errors come back in AERROR_MSG and nothing is written.
+-- under a lock), a change, or a delete (refused while records name her: the master has
+-- no use flag). The resident registration number and telephone are stored enciphered;
+-- the workstation only ever reads the number masked (birth date and sex digit) and the
+-- age, both made here. A masked number sent back keeps the stored one. Errors come back
+-- in AERROR_MSG and nothing is written.
 CREATE OR REPLACE FUNCTION FN_DZ040MS_ID_MASKED(AID_NO TEXT) RETURNS TEXT
 LANGUAGE plpgsql STABLE SECURITY DEFINER AS $$
 DECLARE
@@ -55,6 +56,13 @@ BEGIN
         RETURN;
     END IF;
     IF AEDITSTATUS = '3' THEN
+        -- the maid's records name her: without her row the lists that join the master
+        -- would lose them while the summaries still count them
+        IF EXISTS (SELECT 1 FROM DG020MS WHERE UPJANG_CODE = AUPJANG_CODE AND MAID_NO = AMAID_NO)
+           OR EXISTS (SELECT 1 FROM DH010MS WHERE UPJANG_CODE = AUPJANG_CODE AND MAID_NO = AMAID_NO) THEN
+            AERROR_MSG := concat('객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (', AMAID_NO, ')');
+            RETURN;
+        END IF;
         DELETE FROM DZ040MS WHERE UPJANG_CODE = AUPJANG_CODE AND MAID_NO = AMAID_NO;
         IF NOT FOUND THEN
             AERROR_MSG := concat('메이드 자료가 없습니다. (', AMAID_NO, ')');

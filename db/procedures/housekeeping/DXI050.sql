@@ -1,7 +1,7 @@
 -- Room items. Writes DZ050MS: a new item of a business place and item kind with the
 -- next four-digit item code of that kind (drawn under a lock), a change of its name,
--- amounts, priority, material and use flag, or a delete. Amounts are whole won, not
--- negative; a VAT kind's net amount, VAT and service charge add up to its price. Errors
+-- amounts, priority, material and use flag, or a delete (an item that records name is
+-- put out of use instead). Amounts are whole won, not negative; a VAT kind's net amount, VAT and service charge add up to its price. Errors
 -- come back in AERROR_MSG and nothing is written.
 CREATE OR REPLACE FUNCTION PR_DXI050_01(
     AUPJANG_CODE   TEXT,
@@ -34,6 +34,26 @@ BEGIN
         RETURN;
     END IF;
     IF AEDITSTATUS = '3' THEN
+        -- an item that records name stays in the master, out of use: the lists that join
+        -- the master keep showing those records and no picker offers it any more
+        IF EXISTS (SELECT 1 FROM DH010MS
+                    WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE)
+           OR EXISTS (SELECT 1 FROM DH020MS
+                       WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE)
+           OR EXISTS (SELECT 1 FROM DJ010MS
+                       WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE)
+           OR EXISTS (SELECT 1 FROM DG050MS
+                       WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE)
+           OR EXISTS (SELECT 1 FROM DC021MS
+                       WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE)
+           OR (AFIXTURE_GUBUN = '15'
+               AND (EXISTS (SELECT 1 FROM DI010MS WHERE UPJANG_CODE = AUPJANG_CODE AND UNIFORM_CODE = AFIXTURE_CODE)
+                    OR EXISTS (SELECT 1 FROM DI020MS WHERE UPJANG_CODE = AUPJANG_CODE AND UNIFORM_CODE = AFIXTURE_CODE)))
+        THEN
+            UPDATE DZ050MS SET USE_YN = 'N', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+             WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE;
+            RETURN;
+        END IF;
         DELETE FROM DZ050MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE;
         IF NOT FOUND THEN
