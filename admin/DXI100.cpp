@@ -115,7 +115,8 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
          QStringLiteral("예약여부;field=RSV_YN;width=60;align=center;readonly"),
          QStringLiteral("참고사항;field=REMARKS;width=150")});
     qryQuery.setSql(QStringLiteral(
-        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, EMP_MOBILE_NO, GUEST_NAME, GUEST_MOBILE_NO,"
+        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, GUEST_NAME,"
+        "       FN_ZA010MS_04(GUEST_MOBILE_NO) AS GUEST_MOBILE_NO,"
         "       CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, ROOM_CNT, RSV_GUBUN, RSV_YN, REMARKS"
         "  FROM CA070MS WHERE EMP_NO = :EMP_NO ORDER BY SEQ_NO"));
     prcDProc.setProcName(QStringLiteral("PR_DXI100_01"));

@@ -23,7 +23,7 @@ const QString PkgRoomSql = QStringLiteral(
     "            WHEN A.REMARKS IN ('1R', '2R') THEN '골프라운지(조식)'"
     "       END AS GUBUN,"
     "       A.RSV_NO, A.CHARGE_GUBUN AS CHARGE_NAME, A.COME_DATE, A.COME_TIME, A.GUEST_NAME, ' ' AS TEL_NO,"
-    "       A.COUPON_NO, A.REMARKS, NVL(A.TEL_NO, ' ') AS SAVED_TEL_NO"
+    "       A.COUPON_NO, A.REMARKS, NVL(FN_ZA010MS_04(A.TEL_NO), ' ') AS SAVED_TEL_NO"
     "  FROM CA022MS A,"
     "       (SELECT CHECKIN_DATE, BBQ,"
     "               CASE BBQ WHEN 'Y' THEN CONCAT((SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = "

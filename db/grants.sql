@@ -104,11 +104,20 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
 
 -- Helpers that only procedures call: a client key taken or a payment number drawn
 -- outside a save is a side door past the procedure's checks, and an identity number in
--- the clear (FN_ZA010MS_06) or a ciphertext made to order (FN_ZA010MS_SEAL) the server's alone.
+-- the clear (FN_ZA010MS_06), a card number in the clear (FN_ZA010MS_CARD), a cipher's key
+-- or a ciphertext made to order (FN_ZA010MS_SEAL, FN_ZA010MS_05) the server's alone.
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'public' AND UPPER(P.proname) IN ('FN_CLIENT_KEY_USE', 'FN_DZD000_NEXT_PAY_SEQ', 'FN_ZA010MS_06',
-                                                        'FN_ZA010MS_SEAL')
+                                                        'FN_ZA010MS_SEAL', 'FN_ZA010MS_KEY', 'FN_ZA010MS_OPEN',
+                                                        'FN_ZA010MS_CARD', 'FN_ZA010MS_05', 'FN_ZA010MS_KEEP',
+                                                        'FN_DX090QU_TAKE', 'FN_DAH170_MOBILE')
+\gexec
+-- The text-message queue in the clear is the messaging account's alone (when the
+-- installation has one).
+SELECT format('GRANT USAGE ON SCHEMA public TO %1$I; GRANT EXECUTE ON FUNCTION FN_DX090QU_TAKE() TO %1$I',
+              :'ums_role')
+ WHERE EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'ums_role')
 \gexec
 
 -- Extensions' functions that run as their owner (a superuser: orafce's dbms_alert)

@@ -1,6 +1,6 @@
--- Server-side secrets: the key of the password hashes and the key of the enciphered
--- personal data. The schema is never granted to the client's role, so only the
--- functions that run as the owner can read it.
+-- Server-side secrets: the key of the password hashes, the key of the enciphered
+-- personal data and the key of the stored card numbers. The schema is never granted
+-- to the client's role, so only the functions that run as the owner can read it.
 CREATE SCHEMA IF NOT EXISTS SECURE;
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC;
 -- The link the password check counts through (SECURE.FN_PASSWORD_ATTEMPT): a session
@@ -18,7 +18,8 @@ REVOKE ALL ON SECURE.ZZ_SECRET FROM PUBLIC;
 -- stored hash and enciphered value would be lost.
 INSERT INTO SECURE.ZZ_SECRET (SECRET_ID, SECRET_KEY)
 VALUES ('PASSWORD', gen_random_bytes(32)),
-       ('PERSONAL', gen_random_bytes(32))
+       ('PERSONAL', gen_random_bytes(32)),
+       ('CARD', gen_random_bytes(32))
 ON CONFLICT (SECRET_ID) DO NOTHING;
 
 -- Wrong room-management passwords per client address (as the server sees it) and

@@ -61,3 +61,12 @@ CREATE TABLE IF NOT EXISTS ZA150MS (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (EMP_NO, PROJECT_ID, PROGRAM_ID)
 );
+
+-- The programs that show a kind of enciphered personal data whole (FN_ZA010MS_04): an
+-- operator confirmed on the session who holds one of them reads that kind in the clear,
+-- anyone else masked. CIPHER_KIND is the stored value's prefix without its colon.
+CREATE TABLE IF NOT EXISTS ZA010WH (
+    CIPHER_KIND VARCHAR(4) NOT NULL,
+    PROGRAM_ID  VARCHAR(6) NOT NULL,
+    PRIMARY KEY (CIPHER_KIND, PROGRAM_ID)
+);

@@ -5,9 +5,9 @@ CREATE TABLE IF NOT EXISTS CA070MS (
     APPLICATION_DATE VARCHAR(8)   NOT NULL,
     EMP_NO           VARCHAR(10)  NOT NULL,
     EMP_NAME         VARCHAR(30),
-    EMP_MOBILE_NO    VARCHAR(20),
+    EMP_MOBILE_NO    TEXT,                -- enciphered
     GUEST_NAME       VARCHAR(30),
-    GUEST_MOBILE_NO  VARCHAR(20),
+    GUEST_MOBILE_NO  TEXT,                -- enciphered
     CHECKIN_DATE     VARCHAR(8),
     CHECKOUT_DATE    VARCHAR(8),
     STAY_COUNT       NUMERIC(3),

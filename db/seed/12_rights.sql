@@ -26,3 +26,15 @@ SELECT DISTINCT P.PROJECT_ID, G.PROJECT_LEVEL, P.PROGRAM_ID
  WHERE P.PROJECT_ID = 'TAVO_D'
    AND (P.MENU_ID LIKE G.GRANTED OR P.PROGRAM_ID LIKE G.GRANTED)
 ON CONFLICT (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID) DO NOTHING;
+
+-- Who reads enciphered personal data whole: guests', members' and cars' telephones and
+-- addresses the reservation, registration, parking-permit, settlement and check-out
+-- reversal screens; the lost-and-found receivers' the register; the maids' telephones
+-- the maid register; the staff room requests' mobile numbers the requests screen. Every
+-- other screen shows them masked, and the text-message queue is nobody's to read whole.
+INSERT INTO ZA010WH (CIPHER_KIND, PROGRAM_ID) VALUES
+    ('ENC1', 'DAI010'), ('ENC1', 'DAI020'), ('ENC1', 'DAI060'), ('ENC1', 'DCI010'), ('ENC1', 'DCI050'),
+    ('ENC4', 'DGI040'),
+    ('ENC5', 'DXI040'),
+    ('ENC7', 'DXI100')
+ON CONFLICT (CIPHER_KIND, PROGRAM_ID) DO NOTHING;

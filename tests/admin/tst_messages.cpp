@@ -135,8 +135,11 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), sent ? QStringLiteral("문자 전송이 완료되었습니다")
                                           : QStringLiteral("받는분 전화번호를 확인해주세요"));
-        QCOMPARE(TestDb::rows(QStringLiteral(
-                     "SELECT EMP_NO, DEST_PHONE, CALL_BACK, MSG_TYPE, MSG_TXT, REQ_IP FROM DX090QU")),
+        // queued enciphered; the messaging side reads it whole
+        QCOMPARE(TestDb::adminRows(QStringLiteral(
+                     "SELECT T.EMP_NO, T.DEST_PHONE, T.CALL_BACK, T.MSG_TYPE, T.MSG_TXT, Q.REQ_IP"
+                     "  FROM FN_DX090QU_TAKE() T JOIN DX090QU Q ON Q.KEY_SEQ = T.KEY_SEQ"
+                     " WHERE Q.DEST_PHONE LIKE 'ENC6:%' AND Q.MSG_TXT LIKE 'ENC6:%'")),
                  sent ? QStringList{"90001|" + dest + "|033-330-1200|07|청소비 안내\r\n30,000원|local"}
                       : QStringList{});
     }

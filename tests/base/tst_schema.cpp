@@ -219,8 +219,10 @@ private slots:
         QCOMPARE(operatorOf("admin01"), QString("90001"));
     }
 
+    // (read whole by an operator who holds the screens that show it)
     void personalDataIsEnciphered()
     {
+        QCOMPARE(operatorOf("admin01"), QString("90001"));
         auto q = open("SELECT MOBILE_TEL, FN_ZA010MS_04(MOBILE_TEL) AS PLAIN, FN_ZA010MS_04(ID_NO) AS ID_NO "
                       "FROM BB010VE WHERE MEMBER_NO = '0001000100'");
         QVERIFY(q->fieldByName(u"MOBILE_TEL").asString().startsWith("ENC1:"));
@@ -266,16 +268,18 @@ private slots:
                  QString("7003151000002"));
     }
 
-    // The maids' identity and telephone numbers are stored like the guests'.
+    // The maids' identity and telephone numbers are stored like the guests', the
+    // telephones under a key of their own.
     void maidPersonalDataIsEnciphered()
     {
+        QCOMPARE(operatorOf("admin01"), QString("90001"));
         auto q = open("SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL "
                       "FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
         QVERIFY(q->fieldByName(u"ID_NO").asString().startsWith("ENC2:"));
-        QVERIFY(q->fieldByName(u"TEL_NO").asString().startsWith("ENC1:"));
+        QVERIFY(q->fieldByName(u"TEL_NO").asString().startsWith("ENC5:"));
         QCOMPARE(q->fieldByName(u"PLAIN_ID").asString(), QString("6805152******"));
         QCOMPARE(q->fieldByName(u"PLAIN_TEL").asString(), QString("010-2000-0001"));
-        QCOMPARE(scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC2:%' OR TEL_NO NOT LIKE 'ENC1:%'"),
+        QCOMPARE(scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC2:%' OR TEL_NO NOT LIKE 'ENC5:%'"),
                  QString("0"));
     }
 
@@ -298,6 +302,7 @@ private slots:
 
     void encipherRoundTrip()
     {
+        QCOMPARE(operatorOf("admin01"), QString("90001"));
         const QString stored =
             scalar("SELECT FN_ZA010MS_03(:AVALUE)", {{"AVALUE", "강원도 평창군 대관령면"}});
         QVERIFY(stored.startsWith("ENC1:"));

@@ -1079,6 +1079,181 @@ private slots:
         QCOMPARE(both, QStringList());
     }
 
+    // Enciphered personal data reads whole only for a confirmed operator holding a program
+    // that shows its kind whole; everyone else, nobody confirmed included, reads it masked,
+    // whatever function he passes the stored value to. Over TCP, as a workstation.
+    void personalDataWholeOnlyWithTheRight_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("wholeKinds");
+        QTest::newRow("nobody confirmed") << QString() << QString();
+        QTest::newRow("front desk") << "front02" << "guest";
+        QTest::newRow("housekeeping") << "house05" << "lost,maid";
+        QTest::newRow("administrator") << "admin01" << "guest,lost,maid";
+    }
+    void personalDataWholeOnlyWithTheRight()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, wholeKinds);
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        if (!password.isEmpty())
+            QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
+        const QList<QPair<QString, QString>> kinds{
+            {"guest", "SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC%' ORDER BY RSV_NO, MANAGE_NO LIMIT 1"},
+            {"guest", "SELECT HOME_ADDRESS1 FROM BB010MS WHERE HOME_ADDRESS1 LIKE 'ENC%' ORDER BY MEMBER_NO LIMIT 1"},
+            {"lost", "SELECT RECEIVE_TEL FROM DG040MS WHERE RECEIVE_TEL LIKE 'ENC%'"
+                     " ORDER BY UPJANG_CODE, TASK_DATE, SEQ_NO LIMIT 1"},
+            {"lost", "SELECT ADDRESS1 FROM DG040MS WHERE ADDRESS1 LIKE 'ENC%' ORDER BY UPJANG_CODE, TASK_DATE, SEQ_NO"
+                     " LIMIT 1"},
+            {"maid", "SELECT TEL_NO FROM DZ040MS WHERE TEL_NO LIKE 'ENC%' ORDER BY UPJANG_CODE, MAID_NO LIMIT 1"}};
+        for (const auto &[kind, sql] : kinds) {
+            const QString stored = admin(sql);
+            QVERIFY2(!stored.isEmpty(), qPrintable(sql));
+            const QString plain = TestDb::adminExec("SELECT FN_ZA010MS_06('" + stored + "')", m_ws->service);
+            const QString masked = TestDb::adminExec("SELECT FN_ZA010MS_MASK('" + plain + "')", m_ws->service);
+            QVERIFY(masked.contains(u'*') && masked != plain);
+            const QString expected = wholeKinds.split(u',').contains(kind) ? plain : masked;
+            QCOMPARE(first(*c, "SELECT FN_ZA010MS_04($1)", {stored}), expected);
+            // no other function the workstation may call gives more: its decipherers are
+            // the server's own, and the identity cipher never takes another kind
+            for (const char *other : {"SELECT FN_ZA010MS_06($1)", "SELECT FN_ZA010MS_CARD($1)",
+                                      "SELECT FN_ZA010MS_OPEN($1, FALSE)", "SELECT FN_ZA010MS_05($1)",
+                                      "SELECT FN_ZA010MS_KEEP('*', ARRAY[$1])", "SELECT FN_ZA010MS_KEY($1)",
+                                      "SELECT FN_DAH170_MOBILE('*', NULL, $1)"})
+                QVERIFY_THROWS_EXCEPTION(EDatabaseError, first(*c, QString::fromLatin1(other), {stored}));
+            for (const char *kindOf : {"TEL", "ADDRESS"}) {
+                const QString lf = first(*c, "SELECT FN_DG040MS_PERSONAL($1, $2)", {stored, QString::fromLatin1(kindOf)});
+                QVERIFY2(lf != plain || expected == plain, qPrintable(kind));
+            }
+        }
+    }
+
+    // A card number's ciphertext deciphers through no function the workstation may call,
+    // not even for an operator holding every program.
+    void cardNumberOpensThroughNoClientFunction()
+    {
+        const QString card = QStringLiteral("4012345678905555");
+        TestDb::write("INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT,"
+                      " CARD_NO) VALUES ('20261214', '1001', '01', '60101', 'Y', '9', 1000, FN_ZA010MS_03($1))",
+                      {card});
+        const QString stored = admin("SELECT CARD_NO FROM IA030DT WHERE PAY_SEQ = '9'");
+        QVERIFY(stored.startsWith(QLatin1String("ENC3:")));
+        QCOMPARE(admin("SELECT FN_ZA010MS_CARD(CARD_NO) FROM IA030DT WHERE PAY_SEQ = '9'"), card);
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        // every function of one or two text inputs the role may execute, the ciphertext in
+        // each place (writers refuse or roll back with the transaction)
+        DataSet ds;
+        c->exec("SELECT P.proname, P.pronargs FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
+                " WHERE N.nspname = 'public' AND P.prokind = 'f' AND P.pronargs BETWEEN 1 AND 2"
+                "   AND P.proargtypes::oid[] <@ ARRAY['text'::regtype, 'varchar'::regtype]::oid[]"
+                "   AND has_function_privilege(P.oid, 'EXECUTE') AND P.prorettype <> 'trigger'::regtype"
+                "   AND UPPER(P.proname) <> 'FN_DZ030MS_CHECK'"
+                " ORDER BY 1",
+                {}, &ds);
+        int called = 0;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const QString name = ds.field(0).asString();
+            const int n = int(ds.field(1).asInteger());
+            for (int at = 0; at < n; ++at) {
+                QStringList args;
+                for (int i = 0; i < n; ++i)
+                    args << (i == at ? QStringLiteral("$1") : QStringLiteral("NULL"));
+                c->exec("BEGIN");
+                try {
+                    const QString got = first(*c, "SELECT CAST(" + name + '(' + args.join(u", ") + ") AS TEXT)",
+                                              {stored});
+                    QVERIFY2(!got.contains(QLatin1String("5678905555")) && !got.contains(QLatin1String("40123456")),
+                             qPrintable(name));
+                    ++called;
+                } catch (const EDatabaseError &) {
+                }
+                c->exec("ROLLBACK");
+            }
+        }
+        QVERIFY(called > 20);
+        QCOMPARE(first(*c, "SELECT FN_ZA010MS_04($1) IS NULL", {stored}), QString("t"));
+    }
+
+    // A whole card number or cash-receipt identification only for an operator holding a
+    // program that cancels it, each read recorded; refused in the popup's words otherwise.
+    void cardNumberReadOnlyToCancel_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("cardAnswer");
+        QTest::addColumn<QString>("receiptAnswer");
+        QTest::newRow("housekeeping") << "house05"
+                                      << QStringLiteral("|정미경님은 '입금/삭제[DZP010]' 프로그램의 권한이 없습니다.")
+                                      << QStringLiteral("|정미경님은 '현금영수증[DCI090]' 프로그램의 권한이 없습니다.");
+        QTest::newRow("cashier") << "cash03" << "4012345678905555|" << "01012345678|";
+    }
+    void cardNumberReadOnlyToCancel()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, cardAnswer);
+        QFETCH(QString, receiptAnswer);
+        TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO,"
+                      " AGREE_NO, NORMAL_AGREE_YN) SELECT TASK_DATE, '1002', '01', 9, '30101', 1000,"
+                      " FN_ZA010MS_03('4012345678905555'), 'A9', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+        TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT,"
+                      " CARD_NO, AGREE_NO) SELECT TASK_DATE, '1002', '01', '30101', 9, 'R9', 1000,"
+                      " FN_ZA010MS_03('01012345678'), 'C9' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
+        const QString taskDate = admin("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+        DataSet ds;
+        c->exec("SELECT concat(ACARD_NO, '|', AERROR_MSG) FROM PR_DZP010_01('1002', $1, '9', NULL, NULL)", {taskDate},
+                &ds);
+        QCOMPARE(ds.value(0, 0), cardAnswer);
+        c->exec("SELECT concat(AIDENTIFICATION, '|', AERROR_MSG) FROM PR_DZM000_22($1, '1002', '01', '30101', '9',"
+                " NULL, NULL)",
+                {taskDate}, &ds);
+        QCOMPARE(ds.value(0, 0), receiptAnswer);
+        const QString reads = cardAnswer.startsWith(u'|') ? QStringLiteral("0|0") : QStringLiteral("1|1");
+        QCOMPARE(admin("SELECT concat((SELECT COUNT(*) FROM IA030LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9), '|',"
+                       " (SELECT COUNT(*) FROM IA035LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9))"),
+                 reads);
+    }
+
+    // Personal text is stored enciphered in every table that keeps it, the demo's rows
+    // converted by the set-up; the text-message queue's destination and text are the
+    // messaging side's alone to read whole (FN_DX090QU_TAKE), masked for every workstation.
+    void personalTablesHoldNoClearText()
+    {
+        const QStringList columns{"CA010MS.ACCEPT_TEL_NO", "CA010MS.MOBILE_NO", "CA022MS.TEL_NO", "CA022DT.TEL_NO",
+                                  "CA070MS.EMP_MOBILE_NO", "CA070MS.GUEST_MOBILE_NO", "DX090QU.DEST_PHONE",
+                                  "DX090QU.MSG_TXT", "DA010MS.MOBILE_TEL", "DG040MS.RECEIVE_TEL", "DZ040MS.TEL_NO",
+                                  "IA030MS.CARD_NO", "IA030DT.CARD_NO", "IA035MS.CARD_NO"};
+        const auto clear = [&] {
+            QStringList found;
+            for (const QString &tc : columns) {
+                const QString t = tc.section(u'.', 0, 0), c = tc.section(u'.', 1);
+                if (admin(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 <> '' AND %2 !~ '^ENC[1-7]:'").arg(t, c))
+                    != QLatin1String("0"))
+                    found << tc;
+            }
+            return found;
+        };
+        QCOMPARE(clear(), QStringList());
+        QVERIFY(admin("SELECT COUNT(*) FROM CA010MS WHERE ACCEPT_TEL_NO LIKE 'ENC1:%'").toInt() > 0);
+
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        DataSet ds;
+        c->exec("BEGIN");
+        c->exec("SELECT AERROR_MSG FROM PR_DXI090_01('1001', '010-9876-5432', '033-330-1200', '객실 안내 9876',"
+                " '07', NULL, NULL)",
+                {}, &ds);
+        QCOMPARE(ds.value(0, 0), QString());
+        c->exec("COMMIT");
+        QCOMPARE(clear(), QStringList());
+        QCOMPARE(admin("SELECT concat_ws('|', DEST_PHONE, MSG_TXT) FROM FN_DX090QU_TAKE()"),
+                 QString("01098765432|객실 안내 9876"));
+        QCOMPARE(first(*c, "SELECT concat_ws('|', FN_ZA010MS_04(DEST_PHONE), FN_ZA010MS_04(MSG_TXT)) FROM DX090QU"),
+                 QString("*******5432|객실 ******"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, first(*c, "SELECT COUNT(*) FROM FN_DX090QU_TAKE()"));
+    }
+
     void constraintsRefuseBadRows_data()
     {
         // clang-format off

@@ -370,7 +370,7 @@ private slots:
         tx.commit();
         QVERIFY(!QFile::exists(r.sign));
         QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, AGREE_NO, OCTET_LENGTH(SIGN_IMAGE),"
-                                   " FN_ZA010MS_04(CARD_NO), CARD_NO LIKE 'ENC1:%') FROM IA030DT",
+                                   " FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%') FROM IA030DT",
                                    m_session->service()),
                  QStringLiteral("55000|%1|%2|%3|t").arg(r.no).arg(size).arg(kCard));
     }
@@ -591,7 +591,7 @@ private slots:
             tx.commit();
         }
         // this place's approvals: the demo keeps a week of approvals at another place
-        QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', VALID_THRU IS NULL, TRACK_TWO, FN_ZA010MS_04(CARD_NO))"
+        QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', VALID_THRU IS NULL, TRACK_TWO, FN_ZA010MS_CARD(CARD_NO))"
                                    " FROM IA030MS WHERE UPJANG_CODE = '1001'",
                                    m_session->service()),
                  "t|401234******1111|" + kCard);
@@ -690,7 +690,7 @@ private slots:
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "01012345678", "9900000207",
                                  "56000", no, date, paySeq));
         QCOMPARE(paySeq, QString("1"));
-        QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_04(CARD_NO), INDIVIDUAL_YN"
+        QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_CARD(CARD_NO), INDIVIDUAL_YN"
                               " FROM IA035MS WHERE BILL_NO = '60101'"),
                  QStringList{"1|56000|" + no + "|01012345678|Y"});
 

@@ -85,7 +85,7 @@ QStringList records()
 {
     return TestDb::adminRows(QStringLiteral(
         "SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), BILL_NO, AGREE_AMT, SALE_YN,"
-        "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_04(CARD_NO), CARD_NO LIKE 'ENC1:%', COALESCE(ORG_AGREE_NO, ''),"
+        "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%', COALESCE(ORG_AGREE_NO, ''),"
         "       U_EMP_NO"
         "  FROM IA035MS WHERE TRACK_TWO = 'R300000001' ORDER BY SALE_DATE, PAY_SEQ"));
 }
@@ -750,7 +750,7 @@ private slots:
         QCOMPARE(j.size(), 2);
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 IC 401234******1111 60000 ")), qPrintable(j.at(1)));
         QCOMPARE(TestDb::adminExec("SELECT string_agg(concat_ws('|', SALE_YN, SALE_AMT, SIGN_IMAGE IS NOT NULL,"
-                                   " CARD_NO LIKE 'ENC1:%'), ',' ORDER BY SALE_YN DESC)"
+                                   " CARD_NO LIKE 'ENC3:%'), ',' ORDER BY SALE_YN DESC)"
                                    "  FROM IA030DT WHERE BILL_NO = '30301'",
                                    m_session->service()),
                  QStringLiteral("Y|60000|t|t,N|-60000|t|t"));

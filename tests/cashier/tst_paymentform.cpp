@@ -433,7 +433,7 @@ private slots:
             // no card module call; the card number kept enciphered, the approval as typed
             QCOMPARE(journal(), QStringList());
             QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, TRACK_TWO, AGREE_NO, NORMAL_AGREE_YN,"
-                                       " FN_ZA010MS_04(CARD_NO), POSITION('4012345678901111' IN CARD_NO),"
+                                       " FN_ZA010MS_CARD(CARD_NO), POSITION('4012345678901111' IN CARD_NO),"
                                        " VALID_THRU IS NULL) FROM IA030MS WHERE UPJANG_CODE = '1001'",
                                        m_session->service()),
                      QStringLiteral("40000|401234******1111|87654321|N|4012345678901111|0|t"));

@@ -83,18 +83,26 @@ private slots:
         QTest::addColumn<QString>("manageNo");
         QTest::addColumn<QString>("used");
         QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("password"); // the operator confirmed on the session, if any
+        QTest::addColumn<QString>("bookerTel");
         QTest::newRow("before check-in") << ""
                                          << "100,000"
-                                         << "";
+                                         << ""
+                                         << "" << "***-****-4444";
         QTest::newRow("registration") << "1"
                                       << "130,000"
-                                      << "조식 2인 포함";
+                                      << "조식 2인 포함"
+                                      << "front02" << "010-3333-4444";
     }
     void reservation()
     {
         QFETCH(QString, manageNo);
         QFETCH(QString, used);
         QFETCH(QString, remark);
+        QFETCH(QString, password);
+        QFETCH(QString, bookerTel);
+        if (!password.isEmpty())
+            frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, RAISE_GUBUN)"
                   " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), S, '110', A, '21'"
                   "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE UPJANG_CODE = '1003'");
@@ -108,7 +116,7 @@ private slots:
                               p->wlbRoomViewName->text(), p->wlbExclusiveCode->text()}),
                  (QStringList{"NA", "한빛 A타입", "OV", "오션뷰", "01"}));
         QCOMPARE(p->wlbAcceptName->text(), QStringLiteral("한예약"));
-        QCOMPARE(p->wlbAcceptTelNo->text(), QStringLiteral("010-3333-4444"));
+        QCOMPARE(p->wlbAcceptTelNo->text(), bookerTel); // whole for a front clerk, masked before anyone confirmed
         QCOMPARE(p->wlbRsvDepositName->text(), QStringLiteral("한예약"));
         QCOMPARE(p->nedRsvDeposit->text(), QStringLiteral("150,000"));
         QCOMPARE(p->nedUseRsvDeposit->text(), used);
@@ -226,7 +234,7 @@ private slots:
         // the stay in house at 한빛호텔 is not one of the hotel building's
         QCOMPARE(ds.recordCount(), 1);
         QCOMPARE(cds(ds, 0, "RSV_NO"), QStringLiteral("9900070001"));
-        QCOMPARE(cds(ds, 0, "GUESTID"), QStringLiteral("010-3333-4444"));
+        QCOMPARE(cds(ds, 0, "GUESTID"), QStringLiteral("***-****-4444")); // nobody confirmed: masked
         QCOMPARE(cds(ds, 0, "NIGHT"), QStringLiteral("2"));
         QCOMPARE(cds(ds, 0, "SALE_AMT"), QStringLiteral("400000"));
         QCOMPARE(cds(ds, 0, "REMARKS"), QStringLiteral("재방문 고객, 조용한 객실 선호"));

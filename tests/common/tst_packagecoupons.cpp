@@ -119,13 +119,13 @@ private:
     QString coupons() const
     {
         return dbText(QStringLiteral(
-            "SELECT string_agg(concat_ws(' ', RSV_NO, OUTLET_CODE, TEL_NO, I_EMP_NO || '/' || I_IP),"
+            "SELECT string_agg(concat_ws(' ', RSV_NO, OUTLET_CODE, FN_ZA010MS_06(TEL_NO), I_EMP_NO || '/' || I_IP),"
             " ', ' ORDER BY RSV_NO, SEND_SEQ) FROM CA022DT"));
     }
     QString bookingNumbers() const
     {
         return dbText(
-            QStringLiteral("SELECT string_agg(concat(RSV_NO, '=', TEL_NO), ' ' ORDER BY RSV_NO) FROM CA022MS"
+            QStringLiteral("SELECT string_agg(concat(RSV_NO, '=', FN_ZA010MS_06(TEL_NO)), ' ' ORDER BY RSV_NO) FROM CA022MS"
                            " WHERE UPJANG_CODE = '2001' AND RSV_NO LIKE '88000001%'"));
     }
 
@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(column(*s, Col::ColTelNo), (QStringList{" ", " "}));
         QCOMPARE(column(*s, Col::ColCouponNo), (QStringList{"", "000000000001"}));
         QCOMPARE(column(*s, Col::ColRemarks), (QStringList{"2R", "2R"}));
-        QCOMPARE(column(*s, Col::ColSavedTelNo), (QStringList{" ", "010-2222-3333"}));
+        // nobody confirmed on the session: the stored number shows masked
+        QCOMPARE(column(*s, Col::ColSavedTelNo), (QStringList{" ", "***-****-3333"}));
         QVERIFY(!s->rgrGrid->column(Col::ColChargeName).visible());
         QVERIFY(!s->rgrGrid->column(Col::ColRemarks).visible());
         QVERIFY(s->rgrGrid->cellEditable(Col::ColTelNo, 0));
@@ -238,7 +239,8 @@ private slots:
         QCOMPARE(bookingNumbers(),
                  QStringLiteral("8800000101=%1 8800000102=%1 8800000103=%1 8800000104=").arg(Number));
         // read again: the numbers stored and the coupons given, the number to type blank
-        QCOMPARE(column(*s, Col::ColSavedTelNo), (QStringList{Number, Number, Number, " "}));
+        const QString shown = QStringLiteral("***-****-5678"); // masked: nobody confirmed
+        QCOMPARE(column(*s, Col::ColSavedTelNo), (QStringList{shown, shown, shown, " "}));
         QCOMPARE(column(*s, Col::ColTelNo), (QStringList{" ", " ", " ", " "}));
         const QStringList given = column(*s, Col::ColCouponNo);
         for (int r = 0; r < 3; ++r)
@@ -258,7 +260,7 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown(), (QStringList{SaveQuestion, Sent}));
         QCOMPARE(dbText(QStringLiteral(
-                     "SELECT string_agg(concat_ws(' ', SEND_SEQ, TEL_NO, COUPON_NO), ', ' ORDER BY SEND_SEQ)"
+                     "SELECT string_agg(concat_ws(' ', SEND_SEQ, FN_ZA010MS_06(TEL_NO), COUPON_NO), ', ' ORDER BY SEND_SEQ)"
                      " FROM CA022DT WHERE RSV_NO = '8800000101'")),
                  QStringLiteral("1 %1 %2, 2 01099998888 %2").arg(Number, given[0]));
     }

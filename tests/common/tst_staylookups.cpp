@@ -287,6 +287,8 @@ private slots:
     }
     void memberInfo()
     {
+        // a front clerk confirmed on the session reads members' numbers whole
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         QFETCH(QString, memberNo);
         QFETCH(bool, membershipHotel);
         QFETCH(bool, result);
@@ -488,6 +490,8 @@ private slots:
 
     void memberSearchShowsTheCurrentMember()
     {
+        // a front clerk confirmed on the session reads members' numbers whole
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         TfrmDAH020 popup(nullptr, QStringLiteral("0001000"));
         ModalScript script;
         QString photoTitle, cancelledStatus, secondPhotoTitle;
@@ -525,6 +529,8 @@ private slots:
     }
     void searchMemberInfo()
     {
+        // a front clerk confirmed on the session reads members' numbers whole
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         QFETCH(bool, pick);
         ModalScript script;
         ModalScript::Answer &a = script.expect("TfrmDAH020");

@@ -133,8 +133,8 @@ private slots:
         QCOMPARE(rows("SELECT COUNT(*) FROM DA040MS"), QStringList{"0"});
     }
 
-    // A registration with two stored cars: they are in the list before OK; cancel keeps
-    // the outputs.
+    // A registration with two stored cars: they are in the list before OK (their
+    // telephones masked: nobody confirmed on the session yet); cancel keeps the outputs.
     void carsStoredCancel()
     {
         storeTwoCars();
@@ -142,7 +142,7 @@ private slots:
         script.expect("TfrmDAH060")
             .run([](QDialog &d) {
                 QCOMPARE(gridRows(grid(d)),
-                         (QStringList{"1|1234|010-1111-2222|1|N|1", "2|5678|010-3333-4444|0|N|1"} + kPresetTail));
+                         (QStringList{"1|1234|***-****-2222|1|N|1", "2|5678|***-****-4444|0|N|1"} + kPresetTail));
                 QCOMPARE(CarInfoList.size(), 2);
                 typeCell(grid(d), 1, 0, "9999");
             })
@@ -150,7 +150,7 @@ private slots:
         QString carNo = "x", carCnt = "y", printCnt = "z";
         QVERIFY(!OpenCarNumbers("1001", "R100000001", "1", kMobile, carNo, carCnt, printCnt));
         QCOMPARE(QStringList({carNo, carCnt, printCnt}), QStringList({"x", "y", "z"}));
-        QCOMPARE(carList(), (QStringList{"1|1234|010-1111-2222|1|N|1", "2|5678|010-3333-4444|0|N|1"}));
+        QCOMPARE(carList(), (QStringList{"1|1234|***-****-2222|1|N|1", "2|5678|***-****-4444|0|N|1"}));
     }
 
     // Digit by digit the telephone regroups itself; other keys change nothing.
@@ -202,11 +202,11 @@ private slots:
         QString carNo, carCnt, printCnt;
         QVERIFY(!OpenCarNumbers("1001", "R100000001", "1", kMobile, carNo, carCnt, printCnt));
         QVERIFY(script.shown().contains(QStringLiteral("데이타를 삭제하시겠습니까?")));
-        QCOMPARE(carList(), (QStringList{"1|1234|010-1111-2222|1|N|3", "2|5678|010-3333-4444|0|N|1"}));
+        QCOMPARE(carList(), (QStringList{"1|1234|***-****-2222|1|N|3", "2|5678|***-****-4444|0|N|1"}));
 
         script.expect("TfrmDAH060")
             .run([](QDialog &d) {
-                QCOMPARE(gridRows(grid(d)).first(), QStringLiteral("2|5678|010-3333-4444|0|N|1"));
+                QCOMPARE(gridRows(grid(d)).first(), QStringLiteral("2|5678|***-****-4444|0|N|1"));
             })
             .press("bbtOK");
         QVERIFY(OpenCarNumbers("1001", "R100000001", "1", kMobile, carNo, carCnt, printCnt));

@@ -386,6 +386,22 @@ private slots:
                  QStringList{"8001011******"});
     }
 
+    // Loaded before anyone confirmed on the session, the reservation's mobile shows
+    // masked; the check-in stores the reservation's number, never the mask.
+    void maskedMobileKeepsTheReservations()
+    {
+        searchReservation("90101");
+        QCOMPARE(w<TwEdit>("edtMobileTel")->text(), QStringLiteral("***-****-5678"));
+        ModalScript script;
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', MOBILE_TEL LIKE 'ENC1:%', FN_ZA010MS_06(MOBILE_TEL))"
+                                   " FROM DA010MS WHERE RSV_NO = '9900090101'"),
+                 QStringList{"t|010-1234-5678"});
+    }
+
     // The gates in their order, each with its notice; a locked reservation keeps the stay
     // panel and the save disabled.
     void gates_data()

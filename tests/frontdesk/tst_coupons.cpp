@@ -138,8 +138,10 @@ class TestCoupons : public QObject
     }
     QString outbox() const
     {
-        return row1("SELECT string_agg(concat_ws('|', SOURCE, RSV_NO, FN_ZA010MS_04(MOBILE_NO), SEND_YN, I_EMP_NO),"
-                    " ',' ORDER BY SEND_SEQ) FROM DA092MS");
+        // the numbers as stored, deciphered
+        return TestDb::adminRows("SELECT string_agg(concat_ws('|', SOURCE, RSV_NO, FN_ZA010MS_06(MOBILE_NO), SEND_YN,"
+                                 " I_EMP_NO), ',' ORDER BY SEND_SEQ) FROM DA092MS")
+            .value(0);
     }
 
 private slots:
@@ -444,7 +446,7 @@ private slots:
         QCOMPARE(title, caption);
         QCOMPARE(script.lastShown(), kSaveQuestion);
         const QString table = form == "frmDAH173" ? "BJ021MS" : "DA091MS";
-        QCOMPARE(rows("SELECT FN_ZA010MS_04(MOBILE_NO) FROM " + table + " WHERE RSV_NO = '9900090101'"),
+        QCOMPARE(TestDb::adminRows("SELECT FN_ZA010MS_06(MOBILE_NO) FROM " + table + " WHERE RSV_NO = '9900090101'"),
                  QStringList{kMobile});
         // sent after the question, by the operator the check-in's password bound to the session
         QCOMPARE(outbox(), form.mid(3) + "|9900090101|" + kMobile + "|N|90002");
@@ -478,14 +480,16 @@ private slots:
         QCOMPARE(script.pending(), 0);
         if (replacement)
             QCOMPARE(script.shown().first(), QStringLiteral("곤도라 사용불가시 대체쿠폰 발송 합니다. / 발송 하시겠습니까?"));
-        QCOMPARE(rows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_04(MOBILE_NO), LENGTH(CHANGE_COUPON)) FROM DA091MS"
+        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_06(MOBILE_NO), LENGTH(CHANGE_COUPON)) FROM DA091MS"
                       " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
                  (replacement ? QStringList{"1|" + kMobile + "|12", "2|" + kMobile + "|12", "3|" + kMobile + "|12"}
                               : QStringList{"1|" + kMobile, "2|" + kMobile, "3|" + kMobile}));
         QCOMPARE(row1("SELECT COUNT(*) FROM DA092MS WHERE RSV_NO = '9900090102'"),
                  QString::number(replacement ? 6 : 3));
-        // read again after the save: the rows show the number they went to
-        QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH170::ColMobileNo}), (QStringList{kMobile, kMobile, kMobile}));
+        // read again after the save: the rows show the number they went to (masked: the
+        // save asked no password, nobody is confirmed on the session)
+        const QString shown = QStringLiteral("***-****-4444");
+        QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH170::ColMobileNo}), (QStringList{shown, shown, shown}));
         QVERIFY(!p->Change_CouponNo->isChecked());
     }
 
@@ -505,7 +509,7 @@ private slots:
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(status(*p), kSaved);
-        QCOMPARE(rows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_04(MOBILE_NO)) FROM DA091MS"
+        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_06(MOBILE_NO)) FROM DA091MS"
                       " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
                  (QStringList{"1|" + kMobile, "2"}));
         QCOMPARE(outbox(), "DAH170|9900090102|" + kMobile + "|N|90001");
@@ -543,8 +547,9 @@ private slots:
         p->RsvNo = QStringLiteral("9900090103");
         p->MemberNo = QStringLiteral("010002");
         showActive(p.get());
+        // nobody confirmed on the session: the number shows masked, and stands for the one stored
         QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH171::ColEventName, TfrmDAH171::ColMobileNo, TfrmDAH171::ColChk}),
-                 QStringList{"봄맞이|" + kMobile + "|N"});
+                 QStringList{"봄맞이|***-****-4444|N"});
         ModalScript script;
         script.expect(kBox).press("Yes");
         press(p.get(), Qt::Key_F2);
@@ -605,9 +610,11 @@ private slots:
         const QString mobile = withStay ? QStringLiteral("010-1234-5678") : QString();
         const QString rsv = withStay ? QStringLiteral("9900090101") : QString();
         QCOMPARE(edit1, rsv);
-        QCOMPARE(newRow, QStringList{(QStringList{"5002", "2", from, to, mobile, rsv}.join(u'|'))});
-        QCOMPARE(rows("SELECT concat_ws('|', LEFT(MEMBER_NO, 2), LENGTH(MEMBER_NO), COMPANY_NAME, GUEST_TYPE,"
-                      " USE_DATE_FROM, USE_DATE_TO, MEMBER_NAME_ENG, FN_ZA010MS_04(MOBILE_TEL), MEMBER_REMARK)"
+        // the reservation's number shows masked (nobody confirmed yet) and is sent whole
+        const QString shownMobile = withStay ? QStringLiteral("***-****-5678") : QString();
+        QCOMPARE(newRow, QStringList{(QStringList{"5002", "2", from, to, shownMobile, rsv}.join(u'|'))});
+        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', LEFT(MEMBER_NO, 2), LENGTH(MEMBER_NO), COMPANY_NAME, GUEST_TYPE,"
+                      " USE_DATE_FROM, USE_DATE_TO, MEMBER_NAME_ENG, FN_ZA010MS_06(MOBILE_TEL), MEMBER_REMARK)"
                       " FROM BA040MS WHERE MEMBER_NO LIKE '75%'"),
                  QStringList{(QStringList{"75", "10", "5002", "KT2", from, to, "홍협약", withStay ? mobile : kMobile}
                                   .join(u'|')

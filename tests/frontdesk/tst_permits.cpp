@@ -29,7 +29,7 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList cars()
 {
-    return TestDb::rows(QStringLiteral("SELECT SEQ_NO, CAR_NO, FN_ZA010MS_04(TEL_NO), PRINT_CNT FROM DA040MS"
+    return TestDb::adminRows(QStringLiteral("SELECT SEQ_NO, CAR_NO, FN_ZA010MS_06(TEL_NO), PRINT_CNT FROM DA040MS"
                                        " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1"
                                        " ORDER BY SEQ_NO"));
 }
@@ -124,7 +124,8 @@ private slots:
         storeTwoCars();
         ModalScript script;
         auto s = openScreen();
-        QCOMPARE(gridRows(s->rgrGrid), (QStringList{"1|1234|010-1111-2222|1|N", "2|5678|010-3333-4444|0|N"}));
+        // opened before anyone confirmed on the session: the telephones show masked
+        QCOMPARE(gridRows(s->rgrGrid), (QStringList{"1|1234|***-****-2222|1|N", "2|5678|***-****-4444|0|N"}));
         retype(s->rgrGrid, TfrmDAI060::ColTelNo, 1, QStringLiteral("010-5555-6666"));
         clickCell(s->rgrGrid, TfrmDAI060::ColCarNo, 0); // the row is left: its change is recorded
         retype(s->rgrGrid, TfrmDAI060::ColCarNo, 1, QStringLiteral("5679"));

@@ -9,6 +9,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
 #include "app/forms/ReportViewer.h"
 #include "frontdesk/DAH160.h"
 #include "frontdesk/Frontdesk.h"
@@ -80,6 +81,8 @@ private slots:
     void cardOfAStay()
     {
         addStay();
+        // printed after the check-in's password: its front clerk reads the guest whole
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         RegCardRsvNo = kRsvNo;
         TfrmDAH160 card;
         card.show();

@@ -48,7 +48,8 @@ QString value(const QString &sql)
 
 QString rsvRow()
 {
-    return value("SELECT REMARKS, ACCEPT_NAME, ACCEPT_TEL_NO, U_EMP_NO FROM CA010MS WHERE RSV_NO = '9900080001'");
+    return value("SELECT REMARKS, ACCEPT_NAME, FN_ZA010MS_04(ACCEPT_TEL_NO), U_EMP_NO FROM CA010MS"
+                 " WHERE RSV_NO = '9900080001'");
 }
 
 QString stayRow()

@@ -108,7 +108,7 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(articles(), QStringList{"0001|F|60201|03|2|" + T + "|90002|90005|홍길동|ENC1:|135080|ENC1:"});
+        QCOMPARE(articles(), QStringList{"0001|F|60201|03|2|" + T + "|90002|90005|홍길동|ENC4:|135080|ENC4:"});
         // the operator holds the register: the list shows the receiver in the clear
         QCOMPARE(s.edtReceiveTel->text(), QStringLiteral("010-1234-5678"));
         QCOMPARE(s.wlbEmpName->text(), QStringLiteral("이수진"));
@@ -269,7 +269,7 @@ private slots:
             " FROM DG040MS WHERE UPJANG_CODE = '1001' ORDER BY SEQ_NO"));
         QVERIFY2(rows.contains(after), qPrintable(rows.join(u',')));
         // the stored telephone never changes to a masked text
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_ZA010MS_04(RECEIVE_TEL) FROM DG040MS"
+        QCOMPARE(TestDb::adminRows(QStringLiteral("SELECT FN_ZA010MS_06(RECEIVE_TEL) FROM DG040MS"
                                              " WHERE UPJANG_CODE = '1001' AND SEQ_NO = 2")),
                  QStringList{"010-2222-1111"});
         // no operator confirmed on this session: the receiver reads masked

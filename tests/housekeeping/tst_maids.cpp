@@ -7,6 +7,7 @@
 #include "TestDb.h"
 
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "housekeeping/DXI040.h"
 #include "platform/Connection.h"
 #include "platform/RealGrid.h"
@@ -34,7 +35,7 @@ QString averageAge(const QString &upjang)
 QStringList maids(const QString &upjang)
 {
     return TestDb::adminRows(QStringLiteral("SELECT concat_ws('|', MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE,"
-                                       " FN_ZA010MS_06(ID_NO), ID_NO LIKE 'ENC2:%', FN_ZA010MS_04(TEL_NO), REMARKS)"
+                                       " FN_ZA010MS_06(ID_NO), ID_NO LIKE 'ENC2:%', FN_ZA010MS_06(TEL_NO), REMARKS)"
                                        " FROM DZ040MS WHERE UPJANG_CODE = '%1' ORDER BY MAID_NO")
                             .arg(upjang));
 }
@@ -124,6 +125,31 @@ private slots:
         QVERIFY(gridRows(s.rgrGrid, {1, 5}).contains(QStringLiteral("한미숙|8501012******")));
         QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002"))); // the new maid counts
         shoot(s, QStringLiteral("DXI040"));
+    }
+
+    // A maid's telephone shows whole only to an operator confirmed on the session who
+    // holds the maid register; masked to anyone else, and before anyone confirmed.
+    void telephoneWholeOnlyWithTheRight_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nobody confirmed") << QString() << QStringLiteral("오영자|***-****-0909");
+        QTest::newRow("front desk") << "front02" << QStringLiteral("오영자|***-****-0909");
+        QTest::newRow("housekeeping") << "house05" << QStringLiteral("오영자|010-2000-0909");
+    }
+    void telephoneWholeOnlyWithTheRight()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, shown);
+        if (!password.isEmpty())
+            frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+        TfrmDXI040 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        const QStringList rows = gridRows(s.rgrGrid, {1, 7});
+        QVERIFY2(rows.contains(shown), qPrintable(rows.join(u',')));
+        if (password.isEmpty())
+            shoot(s, QStringLiteral("DXI040-masked"));
     }
 
     void refusals_data()

@@ -13,6 +13,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/ProgramHost.h"
 #include "app/base/ScreenRegistry.h"
+#include "app/base/ZZD000.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "frontdesk/Frontdesk.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QFile>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QLatin1String>
 #include <QTest>
 
@@ -76,6 +78,8 @@ private:
                       " ('9900097005', '1001', NULL, 'DX', 'M', 'C', 1, 0, $1, $2, 2, '취소손님', '01', 'N', 'N',"
                       "  '402', NULL, NULL)",
                       {w(0), w(2), w(1)});
+        // the booker's mobile, enciphered as the reservation stores it
+        TestDb::write("UPDATE CA010MS SET MOBILE_NO = '010-5555-7002' WHERE RSV_NO = '9900097002'");
         TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT) VALUES ('9900097001', $1, 150000),"
                       " ('9900097002', $1, 99000)",
                       {w(0)});
@@ -242,6 +246,31 @@ private slots:
         QCOMPARE(sorted(fieldRows(*s, {"TEMP_RSV_NO"})), rows);
         if (field == QLatin1String("edtMemberNo"))
             QCOMPARE(s->Control<TwEdit>(field)->text(), QStringLiteral("0001234500"));
+    }
+
+    // A mobile number shows whole only to an operator confirmed on the session who holds a
+    // program that shows guests' numbers whole (the reservation screens); masked to
+    // anyone else, and before anyone confirmed.
+    void arrivalMobileWholeOnlyWithTheRight_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nobody confirmed") << QString() << QStringLiteral("97002|***-****-7002");
+        QTest::newRow("housekeeping") << "house05" << QStringLiteral("97002|***-****-7002");
+        QTest::newRow("front desk") << "front02" << QStringLiteral("97002|010-5555-7002");
+    }
+    void arrivalMobileWholeOnlyWithTheRight()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, shown);
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
+        const auto release = qScopeGuard([] { frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()")); });
+        if (!password.isEmpty())
+            frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS010"));
+        search(*s, 0, 2);
+        QVERIFY(fieldRows(*s, {"TEMP_RSV_NO", "MOBILE_NO"}).contains(shown));
     }
 
     // The group's row, its jump to the check-in, and its list: the conditions under

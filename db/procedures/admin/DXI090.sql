@@ -75,3 +75,20 @@ BEGIN
     RETURNING KEY_SEQ INTO AKEY_SEQ;
 END;
 $$;
+
+-- The messaging side's reading of its queue: the messages still queued ('R'), oldest
+-- first, destination and text in the clear. Only the messaging account may call it
+-- (grants.sql); everyone else finds both columns enciphered, and FN_ZA010MS_04 shows
+-- them masked.
+CREATE OR REPLACE FUNCTION FN_DX090QU_TAKE()
+RETURNS TABLE (KEY_SEQ BIGINT, EMP_NO VARCHAR, DEST_PHONE TEXT, CALL_BACK VARCHAR, MSG_TYPE VARCHAR,
+               MSG_TXT TEXT, REQ_DATE TIMESTAMP(0))
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
+AS $$
+    SELECT Q.KEY_SEQ, Q.EMP_NO, FN_ZA010MS_06(Q.DEST_PHONE), Q.CALL_BACK, Q.MSG_TYPE, FN_ZA010MS_06(Q.MSG_TXT),
+           Q.REQ_DATE
+      FROM DX090QU Q
+     WHERE Q.SEND_STAT = 'R'
+     ORDER BY Q.KEY_SEQ
+$$;

@@ -66,6 +66,22 @@ LANGUAGE sql IMMUTABLE AS $$
     END
 $$;
 
+-- The number a coupon goes to in the clear: a number shown masked (to a clerk who may
+-- not read it whole, or before anyone confirmed) stands for the stored one it was taken
+-- from, the coupon's own (AOWN) or the reservation's or its stay's. The server's own
+-- (grants.sql): it deciphers.
+CREATE OR REPLACE FUNCTION FN_DAH170_MOBILE(AMOBILE_NO TEXT, ARSV_NO TEXT, AOWN TEXT) RETURNS TEXT
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = public, oracle, pg_temp
+AS $$
+    SELECT CASE WHEN AMOBILE_NO NOT LIKE '%*%' THEN AMOBILE_NO
+                ELSE FN_ZA010MS_06(FN_ZA010MS_KEEP(BTRIM(AMOBILE_NO),
+                         ARRAY[AOWN]
+                         || ARRAY(SELECT UNNEST(ARRAY[MOBILE_NO, GUEST_TEL_NO]) FROM CA010MS WHERE RSV_NO = ARSV_NO)
+                         || ARRAY(SELECT UNNEST(ARRAY[MOBILE_TEL, HOME_TEL]) FROM DA010MS WHERE RSV_NO = ARSV_NO)))
+           END
+$$;
+
 -- A package coupon row (DA091MS) gets its number and is sent; with ACHANGE_YN 'Y' a
 -- replacement coupon (for when the gondola cannot run) is issued once and sent with it.
 CREATE OR REPLACE FUNCTION PR_DAH170_02(
@@ -107,6 +123,7 @@ BEGIN
         AERROR_MSG := '존재하지 않는 쿠폰입니다.';
         RETURN;
     END IF;
+    AMOBILE_NO := FN_DAH170_MOBILE(AMOBILE_NO, ARSV_NO, V_ROW.MOBILE_NO);
     AERROR_MSG := FN_DAH170_MOBILE_CHECK(AMOBILE_NO);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
@@ -175,6 +192,7 @@ BEGIN
         AERROR_MSG := '존재하지 않는 쿠폰입니다.';
         RETURN;
     END IF;
+    AMOBILE_NO := FN_DAH170_MOBILE(AMOBILE_NO, ARSV_NO, V_ROW.MOBILE_NO);
     AERROR_MSG := FN_DAH170_MOBILE_CHECK(AMOBILE_NO);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
@@ -243,6 +261,7 @@ BEGIN
         AERROR_MSG := '존재하지 않는 쿠폰입니다.';
         RETURN;
     END IF;
+    AMOBILE_NO := FN_DAH170_MOBILE(AMOBILE_NO, ARSV_NO, V_ROW.MOBILE_NO);
     AERROR_MSG := FN_DAH170_MOBILE_CHECK(AMOBILE_NO);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
@@ -301,6 +320,7 @@ BEGIN
         AERROR_MSG := '고객명을(를) 입력하여 주십시요.';
         RETURN;
     END IF;
+    AMOBILE_NO := FN_DAH170_MOBILE(AMOBILE_NO, V_RSV, (SELECT MOBILE_TEL FROM BA040MS WHERE MEMBER_NO = V_NO));
     AERROR_MSG := FN_DAH170_MOBILE_CHECK(AMOBILE_NO);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;

@@ -39,7 +39,12 @@ BEGIN
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
         INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO, TEL_NO, PRINT_CNT, PRINT_YN,
                              I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-        VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, V_SEQ, TRIM(ACAR_NO), FN_ZA010MS_03(ATEL_NO),
+        -- a telephone shown masked (the stay's, preset on a new car) stands for the stored one
+        VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, V_SEQ, TRIM(ACAR_NO),
+                FN_ZA010MS_KEEP(ATEL_NO, ARRAY(SELECT UNNEST(ARRAY[MOBILE_TEL, HOME_TEL]) FROM DA010MS
+                                                WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO)
+                                         || ARRAY(SELECT UNNEST(ARRAY[MOBILE_NO, GUEST_TEL_NO]) FROM CA010MS
+                                                   WHERE RSV_NO = ARSV_NO)),
                 CASE WHEN V_PRINT THEN 1 ELSE 0 END, CASE WHEN V_PRINT THEN 'Y' ELSE 'N' END,
                 AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     ELSIF AEDITSTATUS IN ('1', '3') THEN

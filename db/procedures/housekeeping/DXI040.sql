@@ -92,7 +92,7 @@ BEGIN
         AERROR_MSG := '주민등록번호이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
-    IF ATEL_NO IS NOT NULL AND (ATEL_NO !~ '^[0-9-]*$' OR LENGTH(ATEL_NO) > 20) THEN
+    IF ATEL_NO IS NOT NULL AND ATEL_NO NOT LIKE '%*%' AND (ATEL_NO !~ '^[0-9-]*$' OR LENGTH(ATEL_NO) > 20) THEN
         AERROR_MSG := '연락처이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
