@@ -420,6 +420,7 @@ private slots:
     void packageSaleNamesNoHotel()
     {
         Connection &c = frmZZD000->dbsDB;
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the sales name him
         const auto sale = [&](const QString &outlet) {
             return firstValue(c,
                               QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01('1001', 'R100000071', '1', $1, NULL,"

@@ -328,6 +328,7 @@ private slots:
                 try {
                     std::unique_ptr<Connection> c = TestDb::clientConnection(service);
                     c->exec(QStringLiteral("SET lock_timeout = '2s'"));
+                    c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // its clerk confirmed
                     DataSet ds;
                     c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01('1001', 'R100000001', '1', $1, NULL,"
                                            " '30', '110', '1000', NULL, '60', NULL, '0', NULL, NULL, NULL, NULL,"

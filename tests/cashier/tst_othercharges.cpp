@@ -237,6 +237,8 @@ private slots:
             " SELECT '1003', '9900080001', 1, TASK_DATE, 91, 'D3004', 100000 FROM DZ010MS WHERE UPJANG_CODE = '1003'"));
         const QString fromDate =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'")).value(0);
+        // the transfer is made as a cashier would, who confirmed first
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')")), QStringList{"90001"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02('%1', '30', '1003', '9900080001', '1',"
                                              " '1001', 'R100000001', '1', '10000', '합산', '90001', '10.1.2.3')")
                                   .arg(fromDate)),

@@ -12,6 +12,8 @@
 #include "common/PopupWrappers.h"
 #include "cashier/DCH030.h"
 #include "cashier/DCI030.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -334,7 +336,12 @@ private slots:
         if (cancelled) {
             TestDb::write(QStringLiteral("UPDATE DA010MS SET OUT_YN = 'C' WHERE UPJANG_CODE = '1001'"
                                          " AND RSV_NO = 'R100000001'"));
-            answer = TestDb::rows(QString(call).replace(QStringLiteral("$1"), u'\'' + taskDate + u'\'')).value(0);
+            // as another workstation whose clerk confirmed
+            std::unique_ptr<Connection> c = TestDb::clientConnection(m_session->service());
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+            DataSet ds;
+            c->exec(call, {taskDate}, &ds);
+            answer = ds.value(0, 0);
         } else {
             bool waited = false;
             answer = TestDb::callBehind(

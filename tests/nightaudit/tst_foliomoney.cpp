@@ -224,6 +224,8 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ClientIP = QStringLiteral("10.1.2.3");
         m_day = GetTaskDate();
+        // the day's writes name the administrator: he confirmed on this session
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         seedStays();
         workTheDay();
     }
