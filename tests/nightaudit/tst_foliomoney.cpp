@@ -7,15 +7,17 @@
 //     the minibar to B, where it is deleted; a restaurant bill of 9,000 (raised by 3001)
 //     is moved to B and deleted there, one of 4,000 stays.
 //   B posts laundry 6,000 and pays a deposit of 30,000 in cash.
-//   C posts laundry 50,000 and sends 20,000 of its balance to H at 가족호텔.
+//   C posts laundry 50,000 and sends 20,000 of its balance to H at 가족호텔; 5,000 more
+//     sent by mistake is undone whole by H sending it back (the received 5,000 is a post
+//     of 가족호텔 deferred to C's room).
 // By hand:
 //   balances    A 8,000 + 4,000 = 12,000; B 6,000 - 30,000 = -24,000;
-//               C 50,000 - 20,000 = 30,000; H 20,000
+//               C 50,000 - 20,000 - 5,000 + 5,000 = 30,000; H 20,000 + 5,000 - 5,000 = 20,000
 //   charges     laundry 8,000 + 6,000 + 50,000 = 64,000 (3 lines); minibar and parking 0
-//   outlets     4,000 (the 9,000 bill deleted where it went)
-//   payments    deposit 30,000 (21/110), amount transfer 20,000 (11/900)
-//   transfers   minibar 7,000 and bill 9,000 to B, 20,000 to H
-// The amount transfer's undo joins this day once an amount transfer can be undone whole.
+//   outlets     3001 4,000 (the 9,000 bill deleted where it went), 1002 5,000 (sent back)
+//   payments    deposit 30,000 (21/110), amount transfers 20,000 + 5,000 (11/900)
+//   transfers   minibar 7,000 and bill 9,000 to B, 20,000 and 5,000 to H
+//   in all      charges 64,000 + outlets 9,000 - payments 55,000 = balances 18,000
 #include "ModalScript.h"
 #include "SalesFixture.h"
 #include "ScreenDriver.h"
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<TestSession> m_session;
     QString m_day;
     QString m_hRoom;
+    QString m_hDay;
 
     // Three stays of 아펜호텔 leaving tomorrow and one of 가족호텔; the place's own other
     // stays and folios cleared so that the lists hold this day alone; the minibar a menu
@@ -129,7 +132,7 @@ private:
                           " ('1001', $2, 1, '60202', '나손님', 'DX', $4, $5, 'N', '201', 1),"
                           " ('1001', $3, 1, '60203', '다손님', 'DX', $4, $5, 'N', '201', 1)"),
                       {kA, kB, kC, m_day, t});
-        const QString hDay = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'"))
+        const QString hDay = m_hDay = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'"))
                                  .value(0);
         m_hRoom = TestDb::rows(QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1002'"
                                               " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = '1002'"
@@ -186,6 +189,15 @@ private:
         QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02($1, '60', '1001', $2, '1', '1002', $3, '1',"
                                      " '20000', '이체', '90001', 'x')"),
                       {d, kC, kH}),
+                 QString());
+        // 5,000 more sent to H by mistake and undone whole: H sends it back
+        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02($1, '60', '1001', $2, '1', '1002', $3, '1',"
+                                     " '5000', '이체', '90001', 'x')"),
+                      {d, kC, kH}),
+                 QString());
+        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02($1, '00', '1002', $2, '1', '1001', $3, '1',"
+                                     " '5000', '반환', '90001', 'x')"),
+                      {m_hDay, kH, kC}),
                  QString());
     }
 
@@ -256,7 +268,7 @@ private slots:
         search(s, t, t);
         QCOMPARE(rowsOf(s, {"ROOM_NO", "BALANCE", "ROOM_AMT", "TEL_AMT", "ETC_AMT", "ROOM_DEFER", "IPGUM"}),
                  (QStringList{"60201|12,000|0|0|8,000|4,000|0", "60202|-24,000|0|0|6,000|0|30,000",
-                              "60203|30,000|0|0|50,000|0|20,000"}));
+                              "60203|30,000|0|0|50,000|5,000|25,000"}));
         QCOMPARE(footer(s, "BALANCE"), QStringLiteral("18,000"));
     }
 
@@ -268,12 +280,12 @@ private slots:
                                              " AND TASK_DATE = '%1' ORDER BY MENU_CODE").arg(m_day)),
                  QStringList{"D3002|3|64000"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT RELATIVE_UPJANG_CODE, SALE_AMT FROM DE051MS WHERE UPJANG_CODE = '1001'"
-                                             " AND TASK_DATE = '%1'").arg(m_day)),
-                 QStringList{"3001|4000"});
+                                             " AND TASK_DATE = '%1' ORDER BY 1").arg(m_day)),
+                 (QStringList{"1002|5000", "3001|4000"}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT FROM KE020MS"
                                              " WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1' ORDER BY 1, 2, 3")
                                   .arg(m_day)),
-                 (QStringList{"1| |D3002|64000", "2|11|900|20000", "2|21|110|30000"}));
+                 (QStringList{"1| |D3002|64000", "2|11|900|25000", "2|21|110|30000"}));
     }
 
     // The sales lists count each charge once where it was first posted, and a charge
@@ -320,15 +332,18 @@ private slots:
         }
     }
 
-    // The room deferred: the bill that stands, as the day close counts it.
+    // The room deferred: the bill that stands and the amount sent back, as the day close
+    // counts them.
     void roomDeferred()
     {
         ModalScript script;
         TfrmDDS160 s;
         showActive(&s);
         search(s, m_day, m_day);
-        QCOMPARE(rowsOf(s, {"ROOM_NO", "DEFERED_AMT"}), QStringList{"60201|4,000"});
-        QCOMPARE(footer(s, "DEFERED_AMT"), QStringLiteral("4,000"));
+        QStringList rows = rowsOf(s, {"ROOM_NO", "DEFERED_AMT"});
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"60201|4,000", "60203|5,000"}));
+        QCOMPARE(footer(s, "DEFERED_AMT"), QStringLiteral("9,000"));
     }
 
     // The transfers: both moves, and the amount sent to the other hotel.
@@ -341,8 +356,8 @@ private slots:
         QStringList rows = rowsOf(s, {"ROOM_NO", "TRANS_AMT", "TO_ROOM", "TO_GUEST_NAME"});
         rows.sort();
         QCOMPARE(rows, (QStringList{"60201|7,000|60202|나손님", "60201|9,000|60202|나손님",
-                                    "60203|20,000|" + m_hRoom + "|라손님"}));
-        QCOMPARE(footer(s, "TRANS_AMT"), QStringLiteral("36,000"));
+                                    "60203|20,000|" + m_hRoom + "|라손님", "60203|5,000|" + m_hRoom + "|라손님"}));
+        QCOMPARE(footer(s, "TRANS_AMT"), QStringLiteral("41,000"));
         shoot(s, QStringLiteral("DDS090-day"));
     }
 
@@ -356,7 +371,7 @@ private slots:
         typeInto(s.medDateFrom, m_day);
         press(&s, Qt::Key_F3);
         QCOMPARE(rowsOf(s, {"ROOM_NO", "MAECHUL", "ROOM_CHARGE", "CREDIT", "BALANCE"}),
-                 (QStringList{"60201|8,000|4,000|0|12,000", "60202|6,000|0|0|6,000", "60203|50,000|0|20,000|30,000"}));
+                 (QStringList{"60201|8,000|4,000|0|12,000", "60202|6,000|0|0|6,000", "60203|50,000|5,000|25,000|30,000"}));
         QCOMPARE(footer(s, "BALANCE"), QStringLiteral("48,000"));
         TfrmDDS171 d;
         showActive(&d);
