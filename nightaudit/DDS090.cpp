@@ -362,10 +362,9 @@ const InquiryPage kDDS171{
 
 // ---- DDS180 ----
 
-// The deposits and settlements of the place's live lines of the period, of stays on
-// record (A) with their buildings (B), grouped by `key` (ordered by `order` when one is
-// given). With `joined` false the lines alone, for a caller that joins them to their stays.
-QString cashFlow(const QString &key, const QString &keySelect, const QString &order, bool joined = true)
+// The deposits and settlements of the lines `where` keeps, grouped by `key`; the clerk's
+// name (E) by join, not looked up row by row.
+QString cashFlow(const QString &key, const QString &keySelect, const QString &order)
 {
     return Tx("SELECT ") + keySelect
            + Tx(",\n"
@@ -384,18 +383,17 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
                "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE IN ('110', '120', '140', '150', '160', '170', '310',\n"
                "                                                         '320') THEN P.PAY_AMT ELSE 0 END) AS CO_TOTAL,\n"
                "       SUM(P.PAY_AMT) AS TOTAL\n"
-               "  FROM DC030MS P\n")
-           + (joined ? Tx("  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO"
-                          " AND A.MANAGE_NO = P.MANAGE_NO\n"
-                          "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n")
-                     : QString())
-           + Tx(" WHERE P.UPJANG_CODE LIKE :AUPJANG\n"
+               "  FROM DC030MS P\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
+               "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
+               "  LEFT JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO\n"
+               " WHERE P.UPJANG_CODE LIKE :AUPJANG\n"
                "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "   AND COALESCE(P.DONG_GUBUN, ' ') LIKE :ADONG\n"
                "   AND P.ITEM_STAT <> 'D'\n"
                "   AND P.RAISE_GUBUN IN ('21', '30')\n"
                " GROUP BY ")
-           + key + (order.isEmpty() ? QString() : Tx("\n ORDER BY ") + order);
+           + key + Tx("\n ORDER BY ") + order;
 }
 
 QList<InquiryColumn> cashFlowAmounts()
@@ -434,31 +432,16 @@ const QList<InquiryCriterion> kPlaceAndBuilding{
          },
      .width = 100, .printCaption = Tx("동별")}};
 
-// One row per day, building, clerk and stay: the lines are summed on their own keys first
-// (the stay, its building's name and the clerk's name are one each per key), then each
-// row gets its stay, building and clerk by join.
-QString cashFlowByStay()
-{
-    return Tx("SELECT P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO, A.GUEST_NAME, ")
-           + ShownRsvNo(QStringLiteral("A"))
-           + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,\n"
-               "       P.DEPOSIT_CASH, P.DEPOSIT_CARD, P.DEPOSIT_TOTAL, P.CO_CASH, P.CO_CARD, P.CO_GOLF_DEFER,\n"
-               "       P.CO_GROUP_DEFER, P.CO_TICKET, P.CO_TRUST, P.CO_REFUND1, P.CO_REFUND2, P.CO_TOTAL, P.TOTAL\n"
-               "  FROM (")
-           + cashFlow(Tx("P.TASK_DATE, P.DONG_GUBUN, P.U_EMP_NO, P.UPJANG_CODE, P.RSV_NO, P.MANAGE_NO"),
-                      Tx("P.TASK_DATE, P.DONG_GUBUN, P.U_EMP_NO, P.UPJANG_CODE, P.RSV_NO, P.MANAGE_NO"), QString(),
-                      false)
-           + Tx(") P\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
-               "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
-               "  LEFT JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO\n"
-               " ORDER BY ROOM_NO, TASK_DATE");
-}
-
 const InquiryPage kDDS180{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("동별 자금수지현황"),
-    .sql = cashFlowByStay(),
+    .sql = cashFlow(Tx("P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
+                      " A.ROOM_NO, A.GUEST_NAME, A.OUT_YN"),
+                    Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
+                      " A.GUEST_NAME, ")
+                        + ShownRsvNo(QStringLiteral("A"))
+                        + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
+                    Tx("ROOM_NO, TASK_DATE")),
     .criteria = kPlaceAndBuilding,
     .columns = QList<InquiryColumn>{{.title = Tx("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 78,
                                      .align = Center, .format = kDateMask, .printWidth = 62},
@@ -486,7 +469,7 @@ const InquiryPage kDDS180{
 const InquiryPage kDDP181{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("일일자금수지"),
-    .sql = cashFlow(Tx("FN_GET_EMP_NAME(P.U_EMP_NO)"), Tx("FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME"), Tx("U_EMP_NAME")),
+    .sql = cashFlow(Tx("E.EMP_NAME"), Tx("E.EMP_NAME AS U_EMP_NAME"), Tx("U_EMP_NAME")),
     .columns = QList<InquiryColumn>{{.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 90,
                                      .align = Center}}
                + cashFlowAmounts(),
