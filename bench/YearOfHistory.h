@@ -2,7 +2,9 @@
 
 // A year of history of a 2,000-room resort, made in the benchmark's own database: the
 // place 1009 (buildings 70-89, floors 0-9, ten rooms a floor) with one year of stays up
-// to the business date and a month of assignments ahead.
+// to the business date and a month of assignments ahead. Every stay but a walk-in has its
+// reservation; numbers are the program's ("99" and eight digits: 9950000001 on); folio
+// lines are written with the folio's triggers, so each carries its own first-line keys.
 //
 // Every room repeats a ten-day cycle of seven stays over nine nights (1, 2, 1, 1, 2, 1, 1
 // nights, then a night empty), shifted by the room so the house turns over every day:
@@ -56,7 +58,10 @@ inline void Build(PGconn *admin, const QString &task)
         " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'),"
         "        (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + (B + F + N) % 6], 'MV', 'V',"
         "        CASE WHEN N = 9 THEN 'D' ELSE 'C' END, '01'"
-        "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N;")
+        "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N;"
+        // the buildings the rooms' numbers begin with
+        "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, DONG_SHORT_NAME, DONG_ENG_NAME)"
+        " SELECT '1009', B::TEXT, '이력' || B || '동', B || '동', 'BLDG ' || B FROM generate_series(70, 89) B;")
                             .arg(task));
     // the stays, checked out or in house
     RawFixture(admin, QStringLiteral(
@@ -65,17 +70,25 @@ inline void Build(PGconn *admin, const QString &task)
         "                     CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, NATION_CODE, TAX_YN, PERSON_CNT,"
         "                     OVER_PERSON, CHECKIN_TYPE, VIP_YN, MASTER_NO, MAIN_YN, I_EMP_NO, U_EMP_NO,"
         "                     MEMBER_NO, EVENT_NO)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, ROOM_NO, ROOM_TYPE, 'MV', '이력투숙' || N,"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, ROOM_NO, ROOM_TYPE, 'MV', '이력투숙' || N,"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), TO_CHAR(D_OUT, 'YYYYMMDD'),"
         "        CASE WHEN D_OUT <= TO_DATE('%2', 'YYYYMMDD') THEN 'Y' ELSE 'N' END,"
         "        CASE WHEN N % 97 = 0 THEN '900' ELSE '100' END, CASE WHEN N % 20 = 0 THEN 'US' ELSE 'KR' END,"
         "        CASE WHEN N % 50 = 0 THEN 'N' ELSE 'Y' END, 2, N % 2,"
         "        CASE WHEN N % 9 = 0 THEN '3' ELSE '1' END, CASE WHEN N % 40 = 0 THEN 'Y' ELSE 'N' END,"
-        "        '96' || LPAD(N::TEXT, 8, '0') || '-1', 'Y', '90001', '90001',"
+        "        '995' || LPAD(N::TEXT, 7, '0') || '-1', 'Y', '90001', '90001',"
         // one stay in three is a member's (10,000 members), one in twenty-five an event's
         "        CASE WHEN N % 3 = 0 THEN '08' || LPAD((N % 10000)::TEXT, 8, '0') END,"
         "        CASE WHEN N % 25 = 0 THEN '5119' || LPAD(((N / 25) % 500)::TEXT, 6, '0') END"
         "   FROM YH_STAY;"
+        // the reservation each stay but a walk-in came from, all its rooms registered
+        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
+        "                     CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, GUEST_NAME, GUEST_TYPE, NATION_CODE,"
+        "                     ACCEPT_NAME, REMARKS)"
+        " SELECT RSV_NO, '1009', MEMBER_NO, ROOM_TYPE, 'R', 1, 1, CHECKIN_DATE, CHECKOUT_DATE,"
+        "        TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(CHECKIN_DATE, 'YYYYMMDD'), GUEST_NAME, GUEST_TYPE,"
+        "        NATION_CODE, '예약실', CASE WHEN RIGHT(RSV_NO, 2) = '00' THEN '조용한 객실' END"
+        "   FROM DA010MS WHERE UPJANG_CODE = '1009' AND CHECKIN_TYPE <> '3';"
         "UPDATE DZ020MS R SET ROOM_STAT = 'F', CHECKIN_DATE = S.CHECKIN_DATE, CHECKOUT_DATE = S.CHECKOUT_DATE"
         "  FROM DA010MS S WHERE S.UPJANG_CODE = '1009' AND S.OUT_YN = 'N' AND R.UPJANG_CODE = '1009'"
         "   AND R.ROOM_NO = S.ROOM_NO;")
@@ -87,21 +100,25 @@ inline void Build(PGconn *admin, const QString &task)
         " SELECT S.N, S.ROOM_NO, S.ROOM_TYPE, S.D_IN, S.D_OUT, S.D_IN + G AS D"
         "   FROM YH_STAY S, generate_series(0, 1) G WHERE S.D_IN + G < S.D_OUT;"
         "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, GUEST_NAME)"
-        " SELECT TO_CHAR(D, 'YYYYMMDD'), ROOM_NO, '1009', '96' || LPAD(N::TEXT, 8, '0'), 'F',"
+        " SELECT TO_CHAR(D, 'YYYYMMDD'), ROOM_NO, '1009', '995' || LPAD(N::TEXT, 7, '0'), 'F',"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), TO_CHAR(D_OUT - 1, 'YYYYMMDD'), '이력투숙' || N"
         "   FROM YH_NIGHT;"
         "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
         "                     STANDARD_AMT, UNIT_AMT, FNB_AMT)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D, 'YYYYMMDD'), 'D1001', 'S1',"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D, 'YYYYMMDD'), 'D1001', 'S1',"
         // one stay in sixty is priced on another guest type: the rate view marks it
         "        CASE WHEN N % 60 = 0 THEN '200' WHEN N % 97 = 0 THEN '900' ELSE '100' END, ROOM_TYPE,"
         "        150000, 120000 + (N % 5) * 10000, 20000"
         "   FROM YH_NIGHT;"
+        // a folio line is written as the program writes it: its triggers give it its own
+        // counter and first-line keys
+        "SET session_replication_role = DEFAULT;"
         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
         "                     NET_AMT, VAT_AMT, AUTO_RAISE_YN)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D, 'YYYYMMDD'), 1, 'D1001',"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D, 'YYYYMMDD'), 1, 'D1001',"
         "        120000 + (N % 5) * 10000, 120000 + (N % 5) * 10000, 0, 0, 'Y'"
         "   FROM YH_NIGHT WHERE D < TO_DATE('%1', 'YYYYMMDD');"
+        "SET session_replication_role = replica;"
         // a month of assignments ahead: the cycle goes on as reservations' blocks
         "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, GUEST_NAME)"
         " SELECT TO_CHAR(D, 'YYYYMMDD'), R.ROOM_NO, '1009', '95' || LPAD((R.RI * 100 + G)::TEXT, 8, '0'), 'A',"
@@ -115,18 +132,18 @@ inline void Build(PGconn *admin, const QString &task)
     RawFixture(admin, QStringLiteral(
         "INSERT INTO DB010MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_ROOM_NO, BEFORE_ROOM_TYPE,"
         "                     AFTER_ROOM_NO, AFTER_ROOM_TYPE, TASK_REASON, U_EMP_NO)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, 1, TO_CHAR(D_IN, 'YYYYMMDD'),"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, 1, TO_CHAR(D_IN, 'YYYYMMDD'),"
         "        LPAD(((ROOM_NO::INT + 1) % 100000)::TEXT, 5, '0'), ROOM_TYPE, ROOM_NO, ROOM_TYPE, '고객요청',"
         "        '90001'"
         "   FROM YH_STAY WHERE N % 100 = 0;"
         "INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE, BEFORE_ROOM_AMT,"
         "                     AFTER_ROOM_AMT, TASK_REASON, U_EMP_NO)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, TO_CHAR(D_IN, 'YYYYMMDD'),"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, TO_CHAR(D_IN, 'YYYYMMDD'),"
         "        150000, 120000 + (N % 5) * 10000, '할인적용', '90001'"
         "   FROM YH_STAY WHERE N % 50 = 0;"
         "INSERT INTO DB030MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, TASK_DATE, BEFORE_CHECKOUT_DATE,"
         "                     AFTER_CHECKOUT_DATE, TASK_REASON, U_EMP_NO)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, 1, TO_CHAR(D_IN, 'YYYYMMDD'),"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, 1, TO_CHAR(D_IN, 'YYYYMMDD'),"
         "        TO_CHAR(D_OUT + 1, 'YYYYMMDD'), TO_CHAR(D_OUT, 'YYYYMMDD'), '일정단축', '90001'"
         "   FROM YH_STAY WHERE N % 100 = 50;"
         // a week's stay in building 89 every week of the year (its cycle is left aside)

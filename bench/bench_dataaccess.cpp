@@ -84,8 +84,8 @@ void ProcRawCall(benchmark::State &state)
             state.SkipWithError("procedure gave no row");
 }
 
-// The console report, then each layer figure over its raw counterpart: from the runs
-// themselves, or from the means when only aggregates are reported.
+// The console report, then each layer figure over its raw counterpart: the median of
+// the runs themselves, or the medians the library reports when only aggregates are shown.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -96,48 +96,39 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs) {
-            if (r.error_occurred)
+            if (r.error_occurred || r.iterations == 0)
                 continue;
-            auto &totals = r.run_type == Run::RT_Iteration ? m_runs
-                           : r.aggregate_name == "mean"    ? m_means
+            auto &perRun = r.run_type == Run::RT_Iteration ? m_runs
+                           : r.aggregate_name == "median"  ? m_medians
                                                            : m_ignored;
-            Totals &t = totals[r.run_name.str()];
-            t.seconds += r.real_accumulated_time;
-            t.iterations += r.iterations;
+            perRun[r.run_name.str()].push_back(r.real_accumulated_time / double(r.iterations) * 1e6);
         }
     }
 
     void Finalize() override
     {
-        for (const auto &[name, unused] : m_runs.empty() ? m_means : m_runs) {
+        for (const auto &[name, unused] : m_runs.empty() ? m_medians : m_runs) {
             if (!name.ends_with("/Layer"))
                 continue;
             const std::string base = name.substr(0, name.size() - 6);
             const double layer = microseconds(name), raw = microseconds(base + "/RawLibpq");
             if (layer > 0 && raw > 0)
                 GetOutputStream() << base << ": layer " << layer << " us, raw libpq " << raw << " us, ratio "
-                                  << layer / raw << "\n";
+                                  << layer / raw << " (medians)\n";
         }
         ConsoleReporter::Finalize();
     }
 
-private:
-    struct Totals
-    {
-        double seconds = 0;
-        benchmark::IterationCount iterations = 0;
-    };
-
+    // The median microseconds a round trip of `name` (0 when it did not run).
     double microseconds(const std::string &name) const
     {
-        const auto &totals = m_runs.empty() ? m_means : m_runs;
-        const auto it = totals.find(name);
-        if (it == totals.end() || it->second.iterations == 0)
-            return 0;
-        return it->second.seconds / double(it->second.iterations) * 1e6;
+        const auto &perRun = m_runs.empty() ? m_medians : m_runs;
+        const auto it = perRun.find(name);
+        return it == perRun.end() ? 0 : median(it->second);
     }
 
-    std::map<std::string, Totals> m_runs, m_means, m_ignored;
+private:
+    std::map<std::string, std::vector<double>> m_runs, m_medians, m_ignored;
 };
 
 } // namespace

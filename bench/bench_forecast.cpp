@@ -80,9 +80,21 @@ void ScreenSearch(benchmark::State &state)
     ShowScreen(screen);
     TimedRuns(state, g_screen, [&] { screen.popHotkeySearch->trigger(); });
     g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
+}
+
+// One search through the screen before any side runs: the statement and the months the
+// raw side reads (whichever side the interleaving puts first); throws when it finds no row.
+void prepare()
+{
+    TfrmDES080 screen;
+    ShowScreen(screen);
+    screen.popHotkeySearch->trigger();
+    g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
     g_sql = screen.qryQuery.sql();
     g_first = screen.FirstDate;
     g_second = screen.SecondDate;
+    if (g_sql.isEmpty() || g_rows == 0)
+        throw EAppError(QStringLiteral("the forecast's search found no row"));
 }
 
 // The screen's statement with positional parameters, in the order of `names`.
@@ -139,6 +151,7 @@ int main(int argc, char **argv)
         fill(admin, task);
         PQfinish(admin);
         printf("Forecast/history and forecast generated in %.0f s\n", SecondsSince(filled));
+        prepare();
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsScreen", ScreenSearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsLibpq", RawSearch)

@@ -75,6 +75,8 @@ void RunCase(benchmark::State &state, const Case &c)
     Result &r = g_results[c.name];
     TimedRuns(state, r.runs, [&] { screen->popHotkeySearch->trigger(); });
     r.rows = screen->rgrGrid->rowCount();
+    if (r.rows == 0)
+        state.SkipWithError("the search found no row");
     r.plan = indented(ExplainBound(g_admin, "EXPLAIN (COSTS OFF)", screen->qryQuery));
 }
 
@@ -170,7 +172,7 @@ const std::vector<Case> &cases()
         {"DBS170/a reservation, the year", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
              dates(s, -365, 0);
-             typed(s, "edtRsvNo", QStringLiteral("250000"));
+             typed(s, "edtRsvNo", QStringLiteral("50250000"));
          }},
         {"DBS170/a room, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {

@@ -85,7 +85,21 @@ void FamilySearch(benchmark::State &state)
     screen.medDateTo->setValue(kWeekEnd);
     TimedRuns(state, g_family, [&] { screen.popHotkeySearch->trigger(); });
     g_rows = screen.rgrGrid->rowCount();
+}
+
+// One search through the screen before any side runs: the statement the raw side reads
+// (whichever side the interleaving puts first); throws when the week finds no stay.
+void prepare()
+{
+    TfrmDDS010 screen;
+    ShowScreen(screen);
+    screen.medDateFrom->setValue(kToday);
+    screen.medDateTo->setValue(kWeekEnd);
+    screen.popHotkeySearch->trigger();
+    g_rows = screen.rgrGrid->rowCount();
     g_sql = screen.qryQuery.sql();
+    if (g_sql.isEmpty() || g_rows == 0)
+        throw EAppError(QStringLiteral("the week's search found no stay due out"));
 }
 
 QByteArray rawSql()
@@ -134,6 +148,7 @@ int main(int argc, char **argv)
                qPrintable(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009'"),
                                             g_service)),
                SecondsSince(filled));
+        prepare();
 
         benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekFamily", FamilySearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

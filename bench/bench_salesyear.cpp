@@ -65,44 +65,45 @@ std::map<std::string, Result> g_results;
 void fillMoney(PGconn *admin)
 {
     RawFixture(admin, QStringLiteral(
-        "SET session_replication_role = replica;"
+        // written as the program writes them: the folio's triggers give every line its keys
+        // each taken at the desk of the room's building
         "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
-        "                     SEQ_NO1, REFERENCE, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_OUT, 'YYYYMMDD'), 1, '30',"
+        "                     SEQ_NO1, REFERENCE, U_EMP_NO, U_DATE, DONG_GUBUN)"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_OUT, 'YYYYMMDD'), 1, '30',"
         "        (ARRAY['110', '110', '110', '120', '120', '120', '120', '140', '150', '160', '170'])[1 + N % 11],"
         "        NIGHTS * 130000, N % 9000, CASE WHEN N % 11 IN (7, 8) THEN 'L' || N % 500 END,"
-        "        '90001', D_OUT + INTERVAL '11 hours' + (N % 120) * INTERVAL '1 minute'"
+        "        '90001', D_OUT + INTERVAL '11 hours' + (N % 120) * INTERVAL '1 minute', LEFT(ROOM_NO, 2)"
         "   FROM YH_STAY WHERE D_OUT <= TO_DATE('%1', 'YYYYMMDD');"
         "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
-        "                     U_EMP_NO, U_DATE)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '20',"
-        "        CASE WHEN N % 20 = 0 THEN '110' ELSE '120' END, 100000, '90001', D_IN + INTERVAL '15 hours'"
+        "                     U_EMP_NO, U_DATE, DONG_GUBUN)"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '20',"
+        "        CASE WHEN N % 20 = 0 THEN '110' ELSE '120' END, 100000, '90001', D_IN + INTERVAL '15 hours',"
+        "        LEFT(ROOM_NO, 2)"
         "   FROM YH_STAY WHERE N % 10 = 0;"
         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, UNIT_AMT,"
         "                     SALE_AMT, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2,"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2,"
         "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', 1500 + N % 7 * 1000,"
         "        1500 + N % 7 * 1000, '90001', D_IN + INTERVAL '20 hours'"
         "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
         "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, DEFERED_AMT,"
         "                     RAISE_UPJANG_CODE, POS_NO, BILL_NO, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,"
         "        '1002', '01', LPAD(N::TEXT, 10, '0'), '90001', D_IN + INTERVAL '19 hours'"
         "   FROM YH_STAY WHERE N % 5 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
         "INSERT INTO DD010MH (FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,"
         "                     TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO, TO_TASK_DATE, TO_SEQ_NO, TASK_DATE,"
         "                     TRANS_GUBUN, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1,"
-        "        '1009', '96' || LPAD((N + 1)::TEXT, 8, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1,"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1,"
+        "        '1009', '995' || LPAD((N + 1)::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1,"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), '1', '90001', D_IN + INTERVAL '21 hours'"
         "   FROM YH_STAY WHERE N % 1000 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
         // the check-out of every stay that left, as the check-out writes it
         "INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO, I_EMP_NO,"
         "                     I_DATE)"
-        " SELECT '1009', '96' || LPAD(N::TEXT, 8, '0'), 1, 1, 'O', TO_CHAR(D_OUT, 'YYYYMMDD'), ROOM_NO, '90001',"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, 1, 'O', TO_CHAR(D_OUT, 'YYYYMMDD'), ROOM_NO, '90001',"
         "        D_OUT + INTERVAL '11 hours'"
         "   FROM YH_STAY WHERE D_OUT <= TO_DATE('%1', 'YYYYMMDD');"
-        "SET session_replication_role = DEFAULT;"
         "ANALYZE DC012MH; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH;")
                             .arg(g_task));
 }
@@ -158,6 +159,8 @@ void RunCase(benchmark::State &state, const Case &c)
     Result &r = g_results[c.name];
     TimedRuns(state, r.runs, [&] { screen->popHotkeySearch->trigger(); });
     r.rows = screen->rgrGrid->rowCount();
+    if (r.rows == 0)
+        state.SkipWithError("the search found no row");
     r.plan = planOf(screen->qryQuery);
     r.server = serverMs(screen->qryQuery);
 }

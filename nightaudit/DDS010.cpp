@@ -118,12 +118,14 @@ const InquiryPage kDDS020{
              "       P.CO_DEPOSIT, P.CO_CASH, P.CO_CARD, P.CO_DEFER, P.CO_TRUST, P.CO_ETC,\n"
              "       P.CO_DEPOSIT + P.CO_CASH + P.CO_CARD + P.CO_DEFER + P.CO_TRUST + P.CO_ETC AS IPGUM_TOTAL,\n"
              "       TO_CHAR(COALESCE(CO.I_DATE, A.U_DATE), 'HH24:MI:SS') AS CHECKOUT_TIME,\n"
-             "       FN_GET_EMP_NAME(COALESCE(CO.I_EMP_NO, A.U_EMP_NO)) AS EMP_NAME,\n"
+             "       E.EMP_NAME,\n"
              "       A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.MEMBER_NO, A.MEMBER_NAME, A.OUT_YN\n"
              "  FROM DA010MS A\n")
            + CheckoutJoin(QStringLiteral("A"))
-           // what other outlets charged to the room: the part deferred to it, as the folio owes it
-           + S("  CROSS JOIN LATERAL (SELECT COALESCE(SUM(O.DEFERED_AMT), 0) AS ROOM_DEFER\n"
+           + S("  LEFT JOIN ZA010MS E ON E.EMP_NO = ") + CheckoutEmp
+           + S("\n"
+               // what other outlets charged to the room: the part deferred to it, as the folio owes it
+               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(O.DEFERED_AMT), 0) AS ROOM_DEFER\n"
                "                        FROM DC040MS O\n"
                "                       WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO\n"
                "                         AND O.MANAGE_NO = A.MANAGE_NO) D\n"

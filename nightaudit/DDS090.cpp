@@ -362,7 +362,8 @@ const InquiryPage kDDS171{
 
 // ---- DDS180 ----
 
-// The deposits and settlements of the lines `where` keeps, grouped by `key`.
+// The deposits and settlements of the lines `where` keeps, grouped by `key`; the clerk's
+// name (E) by join, not looked up row by row.
 QString cashFlow(const QString &key, const QString &keySelect, const QString &order)
 {
     return Tx("SELECT ") + keySelect
@@ -385,6 +386,7 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
                "  FROM DC030MS P\n"
                "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
                "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
+               "  LEFT JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO\n"
                " WHERE P.UPJANG_CODE LIKE :AUPJANG\n"
                "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "   AND COALESCE(P.DONG_GUBUN, ' ') LIKE :ADONG\n"
@@ -433,9 +435,9 @@ const QList<InquiryCriterion> kPlaceAndBuilding{
 const InquiryPage kDDS180{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("동별 자금수지현황"),
-    .sql = cashFlow(Tx("P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO,"
-                      " A.GUEST_NAME, A.OUT_YN"),
-                    Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME, A.ROOM_NO,"
+    .sql = cashFlow(Tx("P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
+                      " A.ROOM_NO, A.GUEST_NAME, A.OUT_YN"),
+                    Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
                       " A.GUEST_NAME, ")
                         + ShownRsvNo(QStringLiteral("A"))
                         + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
@@ -467,7 +469,7 @@ const InquiryPage kDDS180{
 const InquiryPage kDDP181{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("일일자금수지"),
-    .sql = cashFlow(Tx("FN_GET_EMP_NAME(P.U_EMP_NO)"), Tx("FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME"), Tx("U_EMP_NAME")),
+    .sql = cashFlow(Tx("E.EMP_NAME"), Tx("E.EMP_NAME AS U_EMP_NAME"), Tx("U_EMP_NAME")),
     .columns = QList<InquiryColumn>{{.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 90,
                                      .align = Center}}
                + cashFlowAmounts(),

@@ -19,10 +19,16 @@ QString Nights(const QString &a)
 
 QString CheckoutJoin(const QString &a)
 {
-    return QStringLiteral("  LEFT JOIN LATERAL (SELECT H.I_DATE, H.I_EMP_NO FROM DC012MH H\n"
-                          "                      WHERE H.UPJANG_CODE = %1.UPJANG_CODE AND H.RSV_NO = %1.RSV_NO\n"
-                          "                        AND H.MANAGE_NO = %1.MANAGE_NO AND H.WORK_GUBUN = 'O'\n"
-                          "                      ORDER BY H.SEQ_NO DESC LIMIT 1) CO ON TRUE\n")
+    // the last check-out line of each stay (none later) as a join, which the planner
+    // runs as one pass over the check-outs for a long period, not one lookup per stay
+    return QStringLiteral("  LEFT JOIN (SELECT H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO, H.I_DATE, H.I_EMP_NO FROM DC012MH H\n"
+                          "              WHERE H.WORK_GUBUN = 'O'\n"
+                          "                AND NOT EXISTS (SELECT 1 FROM DC012MH L\n"
+                          "                                 WHERE L.UPJANG_CODE = H.UPJANG_CODE AND L.RSV_NO = H.RSV_NO\n"
+                          "                                   AND L.MANAGE_NO = H.MANAGE_NO AND L.WORK_GUBUN = 'O'\n"
+                          "                                   AND L.SEQ_NO > H.SEQ_NO)) CO\n"
+                          "         ON CO.UPJANG_CODE = %1.UPJANG_CODE AND CO.RSV_NO = %1.RSV_NO"
+                          " AND CO.MANAGE_NO = %1.MANAGE_NO\n")
         .arg(a);
 }
 

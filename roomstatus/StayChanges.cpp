@@ -139,19 +139,26 @@ const InquiryPage kDBS090{
     .conditionPrinted = false};
 
 // The stays of the business place with a night in the period, with their guests, guest
-// nights and room sales (of the arrival date and of the whole stay); `filter` narrows
-// them.
+// nights and room sales (of the arrival date and of the whole stay: one pass over the
+// stay's room charges); `filter` narrows them. Nation and clerk names by join.
 QString statsSql(const QString &filter)
 {
     return QStringLiteral(
                "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %1 AS NIGHTS, A.CHECKOUT_DATE,\n"
-               "       A.MEMBER_NO, A.MEMBER_NAME, FN_GET_CODE_NAME('Z0001', A.NATION_CODE) AS NATION_NAME,\n"
+               "       A.MEMBER_NO, A.MEMBER_NAME, NA.DETAIL_NAME AS NATION_NAME,\n"
                "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
                "       (%1) * (A.PERSON_CNT + A.OVER_PERSON) AS GUEST_NIGHTS,\n"
-               "       FN_DC020MS_04(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), A.CHECKIN_DATE) AS FIRST_SALES,\n"
-               "       FN_DC020MS_04(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), '') AS ALL_SALES,\n"
-               "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "       S.FIRST_SALES, S.ALL_SALES, E.EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                "  FROM DA010MS A\n"
+               "  LEFT JOIN ZX010MS NA ON NA.HEAD = 'Z0001' AND NA.DETAIL = A.NATION_CODE\n"
+               "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT COALESCE(SUM(L.SALE_AMT) FILTER (WHERE NULLIF(A.CHECKIN_DATE, '') IS NULL\n"
+               "                                                 OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS FIRST_SALES,\n"
+               "               COALESCE(SUM(L.SALE_AMT), 0) AS ALL_SALES\n"
+               "          FROM DC020MS L\n"
+               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
+               "           AND L.MENU_CODE = 'D1001') S\n"
                " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND A.MANAGE_NO > 0\n"
                "   AND A.OUT_YN IN ('Y', 'N')\n"
@@ -208,7 +215,7 @@ QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
 const InquiryPage kDBS110{
     .name = QStringLiteral("frmDBS110"),
     .caption = QStringLiteral("외국인 투숙현황"),
-    .sql = statsSql(QStringLiteral("   AND COALESCE(A.NATION_CODE, ' ') <> 'KR'")),
+    .sql = statsSql(QStringLiteral("   AND (A.NATION_CODE <> 'KR' OR A.NATION_CODE IS NULL)")),
     .columns = withNationAfterType(unsorted(stayColumns(true))) + statsSums() + QList<InquiryColumn>{kEmp},
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .drill = {InquiryDrill::Kind::ByOutYn},

@@ -298,10 +298,11 @@ QString stayPeriodSql(const QString &extra)
                "   AND A.MANAGE_NO > 0\n"
                "   AND A.OUT_YN IN ('Y', 'N')\n"
                // a night in the period: from check-in to the night before check-out, the
-               // day itself for a stay of no night
-               "   AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
+               // day itself for a stay of no night (written as ranges the planner can
+               // estimate from the dates' statistics)
                "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
-               "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
+               "   AND (A.CHECKOUT_DATE > :ADATE_FROM\n"
+               "        OR (A.CHECKOUT_DATE = :ADATE_FROM AND A.CHECKIN_DATE = :ADATE_FROM))\n"
                "%4"
                "/*criteria*/\n"
                " ORDER BY GUEST_NAME, ROOM_NO")

@@ -161,9 +161,9 @@ private slots:
         search(s, QStringLiteral("20250511"), QStringLiteral("20250511"));
         QCOMPARE(rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "MINIBAR_AMT", "LAUNDRY_AMT", "ROOM_DEFER", "ETC_AMT",
                             "MAECHUL_TOTAL", "CO_DEPOSIT", "CO_CASH", "CO_CARD", "CO_DEFER", "CO_TRUST", "CO_ETC",
-                            "IPGUM_TOTAL", "CHECKOUT_TIME"}),
-                 (QStringList{"02101|220,000|3,000|5,000|0|10,000|0|238,000|50,000|100,000|60,000|0|28,000|0|238,000|09:15:00",
-                              "07101|0|0|0|0|0|0|0|0|0|0|0|0|0|0|11:30:00"}));
+                            "IPGUM_TOTAL", "CHECKOUT_TIME", "EMP_NAME"}),
+                 (QStringList{"02101|220,000|3,000|5,000|0|10,000|0|238,000|50,000|100,000|60,000|0|28,000|0|238,000|09:15:00|이수진",
+                              "07101|0|0|0|0|0|0|0|0|0|0|0|0|0|0|11:30:00|김관리"}));
         QCOMPARE(footer(s, "IPGUM_TOTAL"), QStringLiteral("238,000"));
         shoot(s, QStringLiteral("DDS020"));
 

@@ -226,9 +226,9 @@ private slots:
                                                           "변경일자 변경시간 변경사유 담당자",
                                                           "일정단축"};
         QTest::newRow("foreign guests") << "DBS110" << 0 << 5
-                                        << QStringList{"ROOM_NO", "GUEST_NAME", "GUESTS", "GUEST_NIGHTS",
+                                        << QStringList{"ROOM_NO", "GUEST_NAME", "NATION_NAME", "GUESTS", "GUEST_NIGHTS",
                                                        "FIRST_SALES", "ALL_SALES", "EMP_NAME"}
-                                        << QStringList{"60204|John Smith|2|4|90000|185000|김관리"}
+                                        << QStringList{"60204|John Smith|미국|2|4|90000|185000|김관리"}
                                         << "DCI050:9900096003,1"
                                         << QStringList{"외국인 투숙현황",
                                                        "객실번호 투숙객명 객실유형 국적 입실일자 박수 퇴실일자 숙박객 "
