@@ -505,7 +505,7 @@ void TfrmDCI050::bbtSaveClick()
         }
         return true;
     };
-    save.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    save.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
     const bool saved = RunSave(save, [&](const WriteAuthor &author) {
         prcDProc.paramByName(u"ATASK_DATE").setValue(GetTaskDate());
         prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
