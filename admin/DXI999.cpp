@@ -192,6 +192,26 @@ void TfrmDXI999::closeCursor()
     }
 }
 
+namespace {
+
+// The server's text, but for a command that is not a query: the cursor it runs in takes
+// queries only, and the server's "syntax error" at the command's first word would mislead.
+QString consoleErrorText(const EDatabaseError &e, const QString &sql)
+{
+    static const QRegularExpression firstWord(QStringLiteral("^[\\s(]*([A-Za-z_]+)"));
+    const QString word = firstWord.match(sql).captured(1).toUpper();
+    static const QStringList commands = QStringLiteral(
+        "INSERT UPDATE DELETE MERGE SET RESET CREATE DROP ALTER TRUNCATE GRANT REVOKE CALL DO COPY BEGIN START"
+        " COMMIT END ROLLBACK ABORT SAVEPOINT RELEASE LOCK VACUUM ANALYZE EXPLAIN DISCARD COMMENT REFRESH REINDEX"
+        " CLUSTER LISTEN NOTIFY UNLISTEN PREPARE EXECUTE DEALLOCATE SHOW DECLARE FETCH MOVE CLOSE IMPORT LOAD"
+        " CHECKPOINT REASSIGN SECURITY").split(u' ');
+    if (e.sqlState() == QLatin1String("42601") && commands.contains(word))
+        return QStringLiteral("조회문(SELECT)만 실행할 수 있습니다.");
+    return e.message();
+}
+
+} // namespace
+
 DataSet TfrmDXI999::fetchPacket()
 {
     DataSet rows;
@@ -268,7 +288,7 @@ void TfrmDXI999::bbtMainSearchClick()
     } catch (const EDatabaseError &e) {
         closeCursor();
         cdsQuery->clear();
-        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + e.message());
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + consoleErrorText(e, sql));
         throw EAbort();
     }
     rgrGrid->resizeColumnsToContents();

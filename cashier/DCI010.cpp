@@ -37,6 +37,9 @@
 
 namespace {
 
+// Every save of the settlement, its payments and charges included, says so.
+const QString kSaved = QStringLiteral("자료를 저장했습니다.");
+
 // The party: every in-house stay sharing the searched stay's master number (a stay
 // without one is its own party), in any business place, the main room first. Each
 // stay's charges, posts and payments are summed on their own, per stay.
@@ -292,12 +295,16 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
             OpenMasterTransferSetup(mainRoom, {});
     });
     popupButton(bbtEtcMaechul, [this] {
-        if (OpenOtherCharges(rgrGrid->cellValue(ColRoomNo, rgrGrid->row())))
+        if (OpenOtherCharges(rgrGrid->cellValue(ColRoomNo, rgrGrid->row()))) {
             refreshOn(edtRoomNo->text());
+            ShowDoneMessage(kSaved);
+        }
     });
     popupButton(bbtTrans, [this, top] {
-        if (OpenChargeTransfer(rgrGrid->cellValue(ColRoomNo, rgrGrid->row()), rgrGrid->cellValue(ColRoomNo, top)))
+        if (OpenChargeTransfer(rgrGrid->cellValue(ColRoomNo, rgrGrid->row()), rgrGrid->cellValue(ColRoomNo, top))) {
             refreshOn(edtRoomNo->text());
+            ShowDoneMessage(kSaved);
+        }
     });
     popupButton(
         bbtReceipt,
@@ -343,6 +350,7 @@ void TfrmDCI010::paymentSaved()
     bbtCancelClick();
     edtRoomNo->setText(room);
     bbtSearchClick();
+    ShowDoneMessage(kSaved);
 }
 
 void TfrmDCI010::showEvent(QShowEvent *e)
@@ -664,7 +672,7 @@ void TfrmDCI010::bbtSaveClick()
     }
     bbtCancelClick();
     if (saved) {
-        ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
+        ShowDoneMessage(kSaved);
         lblDone->show(); // until the next search
     }
 }

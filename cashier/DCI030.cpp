@@ -57,7 +57,7 @@ QStringList lineColumns(bool forSending)
         specs << QStringLiteral("이체;width=40;check=Y/N;align=center");
     specs << QStringLiteral("영업장코드;hidden;readonly") << QStringLiteral("예약번호;hidden;readonly")
           << QStringLiteral("관리번호;hidden;readonly")
-          << QStringLiteral("발생일자;width=85;readonly;align=center;footer=count")
+          << QStringLiteral("발생일자;width=85;readonly;align=center;format=9999-99-99;0;;footer=count")
           << QStringLiteral("일련번호;hidden;readonly") << QStringLiteral("객실번호;width=60;readonly;align=center")
           << QStringLiteral("항목명;width=130;readonly") << QStringLiteral("TAX;width=35;readonly;align=center")
           << QStringLiteral("판매단가;width=75;readonly;type=num;format=#,##0;align=right")
@@ -130,8 +130,8 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
          QStringLiteral("객실유형;width=55;readonly;align=center"),
          QStringLiteral("메인객실;width=55;readonly;check=Y/N;align=center"),
          QStringLiteral("회원번호;width=85;readonly"), QStringLiteral("회원성명;width=80;readonly"),
-         QStringLiteral("입실일자;width=80;readonly;align=center"), QStringLiteral("박수;width=35;readonly;align=right"),
-         QStringLiteral("퇴실일자;width=80;readonly;align=center"),
+         QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"), QStringLiteral("박수;width=35;readonly;align=right"),
+         QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
          QStringLiteral("선수금;width=75;readonly;type=num;format=#,##0;align=right"),
          QStringLiteral("기준요금;width=75;readonly;type=num;format=#,##0;align=right"),
          QStringLiteral("할인율;width=50;readonly;type=num;align=right"),

@@ -63,7 +63,7 @@ const std::vector<RecordLine> &recordLines()
         {0, "입실일자",
          {{"CHECKIN_DATE", "medCheckInDate", 90}, {"NIGHTS", "edtNights", 36}, {"CHECKOUT_DATE", "medCheckOutDate", 90}}},
         {0, "인    원", {{"PERSON_CNT", "edtPersonCnt", 36}, {"OVER_PERSON", "edtOverPerson", 36}}},
-        {0, "당일요금", {{"TODAY_RATE", "edtTodayRate", 90}, {"TOTAL_RATE", "edtTotalRate", 100}}},
+        {0, "당일요금", {{"TODAY_RATE", "nedTodayRate", 90}, {"TOTAL_RATE", "nedTotalRate", 100}}},
         {0, "입 실 자", {{"I_EMP_NAME", "wlbIEmpName", 90}, {"I_DATE", "wlbIDate", 140}}},
         {0, "퇴 실 자", {{"O_EMP_NAME", "wlbOEmpName", 90}, {"O_DATE", "wlbODate", 140}}},
         {0, "사생활보호", {{"SECRET_YN", "edtSecretYN", 24}, {"VIP_YN", "edtVipYN", 24}, {"VIP_NAME", "wlbVipName", 80}}},
@@ -292,6 +292,13 @@ void TfrmDCI050::buildRecord()
                 date->setHint(QString::fromLatin1(f.hint));
                 date->setReadOnly(true);
                 control = date;
+            } else if (name.startsWith(u"ned")) {
+                auto *amount = new TwNumEdit(page); // amounts as everywhere: 1,234,000
+                amount->setDisplayFormat(QStringLiteral("#,##0"));
+                amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                amount->setHint(QString::fromLatin1(f.hint));
+                amount->setReadOnly(true);
+                control = amount;
             } else {
                 auto *edit = new TwEdit(page);
                 edit->setHint(QString::fromLatin1(f.hint));
@@ -505,7 +512,7 @@ void TfrmDCI050::bbtSaveClick()
         }
         return true;
     };
-    save.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    save.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
     const bool saved = RunSave(save, [&](const WriteAuthor &author) {
         prcDProc.paramByName(u"ATASK_DATE").setValue(GetTaskDate());
         prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);

@@ -1731,15 +1731,18 @@ void TfrmDAI010::afterCommit()
                           Decimal::fromString(m_ui->nedTotalRate->valueText()),
                           Decimal::fromString(m_ui->nedTotalRoomRate->valueText()));
     }
-    ShowInfo(QStringLiteral("입실등록이 완료되었습니다."));
+    const QString done = QStringLiteral("입실등록이 완료되었습니다.");
+    ShowInfo(done);
+    ShowDoneMessage(done); // stays in the status bar until the clerk's next action
     RunAction([this] { bbt_KeyClick(); });
     if (m_ui->chkCoupon->isChecked() && !bbt_CouponNo->isHidden()) {
         RunAction([this] { bbt_CouponNoClick(); });
         return;
     }
-    const QString notice = lblCheckInInfo->text();
     bbtCancelClick();
-    ShowInfo(notice); // the completion notice outlives the clearing
+    // the completion notice outlives the clearing, and a key-card window that stayed
+    // open past its blinking
+    ShowInfo(done);
 }
 
 // ---- the buttons of the stay ----

@@ -172,7 +172,10 @@ void TfrmDGI030::edtExit(QWidget *sender)
         wlbBrokenTo->setText(GetDayOfWeekText(medBrokenTo->value(), true));
         if (sender == medBrokenFrom)
             TfrmDZI020::edtExit(medBrokenTo);
-        if (date->isEnabled() && rgrGrid->rowCount() > 0 && !IsValidDate8(date->value())) {
+        // an empty date is the save's to refuse ("…을(를) 입력하여 주십시요."): the panel
+        // of a new row is empty for a moment while F4 sets it up
+        const QString typed = date->value().trimmed();
+        if (date->isEnabled() && rgrGrid->rowCount() > 0 && !typed.isEmpty() && !IsValidDate8(typed)) {
             ShowErrorDialog(sender == medBrokenFrom ? QStringLiteral("시작일자가 잘못 입력되었습니다.")
                                                     : QStringLiteral("종료일자가 잘못 입력되었습니다."));
             date->clear();

@@ -347,21 +347,25 @@ bool TfrmDEI010::CheckBeforeStartMark()
     };
 
     ShowTaskMessage(QStringLiteral("INVENTORY 내역체크중.."));
-    if (readNumber(QStringLiteral("SELECT COUNT(*) FROM DA070MS WHERE TASK_DATE > ' '"
-                                  " AND UPJANG_CODE = :AUPJANG_CODE AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
-                   key)
-        > 0)
+    // a refusal names the rooms, so the auditor knows whom to call
+    auto rooms = [](const QString &list) { return QStringLiteral("\r객실번호 : ") + list; };
+    QString blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA070MS"
+                                                " WHERE TASK_DATE > ' ' AND UPJANG_CODE = :AUPJANG_CODE"
+                                                " AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
+                                 key);
+    if (!blocking.isEmpty())
         return refuse(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                      + kCannotPost);
+                      + rooms(blocking) + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("OUT OF ORDER 내역체크중.."));
-    if (readNumber(QStringLiteral("SELECT COUNT(*) FROM DG030MS A, DZ020MS B WHERE A.TASK_DATE > ' '"
-                                  " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
-                                  " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
-                   key)
-        > 0)
+    blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT A.ROOM_NO, ', ' ORDER BY A.ROOM_NO)"
+                                        " FROM DG030MS A, DZ020MS B WHERE A.TASK_DATE > ' '"
+                                        " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
+                                        " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
+                         key);
+    if (!blocking.isEmpty())
         return refuse(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                      + kCannotPost);
+                      + rooms(blocking) + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("퇴실객실 밸런스체크중.."));
     Query balance(sharedConnection());
@@ -379,11 +383,11 @@ bool TfrmDEI010::CheckBeforeStartMark()
     rgrBalace->hide();
 
     ShowTaskMessage(QStringLiteral("미퇴실 객실 체크중.."));
-    if (readNumber(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = :AUPJANG_CODE"
-                                  " AND CHECKOUT_DATE = :ATASK_DATE AND OUT_YN = 'N'"),
-                   key)
-        > 0)
-        return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + kCannotPost);
+    blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA010MS"
+                                        " WHERE UPJANG_CODE = :AUPJANG_CODE AND CHECKOUT_DATE = :ATASK_DATE AND OUT_YN = 'N'"),
+                         key);
+    if (!blocking.isEmpty())
+        return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + rooms(blocking) + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("신용카드 승인금액 체크중.."));
     // the pay codes of the payment form's card pages (120 card, 125 EasyCheck): both

@@ -208,5 +208,5 @@ void TfrmDEI030::bbtSaveClick()
     if (!saved)
         return;
     ShowInfoDialog(QStringLiteral("마감작업이 완료되었습니다."));
-    close();
+    bbtCloseClick(); // the screen's own close: in a tab, the tab goes with it
 }

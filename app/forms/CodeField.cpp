@@ -20,8 +20,11 @@ CodeField::CodeField(QLineEdit *edit, QAbstractButton *button, QLabel *nameLabel
     // F1 on the edit presses the button of the same name ("edtRoomType" -> "sbtSearchRoomType")
     if (m_button && m_button->objectName().isEmpty())
         m_button->setObjectName(QStringLiteral("sbtSearch") + m_edit->objectName().mid(3));
-    if (m_button)
+    if (m_button) {
+        // the mouse's (and F1's): Enter after the code goes on to the next field
+        m_button->setFocusPolicy(Qt::NoFocus);
         connect(m_button, &QAbstractButton::clicked, this, [this] { RunAction([this] { Pick(); }); });
+    }
     m_edit->installEventFilter(this);
 }
 

@@ -698,7 +698,7 @@ void TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
     });
     steps.owner = this;
     steps.checksAfterConfirm = [&] { return confirmed = true; };
-    steps.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    steps.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
     steps.savedText = QStringLiteral("자료를 저장했습니다.");
     int recorded = -1;
     steps.onFailure = [&] {

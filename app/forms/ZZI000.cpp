@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <functional>
+
 // ---- TStatusBar ----
 
 TStatusBar::TStatusBar(int panels, QWidget *parent) : QFrame(parent)
@@ -423,8 +425,67 @@ int TfrmZZI000::ShowModal()
     return RunModal(host);
 }
 
+namespace {
+
+// Ends the hold of a completion message at the clerk's next key or click inside the
+// screen; what the program does on its own (a reload, a key it sends itself, a popup's
+// keys in a window of its own) leaves the message standing.
+class StatusHold : public QObject
+{
+public:
+    StatusHold(QWidget *screen, std::function<void(StatusHold *)> release)
+        : QObject(screen), m_screen(screen), m_release(std::move(release))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        if (!e->spontaneous() && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!m_done && w && (w == m_screen || m_screen->isAncestorOf(w))) {
+            m_done = true;
+            qApp->removeEventFilter(this);
+            m_release(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_screen;
+    std::function<void(StatusHold *)> m_release;
+    bool m_done = false;
+};
+
+} // namespace
+
 void TfrmZZI000::ShowStatusMessage(const QString &text)
 {
+    if (m_statusHold)
+        return; // a completion stands until the clerk acts
+    stbMessage->setPanelText(1, text);
+}
+
+void TfrmZZI000::ShowDoneMessage(const QString &text)
+{
+    if (!m_statusHold) {
+        m_statusHold = new StatusHold(this, [this](StatusHold *hold) {
+            if (m_statusHold == hold)
+                m_statusHold = nullptr;
+            hold->deleteLater();
+        });
+    }
     stbMessage->setPanelText(1, text);
 }
 

@@ -145,6 +145,11 @@ public:
     int ShowModal();
 
     void ShowStatusMessage(const QString &text);
+    // A completion ("자료를 저장했습니다."): shown where the clerk looks and kept there
+    // through what the same action does after it (a reload clears the bar), until the
+    // clerk's next key or click in the screen.
+    void ShowDoneMessage(const QString &text);
+    bool statusHeld() const { return m_statusHold != nullptr; }
 
     // The screen's close question: true when it may close. Every close asks it once: the
     // close button (which then posts a CloseTabEvent naming the screen, and the main
@@ -193,4 +198,5 @@ private:
     bool m_closeAnswered = false;   // the close question was asked and answered yes
     QDialog *m_modalHost = nullptr; // the dialog of ShowModal while it runs
     bool m_closeRequested = false;
+    QObject *m_statusHold = nullptr; // watches for the clerk's next action while a completion shows
 };

@@ -152,9 +152,11 @@ private slots:
         QTest::newRow("procedure") << "SELECT FN_DZ030MS_CHECK('admin01')"
                                    << "cannot execute DELETE in a read-only transaction";
         QTest::newRow("insert") << "INSERT INTO DX999HS (EMP_NO, SQL_TEXT) VALUES ('1', '2')"
-                                << "syntax error at or near \"INSERT\"";
+                                << "조회문(SELECT)만 실행할 수 있습니다.";
         QTest::newRow("switch back") << "SET default_transaction_read_only = off"
-                                     << "syntax error at or near \"SET\"";
+                                     << "조회문(SELECT)만 실행할 수 있습니다.";
+        // a query's own syntax error is the server's to tell
+        QTest::newRow("query with a fault") << "SELECT 1 FROM" << "syntax error at end of input";
         QTest::newRow("two statements") << "SELECT 1; DELETE FROM DX999HS"
                                         << "cannot insert multiple commands into a prepared statement";
     }

@@ -107,6 +107,24 @@ private slots:
         QTest::newRow("server 1 answers") << true;
         QTest::newRow("server 1 down") << false;
     }
+    // The stay's rates read as amounts, with thousands separators.
+    void ratesShowAsAmounts()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+            " SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, TO_CHAR(D, 'YYYYMMDD'), 120000 FROM DA010MS S"
+            " CROSS JOIN LATERAL generate_series(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD'),"
+            " TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - 1, INTERVAL '1 day') D"
+            " WHERE S.ROOM_NO = '60506' AND S.OUT_YN = 'Y' ON CONFLICT DO NOTHING"));
+        auto s = openScreen();
+        searchRoom(*s, QStringLiteral("60506"));
+        QVERIFY(!s->isSearchMode());
+        auto *total = s->findChild<TwNumEdit *>(QStringLiteral("nedTotalRate"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("360,000"));
+        shoot(*s, QStringLiteral("DCI050-rates"));
+    }
+
     void reverseDepartedStay()
     {
         QFETCH(bool, server1Up);

@@ -370,6 +370,7 @@ private slots:
                  QStringList{QStringLiteral("110|3000|30|90001")});
         QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|0|3000|-3000|0"));
         QCOMPARE(s->rgrGrid->row(), 1);
+        QCOMPARE(s->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
         shoot(*s, QStringLiteral("DCI010-paid"));
         script.clear();
         expectOperatorPassword(script, kPassword);

@@ -106,6 +106,15 @@ private slots:
         QCOMPARE(gridRows(s->rgrGrid, {0}), (QStringList{"60201", "60405"}));
         QCOMPARE(gridRows(s->rgrFromRoom, {0, 7, 11, 15}),
                  (QStringList{"N|주차|5000|1001", "N|세탁|8000|1001", "N|아펜 다이닝|45000|3002"}));
+        // dates as the forms show them
+        const auto shown = [](const TRealGrid *g, int col) {
+            return g->model()->data(g->model()->index(0, col), Qt::DisplayRole).toString();
+        };
+        const auto dashed = [](const QString &d) { return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2); };
+        QCOMPARE(shown(s->rgrFromRoom, 4), dashed(s->rgrFromRoom->cellValue(4, 0)));
+        QCOMPARE(shown(s->rgrGrid, 6), dashed(s->rgrGrid->cellValue(6, 0)));
+        QCOMPARE(shown(s->rgrGrid, 8), dashed(s->rgrGrid->cellValue(8, 0)));
+        QCOMPARE(s->rgrGrid->cellValue(6, 0).size(), 8);
         press(s.get(), Qt::Key_F2); // nothing ticked: nothing happens
         QCOMPARE(script.pending(), 0);
         clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 0);

@@ -171,6 +171,21 @@ public:
     TwNumEdit *nedAmt;
 };
 
+// The data panel of a screen that reads its list again after every save, as most
+// housekeeping and stock inputs do.
+class TfrmTSI022 : public TfrmTSI021
+{
+public:
+    TfrmTSI022() { setObjectName(QStringLiteral("frmTSI022")); }
+
+protected:
+    void bbtSaveClick() override
+    {
+        TfrmTSI021::bbtSaveClick();
+        ListAgainAfterSave();
+    }
+};
+
 void typeText(const QString &text)
 {
     typeKeys(text);
@@ -293,7 +308,8 @@ private slots:
             TestDb::adminExec(QStringLiteral(
                 "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
                 " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
-                " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험');"
+                " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험'),"
+                " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험');"
                 "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
                 " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),
                               service);
@@ -462,6 +478,46 @@ private slots:
             QCOMPARE(status(*screen), Saved);
         }
         QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A3/1, 2 N1/1"));
+    }
+
+    // The completion shows after the save, whatever the screen does after it (reading its
+    // list again clears the bar), and stays until the clerk's next key.
+    void completionStaysUntilTheNextAction_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("grid cells") << 0;
+        QTest::newRow("data panel") << 1;
+        QTest::newRow("data panel, list read again") << 2;
+    }
+    void completionStaysUntilTheNextAction()
+    {
+        QFETCH(int, kind);
+        seedGrid(2);
+        ModalScript script;
+        std::unique_ptr<TfrmDZI020> screen;
+        if (kind == 0) {
+            auto s = openGrid<TfrmTSI020>();
+            renameInCells(*s, 0, QStringLiteral("바뀐이름"));
+            screen = std::move(s);
+        } else {
+            std::unique_ptr<TfrmTSI021> s;
+            if (kind == 1)
+                s = openGrid<TfrmTSI021>();
+            else
+                s = openGrid<TfrmTSI022>();
+            renameInPanel(*s, 0, QStringLiteral("바뀐이름"));
+            screen = std::move(s);
+        }
+        expectPassword(script);
+        press(screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(gridRows(), QStringLiteral("A1/1/바뀐이름/1/1000.00 A2/1/품목2/1/2000.00"));
+        QCOMPARE(status(*screen), Saved);
+        if (kind == 2)
+            shoot(*screen, QStringLiteral("TSI022-saved"));
+        // the clerk's next action clears it as any action does
+        press(screen.get(), Qt::Key_F3);
+        QCOMPARE(status(*screen), QString());
     }
 
     // A change refused by its procedure leaves the database as it was; the retry after

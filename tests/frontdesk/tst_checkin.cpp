@@ -27,6 +27,7 @@
 #include <QLatin1String>
 #include <QMetaObject>
 #include <QRect>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -202,11 +203,19 @@ private slots:
 
         ModalScript script;
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
-        // every committed save opens the key cards of room status (not part of this program here)
-        script.answer("bbtOk", kError);
+        // every committed save opens the key cards of room status; the clerk takes longer
+        // there than the notice blinks
+        QString keysFor;
+        const auto keyCards = PopupOpeners().keyCardDispatcher;
+        auto restore = qScopeGuard([&] { PopupOpeners().keyCardDispatcher = keyCards; });
+        PopupOpeners().keyCardDispatcher = [&](const QString &rsv) {
+            keysFor = rsv;
+            for (int i = 0; i <= 50; ++i)
+                QMetaObject::invokeMethod(&m_screen->Timer, "timeout", Qt::DirectConnection);
+        };
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().last(), kNoKeyCards);
+        QCOMPARE(keysFor, rsvNo);
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN, MASTER_NO,"
                       " U_EMP_NO, FN_ZA010MS_04(MOBILE_TEL)) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
                  QStringList{room + "|홍길동|402|3|N|" + rsvNo + "-1|90002|010-9876-5432"});
@@ -216,6 +225,8 @@ private slots:
         // the screen is cleared for the next guest, the notice stays
         QVERIFY(m_screen->isSearchMode());
         QCOMPARE(m_screen->lblCheckInInfo->text(), QStringLiteral("입실등록이 완료되었습니다."));
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("입실등록이 완료되었습니다."));
+        shoot(*m_screen, "DAI010-checkedin");
     }
 
     // Every refusal of the input check shows its message, keeps the screen and writes nothing.

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QLatin1String>
 #include <QSet>
+#include <QAbstractItemModel>
 #include <QTest>
 
 #include <latch>
@@ -110,6 +111,14 @@ private slots:
         search("60309");
         QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColGuestName, TfrmDAI020::ColMainYn}),
                  (QStringList{"60308|탁가족|Y", "60309|탁동생|N"}));
+        // the dates as the form shows them, the cells keeping the stored value
+        const QAbstractItemModel *m = m_screen->rgrGrid->model();
+        for (int col : {int(TfrmDAI020::ColCheckinDate), int(TfrmDAI020::ColCheckoutDate)}) {
+            const QString d = m_screen->rgrGrid->cellValue(col, 0);
+            QCOMPARE(d.size(), 8);
+            QCOMPARE(m->data(m->index(0, col), Qt::DisplayRole).toString(),
+                     d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2));
+        }
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->wlbSGuestName->text(), QStringLiteral("탁동생"));
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁동생"));

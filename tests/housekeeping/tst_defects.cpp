@@ -14,6 +14,7 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QDate>
@@ -75,6 +76,30 @@ private slots:
     }
     void cleanup() { m_session.reset(); }
 
+    // F4 while the cursor is in a saved record's end date starts the new record without a
+    // word: the end date left empty by the new row is not a wrong date.
+    void newRecordFromTheEndDate()
+    {
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeDefect(s, QStringLiteral("30105"), QString());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(s.rgrGrid->rowCount(), 1);
+        script.clear();
+        clickCell(s.rgrGrid, 1, 0);
+        s.medBrokenTo->setFocus();
+        QVERIFY(s.medBrokenTo->isEnabled());
+        press(&s, Qt::Key_F4);
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(s.rgrGrid->rowCount(), 2);
+        QCOMPARE(QApplication::focusWidget(), s.edtFromRoom);
+        QCOMPARE(s.medBrokenTo->value(), T);
+    }
+
     // One defect over three rooms: a record each, state "received", listed with the names.
     void rangeOfRooms()
     {
@@ -101,6 +126,8 @@ private slots:
         QCOMPARE(script.pending(), 0);
         const QString tail = u'|' + T + u'|' + dayAfter(T, 1) + QStringLiteral("|1200|2|1|90001|t");
         QCOMPARE(defects(), (QStringList{"30101|1" + tail, "30102|1" + tail, "30103|1" + tail}));
+        // the list read again after the save leaves its completion standing
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
         QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6, 9, 11, 13, 17}),
                  (QStringList{"30101|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
                               "30102|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",

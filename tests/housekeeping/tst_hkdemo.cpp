@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestHkDemo : public QObject
@@ -30,6 +31,35 @@ private slots:
         SetSystemPrinterSource([] { return QStringList(); });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
+
+    // Every room in house tonight shows its stay under 현재 정보: dates, nights and guest
+    // as its registration holds them.
+    void boardShowsTheStaysInHouse()
+    {
+        TestSession session(QStringLiteral("1001"));
+        const QStringList stays = TestDb::rows(QStringLiteral(
+            "SELECT DISTINCT ON (S.ROOM_NO) concat_ws('|', S.ROOM_NO,"
+            " TO_CHAR(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'),"
+            " TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD'),"
+            " TO_CHAR(TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'), S.GUEST_NAME)"
+            " FROM DA010MS S JOIN DZ010MS P ON P.UPJANG_CODE = S.UPJANG_CODE"
+            " WHERE S.UPJANG_CODE = '1001' AND S.OUT_YN = 'N' AND S.CHECKOUT_DATE > P.TASK_DATE"
+            " ORDER BY S.ROOM_NO, S.RSV_NO, S.MANAGE_NO"));
+        QVERIFY(stays.size() >= 5);
+        ScreenRegistry registry;
+        registerHousekeepingScreens(registry);
+        std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DGI010")));
+        showActive(w.get());
+        press(w.get(), Qt::Key_F3);
+        auto *grid = w->findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
+        QVERIFY(grid);
+        QStringList shown;
+        for (const QString &row : gridRows(grid, {0, 9, 10, 11, 12}))
+            if (std::any_of(stays.begin(), stays.end(), [&](const QString &st) { return st.section(u'|', 0, 0) == row.section(u'|', 0, 0); }))
+                shown << row;
+        QCOMPARE(shown, stays);
+        shoot(*w, QStringLiteral("demo-DGI010-inhouse"));
+    }
 
     void screensShowTheDemo_data()
     {

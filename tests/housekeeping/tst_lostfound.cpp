@@ -112,7 +112,8 @@ private slots:
         // the operator holds the register: the list shows the receiver in the clear
         QCOMPARE(s.edtReceiveTel->text(), QStringLiteral("010-1234-5678"));
         QCOMPARE(s.wlbEmpName->text(), QStringLiteral("이수진"));
-        QCOMPARE(statusText(s), QStringLiteral("처리완료된 항목은 데이타를 변경할 수 없습니다."));
+        // the save's completion stands until the clerk's next action, before the row's own note
+        QCOMPARE(statusText(s), QStringLiteral("자료를 저장했습니다."));
         QVERIFY(!s.edtLFStat->isEnabled());
         QVERIFY(!s.edtReceiveTel->isEnabled());
         shoot(s, QStringLiteral("DGI040"));

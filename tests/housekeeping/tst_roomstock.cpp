@@ -85,6 +85,26 @@ private slots:
     }
     void cleanup() { m_session.reset(); }
 
+    // Enter after a code goes on to the next field, past its picker button: the digits
+    // typed next land there.
+    void enterPassesThePicker()
+    {
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        typeInto(s.edtRoomNo, QStringLiteral("60201"));
+        typeInto(s.edtFixtureGubun, QStringLiteral("11"));
+        QTest::keyClick(s.edtFixtureGubun, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.edtFixtureCode);
+        typeKeys(QStringLiteral("0001"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        typeKeys(QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), s.nedFixtureCnt);
+        QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
+        QCOMPARE(s.nedFixtureCnt->text(), QStringLiteral("2"));
+    }
+
     // Two towels into a room twice the same day: numbered 1 and 2 by the server, listed
     // again with the count in the first footer; a saved row keeps its keys.
     void putIntoRoom()
@@ -107,6 +127,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(putIn(), (QStringList{T + "|60201|11|0001|1|2|0001|90005", T + "|60201|11|0001|2|1|0002|90005"}));
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다.")); // past the list read again
         QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6, 8, 10}),
                  (QStringList{"60201|린넨|대형타월|2|김순자", "60201|린넨|대형타월|1|이말순"}));
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));

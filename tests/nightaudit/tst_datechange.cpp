@@ -10,6 +10,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/base/WindowMessages.h"
 #include "nightaudit/DEI030.h"
 #include "platform/Query.h"
 #include "platform/WControls.h"
@@ -20,11 +21,36 @@
 #include <QDate>
 #include <QLatin1String>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <thread>
 
 namespace {
+
+// Stands in for the main window: records the screens that ask to close their tab.
+class FakeMainWindow : public QWidget
+{
+public:
+    FakeMainWindow()
+    {
+        new QVBoxLayout(this);
+        SetMainWindow(this);
+    }
+    ~FakeMainWindow() override { SetMainWindow(nullptr); }
+
+    QList<QPointer<QWidget>> closeRequests;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (int(e->type()) == WindowMessage::CloseTab) {
+            closeRequests << static_cast<CloseTabEvent *>(e)->screen();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
 
 const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
 const QString kError = QStringLiteral("TfrmDZP911");
@@ -267,6 +293,26 @@ private slots:
         QCOMPARE(changeOn(*c), QStringLiteral("호텔마감이 완료되었습니다."));
         QCOMPARE(storedDate(), m_next);
         QCOMPARE(phoneCharges().size(), 1);
+    }
+
+    // Opened in a tab of the main window, the completed change closes its tab.
+    void changeClosesItsTab()
+    {
+        auditFlags(m_date, QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"));
+        FakeMainWindow main;
+        auto *screen = new TfrmDEI030;
+        main.layout()->addWidget(screen);
+        showActive(&main);
+        QVERIFY(screen->isEmbedded());
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(screen, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("마감작업이 완료되었습니다."));
+        QCOMPARE(storedDate(), m_next);
+        QTRY_COMPARE(main.closeRequests.size(), 1);
+        QCOMPARE(main.closeRequests[0].data(), screen);
     }
 
     // The next date is the next calendar day across month, year and leap-day ends.

@@ -234,11 +234,12 @@ private slots:
         QTest::newRow("hold ends today")
             << "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
                " ('1001', '%D', 1, '60301', '%D', '%D')"
-            << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+            << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301" + kCannot;
         QTest::newRow("out of order ends today")
             << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES"
-               " ('%D', '60302', 1, '%D', '%D', '1')"
-            << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+               " ('%D', '60302', 1, '%D', '%D', '1'), ('%D', '60301', 1, '%D', '%D', '1'),"
+               " ('%D', '60303', 1, '%D', '%D', '3')"
+            << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301, 60302" + kCannot;
         QTest::newRow("departure one won off")
             << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', '%D', 'Y');"
@@ -251,7 +252,7 @@ private slots:
             << "금일 퇴실객실중 밸런스가 '0'이 아닌 객실이 존재합니다." + kCannot;
         QTest::newRow("departure not out")
             << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'"
-            << "아직 퇴실하지 않은 객실이 존재합니다." + kCannot;
+            << "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot;
         QTest::newRow("card sales differ")
             << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
                " ('1001', '9900500001', 1, '%D', 1, '120', 50000);"
