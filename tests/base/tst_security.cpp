@@ -565,6 +565,18 @@ private slots:
         QTest::addColumn<QString>("holder");   // the password of an operator with it
         QTest::newRow("check-in") << "PR_DAI010_01" << "house05" << "DAI010" << "front02";
         QTest::newRow("check-in routing") << "PR_DAI010_06" << "house05" << "DAI010" << "front02";
+        QTest::newRow("check-in e-mail") << "PR_DAI020_33" << "house05" << "DAI010" << "front02";
+        QTest::newRow("check-in main room") << "PR_DAI030_01" << "house05" << "DAI010" << "front02";
+        QTest::newRow("daily rate") << "PR_DAI010_02" << "house05" << "DAI010" << "front02";
+        QTest::newRow("registration change") << "PR_DAI020_01" << "house05" << "DAI020" << "front02";
+        QTest::newRow("group data change") << "PR_DAI020_02" << "house05" << "DAI020" << "front02";
+        QTest::newRow("registration e-mail") << "PR_DAI020_34" << "house05" << "DAI020" << "front02";
+        QTest::newRow("registration cancel") << "PR_DAI020_11" << "house05" << "DAI020" << "front02";
+        QTest::newRow("cancel e-mail") << "PR_DAI020_35" << "house05" << "DAI020" << "front02";
+        QTest::newRow("registration copy") << "PR_DAI020_12" << "house05" << "DAH090" << "front02";
+        QTest::newRow("related rooms, move in") << "PR_DAI030_02" << "house05" << "DAI030" << "front02";
+        QTest::newRow("related rooms, move out") << "PR_DAI030_03" << "house05" << "DAI030" << "front02";
+        QTest::newRow("daily rate, audit") << "PR_DAI010_02" << "house05" << "DAI010" << "night04";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
