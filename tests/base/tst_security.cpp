@@ -577,6 +577,9 @@ private slots:
         QTest::newRow("related rooms, move in") << "PR_DAI030_02" << "house05" << "DAI030" << "front02";
         QTest::newRow("related rooms, move out") << "PR_DAI030_03" << "house05" << "DAI030" << "front02";
         QTest::newRow("daily rate, audit") << "PR_DAI010_02" << "house05" << "DAI010" << "night04";
+        QTest::newRow("cash receipt") << "PR_DZM000_20" << "house05" << "DCI090" << "cash03";
+        QTest::newRow("cash receipt, settlement") << "PR_DZM000_20" << "house05" << "DCI090" << "front02";
+        QTest::newRow("card sale record") << "PR_DZM000_21" << "house05" << "DCI010" << "cash03";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
