@@ -435,8 +435,10 @@ private slots:
     {
         auto a = clientConnection(m_ws->service);
         auto b = clientConnection(m_ws->service);
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        QCOMPARE(first(*b, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString call = "SELECT AERROR_MSG FROM PR_DZP020_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000003',"
-                             " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => 'T',"
+                             " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => '90002',"
                              " AU_IP => 'x', AEDITSTATUS => $3, AORI_LIST => $4)";
         const QString listSql = "SELECT STRING_AGG(MENU_CODE, ',' ORDER BY MENU_CODE) FROM DA050MS"
                                 " WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1";
@@ -580,6 +582,9 @@ private slots:
         QTest::newRow("cash receipt") << "PR_DZM000_20" << "house05" << "DCI090" << "cash03";
         QTest::newRow("cash receipt, settlement") << "PR_DZM000_20" << "house05" << "DCI090" << "front02";
         QTest::newRow("card sale record") << "PR_DZM000_21" << "house05" << "DCI010" << "cash03";
+        QTest::newRow("master routing") << "PR_DZP020_01" << "house05" << "DZP020" << "front02";
+        QTest::newRow("master routing, cashier") << "PR_DZP020_01" << "house05" << "DZP020" << "cash03";
+        QTest::newRow("room routing") << "PR_DZP021_01" << "house05" << "DZP021" << "cash03";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
