@@ -585,6 +585,12 @@ private slots:
         QTest::newRow("master routing") << "PR_DZP020_01" << "house05" << "DZP020" << "front02";
         QTest::newRow("master routing, cashier") << "PR_DZP020_01" << "house05" << "DZP020" << "cash03";
         QTest::newRow("room routing") << "PR_DZP021_01" << "house05" << "DZP021" << "cash03";
+        QTest::newRow("main room change") << "PR_DAH050_01" << "house05" << "DAH050" << "front02";
+        QTest::newRow("re-check-in") << "PR_DAH080_01" << "house05" << "DAH080" << "front02";
+        QTest::newRow("reservation change") << "PR_CAI010_22" << "house05" << "DAH100" << "front02";
+        QTest::newRow("reservation split") << "PR_DA100MS_13" << "house05" << "DAH100" << "front02";
+        QTest::newRow("reservation cancel") << "PR_DAH100_01" << "house05" << "DAH100" << "front02";
+        QTest::newRow("issued member cards") << "PR_DAH130_01" << "house05" << "DAH130" << "front02";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
