@@ -591,6 +591,12 @@ private slots:
         QTest::newRow("reservation split") << "PR_DA100MS_13" << "house05" << "DAH100" << "front02";
         QTest::newRow("reservation cancel") << "PR_DAH100_01" << "house05" << "DAH100" << "front02";
         QTest::newRow("issued member cards") << "PR_DAH130_01" << "house05" << "DAH130" << "front02";
+        QTest::newRow("wake-up call") << "PR_DFI010_01" << "house05" << "DFI010" << "front02";
+        QTest::newRow("telephone line") << "PR_DFI010_02" << "house05" << "DFI010" << "front02";
+        QTest::newRow("carriers") << "PR_DFI020_01" << "house05" << "DFI020" << "front02";
+        QTest::newRow("areas") << "PR_DFI030_01" << "house05" << "DFI030" << "front02";
+        QTest::newRow("unit rates") << "PR_DFI040_01" << "house05" << "DFI040" << "front02";
+        QTest::newRow("rate kinds") << "PR_DFI050_01" << "house05" << "DFI050" << "front02";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
@@ -746,6 +752,7 @@ private slots:
         QFETCH(QString, amt);
         QFETCH(QString, refusal);
         auto c = clientConnection(m_ws->service);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QString answer;
         try {
             first(*c, "SELECT 1 FROM PR_DFI040_01('01', '001', '0', '1', $1, $2, '1', NULL, 'x')", {sec, amt});
@@ -799,8 +806,10 @@ private slots:
                 " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' ORDER BY ROOM_NO LIMIT 1",
                 {}, &stay);
         QVERIFY(!stay.isEmpty());
+        // the wake-up call is the front desk's: its clerk confirms on the same session
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*c,
-                       "SELECT AERROR_MSG FROM PR_DFI010_01($1, $2, '0630', '1001', $3, $4, 'Y', '90003',"
+                       "SELECT AERROR_MSG FROM PR_DFI010_01($1, $2, '0630', '1001', $3, $4, 'Y', '90002',"
                        " '10.9.8.7')",
                        {stay.value(0, 3), stay.value(0, 0), stay.value(0, 1), stay.value(0, 2)}),
                  QString());
@@ -808,7 +817,7 @@ private slots:
         QCOMPARE(admin(QStringLiteral("SELECT string_agg(I_EMP_NO || '|' || I_IP || '|' || U_IP, ',') FROM DF910MS"
                                       " WHERE RSV_NO = '%1' AND TASK_GUBUN = '3'")
                            .arg(stay.value(0, 1))),
-                 "90003|" + seen + u'|' + seen);
+                 "90002|" + seen + u'|' + seen);
     }
 
     // Every writing procedure opens with the one helper (author, address, night-audit
