@@ -435,8 +435,10 @@ private slots:
     {
         auto a = clientConnection(m_ws->service);
         auto b = clientConnection(m_ws->service);
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        QCOMPARE(first(*b, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString call = "SELECT AERROR_MSG FROM PR_DZP020_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000003',"
-                             " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => 'T',"
+                             " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => '90002',"
                              " AU_IP => 'x', AEDITSTATUS => $3, AORI_LIST => $4)";
         const QString listSql = "SELECT STRING_AGG(MENU_CODE, ',' ORDER BY MENU_CODE) FROM DA050MS"
                                 " WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1";
@@ -565,6 +567,36 @@ private slots:
         QTest::addColumn<QString>("holder");   // the password of an operator with it
         QTest::newRow("check-in") << "PR_DAI010_01" << "house05" << "DAI010" << "front02";
         QTest::newRow("check-in routing") << "PR_DAI010_06" << "house05" << "DAI010" << "front02";
+        QTest::newRow("check-in e-mail") << "PR_DAI020_33" << "house05" << "DAI010" << "front02";
+        QTest::newRow("check-in main room") << "PR_DAI030_01" << "house05" << "DAI010" << "front02";
+        QTest::newRow("daily rate") << "PR_DAI010_02" << "house05" << "DAI010" << "front02";
+        QTest::newRow("registration change") << "PR_DAI020_01" << "house05" << "DAI020" << "front02";
+        QTest::newRow("group data change") << "PR_DAI020_02" << "house05" << "DAI020" << "front02";
+        QTest::newRow("registration e-mail") << "PR_DAI020_34" << "house05" << "DAI020" << "front02";
+        QTest::newRow("registration cancel") << "PR_DAI020_11" << "house05" << "DAI020" << "front02";
+        QTest::newRow("cancel e-mail") << "PR_DAI020_35" << "house05" << "DAI020" << "front02";
+        QTest::newRow("registration copy") << "PR_DAI020_12" << "house05" << "DAH090" << "front02";
+        QTest::newRow("related rooms, move in") << "PR_DAI030_02" << "house05" << "DAI030" << "front02";
+        QTest::newRow("related rooms, move out") << "PR_DAI030_03" << "house05" << "DAI030" << "front02";
+        QTest::newRow("daily rate, audit") << "PR_DAI010_02" << "house05" << "DAI010" << "night04";
+        QTest::newRow("cash receipt") << "PR_DZM000_20" << "house05" << "DCI090" << "cash03";
+        QTest::newRow("cash receipt, settlement") << "PR_DZM000_20" << "house05" << "DCI090" << "front02";
+        QTest::newRow("card sale record") << "PR_DZM000_21" << "house05" << "DCI010" << "cash03";
+        QTest::newRow("master routing") << "PR_DZP020_01" << "house05" << "DZP020" << "front02";
+        QTest::newRow("master routing, cashier") << "PR_DZP020_01" << "house05" << "DZP020" << "cash03";
+        QTest::newRow("room routing") << "PR_DZP021_01" << "house05" << "DZP021" << "cash03";
+        QTest::newRow("main room change") << "PR_DAH050_01" << "house05" << "DAH050" << "front02";
+        QTest::newRow("re-check-in") << "PR_DAH080_01" << "house05" << "DAH080" << "front02";
+        QTest::newRow("reservation change") << "PR_CAI010_22" << "house05" << "DAH100" << "front02";
+        QTest::newRow("reservation split") << "PR_DA100MS_13" << "house05" << "DAH100" << "front02";
+        QTest::newRow("reservation cancel") << "PR_DAH100_01" << "house05" << "DAH100" << "front02";
+        QTest::newRow("issued member cards") << "PR_DAH130_01" << "house05" << "DAH130" << "front02";
+        QTest::newRow("wake-up call") << "PR_DFI010_01" << "house05" << "DFI010" << "front02";
+        QTest::newRow("telephone line") << "PR_DFI010_02" << "house05" << "DFI010" << "front02";
+        QTest::newRow("carriers") << "PR_DFI020_01" << "house05" << "DFI020" << "front02";
+        QTest::newRow("areas") << "PR_DFI030_01" << "house05" << "DFI030" << "front02";
+        QTest::newRow("unit rates") << "PR_DFI040_01" << "house05" << "DFI040" << "front02";
+        QTest::newRow("rate kinds") << "PR_DFI050_01" << "house05" << "DFI050" << "front02";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
@@ -720,6 +752,7 @@ private slots:
         QFETCH(QString, amt);
         QFETCH(QString, refusal);
         auto c = clientConnection(m_ws->service);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QString answer;
         try {
             first(*c, "SELECT 1 FROM PR_DFI040_01('01', '001', '0', '1', $1, $2, '1', NULL, 'x')", {sec, amt});
@@ -773,8 +806,10 @@ private slots:
                 " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' ORDER BY ROOM_NO LIMIT 1",
                 {}, &stay);
         QVERIFY(!stay.isEmpty());
+        // the wake-up call is the front desk's: its clerk confirms on the same session
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*c,
-                       "SELECT AERROR_MSG FROM PR_DFI010_01($1, $2, '0630', '1001', $3, $4, 'Y', '90003',"
+                       "SELECT AERROR_MSG FROM PR_DFI010_01($1, $2, '0630', '1001', $3, $4, 'Y', '90002',"
                        " '10.9.8.7')",
                        {stay.value(0, 3), stay.value(0, 0), stay.value(0, 1), stay.value(0, 2)}),
                  QString());
@@ -782,7 +817,7 @@ private slots:
         QCOMPARE(admin(QStringLiteral("SELECT string_agg(I_EMP_NO || '|' || I_IP || '|' || U_IP, ',') FROM DF910MS"
                                       " WHERE RSV_NO = '%1' AND TASK_GUBUN = '3'")
                            .arg(stay.value(0, 1))),
-                 "90003|" + seen + u'|' + seen);
+                 "90002|" + seen + u'|' + seen);
     }
 
     // Every writing procedure opens with the one helper (author, address, night-audit

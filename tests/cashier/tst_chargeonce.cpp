@@ -383,6 +383,8 @@ private slots:
     void depositDeclaredOnce()
     {
         Connection &c = frmZZD000->dbsDB;
+        // the receipts below name the administrator: he confirmed on this session
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000003'"));
         TestDb::write(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN)"
                                      " VALUES ('R100000003', 91, '115', 100000, 'Y')"));

@@ -421,6 +421,7 @@ private slots:
             const QString group = QStringLiteral("SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(kRsv);
             const QStringList before = rows(group);
             auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // the clerk the call names
             const int owner = 2;
             Transaction tx(*c, &owner);
             StoredProc p(c.get());
@@ -451,6 +452,7 @@ private slots:
                                             " FROM DA010MS S WHERE RSV_NO = 'R100000002'");
         QCOMPARE(rows(stay), QStringList{dayAfter(2) + "|4"});
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // the clerk the call names
         const int owner = 1;
         Transaction tx(*c, &owner);
         StoredProc p(c.get());

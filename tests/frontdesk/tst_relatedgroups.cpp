@@ -196,6 +196,7 @@ private slots:
     // The server refuses a move into a group without a master number.
     void emptyMasterRefused()
     {
+        QCOMPARE(ProveOperator(QStringLiteral("front02")), OperatorProof::Proven); // the clerk the call names
         StoredProc &proc = frmZZD000->prcProc;
         proc.setProcName(QStringLiteral("PR_DAI030_02"));
         proc.clearParams();

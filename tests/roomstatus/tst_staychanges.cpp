@@ -377,6 +377,7 @@ private slots:
         Connection c;
         c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c.open();
+        c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')")); // the administrator the calls name
         const auto call = [&](const QString &proc, const QList<std::pair<QString, QString>> &params) {
             const int owner = 1;
             Transaction tx(c, &owner);

@@ -68,6 +68,7 @@ QString g_day;
 void queueCall(const QString &room, const QString &time, const QString &rsvNo, const QString &manageNo,
                const QString &sent = QStringLiteral("N"))
 {
+    TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
     TestDb::write(QStringLiteral("SELECT PR_DFI010_01($5, $1, $2, '1001', $3, $4, 'N', '90001', '10.0.0.1')"),
                   {room, time, rsvNo, manageNo, g_day});
     if (sent == QLatin1String("Y"))
@@ -167,6 +168,8 @@ private slots:
     // registration written earlier in it is seen; a room not in house is refused.
     void checkInTransactionQueuesItsCall()
     {
+        // the check-in's operator, confirmed on the session
+        TestDb::adminExec(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"), m_session->service());
         QCOMPARE(TestDb::adminExec(
                      QStringLiteral(
                          "BEGIN;"
@@ -222,6 +225,7 @@ private slots:
     {
         const QString dayBefore =
             QDate::fromString(g_day, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90002')")); // as a confirmed operator
         TestDb::write(QStringLiteral("SELECT PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2', 'N',"
                                      " '90002', '10.0.0.1')"),
                       {dayBefore});

@@ -205,10 +205,13 @@ DECLARE
     V_BEFORE   NUMERIC;
     V_BUSINESS TEXT;
 BEGIN
-    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE) W;
-    -- the night audit may correct a rate before it posts (FN_DE010MS_RATE_CHECK)
-    AERROR_MSG := FN_DE010MS_RATE_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, AU_EMP_NO);
+    -- the operator's right to a screen that saves a night's rate: the check-in, the
+    -- registration edit, the daily-rate popup or the audit's posting
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DAI010,DAI020,DAH070,DEI010', ALOCK => FALSE);
+    -- the night audit may correct a rate before it posts (FN_DE010MS_RATE_CHECK); its
+    -- refusal is told before the operator's
+    AERROR_MSG := COALESCE(FN_DE010MS_RATE_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, AU_EMP_NO), AERROR_MSG);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
