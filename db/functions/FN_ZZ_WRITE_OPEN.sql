@@ -44,22 +44,3 @@ BEGIN
     END IF;
 END;
 $$;
-
--- Whether the session's operator is an administrator (in use): NULL when he is,
--- otherwise the refusal, in the administrator-only screens' words. No confirmed operator
--- is none.
-CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR_ADMIN() RETURNS TEXT
-LANGUAGE plpgsql STABLE
-AS $$
-DECLARE
-    V_EMP_NO VARCHAR(10) := FN_ZZ_OPERATOR();
-BEGIN
-    IF V_EMP_NO IS NULL THEN
-        RETURN '비밀번호를 다시 확인하여 주십시요.';
-    END IF;
-    IF EXISTS (SELECT 1 FROM DZ030MS WHERE EMP_NO = V_EMP_NO AND ADMIN_YN = 'Y' AND USE_YN = 'Y') THEN
-        RETURN NULL;
-    END IF;
-    RETURN concat('''', (SELECT TRIM(EMP_NAME) FROM ZA010MS WHERE EMP_NO = V_EMP_NO), '''님은 관리자가 아닙니다.');
-END;
-$$;

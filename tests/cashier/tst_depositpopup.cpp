@@ -134,6 +134,24 @@ class TestDepositPopup : public QObject
 
     std::unique_ptr<TestSession> m_session;
 
+    // A card deposit of 44,000 on the popup with the card whose cancellation the terminal
+    // takes its time over; its sale is approved at once, and the popup's line is its first.
+    void cardDepositOfSlowCard(TfrmDZP010 &p, const QString &folder)
+    {
+        p.payment->ShowPayPage(QStringLiteral("120"));
+        p.payment->PageControl1Change();
+        typeInto(p.payment->nedCard, QStringLiteral("44000"));
+        press(&p, Qt::Key_Return);
+        typeInto(p.payment->edtCardNo, QStringLiteral("4012345678900004")); // the terminal takes its time
+        press(&p, Qt::Key_Return);
+        typeInto(p.payment->medValidThru, QStringLiteral("2812"));
+        press(&p, Qt::Key_Return);
+        CardTerminal::letSlowAnswersGo(folder, true); // the sale is approved at once
+        press(&p, Qt::Key_Return);
+        CardTerminal::letSlowAnswersGo(folder, false);
+        p.cdsQuery.setRecNo(0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -311,18 +329,7 @@ private slots:
         QString other = QStringLiteral("not run");
         ModalScript script;
         inPopup(script, [&](TfrmDZP010 &p) {
-            p.payment->ShowPayPage(QStringLiteral("120"));
-            p.payment->PageControl1Change();
-            typeInto(p.payment->nedCard, QStringLiteral("44000"));
-            press(&p, Qt::Key_Return);
-            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678900004")); // the terminal takes its time
-            press(&p, Qt::Key_Return);
-            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
-            press(&p, Qt::Key_Return);
-            CardTerminal::letSlowAnswersGo(folder, true); // the sale is approved at once
-            press(&p, Qt::Key_Return);
-            CardTerminal::letSlowAnswersGo(folder, false);
-            p.cdsQuery.setRecNo(0);
+            cardDepositOfSlowCard(p, folder);
             CardTerminal::WhileHeld held(folder, QStringLiteral("0420 IC 401234******0004"), [&] {
                 // a cash payment at the front desk, which would wait at most 2 s for the stay
                 try {
@@ -388,18 +395,7 @@ private slots:
         ModalScript script;
         QString firstAnswer;
         inPopup(script, [&](TfrmDZP010 &p) {
-            p.payment->ShowPayPage(QStringLiteral("120"));
-            p.payment->PageControl1Change();
-            typeInto(p.payment->nedCard, QStringLiteral("44000"));
-            press(&p, Qt::Key_Return);
-            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678900004")); // the terminal takes its time
-            press(&p, Qt::Key_Return);
-            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
-            press(&p, Qt::Key_Return);
-            CardTerminal::letSlowAnswersGo(folder, true); // the sale is approved at once
-            press(&p, Qt::Key_Return);
-            CardTerminal::letSlowAnswersGo(folder, false);
-            p.cdsQuery.setRecNo(0);
+            cardDepositOfSlowCard(p, folder);
             CardTerminal::WhileHeld down(folder, QStringLiteral("0420 IC 401234******0004"),
                                          [&] { serverGone(db, true); }); // while the terminal cancels
             press(&p, Qt::Key_F5);

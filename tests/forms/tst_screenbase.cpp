@@ -1,5 +1,6 @@
 // The embedded screen base and the popup bases: status bar, role file, search and edit
 // modes, hot keys, the close protocol, and the popups' keys and field navigation.
+#include "FakeMainWindow.h"
 #include "ModalScript.h"
 #include "TestDb.h"
 
@@ -100,30 +101,6 @@ protected:
     {
         TfrmZZI010::bbtCancelClick();
         ++cancelled;
-    }
-};
-
-// Stands in for the main window: records the close requests it receives.
-class FakeMainWindow : public QWidget
-{
-public:
-    FakeMainWindow()
-    {
-        new QVBoxLayout(this);
-        SetMainWindow(this);
-    }
-    ~FakeMainWindow() override { SetMainWindow(nullptr); }
-
-    QList<QPointer<QWidget>> closeRequests;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (int(e->type()) == WindowMessage::CloseTab) {
-            closeRequests << static_cast<CloseTabEvent *>(e)->screen();
-            return true;
-        }
-        return QWidget::event(e);
     }
 };
 

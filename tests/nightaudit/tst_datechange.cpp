@@ -1,6 +1,7 @@
 // The night audit's last screen: the checks before the business-date change, the change in
 // one transaction (rooms, forecast, telephone charges, the date, the completion mark), and
 // that it runs once however often and from however many workstations it is pressed.
+#include "FakeMainWindow.h"
 #include "ModalScript.h"
 #include "RaceThread.h"
 #include "ScreenDriver.h"
@@ -27,30 +28,6 @@
 #include <thread>
 
 namespace {
-
-// Stands in for the main window: records the screens that ask to close their tab.
-class FakeMainWindow : public QWidget
-{
-public:
-    FakeMainWindow()
-    {
-        new QVBoxLayout(this);
-        SetMainWindow(this);
-    }
-    ~FakeMainWindow() override { SetMainWindow(nullptr); }
-
-    QList<QPointer<QWidget>> closeRequests;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (int(e->type()) == WindowMessage::CloseTab) {
-            closeRequests << static_cast<CloseTabEvent *>(e)->screen();
-            return true;
-        }
-        return QWidget::event(e);
-    }
-};
 
 const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
 const QString kError = QStringLiteral("TfrmDZP911");
