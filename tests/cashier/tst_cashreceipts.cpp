@@ -625,9 +625,20 @@ private slots:
     }
 
     // The settlement: a cash payment is saved, the party shown again and the receipt for
-    // the cash still open offered; the clerk closes it.
+    // the cash still open offered. The clerk closes it, or issues it under the password
+    // she gave the payment (asked once); either way the settlement says the save is done
+    // once the popup has closed.
+    void settlementOffersAfterCash_data()
+    {
+        QTest::addColumn<bool>("issue");
+        QTest::addColumn<QStringList>("receipts");
+        QTest::newRow("closed") << false << QStringList();
+        QTest::newRow("issued") << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"};
+    }
     void settlementOffersAfterCash()
     {
+        QFETCH(bool, issue);
+        QFETCH(QStringList, receipts);
         TfrmDCI010 s;
         showActive(&s);
         typeInto(s.edtRoomNo, kRoom);
@@ -639,18 +650,27 @@ private slots:
         expectOperatorPassword(script, kPassword);
         script.expect(kPopup).run([&](QDialog &d) {
             offered = popupOf(d).CASH_AMT->valueText();
-            d.close();
+            if (!issue) {
+                d.close();
+                return;
+            }
+            typeInto(popupOf(d).CASH_AMT, QStringLiteral("10000"));
+            typeInto(popupOf(d).TwoTrack, kPhone);
+            press(&d, Qt::Key_Return);
         });
         typeInto(s.frmDZM000->nedCash, QStringLiteral("10000"));
         press(&s, Qt::Key_Return);
         QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP040", "TfrmDCH011"}));
         QCOMPARE(offered, QStringLiteral("95000"));
         QCOMPARE(TestDb::rows("SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN FROM DC030MS WHERE RSV_NO = 'R300000001'"
                               " AND TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')"
                               " ORDER BY SEQ_NO"),
                  (QStringList{"110|30000|30", "110|10000|30"}));
-        QCOMPARE(pdfFiles(), QStringList()); // nothing printed for cash at the settlement
-        QCOMPARE(records(), QStringList());
+        QCOMPARE(records(), receipts);
+        QCOMPARE(pdfFiles().size(), issue ? 1 : 0); // the receipt's slip; nothing for cash at the settlement
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        shoot(s, QStringLiteral("DCI010-receipt-") + QLatin1String(issue ? "issued" : "closed"));
     }
 
     // The deposit popup: a cash deposit prints the detailed receipt and offers the cash
@@ -663,6 +683,9 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
             typeInto(p.payment->nedCash, QStringLiteral("20000"));
             press(&p, Qt::Key_Return);
+            // the deposit and its receipt are stored: the popup's status line says so
+            QCOMPARE(p.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+            shoot(p, QStringLiteral("DZP010-after-receipt"));
         }).press(QStringLiteral("bbtClose"));
         script.expect(kPopup).run([](QDialog &d) {
             QCOMPARE(popupOf(d).CASH_AMT->valueText(), QStringLiteral("105000"));
