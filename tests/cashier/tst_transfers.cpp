@@ -225,7 +225,9 @@ private slots:
         press(&s, Qt::Key_F3);
         ModalScript script;
         if (!refusal.isEmpty()) {
-            script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+            script.expect(QStringLiteral("TfrmDZP911"))
+                .run([&button](QDialog &d) { shoot(d, QStringLiteral("DCI010-refused-") + button); })
+                .press(QStringLiteral("bbtOk"));
         } else if (button == u"bbtEtcMaechul") {
             script.expect(QStringLiteral("TfrmDCI021Popup")).run([](QDialog &d) {
                 auto *c = d.findChild<TfrmDCI020 *>();
@@ -250,6 +252,22 @@ private slots:
         s.findChild<QPushButton *>(button)->click();
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().value(0), refusal.isEmpty() ? QString() : refusal);
+        if (!refusal.isEmpty()) {
+            // past the screen: her own password on a workstation's session, the save called
+            // directly, is refused by the server in the same words and writes nothing
+            auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+            DataSet ds;
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"), {}, &ds);
+            QCOMPARE(ds.value(0, 0), login);
+            c->exec(button == u"bbtEtcMaechul"
+                        ? QStringLiteral("SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000001', '1', $1, '3',"
+                                         " 'D3004', '0', '1', '0', '0', '0', '5000', '1', 'N', '0', '5000', '4545',"
+                                         " '455', '0', 'N', NULL, NULL, $2, '10.9.9.9', '2')")
+                        : QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '1',"
+                                         " '1001', 'R100000002', '1', NULL, $2, '10.9.9.9')"),
+                    {GetTaskDate(), login}, &ds);
+            QCOMPARE(ds.value(0, 0), refusal);
+        }
         QCOMPARE(TestDb::rows("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
                               " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO"),
                  balances);
