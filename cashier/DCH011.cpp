@@ -157,7 +157,9 @@ void TfrmDCH011::bbtOKClick()
     if (IsNightAuditRunning(Context.upjang, GetTaskDate()))
         refuse(CASH_AMT, QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
     // the receipt is written under the operator who confirms it
-    if (!ConfirmOperatorPassword(OpenerProgramId.isEmpty() ? programId() : OpenerProgramId, true)) {
+    const bool confirmed = !ConfirmedOperator.isEmpty() && OperatorEmpNo == ConfirmedOperator
+                           && BoundOperatorEmpNo == ConfirmedOperator && OperatorProven();
+    if (!confirmed && !ConfirmOperatorPassword(OpenerProgramId.isEmpty() ? programId() : OpenerProgramId, true)) {
         bbtOK->setEnabled(true);
         throw EAbort();
     }
@@ -173,6 +175,7 @@ void TfrmDCH011::bbtOKClick()
         CASH_AMT->setFocus();
         return;
     }
+    Recorded = outcome == TCashOutcome::Recorded;
     ModalResult = Accepted;
 }
 
@@ -256,10 +259,13 @@ void TfrmDCH011::closeEvent(QCloseEvent *e)
     QDialog::done(QDialog::Rejected);
 }
 
-void ShowCashReceiptIssue(const TCashReceiptContext &context, const QString &openerProgramId)
+bool ShowCashReceiptIssue(const TCashReceiptContext &context, const QString &openerProgramId,
+                          const QString &confirmedOperator)
 {
     TfrmDCH011 popup(nullptr);
     popup.Context = context;
     popup.OpenerProgramId = openerProgramId;
+    popup.ConfirmedOperator = confirmedOperator;
     RunModal(popup);
+    return popup.Recorded;
 }

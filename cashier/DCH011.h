@@ -22,9 +22,14 @@ public:
     explicit TfrmDCH011(QWidget *owner);
 
     // Set by the opener before it is shown; programId is the opener's, under which the
-    // operator confirms the receipt.
+    // operator confirms the receipt. ConfirmedOperator: the operator whose password the
+    // opener's own save has just taken; while the session still holds him the receipt is
+    // his without a second password.
     TCashReceiptContext Context;
     QString OpenerProgramId;
+    QString ConfirmedOperator;
+    // A receipt was approved, recorded and printed.
+    bool Recorded = false;
 
     TwEdit *edtIndividual = nullptr;
     TwLabel *wlbIndividual = nullptr;
@@ -53,5 +58,7 @@ private:
     bool m_activated = false;
 };
 
-// Opens the popup for a stay's bill, modally; the opener does not look at its result.
-void ShowCashReceiptIssue(const TCashReceiptContext &context, const QString &openerProgramId);
+// Opens the popup for a stay's bill, modally; true when a receipt was recorded (the
+// opener then says the save is done: the popup has closed).
+bool ShowCashReceiptIssue(const TCashReceiptContext &context, const QString &openerProgramId,
+                          const QString &confirmedOperator = {});

@@ -340,6 +340,8 @@ void TfrmDCI010::FormCreate()
     frmDZM000 = new TfrmDZM000(this);
     frmDZM000->embedInto(panIpgum);
     connect(frmDZM000, &TfrmDZM000::paymentSaved, this, [this] { RunAction([this] { paymentSaved(); }); });
+    // the receipt's popup has closed: its completion is told here
+    connect(frmDZM000, &TfrmDZM000::cashReceiptSaved, this, [this] { ShowDoneMessage(kSaved); });
 }
 
 // After each payment the party is read again and the room paid for is the current one.

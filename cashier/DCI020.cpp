@@ -928,6 +928,9 @@ bool TfrmDCI021Popup::event(QEvent *e)
 
 bool ShowOtherCharges(const QString &roomNo)
 {
+    // a clerk without the screen's right learns it before she types a charge
+    if (!CheckLoginProgramRight(QStringLiteral("DCI020")))
+        return false;
     TfrmDCI021Popup popup(roomNo);
     return RunModal(popup) == QDialog::Accepted;
 }

@@ -11,6 +11,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZP040.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -407,6 +408,9 @@ bool TfrmDCI031Popup::event(QEvent *e)
 
 bool ShowChargeTransfer(const QString &fromRoom, const QString &toRoom)
 {
+    // a clerk without the screen's right learns it before she ticks a line
+    if (!CheckLoginProgramRight(QStringLiteral("DCI030")))
+        return false;
     TfrmDCI031Popup popup(fromRoom, toRoom);
     return RunModal(popup) == QDialog::Accepted;
 }

@@ -1199,11 +1199,13 @@ bool TfrmDZM000::ValidatePage()
 
 bool TfrmDZM000::confirmOperator()
 {
+    m_passwordConfirmed = false;
     if (!m_presetOperator.isEmpty()) {
         OperatorEmpNo = m_presetOperator;
         return true;
     }
-    return ConfirmOperatorPassword(m_programId, true);
+    m_passwordConfirmed = ConfirmOperatorPassword(m_programId, true);
+    return m_passwordConfirmed;
 }
 
 bool TfrmDZM000::validateCardAmount()
@@ -1302,8 +1304,10 @@ void TfrmDZM000::SavePayment()
             // the server has just failed this save: the clerk has been told; no offer now
             WriteCardModuleLog(QStringLiteral("현금영수증 안내 생략"), SaveErrorText(e).replace(u'\r', u' '));
         }
-        if (open > 0)
-            ShowCashReceiptIssue(offer, m_programId);
+        // the receipt is the payment's operator's: the password he just typed holds for it
+        if (open > 0
+            && ShowCashReceiptIssue(offer, m_programId, m_passwordConfirmed ? OperatorEmpNo : QString()))
+            emit cashReceiptSaved();
     }
 }
 

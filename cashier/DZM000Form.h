@@ -89,6 +89,8 @@ public:
 signals:
     // A payment was committed: its folio sequence number and pay code.
     void paymentSaved(const QString &seqNo, const QString &payCode);
+    // The cash receipt offered after a payment was issued and recorded.
+    void cashReceiptSaved();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,6 +112,7 @@ private:
     void pickDepositMember();
     bool validateCardAmount();
     bool confirmOperator();
+    bool m_passwordConfirmed = false; // the payment being saved asked the password
     void savePayment(bool &reachedTransaction);
     void afterPaymentSaved(const QString &seqNo, const QString &payCode);
     void handleSaveError(const QString &text, bool cardApproved);

@@ -36,6 +36,9 @@
 
 namespace {
 
+// A deposit, and the cash receipt after it, say they are saved on the popup's status line.
+const QString kDepositSaved = QStringLiteral("자료를 저장했습니다.");
+
 // The stay's normal deposit and payment lines; card lines with their approval.
 const QString kDepositLinesSql = QStringLiteral(
     "SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_GUBUN,"
@@ -160,7 +163,14 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
 
     payment = new TfrmDZM000(this);
     payment->embedInto(panInfo);
-    connect(payment, &TfrmDZM000::paymentSaved, this, [this] { runHandler([this] { bbtSearchClick(); }); });
+    connect(payment, &TfrmDZM000::paymentSaved, this, [this] {
+        runHandler([this] {
+            bbtSearchClick();
+            ShowStatusMessage(kDepositSaved);
+        });
+    });
+    // the receipt's popup has closed: its completion is told here
+    connect(payment, &TfrmDZM000::cashReceiptSaved, this, [this] { ShowStatusMessage(kDepositSaved); });
 }
 
 TfrmDZP010::~TfrmDZP010() = default;

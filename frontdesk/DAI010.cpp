@@ -924,7 +924,9 @@ void TfrmDAI010::popChangeTabClick()
 void TfrmDAI010::bbtReCheckInClick()
 {
     FormKit::requireUsable(m_ui->bbtReCheckIn);
-    ShowReCheckIn(this); // what it restored is not on this screen
+    // what it restored is not on this screen; its popup has closed, so the completion is told here
+    if (ShowReCheckIn(this))
+        ShowDoneMessage(QStringLiteral("자료를 저장했습니다."));
     m_ui->edtRsvNo->setFocus();
 }
 

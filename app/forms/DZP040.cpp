@@ -34,8 +34,7 @@ const char16_t *const kCheckAuthoritySql =
 } // namespace
 
 TfrmDZP040::TfrmDZP040(QWidget *owner, const QString &programId, bool checkRights)
-    : TfrmZZH000(owner), m_ui(new Ui::TfrmDZP040), m_programId(programId), m_checkRights(checkRights),
-      qryCheckAuthority(&frmZZD000->dbsDB)
+    : TfrmZZH000(owner), m_ui(new Ui::TfrmDZP040), m_programId(programId), m_checkRights(checkRights)
 {
     m_ui->setupUi(panMain);
     edtPassWord = m_ui->edtPassWord;
@@ -44,7 +43,6 @@ TfrmDZP040::TfrmDZP040(QWidget *owner, const QString &programId, bool checkRight
     // A password is never typed in Korean mode.
     edtPassWord->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
                                      | Qt::ImhLatinOnly | Qt::ImhPreferLatin);
-    qryCheckAuthority.setSql(QString::fromUtf16(kCheckAuthoritySql));
 }
 
 TfrmDZP040::~TfrmDZP040() = default;
@@ -95,18 +93,33 @@ void TfrmDZP040::bbtOKClick()
 
 bool TfrmDZP040::holdsProgram()
 {
-    qryCheckAuthority.bind(u"APROJECT_ID", ProjectId())
-        .bind(u"APROGRAM_ID", m_programId.left(6))
-        .bind(u"AEMP_NO", OperatorEmpNo);
-    qryCheckAuthority.open();
-    auto close = qScopeGuard([this] { qryCheckAuthority.close(); });
-    if (qryCheckAuthority.fieldByName(u"CNT").asInteger() != 0)
+    m_rightRefusal = ProgramRightRefusal(OperatorEmpNo, OperatorName, m_programId);
+    if (m_rightRefusal.isEmpty())
         return true;
-    const QString refusal = OperatorName + QStringLiteral("님은 '")
-                            + qryCheckAuthority.fieldByName(u"PROGRAM_NAME").asString() + u'['
-                            + m_programId + QStringLiteral("]' 프로그램의 권한이 없습니다.");
     // A user without the right does not stay the acting operator, on the server either.
     ReleaseOperator();
+    return false;
+}
+
+QString ProgramRightRefusal(const QString &empNo, const QString &empName, const QString &programId)
+{
+    Query check(&frmZZD000->dbsDB);
+    check.setSql(QString::fromUtf16(kCheckAuthoritySql));
+    check.bind(u"APROJECT_ID", ProjectId()).bind(u"APROGRAM_ID", programId.left(6)).bind(u"AEMP_NO", empNo);
+    check.open();
+    auto close = qScopeGuard([&check] { check.close(); });
+    if (check.fieldByName(u"CNT").asInteger() != 0)
+        return {};
+    return empName + QStringLiteral("님은 '") + check.fieldByName(u"PROGRAM_NAME").asString() + u'[' + programId
+           + QStringLiteral("]' 프로그램의 권한이 없습니다.");
+}
+
+bool CheckLoginProgramRight(const QString &programId)
+{
+    ConnectDB();
+    const QString refusal = ProgramRightRefusal(LoginEmpNo, LoginUserName, programId);
+    if (refusal.isEmpty())
+        return true;
     ShowErrorDialog(refusal);
     return false;
 }
@@ -114,5 +127,9 @@ bool TfrmDZP040::holdsProgram()
 bool ConfirmOperatorPassword(const QString &programId, bool checkRights)
 {
     TfrmDZP040 popup(nullptr, programId, checkRights);
-    return RunModal(popup) == QDialog::Accepted;
+    const bool confirmed = RunModal(popup) == QDialog::Accepted;
+    // the refusal stands alone: the popup it answers is closed first
+    if (!popup.rightRefusal().isEmpty())
+        ShowErrorDialog(popup.rightRefusal());
+    return confirmed;
 }

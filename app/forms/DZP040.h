@@ -24,6 +24,8 @@ public:
     ~TfrmDZP040() override;
 
     TwEdit *edtPassWord = nullptr;
+    // Why the confirmed user was refused the program; shown once the popup is gone.
+    QString rightRefusal() const { return m_rightRefusal; }
 
 protected:
     void bbtOKClick() override;
@@ -37,9 +39,18 @@ private:
     QScopedPointer<Ui::TfrmDZP040> m_ui;
     QString m_programId;
     bool m_checkRights = false;
-    Query qryCheckAuthority;
+    QString m_rightRefusal;
 };
 
 // Shows TfrmDZP040; true exactly when it closed with OK (the operator values are then
-// set). Callers pass the program id whose rights apply, as a rule with the check on.
+// set). Callers pass the program id whose rights apply, as a rule with the check on. A
+// user refused for the program reads why after the popup has closed.
 bool ConfirmOperatorPassword(const QString &programId, bool checkRights = true);
+
+// The refusal of a program to an employee who does not hold it, in the popup's words
+// ("<name>님은 '<program>[<id>]' 프로그램의 권한이 없습니다."); empty when he holds it.
+QString ProgramRightRefusal(const QString &empNo, const QString &empName, const QString &programId);
+
+// For a popup that ends in another program's save: the signed-in clerk must hold that
+// program before anything is typed. Without it she reads the refusal and gets false.
+bool CheckLoginProgramRight(const QString &programId);

@@ -625,32 +625,66 @@ private slots:
     }
 
     // The settlement: a cash payment is saved, the party shown again and the receipt for
-    // the cash still open offered; the clerk closes it.
+    // the cash still open offered. The clerk closes it, or issues it under the password
+    // she gave the payment (asked once); either way the settlement says the save is done
+    // once the popup has closed.
+    void settlementOffersAfterCash_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("issue");
+        QTest::addColumn<QStringList>("receipts");
+        QTest::addColumn<int>("printed"); // the receipt; a card slip in two copies; nothing for cash
+        QTest::newRow("cash, closed") << "110" << false << QStringList() << 0;
+        QTest::newRow("cash, issued") << "110" << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"} << 1;
+        QTest::newRow("card, issued") << "120" << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"} << 3;
+    }
     void settlementOffersAfterCash()
     {
+        QFETCH(QString, page);
+        QFETCH(bool, issue);
+        QFETCH(QStringList, receipts);
+        QFETCH(int, printed);
         TfrmDCI010 s;
         showActive(&s);
         typeInto(s.edtRoomNo, kRoom);
         press(&s, Qt::Key_F3);
-        QVERIFY(s.frmDZM000->ShowPayPage(QStringLiteral("110")));
+        QVERIFY(s.frmDZM000->ShowPayPage(page));
         s.frmDZM000->PageControl1Change();
         ModalScript script;
         QString offered;
         expectOperatorPassword(script, kPassword);
         script.expect(kPopup).run([&](QDialog &d) {
             offered = popupOf(d).CASH_AMT->valueText();
-            d.close();
+            if (!issue) {
+                d.close();
+                return;
+            }
+            typeInto(popupOf(d).CASH_AMT, QStringLiteral("10000"));
+            typeInto(popupOf(d).TwoTrack, kPhone);
+            press(&d, Qt::Key_Return);
         });
-        typeInto(s.frmDZM000->nedCash, QStringLiteral("10000"));
+        if (page == u"110") {
+            typeInto(s.frmDZM000->nedCash, QStringLiteral("10000"));
+        } else {
+            typeInto(s.frmDZM000->nedCard, QStringLiteral("10000"));
+            press(&s, Qt::Key_Return);
+            typeInto(s.frmDZM000->edtCardNo, QStringLiteral("4012345678901111"));
+            press(&s, Qt::Key_Return);
+            typeInto(s.frmDZM000->medValidThru, QStringLiteral("2812"));
+            press(&s, Qt::Key_Return);
+        }
         press(&s, Qt::Key_Return);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(offered, QStringLiteral("95000"));
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP040", "TfrmDCH011"}));
+        QCOMPARE(offered, page == u"110" ? QStringLiteral("95000") : QStringLiteral("85000"));
         QCOMPARE(TestDb::rows("SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN FROM DC030MS WHERE RSV_NO = 'R300000001'"
                               " AND TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')"
                               " ORDER BY SEQ_NO"),
-                 (QStringList{"110|30000|30", "110|10000|30"}));
-        QCOMPARE(pdfFiles(), QStringList()); // nothing printed for cash at the settlement
-        QCOMPARE(records(), QStringList());
+                 (QStringList{"110|30000|30", page + "|10000|30"}));
+        QCOMPARE(records(), receipts);
+        QCOMPARE(pdfFiles().size(), printed);
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        shoot(s, QStringLiteral("DCI010-") + page + (issue ? QStringLiteral("-receipt") : QString()));
     }
 
     // The deposit popup: a cash deposit prints the detailed receipt and offers the cash
@@ -663,6 +697,9 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
             typeInto(p.payment->nedCash, QStringLiteral("20000"));
             press(&p, Qt::Key_Return);
+            // the deposit and its receipt are stored: the popup's status line says so
+            QCOMPARE(p.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+            shoot(p, QStringLiteral("DZP010-after-receipt"));
         }).press(QStringLiteral("bbtClose"));
         script.expect(kPopup).run([](QDialog &d) {
             QCOMPARE(popupOf(d).CASH_AMT->valueText(), QStringLiteral("105000"));

@@ -1,6 +1,7 @@
 // The item transfer screen: ticked lines of the sending room moved to the receiving room
 // in one save, a posting of another outlet through its own procedure, keeping its outlet;
-// refusals before any lookup.
+// refusals before any lookup. From the settlement, the charge and transfer popups are
+// offered only to a clerk holding their programs, and say what they saved.
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -11,6 +12,8 @@
 #include "cashier/Cashier.h"
 #include "common/PopupWrappers.h"
 #include "cashier/DCH030.h"
+#include "cashier/DCI010.h"
+#include "cashier/DCI020.h"
 #include "cashier/DCI030.h"
 #include "platform/Connection.h"
 #include "platform/DataSet.h"
@@ -18,6 +21,7 @@
 #include "platform/WControls.h"
 
 #include <QLatin1String>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -180,6 +184,95 @@ private slots:
         QVERIFY(OpenChargeTransfer(QStringLiteral("60201"), QStringLiteral("60405")));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(lines(QStringLiteral("DC020MS")).value(0), QStringLiteral("R100000001|1|D3002|XS|R100000002|1"));
+    }
+
+    // The settlement's 기타요금 and 매출이체 as the signed-in clerk presses them: a front clerk
+    // who may settle but holds neither program is refused as she presses, before a popup
+    // opens; a cashier types a charge or ticks a line, confirms, and the settlement reads
+    // the party again and says the save is done.
+    void settlementPopupsNeedTheRight_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("balances"); // 60201, 60405 afterwards
+        QTest::newRow("charge, front clerk") << "bbtEtcMaechul" << "90002" << "이수진"
+                                             << "이수진님은 '기타요금등록[DCI020]' 프로그램의 권한이 없습니다."
+                                             << QStringList{"58000", "0"};
+        QTest::newRow("transfer, front clerk") << "bbtTrans" << "90002" << "이수진"
+                                               << "이수진님은 '매출이체[DCI030]' 프로그램의 권한이 없습니다."
+                                               << QStringList{"58000", "0"};
+        QTest::newRow("charge, cashier") << "bbtEtcMaechul" << "90003" << "박지훈" << QString()
+                                         << QStringList{"63000", "0"};
+        QTest::newRow("transfer, cashier") << "bbtTrans" << "90003" << "박지훈" << QString()
+                                           << QStringList{"50000", "8000"};
+    }
+    void settlementPopupsNeedTheRight()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, login);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, balances);
+        TestDb::write(QStringLiteral("UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455"
+                                     " WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004'"));
+        LoginEmpNo = login; // the clerk signed in at this workstation
+        LoginUserName = name;
+        TfrmDCI010 s;
+        showActive(&s);
+        typeInto(s.edtRoomNo, QStringLiteral("60201"));
+        press(&s, Qt::Key_F3);
+        ModalScript script;
+        if (!refusal.isEmpty()) {
+            script.expect(QStringLiteral("TfrmDZP911"))
+                .run([&button](QDialog &d) { shoot(d, QStringLiteral("DCI010-refused-") + button); })
+                .press(QStringLiteral("bbtOk"));
+        } else if (button == u"bbtEtcMaechul") {
+            script.expect(QStringLiteral("TfrmDCI021Popup")).run([](QDialog &d) {
+                auto *c = d.findChild<TfrmDCI020 *>();
+                press(c, Qt::Key_F4);
+                activate(&d);
+                typeCells({QStringLiteral("04")});
+                shoot(d, QStringLiteral("DCI021-from-settlement"));
+                press(c, Qt::Key_F2);
+            });
+            script.expect(QStringLiteral("frmDCH021")).press(QStringLiteral("bbtClose"));
+            expectOperatorPassword(script, QStringLiteral("cash03"));
+        } else {
+            script.expect(QStringLiteral("TfrmDCI031Popup")).run([](QDialog &d) {
+                auto *t = d.findChild<TfrmDCI030 *>();
+                typeInto(t->edtToRoom, QStringLiteral("60405"));
+                press(t, Qt::Key_F3);
+                clickCell(t->rgrFromRoom, TfrmDCI030::FromTick, 1); // the laundry
+                press(t, Qt::Key_F2);
+            });
+            expectOperatorPassword(script, QStringLiteral("cash03"));
+        }
+        s.findChild<QPushButton *>(button)->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(0), refusal.isEmpty() ? QString() : refusal);
+        if (!refusal.isEmpty()) {
+            // past the screen: her own password on a workstation's session, the save called
+            // directly, is refused by the server in the same words and writes nothing
+            auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
+            DataSet ds;
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"), {}, &ds);
+            QCOMPARE(ds.value(0, 0), login);
+            c->exec(button == u"bbtEtcMaechul"
+                        ? QStringLiteral("SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000001', '1', $1, '3',"
+                                         " 'D3004', '0', '1', '0', '0', '0', '5000', '1', 'N', '0', '5000', '4545',"
+                                         " '455', '0', 'N', NULL, NULL, $2, '10.9.9.9', '2')")
+                        : QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '1',"
+                                         " '1001', 'R100000002', '1', NULL, $2, '10.9.9.9')"),
+                    {GetTaskDate(), login}, &ds);
+            QCOMPARE(ds.value(0, 0), refusal);
+        }
+        QCOMPARE(TestDb::rows("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
+                              " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO"),
+                 balances);
+        QCOMPARE(s.stbMessage->panelText(1), refusal.isEmpty() ? QStringLiteral("자료를 저장했습니다.") : QString());
+        shoot(s, QStringLiteral("DCI010-") + button + u'-' + login);
     }
 
     // An amount of the sender's balance moves to a stay of this place as a transfer line,

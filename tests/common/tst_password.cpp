@@ -10,6 +10,7 @@
 #include "common/DZP050.h"
 #include "platform/DataSet.h"
 
+#include <QApplication>
 #include <QLatin1String>
 #include <QTest>
 
@@ -199,9 +200,18 @@ private slots:
         QFETCH(QString, refusal);
         ModalScript script;
         expectPopup(script, {password}, true);
+        // the refusal stands alone: no password popup is left drawn behind it
+        QStringList behind;
         if (!refusal.isEmpty())
-            script.answer("bbtOk", kError);
+            script.expect(kError)
+                .run([&](QDialog &) {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (w->isVisible() && w->inherits("TfrmDZP040"))
+                            behind << w->windowTitle();
+                })
+                .press("bbtOk");
         const bool ok = ConfirmOperatorPassword(kProgram, checkRights);
+        QCOMPARE(behind, QStringList());
         QCOMPARE(ok, refusal.isEmpty());
         QCOMPARE(script.pending(), 0);
         if (ok) {
@@ -213,6 +223,35 @@ private slots:
             QVERIFY(OperatorEmpNo.isEmpty());
             QVERIFY(OperatorName.isEmpty());
         }
+    }
+
+    // A popup that ends in a program's save is not offered to a signed-in clerk who does
+    // not hold the program: she reads why before anything is typed, in the popup's words.
+    void loginRightBeforeThePopup_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("granted by level") << "T0001" << "가레벨" << "";
+        QTest::newRow("added personally") << "T0002" << "나추가" << "";
+        QTest::newRow("removed personally") << "T0003" << "다제외"
+                                            << "다제외님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("no level") << "T0004" << "라무권" << "라무권님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
+    }
+    void loginRightBeforeThePopup()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        LoginEmpNo = login;
+        LoginUserName = name;
+        ModalScript script;
+        if (!refusal.isEmpty())
+            script.answer("bbtOk", kError);
+        QCOMPARE(CheckLoginProgramRight(kProgram), refusal.isEmpty());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QVERIFY(OperatorEmpNo.isEmpty()); // nobody was confirmed
     }
 
     void operatorIsNotTheLogin()

@@ -123,6 +123,9 @@ private slots:
         press(m_screen.get(), Qt::Key_F5);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().value(1), kQuestion);
+        // the popup has closed: the check-in screen says the save is done
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        shoot(*m_screen, "DAI010-after-DAH080");
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, OUT_YN, MASTER_NO, U_EMP_NO) FROM DA010MS"
                       " WHERE RSV_NO = 'R100000005'"),
                  QStringList{"60603|최착오|N|R100000005-1|90002"});
@@ -197,6 +200,7 @@ private slots:
         press(m_screen.get(), Qt::Key_F5);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().value(script.shown().size() - 1), lastShown);
+        QCOMPARE(m_screen->stbMessage->panelText(1), QString()); // nothing said done
         const QStringList after = rows("SELECT concat_ws('|', OUT_YN, U_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000005'")
                                   + rows("SELECT RECHECKIN_YN FROM DA010MH")
                                   + rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = 'R100000005'");

@@ -128,6 +128,7 @@ private slots:
                  QStringList{"t"});
         QCOMPARE(board(s.rgrGrid).mid(0, 3),
                  (QStringList{"30101|V|C|해당없음", "30102|P|D|퇴실청소", "30103|F|C|해당없음"}));
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다.")); // past the board read again
         shoot(s, QStringLiteral("DGI010"));
 
         // "none" for every room when asked

@@ -108,6 +108,7 @@ private slots:
                  QStringList{"아펜호텔|의뢰|린넨|시험수건|3000|4|10000"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->footerText(12), QStringLiteral("10,000"));
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다.")); // past the list read again
         shoot(s, QStringLiteral("DJI010"));
     }
 
