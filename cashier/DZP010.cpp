@@ -139,7 +139,7 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
         QStringLiteral("UPJANG_CODE;field=UPJANG_CODE;hidden"),
         QStringLiteral("RSV_NO;field=RSV_NO;hidden"),
         QStringLiteral("MANAGE_NO;field=MANAGE_NO;hidden"),
-        QStringLiteral("입금일자;field=TASK_DATE;width=80;align=center;footer=text"),
+        QStringLiteral("입금일자;field=TASK_DATE;width=80;align=center;format=9999-99-99;0;;footer=text"),
         QStringLiteral("SEQ_NO;field=SEQ_NO;hidden"),
         QStringLiteral("RAISE_GUBUN;field=RAISE_GUBUN;hidden"),
         QStringLiteral("발생구분;field=RAISE_GUBUN_NAME;width=90"),

@@ -178,8 +178,10 @@ private slots:
     {
         ModalScript script;
         QStringList shownRows, afterRows;
+        QString shownDate;
         inPopup(script, [&](TfrmDZP010 &p) {
             shownRows = listed(p, {"PAY_CODE_NAME", "PAY_AMT"});
+            shownDate = p.rgrGrid->model()->data(p.rgrGrid->model()->index(0, p.rgrGrid->columnOfField(u"TASK_DATE")), Qt::DisplayRole).toString();
             shoot(p, QStringLiteral("depositpopup"));
             QCOMPARE(p.payment->PayCodes(), (QStringList{"110", "120", "125"}));
             typeInto(p.payment->nedCash, QStringLiteral("30000"));
@@ -198,6 +200,7 @@ private slots:
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shownRows, QStringList{"현금|50000"});
+        QCOMPARE(shownDate, FormatDate8(GetTaskDate())); // as the forms show a date
         QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
         QCOMPARE(said(script).value(0), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
                                            + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
