@@ -164,10 +164,12 @@ const std::vector<Case> &cases()
              dates(s, -365, 0);
              typed(s, "edtMemberNo", QStringLiteral("0800000015"));
          }},
+        // a guest's name as the clerk types it: ten of the month's guests bear it (and one
+        // of a year ago)
         {"DBS170/a guest's name, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
              dates(s, -30, 0);
-             typed(s, "edtGuestName", QStringLiteral("이력투숙49"));
+             typed(s, "edtGuestName", QStringLiteral("이력투숙50000"));
          }},
         {"DBS170/a reservation, the year", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
