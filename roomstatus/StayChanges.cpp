@@ -139,10 +139,9 @@ const InquiryPage kDBS090{
     .conditionPrinted = false};
 
 // The stays of the business place with a night in the period, with their guests, guest
-// nights and room sales (of the arrival date and of the whole stay), summed over the
-// stays' room charges in one join: the planner reads the charges by index for a few
-// stays and in one pass for a year's; `filter` narrows them. Nation and clerk names by
-// join on their keys.
+// nights and room sales (of the arrival date and of the whole stay: one pass over the
+// stay's room charges, read from the index of the room charges alone); `filter` narrows
+// them. Nation and clerk names by join.
 QString statsSql(const QString &filter)
 {
     return QStringLiteral(
@@ -150,14 +149,17 @@ QString statsSql(const QString &filter)
                "       A.MEMBER_NO, A.MEMBER_NAME, NA.DETAIL_NAME AS NATION_NAME,\n"
                "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
                "       (%1) * (A.PERSON_CNT + A.OVER_PERSON) AS GUEST_NIGHTS,\n"
-               "       COALESCE(SUM(L.SALE_AMT) FILTER (WHERE NULLIF(A.CHECKIN_DATE, '') IS NULL\n"
-               "                                         OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS FIRST_SALES,\n"
-               "       COALESCE(SUM(L.SALE_AMT), 0) AS ALL_SALES, E.EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "       S.FIRST_SALES, S.ALL_SALES, E.EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                "  FROM DA010MS A\n"
                "  LEFT JOIN ZX010MS NA ON NA.HEAD = 'Z0001' AND NA.DETAIL = A.NATION_CODE\n"
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
-               "  LEFT JOIN DC020MS L ON L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
-               "                     AND L.MANAGE_NO = A.MANAGE_NO AND L.MENU_CODE = 'D1001'\n"
+               "  CROSS JOIN LATERAL (\n"
+               "        SELECT COALESCE(SUM(L.SALE_AMT) FILTER (WHERE NULLIF(A.CHECKIN_DATE, '') IS NULL\n"
+               "                                                 OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS FIRST_SALES,\n"
+               "               COALESCE(SUM(L.SALE_AMT), 0) AS ALL_SALES\n"
+               "          FROM DC020MS L\n"
+               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
+               "           AND L.MENU_CODE = 'D1001') S\n"
                " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND A.MANAGE_NO > 0\n"
                "   AND A.OUT_YN IN ('Y', 'N')\n"
@@ -165,7 +167,6 @@ QString statsSql(const QString &filter)
                "                                    WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
                "                                      AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO)\n"
                "%2\n"
-               " GROUP BY A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, NA.DETAIL_NAME, E.EMP_NAME\n"
                " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
         .arg(kNights, filter);
 }
