@@ -208,9 +208,11 @@ inline void Build(PGconn *admin, const QString &task)
         "INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT)"
         " SELECT RSV_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'), 121000"
         "   FROM CA010MS, generate_series(0, 1) G WHERE RSV_NO LIKE '92%';"
-        "SET session_replication_role = DEFAULT;"
-        "ANALYZE;")
+        "SET session_replication_role = DEFAULT;")
                             .arg(task));
+    // a year of history as the server's autovacuum leaves it: its statistics taken and
+    // its pages marked all visible (a statement reading an index alone reads no table)
+    RawFixture(admin, QStringLiteral("VACUUM (ANALYZE)"));
 }
 
 // The year of the business date `task` (and what `more` adds to it) built in the

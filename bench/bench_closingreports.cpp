@@ -2,7 +2,8 @@
 // (a day's aggregates as the day close writes them: rooms by type, room sales by type,
 // guest type, market segment and nation, the income groups and the folio menus), its
 // printing rules holding every group. Measured: every group of one date printed in one
-// run through the screen to the PDF printer, in seconds, and the program's peak memory.
+// run through the screen to the PDF printer, in seconds, and the program's peak memory;
+// then each group alone (goal under 1 s).
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -26,6 +27,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <map>
 #include <vector>
 
 namespace {
@@ -33,6 +35,9 @@ namespace {
 const QString kPlace = QStringLiteral("1009");
 std::vector<double> g_print, g_rooms;
 QString g_file;
+// each group printed alone, by its check box's report id
+const QStringList kGroups{"DEP010", "DEP110", "DEP143", "DEP144", "DEP145", "DEP210", "DEP220", "DEP310", "DEP410"};
+std::map<QString, std::vector<double>> g_groups;
 
 // A year of days before the business date, each closed, with its aggregates.
 void buildYear(PGconn *admin)
@@ -86,14 +91,17 @@ void buildYear(PGconn *admin)
         "ANALYZE;"));
 }
 
+// Range 0: every group; 1: the daily rooms reports alone; 2 on: the group kGroups[n - 2] alone.
 void PrintAll(benchmark::State &state)
 {
+    const int range = int(state.range(0));
+    const QString alone = range == 1 ? QStringLiteral("DEP410") : range >= 2 ? kGroups[range - 2] : QString();
     for (auto _ : state) {
         TfrmDES040 s;
         s.show();
-        if (state.range(0) == 1) // the daily rooms reports alone
+        if (!alone.isEmpty())
             for (QCheckBox *c : s.findChildren<QCheckBox *>())
-                c->setChecked(c == s.ckbDEP410);
+                c->setChecked(c->objectName() == QStringLiteral("ckb") + alone);
         s.medTaskDate->setValue(AddDays(GetTaskDate(), -1));
         const auto start = std::chrono::steady_clock::now();
         s.bbtPrint->click();
@@ -103,8 +111,8 @@ void PrintAll(benchmark::State &state)
             break;
         }
         state.SetIterationTime(seconds);
-        (state.range(0) == 1 ? g_rooms : g_print).push_back(seconds);
-        if (state.range(0) == 0)
+        (range == 0 ? g_print : range == 1 ? g_rooms : g_groups[alone]).push_back(seconds);
+        if (range == 0)
             g_file = s.LastPrintFile;
     }
 }
@@ -123,6 +131,9 @@ int main(int argc, char **argv)
             ->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("ClosingReports/DailyRoomsReports", PrintAll)
             ->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+        for (int i = 0; i < kGroups.size(); ++i)
+            benchmark::RegisterBenchmark(("ClosingReports/" + kGroups[i].toStdString()).c_str(), PrintAll)
+                ->Arg(2 + i)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -134,5 +145,9 @@ int main(int argc, char **argv)
             printf("ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): %.2f s "
                    "(median of %zu runs)\n",
                    median(g_rooms), g_rooms.size());
+        for (const QString &id : kGroups)
+            if (const auto it = g_groups.find(id); it != g_groups.end() && !it->second.empty())
+                printf("ClosingReports/%s alone: %.2f s (median of %zu runs; goal under 1 s)\n", qPrintable(id),
+                       median(it->second), it->second.size());
     });
 }

@@ -128,6 +128,8 @@ const std::vector<Case> &cases()
              s.findChild<TwEdit *>(QStringLiteral("edtNights"))->setText(QStringLiteral("5"));
          }},
         {"DBS110/foreign guests, a week", [] { return new TfrmDBS110; }, [](TfrmDZS010 &s) { dates(s, -7, 0); }},
+        {"DBS110/foreign guests, the year", [] { return new TfrmDBS110; },
+         [](TfrmDZS010 &s) { dates(s, -365, 0); }},
         {"DBS120/no-tax stays, a month", [] { return new TfrmDBS120; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS190/rates ahead, in house", [] { return new TfrmDBS190; }, {}},
         {"DBS220/no-shows, a month", [] { return new TfrmDBS220; }, [](TfrmDZS010 &s) { dates(s, -30, -1); }},
@@ -164,10 +166,12 @@ const std::vector<Case> &cases()
              dates(s, -365, 0);
              typed(s, "edtMemberNo", QStringLiteral("0800000015"));
          }},
+        // a guest's name as the clerk types it: ten of the month's guests bear it (and one
+        // of a year ago)
         {"DBS170/a guest's name, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
              dates(s, -30, 0);
-             typed(s, "edtGuestName", QStringLiteral("이력투숙49"));
+             typed(s, "edtGuestName", QStringLiteral("이력투숙50000"));
          }},
         {"DBS170/a reservation, the year", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {

@@ -178,5 +178,11 @@ SELECT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'cl
 -- per search (the closing reports of one date took 4.4 s with it and 1.8 s without, a
 -- past date's in-house credit 957 ms and 61 ms).
 SELECT format('ALTER ROLE %I SET jit = off', :'client_role') \gexec
+-- Sorts and hashes in memory up to 16 MB each (the server's default is 4 MB): the longest
+-- lists of a search sort in memory instead of on disk (a month's cash flow of a
+-- 2,000-room resort, 43,400 lines, sorts 7.6 MB and then 9.3 MB; a year's foreign guests
+-- 25,570 stays, 3 MB), while a workstation runs one statement at a time, so tens of
+-- them stay within a few hundred megabytes of the server's memory.
+SELECT format('ALTER ROLE %I SET work_mem = %L', :'client_role', '16MB') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

@@ -132,7 +132,9 @@ QString ymdText(const QString &column)
 // Reservations of the period with their registrations (or, before one, their rooms
 // assigned on the arrival date), then the walk-ins; the filters stand in both halves
 // (a walk-in's A is its own number and nothing else, its D nothing: the number is
-// looked up by index in both).
+// looked up by index in both). A guest's name or a room first finds the reservation
+// numbers it can belong to by index, so the period's reservations are not all joined to
+// their stays; rates and code names by key, one look-up a row.
 const InquiryPage kDBS170{
     .name = QStringLiteral("frmDBS170"),
     .caption = QStringLiteral("히스토리 조회"),
@@ -142,16 +144,15 @@ const InquiryPage kDBS170{
                "SELECT A.ROOM_TYPE AS RSV_ROOM_TYPE, A.CHECKIN_DATE AS RSV_CHECKIN_DATE,\n"
                "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, A.ACCEPT_NAME,\n"
                "       A.GUEST_NAME AS RSV_GUEST_NAME, M.MEMBER_NAME AS RSV_MEMBER_NAME,\n"
-               "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS RSV_RATE,\n"
+               "       %3 AS RSV_RATE,\n"
                "       TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
                "         AS TEMP_RSV_NO,\n"
-               "       COALESCE(FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), FN_GET_CODE_NAME(:ARSV_HEAD, A.STATUS_CODE))\n"
+               "       COALESCE(%5, %6)\n"
                "         AS STATUS_NAME,\n"
                "       COALESCE(B.ROOM_NO, D.ROOM_NO) AS ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO,\n"
                "       B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
                "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-               "       COALESCE(NULLIF(FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE), 0),\n"
-               "                FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE)) AS RATE,\n"
+               "       COALESCE(NULLIF(%4, 0), %3) AS RATE,\n"
                "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS REG_REMARKS,\n"
                "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
                "  FROM CA010MS A\n"
@@ -163,10 +164,10 @@ const InquiryPage kDBS170{
                "/*criteria*/\n"
                "UNION ALL\n"
                "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
-               "       TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO, FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN),\n"
+               "       TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO, %5,\n"
                "       B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO, B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
                "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD'),\n"
-               "       FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE),\n"
+               "       %4,\n"
                "       COALESCE(B.SECRET_YN, 'N'), NULL, B.REMARKS, B.OUT_YN, B.RSV_NO, B.MANAGE_NO\n"
                "  FROM DA010MS B\n"
                "  CROSS JOIN LATERAL (SELECT B.RSV_NO, CAST(NULL AS VARCHAR) AS GUEST_NAME,\n"
@@ -180,7 +181,16 @@ const InquiryPage kDBS170{
                "/*criteria*/\n"
                ") H\n"
                " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, CHECKOUT_DATE) DESC")
-               .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE"))),
+               .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE")),
+                    QStringLiteral("(SELECT RR.UNIT_AMT FROM CA011DT RR WHERE RR.RSV_NO = A.RSV_NO"
+                                   " AND RR.USE_DATE = A.CHECKIN_DATE)"),
+                    QStringLiteral("(SELECT BR.UNIT_AMT FROM DA030MS BR WHERE BR.UPJANG_CODE = B.UPJANG_CODE"
+                                   " AND BR.RSV_NO = B.RSV_NO AND BR.MANAGE_NO = B.MANAGE_NO"
+                                   " AND BR.USE_DATE = B.CHECKIN_DATE)"),
+                    QStringLiteral("(SELECT SB.DETAIL_NAME FROM ZX010MS SB WHERE SB.HEAD = :ASTAY_HEAD"
+                                   " AND SB.DETAIL = B.OUT_YN)"),
+                    QStringLiteral("(SELECT SA.DETAIL_NAME FROM ZX010MS SA WHERE SA.HEAD = :ARSV_HEAD"
+                                   " AND SA.DETAIL = A.STATUS_CODE)")),
     .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
@@ -189,13 +199,19 @@ const InquiryPage kDBS170{
           .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"),
           .bind = MakeNo99, .width = 70, .maxLength = 8},
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투 숙 객 명"), .name = QStringLiteral("edtGuestName"),
-          .sql = QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)"),
+          .sql = QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
+                                "   AND A.RSV_NO IN (SELECT GC.RSV_NO FROM CA010MS GC WHERE GC.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                "                    UNION ALL\n"
+                                "                    SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME)"),
           .param = QStringLiteral("AGUEST_NAME"), .bind = BindPrefix, .width = 90, .maxLength = 50},
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회 원 번 호"), .name = QStringLiteral("edtMemberNo"),
           .sql = QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)"),
           .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 85, .maxLength = 10},
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객 실 번 호"), .name = QStringLiteral("edtRoomNo"),
-          .sql = QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)"),
+          .sql = QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
+                                "   AND A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO\n"
+                                "                    UNION ALL\n"
+                                "                    SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO)"),
           .param = QStringLiteral("AROOM_NO"), .width = 60, .maxLength = 5}},
     .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
                 {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},

@@ -140,7 +140,8 @@ const InquiryPage kDBS090{
 
 // The stays of the business place with a night in the period, with their guests, guest
 // nights and room sales (of the arrival date and of the whole stay: one pass over the
-// stay's room charges); `filter` narrows them. Nation and clerk names by join.
+// stay's room charges, read from the index of the room charges alone); `filter` narrows
+// them. Nation and clerk names by join.
 QString statsSql(const QString &filter)
 {
     return QStringLiteral(

@@ -46,6 +46,10 @@ CREATE TABLE IF NOT EXISTS DC020MS (
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
 CREATE INDEX IF NOT EXISTS IX_DC020MS_1 ON DC020MS (UPJANG_CODE, TASK_DATE, MENU_CODE);
+-- a stay's room charges, their dates and amounts in the index itself: the stay lists sum
+-- the room sales of thousands of stays from it alone, in the stays' own order
+CREATE INDEX IF NOT EXISTS IX_DC020MS_ROOM_CHARGE ON DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO)
+ INCLUDE (TASK_DATE, SALE_AMT) WHERE MENU_CODE = 'D1001';
 
 -- An outlet bill charged to the stay: where it arose, its POS bill and the deferred part.
 CREATE TABLE IF NOT EXISTS DC040MS (

@@ -15,3 +15,8 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_CHECKIN ON DA010MS (CHECKIN_DATE);
 CREATE INDEX IF NOT EXISTS IX_BB010MS_CAP ON BB010MS (CAP_MEMBER_NO);
 -- the holders of a membership
 CREATE INDEX IF NOT EXISTS IX_BA020MS_MAIN ON BA020MS (MAIN_MEMBER_NO);
+-- the history inquiry's guest name (the first letters typed: pattern operators, so the
+-- prefix is looked up whatever the database's collation) and room, over every year kept
+CREATE INDEX IF NOT EXISTS IX_DA010MS_GUEST ON DA010MS (GUEST_NAME varchar_pattern_ops);
+CREATE INDEX IF NOT EXISTS IX_CA010MS_GUEST ON CA010MS (GUEST_NAME varchar_pattern_ops);
+CREATE INDEX IF NOT EXISTS IX_DA010MS_ROOM ON DA010MS (ROOM_NO);

@@ -473,9 +473,21 @@ private slots:
         return sums;
     }
 
-    // The workstations' sessions run without just-in-time compilation, copies of the
-    // template included (the set-up puts it on their role).
-    void sessionsCompileNothing() { QCOMPARE(scalar("SELECT current_setting('jit')"), QString("off")); }
+    // The workstations' sessions run without just-in-time compilation and sort a long
+    // list in memory, copies of the template included (the set-up puts both on their role).
+    void sessionSettings_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("no just-in-time compilation") << "jit" << "off";
+        QTest::newRow("sorts in memory") << "work_mem" << "16MB";
+    }
+    void sessionSettings()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, value);
+        QCOMPARE(scalar("SELECT current_setting(:ASETTING)", {{"ASETTING", setting}}), value);
+    }
 
     void setupRunsAgain()
     {

@@ -119,6 +119,20 @@ private:
                       " ('1001', '9900097401', 1, $1, 'DX', '사진1', $3, $4, 'Y', '1', '0009710001', '등록 메모'),"
                       " ('1001', '9900097402', 1, $2, 'TW', 'Walk사진', $5, $6, 'Y', '3', '0009710002', NULL)",
                       {m_rooms[0], m_rooms[1], w(0), w(2), w(3), w(5)});
+        // a reservation registered under another guest's name, and one only assigned its
+        // room on the arrival date, both in the fourth room
+        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, GUEST_NAME) VALUES"
+                      " ('9900097404', '1001', 'DX', 'R', 1, $1, $2, '예약명의'),"
+                      " ('9900097405', '1001', 'DX', 'R', 1, $3, $4, '배정손님')",
+                      {w(6), w(7), w(8), w(9)});
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES ('1001', '9900097404', 1, $1, 'DX', '투숙명의', $2, $3,"
+                      " 'Y', '1')",
+                      {m_rooms[3], w(6), w(7)});
+        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO)"
+                      " VALUES ($1, $2, '1001', '9900097405', 'A', $1, $1)",
+                      {w(8), m_rooms[3]});
         TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
                       " VALUES ('1001', '9900097401', 1, $1, 1, 'D1001', 150000),"
                       "        ('1001', '9900097402', 1, $2, 1, 'D1001', 80000)",
@@ -291,6 +305,14 @@ private slots:
         QTest::newRow("walk-in guest") << "edtGuestName" << "Walk" << QStringList{"97402-1|" + w(3) + "|" + w(5) + "|Y"};
         QTest::newRow("guest that is SQL") << "edtGuestName" << "%' OR '1'='1" << QStringList();
         QTest::newRow("room") << "edtRoomNo" << m_rooms.value(1) << QStringList{"97402-1|" + w(3) + "|" + w(5) + "|Y"};
+        // the name of the reservation or of its registration; the room registered or only
+        // assigned on the arrival date
+        const QString registered = "97404-1|" + w(6) + "|" + w(7) + "|Y", assigned = "97405|||XX";
+        QTest::newRow("reservation's guest") << "edtGuestName" << "예약명" << QStringList{registered};
+        QTest::newRow("registered guest") << "edtGuestName" << "투숙명" << QStringList{registered};
+        QTest::newRow("assigned guest") << "edtGuestName" << "배정" << QStringList{assigned};
+        QTest::newRow("room registered or assigned") << "edtRoomNo" << m_rooms.value(3)
+                                                      << QStringList{assigned, registered};
     }
     void history()
     {

@@ -279,6 +279,40 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("조회조건")), qPrintable(text));
     }
 
+    // Foreign guests are those not recorded Korean, none recorded included; a stay's room
+    // sales sum its room charges alone (two on the arrival date, one taken back), one
+    // without any shows nought.
+    void foreignGuestsWithoutNation()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, OVER_PERSON, I_EMP_NO) VALUES"
+                      " ('1001', '9900096031', 1, '60205', 'DX', '국적없음', $1, $2, 'Y', NULL, 1, 0, '90001'),"
+                      " ('1001', '9900096032', 1, '60206', 'DX', '국적공란', $1, $3, 'Y', '', 2, 1, NULL),"
+                      " ('1001', '9900096033', 1, '60207', 'DX', '내국인', $1, $3, 'Y', 'KR', 2, 0, '90001')",
+                      {w(20), w(22), w(21)});
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+                      " SELECT '1001', RSV_NO, 1, $1, 100000 FROM DA010MS WHERE RSV_NO LIKE '99000960__'"
+                      "    AND CHECKIN_DATE = $2",
+                      {w(20), w(20)});
+        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                      " VALUES ('1001', '9900096031', 1, $1, 1, 'D1001', 80000),"
+                      "        ('1001', '9900096031', 1, $1, 2, 'D1001', -30000),"
+                      "        ('1001', '9900096031', 1, $1, 3, 'D1001', 70000),"
+                      "        ('1001', '9900096031', 1, $2, 1, 'D1001', 60000),"
+                      "        ('1001', '9900096031', 1, $2, 2, 'F1001', 5000),"
+                      "        ('1001', '9900096033', 1, $1, 1, 'D1001', 90000)",
+                      {w(20), w(21)});
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS110"));
+        typeInto(s->medDateFrom, w(20));
+        typeInto(s->medDateTo, w(25));
+        press(s.get(), Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME", "NATION_NAME", "NIGHTS", "GUESTS", "GUEST_NIGHTS",
+                                "FIRST_SALES", "ALL_SALES", "EMP_NAME"}),
+                 (QStringList{"60205|국적없음||2|1|2|120000|180000|김관리", "60206|국적공란||1|3|3|0|0|"}));
+    }
+
     // The long stays: Korean guests of at least the nights entered; none entered is
     // refused before any query.
     void longStays()
