@@ -1,12 +1,14 @@
 // The night audit's first screen: the checks before the start mark, the start mark, the
 // posting of the room charges in one transaction and the refusals after it.
 #include "ModalScript.h"
+#include "SalesFixture.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "nightaudit/DDS010.h"
 #include "nightaudit/DEI010.h"
 #include "platform/Query.h"
 #include "platform/RealGrid.h"
@@ -597,6 +599,93 @@ private slots:
                                                                    "9900500002|1|D1001|55000|55000|0|Y|90004",
                                                                    "9900500003|1|D1001|0|0|0|Y|90004"})
                                                     : QStringList());
+    }
+
+    // The sales lists count a line where it was first posted, by the mark the server keeps
+    // with the line's keys: through a charge moved and deleted where it went, one moved
+    // there and kept, one moved there and back, and the night's room charges posted after
+    // them, every line's mark is its keys, and the lists count each charge once.
+    void ownLineMarkFollowsTheLines()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
+                                     " MENU_ITEM4, MENU_ITEM5, MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1)"
+                                     " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3',"
+                                     " 'Y') ON CONFLICT DO NOTHING"));
+        QCOMPARE(ProveOperator(kPassword), OperatorProof::Proven);
+        Connection &c = frmZZD000->dbsDB;
+        const auto call = [&](const QString &sql, const std::vector<QString> &params) {
+            DataSet ds;
+            c.exec(sql, params, &ds);
+            return ds.isEmpty() ? QString() : ds.value(0, 0);
+        };
+        const QString a = QStringLiteral("9900500001"), b = QStringLiteral("9900500002");
+        const auto charge = [&](const QString &rsv, const QString &seq, const QString &menu, const QString &amount,
+                                const QString &edit) {
+            return call(QStringLiteral(
+                            "SELECT AERROR_MSG FROM PR_DCI020_01(AUPJANG_CODE => '1001', ARSV_NO => $1,"
+                            " AMANAGE_NO => '1', ATASK_DATE => $2, ASEQ_NO => $3, AMENU_CODE => $4, AMENU_ITEM1 => '0',"
+                            " AMENU_ITEM2 => '1', AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0',"
+                            " AUNIT_AMT => $5, AMENU_CNT => '1', ACALC_TAX_YN => 'N', AHALIN_RATE => '0',"
+                            " ASALE_AMT => $5, ANET_AMT => $5, AVAT_AMT => '0', ASVC_AMT => '0',"
+                            " AAUTO_RAISE_YN => 'N', ADONG_GUBUN => '60', AREMARKS => NULL, AU_EMP_NO => '90001',"
+                            " AU_IP => 'x', AEDITSTATUS => $6)"),
+                        {rsv, m_date, seq, menu, amount, edit});
+        };
+        const auto move = [&](const QString &from, const QString &seq, const QString &to) {
+            return call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', $2, '1', $1, $3, '1001', $4,"
+                                       " '1', '이동', '90001', 'x')"),
+                        {m_date, from, seq, to});
+        };
+        const auto received = [&](const QString &rsv) {
+            return TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DC020MS WHERE RSV_NO = '%1' AND ITEM_STAT = 'XR'")
+                                    .arg(rsv))
+                .value(0);
+        };
+        QCOMPARE(charge(a, QStringLiteral("1"), QStringLiteral("D1007"), QStringLiteral("7000"), QStringLiteral("2")),
+                 QString());
+        QCOMPARE(charge(a, QStringLiteral("2"), QStringLiteral("D1007"), QStringLiteral("5000"), QStringLiteral("2")),
+                 QString());
+        QCOMPARE(charge(a, QStringLiteral("3"), QStringLiteral("D3002"), QStringLiteral("8000"), QStringLiteral("2")),
+                 QString());
+        // the first minibar moved to B and deleted there
+        QCOMPARE(move(a, QStringLiteral("1"), b), QString());
+        QCOMPARE(charge(b, received(b), {}, {}, QStringLiteral("3")), QString());
+        // the second moved to B and kept
+        QCOMPARE(move(a, QStringLiteral("2"), b), QString());
+        // the laundry moved to B and back
+        QCOMPARE(move(a, QStringLiteral("3"), b), QString());
+        QCOMPARE(move(b, received(b), a), QString());
+        // the night's room charges posted after them
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                          .arg(m_date));
+        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_02('1001', $1, $2, '{1,1,1}', '60', NULL,"
+                                     " '90001', 'x')"),
+                      {m_date, QStringLiteral("{9900500001,9900500002,9900500003}")}),
+                 QString());
+        // every line's mark is its keys
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT OWN_YN, COUNT(*), BOOL_AND(OWN_YN = CASE WHEN (FIRST_UPJANG_CODE, FIRST_RSV_NO,"
+                     " FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO) = (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE,"
+                     " SEQ_NO) THEN 'Y' ELSE 'N' END) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                     " GROUP BY OWN_YN ORDER BY OWN_YN")
+                                  .arg(m_date)),
+                 (QStringList{"N|9|t", "Y|6|t"}));
+        ModalScript script;
+        {
+            TfrmDDS040 s;
+            showActive(&s);
+            SalesFixture::search(s, m_date, m_date);
+            QCOMPARE(SalesFixture::rowsOf(s, {"ROOM_NO", "ROOM_AMT", "MINIBAR_AMT", "ETC_AMT", "TOTAL"}),
+                     (QStringList{"60201|110,000|5,000|8,000|123,000", "60202|55,000|0|0|55,000",
+                                  "60203|0|0|0|0"}));
+        }
+        {
+            TfrmDDS070 s;
+            showActive(&s);
+            SalesFixture::search(s, m_date, m_date);
+            QCOMPARE(SalesFixture::rowsOf(s, {"ROOM_NO", "MENU_SHORT_NAME", "SALE_AMT"}),
+                     QStringList{"60201|미니바|5,000"});
+        }
     }
 
     // The card check counts the payment lines of every card pay code the payment form

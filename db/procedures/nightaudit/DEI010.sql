@@ -87,8 +87,9 @@ $$;
 -- night already posted is left as it is, so a posting run again after a failure charges
 -- each stay once, and such a stay needs no rate; a stay named twice is charged once. The
 -- line is the posting's own, an automatic one (AUTO_RAISE_YN 'Y'), so the test for a
--- night already posted holds for every caller. The lines are written in one statement,
--- each stay's line number drawn under the lock every writer of its folio takes.
+-- night already posted holds for every caller. One statement reads each stay once, finds
+-- the first refusal and, without one, writes the lines, each stay's line number drawn
+-- under the lock every writer of its folio takes.
 CREATE OR REPLACE FUNCTION PR_DEI010_02(
     AUPJANG_CODE    TEXT,
     ATASK_DATE      TEXT,
@@ -131,60 +132,62 @@ BEGIN
         AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
         RETURN;
     END IF;
-    AERROR_ROW := NULL;
-    -- the first stay refused
-    SELECT L.N,
-           CASE WHEN L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' THEN '관리번호가 올바르지 않습니다.'
-                WHEN A.RSV_NO IS NULL OR A.OUT_YN <> 'N' THEN '투숙중인 객실이 아닙니다.'
-                ELSE SUBSTR(ATASK_DATE, 1, 4) || '-' || SUBSTR(ATASK_DATE, 5, 2) || '-' || SUBSTR(ATASK_DATE, 7, 2)
-                     || ' 객실요금이 없습니다.' END
-      INTO AERROR_ROW, AERROR_MSG
-      FROM UNNEST(ARSV_NOS, AMANAGE_NOS) WITH ORDINALITY AS L (R, M, N)
-      LEFT JOIN DA010MS A
-        ON A.UPJANG_CODE = AUPJANG_CODE AND A.RSV_NO = L.R
-       AND A.MANAGE_NO = CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(L.M AS NUMERIC) END
-     WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR A.RSV_NO IS NULL OR A.OUT_YN <> 'N'
-        OR (NOT EXISTS (SELECT 1 FROM DC020MS C
-                         WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO
-                           AND C.TASK_DATE = ATASK_DATE AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y'
-                           AND C.ITEM_STAT = 'N')
-            AND NOT EXISTS (SELECT 1 FROM DA030MS R
-                             WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO
-                               AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = ATASK_DATE))
-     ORDER BY L.N
-     LIMIT 1;
-    IF AERROR_MSG IS NOT NULL THEN
-        RETURN;
-    END IF;
-    -- every stay checked: the folios' line-number locks, in one order, then the lines
+    -- the line-number locks every writer of a folio takes, in one order, before any
+    -- folio is read
     PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', 'DC020MS', AUPJANG_CODE, S.R, S.M, ATASK_DATE)))
-       FROM (SELECT DISTINCT L.R, CAST(CAST(L.M AS NUMERIC) AS TEXT) AS M
+       FROM (SELECT DISTINCT L.R,
+                    CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(CAST(L.M AS NUMERIC) AS TEXT) ELSE L.M END AS M
                FROM UNNEST(ARSV_NOS, AMANAGE_NOS) AS L (R, M)
               ORDER BY 1, 2) S;
-    INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,
-                         MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,
-                         UNIT_AMT, MENU_CNT, HALIN_RATE, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
-                         AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, ATASK_DATE,
-           (SELECT COALESCE(MAX(C.SEQ_NO), 0) + 1 FROM DC020MS C
-             WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO
-               AND C.TASK_DATE = ATASK_DATE),
-           'D1001', R.MENU_ITEM1, R.MENU_ITEM2, R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5,
-           R.UNIT_AMT, 1, R.HALIN_RATE, R.UNIT_AMT, T.NET, R.UNIT_AMT - T.NET, 0,
-           'Y', ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
-      FROM (SELECT L.R, CAST(L.M AS NUMERIC) AS M, MIN(L.N) AS N
-              FROM UNNEST(ARSV_NOS, AMANAGE_NOS) WITH ORDINALITY AS L (R, M, N)
-             GROUP BY L.R, CAST(L.M AS NUMERIC)) L
-      JOIN DA010MS A ON A.UPJANG_CODE = AUPJANG_CODE AND A.RSV_NO = L.R AND A.MANAGE_NO = L.M
-      JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO
-                    AND R.USE_DATE = ATASK_DATE,
-           LATERAL (SELECT CASE WHEN NVL(A.TAX_YN, 'Y') = 'N' THEN R.UNIT_AMT
-                                ELSE ROUND(R.UNIT_AMT / 1.1) END AS NET) T
-     WHERE NOT EXISTS (SELECT 1 FROM DC020MS C
+    -- each stay read once: the first refused gives the answer, and without one the lines
+    -- are written (a stay named twice once, a night already posted not again)
+    AERROR_ROW := NULL;
+    WITH L AS MATERIALIZED (
+        SELECT L.N, L.M, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.OUT_YN, A.TAX_YN,
+               R.RSV_NO AS RATE_RSV_NO, R.MENU_ITEM1, R.MENU_ITEM2, R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5,
+               R.UNIT_AMT, R.HALIN_RATE,
+               EXISTS (SELECT 1 FROM DC020MS C
                         WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO
                           AND C.TASK_DATE = ATASK_DATE AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y'
-                          AND C.ITEM_STAT = 'N')
-     ORDER BY L.N;
+                          AND C.ITEM_STAT = 'N') AS POSTED
+          FROM UNNEST(ARSV_NOS, AMANAGE_NOS) WITH ORDINALITY AS L (R, M, N)
+          LEFT JOIN DA010MS A
+            ON A.UPJANG_CODE = AUPJANG_CODE AND A.RSV_NO = L.R
+           AND A.MANAGE_NO = CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(L.M AS NUMERIC) END
+          LEFT JOIN DA030MS R
+            ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO
+           AND R.USE_DATE = ATASK_DATE),
+    REFUSED AS (
+        SELECT L.N,
+               CASE WHEN L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' THEN '관리번호가 올바르지 않습니다.'
+                    WHEN L.RSV_NO IS NULL OR L.OUT_YN <> 'N' THEN '투숙중인 객실이 아닙니다.'
+                    ELSE SUBSTR(ATASK_DATE, 1, 4) || '-' || SUBSTR(ATASK_DATE, 5, 2) || '-'
+                         || SUBSTR(ATASK_DATE, 7, 2) || ' 객실요금이 없습니다.' END AS MSG
+          FROM L
+         WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR L.RSV_NO IS NULL OR L.OUT_YN <> 'N'
+            OR (NOT L.POSTED AND L.RATE_RSV_NO IS NULL)
+         ORDER BY L.N
+         LIMIT 1),
+    POSTED AS (
+        INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,
+                             MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,
+                             UNIT_AMT, MENU_CNT, HALIN_RATE, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
+                             AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, ATASK_DATE,
+               (SELECT COALESCE(MAX(C.SEQ_NO), 0) + 1 FROM DC020MS C
+                 WHERE C.UPJANG_CODE = S.UPJANG_CODE AND C.RSV_NO = S.RSV_NO AND C.MANAGE_NO = S.MANAGE_NO
+                   AND C.TASK_DATE = ATASK_DATE),
+               'D1001', S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, S.MENU_ITEM5,
+               S.UNIT_AMT, 1, S.HALIN_RATE, S.UNIT_AMT, S.NET, S.UNIT_AMT - S.NET, 0,
+               'Y', ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM (SELECT DISTINCT ON (L.RSV_NO, L.MANAGE_NO) L.*,
+                       CASE WHEN NVL(L.TAX_YN, 'Y') = 'N' THEN L.UNIT_AMT ELSE ROUND(L.UNIT_AMT / 1.1) END AS NET
+                  FROM L
+                 WHERE NOT L.POSTED
+                 ORDER BY L.RSV_NO, L.MANAGE_NO, L.N) S
+         WHERE NOT EXISTS (SELECT 1 FROM REFUSED)
+         ORDER BY S.N)
+    SELECT REFUSED.N, REFUSED.MSG INTO AERROR_ROW, AERROR_MSG FROM REFUSED;
 END;
 $$;
 
