@@ -2,7 +2,8 @@
 // rooms, about 510,000 stays and their nightly room charges), with a year of
 // settlements, deposits, other charges and outlet posts beside them. Every inquiry is
 // searched through its screen into the grid twice: with the criteria it opens with and
-// with a month and one filter of its own. Goal: under 1 s at the median. After the runs
+// with a month and one filter of its own; the sales by stay and the sub-item sales also
+// over the whole year. Goal: under 1 s at the median. After the runs
 // each prints the plan of its statement as the screen bound it, the indexes it takes and
 // whether a growing table is read whole.
 #include "BenchSupport.h"
