@@ -1,10 +1,10 @@
 // The night audit's room-charge posting for 2,000 stays in house, in one transaction:
-// the posting screen's path (RunSave with the operator confirmed, PostRoomCharges: one
-// PR_DEI010_01 per stay, the calls sent in batches, then the posting recorded), the same
-// calls made one round trip each as the screen made them before, and one set-based
+// the posting screen's path (RunSave with the operator confirmed, PostRoomCharges: the
+// list posted in one PR_DEI010_02, then the posting recorded), the posting one stay per
+// call (PR_DEI010_01) one round trip each as the screen once made it, and one set-based
 // INSERT ... SELECT of the same charge lines by the table's owner. Goal: the screen's path
-// at most twice the set-based statement. The stays' lines of the date are removed and the
-// posting mark cleared between runs, outside the timing.
+// within 1.5 times the set-based statement, on analysed tables. The stays' lines of the
+// date are removed and the posting mark cleared between runs, outside the timing.
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -55,7 +55,9 @@ void createHouse()
               " SELECT '1001', 'B3' || LPAD(N::TEXT, 8, '0'), 1, '%1', 'S1', 110000 + N, 110000 + N"
               "   FROM GENERATE_SERIES(1, %2) N;"
               "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')"
-              " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = NULL")
+              " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = NULL;"
+              // the tables as a house that has run a while has them: analysed
+              "ANALYZE DA010MS; ANALYZE DA030MS; ANALYZE DC020MS; ANALYZE DE010MS")
               .arg(g_taskDate)
               .arg(kStays)
               .replace(QStringLiteral("%%"), QStringLiteral("%")));
@@ -119,7 +121,7 @@ void ScreenPath(benchmark::State &state)
     });
 }
 
-// The screen's calls as it made them before: each stay's call waits for its answer.
+// The posting one stay per call, as the screen once made it: each call waits for its answer.
 void OneCallPerRoundTrip(benchmark::State &state)
 {
     timed(state, 1, [] {

@@ -2,7 +2,8 @@
 // rooms, about 510,000 stays and their nightly room charges), with a year of
 // settlements, deposits, other charges and outlet posts beside them. Every inquiry is
 // searched through its screen into the grid twice: with the criteria it opens with and
-// with a month and one filter of its own. Goal: under 1 s at the median. After the runs
+// with a month and one filter of its own; the sales by stay and the sub-item sales also
+// over the whole year. Goal: under 1 s at the median. After the runs
 // each prints the plan of its statement as the screen bound it, the indexes it takes and
 // whether a growing table is read whole.
 #include "BenchSupport.h"
@@ -80,10 +81,17 @@ void fillMoney(PGconn *admin)
         "        CASE WHEN N % 20 = 0 THEN '110' ELSE '120' END, 100000, '90001', D_IN + INTERVAL '15 hours',"
         "        LEFT(ROOM_NO, 2)"
         "   FROM YH_STAY WHERE N % 10 = 0;"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, UNIT_AMT,"
-        "                     SALE_AMT, U_EMP_NO, U_DATE)"
+        // the other charges' menus, those with sub-items marked
+        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
+        "                     MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1)"
+        " VALUES ('1009', 'D1002', '0', '1', '0', '0', '0', '전화요금', '전화', 'D3', 'N'),"
+        "        ('1009', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3', 'Y'),"
+        "        ('1009', 'D1008', '0', '1', '0', '0', '0', '세탁(상세)', '세탁', 'D3', 'Y'),"
+        "        ('1009', 'D1009', '0', '1', '0', '0', '0', '손망실(상세)', '손망실', 'D3', 'Y');"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+        "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_EMP_NO, U_DATE)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2,"
-        "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', 1500 + N % 7 * 1000,"
+        "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', '1', '0', '0', '0', 1500 + N % 7 * 1000,"
         "        1500 + N % 7 * 1000, '90001', D_IN + INTERVAL '20 hours'"
         "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
         "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, DEFERED_AMT,"
@@ -181,6 +189,15 @@ std::function<void(TInquiryPage &)> monthAnd(const QString &combo = {}, int inde
     };
 }
 
+// The year up to the business date, every other criterion as the screen opens.
+std::function<void(TInquiryPage &)> yearAnd()
+{
+    return [](TInquiryPage &s) {
+        s.medDateFrom->setValue(AddDays(g_task, -365));
+        s.medDateTo->setValue(g_task);
+    };
+}
+
 template <class T> void both(std::vector<Case> &all, const char *id, std::function<void(TInquiryPage &)> filter,
                              const char *filterName)
 {
@@ -198,10 +215,12 @@ const std::vector<Case> &cases()
         both<TfrmDDS031>(v, "DDS031", monthAnd(QStringLiteral("cboDong")), "one building");
         both<TfrmDDS032>(v, "DDS032", monthAnd(QStringLiteral("cboComp")), "one kind");
         both<TfrmDDS040>(v, "DDS040", monthAnd(), "all");
+        v.push_back({"DDS040/a year, all", [] { return new TfrmDDS040; }, yearAnd()});
         both<TfrmDDS050>(v, "DDS050", monthAnd(), "all");
         both<TfrmDDS060>(v, "DDS060", monthAnd(QStringLiteral("cboMenuCode")), "one charge kind");
         both<TfrmDDS061>(v, "DDS061", monthAnd(), "all");
         both<TfrmDDS070>(v, "DDS070", monthAnd(QStringLiteral("cboMenuCode")), "one charge kind");
+        v.push_back({"DDS070/a year, all", [] { return new TfrmDDS070; }, yearAnd()});
         both<TfrmDDS090>(v, "DDS090", monthAnd(), "all");
         both<TfrmDDS100>(v, "DDS100", monthAnd(QStringLiteral("cboPayCode")), "one pay kind");
         both<TfrmDDS110>(v, "DDS110", monthAnd(), "all");

@@ -93,30 +93,46 @@ qint64 readNumber(const QString &sql, const QList<std::pair<QString, QString>> &
     return readValue(sql, binds).toLongLong();
 }
 
+// The values as the server's text array literal, each quoted.
+QString textArray(const QStringList &values)
+{
+    QStringList quoted;
+    quoted.reserve(values.size());
+    for (QString v : values)
+        quoted << u'"' + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+    return u'{' + quoted.join(u',') + u'}';
+}
+
 } // namespace
 
 void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays, const QString &upjang,
                      const QString &taskDate, const QString &dong, const WriteAuthor &author,
                      const std::function<void(qsizetype)> &progress)
 {
-    StoredProc post(&connection);
-    post.setProcName(QStringLiteral("PR_DEI010_01"));
-    for (const TRoomChargeStay &stay : stays) {
-        post.paramByName(u"AUPJANG_CODE").setValue(stay.upjang);
-        post.paramByName(u"ARSV_NO").setValue(stay.rsvNo);
-        post.paramByName(u"AMANAGE_NO").setValue(stay.manageNo);
+    if (!stays.isEmpty()) {
+        QStringList rsvNos, manageNos;
+        for (const TRoomChargeStay &stay : stays) {
+            rsvNos << stay.rsvNo;
+            manageNos << stay.manageNo;
+        }
+        StoredProc post(&connection);
+        post.setProcName(QStringLiteral("PR_DEI010_02"));
+        post.paramByName(u"AUPJANG_CODE").setValue(upjang);
         post.paramByName(u"ATASK_DATE").setValue(taskDate);
-        post.paramByName(u"AAUTO_RAISE_YN").setValue(QStringLiteral("Y"));
+        post.paramByName(u"ARSV_NOS").setValue(textArray(rsvNos));
+        post.paramByName(u"AMANAGE_NOS").setValue(textArray(manageNos));
         post.paramByName(u"ADONG_GUBUN").setValue(dong);
         post.paramByName(u"AREMARKS").setValue(QString());
-        post.queueChecked(author);
-    }
-    qsizetype failedAt = 0;
-    try {
-        post.execQueued(progress, &failedAt);
-    } catch (const EProcRefusal &e) {
-        throw EAppError(stays.value(failedAt).roomNo + QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.")
-                        + QStringLiteral("\r\r\r") + e.message());
+        try {
+            post.execChecked(author);
+        } catch (const EProcRefusal &e) {
+            const qsizetype at = post.paramByName(u"AERROR_ROW").value().toLongLong() - 1;
+            throw EAppError(stays.value(std::max<qsizetype>(0, at)).roomNo
+                            + QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.") + QStringLiteral("\r\r\r")
+                            + e.message());
+        }
+        if (progress)
+            progress(stays.size());
     }
     StoredProc mark(&connection);
     mark.setProcName(QStringLiteral("PR_DEI010_11"));

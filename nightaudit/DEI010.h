@@ -18,10 +18,11 @@ struct TRoomChargeStay
     QString upjang, rsvNo, manageNo, roomNo;
 };
 
-// The posting of F2 inside the caller's transaction: the room charge of the business
-// date for each stay in order (PR_DEI010_01, the calls sent in batches rather than one
-// round trip each), then the posting recorded (PR_DEI010_11 '1'). A stay's refusal
-// throws naming its room; progress(n) after n stays.
+// The posting of F2 inside the caller's transaction: the room charges of the business
+// date for the stays of the list in one call (PR_DEI010_02, which checks every stay in
+// order before it writes the lines in one statement), then the posting recorded
+// (PR_DEI010_11 '1'). A stay's refusal throws naming its room; progress(n) once the n
+// stays are posted.
 void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays, const QString &upjang,
                      const QString &taskDate, const QString &dong, const WriteAuthor &author,
                      const std::function<void(qsizetype)> &progress = {});

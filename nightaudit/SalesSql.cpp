@@ -6,10 +6,7 @@ using namespace col;
 
 QString OwnLine(const QString &a)
 {
-    return QStringLiteral("%1.FIRST_UPJANG_CODE = %1.UPJANG_CODE AND %1.FIRST_RSV_NO = %1.RSV_NO"
-                          " AND %1.FIRST_MANAGE_NO = %1.MANAGE_NO AND %1.FIRST_TASK_DATE = %1.TASK_DATE"
-                          " AND %1.FIRST_SEQ_NO = %1.SEQ_NO")
-        .arg(a);
+    return QStringLiteral("%1.OWN_YN = 'Y'").arg(a);
 }
 
 QString Nights(const QString &a)

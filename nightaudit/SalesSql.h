@@ -9,7 +9,8 @@ namespace SalesSql {
 // the copy a transfer wrote on the receiving folio, nor the reversing line a transfer
 // or a deletion leaves behind. A line moved and deleted where it went is 'D' here too
 // (the deletion's trigger marks it), so with the states 'N' and 'XS' it counts once,
-// where it was first posted, net of deletions anywhere. `a` is the line's alias.
+// where it was first posted, net of deletions anywhere. Read from the line's stored mark
+// OWN_YN, which the planner can count. `a` is the line's alias.
 QString OwnLine(const QString &a);
 
 // The nights of the stay aliased `a`.

@@ -142,6 +142,24 @@ CREATE TRIGGER TG_DC030MS_OWN BEFORE INSERT ON DC030MS FOR EACH ROW EXECUTE FUNC
 DROP TRIGGER IF EXISTS TG_DC040MS_OWN ON DC040MS;
 CREATE TRIGGER TG_DC040MS_OWN BEFORE INSERT ON DC040MS FOR EACH ROW EXECUTE FUNCTION TG_FOLIO_OWN_KEYS();
 
+-- OWN_YN 'Y': the line was first posted on the folio it stands on (its FIRST_ key is its
+-- own key), the lines the sales inquiries count. Stored and kept by the server with the
+-- keys on every write, so the planner knows how many lines are their own (a comparison of
+-- five pairs of columns it would estimate at almost none); a line without its FIRST_ key
+-- is no own line.
+DO $$
+DECLARE
+    V_TABLE TEXT;
+BEGIN
+    FOREACH V_TABLE IN ARRAY ARRAY['dc020ms', 'dc030ms', 'dc040ms'] LOOP
+        EXECUTE format('ALTER TABLE %I ADD COLUMN IF NOT EXISTS OWN_YN VARCHAR(1) GENERATED ALWAYS AS'
+                       ' (CASE WHEN FIRST_UPJANG_CODE = UPJANG_CODE AND FIRST_RSV_NO = RSV_NO'
+                       '        AND FIRST_MANAGE_NO = MANAGE_NO AND FIRST_TASK_DATE = TASK_DATE'
+                       '        AND FIRST_SEQ_NO = SEQ_NO THEN ''Y'' ELSE ''N'' END) STORED', V_TABLE);
+    END LOOP;
+END;
+$$;
+
 -- A charge moved to another folio and deleted there is deleted where it was first posted
 -- too: its first line (still 'XS' beside its reversing line) becomes 'D', so the sales
 -- inquiries, which count a charge once on its first folio, no longer count it. The folios'

@@ -39,7 +39,7 @@ const QStringList kNightAuditExempt{
     // draw a number only; the save that uses it is refused
     "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93", "PR_DZM000_94",
     // the night audit's own steps, which run under its lock
-    "PR_DEI010_01", "PR_DEI010_11", "PR_DEI020_06",
+    "PR_DEI010_01", "PR_DEI010_02", "PR_DEI010_11", "PR_DEI020_06",
     // the night audit's own steps: the day close
     "PR_DEI020_02", "PR_DEI020_03", "PR_DEI020_04", "PR_DEI020_05", "PR_DEI020_07", "PR_DEI020_08",
     "PR_DEI020_09", "PR_DEI020_11", "PR_SA010MS_01",
@@ -502,6 +502,8 @@ private slots:
         QTest::newRow("audit start") << "PR_DEI010_11('1001', $1, $2, 'x', '2')" << "DEI010";
         QTest::newRow("room charge") << "PR_DEI010_01('1001', 'R100000003', '1', $1, 'Y', '60', NULL, $2, 'x')"
                                      << "DEI010";
+        QTest::newRow("room charges") << "PR_DEI010_02('1001', $1, '{R100000003}', '{1}', '60', NULL, $2, 'x')"
+                                      << "DEI010";
         QTest::newRow("day close") << "PR_DEI020_11('1001', $1, $2, 'x')" << "DEI020";
         QTest::newRow("date change") << "PR_DEI030_11('1001', $1, $2, 'x')" << "DEI030";
         QTest::newRow("check-out reversal") << "PR_DCI050_01($1, '1001', 'R100000003', '1', '환원', $2, 'x')"

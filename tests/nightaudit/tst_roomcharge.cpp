@@ -1,12 +1,14 @@
 // The night audit's first screen: the checks before the start mark, the start mark, the
 // posting of the room charges in one transaction and the refusals after it.
 #include "ModalScript.h"
+#include "SalesFixture.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "nightaudit/DDS010.h"
 #include "nightaudit/DEI010.h"
 #include "platform/Query.h"
 #include "platform/RealGrid.h"
@@ -434,6 +436,256 @@ private slots:
                                   .arg(m_date)),
                  QStringList{"2000|2000|t|t|666"});
         QCOMPARE(flags(m_date), QStringList{"Y|Y"});
+    }
+
+    // Every column of the lines a posting writes. Beside the house of three: a second stay
+    // of a reservation, its rate with menu items and a discount, on a
+    // folio that already holds a charge of another menu and a room charge moved away on
+    // the date; a stay an earlier run charged (its rate gone: nothing asked); a stay whose
+    // room charge was entered by hand (not the posting's own); lines of the night before.
+    void postedLinesEveryColumn()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, TAX_YN) SELECT '1001', V.RSV_NO, V.MANAGE_NO, V.ROOM_NO, '손님', 'DX', '%1', '%2',"
+            " 'N', V.TAX FROM (VALUES ('9900500001', 2, '60204', 'Y'), ('9900500004', 1, '60205', 'Y'),"
+            " ('9900500005', 1, '60206', 'N')) AS V (RSV_NO, MANAGE_NO, ROOM_NO, TAX)")
+                          .arg(shifted(m_date, -1), shifted(m_date, 1)));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
+            " MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, HALIN_RATE) VALUES"
+            " ('1001', '9900500001', 2, '%1', 'S1', 'A2', 'B3', 'C4', 'D5', 110000, 99000, 10),"
+            " ('1001', '9900500005', 1, '%1', 'D3', NULL, NULL, NULL, NULL, 77777, 77777, 0)")
+                          .arg(m_date));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
+            " AUTO_RAISE_YN, ITEM_STAT, I_EMP_NO, U_EMP_NO) VALUES"
+            " ('1001', '9900500001', 2, '%1', 1, 'D1002', 3000, 3000, 'N', 'N', '90002', '90002'),"
+            " ('1001', '9900500001', 2, '%1', 2, 'D1001', 99000, 99000, 'Y', 'XS', '90002', '90002'),"
+            " ('1001', '9900500004', 1, '%1', 1, 'D1001', 50000, 50000, 'Y', 'N', '90002', '90002'),"
+            " ('1001', '9900500005', 1, '%1', 1, 'D1001', 1000, 1000, 'N', 'N', '90002', '90002'),"
+            " ('1001', '9900500002', 1, '%2', 1, 'D1001', 55000, 55000, 'Y', 'N', '90002', '90002'),"
+            " ('1001', '9900500002', 1, '%2', 2, 'D1002', 500, 500, 'N', 'N', '90002', '90002')")
+                          .arg(m_date, shifted(m_date, -1)));
+        auto s = openScreen();
+        startMark(*s);
+        QCOMPARE(s->rgrGrid->rowCount(), 6);
+        {
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            script.answer(QStringLiteral("bbtOk"), kInfo);
+            press(s.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        }
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE = '%1', SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+                     " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, MENU_CNT, CALC_TAX_YN, HALIN_RATE, SALE_AMT, NET_AMT,"
+                     " VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT,"
+                     " CO_UPJANG_CODE, CO_RSV_NO, CO_MANAGE_NO, CO_TASK_DATE = TASK_DATE, CO_SEQ_NO,"
+                     " FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE = TASK_DATE, FIRST_SEQ_NO,"
+                     " I_EMP_NO, I_IP, U_EMP_NO, U_IP, I_DATE IS NOT NULL, U_DATE = I_DATE"
+                     " FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                     " ORDER BY RSV_NO, MANAGE_NO, SEQ_NO")
+                                  .arg(m_date)),
+                 (QStringList{
+                     "1001|9900500001|1|t|1|D1001|S1|||||110000|1|N|0|110000|100000|10000|0|Y|||N|1001|9900500001|1|t|1|1001|9900500001|1|t|1|90001|local|90001|local|t|t",
+                     "1001|9900500001|2|t|1|D1002||||||3000|1|N|0|3000|0|0|0|N|||N|1001|9900500001|2|t|1|1001|9900500001|2|t|1|90002||90002||t|t",
+                     "1001|9900500001|2|t|2|D1001||||||99000|1|N|0|99000|0|0|0|Y|||XS|1001|9900500001|2|t|2|1001|9900500001|2|t|2|90002||90002||t|t",
+                     "1001|9900500001|2|t|3|D1001|S1|A2|B3|C4|D5|99000|1|N|10|99000|90000|9000|0|Y|||N|1001|9900500001|2|t|3|1001|9900500001|2|t|3|90001|local|90001|local|t|t",
+                     "1001|9900500002|1|t|1|D1001|S1|||||55000|1|N|0|55000|55000|0|0|Y|||N|1001|9900500002|1|t|1|1001|9900500002|1|t|1|90001|local|90001|local|t|t",
+                     "1001|9900500003|1|t|1|D1001|S1|||||0|1|N|0|0|0|0|0|Y|||N|1001|9900500003|1|t|1|1001|9900500003|1|t|1|90001|local|90001|local|t|t",
+                     "1001|9900500004|1|t|1|D1001||||||50000|1|N|0|50000|0|0|0|Y|||N|1001|9900500004|1|t|1|1001|9900500004|1|t|1|90002||90002||t|t",
+                     "1001|9900500005|1|t|1|D1001||||||1000|1|N|0|1000|0|0|0|N|||N|1001|9900500005|1|t|1|1001|9900500005|1|t|1|90002||90002||t|t",
+                     "1001|9900500005|1|t|2|D1001|D3|||||77777|1|N|0|77777|77777|0|0|Y|||N|1001|9900500005|1|t|2|1001|9900500005|1|t|2|90001|local|90001|local|t|t"}));
+        QCOMPARE(flags(m_date), QStringList{"Y|Y"});
+        QPointer<TfrmDEI010> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+    }
+
+    // A stay refused rolls the whole posting back; the refusal names the first stay of the
+    // list it meets, with the stay's own reason. Each setup runs after the list is loaded.
+    void refusalNamesTheFirstRoom_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("refusal"); // the room, then its reason (%D the date shown)
+        QTest::newRow("checked out meanwhile")
+            << "UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = '9900500002'" << "60202|투숙중인 객실이 아닙니다.";
+        QTest::newRow("registration gone")
+            << "DELETE FROM DA010MS WHERE RSV_NO = '9900500003'" << "60203|투숙중인 객실이 아닙니다.";
+        QTest::newRow("a rate missing before a stay out")
+            << "DELETE FROM DA030MS WHERE RSV_NO = '9900500002' AND USE_DATE = '%1';"
+               "UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = '9900500003'"
+            << "60202|%D 객실요금이 없습니다.";
+        QTest::newRow("a stay out before a rate missing")
+            << "UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = '9900500001';"
+               "DELETE FROM DA030MS WHERE RSV_NO = '9900500003' AND USE_DATE = '%1'"
+            << "60201|투숙중인 객실이 아닙니다.";
+        QTest::newRow("a posted line taken back")
+            << "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+               " AUTO_RAISE_YN, ITEM_STAT) VALUES ('1001', '9900500003', 1, '%1', 1, 'D1001', 0, 'Y', 'D');"
+               "DELETE FROM DA030MS WHERE RSV_NO = '9900500003' AND USE_DATE = '%1'"
+            << "60203|%D 객실요금이 없습니다.";
+    }
+    void refusalNamesTheFirstRoom()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, refusal);
+        auto s = openScreen();
+        startMark(*s);
+        for (QString sql : setup.split(u';'))
+            TestDb::write(sql.replace(QStringLiteral("%1"), m_date));
+        const QString before = TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC020MS WHERE TASK_DATE = '%1'")
+                                                .arg(m_date))
+                                   .join(u',');
+        const QString day = QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+        const QStringList parts = QString(refusal).replace(QStringLiteral("%D"), day).split(u'|');
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r%1호 객실료 발생중 오류가 발생되었습니다.\r\r\r%2")
+                                         .arg(parts[0], parts[1]));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC020MS WHERE TASK_DATE = '%1'").arg(m_date))
+                     .join(u','),
+                 before);
+        QCOMPARE(flags(m_date), QStringList{"Y|-"});
+    }
+
+    // The posting of a list of stays called as a workstation would, past the screen: a
+    // refusal gives the place in the list of the stay refused and leaves nothing written,
+    // whatever the stays before it.
+    void postingListRefusedWritesNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("manageNos");
+        QTest::addColumn<QString>("refusal"); // place in the list|reason, empty when posted
+        QTest::newRow("posted") << "" << "{1,1,1}" << "";
+        QTest::newRow("management number not a number") << "" << "{1,x,1}" << "2|관리번호가 올바르지 않습니다.";
+        QTest::newRow("a management number short") << "" << "{1,1}" << "3|관리번호가 올바르지 않습니다.";
+        QTest::newRow("start not marked") << "UPDATE DE010MS SET NA_START = NULL" << "{1,1,1}"
+                                          << "1|마감작업 시작표시가 되어있지 않습니다.";
+        QTest::newRow("a bad first number before the start mark")
+            << "UPDATE DE010MS SET NA_START = NULL" << "{0001,1,1}" << "1|관리번호가 올바르지 않습니다.";
+        QTest::newRow("posting recorded") << "UPDATE DE010MS SET NA_1_SW = 'Y'" << "{1,1,1}"
+                                          << "1|객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.";
+        QTest::newRow("not in house") << "UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = '9900500003'" << "{1,1,1}"
+                                      << "3|투숙중인 객실이 아닙니다.";
+        QTest::newRow("no rate") << "DELETE FROM DA030MS WHERE RSV_NO = '9900500002'" << "{1,1,1}"
+                                 << "2|%D 객실요금이 없습니다.";
+    }
+    void postingListRefusedWritesNothing()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, manageNos);
+        QFETCH(QString, refusal);
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                          .arg(m_date));
+        if (!setup.isEmpty())
+            TestDb::write(setup);
+        Connection c;
+        c.setParams(TestDb::tcpService(m_session->service()), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        DataSet ds;
+        c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {QStringLiteral("night04")}, &ds);
+        c.exec(QStringLiteral("SELECT AERROR_ROW || '|' || AERROR_MSG FROM PR_DEI010_02('1001', $1,"
+                              " '{9900500001,9900500002,9900500003}', $2, '60', NULL, NULL, '10.1.2.3')"),
+               {m_date, manageNos}, &ds);
+        const QString day = QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(ds.field(0).asString(), QString(refusal).replace(QStringLiteral("%D"), day));
+        QCOMPARE(charges(m_date), refusal.isEmpty() ? (QStringList{"9900500001|1|D1001|110000|100000|10000|Y|90004",
+                                                                   "9900500002|1|D1001|55000|55000|0|Y|90004",
+                                                                   "9900500003|1|D1001|0|0|0|Y|90004"})
+                                                    : QStringList());
+    }
+
+    // The sales lists count a line where it was first posted, by the mark the server keeps
+    // with the line's keys: through a charge moved and deleted where it went, one moved
+    // there and kept, one moved there and back, and the night's room charges posted after
+    // them, every line's mark is its keys, and the lists count each charge once.
+    void ownLineMarkFollowsTheLines()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
+                                     " MENU_ITEM4, MENU_ITEM5, MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1)"
+                                     " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3',"
+                                     " 'Y') ON CONFLICT DO NOTHING"));
+        QCOMPARE(ProveOperator(kPassword), OperatorProof::Proven);
+        Connection &c = frmZZD000->dbsDB;
+        const auto call = [&](const QString &sql, const std::vector<QString> &params) {
+            DataSet ds;
+            c.exec(sql, params, &ds);
+            return ds.isEmpty() ? QString() : ds.value(0, 0);
+        };
+        const QString a = QStringLiteral("9900500001"), b = QStringLiteral("9900500002");
+        const auto charge = [&](const QString &rsv, const QString &seq, const QString &menu, const QString &amount,
+                                const QString &edit) {
+            return call(QStringLiteral(
+                            "SELECT AERROR_MSG FROM PR_DCI020_01(AUPJANG_CODE => '1001', ARSV_NO => $1,"
+                            " AMANAGE_NO => '1', ATASK_DATE => $2, ASEQ_NO => $3, AMENU_CODE => $4, AMENU_ITEM1 => '0',"
+                            " AMENU_ITEM2 => '1', AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0',"
+                            " AUNIT_AMT => $5, AMENU_CNT => '1', ACALC_TAX_YN => 'N', AHALIN_RATE => '0',"
+                            " ASALE_AMT => $5, ANET_AMT => $5, AVAT_AMT => '0', ASVC_AMT => '0',"
+                            " AAUTO_RAISE_YN => 'N', ADONG_GUBUN => '60', AREMARKS => NULL, AU_EMP_NO => '90001',"
+                            " AU_IP => 'x', AEDITSTATUS => $6)"),
+                        {rsv, m_date, seq, menu, amount, edit});
+        };
+        const auto move = [&](const QString &from, const QString &seq, const QString &to) {
+            return call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', $2, '1', $1, $3, '1001', $4,"
+                                       " '1', '이동', '90001', 'x')"),
+                        {m_date, from, seq, to});
+        };
+        const auto received = [&](const QString &rsv) {
+            return TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DC020MS WHERE RSV_NO = '%1' AND ITEM_STAT = 'XR'")
+                                    .arg(rsv))
+                .value(0);
+        };
+        QCOMPARE(charge(a, QStringLiteral("1"), QStringLiteral("D1007"), QStringLiteral("7000"), QStringLiteral("2")),
+                 QString());
+        QCOMPARE(charge(a, QStringLiteral("2"), QStringLiteral("D1007"), QStringLiteral("5000"), QStringLiteral("2")),
+                 QString());
+        QCOMPARE(charge(a, QStringLiteral("3"), QStringLiteral("D3002"), QStringLiteral("8000"), QStringLiteral("2")),
+                 QString());
+        // the first minibar moved to B and deleted there
+        QCOMPARE(move(a, QStringLiteral("1"), b), QString());
+        QCOMPARE(charge(b, received(b), {}, {}, QStringLiteral("3")), QString());
+        // the second moved to B and kept
+        QCOMPARE(move(a, QStringLiteral("2"), b), QString());
+        // the laundry moved to B and back
+        QCOMPARE(move(a, QStringLiteral("3"), b), QString());
+        QCOMPARE(move(b, received(b), a), QString());
+        // the night's room charges posted after them
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                          .arg(m_date));
+        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_02('1001', $1, $2, '{1,1,1}', '60', NULL,"
+                                     " '90001', 'x')"),
+                      {m_date, QStringLiteral("{9900500001,9900500002,9900500003}")}),
+                 QString());
+        // every line's mark is its keys
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT OWN_YN, COUNT(*), BOOL_AND(OWN_YN = CASE WHEN (FIRST_UPJANG_CODE, FIRST_RSV_NO,"
+                     " FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO) = (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE,"
+                     " SEQ_NO) THEN 'Y' ELSE 'N' END) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                     " GROUP BY OWN_YN ORDER BY OWN_YN")
+                                  .arg(m_date)),
+                 (QStringList{"N|9|t", "Y|6|t"}));
+        ModalScript script;
+        {
+            TfrmDDS040 s;
+            showActive(&s);
+            SalesFixture::search(s, m_date, m_date);
+            QCOMPARE(SalesFixture::rowsOf(s, {"ROOM_NO", "ROOM_AMT", "MINIBAR_AMT", "ETC_AMT", "TOTAL"}),
+                     (QStringList{"60201|110,000|5,000|8,000|123,000", "60202|55,000|0|0|55,000",
+                                  "60203|0|0|0|0"}));
+        }
+        {
+            TfrmDDS070 s;
+            showActive(&s);
+            SalesFixture::search(s, m_date, m_date);
+            QCOMPARE(SalesFixture::rowsOf(s, {"ROOM_NO", "MENU_SHORT_NAME", "SALE_AMT"}),
+                     QStringList{"60201|미니바|5,000"});
+        }
     }
 
     // The card check counts the payment lines of every card pay code the payment form

@@ -77,38 +77,49 @@ BEGIN
 END;
 $$;
 
--- The room charge of one in-house registration for the business date: one charge line
--- 'D1001' of the night's rate (DA030MS) with its net and VAT parts (none for a stay
--- without tax). A night already posted is left as it is, so a posting run again after a
--- failure charges each stay once; a night without a rate is refused. The line is the
--- posting's own, an automatic one (AUTO_RAISE_YN 'Y') whatever AAUTO_RAISE_YN says, so
--- the test for a night already posted holds for every caller.
-CREATE OR REPLACE FUNCTION PR_DEI010_01(
+-- The room charges of the business date for a list of in-house registrations (the
+-- posting list of the screen, in its order): one charge line 'D1001' per stay of the
+-- night's rate (DA030MS) with its net and VAT parts (none for a stay without tax). Every
+-- stay is checked before any line is written, in the list's order, each check as the
+-- stay's turn would meet it: the management number, the start mark and the posting not
+-- yet recorded, the stay in house, then the night's rate. The first stay refused gives
+-- its reason and its place in the list (AERROR_ROW, from 1) and nothing is written. A
+-- night already posted is left as it is, so a posting run again after a failure charges
+-- each stay once, and such a stay needs no rate; a stay named twice is charged once. The
+-- line is the posting's own, an automatic one (AUTO_RAISE_YN 'Y'), so the test for a
+-- night already posted holds for every caller. One statement reads each stay once, finds
+-- the first refusal and, without one, writes the lines, each stay's line number drawn
+-- under the lock every writer of its folio takes.
+CREATE OR REPLACE FUNCTION PR_DEI010_02(
     AUPJANG_CODE    TEXT,
-    ARSV_NO         TEXT,
-    AMANAGE_NO      TEXT,
     ATASK_DATE      TEXT,
-    AAUTO_RAISE_YN  TEXT,
+    ARSV_NOS        TEXT[],
+    AMANAGE_NOS     TEXT[],
     ADONG_GUBUN     TEXT,
     AREMARKS        TEXT,
     AU_EMP_NO       TEXT,
     AU_IP           TEXT,
-    OUT AERROR_MSG  TEXT)
+    OUT AERROR_MSG  TEXT,
+    OUT AERROR_ROW  INTEGER)
 LANGUAGE plpgsql AS $$
 DECLARE
-    V_STAY   DA010MS%ROWTYPE;
-    V_RATE   DA030MS%ROWTYPE;
     V_FLAGS  DE010MS%ROWTYPE;
-    V_SEQ    NUMERIC;
-    V_NET    NUMERIC;
+    V_FIRST  TEXT;
 BEGIN
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE) W;
+    IF GREATEST(CARDINALITY(ARSV_NOS), CARDINALITY(AMANAGE_NOS)) IS NULL
+       OR GREATEST(CARDINALITY(ARSV_NOS), CARDINALITY(AMANAGE_NOS)) = 0 THEN
+        RETURN;
+    END IF;
+    -- the refusals of the whole posting arise at the first stay
+    AERROR_ROW := 1;
     AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+    V_FIRST := AMANAGE_NOS[1];
+    IF V_FIRST IS NULL OR V_FIRST !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '관리번호가 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -121,36 +132,83 @@ BEGIN
         AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
         RETURN;
     END IF;
-    SELECT * INTO V_STAY FROM DA010MS
-     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC);
-    IF NOT FOUND OR V_STAY.OUT_YN <> 'N' THEN
-        AERROR_MSG := '투숙중인 객실이 아닙니다.';
-        RETURN;
-    END IF;
-    -- the line number's lock also orders two postings of one stay
-    V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC020MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
-    IF EXISTS (SELECT 1 FROM DC020MS
-                WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_STAY.MANAGE_NO
-                  AND TASK_DATE = ATASK_DATE AND MENU_CODE = 'D1001' AND AUTO_RAISE_YN = 'Y'
-                  AND ITEM_STAT = 'N') THEN
-        RETURN;
-    END IF;
-    SELECT * INTO V_RATE FROM DA030MS
-     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_STAY.MANAGE_NO
-       AND USE_DATE = ATASK_DATE;
-    IF NOT FOUND THEN
-        AERROR_MSG := SUBSTR(ATASK_DATE, 1, 4) || '-' || SUBSTR(ATASK_DATE, 5, 2) || '-' || SUBSTR(ATASK_DATE, 7, 2)
-                      || ' 객실요금이 없습니다.';
-        RETURN;
-    END IF;
-    V_NET := CASE WHEN NVL(V_STAY.TAX_YN, 'Y') = 'N' THEN V_RATE.UNIT_AMT ELSE ROUND(V_RATE.UNIT_AMT / 1.1) END;
-    INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,
-                         MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,
-                         UNIT_AMT, MENU_CNT, HALIN_RATE, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
-                         AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    VALUES (AUPJANG_CODE, ARSV_NO, V_STAY.MANAGE_NO, ATASK_DATE, V_SEQ, 'D1001',
-            V_RATE.MENU_ITEM1, V_RATE.MENU_ITEM2, V_RATE.MENU_ITEM3, V_RATE.MENU_ITEM4, V_RATE.MENU_ITEM5,
-            V_RATE.UNIT_AMT, 1, V_RATE.HALIN_RATE, V_RATE.UNIT_AMT, V_NET, V_RATE.UNIT_AMT - V_NET, 0,
-            'Y', ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    -- the line-number locks every writer of a folio takes, in one order, before any
+    -- folio is read
+    PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', 'DC020MS', AUPJANG_CODE, S.R, S.M, ATASK_DATE)))
+       FROM (SELECT DISTINCT L.R,
+                    CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(CAST(L.M AS NUMERIC) AS TEXT) ELSE L.M END AS M
+               FROM UNNEST(ARSV_NOS, AMANAGE_NOS) AS L (R, M)
+              ORDER BY 1, 2) S;
+    -- each stay read once: the first refused gives the answer, and without one the lines
+    -- are written (a stay named twice once, a night already posted not again)
+    AERROR_ROW := NULL;
+    WITH L AS MATERIALIZED (
+        SELECT L.N, L.M, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.OUT_YN, A.TAX_YN,
+               R.RSV_NO AS RATE_RSV_NO, R.MENU_ITEM1, R.MENU_ITEM2, R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5,
+               R.UNIT_AMT, R.HALIN_RATE,
+               EXISTS (SELECT 1 FROM DC020MS C
+                        WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO
+                          AND C.TASK_DATE = ATASK_DATE AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y'
+                          AND C.ITEM_STAT = 'N') AS POSTED
+          FROM UNNEST(ARSV_NOS, AMANAGE_NOS) WITH ORDINALITY AS L (R, M, N)
+          LEFT JOIN DA010MS A
+            ON A.UPJANG_CODE = AUPJANG_CODE AND A.RSV_NO = L.R
+           AND A.MANAGE_NO = CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(L.M AS NUMERIC) END
+          LEFT JOIN DA030MS R
+            ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO
+           AND R.USE_DATE = ATASK_DATE),
+    REFUSED AS (
+        SELECT L.N,
+               CASE WHEN L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' THEN '관리번호가 올바르지 않습니다.'
+                    WHEN L.RSV_NO IS NULL OR L.OUT_YN <> 'N' THEN '투숙중인 객실이 아닙니다.'
+                    ELSE SUBSTR(ATASK_DATE, 1, 4) || '-' || SUBSTR(ATASK_DATE, 5, 2) || '-'
+                         || SUBSTR(ATASK_DATE, 7, 2) || ' 객실요금이 없습니다.' END AS MSG
+          FROM L
+         WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR L.RSV_NO IS NULL OR L.OUT_YN <> 'N'
+            OR (NOT L.POSTED AND L.RATE_RSV_NO IS NULL)
+         ORDER BY L.N
+         LIMIT 1),
+    POSTED AS (
+        INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,
+                             MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,
+                             UNIT_AMT, MENU_CNT, HALIN_RATE, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
+                             AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, ATASK_DATE,
+               (SELECT COALESCE(MAX(C.SEQ_NO), 0) + 1 FROM DC020MS C
+                 WHERE C.UPJANG_CODE = S.UPJANG_CODE AND C.RSV_NO = S.RSV_NO AND C.MANAGE_NO = S.MANAGE_NO
+                   AND C.TASK_DATE = ATASK_DATE),
+               'D1001', S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, S.MENU_ITEM5,
+               S.UNIT_AMT, 1, S.HALIN_RATE, S.UNIT_AMT, S.NET, S.UNIT_AMT - S.NET, 0,
+               'Y', ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+          FROM (SELECT DISTINCT ON (L.RSV_NO, L.MANAGE_NO) L.*,
+                       CASE WHEN NVL(L.TAX_YN, 'Y') = 'N' THEN L.UNIT_AMT ELSE ROUND(L.UNIT_AMT / 1.1) END AS NET
+                  FROM L
+                 WHERE NOT L.POSTED
+                 ORDER BY L.RSV_NO, L.MANAGE_NO, L.N) S
+         WHERE NOT EXISTS (SELECT 1 FROM REFUSED))
+    SELECT REFUSED.N, REFUSED.MSG INTO AERROR_ROW, AERROR_MSG FROM REFUSED;
+END;
+$$;
+
+-- The room charge of one in-house registration for the business date: the posting of a
+-- list of one (PR_DEI010_02). AAUTO_RAISE_YN is not read: the line is the posting's own.
+CREATE OR REPLACE FUNCTION PR_DEI010_01(
+    AUPJANG_CODE    TEXT,
+    ARSV_NO         TEXT,
+    AMANAGE_NO      TEXT,
+    ATASK_DATE      TEXT,
+    AAUTO_RAISE_YN  TEXT,
+    ADONG_GUBUN     TEXT,
+    AREMARKS        TEXT,
+    AU_EMP_NO       TEXT,
+    AU_IP           TEXT,
+    OUT AERROR_MSG  TEXT)
+LANGUAGE plpgsql AS $$
+BEGIN
+    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE) W;
+    SELECT P.AERROR_MSG INTO AERROR_MSG
+      FROM PR_DEI010_02(AUPJANG_CODE, ATASK_DATE, ARRAY[ARSV_NO], ARRAY[AMANAGE_NO], ADONG_GUBUN, AREMARKS,
+                        AU_EMP_NO, AU_IP) P;
 END;
 $$;
