@@ -180,6 +180,26 @@ void TfrmSTI020::LoadFile(const QString &fileName)
     m_loaded = true;
     if (bbtSearch->isEnabled() && bbtSearch->isVisible())
         EnterEditMode();
+    keepUploadFieldsUsable();
+}
+
+void TfrmSTI020::keepUploadFieldsUsable()
+{
+    // the edit mode greys the search panel and its every control: the panel (the load
+    // button stays off) and these three come back
+    for (QWidget *w : {static_cast<QWidget *>(mdtWorkDate), static_cast<QWidget *>(edt_Upjang_No),
+                       static_cast<QWidget *>(bbt_Upjang_No)})
+        for (QWidget *p = w; p && p != this; p = p->parentWidget())
+            p->setEnabled(true);
+}
+
+void TfrmSTI020::bbtCancelClick()
+{
+    TfrmSZI040::bbtCancelClick();
+    clearSheet();
+    // the screen as it opened: no sheet, no count
+    panName->setText(QStringLiteral("[테이블명]"));
+    panCnt->setText(QStringLiteral("[입력건수]"));
 }
 
 void TfrmSTI020::btnSave1Click()

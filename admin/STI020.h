@@ -40,11 +40,15 @@ protected:
     TfrmSTI020(const QString &programId, bool visits, QWidget *parent);
     void FormCreate() override;
     void bbtSearchClick() override;
+    void bbtCancelClick() override;
 
 private:
     void btnSave1Click();
     void bbt_Upjang_NoClick();
     void clearSheet();
+    // The month and the place belong to the upload, not to the load: they stay usable
+    // while a sheet is on the screen, so a refused upload can be sent again for another.
+    void keepUploadFieldsUsable();
 
     QString m_programId;
     bool m_visits = false;

@@ -90,6 +90,42 @@ QString applyMask(const QString &text, const QString &format)
     return out;
 }
 
+// The cell editor of a column shown through an edit mask shows the mask as the cell is
+// typed ("06:30", "2026-12-14"): each place takes any character (the column's own check
+// decides what a cell may hold), the literals stand, a place not typed shows blank.
+QString editorInputMask(const QString &format)
+{
+    if (!isMaskFormat(format))
+        return {};
+    static const QString placeholders = QStringLiteral("90#LlAaCc");
+    static const QString qtMeta = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\");
+    QString out;
+    for (QChar c : format.section(u';', 0, 0)) {
+        if (c == u'!')
+            continue;
+        if (placeholders.contains(c)) {
+            out += u'x';
+            continue;
+        }
+        if (qtMeta.contains(c))
+            out += u'\\';
+        out += c;
+    }
+    return out + QStringLiteral("; ");
+}
+
+// What such an editor holds, without the literals and the blank places: the cell's value.
+QString unmaskedEditorText(const QString &shown, const QString &format)
+{
+    static const QString placeholders = QStringLiteral("90#LlAaCc");
+    const QString mask = format.section(u';', 0, 0).remove(u'!');
+    QString out;
+    for (int i = 0; i < mask.size() && i < shown.size(); ++i)
+        if (placeholders.contains(mask[i]) && shown[i] != u' ')
+            out += shown[i];
+    return out;
+}
+
 } // namespace
 
 QString FormatGridText(const QString &text, const QString &format, FieldType type)
@@ -1307,7 +1343,9 @@ void TCustomRealGrid::showEditor()
 QString TCustomRealGrid::editorText() const
 {
     if (m_activeEditor == m_edit)
-        return m_edit->text();
+        return m_edit->inputMask().isEmpty()
+                   ? m_edit->text()
+                   : unmaskedEditorText(m_edit->displayText(), column(m_editCol).displayFormat());
     const int i = m_combo->currentIndex();
     return i >= 0 ? m_combo->itemText(i) : m_editOriginal;
 }
@@ -1332,13 +1370,24 @@ void TCustomRealGrid::openEditor(const QString *initial)
         m_combo->setCurrentIndex(int(col.items().indexOf(m_editOriginal)));
         m_activeEditor = m_combo;
     } else {
+        const QString mask = editorInputMask(col.displayFormat());
+        m_edit->setInputMask(QString());
         m_edit->setMaxLength(col.dataWidth() > 0 ? col.dataWidth() : 32767);
+        if (!mask.isEmpty())
+            m_edit->setInputMask(mask);
         m_edit->setAlignment(col.alignment() | Qt::AlignVCenter);
-        m_edit->setText(initial ? *initial : m_editOriginal);
-        if (initial)
-            m_edit->end(false);
-        else
-            m_edit->selectAll();
+        if (initial && !mask.isEmpty()) {
+            // the first key fills the first place
+            m_edit->clear();
+            m_edit->setCursorPosition(0);
+            m_edit->insert(*initial);
+        } else {
+            m_edit->setText(initial ? *initial : m_editOriginal);
+            if (initial)
+                m_edit->end(false);
+            else
+                m_edit->selectAll();
+        }
         m_activeEditor = m_edit;
     }
     placeEditor();
@@ -1759,7 +1808,8 @@ bool TCustomRealGrid::eventFilter(QObject *watched, QEvent *event)
         // a cell's editor that takes the focus untouched (a click into a grid without the
         // focus) keeps its text selected, so the first key replaces the cell as it does
         // once the grid has the focus
-        if (event->type() == QEvent::FocusIn && watched == m_edit && m_edit->text() == m_editOriginal)
+        if (event->type() == QEvent::FocusIn && watched == m_edit && m_activeEditor == m_edit &&
+            editorText() == m_editOriginal)
             QMetaObject::invokeMethod(m_edit, &QLineEdit::selectAll, Qt::QueuedConnection);
         if (event->type() == QEvent::KeyPress) {
             auto *ke = static_cast<QKeyEvent *>(event);

@@ -1,6 +1,8 @@
 #include "WControls.h"
 
-#include <QRegularExpressionValidator>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QValidator>
 
 QString FormatNumber(const Decimal &value, const QString &displayFormat)
 {
@@ -42,12 +44,100 @@ void TwEdit::applyCase()
 
 // ---- TwNumEdit ----
 
+namespace {
+
+// The number as typed (sign, digits, point and fraction as they stand, "-" and "12." as
+// well) with its whole digits grouped by thousands.
+QString groupTypedNumber(const QString &plain)
+{
+    QString digits = plain;
+    QString sign, fraction;
+    if (digits.startsWith(u'-')) {
+        sign = QStringLiteral("-");
+        digits.remove(0, 1);
+    }
+    if (const qsizetype point = digits.indexOf(u'.'); point >= 0) {
+        fraction = digits.mid(point);
+        digits.truncate(point);
+    }
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return sign + digits + fraction;
+}
+
+// Accepts what the number pattern accepts once the separators are taken out, so a
+// grouped text, typed or pasted, passes as its digits.
+class NumberTextValidator : public QValidator
+{
+public:
+    NumberTextValidator(const QString &pattern, QObject *parent)
+        : QValidator(parent), m_pattern(QRegularExpression::anchoredPattern(pattern))
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        return m_pattern.match(QString(input).remove(u',')).hasMatch() ? Acceptable : Invalid;
+    }
+
+private:
+    QRegularExpression m_pattern;
+};
+
+// Whether the display groups thousands, and so the typing too.
+bool groupsThousands(const TwNumEdit *e)
+{
+    return e->displayFormat().contains(u',');
+}
+
+// Backspace and Delete next to a separator take the digit beyond it.
+class SeparatorKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *e = static_cast<TwNumEdit *>(watched);
+        if (event->type() != QEvent::KeyPress || !groupsThousands(e) || e->hasSelectedText())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        const QString t = e->text();
+        const int at = e->cursorPosition();
+        if (key->key() == Qt::Key_Backspace && at > 0 && t[at - 1] == u',')
+            e->setCursorPosition(at - 1);
+        else if (key->key() == Qt::Key_Delete && at < t.size() && t[at] == u',')
+            e->setCursorPosition(at + 1);
+        return false;
+    }
+};
+
+} // namespace
+
 TwNumEdit::TwNumEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     updateValidator();
+    installEventFilter(new SeparatorKeys(this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString &t) {
-        m_value = Decimal::fromString(t);
+        const QString plain = QString(t).remove(u',');
+        if (groupsThousands(this)) {
+            // the separators follow the digits as they are typed; the cursor keeps its
+            // place among the digits
+            const QString shown = groupTypedNumber(plain);
+            if (shown != t) {
+                const int cursor = cursorPosition();
+                int before = 0;
+                for (int i = 0; i < cursor && i < t.size(); ++i)
+                    before += t[i] != u',' ? 1 : 0;
+                setText(shown);
+                int at = 0;
+                for (int seen = 0; at < shown.size() && seen < before; ++at)
+                    seen += shown[at] != u',' ? 1 : 0;
+                setCursorPosition(at);
+            }
+        }
+        m_value = Decimal::fromString(plain);
         emit valueChanged();
     });
     render();
@@ -87,7 +177,7 @@ QString TwNumEdit::formattedText() const
 
 void TwNumEdit::focusInEvent(QFocusEvent *event)
 {
-    render(); // plain number first, so that the base selects the new text
+    render(); // the exact number first, so that the base selects the new text
     QLineEdit::focusInEvent(event);
 }
 
@@ -99,11 +189,14 @@ void TwNumEdit::focusOutEvent(QFocusEvent *event)
 
 void TwNumEdit::render()
 {
-    // While editing, a zero shows as nothing, so that typing does not extend it.
-    if (hasFocus() && !isReadOnly())
-        setText(m_value.isZero() ? QString() : m_value.toString());
-    else
+    // While editing, the exact number (grouped as the display groups it, not rounded to
+    // its decimals); a zero shows as nothing, so that typing does not extend it.
+    if (hasFocus() && !isReadOnly()) {
+        const QString exact = m_value.isZero() ? QString() : m_value.toString();
+        setText(groupsThousands(this) ? groupTypedNumber(exact) : exact);
+    } else {
         setText(formattedText());
+    }
 }
 
 void TwNumEdit::updateValidator()
@@ -114,7 +207,8 @@ void TwNumEdit::updateValidator()
                       (m_maxDigits > 0 ? QStringLiteral("{0,%1}").arg(m_maxDigits) : QStringLiteral("*"));
     if (m_allowFraction)
         pattern += QStringLiteral("(\\.\\d*)?");
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    delete validator();
+    setValidator(new NumberTextValidator(pattern, this));
 }
 
 // ---- TwCombo ----

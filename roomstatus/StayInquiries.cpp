@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 using namespace col;
 
@@ -142,7 +143,7 @@ const InquiryPage kDBS010{
           .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); }, .width = 90,
           .printCaption = QStringLiteral("전용여부"), .membershipOnly = true},
          {.caption = QStringLiteral("누리"), .name = QStringLiteral("cboNuriYN"), .sql = QStringLiteral("   AND A.NURI_YN = :ANURI_YN"),
-          .param = QStringLiteral("ANURI_YN"), .fill = fillYesNo, .width = 60, .printed = false},
+          .param = QStringLiteral("ANURI_YN"), .fill = fillYesNo, .width = 60, .printed = false, .newLine = true},
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
           .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
           .bind = BindPrefix, .width = 90, .maxLength = 50, .printed = false},
@@ -321,7 +322,7 @@ InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QStr
               .values = kFilterValues, .printed = false},
              {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
               .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
-              .width = 70, .maxLength = 8, .printed = false},
+              .width = 70, .maxLength = 8, .printed = false, .newLine = true},
              {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
               .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
               .bind = BindPrefix, .width = 90, .maxLength = 50, .printed = false},
@@ -572,6 +573,34 @@ const QList<std::pair<const char *, const char *>> kDBS151Detail{
     {"차 량 수", "CAR_CNT"},          {"인    원", "PERSON_CNT"},      {"입실담당", "EMP_NAME"},
     {"입실시간", "CHECKIN_TIME"},     {"전용구분", "EXCLUSIVE_CODE"},  {"예약참고", "RSV_REMARKS"}};
 
+// The many criteria go under the period and the sorts, on lines of their own, so the
+// panel reads whole in a narrow window as in a wide one. The tab order stays the panel's.
+void stackCriteriaUnderPeriod(QWidget *panSearch)
+{
+    auto *row = static_cast<QHBoxLayout *>(panSearch->layout());
+    auto *term = panSearch->findChild<QWidget *>(QStringLiteral("panTerm"), Qt::FindDirectChildrenOnly);
+    auto *criteria = panSearch->findChild<QWidget *>(QStringLiteral("panCriteria"), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(term && criteria);
+    QList<QWidget *> order;
+    for (QWidget *w = term; (w = w->nextInFocusChain()) != term;)
+        if (panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            !order.contains(w))
+            order << w;
+    const int at = row->indexOf(term);
+    row->removeWidget(term);
+    row->removeWidget(criteria);
+    auto *column = new QWidget(panSearch);
+    column->setObjectName(QStringLiteral("panTermAndCriteria"));
+    auto *lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    lines->addWidget(term);
+    lines->addWidget(criteria);
+    row->insertWidget(at, column, 1);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 } // namespace
 
 // ---- DBS010 ----
@@ -581,8 +610,13 @@ TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
     auto *legend = new QLabel(QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다."), m_criteria);
     legend->setObjectName(QStringLiteral("lblLegend"));
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    // after the last criterion, before the last line's stretch
+    QLayout *lines = m_criteria->layout();
+    auto *row = qobject_cast<QHBoxLayout *>(lines);
+    if (!row)
+        row = static_cast<QHBoxLayout *>(lines->itemAt(lines->count() - 1)->layout());
     row->insertWidget(row->count() - 1, legend);
+    stackCriteriaUnderPeriod(panSearch);
 
     bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
     bbtChangeRsv = FormKit::createButton(panButtons, QStringLiteral("bbtChangeRsv"), QStringLiteral("예약변경 / 예약취소"));
@@ -714,8 +748,13 @@ TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(kDBS020, parent)
 {
     auto *legend = new QLabel(QStringLiteral("* 재실중인 객실은 조회되지 않습니다."), m_criteria);
     legend->setObjectName(QStringLiteral("lblLegend"));
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
+    // after the last criterion, before the last line's stretch
+    QLayout *lines = m_criteria->layout();
+    auto *row = qobject_cast<QHBoxLayout *>(lines);
+    if (!row)
+        row = static_cast<QHBoxLayout *>(lines->itemAt(lines->count() - 1)->layout());
     row->insertWidget(row->count() - 1, legend);
+    stackCriteriaUnderPeriod(panSearch);
 }
 
 void TfrmDBS020::FormCreate()
@@ -749,7 +788,10 @@ void TfrmDBS020::bbtSearchClick()
 
 TfrmDBS060::TfrmDBS060(QWidget *parent) : TfrmDBS060(kDBS060, parent) {}
 
-TfrmDBS060::TfrmDBS060(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent) {}
+TfrmDBS060::TfrmDBS060(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent)
+{
+    stackCriteriaUnderPeriod(panSearch);
+}
 
 TfrmDBS061::TfrmDBS061(QWidget *parent) : TfrmDBS060(kDBS061, parent) {}
 

@@ -107,6 +107,17 @@ class TestTargets : public QObject
     }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
+    // Over the month as the clerk types it: from its first place.
+    void typeMonth(TfrmSTI020 &s, const QString &month)
+    {
+        activate(&s);
+        s.mdtWorkDate->setFocus(Qt::MouseFocusReason);
+        QVERIFY(s.mdtWorkDate->hasFocus());
+        QTest::keyClick(s.mdtWorkDate, Qt::Key_Home);
+        typeKeys(month, s.mdtWorkDate);
+        QCOMPARE(s.mdtWorkDate->value(), month);
+    }
+
     void load(ModalScript &script, TfrmSTI020 &s, const QString &path, bool refused = false)
     {
         script.expect(QStringLiteral("dlgOpen")).run([path](QDialog &d) {
@@ -226,6 +237,60 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE || DIVISION FROM JH020MS ORDER BY 1")),
                  (QStringList{"20261201ROOM", "20261205ROOM", "20261231SPA"}));
         QCOMPARE(s.RefusedRows().size(), 5);
+    }
+
+    // A refused upload leaves the month usable: the clerk types the right one and sends the
+    // same sheet again. Cancel then takes the sheet and its counts off the screen.
+    void monthMendedAfterRefusal_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("not a month") << QStringLiteral("202613")
+                                     << QStringLiteral("목표등록 월이(가) 잘못 입력되었습니다.");
+        QTest::newRow("another month") << QStringLiteral("202611")
+                                       << QStringLiteral("입력가능 0건, 오류 1건\r\r2행: 목표등록 월과 다른 "
+                                                         "일자입니다.\r\r저장된 자료가 없습니다.");
+    }
+    void monthMendedAfterRefusal()
+    {
+        QFETCH(QString, month);
+        QFETCH(QString, refusal);
+        start();
+        const QString path = writeXlsx(file(QStringLiteral("december.xlsx")),
+                                       {kTitles, {"20261201", "1001", "ROOM", "120", "240", "15000000", ""}});
+        ModalScript script;
+        TfrmSTI020 s;
+        showActive(&s);
+        typeMonth(s, month);
+        load(script, s, path);
+        if (month == QLatin1String("202611"))
+            expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        s.btnSave1->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), refusal);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM JH020MS")), QStringList{"0"});
+        QVERIFY(s.mdtWorkDate->isEnabled());
+        QVERIFY(s.edt_Upjang_No->isEnabled());
+        shoot(s, QStringLiteral("STI020-refused"));
+
+        typeMonth(s, QStringLiteral("202612"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("Ok"));
+        s.btnSave1->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("업데이트가 완료 되었습니다.\r\r입력 1건"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE || UPJANG_CODE || SALE_AMT FROM JH020MS")),
+                 QStringList{"20261201100115000000"});
+
+        press(&s, Qt::Key_F8);
+        QCOMPARE(s.panName->text(), QStringLiteral("[테이블명]"));
+        QCOMPARE(s.panCnt->text(), QStringLiteral("[입력건수]"));
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        QVERIFY(!s.Loaded());
+        s.btnSave1->click(); // nothing on the screen: nothing asked
+        QCOMPARE(script.pending(), 0);
+        shoot(s, QStringLiteral("STI020-cancelled"));
     }
 
     // Dates typed as dates in Excel (a real date cell, in a format of its own or the

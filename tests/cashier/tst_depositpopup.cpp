@@ -621,6 +621,10 @@ private slots:
         inPopup(script, [&](TfrmDZP010 &p) {
             popupRoom = p.wlbRoomNo->text();
             typeInto(p.payment->nedCash, QStringLiteral("100000"));
+            // grouped as it is typed; the amount stored is the one typed
+            QVERIFY(p.payment->nedCash->hasFocus());
+            QCOMPARE(p.payment->nedCash->text(), QStringLiteral("100,000"));
+            shoot(p, QStringLiteral("DZP010-typing"));
             press(&p, Qt::Key_Return);
         }).press(QStringLiteral("bbtClose"));
         expectCashReceiptOffer(script, 100000);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -97,6 +98,24 @@ private slots:
         m_taskDate = GetTaskDate();
     }
     void cleanup() { m_session.reset(); }
+
+    // F10 turns the record's pages (기초정보/부가정보), F11 the reservation panel's; each
+    // leaves the other's page as it was.
+    void pageKeys()
+    {
+        auto s = openScreen();
+        searchRoom(*s, QStringLiteral("60506"));
+        QVERIFY(!s->isSearchMode());
+        auto *panel = s->findChild<QWidget *>(QStringLiteral("frmDZH030"))
+                          ->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(panel);
+        QStringList seen;
+        for (Qt::Key key : {Qt::Key_F10, Qt::Key_F11, Qt::Key_F10, Qt::Key_F11}) {
+            press(s.get(), key);
+            seen << QStringLiteral("%1/%2").arg(s->pgcRecord->currentIndex()).arg(panel->currentIndex());
+        }
+        QCOMPARE(seen, (QStringList{"1/0", "1/1", "0/1", "0/2"}));
+    }
 
     // The departed stay is taken back in house on its own, its room occupied, the reason
     // and the operator recorded; the notice shows; link server 1 is poked and, only when

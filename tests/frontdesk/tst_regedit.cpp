@@ -30,6 +30,7 @@
 #include <QLatin1String>
 #include <QSet>
 #include <QAbstractItemModel>
+#include <QTabWidget>
 #include <QTest>
 
 #include <latch>
@@ -102,6 +103,42 @@ private slots:
     {
         m_screen.reset();
         m_session.reset();
+    }
+
+    // Each key turns one set of pages, wherever the focus is on the screen: F10 the
+    // registration's (기초정보/부가정보), F11 the reservation panel's (예약정보/히스토리/…).
+    void pageKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("guest name") << "edtGuestName";
+        QTest::newRow("grid") << "rgrGrid";
+        QTest::newRow("history from-date") << "medDateFrom";
+    }
+    void pageKeys()
+    {
+        QFETCH(QString, focus);
+        search("60309");
+        QTabWidget *data = m_screen->PageControl1;
+        QWidget *guestPanel = m_screen->findChild<QWidget *>(QStringLiteral("frmDZH030"));
+        QVERIFY(guestPanel);
+        auto *panel = guestPanel->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(panel);
+        const auto pages = [&] { return QStringLiteral("%1/%2").arg(data->currentIndex()).arg(panel->currentIndex()); };
+        QWidget *w = m_screen->findChild<QWidget *>(focus);
+        QVERIFY(w);
+        if (focus == QLatin1String("medDateFrom"))
+            panel->setCurrentIndex(1);
+        w->setFocus(Qt::OtherFocusReason);
+        const int start = panel->currentIndex();
+        QStringList seen;
+        for (Qt::Key key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_F11, Qt::Key_F11}) {
+            press(m_screen.get(), key);
+            seen << pages();
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("1/%1").arg(start), QStringLiteral("0/%1").arg(start),
+                                    QStringLiteral("0/%1").arg((start + 1) % panel->count()),
+                                    QStringLiteral("0/%1").arg((start + 2) % panel->count())}));
+        shoot(*m_screen, "DAI020-pages-" + focus);
     }
 
     // Searched by its second room, the group lists the main room first, makes the

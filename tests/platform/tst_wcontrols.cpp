@@ -47,59 +47,69 @@ private slots:
         m_form = nullptr;
     }
 
+    // `typing`: the text while the field is being edited, grouped as the display groups
+    // and exact (not rounded); `shown`: the display once left.
     void numEditTypedValue_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("typing");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("grouped") << ",0"
-                                 << "1234567"
-                                 << "1234567"
-                                 << "1,234,567";
-        QTest::newRow("fraction kept, shown rounded") << ",0"
-                                                      << "12.7"
-                                                      << "12.7"
-                                                      << "13";
-        QTest::newRow("negative") << ",0"
-                                  << "-5000"
-                                  << "-5000"
-                                  << "-5,000";
-        QTest::newRow("letters refused") << ",0"
-                                         << "12a3b"
-                                         << "123"
-                                         << "123";
-        QTest::newRow("empty is zero") << ",0"
-                                       << ""
-                                       << "0"
-                                       << "0";
-        QTest::newRow("two decimals") << "#,##0.00"
-                                      << "1234.5"
-                                      << "1234.5"
-                                      << "1,234.50";
-        QTest::newRow("no grouping") << "0"
-                                     << "98765"
-                                     << "98765"
-                                     << "98765";
+        QTest::newRow("grouped") << ",0" << "1234567" << "1234567" << "1,234,567" << "1,234,567";
+        QTest::newRow("fraction kept, shown rounded") << ",0" << "12.7" << "12.7" << "12.7" << "13";
+        QTest::newRow("negative") << ",0" << "-5000" << "-5000" << "-5,000" << "-5,000";
+        QTest::newRow("letters refused") << ",0" << "12a3b" << "123" << "123" << "123";
+        QTest::newRow("empty is zero") << ",0" << "" << "0" << "" << "0";
+        QTest::newRow("two decimals") << "#,##0.00" << "1234.5" << "1234.5" << "1,234.5" << "1,234.50";
+        QTest::newRow("separators typed") << ",0" << "1,2,34,5" << "12345" << "12,345" << "12,345";
+        QTest::newRow("no grouping") << "0" << "98765" << "98765" << "98765" << "98765";
     }
     void numEditTypedValue()
     {
         QFETCH(QString, format);
         QFETCH(QString, keys);
         QFETCH(QString, value);
+        QFETCH(QString, typing);
         QFETCH(QString, shown);
         auto *e = new TwNumEdit;
         e->setDisplayFormat(format);
         showForm(e);
         QSignalSpy changed(e, &TwNumEdit::valueChanged);
-        typeInto(e, keys);
+        e->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(e, keys);
+        QCOMPARE(e->text(), typing);
+        m_other->setFocus(Qt::TabFocusReason);
         QCOMPARE(e->value().toString(), value);
         QCOMPARE(e->text(), shown);
         QCOMPARE(changed.isEmpty(), keys.isEmpty());
-        // Editing again shows the exact number, not the rounded display (a zero as
-        // nothing, so that typing replaces it).
+        // editing again shows the exact number, not the rounded display (a zero as
+        // nothing, so that typing replaces it)
         e->setFocus(Qt::TabFocusReason);
-        QCOMPARE(e->text(), value == QLatin1String("0") ? QString() : value);
+        QCOMPARE(e->text(), typing);
+    }
+
+    // The cursor keeps its place among the digits while the separators move; Backspace
+    // on a separator takes the digit before it.
+    void numEditCursorAmongDigits()
+    {
+        auto *e = new TwNumEdit;
+        showForm(e);
+        typeInto(e, QStringLiteral("1234567"));
+        e->setFocus(Qt::MouseFocusReason);
+        e->setCursorPosition(e->text().size());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(e, Qt::Key_Left); // 1,234,|567
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), QStringLiteral("123,567"));
+        QTest::keyClick(e, Qt::Key_Left); // 12|3,567
+        QTest::keyClicks(e, QStringLiteral("9"));
+        QCOMPARE(e->text(), QStringLiteral("1,293,567"));
+        QCOMPARE(e->cursorPosition(), 4);
+        QTest::keyClick(e, Qt::Key_Right); // 1,293|,567
+        QTest::keyClick(e, Qt::Key_Delete);
+        QCOMPARE(e->text(), QStringLiteral("129,367"));
+        QCOMPARE(e->value().toString(), QStringLiteral("129367"));
     }
 
     void numEditExactArithmetic()

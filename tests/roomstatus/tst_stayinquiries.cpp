@@ -395,6 +395,69 @@ private slots:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
     }
 
+    // The criteria read whole at the narrowest and a wide window, in a house with the
+    // membership criteria and one without: no control overlaps another, none is drawn
+    // narrower than its text needs, none runs past the panel.
+    void criteriaReadable_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("membership");
+        for (const char *id : {"DBS010", "DBS061"})
+            for (int width : {1024, 1600})
+                for (bool membership : {false, true})
+                    QTest::addRow("%s %d%s", id, width, membership ? " membership" : "")
+                        << QString::fromLatin1(id) << width << membership;
+    }
+    void criteriaReadable()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, width);
+        QFETCH(bool, membership);
+        const bool was = MembershipHotel;
+        MembershipHotel = membership;
+        auto restore = qScopeGuard([was] { MembershipHotel = was; });
+        auto s = open(id);
+        s->resize(width - 16, 700); // the main window's client area
+        QTest::qWait(0);
+        // the screen takes the window's width: nothing pushes it wider
+        QCOMPARE(s->width(), width - 16);
+        QList<QWidget *> controls;
+        for (QWidget *c : s->panSearch->findChildren<QWidget *>()) {
+            const bool leaf = qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c) ||
+                              qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c);
+            const QWidget *p = c->parentWidget();
+            const bool inner = qobject_cast<const QComboBox *>(p) || qobject_cast<const QLineEdit *>(p) ||
+                               qobject_cast<const QAbstractSpinBox *>(p);
+            if (leaf && !inner && c->isVisibleTo(s.get()))
+                controls << c;
+        }
+        QVERIFY(controls.size() > 4);
+        const QRect panel = s->panSearch->rect();
+        const auto rectOf = [&](QWidget *c) { return QRect(c->mapTo(s->panSearch, QPoint()), c->size()); };
+        const auto name = [](QWidget *c) {
+            const auto *l = qobject_cast<QLabel *>(c);
+            const auto *b = qobject_cast<QAbstractButton *>(c);
+            return c->objectName() + u'"' + (l ? l->text() : b ? b->text() : QString()) + u'"';
+        };
+        QStringList faults;
+        for (QWidget *c : controls) {
+            const QRect r = rectOf(c);
+            if (!panel.contains(r))
+                faults << name(c) + QStringLiteral(" past the panel");
+            // a caption or a button's text drawn whole (fields keep the widths declared)
+            const bool text = (qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c)) &&
+                              c->minimumWidth() != c->maximumWidth();
+            if (text && r.width() < c->sizeHint().width())
+                faults << name(c) + QStringLiteral(" cut: %1 < %2").arg(r.width()).arg(c->sizeHint().width());
+            for (QWidget *d : controls)
+                if (c < d && r.intersects(rectOf(d)) && !c->isAncestorOf(d) && !d->isAncestorOf(c))
+                    faults << name(c) + QStringLiteral(" over ") + name(d);
+        }
+        shoot(*s, QStringLiteral("%1-%2%3").arg(id).arg(width).arg(membership ? QStringLiteral("-m") : QString()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // The nine filters of the stays of a period, and the VIP variant.
     void stays_data()
     {

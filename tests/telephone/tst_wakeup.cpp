@@ -141,7 +141,17 @@ private slots:
                          (QStringList{"60201|홍길동|0600", "60202|동반1|", "60203|동반2|"}));
                 // the time reads as a time; the four digits stay what is stored and typed
                 QCOMPARE(grid(d)->model()->index(0, 2).data().toString(), QStringLiteral("06:00"));
-                typeCell(grid(d), 2, 0, QStringLiteral("0630"));
+                // and while it is typed
+                clickCell(grid(d), 2, 0);
+                typeKeys(QStringLiteral("063"), grid(d));
+                auto *editor = qobject_cast<QLineEdit *>(grid(d)->editorWidget());
+                QVERIFY(editor);
+                QCOMPARE(editor->displayText(), QStringLiteral("06:3 "));
+                typeKeys(QStringLiteral("0"), grid(d));
+                QCOMPARE(editor->displayText(), QStringLiteral("06:30"));
+                shoot(d, QStringLiteral("DFH010_typing"));
+                grid(d)->commitEditor();
+                QCOMPARE(grid(d)->cellValue(2, 0), QStringLiteral("0630"));
                 typeCell(grid(d), 2, 1, QStringLiteral("2460"));
                 typeCell(grid(d), 2, 2, QStringLiteral("0700"));
                 shoot(d, QStringLiteral("DFH010_checkin"));
