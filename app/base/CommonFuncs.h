@@ -38,7 +38,7 @@ QString GetTodayText();
 // Now by the server's clock and in its time zone (the hotel's), to the second: what a
 // key card is encoded with and what a procedure stamps, whatever the workstation's own
 // clock or zone says. The wall-clock date and time are what count: the value carries
-// no zone of this machine (its spec is Qt::UTC), so compare its date() and time().
+// no zone of this machine (it is held as Qt::UTC), so compare its date() and time().
 QDateTime GetServerNow();
 
 // ---- Spreadsheet files ----

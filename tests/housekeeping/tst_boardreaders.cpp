@@ -12,6 +12,8 @@
 #include "common/StayLookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
+#include "platform/DataSet.h"
 #include "frontdesk/DAI010.h"
 #include "frontdesk/Frontdesk.h"
 #include "housekeeping/DGI010.h"
@@ -76,6 +78,14 @@ QString boardStay(const QString &room)
             return cells.join(u'|');
         }
     return QString();
+}
+
+// The room's block rows: night, state, period, guest name, remarks.
+QStringList nightsOf(const QString &room)
+{
+    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, BLOCK_STAT, DATE_FROM, DATE_TO, GUEST_NAME,"
+                                       " REMARKS) FROM DA100MS WHERE ROOM_NO = '%1' ORDER BY TASK_DATE")
+                            .arg(room));
 }
 
 QString dashed(const QString &yyyymmdd)
@@ -165,7 +175,49 @@ private slots:
         QVERIFY(!room.isEmpty());
         const QString in = GetTaskDate(), out = AddDays(in, 2);
         QCOMPARE(boardStay(room), room + QStringLiteral("||||"));
+        checkInOnScreen(room);
+        QCOMPARE(nightsOf(room), (QStringList{in + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동",
+                                              AddDays(in, 1) + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동"}));
+        QCOMPARE(boardStay(room), QStringList({room, dashed(in), "2", dashed(out), "홍길동"}).join(u'|'));
+    }
 
+    // The stay checked out or its check-in cancelled (the procedures called by the
+    // workstation, as its role): the room's nights go with it and the board shows none.
+    void stayEndedLeavesNoNights_data()
+    {
+        QTest::addColumn<QString>("password"); // the operator confirmed for it
+        QTest::addColumn<QString>("call");
+        QTest::newRow("check-out") << "cash03" << "PR_DCI010_01(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1,"
+                                      " AMANAGE_NO => '1', AREMARKS => NULL, AU_EMP_NO => NULL, AU_IP => 'x')";
+        QTest::newRow("check-in cancelled")
+            << "front02" << "PR_DAI020_11(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
+               " ATASK_REASON => '고객변심', AAREA_CODE => NULL, AACCEPT_MEMBER_NO => NULL, AU_EMP_NO => NULL,"
+               " AU_IP => 'x')";
+    }
+    void stayEndedLeavesNoNights()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, call);
+        const QString room = freeRoom();
+        QVERIFY(!room.isEmpty());
+        checkInOnScreen(room);
+        QCOMPARE(nightsOf(room).size(), 2);
+        const QString rsvNo =
+            TestDb::rows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE ROOM_NO = '%1' AND OUT_YN = 'N'").arg(room))
+                .value(0);
+        // on the workstation's own session, with its operator confirmed
+        QCOMPARE(ProveOperator(password), OperatorProof::Proven);
+        DataSet answer;
+        frmZZD000->dbsDB.exec("SELECT COALESCE(AERROR_MSG, '') FROM " + call, {rsvNo, GetTaskDate()}, &answer);
+        QCOMPARE(answer.value(0, 0), QString());
+        QCOMPARE(nightsOf(room), QStringList());
+        QCOMPARE(boardStay(room), room + QStringLiteral("||||"));
+    }
+
+private:
+    // A walk-in of two nights for 홍길동 in the room, saved on the check-in screen.
+    void checkInOnScreen(const QString &room)
+    {
         auto screen = std::make_unique<TfrmDAI010>();
         screen->resize(1280, 760);
         showActive(screen.get());
@@ -190,14 +242,6 @@ private slots:
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(screen->lblCheckInInfo->text(), QStringLiteral("입실등록이 완료되었습니다."));
-        screen.reset();
-
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, BLOCK_STAT, DATE_FROM, DATE_TO,"
-                                             " GUEST_NAME, REMARKS) FROM DA100MS WHERE ROOM_NO = '%1'"
-                                             " ORDER BY TASK_DATE").arg(room)),
-                 (QStringList{in + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동",
-                              AddDays(in, 1) + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동"}));
-        QCOMPARE(boardStay(room), QStringList({room, dashed(in), "2", dashed(out), "홍길동"}).join(u'|'));
     }
 };
 
