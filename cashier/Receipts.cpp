@@ -431,6 +431,7 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
         "                          ELSE '' END AS AGREE_NO,"
         "       B.CARD_COMPANY_NAME, B.CARD_JOIN_NO, B.HALBU_MONTH,"
+        "       TO_CHAR(B.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT,"
         "       (SELECT ENCODE(D.SIGN_IMAGE, 'base64') FROM IA030DT D WHERE D.SALE_DATE = B.SALE_DATE"
         "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ AS TEXT)"
         "           AND D.SIGN_IMAGE IS NOT NULL ORDER BY D.BILL_NO LIMIT 1) AS SIGN_IMAGE"
@@ -489,8 +490,9 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
                       ? QStringLiteral("일시불")
                       : value("HALBU_MONTH") + QStringLiteral("개월"),
                false);
-    auto *when = form.AddLabel(s, QStringLiteral("qrlPrinted"), middle, top + row * 2 + 1.2, 0);
-    when->setSource(TQRLabel::Source::PrintDateTime);
+    // when the approval was stored, by the server's clock: a reprint or a workstation
+    // set to another hour tells the same time
+    form.AddLabel(s, QStringLiteral("qrlPrinted"), middle, top + row * 2 + 1.2, 0)->setCaption(value("STORED_AT"));
     form.AddLabel(s, QStringLiteral("qrlSignCaption"), middle, top + row * 3 + 1.2, 0)
         ->setCaption(QStringLiteral("서명/SIGNATURE"));
     auto *sign = new TQRImage(s, QStringLiteral("qriSign"));
@@ -515,7 +517,8 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "SELECT C.AGREE_YN,"
         "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
         "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
-        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO"
+        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO,"
+        "       TO_CHAR(C.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT"
         "  FROM IA035MS C"
         " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"
         "   AND C.BILL_NO = :ABILL_NO AND C.SALE_YN = 'Y' AND C.PAY_SEQ = CAST(:APAY_SEQ AS NUMERIC)"));
@@ -547,7 +550,7 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
         form.AddLabel(s, QStringLiteral("qrlValue"), 32.0, y, 0, Qt::AlignLeft, true)->setCaption(r.text);
         y += 5.0;
     }
-    form.AddLabel(s, QStringLiteral("qrlPrinted"), 62.0, y - 5.0, 0)->setSource(TQRLabel::Source::PrintDateTime);
+    form.AddLabel(s, QStringLiteral("qrlPrinted"), 62.0, y - 5.0, 0)->setCaption(value("STORED_AT"));
     auto *rule = new TQRShape(s, QStringLiteral("qrsRule"), TQRShape::Shape::HorzLine);
     rule->setGeometry(mm(5.3), mm(y + 1.0), mm(95.0), 1);
     y += 3.0;

@@ -1,5 +1,6 @@
 #include "ExcelExport.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/MessageBoxes.h"
 #include "platform/RealGrid.h"
 
@@ -162,7 +163,7 @@ void writeSheet(Workbook &book, TCustomRealGrid *grid, QProgressBar *gauge, cons
     merged(TitleRow, title, box);
     merged(PrintedRow,
            QStringLiteral("[출력일시] ") +
-               QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+               GetServerNow().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
            top);
     merged(ConditionRow, QStringLiteral("[출력조건] ") + condition, top);
 

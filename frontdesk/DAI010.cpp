@@ -1977,7 +1977,7 @@ void TfrmDAI010::ShowMemberLimit()
     qryQuery1.close();
     qryQuery1.setSql(QString::fromUtf8(kCiMemberLimitSql));
     qryQuery1.bind(u"AMEMBER_NO", m_ui->edtMemberNo->text().left(8));
-    qryQuery1.bind(u"ATODAY", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    qryQuery1.bind(u"ATODAY", GetTodayText());
     qryQuery1.open();
     m_ui->wlbmsg->setText(qryQuery1.isEmpty() ? QStringLiteral("    ") : qryQuery1.fields(0).asString());
     qryQuery1.close();

@@ -55,7 +55,7 @@ TfrmDGP011::TfrmDGP011(QObject *parent) : TfrmDZP002(QStringLiteral("frmDGP011")
     qrlTitle->setCaption(QStringLiteral("객실 정비원 일지"));
     SetOrientation(QPageLayout::Landscape);
     qrlSearchDuration->setCaption(QStringLiteral("Date : ")
-                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+                                  + TQRLabel::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     LayOutSheet(*this, {{"", "객실번호", "ROOM_NO", 44},
                         {"", "유형", "ROOM_TYPE", 30},
                         {"객실상태", "상태", "ROOM_STAT_NAME", 30},

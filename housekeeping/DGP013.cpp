@@ -8,7 +8,7 @@ TfrmDGP013::TfrmDGP013(QObject *parent) : TfrmDZP002(QStringLiteral("frmDGP013")
 {
     qrlTitle->setCaption(QStringLiteral("객실 현황 보고서  HOUSE KEEPER'S ROOM REPORT"));
     SetOrientation(QPageLayout::Portrait);
-    qrlSearchDuration->setCaption(QStringLiteral("Date(날자) : ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+    qrlSearchDuration->setCaption(QStringLiteral("Date(날자) : ") + TQRLabel::now().toString(QStringLiteral("yyyy-MM-dd"))
                                   + QStringLiteral("    Time(시간) : ________    Inspection by(점검자) : ____________"));
     qrlSearchSort->setCaption({});
     LayOutSheet(*this, {{"", "ROOM NO.", "ROOM_NO", 52},

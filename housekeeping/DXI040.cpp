@@ -3,6 +3,7 @@
 #include "GoodsKit.h"
 #include "HkMaster.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
@@ -169,7 +170,7 @@ void TfrmDXI040::edtExit(QWidget *sender)
 {
     // a typed number shows its age at once; a masked one keeps the server's
     if (sender == medIDNo && !medIDNo->value().contains(u'*')) {
-        const int age = AgeOf(medIDNo->value(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        const int age = AgeOf(medIDNo->value(), GetTodayText());
         if (age >= 0)
             wlbAge->setText(QString::number(age));
     }

@@ -300,7 +300,7 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
     hrlSubTitle = ClosingText(qrbHeader, QStringLiteral("hrlSubTitle"), sub, 0, y, 0, big);
     y += QFontMetricsF(big).height() + 2;
     hlbTaskDate = ClosingText(qrbHeader, QStringLiteral("hlbTaskDate"), SalesDateCaption(date), 0, y, 0, normal);
-    const QDate today = QDate::currentDate();
+    const QDate today = TQRLabel::now().date(); // the hotel's day
     const QString today8 = today.toString(QStringLiteral("yyyyMMdd"));
     hlbPrintDate = ClosingText(qrbHeader, QStringLiteral("hlbPrintDate"),
                         QStringLiteral("■ REPORT DATE : %1[%2]")

@@ -83,11 +83,29 @@ void TQRLabel::setFontPixels(int pixels)
     m_font.setPixelSize(qMax(1, pixels));
 }
 
+namespace {
+std::function<QDateTime()> &reportClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+} // namespace
+
+void TQRLabel::setClock(std::function<QDateTime()> clock)
+{
+    reportClock() = std::move(clock);
+}
+
+QDateTime TQRLabel::now()
+{
+    return reportClock() ? reportClock()() : QDateTime::currentDateTime();
+}
+
 QString TQRLabel::printedText(const TQRContext &ctx) const
 {
     switch (m_source) {
     case Source::PrintDateTime:
-        return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return ctx.printedAt.isEmpty() ? now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : ctx.printedAt;
     case Source::PageNumber:
         return QString::number(ctx.page);
     case Source::PageCount:
@@ -449,6 +467,7 @@ int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &de
         return 0;
     QPainter p;
     bool started = false;
+    const QString printedAt = TQRLabel::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     for (int n = 0; n < reports.size(); ++n) {
         const TQuickRep *report = reports[n];
         const QList<Page> &pages = laidOut[n];
@@ -480,7 +499,7 @@ int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &de
             p.scale(scale, scale);
             for (const Placed &placed : pages[i]) {
                 const TQRContext ctx{report, placed.record, i + 1, report->m_pageCount, placed.detailCount,
-                                     placed.groupFirst};
+                                     placed.groupFirst, printedAt};
                 placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.height), ctx);
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QImage>
 #include <QObject>
@@ -32,6 +33,7 @@ struct TQRContext
     int pageCount = 1;
     int detailCount = 0; // detail bands printed so far
     int groupFirst = 0;  // first record of the current group (0 without groups)
+    QString printedAt;   // the date and time printed (PrintDateTime), one for the whole run
 };
 
 // One thing printed on a band. Disabled printables do not print.
@@ -64,6 +66,12 @@ private:
 class TQRLabel : public TQRPrintable
 {
     Q_OBJECT
+
+public:
+    // The clock of the printed date and time: the workstation's unless the program sets
+    // another (the hotel's, read from the server).
+    static void setClock(std::function<QDateTime()> clock);
+    static QDateTime now();
 
 public:
     // What fills the text when the report prints it.

@@ -4,6 +4,7 @@
 #include "KeyCards.h"
 #include "VisionEncoder.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
@@ -69,7 +70,7 @@ QString AdjustPastTime(const QString &date, const QString &time, const QDateTime
     const QTime t = QTime::fromString(time, QStringLiteral("HH:mm"));
     if (!t.isValid())
         return {};
-    if (d == now.date() && QDateTime(d, t) < now)
+    if (d == now.date() && t < now.time())
         return now.addSecs(5 * 60).toString(QStringLiteral("HH:mm"));
     return time;
 }
@@ -172,15 +173,16 @@ QString TfrmDBP041::RunVisionEncode()
     }
     request.checkInDate = checkInDateEdit->text();
     request.checkOutDate = checkOutDateEdit->text();
-    if (!IsTodayOrLaterDate(request.checkInDate))
+    const QDateTime now = GetServerNow();
+    if (!IsTodayOrLaterDate(request.checkInDate, now.date()))
         return QStringLiteral("입실날짜를  정확히 입력 하십시오.");
-    if (!IsTodayOrLaterDate(request.checkOutDate))
+    if (!IsTodayOrLaterDate(request.checkOutDate, now.date()))
         return QStringLiteral("퇴실날짜를  정확히 입력 하십시오.");
-    request.checkInTime = AdjustPastTime(request.checkInDate, checkInTimeEdit->text());
+    request.checkInTime = AdjustPastTime(request.checkInDate, checkInTimeEdit->text(), now);
     if (request.checkInTime.isEmpty())
         return QStringLiteral("입실시간을  정확히 입력 하십시오.");
     checkInTimeEdit->setText(request.checkInTime);
-    request.checkOutTime = AdjustPastTime(request.checkOutDate, checkOutTimeEdit->text());
+    request.checkOutTime = AdjustPastTime(request.checkOutDate, checkOutTimeEdit->text(), now);
     if (request.checkOutTime.isEmpty())
         return QStringLiteral("퇴실시간을  정확히 입력 하십시오.");
     request.cardCount = countEdit->text();

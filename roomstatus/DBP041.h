@@ -55,11 +55,11 @@ private:
 };
 
 // A "yyyy-mm-dd" text naming a day not before `today`.
-bool IsTodayOrLaterDate(const QString &date, const QDate &today = QDate::currentDate());
+bool IsTodayOrLaterDate(const QString &date, const QDate &today);
 // The "hh:nn" time for a valid date and time; on today's date a moment already passed
-// becomes now plus 5 minutes. Empty for any invalid input.
-QString AdjustPastTime(const QString &date, const QString &time,
-                       const QDateTime &now = QDateTime::currentDateTime());
+// becomes now plus 5 minutes. Empty for any invalid input. `now` is the hotel's
+// (GetServerNow): its date and time of day count, not its zone.
+QString AdjustPastTime(const QString &date, const QString &time, const QDateTime &now);
 
 // Fills and shows the dialog; `error` gets its error text (empty: encoded, or closed
 // without issuing: KeyCard().KeyIssueOk tells the two apart).

@@ -1,5 +1,6 @@
 #include "DBP041RF.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -114,7 +115,8 @@ TfrmDBP041RF::TfrmDBP041RF(QWidget *owner)
     // creation: the times, the connection, the stay
     m_settings = ReadKeyCardSettings();
     IPEdit->setText(m_settings.rfHost);
-    const QDateTime now = QDateTime::currentDateTime();
+    // the hotel's clock: a workstation set to another hour or zone encodes the same card
+    const QDateTime now = GetServerNow();
     StartEdit->setText(stampOf(now));
     EndEdit->setText(stampOf(now.addDays(10)));
     btnConnectClick();

@@ -4,6 +4,7 @@
 #include "DBP041RF.h"
 #include "KeyCards.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
@@ -153,7 +154,7 @@ void TfrmDBP042::issueDesktop(int row)
         key.clearLinked();
     const QString checkOut =
         key.KeyLinkedRsvNo.isEmpty() ? rgrGrid->cellValue(ColCheckOut, row) : key.KeyLinkedCheckOutDate;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = GetServerNow(); // the hotel's clock, not the workstation's
     QString error;
     IssueVisionKeyCard(this, ReadKeyCardSettings().visionLoginCode, {rgrGrid->cellValue(ColRoomNo, row)},
                        now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("HH:mm")),

@@ -1,7 +1,9 @@
 #include "AppStartup.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/Dispatch.h"
 #include "app/base/MessageBoxes.h"
+#include "platform/QuickReport.h"
 #include "platform/RealGrid.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ void StartApplicationServices()
     }
     TCustomRealGrid::setActionRunner([](const std::function<void()> &f) { return RunAction(f); });
     TCustomRealGrid::setConfirm([](const QString &text) { return AskYesNo(text); });
+    // printed reports carry the hotel's date and time, not this workstation's
+    TQRLabel::setClock([] { return GetServerNow(); });
     // A label reads the same on a locked panel (a work area in search mode, a read-only
     // panel nested deep in it): only the input controls show that they are locked.
     QPalette labels = QApplication::palette();

@@ -116,6 +116,23 @@ QString GetTodayText()
     return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
+QDateTime GetServerNow()
+{
+    if (frmZZD000 && frmZZD000->dbsDB.connected()) {
+        DataSet ds;
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP(0), 'YYYYMMDDHH24MISS')"), {}, &ds);
+        const QString text = ds.value(0, 0);
+        // the wall clock as read, held without a zone of this machine (Qt::UTC), so no
+        // daylight-saving rule of the workstation's zone moves or refuses it
+        const QDateTime now(QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd")),
+                            QTime::fromString(text.mid(8), QStringLiteral("HHmmss")), Qt::UTC);
+        if (now.isValid())
+            return now;
+    }
+    const QDateTime here = QDateTime::currentDateTime();
+    return QDateTime(here.date(), QTime(here.time().hour(), here.time().minute(), here.time().second()), Qt::UTC);
+}
+
 QString AskXlsFileName(const QString &fileName, QWidget *dialogParent)
 {
     QFileDialog dialog(dialogParent, QString(), QString(), QStringLiteral("Excel 파일(*.xls)"));

@@ -2,6 +2,7 @@
 
 #include "platform/XlsWriter.h"
 
+#include <QDateTime>
 #include <QString>
 
 class QWidget;
@@ -33,6 +34,12 @@ bool IsDateText(const QString &text);
 
 // Today as "yyyymmdd", by the server's clock.
 QString GetTodayText();
+
+// Now by the server's clock and in its time zone (the hotel's), to the second: what a
+// key card is encoded with and what a procedure stamps, whatever the workstation's own
+// clock or zone says. The wall-clock date and time are what count: the value carries
+// no zone of this machine (it is held as Qt::UTC), so compare its date() and time().
+QDateTime GetServerNow();
 
 // ---- Spreadsheet files ----
 

@@ -5,6 +5,7 @@
 // Identifications are masked on screen and paper and stored enciphered.
 #include "CardTerminal.h"
 #include "ModalScript.h"
+#include "OtherZone.h"
 #include "PdfText.h"
 #include "SessionEnd.h"
 #include "ScreenDriver.h"
@@ -198,9 +199,12 @@ private slots:
 
     // The popup offers the stay's open cash; a lower amount is approved after the
     // operator's password, recorded with the identification enciphered and printed with
-    // it masked. The cash it covers is no longer open.
+    // it masked and the time it was stored, the hotel's, on a workstation whose clock
+    // runs in another zone. The cash it covers is no longer open.
     void popupApprovesRecordsAndPrints()
     {
+        OtherZone zone;
+        const QString before = OtherZone::hotelNow();
         ModalScript script;
         QString offered;
         script.expect(kPopup).run([&](QDialog &d) {
@@ -236,6 +240,10 @@ private slots:
                                  QStringLiteral("승 인 금 액 : 55,000")})
             QVERIFY2(text.contains(w), qPrintable(w + " not in:\n" + text));
         QVERIFY(!text.contains(kPhone));
+        const QString stored = TestDb::rows("SELECT TO_CHAR(I_DATE, 'YYYYMMDDHH24MISS') FROM IA035MS").value(0);
+        QVERIFY2(stored >= before && stored <= OtherZone::hotelNow(), qPrintable(stored + " / " + before));
+        const QString shown = QDateTime::fromString(stored, "yyyyMMddHHmmss").toString("yyyy-MM-dd hh:mm:ss");
+        QVERIFY2(text.contains(shown), qPrintable(shown + " not in:\n" + text));
         keepReceipt(files.first(), QStringLiteral("DCP014-approval"));
     }
 

@@ -5,6 +5,8 @@
 // unanswered retried without posting it twice.
 #include "CardTerminal.h"
 #include "ModalScript.h"
+#include "OtherZone.h"
+#include "PdfText.h"
 #include "ScreenDriver.h"
 #include "SessionEnd.h"
 #include "TestDb.h"
@@ -466,9 +468,12 @@ private slots:
     }
 
     // A card payment: approved at the terminal, written with its card sale; the card
-    // number reaches no column in the clear.
+    // number reaches no column in the clear. The slip tells when the approval was stored,
+    // by the hotel's clock, on a workstation whose clock runs in another zone.
     void cardPayment()
     {
+        OtherZone zone;
+        const QString before = OtherZone::hotelNow();
         auto h = settlement(QStringLiteral("120"));
         ModalScript script;
         expectCashReceiptOffer(script, openCash());
@@ -488,6 +493,14 @@ private slots:
         const QStringList lines = newLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+        const QString stored =
+            TestDb::rows("SELECT TO_CHAR(MAX(I_DATE), 'YYYYMMDDHH24MISS') FROM IA030MS WHERE SALE_AMT = 55000").value(0);
+        QVERIFY2(stored >= before && stored <= OtherZone::hotelNow(), qPrintable(stored + " / " + before));
+        const QString shown = QDateTime::fromString(stored, "yyyyMMddHHmmss").toString("yyyy-MM-dd hh:mm:ss");
+        for (const QString &f : QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files)) {
+            const QString text = PdfText::words(PdfText::text(QDir(PdfFolder()).filePath(f)));
+            QVERIFY2(text.contains(shown), qPrintable(shown + " not in:\n" + text));
+        }
         QCOMPARE(TestDb::rows("SELECT S.SALE_AMT, S.SALE_YN, S.TRACK_TWO, S.NORMAL_AGREE_YN, S.AGREE_NO = P.REMARKS,"
                               " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"
                               " AND S.UPJANG_CODE = '1001' AND P.UPJANG_CODE = '1001'"),

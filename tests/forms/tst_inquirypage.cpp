@@ -2,6 +2,7 @@
 // its criteria, summed and printed by field name, its total rows shaded alike on the
 // grid and on paper; and the code field binding.
 #include "ModalScript.h"
+#include "OtherZone.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -352,19 +353,28 @@ private slots:
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP020"));
     }
 
-    // A member's own period and condition lines are the ones printed.
+    // A member's own period and condition lines are the ones printed. Printed on a
+    // workstation whose clock runs in another zone, the list says when by the hotel's clock.
     void ownLinesPrinted()
     {
+        OtherZone zone;
         ModalScript script;
         TOwnLines s;
         showActive(&s);
         press(&s, Qt::Key_F3);
+        const QString before = OtherZone::hotelNow();
         press(&s, Qt::Key_F11);
+        const QString after = OtherZone::hotelNow();
         QVERIFY(script.shown().isEmpty());
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         for (const QString &part : {QStringLiteral("조회기간 : ") + m_day, QStringLiteral("조회조건 : 자체 문구")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("코드 :")), qPrintable(text));
+        const auto minute = [](const QString &stamp) {
+            return QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss")).toString(QStringLiteral("yyyy-MM-dd hh:mm:"));
+        };
+        QVERIFY2(text.contains(minute(before)) || text.contains(minute(after)),
+                 qPrintable(minute(before) + QStringLiteral("\n---\n") + text));
     }
 
     // One date: the end of the period is hidden and follows the start; the header names

@@ -5,6 +5,7 @@
 // path with its stand-in (the log row, the linked reservation, the failures, the time
 // rule) and the rooms of building "00".
 #include "ModalScript.h"
+#include "OtherZone.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -691,8 +692,9 @@ private slots:
         QFile journal(AppDir + "VisionSim.log");
         QVERIFY(journal.open(QIODevice::ReadOnly));
         const QString line = QString::fromUtf8(journal.readAll()).trimmed();
-        QVERIFY2(line.startsWith("305|" + QDate::currentDate().toString("yyyy-MM-dd") + "|"),
-                 qPrintable(line));
+        // issued today by the hotel's calendar
+        const QString hotelToday = QDate::fromString(OtherZone::hotelNow().left(8), "yyyyMMdd").toString("yyyy-MM-dd");
+        QVERIFY2(line.startsWith("305|" + hotelToday + "|"), qPrintable(line));
         QVERIFY2(
             line.endsWith("|" + QDate::currentDate().addDays(2).toString("yyyy-MM-dd") + "|13:00|1|Make new"),
             qPrintable(line));
@@ -842,6 +844,59 @@ private slots:
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), QStringLiteral("해당 객실번호는 카바시스템입니다."));
+    }
+
+    // A workstation whose clock runs 19 hours behind the hotel's: the RF card starts at
+    // the hotel's hour, the desktop encoder gets the hotel's date and hour, and both
+    // issues are logged at the hotel's time.
+    void keyTimesAreTheHotels()
+    {
+        const QString stayIn = today(); // the fixture's check-in date
+        OtherZone zone;
+        QCOMPARE(OtherZone::workstationOffset(), -10 * 3600);
+        LockServer server({});
+        QVERIFY(server.port() > 0);
+        pointAtServer(server.port());
+        const QString before = OtherZone::hotelNow().left(12);
+        ModalScript script;
+        QString start;
+        expectIssueFromRow(script, 0);
+        script.expect("frmDBP041RF")
+            .run([&](QDialog &d) { start = field(d, "StartEdit"); })
+            .press("btnEncode")
+            .run([&](QDialog &d) { QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000); });
+        script.answer("bbtNo", kAsk);
+        OpenKeyCardDispatcher(kRsv);
+        expectIssueFromRow(script, 1);
+        script.expect("frmDBP041").press("IssueButton");
+        OpenKeyCardDispatcher(kRsv);
+        QCOMPARE(script.pending(), 0);
+        const QString after = OtherZone::hotelNow().left(12);
+        // a moment of the hotel's between the two readings ("yyyyMMddHHmm")
+        const auto hotelMoment = [&](const QString &stamp) {
+            return stamp.size() == 12 && stamp >= before && stamp <= after;
+        };
+        QCOMPARE(start.left(8), stayIn);
+        QVERIFY2(hotelMoment(before.left(8) + start.mid(8)) || hotelMoment(after.left(8) + start.mid(8)),
+                 qPrintable(start + " not within " + before + ".." + after));
+        QVERIFY2(server.received().last().contains("|D" + start + "|"), qPrintable(server.received().last()));
+        QFile journal(AppDir + "VisionSim.log");
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QStringList fields = QString::fromUtf8(journal.readAll()).trimmed().split(u'|');
+        QVERIFY(fields.size() > 2);
+        // the hotel's moment given to the encoder has passed when it is checked: five minutes on
+        const QString issued = QString(fields[1]).remove(u'-') + QString(fields[2]).remove(u':');
+        const QString given = QDateTime(QDate::fromString(issued.left(8), "yyyyMMdd"),
+                                        QTime::fromString(issued.mid(8), "HHmm"), Qt::UTC)
+                                  .addSecs(-5 * 60)
+                                  .toString("yyyyMMddHHmm");
+        QVERIFY2(hotelMoment(given), qPrintable(issued + " not five minutes after " + before + ".." + after));
+        const QStringList logged =
+            TestDb::rows("SELECT TO_CHAR(U_DATE, 'YYYYMMDDHH24MI') FROM DB040MS WHERE LOG_NO >"
+                         " (SELECT MIN(LOG_NO) FROM DB040MS) ORDER BY LOG_NO");
+        QCOMPARE(logged.size(), 2);
+        for (const QString &t : logged)
+            QVERIFY2(hotelMoment(t), qPrintable(t + " not within " + before + ".." + after));
     }
 
     void timeRule()

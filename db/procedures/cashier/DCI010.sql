@@ -88,6 +88,8 @@ BEGIN
      WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO AND ROOM_STAT = 'F'
        AND NOT EXISTS (SELECT 1 FROM DA010MS S
                         WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.ROOM_NO = V_STAY.ROOM_NO AND S.OUT_YN = 'N');
+    -- the nights it no longer spends there
+    PERFORM FN_DA100MS_STAY(AUPJANG_CODE, ARSV_NO, V_STAY.ROOM_NO, NULL, AU_EMP_NO, AU_IP);
 
     -- the bill as it was settled; its head names the clerk who checked the stay out
     SELECT B.AERROR_MSG INTO V_BILL FROM PR_DCH010_01(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, AU_EMP_NO, AU_IP) B;
