@@ -597,6 +597,9 @@ private slots:
         QTest::newRow("areas") << "PR_DFI030_01" << "house05" << "DFI030" << "front02";
         QTest::newRow("unit rates") << "PR_DFI040_01" << "house05" << "DFI040" << "front02";
         QTest::newRow("rate kinds") << "PR_DFI050_01" << "house05" << "DFI050" << "front02";
+        QTest::newRow("room assignment") << "PR_DAI040_01" << "house05" << "DAI040" << "front02";
+        QTest::newRow("holds") << "PR_DAI050_01" << "house05" << "DAI050" << "front02";
+        QTest::newRow("parking permit") << "PR_DAI060_01" << "house05" << "DAI060" << "front02";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
