@@ -205,7 +205,7 @@ bool TfrmDCH010::event(QEvent *e)
     return result;
 }
 
-// The stay's guest, then the bill rebuilt by the login employee and listed.
+// The stay's guest, then the bill rebuilt from its stored rows and listed.
 void TfrmDCH010::rebuildBill()
 {
     QString roomNo, guestName;
@@ -228,7 +228,7 @@ void TfrmDCH010::rebuildBill()
             proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
             proc.paramByName(u"ARSV_NO").setValue(m_rsvNo);
             proc.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-            proc.execChecked(LoginAuthor());
+            proc.execChecked(OperatorAuthor());
             tx.commit();
         } catch (const std::exception &e) {
             error = failureText(e);
@@ -304,7 +304,7 @@ void TfrmDCH010::SavePrintFlags()
             proc.paramByName(u"ATASK_DATE").setValue(cell(DetTaskDate));
             proc.paramByName(u"ASEQ_NO").setValue(cell(DetSeqNo));
             proc.paramByName(u"ASEQ_NO1").setValue(cell(DetSeqNo1));
-            proc.execChecked(LoginAuthor());
+            proc.execChecked(OperatorAuthor());
         }
         tx.commit();
     } catch (const std::exception &e) {

@@ -26,7 +26,7 @@ QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
             if (withUpjang)
                 proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
             try {
-                proc.execChecked(LoginAuthor());
+                proc.execChecked(OperatorAuthor());
                 number = proc.paramByName(QString::fromLatin1(output)).asString();
             } catch (const EProcRefusal &) {
                 // a refusal wrote nothing: no number
@@ -110,7 +110,7 @@ bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, con
         .bind(u"AUPJANG_CODE", CurUpjangCode)
         .bind(u"APOSNO", QStringLiteral("01"))
         .bind(u"AKEY", key)
-        .bind(u"AU_EMP_NO", LoginAuthor().empNo)
+        .bind(u"AU_EMP_NO", OperatorAuthor().empNo)
         .bind(u"AU_IP", ClientIP);
     q.open();
     const QString value = q.isEmpty() ? QString() : q.query().fields(0).asString();

@@ -3,8 +3,8 @@
 #include <QString>
 
 // New keys before a save writes, and the amount helpers of the cashier screens. The
-// numbers drawn by server procedures record who drew them as a question's save does
-// (LoginAuthor).
+// numbers drawn by server procedures record the operator proven on the session, nobody
+// while there is none (a draw writes no business data, so it asks no password).
 
 // Empty on any failure; what an empty number means is the caller's decision.
 QString GetNewRsvNo();

@@ -246,6 +246,9 @@ void TfrmDBP041RF::btnEncodeClick()
         EndEdit->setFocus();
         throw EAbort();
     }
+    // the card's record is written after the encoding: its operator is asked before it
+    if (!ConfirmSessionOperator())
+        throw EAbort();
     RfLock::EncodeFields fields;
     fields.room = REdit->text();
     fields.userType = TEdit->text();
@@ -411,9 +414,9 @@ void TfrmDBP041RF::handleResult(const QString &result)
     TKeyCardIssue &key = KeyCard();
     SaveOptions steps;
     steps.owner = this;
-    steps.confirm = SaveOptions::Confirm::None; // the card is encoded: its record asks nothing
+    steps.confirm = SaveOptions::Confirm::None; // the card is encoded: its record asks no question
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
-    const bool saved = RunSave(steps, [&](const WriteAuthor &) {
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
         prcRfSave.clearParams();
         prcRfSave.paramByName(u"ARSV_NO").setValue(key.KeyRsvNo);
         prcRfSave.paramByName(u"AMANAGE_NO").setValue(key.KeyManageNo);
@@ -422,7 +425,7 @@ void TfrmDBP041RF::handleResult(const QString &result)
         prcRfSave.paramByName(u"APRINT_CODE2").setValue(QStringLiteral("추가발급"));
         prcRfSave.paramByName(u"APRINT_CNT").setValue(m_sentCount);
         prcRfSave.paramByName(u"AREMARKS").setValue(key.KeyRsvNo);
-        prcRfSave.execChecked(LoginAuthor());
+        prcRfSave.execChecked(author);
     });
     // the card is encoded either way; a linked reservation served this attempt
     key.clearLinked();

@@ -148,6 +148,9 @@ void TfrmDBP042::issueDesktop(int row)
         key.clearLinked();
     });
     key.KeyIssueOk = 0;
+    // the card's record is written after the encoding: its operator is asked before it
+    if (!ConfirmSessionOperator())
+        return;
     // a linked reservation chosen beforehand (on its own tab) gives the card its
     // check-out date, as one chosen in the dialog does; without a date it serves nothing
     if (!IsValidDate8(key.KeyLinkedCheckOutDate))
@@ -171,9 +174,9 @@ void TfrmDBP042::recordDesktopIssue(int row)
     const TKeyCardIssue &key = KeyCard();
     SaveOptions steps;
     steps.owner = this;
-    steps.confirm = SaveOptions::Confirm::None; // the card is encoded: its record asks nothing
+    steps.confirm = SaveOptions::Confirm::None; // the card is encoded: its record asks no question
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
-    const bool saved = RunSave(steps, [&](const WriteAuthor &) {
+    const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
         prcProc1.clearParams();
         prcProc1.paramByName(u"ARSV_NO").setValue(rgrGrid->cellValue(ColRsvNo, row));
         prcProc1.paramByName(u"AMANAGE_NO").setValue(rgrGrid->cellValue(ColManageNo, row));
@@ -183,7 +186,7 @@ void TfrmDBP042::recordDesktopIssue(int row)
         prcProc1.paramByName(u"APRINT_CODE2").setValue(key.KeyReissueReason);
         prcProc1.paramByName(u"APRINT_CNT").setValue(key.KeyCardCount);
         prcProc1.paramByName(u"AREMARKS").setValue(key.KeyLinkedRsvNo);
-        prcProc1.execChecked(LoginAuthor());
+        prcProc1.execChecked(author);
     });
     if (saved)
         refreshCount(row);

@@ -16,13 +16,12 @@ WriteAuthor OperatorAuthor()
     return {BoundOperatorEmpNo, ClientIP};
 }
 
-WriteAuthor LoginAuthor()
+bool ConfirmSessionOperator()
 {
-    // The server records the operator proven on the session (the last password confirmed
-    // on it) and refuses a write naming anyone else; the login employee, which nothing
-    // proves, only while no one has confirmed on this session (a reconnected one has
-    // nobody).
-    return {OperatorProven() ? BoundOperatorEmpNo : LoginEmpNo, ClientIP};
+    // The server writes nothing for a session nobody confirmed on: a save without a
+    // password step of its own asks it here once, for no program, and later such saves
+    // on this session ask nothing (a reconnected session has nobody again).
+    return OperatorProven() || ConfirmOperatorPassword(QString(), false);
 }
 
 QString SaveErrorText(const std::exception &e)
@@ -70,12 +69,12 @@ SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
         author = OperatorAuthor();
         break;
     case SaveOptions::Confirm::Question:
-        if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) {
+        if (!AskYesNo(QStringLiteral("저장 하시겠습니까?")) || !ConfirmSessionOperator()) {
             if (o.declined)
                 o.declined();
             return SaveOutcome::Declined;
         }
-        author = LoginAuthor();
+        author = OperatorAuthor();
         break;
     case SaveOptions::Confirm::Given:
         // Confirmed before, which only the server's proof makes so: without an operator
@@ -92,7 +91,12 @@ SaveOutcome confirmSave(const SaveOptions &o, WriteAuthor &author)
         author = OperatorAuthor();
         break;
     case SaveOptions::Confirm::None:
-        author = LoginAuthor();
+        if (!ConfirmSessionOperator()) {
+            if (o.declined)
+                o.declined();
+            return SaveOutcome::Declined;
+        }
+        author = OperatorAuthor();
         break;
     }
     if (o.checksAfterConfirm && !o.checksAfterConfirm())

@@ -23,9 +23,11 @@ struct SaveOptions
 
     enum class Confirm {
         OperatorPassword, // the password popup; the confirmed operator authors the writes
-        Question,         // "저장 하시겠습니까?"; the login employee authors the writes
+        Question,         // "저장 하시겠습니까?"; then as None
         Given,            // the operator confirmed before (the password asked here if nobody is proven)
-        None              // no confirmation (a record of what was just done); authored as after a question
+        None              // no confirmation of its own (a record of what was just done): the operator
+                          // proven on the session authors the writes, the password asked once for
+                          // no program while there is none (ConfirmSessionOperator)
     };
     Confirm confirm = Confirm::OperatorPassword;
     QString passwordProgram;   // the program whose rights the password popup checks
@@ -64,11 +66,14 @@ struct SaveOptions
     std::function<void(const QString &)> showStatus;
 };
 
-// The author of the writes of the save running now: the acting operator after a
-// password; after a question the operator last confirmed on this session, or the login
-// employee while there is none; the workstation's address.
+// The author of the writes of the save running now: the operator proven on this session
+// (the server records him and refuses a write naming anyone else); the workstation's
+// address.
 WriteAuthor OperatorAuthor();
-WriteAuthor LoginAuthor();
+// For a write without a password step of its own: true when an operator is proven on
+// the session, or the password popup (no program's right) proved one now; false when
+// the clerk declined it. The server writes nothing for a session nobody confirmed on.
+bool ConfirmSessionOperator();
 
 // How a save ended: committed; refused by a check (its message shown); declined by the
 // clerk at the confirmation; failed in the writes (rolled back, reported).

@@ -15,9 +15,8 @@ $$;
 -- The author of a write. Every writing procedure opens with FN_ZZ_WRITE_OPEN, which
 -- takes it from here, so its author columns hold the session's operator: a write naming anyone else is
 -- refused (raised, in the password popup's words: the clerk confirms again). A session
--- nobody confirmed a password on writes under the number it names, as the saves without
--- a password step do (the question "저장 하시겠습니까?" and the login employee); such a
--- write is granted no right the server checks (FN_ZZ_OPERATOR_RIGHT).
+-- nobody confirmed a password on has no author, whatever number it names (NULL): the
+-- opening refuses its writes but for the few that write no business data.
 CREATE OR REPLACE FUNCTION FN_ZZ_AUTHOR(AU_EMP_NO TEXT) RETURNS TEXT
 LANGUAGE plpgsql STABLE
 AS $$
@@ -25,7 +24,7 @@ DECLARE
     V_EMP_NO VARCHAR(10) := FN_ZZ_OPERATOR();
 BEGIN
     IF V_EMP_NO IS NULL THEN
-        RETURN AU_EMP_NO;
+        RETURN NULL;
     END IF;
     IF NULLIF(AU_EMP_NO, '') IS NOT NULL AND AU_EMP_NO <> V_EMP_NO THEN
         RAISE EXCEPTION '비밀번호를 다시 확인하여 주십시요.';

@@ -4,6 +4,9 @@
 -- few writers that test the lock their own way) and, when APROGRAMS names programs
 -- (comma-separated), the confirmed operator's right to one of them: the programs whose
 -- screens save through the procedure (FN_ZZ_OPERATOR_RIGHT; the refusal names the first).
+-- A session nobody confirmed a password on writes nothing (refused in the popup's words);
+-- AOPERATOR FALSE lets it through for the few writers that write no business data (number
+-- draws, the receipt's rebuilt bill; tst_security names them), whose author is then nobody.
 -- A procedure that answers in AERROR_MSG begins with
 --     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
 --       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DXI080');
@@ -17,6 +20,7 @@ CREATE OR REPLACE FUNCTION FN_ZZ_WRITE_OPEN(
     APROGRAMS       TEXT DEFAULT NULL,
     ALOCK           BOOLEAN DEFAULT TRUE,
     ARAISE          BOOLEAN DEFAULT FALSE,
+    AOPERATOR       BOOLEAN DEFAULT TRUE,
     OUT AERROR_MSG  TEXT)
 LANGUAGE plpgsql VOLATILE
 AS $$
@@ -28,6 +32,9 @@ BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     IF ALOCK THEN
         AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+    END IF;
+    IF AERROR_MSG IS NULL AND AOPERATOR AND FN_ZZ_OPERATOR() IS NULL THEN
+        AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
     END IF;
     IF AERROR_MSG IS NULL AND NULLIF(TRIM(APROGRAMS), '') IS NOT NULL THEN
         FOREACH V_PROGRAM IN ARRAY string_to_array(REPLACE(APROGRAMS, ' ', ''), ',') LOOP

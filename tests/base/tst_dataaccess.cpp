@@ -65,7 +65,11 @@ class TestDataAccess : public QObject
 private slots:
     // One copy of the template for the whole case; every test starts from no probe rows,
     // no open transaction and no parameters left on the shared procedure call.
-    void initTestCase() { m_ws = std::make_unique<TestWorkstation>(); }
+    void initTestCase()
+    {
+        m_ws = std::make_unique<TestWorkstation>();
+        m_ws->proveOperator();
+    }
     void init()
     {
         QVERIFY(!db().inTransaction());
@@ -362,7 +366,7 @@ private slots:
         QTest::newRow("with detail")
             << "DO $$BEGIN RAISE EXCEPTION '잘못된 값입니다.' USING DETAIL = '키 K1은 이미 있습니다.'; END$$"
             << "잘못된 값입니다.\r키 K1은 이미 있습니다.";
-        QTest::newRow("inside a function") << "SELECT * FROM PR_TEST_03('', 'K', 'V', 'T', 'x')"
+        QTest::newRow("inside a function") << "SELECT * FROM PR_TEST_03('', 'K', 'V', '90001', 'x')"
                                            << "중복 처리 방지 키가 없습니다. (PR_TEST_03)";
     }
     void serverErrorReadsAsItsText()
@@ -524,7 +528,7 @@ private slots:
     void checkedCall()
     {
         StoredProc &p = proc();
-        const WriteAuthor author{"90007", "10.1.2.3"};
+        const WriteAuthor author{"90001", "10.1.2.3"}; // the operator proven on the session
         p.setProcName("PR_TEST_01");
         QVERIFY(p.hasInput(u"au_emp_no"));
         QVERIFY(!p.hasInput(u"AERROR_MSG")); // an output
@@ -532,7 +536,7 @@ private slots:
         p.paramByName(u"AVALUE").setValue("a");
         p.setEditStatus(RowStatus::Inserted);
         p.execChecked(author);
-        QCOMPARE(scalar("SELECT U_EMP_NO || ' ' || U_IP FROM T_PROBE"), "90007 local");
+        QCOMPARE(scalar("SELECT U_EMP_NO || ' ' || U_IP FROM T_PROBE"), "90001 local");
 
         p.paramByName(u"AKEY").setValue("K2");
         p.paramByName(u"AVALUE").setValue("BAD");

@@ -49,6 +49,16 @@ const QStringList kNightAuditExempt{
     // test-only procedures of tests/db
     "PR_TEST_01", "PR_TEST_02", "PR_TSI010_01", "PR_TSI020_01"};
 
+// Writers that go on for a session nobody confirmed a password on, each with its reason
+// (their author is then nobody, never a number the caller names). A name here that no
+// longer exists fails the test, so the list cannot rot.
+const QStringList kNoOperator{
+    // draw a number only: the save that uses it asks for the operator
+    "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93", "PR_DZM000_94",
+    // the bill of a stay rebuilt from its stored rows as the receipt shows it, and the
+    // lines a print of it leaves off until the next rebuild
+    "PR_DCH010_01", "PR_DCH010_02"};
+
 // Procedures that open no write, each with its reason. A name here that no longer
 // exists fails the test, so the list cannot rot.
 const QStringList kNoWriteOpening{
@@ -394,6 +404,54 @@ private slots:
         QVERIFY(callWithNulls(db(), "PR_DAH050_01", 11, true) != kNightAudit);
     }
 
+    // A session nobody confirmed a password on writes nothing, whatever number it names,
+    // as a workstation on the network tries it: every writer is refused in the password
+    // popup's words (the exempt ones, named above, are exactly those that say so in their
+    // opening). A number draw goes on and records nobody; after a confirmation its
+    // operator.
+    void nobodyConfirmedWritesNothing()
+    {
+        const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        DataSet ds;
+        c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(P.proargnames) N),"
+                " P.prosrc ~* 'AOPERATOR\\s*=>\\s*FALSE' FROM pg_proc P"
+                " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER BY 1",
+                {}, &ds);
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
+                               + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
+        QStringList all, exempt, wrong;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const QString name = ds.field(0).asString();
+            all << name;
+            if (ds.field(3).asString() == u"t")
+                exempt << name;
+            if (kNoOperator.contains(name) || kNoWriteOpening.contains(name))
+                continue;
+            const QString answer = callWithNulls(*c, name, int(ds.field(1).asInteger()), ds.field(2).asString() == "t");
+            if (answer != confirmAgain)
+                wrong << name + u'=' + answer;
+        }
+        QVERIFY(all.size() >= 100);
+        QCOMPARE(wrong, QStringList());
+        QStringList named = kNoOperator;
+        named.sort();
+        exempt.sort();
+        QCOMPARE(exempt, named);
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
+                     + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
+                 before);
+        const QString draw = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => '90001', AU_IP => 'x')";
+        const QString drawer = "SELECT COALESCE(I_EMP_NO, '-') FROM ZX040DT WHERE SEQ_KIND = 'RSV'"
+                               " AND DRAWN_NO = CAST(SUBSTR('%1', 3) AS NUMERIC)";
+        const QString first1 = first(*c, draw);
+        QVERIFY(!first1.isEmpty());
+        QCOMPARE(admin(drawer.arg(first1)), QString("-"));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        const QString second = first(*c, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
+        QCOMPARE(admin(drawer.arg(second)), QString("90003"));
+    }
+
     // Two workstations draw a reservation and a master number in opposite order, each
     // pair in one transaction: never a deadlock, never a number twice.
     void numbersInOppositeOrder()
@@ -481,8 +539,9 @@ private slots:
     void remarkNeverDropsAnotherClerksText()
     {
         const QString call = "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
-                             " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => 'T', AU_IP => 'x',"
+                             " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => NULL, AU_IP => 'x',"
                              " AORI_REMARKS => $2)";
+        m_ws->proveOperator();
         const QString read = first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
         QCOMPARE(first(db(), call, {"첫 번째 직원의 메모", read}), QString());
         QCOMPARE(first(db(), call, {"두 번째 직원의 메모", read}),
@@ -564,7 +623,7 @@ private slots:
     {
         // clang-format off
         QTest::addColumn<QString>("proc");
-        QTest::addColumn<QString>("refused");  // the password of an operator without the right
+        QTest::addColumn<QString>("refused");  // the password of an operator without the right (none: any operator)
         QTest::addColumn<QString>("refusal");  // the program his refusal names, or its text
         QTest::addColumn<QString>("holder");   // the password of an operator with it
         QTest::newRow("check-in") << "PR_DAI010_01" << "house05" << "DAI010" << "front02";
@@ -599,6 +658,12 @@ private slots:
         QTest::newRow("areas") << "PR_DFI030_01" << "house05" << "DFI030" << "front02";
         QTest::newRow("unit rates") << "PR_DFI040_01" << "house05" << "DFI040" << "front02";
         QTest::newRow("rate kinds") << "PR_DFI050_01" << "house05" << "DFI050" << "front02";
+        QTest::newRow("room assignment") << "PR_DAI040_01" << "house05" << "DAI040" << "front02";
+        QTest::newRow("holds") << "PR_DAI050_01" << "house05" << "DAI050" << "front02";
+        QTest::newRow("parking permit") << "PR_DAI060_01" << "house05" << "DAI060" << "front02";
+        // the remark popups ask the password of any operator
+        QTest::newRow("reservation remark") << "PR_DAH110_01" << "" << "" << "house05";
+        QTest::newRow("room remark") << "PR_DAH120_01" << "" << "" << "house05";
         QTest::newRow("check-out") << "PR_DCI010_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, cashier") << "PR_DZM000_01" << "house05" << "DCI010" << "cash03";
         QTest::newRow("payment, adjustment") << "PR_DZM000_01" << "house05" << "DCI010" << "night04";
@@ -649,8 +714,10 @@ private slots:
         }
         auto c = clientConnection(TestDb::tcpService(m_ws->service));
         QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), confirmAgain);
-        QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {refused}).isEmpty());
-        QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), refusal);
+        if (!refused.isEmpty()) {
+            QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {refused}).isEmpty());
+            QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), refusal);
+        }
         QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {holder}).isEmpty());
         const QString answer = callWithNulls(*c, proc, inputs, hasErrorMsg);
         QVERIFY2(answer != confirmAgain && !answer.contains(QLatin1String("권한이 없습니다"))
@@ -857,7 +924,7 @@ private slots:
                 QRegularExpression::CaseInsensitiveOption);
             const QRegularExpression noneToGive(
                 QStringLiteral("ARAISE\\s*=>\\s*TRUE|FN_ZZ_WRITE_OPEN\\(\\s*\\w+\\s*,\\s*\\w+\\s*,\\s*NULL\\s*,"
-                               "\\s*ALOCK\\s*=>\\s*FALSE\\s*\\)"),
+                               "\\s*ALOCK\\s*=>\\s*FALSE\\s*,\\s*AOPERATOR\\s*=>\\s*FALSE\\s*\\)"),
                 QRegularExpression::CaseInsensitiveOption);
             if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
                 || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive)

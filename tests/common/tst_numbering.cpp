@@ -182,6 +182,7 @@ private slots:
 
     void drawnNumbers()
     {
+        m_session->proveOperator(QStringLiteral("cash03"));
         const QString rsv1 = GetNewRsvNo(), rsv2 = GetNewRsvNo();
         QVERIFY(QRegularExpression("^99[0-9]{8}$").match(rsv1).hasMatch());
         QCOMPARE(rsv2.toLongLong(), rsv1.toLongLong() + 1);
@@ -194,10 +195,10 @@ private slots:
         QCOMPARE(GetNextPaySeq(), QStringLiteral("42"));
         CurUpjangCode = "1002";
         QCOMPARE(GetNextPaySeq(), QStringLiteral("1"));
-        // who drew them
+        // who drew them: the operator proven on the session, not the login employee
         DataSet rows;
         db().exec("SELECT I_EMP_NO FROM ZX040DT WHERE SEQ_KIND = 'RSV'", {}, &rows);
-        QCOMPARE(rows.value(0, 0), LoginEmpNo);
+        QCOMPARE(rows.value(0, 0), QStringLiteral("90003"));
     }
 
     void drawFailureGivesEmpty()

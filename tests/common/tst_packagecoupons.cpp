@@ -136,7 +136,7 @@ private slots:
     {
         m_ws = std::make_unique<TestWorkstation>(); // logged in as 90001
         ClientIP = QStringLiteral("10.1.2.3");
-        OperatorEmpNo = QStringLiteral("90004"); // a confirmed operator is not the author here
+        m_ws->proveOperator();
     }
     void cleanup() { m_ws.reset(); }
 
@@ -184,6 +184,7 @@ private slots:
     // The demo's package: the booking that already had a coupon shows it and its number.
     void showsTheBookingsAsStored()
     {
+        ReleaseOperator();
         const QString arrival =
             dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         auto s = open(QStringLiteral("9900070101"));
@@ -216,8 +217,12 @@ private slots:
 
     // ---- one number for the package ----
 
+    // Nobody confirmed on the session yet: after the question the operator's password is
+    // asked once (no program), and he is the coupons' author; the next save asks only the
+    // question.
     void numberFollowsTheCursorAndIsSent()
     {
+        ReleaseOperator();
         addFourBookings();
         ModalScript script;
         auto s = open(QStringLiteral("9900000101"));
@@ -225,13 +230,15 @@ private slots:
         QCOMPARE(column(*s, Col::ColTelNo),
                  (QStringList{Number, Number, Number, " "})); // the last never reached
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
+        expectOperatorPassword(script, QStringLiteral("house05"));
         script.expect(QStringLiteral("TfrmDZP910")).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
-        QCOMPARE(script.shown(), (QStringList{SaveQuestion, Sent}));
+        QCOMPARE(script.shown(), (QStringList{SaveQuestion, QString(), Sent}));
+        QCOMPARE(script.dialogs().filter(QStringLiteral("TfrmDZP040")).size(), 1);
 
         QCOMPARE(coupons(),
-                 QStringLiteral("8800000101 3002 %1 90001/local, 8800000102 3002 %1 90001/local,"
-                                " 8800000103 2002 %1 90001/local")
+                 QStringLiteral("8800000101 3002 %1 90005/local, 8800000102 3002 %1 90005/local,"
+                                " 8800000103 2002 %1 90005/local")
                      .arg(Number));
         QCOMPARE(dbText(QStringLiteral(
                      "SELECT string_agg(GUBUN || '/' || SEND_YN, ' ' ORDER BY RSV_NO) FROM CA022DT")),
@@ -259,10 +266,11 @@ private slots:
         script.expect(QStringLiteral("TfrmDZP910")).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown(), (QStringList{SaveQuestion, Sent}));
+        QCOMPARE(script.dialogs().filter(QStringLiteral("TfrmDZP040")).size(), 0);
         QCOMPARE(dbText(QStringLiteral(
-                     "SELECT string_agg(concat_ws(' ', SEND_SEQ, FN_ZA010MS_06(TEL_NO), COUPON_NO), ', ' ORDER BY SEND_SEQ)"
-                     " FROM CA022DT WHERE RSV_NO = '8800000101'")),
-                 QStringLiteral("1 %1 %2, 2 01099998888 %2").arg(Number, given[0]));
+                     "SELECT string_agg(concat_ws(' ', SEND_SEQ, FN_ZA010MS_06(TEL_NO), COUPON_NO, I_EMP_NO), ', '"
+                     " ORDER BY SEND_SEQ) FROM CA022DT WHERE RSV_NO = '8800000101'")),
+                 QStringLiteral("1 %1 %2 90005, 2 01099998888 %2 90005").arg(Number, given[0]));
     }
 
     void numberOfOneCharacterIsNotCarried()
@@ -355,15 +363,27 @@ private slots:
         QCOMPARE(column(*s, Col::ColCouponNo), (QStringList{"", "", "", ""}));
     }
 
+    // Declined at the question, or at the operator's password asked after it.
+    void declinedSaveChangesNothing_data()
+    {
+        QTest::addColumn<bool>("atQuestion");
+        QTest::newRow("question") << true;
+        QTest::newRow("password") << false;
+    }
     void declinedSaveChangesNothing()
     {
+        QFETCH(bool, atQuestion);
+        ReleaseOperator();
         addFourBookings();
         ModalScript script;
         auto s = open(QStringLiteral("9900000101"));
         typeNumber(*s, 0, Number);
-        script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("No"));
+        script.expect(QStringLiteral("MessageBox")).press(atQuestion ? QStringLiteral("No") : QStringLiteral("Yes"));
+        if (!atQuestion)
+            script.expect(QStringLiteral("TfrmDZP040")).press(QStringLiteral("bbtClose"));
         press(s.get(), Qt::Key_F2);
-        QCOMPARE(script.shown(), QStringList{SaveQuestion});
+        QCOMPARE(script.shown(), atQuestion ? QStringList{SaveQuestion} : (QStringList{SaveQuestion, QString()}));
+        QCOMPARE(script.pending(), 0);
         QCOMPARE(coupons(), QString());
         QCOMPARE(column(*s, Col::ColTelNo).first(), Number);
         QVERIFY(s->Modified);

@@ -127,7 +127,7 @@ private slots:
     {
         m_ws = std::make_unique<TestWorkstation>(); // logged in as 90001
         ClientIP = QStringLiteral("10.1.2.3");
-        OperatorEmpNo = QStringLiteral("90004"); // an operator confirmed elsewhere is not the author here
+        m_ws->proveOperator(); // the operator proven on the session authors the saves
     }
     void cleanup() { m_ws.reset(); }
 
@@ -261,7 +261,11 @@ private slots:
         QCOMPARE(requests(), before);
 
         script.clear();
-        save(script, *s); // opens a new session
+        // a new session, nobody confirmed on it: the operator is asked once more
+        script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
         QCOMPARE(status(*s), QStringLiteral("자료를 저장했습니다."));
         QCOMPARE(writes(), QStringLiteral("U 1, U 2"));
         QCOMPARE(requests(), QStringLiteral("1/가/1 2/나/2"));
@@ -280,6 +284,7 @@ private slots:
         Connection other;
         other.setParams(db(), TestDb::clientUser(), TestDb::clientPassword());
         other.open();
+        other.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // its clerk confirmed
         StoredProc otherProc(&other);
         otherProc.setProcName(QStringLiteral("PR_CA070_01"));
         ModalScript script;

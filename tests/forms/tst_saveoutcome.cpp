@@ -27,7 +27,11 @@ private slots:
         StartApplicationServices();
     }
     void cleanupTestCase() { TestDb::dropAll(); }
-    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
+    void init()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_session->proveOperator();
+    }
     void cleanup() { m_session.reset(); }
 
     void outcomes_data()

@@ -659,6 +659,7 @@ private slots:
         Connection other;
         other.setParams(db(), TestDb::clientUser(), TestDb::clientPassword());
         other.open();
+        other.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // its clerk confirmed
         StoredProc otherProc(&other);
         otherProc.setProcName(QStringLiteral("PR_TSI020_01"));
         auto otherInsert = [&] {

@@ -157,6 +157,8 @@ private slots:
         m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         QVERIFY(LoadUpjangInfo());
         ClientIP = QStringLiteral("10.0.0.9");
+        // an operator confirmed on the session who reads no guest's number whole
+        m_session->proveOperator(QStringLiteral("house05"));
     }
     void cleanup() { m_session.reset(); }
 
@@ -298,12 +300,7 @@ private slots:
         addFreeCoupons();
         stay(QStringLiteral("9900098803"), QStringLiteral("60403"), 1);
         stay(QStringLiteral("9900098804"), QStringLiteral("60404"), 1);
-        auto open = [this] {
-            auto c = std::make_unique<Connection>();
-            c->setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
-            c->open();
-            return c;
-        };
+        auto open = [this] { return TestDb::clientConnection(m_session->service(), QStringLiteral("front02")); };
         auto a = open();
         auto b = open();
         const QString date = taskDate(); // read here: the workstation's connection is not the threads'
@@ -399,7 +396,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(rows("SELECT concat_ws('|', SEQ_NO, COUPON_NO, U_EMP_NO) FROM DA090MS WHERE RSV_NO = '9900098803'"
                       " ORDER BY SEQ_NO"),
-                 (refusal.isEmpty() ? QStringList{"1|" + coupon + "|90001", "2|0"} : QStringList{"1|0", "2|0"}));
+                 (refusal.isEmpty() ? QStringList{"1|" + coupon + "|90005", "2|0"} : QStringList{"1|0", "2|0"}));
     }
 
     // ---- mobile coupons ----
@@ -487,7 +484,7 @@ private slots:
         QCOMPARE(row1("SELECT COUNT(*) FROM DA092MS WHERE RSV_NO = '9900090102'"),
                  QString::number(replacement ? 6 : 3));
         // read again after the save: the rows show the number they went to (masked: the
-        // save asked no password, nobody is confirmed on the session)
+        // save asked no password, and the operator on the session reads it masked)
         const QString shown = QStringLiteral("***-****-4444");
         QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH170::ColMobileNo}), (QStringList{shown, shown, shown}));
         QVERIFY(!p->Change_CouponNo->isChecked());
@@ -512,7 +509,7 @@ private slots:
         QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_06(MOBILE_NO)) FROM DA091MS"
                       " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
                  (QStringList{"1|" + kMobile, "2"}));
-        QCOMPARE(outbox(), "DAH170|9900090102|" + kMobile + "|N|90001");
+        QCOMPARE(outbox(), "DAH170|9900090102|" + kMobile + "|N|90005"); // the operator on the session
     }
 
     // A number that is no mobile number is refused by the procedure: the base's failure
@@ -547,7 +544,7 @@ private slots:
         p->RsvNo = QStringLiteral("9900090103");
         p->MemberNo = QStringLiteral("010002");
         showActive(p.get());
-        // nobody confirmed on the session: the number shows masked, and stands for the one stored
+        // the operator on the session reads it masked: the number shows masked, and stands for the one stored
         QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH171::ColEventName, TfrmDAH171::ColMobileNo, TfrmDAH171::ColChk}),
                  QStringList{"봄맞이|***-****-4444|N"});
         ModalScript script;
@@ -610,7 +607,7 @@ private slots:
         const QString mobile = withStay ? QStringLiteral("010-1234-5678") : QString();
         const QString rsv = withStay ? QStringLiteral("9900090101") : QString();
         QCOMPARE(edit1, rsv);
-        // the reservation's number shows masked (nobody confirmed yet) and is sent whole
+        // the reservation's number shows masked (to the operator on the session) and is sent whole
         const QString shownMobile = withStay ? QStringLiteral("***-****-5678") : QString();
         QCOMPARE(newRow, QStringList{(QStringList{"5002", "2", from, to, shownMobile, rsv}.join(u'|'))});
         QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', LEFT(MEMBER_NO, 2), LENGTH(MEMBER_NO), COMPANY_NAME, GUEST_TYPE,"

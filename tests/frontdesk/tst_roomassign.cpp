@@ -204,6 +204,8 @@ private slots:
             auto c = std::make_unique<Connection>();
             c->setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
             c->open();
+            // its clerk confirmed his password, as the screen asks it
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
             return c;
         };
         auto a = open();

@@ -244,6 +244,7 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_session->proveOperator();
         RfEncoderNo = QStringLiteral("01");
         KeyCard() = TKeyCardIssue();
         // four in-house rooms of one reservation, one of them left already; two cards

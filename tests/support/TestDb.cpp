@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <exception>
+#include <stdexcept>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -122,11 +123,17 @@ QStringList rows(const QString &sql)
     return out;
 }
 
-std::unique_ptr<Connection> clientConnection(const QString &service)
+std::unique_ptr<Connection> clientConnection(const QString &service, const QString &operatorPassword)
 {
     auto c = std::make_unique<Connection>();
     c->setParams(service, clientUser(), clientPassword());
     c->open();
+    if (!operatorPassword.isEmpty()) {
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {operatorPassword}, &ds);
+        if (ds.isEmpty() || ds.value(0, 0).isEmpty())
+            throw std::runtime_error("the operator's password was not confirmed");
+    }
     return c;
 }
 
@@ -673,6 +680,12 @@ void TestWorkstation::writePassword(const QString &plain)
 void TestWorkstation::handOff(const QStringList &params)
 {
     m_dm->DataModuleCreate(params);
+}
+
+void TestWorkstation::proveOperator(const QString &password)
+{
+    if (ProveOperator(password) != OperatorProof::Proven)
+        throw std::runtime_error("the operator's password was not confirmed");
 }
 
 TestSession::TestSession(const Place &place, const QString &empNo, const QString &userName)

@@ -60,8 +60,10 @@ void classFixture(const std::function<void(const QString &service)> &setup);
 // columns joined by "|", for comparing what the database holds.
 QStringList rows(const QString &sql);
 
-// A connection of its own as a workstation's role opens it, to a test database's service.
-std::unique_ptr<Connection> clientConnection(const QString &service);
+// A connection of its own as a workstation's role opens it, to a test database's service;
+// with a password, its operator confirmed on it as the password popup confirms him (the
+// server writes nothing for a session nobody confirmed on).
+std::unique_ptr<Connection> clientConnection(const QString &service, const QString &operatorPassword = {});
 
 // The service of the same database over TCP, on the test server's loopback address
 // (ROOM_PGTCPHOST), as a workstation on the network logs in: the server sees a client
@@ -102,6 +104,10 @@ public:
     void writePassword(const QString &plain);
     TfrmZZD000 *dataModule() const { return m_dm.get(); }
     void handOff(const QStringList &params);
+    // The operator of this password confirmed on the workstation's session, as the
+    // password popup confirms him (ProveOperator): the writes that follow are his. Throws
+    // when the server does not prove him.
+    void proveOperator(const QString &password = QStringLiteral("admin01"));
 
 private:
     QTemporaryDir m_home;
@@ -127,6 +133,7 @@ public:
     ~TestSession();
 
     TestWorkstation &workstation() { return *m_ws; }
+    void proveOperator(const QString &password = QStringLiteral("admin01")) { m_ws->proveOperator(password); }
     QString service() const { return m_ws->service; }
     TfrmDZD000 &sharedProcs() { return *m_sharedProcs; }
 

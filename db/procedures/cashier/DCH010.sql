@@ -55,7 +55,7 @@ DECLARE
     V_MANAGE NUMERIC;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE);
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, AOPERATOR => FALSE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -120,8 +120,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_MSG TEXT;
 BEGIN
-    -- no author columns: the lock and the right only
-    PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE);
+    -- no author columns: the lock only (a mark of the receipt, asked of nobody)
+    PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE, AOPERATOR => FALSE);
     IF AMANAGE_NO !~ '^[0-9]{1,3}$' OR ASEQ_NO !~ '^[0-9]{1,5}$' OR COALESCE(ASEQ_NO1, '0') !~ '^[0-9]{1,5}$' THEN
         RAISE EXCEPTION '존재하지 않는 영수증 항목입니다.';
     END IF;
