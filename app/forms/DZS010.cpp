@@ -213,8 +213,15 @@ void TfrmDZS010::rewriteOrderBy()
         qryQuery.paramByName(name).setValue(values.value(name));
 }
 
+void TfrmDZS010::DropUnfinished()
+{
+    if (cdsQuery.fetching())
+        cdsQuery.close();
+}
+
 void TfrmDZS010::bbtSearchClick()
 {
+    DropUnfinished();
     GetTaskDate();
     const struct
     {

@@ -75,6 +75,9 @@ protected:
     bool FetchInBatches = false;
     // Reads the rows of the search still to come (print and export need them all).
     void FetchRest();
+    // A new search replaces a list whose rows still come: the rest is dropped at once
+    // (the server stops the statement), before the search reads anything.
+    void DropUnfinished();
 
     bool IsPreview() const { return m_preview; }
     bool SortCombosUsed() const;

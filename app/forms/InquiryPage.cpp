@@ -571,6 +571,7 @@ QString TInquiryPage::statement() const
 void TInquiryPage::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
+    DropUnfinished();
     checkCodes();
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());

@@ -181,6 +181,15 @@ const InquiryPage kTSS030{
                  col::Print | col::Sum}},
     .report = {QStringLiteral("TSP030"), QStringLiteral("긴 목록")}};
 
+// The same list drawing a number of T_LONG_ROWS for every row the server makes.
+const InquiryPage kTSS031{.name = QStringLiteral("frmTSS031"),
+                          .period = Period::None,
+                          .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
+                                                "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q, NEXTVAL('T_LONG_ROWS') AS K\n"
+                                                "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
+                          .criteria = kTSS030.criteria,
+                          .columns = kTSS030.columns};
+
 // The long list searched for `rows` numbers (failing at `stop`).
 void searchLong(TInquiryPage &s, int rows, const QString &stop = {})
 {
@@ -746,17 +755,22 @@ private slots:
         }
     }
 
-    // A new search while rows still come drops the rest of the old one: nothing of it
-    // reaches the grid or the footers afterwards.
+    // A new search while rows still come drops the rest of the old one: the server stops
+    // making its rows (it makes a few thousand ahead of the reader, not the 200,000), and
+    // nothing of it reaches the grid or the footers afterwards.
     void newSearchDropsTheRest()
     {
+        dbText(QStringLiteral("CREATE SEQUENCE T_LONG_ROWS; GRANT USAGE ON SEQUENCE T_LONG_ROWS TO %1")
+                   .arg(TestDb::clientUser()));
         ModalScript script;
-        TInquiryPage s(kTSS030);
+        TInquiryPage s(kTSS031);
         showActive(&s);
-        searchLong(s, 12000);
+        searchLong(s, 200000);
         QVERIFY(s.cdsQuery.fetching());
         searchLong(s, 3);
         QVERIFY(!s.cdsQuery.fetching());
+        QVERIFY2(dbText(QStringLiteral("SELECT last_value FROM T_LONG_ROWS")).toInt() < 100000,
+                 qPrintable(dbText(QStringLiteral("SELECT last_value FROM T_LONG_ROWS"))));
         restComes(s);
         QCOMPARE(s.rgrGrid->rowCount(), 3);
         QCOMPARE(s.rgrGrid->cellValue(0, 2), QStringLiteral("000003"));
