@@ -9,6 +9,7 @@
 #include "YearOfHistory.h"
 
 #include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "nightaudit/DDS010.h"
 #include "platform/RealGrid.h"
