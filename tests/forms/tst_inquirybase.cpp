@@ -705,11 +705,13 @@ private slots:
         QCOMPARE(s.rgrGrid->rowCount(), TfrmDZS010::FirstFetch);
         QVERIFY(s.cdsQuery.fetching());
         QCOMPARE(s.rgrGrid->cellValue(0, 0), QStringLiteral("000001"));
+        shoot(s, QStringLiteral("TSS030-first"));
         restComes(s);
         QVERIFY(!s.cdsQuery.fetching());
         QCOMPARE(s.rgrGrid->rowCount(), 12000);
         QCOMPARE(s.rgrGrid->cellValue(0, 11999), QStringLiteral("012000"));
         QCOMPARE(footers(s), QStringLiteral("12,000|72,006,000"));
+        shoot(s, QStringLiteral("TSS030-whole"));
         QVERIFY(script.shown().isEmpty());
     }
 
