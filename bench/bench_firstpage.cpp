@@ -83,7 +83,7 @@ int main(int argc, char **argv)
                qPrintable(year_of_history::Count(admin, "DC020MS")), built);
         g_raw = RawClientSession(session.service());
         benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         if (!g_first.empty())
             printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
