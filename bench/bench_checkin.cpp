@@ -259,6 +259,11 @@ int main(int argc, char **argv)
 
         g_raw = RawClientSession(session.service());
         g_admin = RawAdminSession(session.service());
+        // the raw side's session proves the same operator: the server checks his right to
+        // the check-in on either side
+        QByteArray error;
+        if (!RawExec(g_raw, "SELECT FN_DZ030MS_CHECK($1)", {"front02"}, error))
+            throw EAppError(QStringLiteral("the raw session's operator: ") + QString::fromUtf8(error));
 
         // fixed runs: each one first makes its rooms vacant again
         for (int count : {1, 10}) {

@@ -87,7 +87,12 @@ void FamilySearch(benchmark::State &state)
     ShowScreen(screen);
     screen.medDateFrom->setValue(kDay);
     screen.medDateTo->setValue(QStringLiteral("20301231"));
-    TimedRuns(state, g_family, [&] { screen.popHotkeySearch->trigger(); });
+    // the whole list: the first page with the search, the rest from the event loop
+    TimedRuns(state, g_family, [&] {
+        screen.popHotkeySearch->trigger();
+        while (screen.cdsQuery.fetching())
+            QCoreApplication::processEvents();
+    });
     g_rows = screen.rgrGrid->rowCount();
 }
 

@@ -99,7 +99,12 @@ void RoomStatusInquiry(benchmark::State &state)
 {
     TfrmDBS050 screen;
     ShowScreen(screen);
-    TimedRuns(state, g_inquiry, [&] { screen.popHotkeySearch->trigger(); });
+    // every room on the grid: the first page with the search, the rest from the event loop
+    TimedRuns(state, g_inquiry, [&] {
+        screen.popHotkeySearch->trigger();
+        while (screen.cdsQuery.fetching())
+            QCoreApplication::processEvents();
+    });
     g_rows = screen.rgrGrid->rowCount();
 }
 

@@ -83,7 +83,12 @@ void FamilySearch(benchmark::State &state)
     ShowScreen(screen);
     screen.medDateFrom->setValue(kToday);
     screen.medDateTo->setValue(kWeekEnd);
-    TimedRuns(state, g_family, [&] { screen.popHotkeySearch->trigger(); });
+    // the whole list: the first page with the search, the rest from the event loop
+    TimedRuns(state, g_family, [&] {
+        screen.popHotkeySearch->trigger();
+        while (screen.cdsQuery.fetching())
+            QCoreApplication::processEvents();
+    });
     g_rows = screen.rgrGrid->rowCount();
 }
 
@@ -96,6 +101,7 @@ void prepare()
     screen.medDateFrom->setValue(kToday);
     screen.medDateTo->setValue(kWeekEnd);
     screen.popHotkeySearch->trigger();
+    screen.cdsQuery.fetchAll();
     g_rows = screen.rgrGrid->rowCount();
     g_sql = screen.qryQuery.sql();
     if (g_sql.isEmpty() || g_rows == 0)

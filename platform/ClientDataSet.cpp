@@ -3,7 +3,10 @@
 #include "Errors.h"
 #include "Query.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace {
@@ -29,6 +32,7 @@ TClientDataSet::TClientDataSet(QObject *parent) : QObject(parent) {}
 
 TClientDataSet::~TClientDataSet()
 {
+    m_stream.reset();
     const auto links = m_links;
     for (DataSetLink *l : links) {
         l->beginReset();
@@ -157,6 +161,7 @@ void TClientDataSet::resetRows(DataSet &&data, RowStatus status)
 
 void TClientDataSet::open()
 {
+    dropStream();
     if (!m_query) {
         DataSet empty;
         empty.setFields(fields());
@@ -169,19 +174,109 @@ void TClientDataSet::open()
     resetRows(std::move(data));
 }
 
+void TClientDataSet::openInBatches(int first, int batch)
+{
+    if (!m_query) {
+        open();
+        return;
+    }
+    dropStream();
+    std::unique_ptr<RowStream> stream = m_query->openStream();
+    DataSet data;
+    stream->fetch(data, std::max(first, 1));
+    if (!stream->atEnd()) {
+        m_stream = std::move(stream);
+        m_batch = std::max(batch, 1);
+    }
+    resetRows(std::move(data));
+    if (m_stream) {
+        if (!m_fetchTimer) {
+            m_fetchTimer = new QTimer(this);
+            m_fetchTimer->setInterval(0);
+            connect(m_fetchTimer, &QTimer::timeout, this, [this] { fetchTick(); });
+        }
+        m_fetchTimer->start();
+    }
+}
+
+void TClientDataSet::dropStream()
+{
+    if (m_fetchTimer)
+        m_fetchTimer->stop();
+    m_stream.reset(); // cancels what is left
+}
+
+void TClientDataSet::fetchBatch(int max)
+{
+    if (!m_stream)
+        return;
+    DataSet more;
+    more.setFields(fields());
+    try {
+        m_stream->fetch(more, max);
+    } catch (...) {
+        dropStream();
+        throw;
+    }
+    if (m_stream->atEnd())
+        dropStream();
+    const int from = recordCount(), n = more.recordCount();
+    if (n > 0) {
+        notify([&](DataSetLink *l) { l->beginInsertRows(from, from + n - 1); });
+        m_data.reserve(size_t(from + n));
+        for (int r = 0; r < n; ++r)
+            m_data.appendRow(std::move(more.row(r)));
+        m_status.resize(size_t(from + n), RowStatus::Unchanged);
+        notify([](DataSetLink *l) { l->endInsertRows(); });
+        if (m_cur < 0) {
+            m_cur = 0;
+            m_bof = true;
+            m_eof = false;
+            notify([&](DataSetLink *l) { l->currentChanged(-1, 0); });
+        }
+    }
+    if (AfterFetch && (n > 0 || !m_stream))
+        AfterFetch(from);
+}
+
+void TClientDataSet::fetchTick()
+{
+    try {
+        fetchBatch(m_batch);
+    } catch (...) {
+        close();
+        if (OnFetchError)
+            OnFetchError(std::current_exception());
+    }
+}
+
+void TClientDataSet::fetchAll()
+{
+    try {
+        while (m_stream)
+            fetchBatch(INT_MAX);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
 void TClientDataSet::loadFrom(const DataSet &data, RowStatus status)
 {
+    dropStream();
     DataSet copy = data;
     resetRows(std::move(copy), status);
 }
 
 void TClientDataSet::loadFrom(DataSet &&data, RowStatus status)
 {
+    dropStream();
     resetRows(std::move(data), status);
 }
 
 void TClientDataSet::close()
 {
+    dropStream();
     notify([](DataSetLink *l) { l->beginReset(); });
     const std::vector<FieldDef> defs = fields();
     m_data.clear();
@@ -199,6 +294,7 @@ void TClientDataSet::close()
 
 void TClientDataSet::emptyDataSet()
 {
+    dropStream();
     DataSet empty;
     empty.setFields(fields());
     resetRows(std::move(empty));

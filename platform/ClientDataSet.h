@@ -4,10 +4,14 @@
 
 #include <QObject>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Query;
+class QTimer;
+class RowStream;
 
 // Edit status of a row, the numbers the save paths send as AEDITSTATUS.
 enum class RowStatus : quint8 { Unchanged = 0, Modified = 1, Inserted = 2, Deleted = 3 };
@@ -89,6 +93,15 @@ public:
     // With a query: runs it and takes all its rows (the query is closed afterwards).
     // Without: opens with the fields defined in code and no rows.
     void open();
+    // With a query: runs it and takes its first `first` rows now; the rest follows
+    // `batch` rows at a time from the event loop (AfterFetch after each), so a long list
+    // shows its first page at once. fetchAll() takes the rest at once (what needs the
+    // whole result: totals, export, print); close() and every other opening drop the rest
+    // (the server stops the statement). Without a query: as open().
+    void openInBatches(int first, int batch);
+    // Rows of the query are still to come.
+    bool fetching() const { return m_stream != nullptr; }
+    void fetchAll();
     void createDataSet() { open(); }
     void loadFrom(const DataSet &data, RowStatus status = RowStatus::Unchanged);
     void loadFrom(DataSet &&data, RowStatus status = RowStatus::Unchanged);
@@ -170,6 +183,11 @@ public:
     // Events of the dataset itself (a grid over it has its own). A Before handler
     // refuses by throwing (EAbort); the refusal reaches the caller.
     std::function<void()> BeforePost, AfterPost, BeforeDelete, AfterDelete, AfterScroll, OnNewRecord;
+    // Rows from `from` on came in a later batch (openInBatches).
+    std::function<void(int from)> AfterFetch;
+    // A later batch read from the event loop failed: the dataset is closed, and this gets
+    // the failure (nothing else would see it).
+    std::function<void(std::exception_ptr)> OnFetchError;
 
 private:
     template <class F> void notify(F f)
@@ -189,6 +207,10 @@ private:
     void reshapeRows(const std::function<void(DataSet::Row &)> &f);
     DataSet::Row emptyRow() const { return DataSet::Row(size_t(fieldCount())); }
     void insertAt(int at);
+    void dropStream();
+    // Appends up to `max` rows of the stream; throws its failure (the rest dropped).
+    void fetchBatch(int max);
+    void fetchTick();
 
     DataSet m_data;
     std::vector<RowStatus> m_status;
@@ -203,4 +225,7 @@ private:
     bool m_modified = false;
     int m_disabled = 0;
     std::vector<DataSetLink *> m_links;
+    std::unique_ptr<RowStream> m_stream;
+    QTimer *m_fetchTimer = nullptr;
+    int m_batch = 0;
 };

@@ -261,6 +261,8 @@ void Connection::open()
 
 void Connection::close()
 {
+    detachStream();
+    m_pending.clear();
     if (m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -279,6 +281,8 @@ void Connection::dropLost()
 {
     // The session is gone and with it any open transaction. Its owner still holds the
     // transaction, so nothing reconnects (and runs in autocommit) until it rolls back.
+    detachStream();
+    m_pending.clear();
     if (m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -294,13 +298,170 @@ int Connection::exec(const QString &sql, const std::vector<QString> &params, Dat
     std::vector<QByteArray> bytes;
     std::vector<const char *> values;
     bindValues(params, bytes, values);
+    if (!m_pending.empty())
+        return execWithPending(text, values, into);
     PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(),
                                  nullptr, nullptr, 0);
     return readResult(res, into);
 }
 
-void Connection::requireSession() const
+int Connection::pipelineRound(const std::vector<Step> &steps, const std::function<void(size_t, PGresult *)> &take,
+                              std::unique_ptr<EDatabaseError> &failure)
 {
+    int failedAt = -1;
+    bool ok = PQenterPipelineMode(m_conn) == 1;
+    static const std::vector<const char *> none;
+    for (const Step &step : steps) {
+        if (!ok)
+            break;
+        const std::vector<const char *> &v = step.values ? *step.values : none;
+        ok = PQsendQueryParams(m_conn, step.text.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr,
+                               0) == 1;
+        if (ok && step.flushAfter)
+            ok = PQsendFlushRequest(m_conn) == 1;
+    }
+    ok = ok && PQpipelineSync(m_conn) == 1;
+    size_t next = 0;
+    while (ok) {
+        PGresult *res = PQgetResult(m_conn);
+        if (!res) {
+            if (PQstatus(m_conn) != CONNECTION_OK)
+                ok = false;
+            continue; // the end of one step's answer
+        }
+        const ExecStatusType st = PQresultStatus(res);
+        if (st == PGRES_PIPELINE_SYNC) {
+            PQclear(res);
+            break;
+        }
+        const size_t i = next++;
+        if (st == PGRES_PIPELINE_ABORTED) {
+            PQclear(res);
+        } else if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            if (!failure) {
+                failure = std::make_unique<EDatabaseError>(resultError(res));
+                failedAt = int(i);
+            } else {
+                PQclear(res);
+            }
+        } else {
+            take(i, res);
+        }
+    }
+    if (ok && PQexitPipelineMode(m_conn) != 1)
+        ok = false;
+    if (!ok) {
+        const EDatabaseError lost = failure && failure->connectionLost() ? *failure : resultError(nullptr);
+        if (PQstatus(m_conn) == CONNECTION_OK) // a sending failure of the client library
+            PQexitPipelineMode(m_conn);
+        dropLost();
+        throw EDatabaseError(lost.message(), lost.sqlState().isEmpty() ? QStringLiteral("08006") : lost.sqlState(),
+                             true);
+    }
+    return failedAt;
+}
+
+int Connection::execWithPending(const QByteArray &text, const std::vector<const char *> &values, DataSet *into)
+{
+    std::vector<Step> steps;
+    for (QByteArray &p : m_pending)
+        steps.push_back({std::move(p)});
+    m_pending.clear();
+    const size_t at = steps.size();
+    steps.push_back({text, &values});
+    int affected = 0;
+    std::unique_ptr<EDatabaseError> failure;
+    const int failedAt = pipelineRound(
+        steps,
+        [&](size_t i, PGresult *res) {
+            if (i == at)
+                affected = readResult(res, into);
+            else
+                PQclear(res);
+        },
+        failure);
+    if (failure) {
+        if (size_t(failedAt) < at)
+            ++m_pendingFailures;
+        if (failure->connectionLost())
+            dropLost();
+        throw *failure;
+    }
+    return affected;
+}
+
+void Connection::flushPending()
+{
+    if (m_pending.empty())
+        return;
+    std::vector<Step> steps;
+    for (QByteArray &p : m_pending)
+        steps.push_back({std::move(p)});
+    m_pending.clear();
+    std::unique_ptr<EDatabaseError> failure;
+    pipelineRound(steps, [](size_t, PGresult *res) { PQclear(res); }, failure);
+    if (failure) {
+        ++m_pendingFailures;
+        if (failure->connectionLost())
+            dropLost();
+        throw *failure;
+    }
+}
+
+void Connection::sendCommit()
+{
+    // The transaction's id, should the answer to COMMIT never arrive (none when the
+    // transaction wrote nothing), goes out with COMMIT; the server answers it before it
+    // reads COMMIT.
+    std::vector<Step> steps;
+    for (QByteArray &p : m_pending)
+        steps.push_back({std::move(p)});
+    m_pending.clear();
+    const size_t idAt = steps.size();
+    steps.push_back({QByteArrayLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)"), nullptr, true});
+    steps.push_back({QByteArrayLiteral("COMMIT")});
+    QString xid;
+    bool committed = false;
+    std::unique_ptr<EDatabaseError> failure;
+    int failedAt = -1;
+    try {
+        failedAt = pipelineRound(
+            steps,
+            [&](size_t i, PGresult *res) {
+                if (i == idAt) {
+                    DataSet id;
+                    readResult(res, &id);
+                    id.first();
+                    xid = id.isEmpty() ? QString() : id.field(0).asString();
+                    return;
+                }
+                committed = committed || i == idAt + 1;
+                PQclear(res);
+            },
+            failure);
+    } catch (const EDatabaseError &) {
+        if (committed)
+            return; // stored; the session went afterwards
+        if (xid.isEmpty())
+            throw;
+        m_unknownXid = xid;
+        throw EDatabaseError(OutcomeUnknownText, QStringLiteral("08007"), true);
+    }
+    if (failure) {
+        if (failure->connectionLost())
+            dropLost();
+        else if (size_t(failedAt) <= idAt) // COMMIT never ran: the failed transaction is still open
+            try {
+                exec(QStringLiteral("ROLLBACK"));
+            } catch (const EDatabaseError &) {
+            }
+        throw *failure;
+    }
+}
+
+void Connection::requireSession()
+{
+    settleStream();
     if (!m_conn) {
         if (m_txOwner)
             throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
@@ -343,6 +504,48 @@ EDatabaseError Connection::resultError(PGresult *res)
     return EDatabaseError(msg, sqlState, lost);
 }
 
+namespace {
+
+void takeFields(const PGresult *res, DataSet &into)
+{
+    const int cols = PQnfields(res);
+    std::vector<FieldDef> defs(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
+        defs[size_t(c)].name = upperName(PQfname(res, c));
+        defs[size_t(c)].oid = PQftype(res, c);
+        defs[size_t(c)].type = typeOf(defs[size_t(c)].oid);
+    }
+    into.setFields(std::move(defs));
+}
+
+void appendRows(const PGresult *res, DataSet &into)
+{
+    const int rows = PQntuples(res), cols = std::min(PQnfields(res), into.fieldCount());
+    for (int r = 0; r < rows; ++r) {
+        DataSet::Row row(static_cast<size_t>(into.fieldCount()));
+        for (int c = 0; c < cols; ++c) {
+            if (PQgetisnull(res, r, c))
+                continue;
+            const char *v = PQgetvalue(res, r, c);
+            const int len = PQgetlength(res, r, c);
+            QString s = QString::fromUtf8(v, len);
+            if (into.fields()[size_t(c)].type == FieldType::Numeric && s.contains(u'.')) {
+                // the original server kept no scale: 12.50 reads as 12.5
+                qsizetype e = s.size();
+                while (e > 0 && s[e - 1] == u'0')
+                    --e;
+                if (e > 0 && s[e - 1] == u'.')
+                    --e;
+                s.truncate(e);
+            }
+            row[size_t(c)] = std::move(s);
+        }
+        into.appendRow(std::move(row));
+    }
+}
+
+} // namespace
+
 int Connection::readResult(PGresult *res, DataSet *into)
 {
     const ExecStatusType st = PQresultStatus(res);
@@ -354,45 +557,155 @@ int Connection::readResult(PGresult *res, DataSet *into)
     }
     int affected = 0;
     if (st == PGRES_TUPLES_OK) {
-        const int rows = PQntuples(res), cols = PQnfields(res);
-        affected = rows;
+        affected = PQntuples(res);
         if (into) {
             into->clear();
-            std::vector<FieldDef> defs(static_cast<size_t>(cols));
-            for (int c = 0; c < cols; ++c) {
-                defs[size_t(c)].name = upperName(PQfname(res, c));
-                defs[size_t(c)].oid = PQftype(res, c);
-                defs[size_t(c)].type = typeOf(defs[size_t(c)].oid);
-            }
-            into->setFields(std::move(defs));
-            into->reserve(size_t(rows));
-            for (int r = 0; r < rows; ++r) {
-                DataSet::Row row(static_cast<size_t>(cols));
-                for (int c = 0; c < cols; ++c) {
-                    if (PQgetisnull(res, r, c))
-                        continue;
-                    const char *v = PQgetvalue(res, r, c);
-                    const int len = PQgetlength(res, r, c);
-                    QString s = QString::fromUtf8(v, len);
-                    if (into->fields()[size_t(c)].type == FieldType::Numeric && s.contains(u'.')) {
-                        // the original server kept no scale: 12.50 reads as 12.5
-                        qsizetype e = s.size();
-                        while (e > 0 && s[e - 1] == u'0')
-                            --e;
-                        if (e > 0 && s[e - 1] == u'.')
-                            --e;
-                        s.truncate(e);
-                    }
-                    row[size_t(c)] = std::move(s);
-                }
-                into->appendRow(std::move(row));
-            }
+            takeFields(res, *into);
+            into->reserve(size_t(affected));
+            appendRows(res, *into);
         }
     } else {
         affected = QByteArray(PQcmdTuples(res)).toInt();
     }
     PQclear(res);
     return affected;
+}
+
+// ---- streams ----
+
+std::unique_ptr<RowStream> Connection::openStream(const QString &sql, const std::vector<QString> &params)
+{
+    requireSession();
+    flushPending();
+    const QByteArray text = sql.toUtf8();
+    std::vector<QByteArray> bytes;
+    std::vector<const char *> values;
+    bindValues(params, bytes, values);
+    if (PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr,
+                          0) != 1) {
+        // nothing was sent: the session is broken
+        EDatabaseError e = resultError(nullptr);
+        dropLost();
+        throw EDatabaseError(e.message(), e.sqlState().isEmpty() ? QStringLiteral("08006") : e.sqlState(), true);
+    }
+    std::unique_ptr<RowStream> stream(new RowStream(this));
+    m_stream = stream.get();
+    // Without single-row mode (it is set right after the send, so this does not fail)
+    // the rows still come, all in the first result.
+    PQsetSingleRowMode(m_conn);
+    return stream;
+}
+
+int Connection::readStreamRow(RowStream &s, DataSet &into)
+{
+    PGresult *res = PQgetResult(m_conn);
+    if (!res) {
+        // the end of the answer (after its last row, or after its error)
+        s.m_done = true;
+        s.m_conn = nullptr;
+        m_stream = nullptr;
+        return -1;
+    }
+    const ExecStatusType st = PQresultStatus(res);
+    if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
+        if (into.fieldCount() == 0)
+            takeFields(res, into);
+        const int n = PQntuples(res);
+        appendRows(res, into);
+        PQclear(res);
+        return n;
+    }
+    if (st == PGRES_COMMAND_OK) { // a statement without rows
+        PQclear(res);
+        return 0;
+    }
+    EDatabaseError e = resultError(res);
+    if (!s.m_error)
+        s.m_error = std::make_unique<EDatabaseError>(e);
+    if (e.connectionLost())
+        dropLost(); // ends the stream
+    return 0;
+}
+
+void Connection::settleStream()
+{
+    if (!m_stream)
+        return;
+    RowStream &s = *m_stream;
+    while (m_stream == &s && m_conn)
+        readStreamRow(s, s.m_early);
+}
+
+void Connection::detachStream()
+{
+    if (!m_stream)
+        return;
+    if (!m_stream->m_done && !m_stream->m_error)
+        m_stream->m_error = std::make_unique<EDatabaseError>(
+            QStringLiteral("데이터베이스에 연결되어 있지 않습니다."), QStringLiteral("08003"), true);
+    m_stream->m_done = true;
+    m_stream->m_conn = nullptr;
+    m_stream = nullptr;
+}
+
+RowStream::~RowStream()
+{
+    cancel();
+}
+
+int RowStream::fetch(DataSet &into, int max)
+{
+    int n = 0;
+    if (into.fieldCount() == 0 && m_early.fieldCount() > 0)
+        into.setFields(m_early.fields());
+    while (n < max && m_taken < m_early.recordCount()) {
+        into.appendRow(std::move(m_early.row(m_taken++)));
+        ++n;
+    }
+    if (m_taken > 0 && m_taken >= m_early.recordCount()) {
+        const std::vector<FieldDef> fields = m_early.fields();
+        m_early.clear();
+        m_early.setFields(fields);
+        m_taken = 0;
+    }
+    while (n < max && m_conn && !m_done) {
+        const int got = m_conn->readStreamRow(*this, into);
+        if (got < 0)
+            break;
+        n += got;
+    }
+    if (n < max && m_error && m_taken >= m_early.recordCount()) {
+        const EDatabaseError e = *m_error;
+        m_error.reset();
+        throw e;
+    }
+    return n;
+}
+
+void RowStream::cancel()
+{
+    if (m_conn && !m_done) {
+        Connection *c = m_conn;
+        if (PGcancel *cancel = PQgetCancel(c->handle())) {
+            char err[256];
+            PQcancel(cancel, err, int(sizeof err));
+            PQfreeCancel(cancel);
+        }
+        // The answer is read to its end (the rows sent before the cancel took, then the
+        // cancellation's error), so the connection is ready for the next statement.
+        DataSet rest;
+        while (m_conn == c && c->m_stream == this && c->handle()) {
+            rest.clear();
+            c->readStreamRow(*this, rest);
+        }
+        if (c->m_stream == this)
+            c->m_stream = nullptr;
+    }
+    m_conn = nullptr;
+    m_done = true;
+    m_error.reset();
+    m_early.clear();
+    m_taken = 0;
 }
 
 void Connection::execPipeline(const QString &sql, size_t count,
@@ -405,6 +718,7 @@ void Connection::execPipeline(const QString &sql, size_t count,
         throw EAppError(QStringLiteral("트랜잭션 밖에서 묶음 실행을 할 수 없습니다."));
     if (count == 0)
         return;
+    flushPending();
     batch = std::max<size_t>(batch, 1);
     if (PQenterPipelineMode(m_conn) != 1)
         throw resultError(nullptr);
@@ -544,27 +858,18 @@ void Connection::commit(const void *owner)
         m_txLost = false;
         throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
     }
+    settleStream();
+    if (!m_conn)
+        throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
     // After a failed statement the server answers COMMIT with a rollback and no error;
     // the work is lost, and the caller must not report it saved.
     if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        m_pending.clear(); // the failed transaction's savepoints go with it
         exec(QStringLiteral("ROLLBACK"));
         throw EDatabaseError(QStringLiteral("앞선 오류로 트랜잭션이 취소되어 저장하지 못했습니다."),
                              QStringLiteral("25P02"));
     }
-    // The transaction's id, should the answer to COMMIT never arrive; none when the
-    // transaction wrote nothing.
-    DataSet id;
-    exec(QStringLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)"), {}, &id);
-    id.first();
-    const QString xid = id.isEmpty() ? QString() : id.field(0).asString();
-    try {
-        exec(QStringLiteral("COMMIT"));
-    } catch (const EDatabaseError &e) {
-        if (!e.connectionLost() || xid.isEmpty())
-            throw;
-        m_unknownXid = xid;
-        throw EDatabaseError(OutcomeUnknownText, QStringLiteral("08007"), true);
-    }
+    sendCommit();
 }
 
 void Connection::rollback(const void *owner)
@@ -572,6 +877,7 @@ void Connection::rollback(const void *owner)
     if (!m_txOwner || m_txOwner != owner)
         return;
     m_txOwner = nullptr;
+    m_pending.clear(); // savepoints die with the transaction
     m_txLost = false;
     if (connected()) {
         try {
@@ -593,19 +899,36 @@ bool Connection::tolerate(const std::function<void()> &f)
         }
     }
     const QString sp = QStringLiteral("sp_tolerate_%1").arg(++m_savepoint);
-    exec(QStringLiteral("SAVEPOINT ") + sp);
+    // The savepoint waits for the first statement of `f` and goes out with it.
+    const QByteArray open = (QStringLiteral("SAVEPOINT ") + sp).toUtf8();
+    const size_t at = m_pending.size();
+    m_pending.push_back(open);
+    const int failures = m_pendingFailures;
+    // `f` sent nothing: the savepoint (and whatever waits behind it) never went out
+    const auto unsent = [&] {
+        if (m_pending.size() <= at || m_pending[at] != open)
+            return false;
+        m_pending.resize(at);
+        return true;
+    };
     try {
         f();
     } catch (const EDatabaseError &) {
         --m_savepoint;
+        const bool nothingSent = unsent();
         if (!connected())
             throw;
-        exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+        if (nothingSent)
+            return false;
+        if (m_pendingFailures != failures)
+            throw; // the savepoint itself was refused: the transaction had failed before
+        m_pending.push_back((QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp).toUtf8());
         exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
         return false;
     }
     --m_savepoint;
-    exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+    if (!unsent())
+        m_pending.push_back((QStringLiteral("RELEASE SAVEPOINT ") + sp).toUtf8()); // with the next statement
     return true;
 }
 

@@ -14,6 +14,38 @@
 
 struct pg_conn;
 struct pg_result;
+class Connection;
+
+// The rows of one statement read as the server sends them (Connection::openStream), a
+// batch at a time, so a long result's first rows are at hand before its last are read.
+// One stream is open on a connection at a time: any other statement on it first reads
+// the rest of the stream, kept here for the next fetch, so nothing is lost and nothing
+// waits on a half-read answer. Dropping an unfinished stream cancels its statement.
+class RowStream
+{
+public:
+    ~RowStream();
+    RowStream(const RowStream &) = delete;
+    RowStream &operator=(const RowStream &) = delete;
+
+    // Appends up to `max` further rows to `into` (its fields set at the first fetch) and
+    // returns how many; throws the statement's error, once, as exec does.
+    int fetch(DataSet &into, int max);
+    // Every row has been handed out (or the statement failed and said so).
+    bool atEnd() const { return m_done && m_early.recordCount() <= m_taken && !m_error; }
+    // Cancels the statement on the server and reads what is left of its answer.
+    void cancel();
+
+private:
+    friend class Connection;
+    explicit RowStream(Connection *c) : m_conn(c) {}
+
+    Connection *m_conn;
+    bool m_done = false;      // the server's answer is read to its end
+    DataSet m_early;          // rows read ahead for another statement
+    int m_taken = 0;          // of m_early, handed out
+    std::unique_ptr<EDatabaseError> m_error;
+};
 
 // A SQL text with ":NAME" parameters rewritten to "$n"; a name used twice maps to
 // the same "$n", so it takes the bound value at every occurrence.
@@ -71,6 +103,10 @@ public:
     // Throws EDatabaseError. When `into` is given, the rows are read into it.
     int exec(const QString &sql, const std::vector<QString> &params = {}, DataSet *into = nullptr);
 
+    // Sends a statement whose rows are read as they come (libpq's single-row mode)
+    // through the returned stream; an open stream before it is read to its end first.
+    std::unique_ptr<RowStream> openStream(const QString &sql, const std::vector<QString> &params = {});
+
     // Runs one statement `count` times in the open transaction, the values of call i from
     // paramsOf(i), in libpq's pipeline mode: the calls go out in batches without waiting
     // for each answer, so a long run of calls costs one round trip per batch, not one per
@@ -99,7 +135,9 @@ public:
 
     // Runs `f` so that a failed statement inside it does not abort the whole
     // transaction (a savepoint when one is open). Returns false when `f` failed with
-    // a database error; other exceptions pass through.
+    // a database error; other exceptions pass through. The savepoint goes out with the
+    // first statement of `f` and its release with the next statement after it, in one
+    // round trip each (libpq's pipeline mode).
     bool tolerate(const std::function<void()> &f);
 
     const ProcInfo &procInfo(const QString &procName);
@@ -107,8 +145,16 @@ public:
     pg_conn *handle() const { return m_conn; }
 
 private:
+    friend class RowStream;
     void dropLost();
-    void requireSession() const;
+    void requireSession();
+    // Reads what is left of an open stream's answer into the stream, so the connection
+    // can take another statement.
+    void settleStream();
+    // Reads the stream's next result into `into`: the rows it held, -1 at the end of the
+    // answer (the stream is then finished and detached).
+    int readStreamRow(RowStream &s, DataSet &into);
+    void detachStream();
     static void bindValues(const std::vector<QString> &params, std::vector<QByteArray> &bytes,
                            std::vector<const char *> &values);
     // The failure a result reports (the client library's when there is none); frees it.
@@ -116,6 +162,25 @@ private:
     // Rows or the affected count of a result; frees it; throws on a failed one.
     int readResult(pg_result *res, DataSet *into);
     void checkEarlierCommit();
+    // Sends the statements waiting to go out (savepoints and their releases) and then
+    // `text`, in one round trip; the statement's rows or affected count as exec's. The
+    // first failure throws; one of a waiting statement counts in m_pendingFailures.
+    int execWithPending(const QByteArray &text, const std::vector<const char *> &values, DataSet *into);
+    // The transaction's id and COMMIT in one round trip (the id answered before COMMIT
+    // is read), after what is waiting to go out.
+    void sendCommit();
+    void flushPending();
+    // One round trip in pipeline mode: the steps in order, one sync. `take` gets each
+    // good answer (and frees it); the first failure is kept in `failure` and its step's
+    // index returned (-1: none). A session that broke throws, as lost, after dropLost.
+    struct Step
+    {
+        QByteArray text;
+        const std::vector<const char *> *values = nullptr;
+        bool flushAfter = false; // the server sends this step's answer before reading the next
+    };
+    int pipelineRound(const std::vector<Step> &steps, const std::function<void(size_t, pg_result *)> &take,
+                      std::unique_ptr<EDatabaseError> &failure);
 
     pg_conn *m_conn = nullptr;
     quint64 m_sessionNo = 0;
@@ -124,6 +189,9 @@ private:
     bool m_txLost = false;
     QString m_unknownXid; // the transaction whose COMMIT went unanswered
     int m_savepoint = 0;
+    RowStream *m_stream = nullptr;
+    std::vector<QByteArray> m_pending; // sent ahead of the next statement
+    int m_pendingFailures = 0;
     // The signatures of the procedures called so far, shared by every connection of this
     // process to the same database as the same role (a node map: references stay valid).
     std::map<QString, ProcInfo> *m_procs = nullptr;

@@ -77,6 +77,12 @@ void Query::open()
     m_active = true;
 }
 
+std::unique_ptr<RowStream> Query::openStream()
+{
+    close();
+    return conn().openStream(m_named.text, values());
+}
+
 int Query::execSql()
 {
     close();

@@ -29,6 +29,9 @@ public:
     }
 
     void open();    // a statement that returns rows
+    // The statement's rows as the server sends them, read through the stream (a long
+    // list's first rows before its last); the query itself stays closed.
+    std::unique_ptr<RowStream> openStream();
     int execSql();  // any statement; returns the rows it touched
     void close();
     bool active() const { return m_active; }

@@ -105,6 +105,8 @@ TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
     rgrGrid->setFooterVisible(true);
     rgrGrid->addColumn(QStringLiteral("영업일자"));
     rgrGrid->OnKeyDown = [this](int &key, Qt::KeyboardModifiers mods) { rgrGridKeyDown(key, mods); };
+    cdsQuery.AfterFetch = [this](int from) { sumRecords(from); };
+    cdsQuery.OnFetchError = [this](std::exception_ptr failure) { showLoadError(failure); };
 
     for (TwMaskEdit *e : {medDateFrom, medDateTo})
         connect(e, &QLineEdit::textChanged, this, [this, e] { RunAction([&] { medDateFromChange(e); }); });
@@ -211,8 +213,15 @@ void TfrmDZS010::rewriteOrderBy()
         qryQuery.paramByName(name).setValue(values.value(name));
 }
 
+void TfrmDZS010::DropUnfinished()
+{
+    if (cdsQuery.fetching())
+        cdsQuery.close();
+}
+
 void TfrmDZS010::bbtSearchClick()
 {
+    DropUnfinished();
     GetTaskDate();
     const struct
     {
@@ -250,43 +259,72 @@ void TfrmDZS010::bbtSearchClick()
 
 void TfrmDZS010::loadAndSum()
 {
-    const QList<int> shown = ShownColumns();
     try {
         cdsQuery.close();
         WaitCursor wait;
-        cdsQuery.open();
-        if (!shown.isEmpty())
-            rgrGrid->setFooterText(shown.first(), QStringLiteral("0"));
-        for (int c : std::as_const(SumColumns)) {
-            rgrGrid->setFooterText(c, QStringLiteral("0"));
-            RunningSums[c] = Decimal();
-        }
-        // Column n sums the field it shows (a column without a field: field n). Amounts
-        // add exactly (0.5 + 0.5 is 1); only the footer shows the sum without decimals.
-        QList<int> fieldOf;
-        for (int c : std::as_const(SumColumns)) {
-            const int f = cdsQuery.fieldIndex(rgrGrid->column(c).fieldName());
-            fieldOf << (f >= 0 ? f : c < cdsQuery.fieldCount() ? c : -1);
-        }
-        for (int r = 0; r < cdsQuery.recordCount(); ++r)
-            for (int i = 0; i < SumColumns.size() && CountsInSums(r); ++i)
-                if (fieldOf[i] >= 0)
-                    RunningSums[SumColumns[i]] += Decimal::fromString(cdsQuery.value(r, fieldOf[i]));
+        if (FetchInBatches)
+            cdsQuery.openInBatches(FirstFetch, NextFetch);
+        else
+            cdsQuery.open();
         for (int c : std::as_const(SumColumns))
-            rgrGrid->setFooterText(c, RunningSums[c].toGrouped());
+            RunningSums[c] = Decimal();
+        sumRecords(0);
         if (!cdsQuery.isEmpty())
             cdsQuery.first();
-        if (!shown.isEmpty())
-            rgrGrid->setFooterText(shown.first(), Decimal::fromInt(ListedCount()).toGrouped());
+    } catch (...) {
+        showLoadError(std::current_exception());
+    }
+}
+
+void TfrmDZS010::sumRecords(int from)
+{
+    // Column n sums the field it shows (a column without a field: field n). Amounts add
+    // exactly (0.5 + 0.5 is 1); only the footer shows the sum without decimals.
+    QList<int> fieldOf;
+    for (int c : std::as_const(SumColumns)) {
+        const int f = cdsQuery.fieldIndex(rgrGrid->column(c).fieldName());
+        fieldOf << (f >= 0 ? f : c < cdsQuery.fieldCount() ? c : -1);
+    }
+    if (from == 0)
+        m_listed = 0;
+    for (int r = from; r < cdsQuery.recordCount(); ++r) {
+        if (!CountsInSums(r))
+            continue;
+        ++m_listed;
+        for (int i = 0; i < SumColumns.size(); ++i)
+            if (fieldOf[i] >= 0)
+                RunningSums[SumColumns[i]] += Decimal::fromString(cdsQuery.value(r, fieldOf[i]));
+    }
+    for (int c : std::as_const(SumColumns))
+        rgrGrid->setFooterText(c, RunningSums[c].toGrouped());
+    if (const QList<int> shown = ShownColumns(); !shown.isEmpty())
+        rgrGrid->setFooterText(shown.first(), Decimal::fromInt(m_listed).toGrouped());
+}
+
+void TfrmDZS010::showLoadError(std::exception_ptr failure)
+{
+    cdsQuery.close();
+    try {
+        std::rethrow_exception(failure);
     } catch (const EAbort &) {
-        cdsQuery.close();
     } catch (const EAppError &e) {
-        cdsQuery.close();
         if (!e.message().isEmpty())
             ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + e.message());
     } catch (const std::exception &e) {
-        cdsQuery.close();
         ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmDZS010::FetchRest()
+{
+    if (!cdsQuery.fetching())
+        return;
+    try {
+        WaitCursor wait;
+        cdsQuery.fetchAll();
+    } catch (...) {
+        showLoadError(std::current_exception());
+        throw EAbort();
     }
 }
 
@@ -301,6 +339,7 @@ int TfrmDZS010::ListedCount() const
 void TfrmDZS010::bbtPrintClick()
 {
     TfrmZZS020::bbtPrintClick();
+    FetchRest();
     if (!cdsQuery.active() || cdsQuery.isEmpty()) {
         ShowErrorDialog(NoRecords);
         throw EAbort();
@@ -316,6 +355,7 @@ void TfrmDZS010::bbtPreviewClick()
 
 void TfrmDZS010::bbtExcelClick()
 {
+    FetchRest();
     if (!cdsQuery.active() || cdsQuery.isEmpty()) {
         ShowErrorDialog(NoRecords);
         throw EAbort();

@@ -38,6 +38,11 @@ public:
     TwCombo *cboSort1 = nullptr;
     TwCombo *cboSort2 = nullptr;
 
+    // The rows a search shows at once; the rest follows in batches of NextFetch from the
+    // event loop when the screen fetches in batches (FetchInBatches).
+    static constexpr int FirstFetch = 500;
+    static constexpr int NextFetch = 5000;
+
     // The business date read at creation.
     QString TaskDate;
     // Grid columns whose footer shows a sum, and the running sum of every column.
@@ -65,6 +70,14 @@ protected:
     virtual bool CountsInSums(int record) const { Q_UNUSED(record) return true; }
     // The rows listed: the records that count.
     int ListedCount() const;
+    // A search shows its first rows at once and reads the rest from the event loop; the
+    // footers follow each batch, and print and export wait for the last row.
+    bool FetchInBatches = false;
+    // Reads the rows of the search still to come (print and export need them all).
+    void FetchRest();
+    // A new search replaces a list whose rows still come: the rest is dropped at once
+    // (the server stops the statement), before the search reads anything.
+    void DropUnfinished();
 
     bool IsPreview() const { return m_preview; }
     bool SortCombosUsed() const;
@@ -83,8 +96,12 @@ private:
     // Replaces (or adds) the ORDER BY line, keeping the bound parameters.
     void rewriteOrderBy();
     void loadAndSum();
+    // Adds the records from `from` on to the footers' sums and shows them.
+    void sumRecords(int from);
+    void showLoadError(std::exception_ptr failure);
 
     bool m_preview = false;
+    int m_listed = 0; // the rows summed so far
 };
 
 // The field names a statement returns, asked of the server without reading a row.

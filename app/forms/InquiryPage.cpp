@@ -162,6 +162,7 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
     : TfrmDZS010(parent), m_page(page), m_columns(page.columns), m_runItems(page.runs.size())
 {
     setObjectName(page.name);
+    FetchInBatches = true; // a year's list shows its first page at once
     if (!page.caption.isEmpty())
         setWindowTitle(page.caption);
     if (!page.periodCaption.isEmpty())
@@ -570,6 +571,7 @@ QString TInquiryPage::statement() const
 void TInquiryPage::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
+    DropUnfinished();
     checkCodes();
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());

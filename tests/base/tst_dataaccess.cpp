@@ -8,7 +8,14 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
 
 class TestDataAccess : public QObject
 {
@@ -353,6 +360,90 @@ private slots:
         QCOMPARE(keysCommitted(), "");
         insertProbe("K2"); // the session is usable again
         QCOMPARE(keysCommitted(), "K2");
+    }
+
+    // A tolerated call costs no round trip of its own: its savepoint goes out with its
+    // first statement and its release with the next one (its rollback and release
+    // together when it failed); the transaction's id goes out with COMMIT.
+    void toleratedCallRoundTrips_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("roundTrips"); // from BEGIN to COMMIT
+        QTest::newRow("call stored") << false << 4;
+        QTest::newRow("call refused") << true << 6;
+    }
+    void toleratedCallRoundTrips()
+    {
+        QFETCH(bool, fails);
+        QFETCH(int, roundTrips);
+        QTemporaryDir dir;
+        const QByteArray path = dir.filePath(QStringLiteral("trace")).toLocal8Bit();
+        FILE *trace = fopen(path.constData(), "w");
+        QVERIFY(trace);
+        PQtrace(db().handle(), trace);
+        PQsetTraceFlags(db().handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+        const int owner = 0;
+        {
+            Transaction tx(db(), &owner);
+            if (fails)
+                insertProbe("K1");
+            QCOMPARE(db().tolerate([&] { insertProbe("K1"); }), !fails); // a duplicate key when it fails
+            insertProbe("K2");
+            tx.commit();
+        }
+        PQuntrace(db().handle());
+        fclose(trace);
+        QCOMPARE(keysCommitted(), "K1,K2");
+        QFile f(QString::fromLocal8Bit(path));
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList sent = QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression("^F\t.*\tSync"));
+        QCOMPARE(sent.size(), roundTrips);
+    }
+
+    // Rows read as they come: a stream hands them out in batches, keeps what another
+    // statement made it read ahead (in or out of a transaction), and one dropped half-way
+    // stops its statement on the server and leaves the session usable.
+    void streamedRows_data()
+    {
+        QTest::addColumn<QString>("between"); // what happens after the first ten rows
+        QTest::addColumn<int>("rows");
+        QTest::newRow("read to the end") << "" << 3000;
+        QTest::newRow("another statement meanwhile") << "statement" << 3000;
+        QTest::newRow("a save meanwhile") << "save" << 3000;
+        QTest::newRow("dropped") << "drop" << 50000000; // read to its end, it would take minutes
+    }
+    void streamedRows()
+    {
+        QFETCH(QString, between);
+        QFETCH(int, rows);
+        Query q(&db());
+        q.setSql("SELECT G AS N, CAST(G * 0.5 AS NUMERIC(12, 2)) AS HALF FROM generate_series(1, CAST(:ALAST AS INTEGER)) G");
+        q.bind(u"ALAST", QString::number(rows));
+        std::unique_ptr<RowStream> stream = q.openStream();
+        DataSet got;
+        QCOMPARE(stream->fetch(got, 10), 10);
+        QCOMPARE(got.fields().at(1).name, "HALF");
+        if (between == "statement") {
+            QCOMPARE(scalar("SELECT 'other'"), "other");
+        } else if (between == "save") {
+            const int owner = 0;
+            Transaction tx(db(), &owner);
+            insertProbe("K1");
+            tx.commit();
+            QCOMPARE(keysCommitted(), "K1");
+        } else if (between == "drop") {
+            stream.reset();
+            QCOMPARE(scalar("SELECT 'after'"), "after");
+            return;
+        }
+        while (!stream->atEnd())
+            stream->fetch(got, 1000);
+        QCOMPARE(got.recordCount(), rows);
+        QCOMPARE(got.value(0, 0), "1");
+        QCOMPARE(got.value(2, 1), "1.5");
+        QCOMPARE(got.value(3, 1), "2");
+        QCOMPARE(got.value(rows - 1, 0), QString::number(rows));
+        QCOMPARE(scalar("SELECT 'after'"), "after");
     }
 
     // A server error reads as the server's own words: its primary text, and its detail

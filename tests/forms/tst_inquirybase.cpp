@@ -1,6 +1,7 @@
 // The inquiry bases against the real server: a small inquiry screen of stays per business
 // date, searched, sorted, summed, exported and printed with keys and the modal script.
 #include "ModalScript.h"
+#include "PdfText.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -13,6 +14,7 @@
 #include "app/base/Settings.h"
 #include "app/forms/DZP002.h"
 #include "app/forms/DZS010.h"
+#include "app/forms/InquiryPage.h"
 #include "platform/TextCodec.h"
 #include "platform/WControls.h"
 
@@ -159,6 +161,54 @@ QString pdfText(const QString &path)
     p.waitForFinished(60000);
     // Qt's PDF writer maps the blank of the Korean fonts to U+0001 in the text layer.
     return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), u' ').simplified();
+}
+
+// A list longer than a search shows at once: the numbers 1 to :AROWS (a row's amount its
+// number); the row :ASTOP fails on the server (empty: none does).
+const InquiryPage kTSS030{
+    .name = QStringLiteral("frmTSS030"),
+    .caption = QStringLiteral("긴 목록"),
+    .period = Period::None,
+    .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
+                          "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q\n"
+                          "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("건수"),
+                  .name = QStringLiteral("edtRows"), .param = QStringLiteral("AROWS")},
+                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("중단"),
+                  .name = QStringLiteral("edtStop"), .param = QStringLiteral("ASTOP")}},
+    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70, col::Center},
+                {QStringLiteral("금액"), QStringLiteral("AMT"), 100, col::Right, QStringLiteral(",0"),
+                 col::Print | col::Sum}},
+    .report = {QStringLiteral("TSP030"), QStringLiteral("긴 목록")}};
+
+// The same list drawing a number of T_LONG_ROWS for every row the server makes.
+const InquiryPage kTSS031{.name = QStringLiteral("frmTSS031"),
+                          .period = Period::None,
+                          .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
+                                                "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q, NEXTVAL('T_LONG_ROWS') AS K\n"
+                                                "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
+                          .criteria = kTSS030.criteria,
+                          .columns = kTSS030.columns};
+
+// The long list searched for `rows` numbers (failing at `stop`).
+void searchLong(TInquiryPage &s, int rows, const QString &stop = {})
+{
+    typeInto(s.Control<TwEdit>(QStringLiteral("edtRows")), QString::number(rows));
+    typeInto(s.Control<TwEdit>(QStringLiteral("edtStop")), stop);
+    press(&s, Qt::Key_F3);
+}
+
+// Lets the event loop read the rows still to come, a batch a turn.
+void restComes(TInquiryPage &s)
+{
+    for (int i = 0; i < 100 && s.cdsQuery.fetching(); ++i)
+        QCoreApplication::processEvents();
+}
+
+// The footers of the long list: its count and its sum.
+QString footers(TInquiryPage &s)
+{
+    return s.rgrGrid->footerText(0) + u'|' + s.rgrGrid->footerText(s.ColumnOf(u"AMT"));
 }
 
 } // namespace
@@ -639,6 +689,111 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{"QPrintPreviewDialog"});
         QCOMPARE(pages, 1);
         QVERIFY(QDir(PdfFolder()).entryList(QDir::Files).isEmpty());
+    }
+
+    // ---- a long list ----
+
+    // The first rows are on the grid when the search returns, the rest follows from the
+    // event loop, and the footers end with the whole result's count and sum.
+    void longListShowsFirstRowsAtOnce()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS030);
+        showActive(&s);
+        searchLong(s, 12000);
+        QCOMPARE(s.cdsQuery.recordCount(), TfrmDZS010::FirstFetch);
+        QCOMPARE(s.rgrGrid->rowCount(), TfrmDZS010::FirstFetch);
+        QVERIFY(s.cdsQuery.fetching());
+        QCOMPARE(s.rgrGrid->cellValue(0, 0), QStringLiteral("000001"));
+        shoot(s, QStringLiteral("TSS030-first"));
+        restComes(s);
+        QVERIFY(!s.cdsQuery.fetching());
+        QCOMPARE(s.rgrGrid->rowCount(), 12000);
+        QCOMPARE(s.rgrGrid->cellValue(0, 11999), QStringLiteral("012000"));
+        QCOMPARE(footers(s), QStringLiteral("12,000|72,006,000"));
+        shoot(s, QStringLiteral("TSS030-whole"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    // Printing and exporting while rows still come wait for the last one: the paper and
+    // the file hold the whole result, and so do the footers.
+    void longListPrintedAndExportedWhole_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("export") << false;
+        QTest::newRow("print") << true;
+    }
+    void longListPrintedAndExportedWhole()
+    {
+        QFETCH(bool, print);
+        ModalScript script;
+        TInquiryPage s(kTSS030);
+        showActive(&s);
+        searchLong(s, 600);
+        QVERIFY(s.cdsQuery.fetching());
+        const QString path = m_dir.filePath(QStringLiteral("long"));
+        if (print) {
+            press(&s, Qt::Key_F11);
+        } else {
+            script.expect("dlgSave").type("fileNameEdit", path).key(Qt::Key_Return);
+            script.answer("No");
+            press(&s, Qt::Key_F11, Qt::ControlModifier);
+        }
+        QVERIFY(!s.cdsQuery.fetching());
+        QCOMPARE(s.cdsQuery.recordCount(), 600);
+        QCOMPARE(footers(s), QStringLiteral("600|180,300"));
+        if (print) {
+            QVERIFY(script.shown().isEmpty());
+            const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+            // the last row, the count and the sum under the amounts
+            for (const QString &part : {QStringLiteral("000600 600"), QStringLiteral("건 수 : 600 180,300")})
+                QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text.right(300)));
+        } else {
+            const Sheet cells = readSheet(path + ".xls");
+            QCOMPARE(cells.value({3, 0}), QStringLiteral("L:000001"));
+            QCOMPARE(cells.value({602, 0}), QStringLiteral("L:000600"));
+            QCOMPARE(cells.value({602, 1}), QStringLiteral("N:600"));
+            QCOMPARE(cells.value({603, 0}), QString());
+        }
+    }
+
+    // A new search while rows still come drops the rest of the old one: the server stops
+    // making its rows (it makes a few thousand ahead of the reader, not the 200,000), and
+    // nothing of it reaches the grid or the footers afterwards.
+    void newSearchDropsTheRest()
+    {
+        dbText(QStringLiteral("CREATE SEQUENCE T_LONG_ROWS; GRANT USAGE ON SEQUENCE T_LONG_ROWS TO %1")
+                   .arg(TestDb::clientUser()));
+        ModalScript script;
+        TInquiryPage s(kTSS031);
+        showActive(&s);
+        searchLong(s, 200000);
+        QVERIFY(s.cdsQuery.fetching());
+        searchLong(s, 3);
+        QVERIFY(!s.cdsQuery.fetching());
+        QVERIFY2(dbText(QStringLiteral("SELECT last_value FROM T_LONG_ROWS")).toInt() < 100000,
+                 qPrintable(dbText(QStringLiteral("SELECT last_value FROM T_LONG_ROWS"))));
+        restComes(s);
+        QCOMPARE(s.rgrGrid->rowCount(), 3);
+        QCOMPARE(s.rgrGrid->cellValue(0, 2), QStringLiteral("000003"));
+        QCOMPARE(footers(s), QStringLiteral("3|6"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    // A failure of the server after the first rows is told as a search's failure, and
+    // the list is closed.
+    void failureWhileRowsCome()
+    {
+        ModalScript script;
+        script.answer("bbtOk");
+        TInquiryPage s(kTSS030);
+        showActive(&s);
+        searchLong(s, 6000, QStringLiteral("3000"));
+        QCOMPARE(s.cdsQuery.recordCount(), TfrmDZS010::FirstFetch);
+        restComes(s);
+        QCOMPARE(script.shown(), QStringList{"오류가 발생되었습니다.\r\rdivision by zero"});
+        QVERIFY(!s.cdsQuery.active());
+        QVERIFY(!s.cdsQuery.fetching());
     }
 
     // ---- the screen as a user sees it ----

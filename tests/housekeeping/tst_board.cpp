@@ -257,8 +257,8 @@ private slots:
     {
         QTest::addColumn<int>("rooms");
         QTest::addColumn<int>("roundTrips"); // from BEGIN to COMMIT
-        QTest::newRow("one room") << 1 << 4;
-        QTest::newRow("every room") << 150 << 5;
+        QTest::newRow("one room") << 1 << 3;
+        QTest::newRow("every room") << 150 << 4;
     }
     // However many rooms a save changes, its transaction goes to the server in the same
     // few round trips (one more per hundred calls), the call parsed once: a morning's

@@ -1,0 +1,96 @@
+// The longest list over a year of history (YearOfHistory.h: 2,000 rooms, about 510,000
+// stays and their room charges): the sales by stay (DDS040) of a whole year, searched
+// through its screen. A search returns with its first rows on the grid and reads the rest
+// from the event loop; goal: the first page within 1 s at the median. Beside it, how long
+// the whole list takes to arrive (the footers complete) and libpq reading the same rows
+// into plain memory.
+#include "BenchSupport.h"
+#include "TestDb.h"
+#include "YearOfHistory.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/Session.h"
+#include "nightaudit/DDS010.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+QString g_task;
+PGconn *g_raw = nullptr;
+std::vector<double> g_first, g_whole, g_libpq;
+int g_firstRows = 0, g_rows = 0;
+
+// The year up to the business date.
+void yearOf(TInquiryPage &s)
+{
+    s.medDateFrom->setValue(AddDays(g_task, -364));
+    s.medDateTo->setValue(g_task);
+}
+
+void FirstPage(benchmark::State &state)
+{
+    TfrmDDS040 screen;
+    ShowScreen(screen);
+    yearOf(screen);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeySearch->trigger();
+        const double first = SecondsSince(start);
+        g_firstRows = screen.rgrGrid->rowCount();
+        while (screen.cdsQuery.fetching())
+            QCoreApplication::processEvents();
+        g_whole.push_back(SecondsSince(start));
+        g_first.push_back(first);
+        state.SetIterationTime(first);
+        g_rows = screen.rgrGrid->rowCount();
+    }
+    if (g_rows == 0)
+        state.SkipWithError("the search found no row");
+    // the other side: the same statement, bound as the screen bound it, read through libpq
+    const NamedSql named = ParseNamedSql(screen.qryQuery.sql());
+    std::vector<QByteArray> values;
+    for (const QString &n : named.names)
+        values.push_back(screen.qryQuery.paramByName(n).value().toUtf8());
+    for (int i = 0; i < int(g_first.size()); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!RawReadAll(state, g_raw, named.text.toUtf8(), values))
+            break;
+        g_libpq.push_back(SecondsSince(start));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return RunBenchProgram(argc, argv, "bench_firstpage", [](TestSession &session) {
+        g_task = GetTaskDate();
+        double built = 0;
+        PGconn *admin = year_of_history::BuildAndSignIn(session, g_task, built);
+        printf("FirstPage/year of a 2,000-room resort: %s stays, %s charge lines, built in %.0f s\n",
+               qPrintable(year_of_history::Count(admin, "DA010MS")),
+               qPrintable(year_of_history::Count(admin, "DC020MS")), built);
+        g_raw = RawClientSession(session.service());
+        benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
+            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        if (!g_first.empty())
+            printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
+                   " all %d rows in %.0f ms, libpq reading them all %.0f ms\n",
+                   g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
+                   median(g_libpq) * 1e3);
+        PQfinish(g_raw);
+        PQfinish(admin);
+    });
+}
