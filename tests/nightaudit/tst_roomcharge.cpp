@@ -8,6 +8,7 @@
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "nightaudit/DDS010.h"
 #include "nightaudit/DEI010.h"
 #include "platform/Query.h"

@@ -21,6 +21,7 @@
 #include "roomstatus/KeyCards.h"
 #include "roomstatus/RoomStatus.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
