@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstring>
@@ -497,8 +498,9 @@ EDatabaseError Connection::resultError(PGresult *res)
     // SQLSTATE at all; the 57P0x family and 08xxx say the same in words.
     const bool lost = PQstatus(m_conn) != CONNECTION_OK || sqlState.isEmpty() ||
                       sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
-    qWarning().noquote() << "database error" << (sqlState.isEmpty() ? QStringLiteral("-----") : sqlState)
-                         << (lost ? "(connection lost)" : "") << full;
+    if (!(m_cancelling && sqlState == QLatin1String("57014")))
+        qWarning().noquote() << "database error" << (sqlState.isEmpty() ? QStringLiteral("-----") : sqlState)
+                             << (lost ? "(connection lost)" : "") << full;
     if (lost && sqlState.isEmpty())
         sqlState = QStringLiteral("08006");
     return EDatabaseError(msg, sqlState, lost);
@@ -694,6 +696,8 @@ void RowStream::cancel()
         // The answer is read to its end (the rows sent before the cancel took, then the
         // cancellation's error), so the connection is ready for the next statement.
         DataSet rest;
+        c->m_cancelling = true;
+        auto quiet = qScopeGuard([c] { c->m_cancelling = false; });
         while (m_conn == c && c->m_stream == this && c->handle()) {
             rest.clear();
             c->readStreamRow(*this, rest);

@@ -190,6 +190,7 @@ private:
     QString m_unknownXid; // the transaction whose COMMIT went unanswered
     int m_savepoint = 0;
     RowStream *m_stream = nullptr;
+    bool m_cancelling = false; // a stream's rest is read after its cancel: its 57014 is ours
     std::vector<QByteArray> m_pending; // sent ahead of the next statement
     int m_pendingFailures = 0;
     // The signatures of the procedures called so far, shared by every connection of this
