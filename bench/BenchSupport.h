@@ -118,8 +118,10 @@ template <class Run> void TimedRuns(benchmark::State &state, std::vector<double>
 }
 
 // A raw session of the client's role on a test database's service, with the same
-// settings the data layer's session gets.
-inline PGconn *RawClientSession(const QString &service)
+// settings the data layer's session gets. With a password its operator is proven on it,
+// as the program's session is before a save (the server refuses a write on a session
+// nobody confirmed, on either side of a comparison).
+inline PGconn *RawClientSession(const QString &service, const QByteArray &operatorPassword = {})
 {
     const QByteArray svc = service.toUtf8(), user = TestDb::clientUser().toUtf8(),
                      pw = TestDb::clientPassword().toUtf8();
@@ -129,6 +131,14 @@ inline PGconn *RawClientSession(const QString &service)
     PGconn *conn = PQconnectdbParams(keys, vals, 0);
     if (PQstatus(conn) != CONNECTION_OK)
         throw EDatabaseError(QString::fromUtf8(PQerrorMessage(conn)));
+    if (!operatorPassword.isEmpty()) {
+        const char *values[] = {operatorPassword.constData()};
+        PGresult *res = PQexecParams(conn, "SELECT FN_DZ030MS_CHECK($1)", 1, nullptr, values, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+        PQclear(res);
+        if (!ok)
+            throw EDatabaseError(QStringLiteral("the raw session's operator: ") + QString::fromUtf8(PQerrorMessage(conn)));
+    }
     return conn;
 }
 

@@ -138,7 +138,7 @@ int main(int argc, char **argv)
         g_screen = &screen;
 
         // the raw session gets the same settings as the layer's
-        g_raw = RawClientSession(ws.service);
+        g_raw = RawClientSession(ws.service, "admin01");
 
         for (int rows : {10, 100, 1000}) {
             benchmark::RegisterBenchmark("SaveRows/SavePath", SavePath)->Arg(rows)->Unit(benchmark::kMillisecond);

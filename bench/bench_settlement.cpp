@@ -204,7 +204,7 @@ int main(int argc, char **argv)
         ProveBenchOperator(QStringLiteral("90002"), QStringLiteral("front02"));
         g_taskDate = GetTaskDate();
 
-        g_raw = RawClientSession(session.service());
+        g_raw = RawClientSession(session.service(), "front02");
         g_admin = RawAdminSession(session.service());
         createParties();
         // fixed runs: each one first takes both parties back in house
