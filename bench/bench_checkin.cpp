@@ -257,13 +257,10 @@ int main(int argc, char **argv)
         // the operator proven by his password, as the program does before a save
         ProveBenchOperator(QStringLiteral("90002"), QStringLiteral("front02"));
 
-        g_raw = RawClientSession(session.service());
-        g_admin = RawAdminSession(session.service());
         // the raw side's session proves the same operator: the server checks his right to
         // the check-in on either side
-        QByteArray error;
-        if (!RawExec(g_raw, "SELECT FN_DZ030MS_CHECK($1)", {"front02"}, error))
-            throw EAppError(QStringLiteral("the raw session's operator: ") + QString::fromUtf8(error));
+        g_raw = RawClientSession(session.service(), "front02");
+        g_admin = RawAdminSession(session.service());
 
         // fixed runs: each one first makes its rooms vacant again
         for (int count : {1, 10}) {

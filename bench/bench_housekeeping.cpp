@@ -293,11 +293,8 @@ int main(int argc, char **argv)
         CurUpjangCode = kPlace;
         // the save writes as the operator the password proved
         ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
-        g_raw = RawClientSession(session.service());
         // the raw session proves the same operator, so the procedure finds him as on the other
-        QByteArray error;
-        if (!RawExec(g_raw, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}, error))
-            throw EAppError(QString::fromUtf8(error));
+        g_raw = RawClientSession(session.service(), "admin01");
 
         BenchBoard board;
         board.resize(1280, 760);

@@ -104,20 +104,15 @@ bool IsDateText(const QString &text)
 
 QString GetTodayText()
 {
-    // The hotel's day is the server's: its clock and its time zone, the same for every
-    // workstation and for the procedures of the same transaction. Before the hand-off
-    // (or after a refused connection) there is no server to ask, and the workstation's
-    // clock is the best there is.
-    if (frmZZD000 && frmZZD000->dbsDB.connected()) {
-        DataSet ds;
-        frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(CURRENT_DATE, 'YYYYMMDD')"), {}, &ds);
-        return ds.value(0, 0);
-    }
-    return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return GetServerNow().date().toString(QStringLiteral("yyyyMMdd"));
 }
 
 QDateTime GetServerNow()
 {
+    // The hotel's clock is the server's: its time zone, the same for every workstation
+    // and for the procedures of the same transaction. Before the hand-off (or after a
+    // refused connection) there is no server to ask, and the workstation's clock is the
+    // best there is.
     if (frmZZD000 && frmZZD000->dbsDB.connected()) {
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP(0), 'YYYYMMDDHH24MISS')"), {}, &ds);
