@@ -216,7 +216,7 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
 
 void TInquiryPage::buildCriteria()
 {
-    if (m_page.criteria.isEmpty())
+    if (m_page.criteria.isEmpty() && m_page.legends.isEmpty())
         return;
     m_criteria = new QWidget;
     m_criteria->setObjectName(QStringLiteral("panCriteria"));
@@ -323,6 +323,12 @@ void TInquiryPage::buildCriteria()
         }
         }
         row->addSpacing(8);
+    }
+    for (const auto &[name, text] : m_page.legends) {
+        auto *legend = new QLabel(text, m_criteria);
+        legend->setObjectName(name);
+        row->addWidget(legend);
+        row->addSpacing(12);
     }
     row->addStretch(1);
     PlaceOnSearchPanel(m_criteria);

@@ -210,6 +210,9 @@ struct InquiryPage
     // the paper lists what its header says.
     bool searchBeforePrint = false;
     QString periodCaption; // the panel's label of the period; empty: the base's
+    // Notes on the criteria row after the last criterion (objectName, text): what a
+    // figure of the list counts.
+    QList<std::pair<QString, QString>> legends;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
