@@ -9,9 +9,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 
 using namespace col;
 
@@ -126,16 +123,13 @@ const InquiryPage kDGS220{
     .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
     .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},
     .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = placeColumn},
-             {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}}};
+             {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}},
+    .legends = {{QStringLiteral("lblLegend"),
+                 QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}}};
 
 } // namespace
 
-TfrmDGS220::TfrmDGS220(QWidget *parent) : TInquiryPage(kDGS220, parent)
-{
-    if (auto *row = qobject_cast<QHBoxLayout *>(m_criteria->layout()))
-        row->addWidget(new QLabel(QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)"),
-                                  m_criteria));
-}
+TfrmDGS220::TfrmDGS220(QWidget *parent) : TInquiryPage(kDGS220, parent) {}
 
 void TfrmDGS220::FormCreate()
 {

@@ -82,7 +82,14 @@ const InquiryPage kDDS010{
                "   AND A.OUT_YN = 'N'\n"
                "   AND A.ROOM_NO LIKE :ADONG\n"
                " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-    .criteria = {dongCombo(S("동      별"), S("동 별"), true)},
+    .criteria = {dongCombo(S("동      별"), S("동 별"), true),
+                 // the arrivals of the period per room type
+                 {.kind = InquiryCriterion::Kind::Button, .caption = S("객실별 예정수"),
+                  .name = QStringLiteral("bbtTypePerRooms"),
+                  .press =
+                      [](TInquiryPage &page) {
+                          OpenArrivalsByRoomType(CurUpjangCode, page.medDateFrom->value(), page.medDateTo->value(), 2);
+                      }}},
     .columns = QList<InquiryColumn>{{.title = S("예정일자"), .field = QStringLiteral("CHECKOUT_DATE"), .width = 80, .align = Center,
                  .format = QStringLiteral("9999-99-99"), .flags = Print | Sort, .printTitle = S("퇴실일자")},
                 {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
@@ -682,16 +689,7 @@ public:
 TfrmDDS010::TfrmDDS010(QWidget *parent) : TInquiryPage(kDDS010, parent)
 {
     cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
-    bbtTypePerRooms = new QPushButton(S("객실별 예정수"), m_criteria);
-    bbtTypePerRooms->setObjectName(QStringLiteral("bbtTypePerRooms"));
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
-    row->insertWidget(row->count() - 1, bbtTypePerRooms);
-    connect(bbtTypePerRooms, &QPushButton::clicked, this, [this] { RunAction([this] { bbtTypePerRoomsClick(); }); });
-}
-
-void TfrmDDS010::bbtTypePerRoomsClick()
-{
-    OpenArrivalsByRoomType(CurUpjangCode, medDateFrom->value(), medDateTo->value(), 2);
+    bbtTypePerRooms = Control<QPushButton>(QStringLiteral("bbtTypePerRooms"));
 }
 
 TfrmDDS020::TfrmDDS020(QWidget *parent) : TInquiryPage(kDDS020, parent) {}

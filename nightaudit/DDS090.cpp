@@ -153,7 +153,10 @@ const InquiryPage kDDS100{
                                              " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
                                            {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
                       },
-                  .width = 100, .printCaption = Tx("입금구분")}},
+                  .width = 100, .printCaption = Tx("입금구분")},
+                 // the check-out range of the stays
+                 {.kind = InquiryCriterion::Kind::Dates, .caption = Tx("퇴 실 일 자"), .name = QStringLiteral("medCoDate"),
+                  .param = QStringLiteral("ACO_DATE"), .printed = false}},
     .columns = QList<InquiryColumn>{TaskDay(), {Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center}}
                + stayColumns(false)
                + QList<InquiryColumn>{{Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"), 80, Center}} + paymentTail(),
@@ -493,6 +496,11 @@ const InquiryPage kDDS190{
              "   AND P.ITEM_STAT <> 'D'\n"
              "   AND P.U_EMP_NO = :AEMP_NO\n"
              " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = Tx("* 담 당 자"), .name = QStringLiteral("edtEmpNo"),
+                  .param = QStringLiteral("AEMP_NO"), .width = 90, .maxLength = 8, .printed = false,
+                  .source = Codes({.name = [](const QString &code, bool) { return GetEmpName(code, true); },
+                                   .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }}),
+                  .required = true}},
     // printed on the receipt roll: narrower than on the screen
     .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 46},
                 {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 100, .printWidth = 56},
@@ -513,31 +521,6 @@ const InquiryPage kDDS190{
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP190"), Tx("영수증 - 항목별 집계"), QPageLayout::Portrait}};
 
-TwMaskEdit *coDateEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
-    e->setTag(11);
-    e->setFixedWidth(84);
-    return e;
-}
-
-TwLabel *coWeekdayLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(34);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-void addToCriteria(QWidget *criteria, QWidget *w)
-{
-    auto *row = static_cast<QHBoxLayout *>(criteria->layout());
-    row->insertWidget(row->count() - 1, w);
-}
-
 } // namespace
 
 TfrmDDS090::TfrmDDS090(QWidget *parent) : TInquiryPage(kDDS090, parent) {}
@@ -547,58 +530,10 @@ TfrmDDS090::TfrmDDS090(QWidget *parent) : TInquiryPage(kDDS090, parent) {}
 TfrmDDS100::TfrmDDS100(QWidget *parent) : TInquiryPage(kDDS100, parent)
 {
     cboPayCode = Control<TwCombo>(QStringLiteral("cboPayCode"));
-    auto *caption = new QLabel(Tx("퇴 실 일 자"), m_criteria);
-    medCoDateFrom = coDateEdit(m_criteria, QStringLiteral("medCoDateFrom"));
-    wlbCoDateFrom = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateFrom"));
-    auto *tilde = new QLabel(QStringLiteral("~"), m_criteria);
-    medCoDateTo = coDateEdit(m_criteria, QStringLiteral("medCoDateTo"));
-    wlbCoDateTo = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateTo"));
-    for (QWidget *w : std::initializer_list<QWidget *>{caption, medCoDateFrom, wlbCoDateFrom, tilde, medCoDateTo,
-                                                       wlbCoDateTo})
-        addToCriteria(m_criteria, w);
-    for (auto [edit, label] : {std::pair{medCoDateFrom, wlbCoDateFrom}, std::pair{medCoDateTo, wlbCoDateTo}})
-        connect(edit, &QLineEdit::textChanged, this,
-                [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
-}
-
-void TfrmDDS100::FormCreate()
-{
-    TInquiryPage::FormCreate();
-    medCoDateFrom->setValue(medDateFrom->value());
-    medCoDateTo->setValue(medDateTo->value());
-}
-
-void TfrmDDS100::bbtSearchClick()
-{
-    const struct
-    {
-        TwMaskEdit *edit;
-        TwLabel *label;
-        const char *error;
-    } dates[] = {{medCoDateFrom, wlbCoDateFrom, "퇴실일자 시작일자가 잘못 입력되었습니다."},
-                 {medCoDateTo, wlbCoDateTo, "퇴실일자 종료일자가 잘못 입력되었습니다."}};
-    for (const auto &d : dates) {
-        if (!d.edit->isBlank() && !IsDate8(d.edit->value())) {
-            ShowErrorDialog(Tx(d.error));
-            d.label->clear();
-            d.edit->setFocus();
-            throw EAbort();
-        }
-    }
-    if (!medCoDateFrom->isBlank() && !medCoDateTo->isBlank() && medCoDateFrom->value() > medCoDateTo->value()) {
-        ShowErrorDialog(Tx("퇴실일자 종료일자가 시작일자 이전으로 입력되었습니다."));
-        wlbCoDateTo->clear();
-        medCoDateTo->setFocus();
-        throw EAbort();
-    }
-    TInquiryPage::bbtSearchClick();
-}
-
-void TfrmDDS100::BindCriteria(Query &query)
-{
-    // an empty end of the range is open
-    query.bind(u"ACO_DATE_FROM", medCoDateFrom->isBlank() ? QStringLiteral("11111111") : medCoDateFrom->value());
-    query.bind(u"ACO_DATE_TO", medCoDateTo->isBlank() ? QStringLiteral("99991231") : medCoDateTo->value());
+    medCoDateFrom = Control<TwMaskEdit>(QStringLiteral("medCoDateFrom"));
+    medCoDateTo = Control<TwMaskEdit>(QStringLiteral("medCoDateTo"));
+    wlbCoDateFrom = Control<TwLabel>(QStringLiteral("wlbCoDateFrom"));
+    wlbCoDateTo = Control<TwLabel>(QStringLiteral("wlbCoDateTo"));
 }
 
 TfrmDDS110::TfrmDDS110(QWidget *parent) : TInquiryPage(kDDS110, parent) {}
@@ -666,51 +601,15 @@ void TfrmDDS180::bbtPrint2Click()
 
 TfrmDDS190::TfrmDDS190(QWidget *parent) : TInquiryPage(kDDS190, parent)
 {
-    if (!m_criteria) {
-        m_criteria = new QWidget;
-        m_criteria->setObjectName(QStringLiteral("panCriteria"));
-        auto *row = new QHBoxLayout(m_criteria);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addStretch(1);
-        PlaceOnSearchPanel(m_criteria);
-    }
-    auto *caption = new QLabel(Tx("* 담 당 자"), m_criteria);
-    auto *edit = new TwEdit(m_criteria);
-    edit->setObjectName(QStringLiteral("edtEmpNo"));
-    edit->setMaxLength(8);
-    edit->setFixedWidth(80);
-    edtEmpNo = edit;
-    sbtSearchEmpNo = new QToolButton(m_criteria);
-    sbtSearchEmpNo->setObjectName(QStringLiteral("sbtSearchEmpNo"));
-    sbtSearchEmpNo->setText(QStringLiteral("..."));
-    wlbEmpNo = new TwLabel(m_criteria);
-    wlbEmpNo->setObjectName(QStringLiteral("wlbEmpNo"));
-    wlbEmpNo->setFixedWidth(90);
-    for (QWidget *w : std::initializer_list<QWidget *>{caption, edtEmpNo, sbtSearchEmpNo, wlbEmpNo})
-        addToCriteria(m_criteria, w);
-    EmpNo = new CodeField(edtEmpNo, sbtSearchEmpNo, wlbEmpNo,
-                          {.name = [](const QString &code, bool) { return GetEmpName(code, true); },
-                           .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }},
-                          {.caption = Tx("담당자"), .required = true}, this);
+    edtEmpNo = Control<QLineEdit>(QStringLiteral("edtEmpNo"));
+    sbtSearchEmpNo = Control<QToolButton>(QStringLiteral("sbtSearchEmpNo"));
+    wlbEmpNo = Control<TwLabel>(QStringLiteral("wlbEmpNo"));
+    EmpNo = CodeFieldOf(QStringLiteral("edtEmpNo"));
     // a chosen clerk is searched at once
     connect(sbtSearchEmpNo, &QToolButton::clicked, this, [this] {
         if (!edtEmpNo->text().isEmpty() && !wlbEmpNo->text().isEmpty())
             RunAction([this] { bbtSearchClick(); });
     });
-}
-
-void TfrmDDS190::bbtSearchClick()
-{
-    if (!bbtSearch->isEnabled())
-        throw EAbort();
-    EmpNo->Exit();
-    EmpNo->Check();
-    TInquiryPage::bbtSearchClick();
-}
-
-void TfrmDDS190::BindCriteria(Query &query)
-{
-    query.bind(u"AEMP_NO", EmpNo->code());
 }
 
 namespace {

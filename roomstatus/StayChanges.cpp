@@ -205,7 +205,8 @@ const InquiryPage kDBS100{
                + statsSums(),
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")}};
+    .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")},
+    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다.")}}};
 
 QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
 {
@@ -337,10 +338,6 @@ TfrmDBS120::TfrmDBS120(QWidget *parent) : TInquiryPage(kDBS120, parent) {}
 TfrmDBS100::TfrmDBS100(QWidget *parent) : TInquiryPage(kDBS100, parent)
 {
     edtNights = Control<TwEdit>(QStringLiteral("edtNights"));
-    auto *legend = new QLabel(QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다."), m_criteria);
-    legend->setObjectName(QStringLiteral("lblLegend"));
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
-    row->insertWidget(row->count() - 1, legend);
 }
 
 void TfrmDBS100::bbtSearchClick()

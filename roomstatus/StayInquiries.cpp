@@ -180,7 +180,8 @@ const InquiryPage kDBS010{
     .conditionSeparator = QStringLiteral(", "),
     .drill = {InquiryDrill::Kind::Custom,
               [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
-    .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")}};
+    .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")},
+    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}}};
 
 // ---- DBS020 ----
 
@@ -242,7 +243,8 @@ const InquiryPage kDBS020{
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .conditionSeparator = QStringLiteral(", "),
     .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")}};
+    .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")},
+    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 재실중인 객실은 조회되지 않습니다.")}}};
 
 // ---- DBS060 / DBS061 ----
 
@@ -608,14 +610,6 @@ void stackCriteriaUnderPeriod(QWidget *panSearch)
 TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
 {
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
-    auto *legend = new QLabel(QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다."), m_criteria);
-    legend->setObjectName(QStringLiteral("lblLegend"));
-    // after the last criterion, before the last line's stretch
-    QLayout *lines = m_criteria->layout();
-    auto *row = qobject_cast<QHBoxLayout *>(lines);
-    if (!row)
-        row = static_cast<QHBoxLayout *>(lines->itemAt(lines->count() - 1)->layout());
-    row->insertWidget(row->count() - 1, legend);
     stackCriteriaUnderPeriod(panSearch);
 
     bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
@@ -650,8 +644,8 @@ TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
 void TfrmDBS010::FormCreate()
 {
     TInquiryPage::FormCreate();
-    const QString legend = QStringLiteral("lblLegend");
-    findChild<QLabel *>(legend)->setVisible(!MembershipHotel);
+    // the sea views are told apart outside a membership hotel only
+    Control<QLabel>(QStringLiteral("lblLegend"))->setVisible(!MembershipHotel);
 }
 
 void TfrmDBS010::edtExit(QWidget *sender)
@@ -746,14 +740,6 @@ void TfrmDBS010::bbtRoomTypeCountClick()
 
 TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(kDBS020, parent)
 {
-    auto *legend = new QLabel(QStringLiteral("* 재실중인 객실은 조회되지 않습니다."), m_criteria);
-    legend->setObjectName(QStringLiteral("lblLegend"));
-    // after the last criterion, before the last line's stretch
-    QLayout *lines = m_criteria->layout();
-    auto *row = qobject_cast<QHBoxLayout *>(lines);
-    if (!row)
-        row = static_cast<QHBoxLayout *>(lines->itemAt(lines->count() - 1)->layout());
-    row->insertWidget(row->count() - 1, legend);
     stackCriteriaUnderPeriod(panSearch);
 }
 

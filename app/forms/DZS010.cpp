@@ -17,11 +17,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-namespace {
-
-const QString NoRecords = QStringLiteral("검색된 결과가 없습니다.");
-
-TwMaskEdit *createDateEdit(QWidget *parent, const QString &name)
+TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name)
 {
     auto *e = new TwMaskEdit(parent);
     e->setObjectName(name);
@@ -31,7 +27,7 @@ TwMaskEdit *createDateEdit(QWidget *parent, const QString &name)
     return e;
 }
 
-TwLabel *createWeekdayLabel(QWidget *parent, const QString &name)
+TwLabel *CreateWeekdayLabel(QWidget *parent, const QString &name)
 {
     auto *l = new TwLabel(parent);
     l->setObjectName(name);
@@ -39,6 +35,10 @@ TwLabel *createWeekdayLabel(QWidget *parent, const QString &name)
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
+
+namespace {
+
+const QString NoRecords = QStringLiteral("검색된 결과가 없습니다.");
 
 TwCombo *createSortCombo(QWidget *parent, const QString &name)
 {
@@ -76,11 +76,11 @@ TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
     row->setSpacing(4);
     lblTerm = new QLabel(QStringLiteral("* 영 업 일 자"), criteria);
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
-    medDateFrom = createDateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = createWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
+    medDateFrom = CreateDateEdit(criteria, QStringLiteral("medDateFrom"));
+    wlbDateFrom = CreateWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
     auto *tilde = new QLabel(QStringLiteral("~"), criteria);
-    medDateTo = createDateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = createWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
+    medDateTo = CreateDateEdit(criteria, QStringLiteral("medDateTo"));
+    wlbDateTo = CreateWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
     lblOrder = new QLabel(QStringLiteral("정 렬 순 서"), criteria);
     lblOrder->setObjectName(QStringLiteral("lblOrder"));
     cboSort1 = createSortCombo(criteria, QStringLiteral("cboSort1"));

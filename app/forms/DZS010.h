@@ -106,3 +106,8 @@ private:
 
 // The field names a statement returns, asked of the server without reading a row.
 QStringList QueryFieldNames(Query &query);
+
+// The period's date edit ("9999-99-99") and the weekday label beside it, as the panel
+// builds them.
+TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name);
+TwLabel *CreateWeekdayLabel(QWidget *parent, const QString &name);

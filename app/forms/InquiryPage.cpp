@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -216,7 +217,7 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
 
 void TInquiryPage::buildCriteria()
 {
-    if (m_page.criteria.isEmpty())
+    if (m_page.criteria.isEmpty() && m_page.legends.isEmpty())
         return;
     m_criteria = new QWidget;
     m_criteria->setObjectName(QStringLiteral("panCriteria"));
@@ -241,7 +242,8 @@ void TInquiryPage::buildCriteria()
             row = new QHBoxLayout;
             lineBox->addLayout(row);
         }
-        if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey) {
+        if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey &&
+            c.kind != InquiryCriterion::Kind::Button) {
             auto *l = new QLabel(c.caption, m_criteria);
             l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
             row->addWidget(l);
@@ -321,8 +323,37 @@ void TInquiryPage::buildCriteria()
                                                  {subjectOf(c), c.onlyUsed, c.required}, this));
             break;
         }
+        case InquiryCriterion::Kind::Dates: {
+            const QString day = QStringLiteral("wlb") + c.name.mid(3);
+            TwMaskEdit *from = CreateDateEdit(m_criteria, c.name + QStringLiteral("From"));
+            TwLabel *fromDay = CreateWeekdayLabel(m_criteria, day + QStringLiteral("From"));
+            TwMaskEdit *to = CreateDateEdit(m_criteria, c.name + QStringLiteral("To"));
+            TwLabel *toDay = CreateWeekdayLabel(m_criteria, day + QStringLiteral("To"));
+            for (QWidget *w : {static_cast<QWidget *>(from), static_cast<QWidget *>(fromDay),
+                               static_cast<QWidget *>(new QLabel(QStringLiteral("~"), m_criteria)),
+                               static_cast<QWidget *>(to), static_cast<QWidget *>(toDay)})
+                row->addWidget(w);
+            for (auto [edit, label] : {std::pair{from, fromDay}, std::pair{to, toDay}})
+                connect(edit, &QLineEdit::textChanged, this,
+                        [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
+            break;
+        }
+        case InquiryCriterion::Kind::Button: {
+            auto *button = new QPushButton(c.caption, m_criteria);
+            button->setObjectName(c.name);
+            row->addWidget(button);
+            Q_ASSERT(c.press);
+            connect(button, &QPushButton::clicked, this, [this, press = c.press] { RunAction([&] { press(*this); }); });
+            break;
+        }
         }
         row->addSpacing(8);
+    }
+    for (const auto &[name, text] : m_page.legends) {
+        auto *legend = new QLabel(text, m_criteria);
+        legend->setObjectName(name);
+        row->addWidget(legend);
+        row->addSpacing(12);
     }
     row->addStretch(1);
     PlaceOnSearchPanel(m_criteria);
@@ -453,6 +484,11 @@ void TInquiryPage::FormCreate()
     }
     if (m_page.period == Period::MonthStart && TaskDate.size() == 8)
         medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
+    for (const InquiryCriterion &c : m_page.criteria)
+        if (c.kind == InquiryCriterion::Kind::Dates) {
+            findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->setValue(medDateFrom->value());
+            findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->setValue(medDateTo->value());
+        }
     // drawn once the dates and criteria hold their first values
     drawRuns();
 }
@@ -481,6 +517,11 @@ QString TInquiryPage::CriterionValue(const QString &name) const
             return radioValue(findChild<QWidget *>(name), c);
         case InquiryCriterion::Kind::Code:
             return m_codes.value(name)->code();
+        case InquiryCriterion::Kind::Dates:
+            return findChild<TwMaskEdit *>(name + QStringLiteral("From"))->value() + u'~' +
+                   findChild<TwMaskEdit *>(name + QStringLiteral("To"))->value();
+        case InquiryCriterion::Kind::Button:
+            return {};
         }
     }
     return {};
@@ -492,6 +533,39 @@ QString TInquiryPage::Place() const
         if (c.place)
             return CriterionValue(c.name);
     return CurUpjangCode;
+}
+
+void TInquiryPage::checkDates()
+{
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.kind != InquiryCriterion::Kind::Dates || (c.membershipOnly && !MembershipHotel))
+            continue;
+        const QString day = QStringLiteral("wlb") + c.name.mid(3);
+        const struct
+        {
+            TwMaskEdit *edit;
+            TwLabel *label;
+            QString error;
+        } ends[] = {{findChild<TwMaskEdit *>(c.name + QStringLiteral("From")), findChild<TwLabel *>(day + QStringLiteral("From")),
+                     subjectOf(c) + QStringLiteral(" 시작일자가 잘못 입력되었습니다.")},
+                    {findChild<TwMaskEdit *>(c.name + QStringLiteral("To")), findChild<TwLabel *>(day + QStringLiteral("To")),
+                     subjectOf(c) + QStringLiteral(" 종료일자가 잘못 입력되었습니다.")}};
+        for (const auto &e : ends) {
+            if (!e.edit->isBlank() && !IsDate8(e.edit->value())) {
+                ShowErrorDialog(e.error);
+                e.label->clear();
+                e.edit->setFocus();
+                throw EAbort();
+            }
+        }
+        const auto &[from, to] = ends;
+        if (!from.edit->isBlank() && !to.edit->isBlank() && from.edit->value() > to.edit->value()) {
+            ShowErrorDialog(subjectOf(c) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."));
+            to.label->clear();
+            to.edit->setFocus();
+            throw EAbort();
+        }
+    }
 }
 
 void TInquiryPage::checkCodes()
@@ -572,6 +646,7 @@ void TInquiryPage::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
     DropUnfinished();
+    checkDates();
     checkCodes();
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());
@@ -600,6 +675,16 @@ void TInquiryPage::bbtSearchClick()
             // the word as the key reads it (a member number widened)
             findChild<TwEdit *>(c.name + QStringLiteral("Word"))->setText(value);
             bindIf(c.param.isEmpty() ? QStringLiteral("AWORD") : c.param, bound);
+            continue;
+        }
+        if (c.kind == InquiryCriterion::Kind::Button)
+            continue;
+        if (c.kind == InquiryCriterion::Kind::Dates) {
+            // an end left blank is open
+            const auto *from = findChild<TwMaskEdit *>(c.name + QStringLiteral("From"));
+            const auto *to = findChild<TwMaskEdit *>(c.name + QStringLiteral("To"));
+            bindIf(c.param + QStringLiteral("_FROM"), from->isBlank() ? QStringLiteral("11111111") : from->value());
+            bindIf(c.param + QStringLiteral("_TO"), to->isBlank() ? QStringLiteral("99991231") : to->value());
             continue;
         }
         if (c.kind == InquiryCriterion::Kind::Combo) {
@@ -669,6 +754,12 @@ QString TInquiryPage::ConditionLine() const
             if (const CodeField *field = m_codes.value(c.name); !field->code().isEmpty())
                 text = c.printsCode ? field->code() : field->name();
             break;
+        case InquiryCriterion::Kind::Dates:
+            text = FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->value()) +
+                   QStringLiteral(" ~ ") + FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->value());
+            break;
+        case InquiryCriterion::Kind::Button:
+            continue;
         }
         parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) +
                                              QStringLiteral(" : ") + text};

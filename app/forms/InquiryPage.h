@@ -87,7 +87,9 @@ struct InquiryCriterion
         Edit,      // a typed text
         SearchKey, // a key combo and a word edit; the chosen key's line and bind
         Radio,     // radio buttons: `items` shown, `values` bound
-        Code       // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
+        Code,      // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
+        Dates,     // a second date range: edits `name` + "From" and + "To", each with its weekday label
+        Button     // a button on the criteria row: `caption` its text, `press` what it does; no value
     };
     Kind kind = Kind::Combo;
     QString caption; // the panel's label and the condition line's
@@ -131,6 +133,12 @@ struct InquiryCriterion
     bool place = false;
     bool newLine = false; // this criterion begins a second line of the panel
     int printOrder = 0;   // the condition line's order when it differs from the panel's
+    // Dates: the range opens on the period's dates; an end left blank is open, bound as
+    // `param` + "_FROM" (11111111) and `param` + "_TO" (99991231). At search, before the
+    // other criteria, an end that is no date and an end before the start are refused
+    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end.
+    // Button: pressed on the screen.
+    std::function<void(TInquiryPage &)> press;
 };
 
 // A code source that does not depend on the screen.
@@ -210,6 +218,9 @@ struct InquiryPage
     // the paper lists what its header says.
     bool searchBeforePrint = false;
     QString periodCaption; // the panel's label of the period; empty: the base's
+    // Notes on the criteria row after the last criterion (objectName, text): what a
+    // figure of the list counts.
+    QList<std::pair<QString, QString>> legends;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
@@ -287,6 +298,7 @@ private:
     void buildColumns();
     QString statement() const;
     void checkFields();
+    void checkDates();
     void checkCodes();
     QString criteriaKey() const;
 

@@ -8,8 +8,10 @@
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
+#include "app/base/CommonFuncs.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
@@ -28,6 +30,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QPageLayout>
+#include <QPushButton>
 #include <QTest>
 
 using namespace col;
@@ -233,6 +236,23 @@ InquiryPage codePage(bool unknownAsMissing)
             .searchBeforePrint = true,
             .periodCaption = QStringLiteral("* 투 입 일 자")};
 }
+
+// A second date range over the stays' days (an end left blank open), a button on the
+// criteria row that reads it, and a note after them.
+const InquiryPage kTSS027{
+    .name = QStringLiteral("frmTSS027"),
+    .period = Period::None,
+    .sql = QStringLiteral("SELECT ROOM_NO, BIZ_DATE FROM T_INQ\n"
+                          " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
+                          "ORDER BY BIZ_DATE, ROOM_NO"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Dates, .caption = QStringLiteral("* 투 숙 일 자"),
+                  .name = QStringLiteral("medStay"), .param = QStringLiteral("ASTAY"),
+                  .printCaption = QStringLiteral("투숙일자")},
+                 {.kind = InquiryCriterion::Kind::Button, .caption = QStringLiteral("범위 보기"),
+                  .name = QStringLiteral("bbtRange"),
+                  .press = [](TInquiryPage &page) { page.setProperty("range", page.CriterionValue(QStringLiteral("medStay"))); }}},
+    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}, {QStringLiteral("일자"), QStringLiteral("BIZ_DATE")}},
+    .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
 } // namespace
 
@@ -646,6 +666,92 @@ private slots:
         }
         QCOMPARE(gridRows(s.rgrGrid, {0, 1}), rows);
         QCOMPARE(s.ConditionLine(), condition);
+    }
+
+    // A second date range opens on the period's dates; an end left blank is open; an end
+    // that is no date or an end before the start is refused before anything is searched,
+    // the focus on that end.
+    void secondDateRange_data()
+    {
+        QTest::addColumn<int>("from"); // days from the business date; 99: blank
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("typed"); // typed over the start when given
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("field");
+        const QStringList today{"60101", "60102", "60103"};
+        QTest::newRow("the period's dates") << 0 << 0 << QString() << today << QString() << QString();
+        QTest::newRow("an earlier day") << -2 << -2 << QString() << QStringList{"60109"} << QString() << QString();
+        QTest::newRow("start blank") << 99 << 0 << QString() << QStringList{"60109"} + today << QString() << QString();
+        QTest::newRow("both blank") << 99 << 99 << QString() << QStringList{"60109"} + today << QString() << QString();
+        QTest::newRow("start no date") << 0 << 0 << "20251340" << QStringList{}
+                                       << "투숙일자 시작일자가 잘못 입력되었습니다." << "medStayFrom";
+        QTest::newRow("end before start") << 0 << -2 << QString() << QStringList{}
+                                          << "투숙일자 종료일자가 시작일자 이전으로 입력되었습니다." << "medStayTo";
+    }
+    void secondDateRange()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, rooms);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+                              " VALUES ('%1', '60109', '라고객', 100, 'A1', 1)")
+                   .arg(AddDays(m_day, -2)));
+        ModalScript script;
+        TInquiryPage s(kTSS027);
+        showActive(&s);
+        auto *start = s.Control<TwMaskEdit>(QStringLiteral("medStayFrom"));
+        auto *end = s.Control<TwMaskEdit>(QStringLiteral("medStayTo"));
+        QCOMPARE(start->value() + u'~' + end->value(), m_day + u'~' + m_day);
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbStayFrom"))->text(), GetDayOfWeekText(m_day, true));
+        for (const auto &[edit, days] : {std::pair{start, from}, std::pair{end, to}}) {
+            if (days == 99)
+                edit->clear();
+            else
+                typeInto(edit, AddDays(m_day, days));
+        }
+        if (!typed.isEmpty())
+            typeInto(start, typed);
+        if (!refusal.isEmpty())
+            script.answer("bbtOk");
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
+            QVERIFY(!s.cdsQuery.active());
+            return;
+        }
+        QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
+        if (from != 99 && to != 99)
+            QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(AddDays(m_day, from)) +
+                                            QStringLiteral(" ~ ") + FormatDate8(AddDays(m_day, to)));
+    }
+
+    // A button on the criteria row does what its declaration says and is no criterion:
+    // nothing of it is searched or printed; a note stands after the criteria.
+    void buttonOnCriteriaRow()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS027);
+        showActive(&s);
+        auto *button = s.Control<QPushButton>(QStringLiteral("bbtRange"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("범위 보기"));
+        QCOMPARE(button->parentWidget(), s.Control<QWidget>(QStringLiteral("panCriteria")));
+        typeInto(s.Control<TwMaskEdit>(QStringLiteral("medStayTo")), AddDays(m_day, 3));
+        button->click();
+        QCOMPARE(s.property("range").toString(), m_day + u'~' + AddDays(m_day, 3));
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(!s.cdsQuery.active());
+        auto *note = s.Control<QLabel>(QStringLiteral("lblNote"));
+        QCOMPARE(note->text(), QStringLiteral("* 빈 일자는 제한이 없습니다."));
+        QVERIFY(note->x() > button->x());
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(m_day) + QStringLiteral(" ~ ") +
+                                        FormatDate8(AddDays(m_day, 3)));
     }
 
     // A pick of the place refills its follower; a print after a criterion changed searches

@@ -160,7 +160,7 @@ private slots:
         for (const QString &part :
              {QStringLiteral("일자별 Forecasting 1"),
               QStringLiteral("조회조건 : 객실유형 : [전 체], 객실전망 : [전 체], 전용구분 : "),
-              QStringLiteral("조회기간 : ") + StatusDateWithDay(T) + QStringLiteral(" ~ ") + StatusDateWithDay(T),
+              QStringLiteral("조회기간 : ") + DateWithDay(T) + QStringLiteral(" ~ ") + DateWithDay(T),
               QStringLiteral("DATE TYPE OOO OOI AVL OCC EAR EDP SBL SO % ARR DEP E.OCC"),
               QStringLiteral("ZZ (0) 0 0 0 0 1 0 -1 0.00 0 0 1"),
               QStringLiteral("TTL (") + QString::number(all) + u')'})

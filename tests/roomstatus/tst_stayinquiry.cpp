@@ -268,7 +268,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, message);
         ModalScript script;
-        std::unique_ptr<TStatusInquiry> s;
+        std::unique_ptr<TInquiryPage> s;
         if (screen == QLatin1String("DBS200"))
             s = std::make_unique<TfrmDBS200>();
         else
