@@ -17,23 +17,16 @@ TQRShape *rule(TQRBand *band, const QString &name, double top, double width, con
     return s;
 }
 
-// The columns' widths stretched to the page.
-QList<double> columnLefts(const QList<ClosingColumn> &columns, double width, double *scale)
-{
-    double total = 0;
-    for (const ClosingColumn &c : columns)
-        total += c.width;
-    *scale = total > 0 ? qMin(1.6, width / total) : 1;
-    QList<double> lefts;
-    double left = 0;
-    for (const ClosingColumn &c : columns) {
-        lefts << left;
-        left += c.width * *scale;
-    }
-    return lefts;
-}
-
 } // namespace
+
+QList<ReportColumn> ReportColumnsOf(const QList<ClosingColumn> &columns)
+{
+    QList<ReportColumn> laid;
+    for (const ClosingColumn &c : columns)
+        laid << ReportColumn{c.title, c.field, c.width, c.text ? Qt::AlignLeft : Qt::AlignRight,
+                             c.text ? QString() : c.format, c.group};
+    return laid;
+}
 
 TQRLabel *ClosingText(TQRBand *band, const QString &name, const QString &caption, double left, double top,
                       double width, const QFont &font, Qt::Alignment align)
@@ -118,40 +111,35 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     qrbHeader->setHeight(below + 2);
 
     // column header: group titles over their runs, then the columns
-    double scale = 1;
-    const QList<double> lefts = columnLefts(def.columns, width, &scale);
-    bool grouped = false;
-    for (const ClosingColumn &c : def.columns)
-        grouped = grouped || !c.group.isEmpty();
-    const double headTop = grouped ? cellLine + 4 : 2;
+    // the columns stretched to the page, at most half as wide again
+    const QList<ReportColumn> columns = ReportColumnsOf(def.columns);
+    const ReportColumnLayout layout = LayOutColumns(columns, width, 1.6);
+    const double headTop = layout.grouped() ? cellLine + 4 : 2;
     auto *head = new TQRBand(qrpReport, QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader,
                              headTop + cellLine + 6);
     auto *headBox = new TQRShape(head, QStringLiteral("qrsColumnHeader"), TQRShape::Shape::Rectangle);
     headBox->setBrush(QColor(0xE8, 0xE8, 0xE8));
     headBox->setGeometry(0, 0, width, headTop + cellLine + 5);
-    for (int i = 0; i < def.columns.size(); ++i) {
-        const ClosingColumn &c = def.columns[i];
-        if (!c.group.isEmpty() && (i == 0 || def.columns[i - 1].group != c.group)) {
-            double w = 0;
-            for (int j = i; j < def.columns.size() && def.columns[j].group == c.group; ++j)
-                w += def.columns[j].width * scale;
-            ClosingText(head, QStringLiteral("qrlGroup%1").arg(i), c.group, lefts[i], 2, w, smallBold, Qt::AlignHCenter);
-            rule(head, QStringLiteral("qrsGroup%1").arg(i), cellLine + 3, lefts[i] + w - 2, Qt::gray, lefts[i] + 2);
-        }
-        ClosingText(head, QStringLiteral("qrlHead") + c.field, c.title, lefts[i], headTop, c.width * scale, smallBold,
-             Qt::AlignHCenter);
+    for (const ReportGroupRun &run : layout.groups) {
+        ClosingText(head, QStringLiteral("qrlGroup%1").arg(run.first), run.title, run.left, 2, run.width, smallBold,
+                    Qt::AlignHCenter);
+        rule(head, QStringLiteral("qrsGroup%1").arg(run.first), cellLine + 3, run.left + run.width - 2, Qt::gray,
+             run.left + 2);
     }
+    for (int i = 0; i < columns.size(); ++i)
+        ClosingText(head, QStringLiteral("qrlHead") + columns[i].field, columns[i].title, layout.lefts[i], headTop,
+                    layout.widths[i], smallBold, Qt::AlignHCenter);
 
     // a line per row (bold where the definition says so), and the total line
     auto cells = [&](TQRBand *band, const QFont &font, const TClientDataSet *from, const QString &prefix) {
-        for (int i = 0; i < def.columns.size(); ++i) {
-            const ClosingColumn &c = def.columns[i];
-            auto *t = new TQRDBText(band, prefix + c.field, c.field, c.text ? QString() : c.format);
+        for (int i = 0; i < columns.size(); ++i) {
+            const ReportColumn &c = columns[i];
+            auto *t = new TQRDBText(band, prefix + c.field, c.field, c.format);
             t->setFont(font);
             t->setAutoSize(false);
-            t->setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
-            t->setBlankZero(!c.text);
-            t->setGeometry(lefts[i] + 1, 2, c.width * scale - 3, cellLine);
+            t->setAlignment(c.align);
+            t->setBlankZero(c.align == Qt::AlignRight);
+            t->setGeometry(layout.lefts[i] + 1, 2, layout.widths[i] - 3, cellLine);
             if (from)
                 t->setDataSet(from, 0);
         }

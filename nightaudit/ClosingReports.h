@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forms/ReportColumns.h"
 #include "app/forms/ZZP020.h"
 
 #include <QList>
@@ -22,6 +23,10 @@ struct ClosingColumn
     QString format = QStringLiteral(",0");
     bool text = false;        // a name: left aligned, zero not blanked
 };
+
+// The columns as the report lays them out: figures right aligned in their format, names
+// left aligned as they stand.
+QList<ReportColumn> ReportColumnsOf(const QList<ClosingColumn> &columns);
 
 struct ClosingReportDef
 {

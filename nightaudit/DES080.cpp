@@ -364,9 +364,9 @@ void TfrmDES080::bbtPrintClick()
             const QString month = QStringLiteral("%1.%2 FORECAST").arg(date.left(4), date.mid(4, 2));
             auto part = std::make_unique<TSheetReport>(
                 QStringLiteral("frm") + QLatin1String(def.id), def.title, date.left(6),
-                QList<TSheetReport::Extra>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
+                QList<ReportColumn>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
                 QStringLiteral("ROWNO_NAME"),
-                QList<TSheetReport::Extra>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+                QList<ReportColumn>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
             part->qrbHeader->setEnabled(!def.title.isEmpty());
             part->qrlCondition->setCaption(QStringLiteral("SALE DATE : ") + saleDate(FirstDate) +
                                            QStringLiteral("      (UNIT : 1,000 Won)"));

@@ -546,71 +546,58 @@ void TDailyRoomsReport::layoutSections()
                        && cdsQuery.value(r, lineField) == kind;
             };
         };
-        double total = 0;
-        for (const ClosingColumn &c : s.columns)
-            total += c.width;
-        const double scale = total > 0 ? qMin(1.0, width / total) : 1;
-        QList<double> lefts;
-        double left = 0;
-        for (const ClosingColumn &c : s.columns) {
-            lefts << left;
-            left += c.width * scale;
-        }
+        // the columns shrunk to the page where they run past it
+        const QList<ReportColumn> columns = ReportColumnsOf(s.columns);
+        const ReportColumnLayout layout = LayOutColumns(columns, width, 1.0);
+        const double left = layout.right;
         auto *title = new TQRBand(qrpReport, QStringLiteral("hrbTitle_") + s.key, TQRBand::Type::SubDetail,
                                   QFontMetricsF(bold).height() + 8);
         title->PrintIf = when(QStringLiteral("T"));
         ClosingText(title, QStringLiteral("hrlTitle_") + s.key, s.title, 0, 6, 0, bold);
 
-        bool grouped = false;
-        for (const ClosingColumn &c : s.columns)
-            grouped = grouped || !c.group.isEmpty();
-        const double headTop = grouped ? cell + 3 : 1;
+        const double headTop = layout.grouped() ? cell + 3 : 1;
         const double headH = headTop + s.headLines * cell + 4;
         auto *head = new TQRBand(qrpReport, QStringLiteral("hrbHead_") + s.key, TQRBand::Type::SubDetail, headH);
         head->PrintIf = when(QStringLiteral("H"));
         auto *box = new TQRShape(head, QStringLiteral("hrsHead_") + s.key, TQRShape::Shape::Rectangle);
         box->setBrush(QColor(0xE8, 0xE8, 0xE8));
         box->setGeometry(0, 0, left, headH - 1);
-        for (int i = 0; i < s.columns.size(); ++i) {
-            const ClosingColumn &c = s.columns[i];
-            if (!c.group.isEmpty() && (i == 0 || s.columns[i - 1].group != c.group)) {
-                double w = 0;
-                for (int j = i; j < s.columns.size() && s.columns[j].group == c.group; ++j)
-                    w += s.columns[j].width * scale;
-                ClosingText(head, QStringLiteral("hrlGroup_%1_%2").arg(s.key).arg(i), c.group, lefts[i], 1, w, smallBold,
-                     Qt::AlignHCenter);
-            }
+        for (const ReportGroupRun &run : layout.groups)
+            ClosingText(head, QStringLiteral("hrlGroup_%1_%2").arg(s.key).arg(run.first), run.title, run.left, 1,
+                        run.width, smallBold, Qt::AlignHCenter);
+        for (int i = 0; i < columns.size(); ++i) {
+            const ReportColumn &c = columns[i];
+            const double cellLeft = layout.lefts[i], cellWidth = layout.widths[i];
             if (c.field.startsWith(QLatin1String("D_")) && c.field.size() == 4) {
                 // a day's column: its date (hrl_NN) over its weekday (hrlD_NN)
                 const QStringList two = c.title.split(u'\n');
-                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), lefts[i], headTop,
-                          c.width * scale, dayFont, Qt::AlignHCenter);
-                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), lefts[i], headTop + cell,
-                          c.width * scale, dayFont, Qt::AlignHCenter);
+                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), cellLeft, headTop,
+                          cellWidth, dayFont, Qt::AlignHCenter);
+                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), cellLeft, headTop + cell,
+                          cellWidth, dayFont, Qt::AlignHCenter);
                 continue;
             }
             const QString name = c.field.startsWith(QLatin1String("NEXT_"))
                 ? QStringLiteral("hrl_Next") + c.field.mid(5)
                 : QStringLiteral("hrlHead_%1_%2").arg(s.key, c.field);
-            auto *l = ClosingText(head, name, c.title, lefts[i], headTop, c.width * scale, smallBold, Qt::AlignHCenter);
+            auto *l = ClosingText(head, name, c.title, cellLeft, headTop, cellWidth, smallBold, Qt::AlignHCenter);
             l->setWordWrap(true);
-            l->setGeometry(lefts[i], headTop, c.width * scale, s.headLines * cell + 2);
+            l->setGeometry(cellLeft, headTop, cellWidth, s.headLines * cell + 2);
         }
 
         for (const bool strong : {false, true}) {
             auto *band = new TQRBand(qrpReport, QStringLiteral("hrb%1_").arg(strong ? "Bold" : "Line") + s.key,
                                      TQRBand::Type::SubDetail, cell + 3);
             band->PrintIf = when(strong ? QStringLiteral("B") : QStringLiteral("D"));
-            for (int i = 0; i < s.columns.size(); ++i) {
-                const ClosingColumn &c = s.columns[i];
-                auto *t = new TQRDBText(band, QStringLiteral("hrd%1_%2").arg(s.key, c.field), c.field,
-                                        c.text ? QString() : c.format);
+            for (int i = 0; i < columns.size(); ++i) {
+                const ReportColumn &c = columns[i];
+                auto *t = new TQRDBText(band, QStringLiteral("hrd%1_%2").arg(s.key, c.field), c.field, c.format);
                 t->setFont(strong ? smallBold : small);
                 t->setAutoSize(false);
-                t->setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
+                t->setAlignment(c.align);
                 // every figure prints empty instead of 0
-                t->setBlankZero(!c.text);
-                t->setGeometry(lefts[i] + 1, 1, c.width * scale - 2, cell);
+                t->setBlankZero(c.align == Qt::AlignRight);
+                t->setGeometry(layout.lefts[i] + 1, 1, layout.widths[i] - 2, cell);
             }
             auto *rule = new TQRShape(band, QStringLiteral("hrs%1_").arg(strong ? "Bold" : "Line") + s.key,
                                       TQRShape::Shape::HorzLine);

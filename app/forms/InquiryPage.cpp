@@ -1,6 +1,7 @@
 #include "InquiryPage.h"
 
 #include "Jumps.h"
+#include "ReportColumns.h"
 #include "ZZI000.h"
 
 #include "app/base/CommonFuncs.h"
@@ -87,66 +88,62 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         SetOrientation(page.report.orientation);
     const QFont small = ReportFont(QStringLiteral("굴림"), 8);
     const double line = QFontMetricsF(small).height();
-    bool grouped = false;
-    for (const InquiryColumn &c : columns)
-        grouped |= (c.flags & col::Print) && !c.group.isEmpty();
-    if (grouped) {
+    QList<ReportColumn> printed;
+    for (const InquiryColumn &c : columns) {
+        if (!(c.flags & col::Print) || ((c.flags & col::MembershipOnly) && !MembershipHotel))
+            continue;
+        printed << ReportColumn{c.printTitle.isEmpty() ? c.title : c.printTitle,
+                                c.field,
+                                double(c.printWidth > 0 ? c.printWidth : c.width),
+                                c.align,
+                                c.format,
+                                c.group,
+                                bool(c.flags & col::Sum)};
+    }
+    const ReportColumnLayout layout = LayOutColumns(printed);
+    if (layout.grouped()) {
         // two header lines: a group's title over its columns
         qrbColumnHeader->setHeight(2 * line + 14);
         qrsColumnHeader->setGeometry(0, 1, qrpReport->contentRect().width(), 2 * line + 11);
     }
-
-    double left = 0;
-    QString group;
-    double groupLeft = 0;
-    const auto closeGroup = [&](double right) {
-        if (group.isEmpty())
-            return;
-        auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(groupLeft)), group);
-        head->setFont(small);
-        head->setAutoSize(false);
-        head->setAlignment(Qt::AlignHCenter);
-        head->setGeometry(groupLeft, 4, right - groupLeft, line);
-        auto *rule = new TQRShape(qrbColumnHeader, QStringLiteral("qrsGroup%1").arg(int(groupLeft)),
-                                  TQRShape::Shape::HorzLine);
-        rule->setGeometry(groupLeft + 4, line + 5, right - groupLeft - 8, 2);
-        rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
-    };
-    for (const InquiryColumn &c : columns) {
-        if (!(c.flags & col::Print) || ((c.flags & col::MembershipOnly) && !MembershipHotel))
-            continue;
-        const double width = c.printWidth > 0 ? c.printWidth : c.width;
-        if (c.group != group) {
-            closeGroup(left);
-            group = c.group;
-            groupLeft = left;
-        }
-        AddColumn(c.printTitle.isEmpty() ? c.title : c.printTitle, c.field, left, width, c.align, c.format);
-        if (grouped) {
+    for (int i = 0; i < printed.size(); ++i) {
+        const ReportColumn &c = printed[i];
+        AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
+        if (layout.grouped()) {
             auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
             head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
         }
-        if (c.flags & col::Sum) {
-            auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + c.field,
-                                    QStringLiteral("SUM(%1)").arg(c.field));
-            sum->setFont(qrlRecordCnt->font());
-            sum->setAutoSize(false);
-            sum->setGeometry(left + 2, 6, width - 4, qrlRecordCnt->geometry().height());
-            sum->setAlignment(Qt::AlignRight);
-            if (page.level)
-                sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
-            Sums.insert(c.field, sum);
-            // "합 계 :" ends where the first sum begins, clear of the record count
-            if (Sums.size() == 1 && left >= 120) {
-                qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
-                qrlSumTitle->setFont(qrlRecordCnt->font());
-                qrlSumTitle->setAlignment(Qt::AlignRight);
-                qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
-            }
-        }
-        left += width;
     }
-    closeGroup(left);
+    for (const ReportGroupRun &run : layout.groups) {
+        auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(run.left)), run.title);
+        head->setFont(small);
+        head->setAutoSize(false);
+        head->setAlignment(Qt::AlignHCenter);
+        head->setGeometry(run.left, 4, run.width, line);
+        auto *rule = new TQRShape(qrbColumnHeader, QStringLiteral("qrsGroup%1").arg(int(run.left)),
+                                  TQRShape::Shape::HorzLine);
+        rule->setGeometry(run.left + 4, line + 5, run.width - 8, 2);
+        rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
+    }
+    for (const int i : layout.sums) {
+        const QString &field = printed[i].field;
+        const double left = layout.lefts[i];
+        auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + field, QStringLiteral("SUM(%1)").arg(field));
+        sum->setFont(qrlRecordCnt->font());
+        sum->setAutoSize(false);
+        sum->setGeometry(left + 2, 6, layout.widths[i] - 4, qrlRecordCnt->geometry().height());
+        sum->setAlignment(Qt::AlignRight);
+        if (page.level)
+            sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+        Sums.insert(field, sum);
+        // "합 계 :" ends where the first sum begins, clear of the record count
+        if (Sums.size() == 1 && left >= 120) {
+            qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
+            qrlSumTitle->setFont(qrlRecordCnt->font());
+            qrlSumTitle->setAlignment(Qt::AlignRight);
+            qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
+        }
+    }
     if (page.level) {
         qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
             const int l = level(InquiryRow(cdsQuery, ctx.record));
