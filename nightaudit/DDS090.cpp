@@ -500,7 +500,7 @@ const InquiryPage kDDS190{
                   .param = QStringLiteral("AEMP_NO"), .width = 90, .maxLength = 8, .printed = false,
                   .source = Codes({.name = [](const QString &code, bool) { return GetEmpName(code, true); },
                                    .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }}),
-                  .required = true}},
+                  .required = true, .searchOnPick = true}},
     // printed on the receipt roll: narrower than on the screen
     .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 46},
                 {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 100, .printWidth = 56},
@@ -605,11 +605,6 @@ TfrmDDS190::TfrmDDS190(QWidget *parent) : TInquiryPage(kDDS190, parent)
     sbtSearchEmpNo = Control<QToolButton>(QStringLiteral("sbtSearchEmpNo"));
     wlbEmpNo = Control<TwLabel>(QStringLiteral("wlbEmpNo"));
     EmpNo = CodeFieldOf(QStringLiteral("edtEmpNo"));
-    // a chosen clerk is searched at once
-    connect(sbtSearchEmpNo, &QToolButton::clicked, this, [this] {
-        if (!edtEmpNo->text().isEmpty() && !wlbEmpNo->text().isEmpty())
-            RunAction([this] { bbtSearchClick(); });
-    });
 }
 
 namespace {

@@ -111,9 +111,24 @@ const InquiryPage kDBS130{
     .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 연 회 번 호"),
-                  .name = QStringLiteral("edtEventNo"), .param = QStringLiteral("AEVENT_NO"), .width = 90,
-                  .maxLength = 10}},
+    // the event by its number, or found by its name with F1 and searched at once
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 연 회 번 호"),
+                  .name = QStringLiteral("edtEventNo"), .param = QStringLiteral("AEVENT_NO"), .width = 200,
+                  .maxLength = 10, .printed = false,
+                  .source =
+                      [](const TInquiryPage &page) {
+                          return CodeSource{[](const QString &no, bool) {
+                                                QString name, kind, pay;
+                                                GetGroupInfo(no, name, kind, pay);
+                                                return name;
+                                            },
+                                            [screen = &page](QString &no, QString &name, bool) {
+                                                QString kind, pay;
+                                                return PickGroup(screen->TaskDate, no, name, kind, pay);
+                                            }};
+                      },
+                  .nameLabel = QStringLiteral("wlbEventName"), .required = true, .freeText = true,
+                  .searchOnPick = true}},
     .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, {}, 60},
                 {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60, Center, {}, Print, {}, 48},
                 {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, {}, Print | Sum, {}, 38},
@@ -370,48 +385,13 @@ void OpenStayByState(const InquiryRow &row)
 TfrmDBS130::TfrmDBS130(QWidget *parent) : TInquiryPage(kDBS130, parent)
 {
     edtEventNo = Control<TwEdit>(QStringLiteral("edtEventNo"));
-    wlbEventName = nameLabelAfter(edtEventNo, QStringLiteral("wlbEventName"), 200);
+    wlbEventName = Control<TwLabel>(QStringLiteral("wlbEventName"));
 }
 
 void TfrmDBS130::FormCreate()
 {
     TInquiryPage::FormCreate();
     GetCurrentPeriod(medDateFrom, medDateTo);
-}
-
-void TfrmDBS130::bbtSearchClick()
-{
-    edtEventNo->setText(edtEventNo->text().trimmed());
-    if (edtEventNo->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("연회번호을(를) 입력하여 주십시요."));
-        edtEventNo->setFocus();
-        return;
-    }
-    TInquiryPage::bbtSearchClick();
-}
-
-void TfrmDBS130::edtExit(QWidget *sender)
-{
-    TInquiryPage::edtExit(sender);
-    if (sender == edtEventNo) {
-        QString name, kind, pay;
-        GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay);
-        wlbEventName->setText(name);
-    }
-}
-
-bool TfrmDBS130::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    if (sender == edtEventNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        QString no = edtEventNo->text().trimmed(), name, kind, pay;
-        if (PickGroup(TaskDate, no, name, kind, pay)) {
-            edtEventNo->setText(no);
-            wlbEventName->setText(name);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 QString TfrmDBS130::ConditionLine() const

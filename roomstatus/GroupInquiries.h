@@ -25,9 +25,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void bbtSearchClick() override;
-    void edtExit(QWidget *sender) override;
-    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 };
 
 // "Room Assign 현황": the reservations of one event, member or reservation (with a

@@ -56,9 +56,18 @@ const InquiryPage kDBS230{
         "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
         "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
         " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 법인 대표 회원번호"),
-                  .name = QStringLiteral("edtMemberNo"), .param = QStringLiteral("ACAP_MEMBER_NO"), .width = 90,
-                  .maxLength = 10, .printed = false},
+    // the representative by number, or found by a name with F1 and searched at once
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 법인 대표 회원번호"),
+                  .name = QStringLiteral("edtMemberNo"), .param = QStringLiteral("ACAP_MEMBER_NO"), .width = 100,
+                  .maxLength = 10, .printed = false,
+                  .source = Codes({.name =
+                                       [](const QString &no, bool) {
+                                           return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
+                                                                            " WHERE MEMBER_NO = :AMEMBER_NO"),
+                                                             {{u"AMEMBER_NO", NormalizeNo10(no)}});
+                                       },
+                                   .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }}),
+                  .subject = QStringLiteral("법인 대표 회원번호"), .required = true, .freeText = true, .searchOnPick = true},
                  {.caption = QStringLiteral("영업장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"),
                   .fill =
                       [](TwCombo &c) {
@@ -254,28 +263,9 @@ void TfrmDBS230::FormCreate()
 
 void TfrmDBS230::bbtSearchClick()
 {
-    const QString no = NormalizeNo10(edtMemberNo->text().trimmed());
-    if (no.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("법인 대표 회원번호을(를) 입력하여 주십시요."));
-        edtMemberNo->setFocus();
-        return;
-    }
-    edtMemberNo->setText(no);
+    // the number as the house writes it, shown as searched
+    edtMemberNo->setText(NormalizeNo10(edtMemberNo->text().trimmed()));
     TInquiryPage::bbtSearchClick();
-}
-
-bool TfrmDBS230::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    // F1 on the number: the representatives' picker with the typed text, then the search
-    if (sender == edtMemberNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        QString no = edtMemberNo->text().trimmed(), name;
-        if (PickCorporateMember(no, name)) {
-            edtMemberNo->setText(no);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 // ---- TfrmDBS161 ----

@@ -20,7 +20,6 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 };
 
 class QScrollArea;

@@ -301,11 +301,15 @@ void TInquiryPage::buildCriteria()
             auto *edit = new TwEdit(m_criteria);
             edit->setObjectName(c.name);
             edit->setMaxLength(c.maxLength);
-            edit->setTag(c.letters ? 15 : 11); // Latin input: digits, or letters and digits
-            if (c.letters)
-                edit->setCharCase(TwEdit::UpperCase);
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
+            if (c.freeText) {
+                edit->setTag(c.tag);
+            } else {
+                edit->setTag(c.letters ? 15 : 11); // Latin input: digits, or letters and digits
+                if (c.letters)
+                    edit->setCharCase(TwEdit::UpperCase);
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
+            }
             edit->setFixedWidth(14 + 9 * c.maxLength);
             auto *button = new QToolButton(m_criteria);
             button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
@@ -316,8 +320,10 @@ void TInquiryPage::buildCriteria()
             for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
                 row->addWidget(w);
             Q_ASSERT(c.source);
-            m_codes.insert(c.name, new CodeField(edit, button, name, c.source(*this),
-                                                 {subjectOf(c), c.onlyUsed, c.required}, this));
+            auto *field = new CodeField(edit, button, name, c.source(*this), {subjectOf(c), c.onlyUsed, c.required}, this);
+            if (c.searchOnPick)
+                field->OnPick = [this] { bbtSearchClick(); };
+            m_codes.insert(c.name, field);
             break;
         }
         case InquiryCriterion::Kind::Dates: {

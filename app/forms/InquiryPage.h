@@ -127,6 +127,8 @@ struct InquiryCriterion
     bool required = false;
     bool unknownAsMissing = false;
     bool letters = false; // Code: letters too, typed in upper case (room types, states)
+    bool freeText = false; // Code: any text (a name the picker looks for), no rule on the keys
+    bool searchOnPick = false; // Code: a code chosen in the picker is searched at once
     bool printsCode = false; // Code: the condition line prints the code, not its name
     // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
     // place, which it shows when the screen opens (a Code criterion of places).

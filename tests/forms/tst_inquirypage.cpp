@@ -254,6 +254,21 @@ const InquiryPage kTSS027{
     .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}, {QStringLiteral("일자"), QStringLiteral("BIZ_DATE")}},
     .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
+// F3 with `refusal` answered (none: the search runs); refused, the focus is on `field`
+// and nothing is listed.
+void searchedOrRefused(TInquiryPage &s, ModalScript &script, const QString &refusal, const QString &field)
+{
+    if (!refusal.isEmpty())
+        script.answer("bbtOk");
+    press(&s, Qt::Key_F3);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    if (!refusal.isEmpty()) {
+        QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
+        QVERIFY(!s.cdsQuery.active());
+    }
+}
+
 } // namespace
 
 class TestInquiryPage : public QObject
@@ -654,16 +669,9 @@ private slots:
         typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), code);
         // leaving the place refills the rooms of the place
         QCOMPARE(rooms->count(), place == QLatin1String("1001") ? 2 : 1);
-        if (!refusal.isEmpty())
-            script.answer("bbtOk");
-        press(&s, Qt::Key_F3);
-        QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        if (!refusal.isEmpty()) {
-            QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
-            QVERIFY(!s.cdsQuery.active());
+        searchedOrRefused(s, script, refusal, field);
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
             return;
-        }
         QCOMPARE(gridRows(s.rgrGrid, {0, 1}), rows);
         QCOMPARE(s.ConditionLine(), condition);
     }
@@ -715,16 +723,9 @@ private slots:
         }
         if (!typed.isEmpty())
             typeInto(start, typed);
-        if (!refusal.isEmpty())
-            script.answer("bbtOk");
-        press(&s, Qt::Key_F3);
-        QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        if (!refusal.isEmpty()) {
-            QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
-            QVERIFY(!s.cdsQuery.active());
+        searchedOrRefused(s, script, refusal, field);
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
             return;
-        }
         QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
         if (from != 99 && to != 99)
             QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(AddDays(m_day, from)) +
@@ -757,6 +758,37 @@ private slots:
     // A pick of the place refills its follower; a print after a criterion changed searches
     // again first, so the paper lists what its header names (a declaration without the
     // flag prints the list on screen).
+    // A code field that takes any text (a name for its picker) and searches what its
+    // picker chose at once; without the rule its edit takes digits only.
+    void codeOfFreeTextSearchedOnPick_data()
+    {
+        QTest::addColumn<bool>("freeText");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits only") << false << "";
+        QTest::newRow("free text, searched on pick") << true << "공일";
+    }
+    void codeOfFreeTextSearchedOnPick()
+    {
+        QFETCH(bool, freeText);
+        QFETCH(QString, typed);
+        InquiryPage page = codePage(false);
+        page.criteria[2].freeText = freeText;
+        page.criteria[2].searchOnPick = freeText;
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        auto *code = s.Control<TwEdit>(QStringLiteral("edtCode"));
+        typeInto(code, QStringLiteral("공일"));
+        QCOMPARE(code->text(), typed);
+        code->setFocus();
+        press(code, Qt::Key_F1);
+        QCOMPARE(code->text() + u'|' + s.Control<QLabel>(QStringLiteral("wlbCode"))->text(), QStringLiteral("0012|공일이"));
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(s.cdsQuery.active(), freeText);
+        if (freeText)
+            QCOMPARE(gridRows(s.rgrGrid, {0, 1}), QStringList{"60103|1001"});
+    }
+
     void codePickedAndSearchedBeforePrint()
     {
         const InquiryPage page = codePage(false);
