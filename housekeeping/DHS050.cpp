@@ -55,13 +55,8 @@ QList<InquiryRunColumn> matrixDays(const TInquiryPage &page)
     for (int n = 0; n < TfrmDHS050::kDays; ++n) {
         const QString day = AddDays(start, n);
         out << InquiryRunColumn{
-            {.title = day.size() == 8 ? day.mid(4, 2) + u'/' + day.mid(6, 2) : dayField(n),
-             .field = dayField(n),
-             .width = 44,
-             .align = Right,
-             .format = QStringLiteral(",0"),
-             .flags = n < TfrmDHS050::kPrintedDays ? Print | Sum : Sum,
-             .printWidth = 41},
+            AmountCol(day.size() == 8 ? day.mid(4, 2) + u'/' + day.mid(6, 2) : dayField(n), dayField(n), 44)
+                .printed(n < TfrmDHS050::kPrintedDays).paperWidth(41),
             QStringLiteral("       COALESCE(SUM(CASE WHEN X.N = %1 THEN X.CNT END), 0) AS %2").arg(n).arg(dayField(n))};
     }
     return out;
