@@ -90,11 +90,11 @@ InquiryPage matrixPage()
              },
          .printCaption = QStringLiteral("저장구분")}};
     // a price is no quantity: its column has no total
-    page.columns = {{QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50, Center, {}, Hidden},
-                    {.title = QStringLiteral("항목"), .field = QStringLiteral("FIXTURE_NAME"), .width = 120,
-                     .printWidth = 100},
-                    {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 70, .align = Right,
-                     .format = QStringLiteral(",0"), .flags = Print, .printWidth = 55}};
+    page.columns = {CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden()
+                        .printed(false),
+                    TextCol(QStringLiteral("항목"), QStringLiteral("FIXTURE_NAME"), 120).paperWidth(100),
+                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
+                        .paperWidth(55)};
     page.runs = {{.after = QStringLiteral("SALE_AMT"), .marker = QStringLiteral("/*days*/"), .columns = matrixDays}};
     return page;
 }

@@ -187,7 +187,7 @@ InquiryRunColumn dayColumn(const QString &start, int i)
         const QString d = AddDays(start, i);
         title = d.mid(4, 2) + u'/' + d.mid(6, 2) + QStringLiteral(" [") + GetDayOfWeekText(d, false) + u']';
     }
-    return {{title, dayField(i), 80, Center},
+    return {CenterCol(title, dayField(i)),
             QStringLiteral("       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
                            "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
                            "                              '[' || B.BLOCK_STAT || ']')\n"
