@@ -41,7 +41,7 @@ const QString kDateMask = QStringLiteral("9999-99-99");
 
 InquiryColumn TaskDay(const char *title = "영업일자")
 {
-    return Date(Tx(title), QStringLiteral("TASK_DATE"), Print | Sort);
+    return DateCol(Tx(title), QStringLiteral("TASK_DATE")).sorted();
 }
 
 // The stay columns with the member number and name offered as sorts too.
@@ -57,7 +57,7 @@ QList<InquiryColumn> stayColumns(bool memberSorts, bool guestSort = true, bool t
     return cols;
 }
 
-const InquiryColumn OutYn{Tx("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden};
+const InquiryColumn OutYn = HiddenCol(Tx("재실여부"), QStringLiteral("OUT_YN"));
 
 // One payment line per row: its date, the stay, what the member adds, the amount, when
 // and by whom it was taken. `where` narrows the lines; `select` and `join` add columns.
@@ -78,9 +78,9 @@ QString paymentLines(const QString &select, const QString &join, const QString &
 
 QList<InquiryColumn> paymentTail(const char *timeTitle = "입금시간")
 {
-    return {Amount(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
-            {Tx(timeTitle), QStringLiteral("U_TIME"), 65, Center},
-            {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+    return {AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
+            CenterCol(Tx(timeTitle), QStringLiteral("U_TIME"), 65),
+            CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
             OutYn};
 }
 
@@ -123,11 +123,11 @@ const InquiryPage kDDS090{
              "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
              " ORDER BY TASK_DATE, ROOM_NO"),
     .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(false)
-               + QList<InquiryColumn>{Amount(Tx("이체금액"), QStringLiteral("TRANS_AMT"), 90),
-                                      {Tx("이체객실"), QStringLiteral("TO_ROOM"), 60, Center},
-                                      {Tx("투숙객명"), QStringLiteral("TO_GUEST_NAME"), 100},
-                                      {Tx("이체시간"), QStringLiteral("U_TIME"), 65, Center},
-                                      {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+               + QList<InquiryColumn>{AmountCol(Tx("이체금액"), QStringLiteral("TRANS_AMT"), 90),
+                                      CenterCol(Tx("이체객실"), QStringLiteral("TO_ROOM"), 60),
+                                      TextCol(Tx("투숙객명"), QStringLiteral("TO_GUEST_NAME"), 100),
+                                      CenterCol(Tx("이체시간"), QStringLiteral("U_TIME"), 65),
+                                      CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
                                       OutYn},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -157,9 +157,9 @@ const InquiryPage kDDS100{
                  // the check-out range of the stays
                  {.kind = InquiryCriterion::Kind::Dates, .caption = Tx("퇴 실 일 자"), .name = QStringLiteral("medCoDate"),
                   .param = QStringLiteral("ACO_DATE"), .printed = false}},
-    .columns = QList<InquiryColumn>{TaskDay(), {Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center}}
+    .columns = QList<InquiryColumn>{TaskDay(), CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)}
                + stayColumns(false)
-               + QList<InquiryColumn>{{Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"), 80, Center}} + paymentTail(),
+               + QList<InquiryColumn>{CenterCol(Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"))} + paymentTail(),
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP100"), Tx("선수금현황")}};
@@ -178,9 +178,9 @@ const InquiryPage kDDS120 = paymentPage(
                  Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.SALE_DATE = P.TASK_DATE AND I.POS_NO = '01'\n"
                    "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
-    {{Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME"), 80, Center, {}, Print | Sort},
-     {Tx("카드번호"), QStringLiteral("CARD_NO"), 130, Center, {}, Print | Sort},
-     {Tx("승인번호"), QStringLiteral("AGREE_NO"), 80, Center, {}, Print | Sort}},
+    {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
+     KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
+     KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},
     true, false, true,
     {{.caption = Tx("카   드   사"), .name = QStringLiteral("cboCardComp"),
       .sql = Tx("   AND I.CARD_COMPANY_CODE = :ACARD_COMPANY_CODE"), .param = QStringLiteral("ACARD_COMPANY_CODE"),
@@ -193,15 +193,15 @@ const InquiryPage kDDS130 = paymentPage(
     paymentLines(Tx("       P.REFERENCE,\n"), QString(),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '140'\n   AND P.ITEM_STAT IN ('N', 'XS')\n   AND ")
                      + OwnLine(QStringLiteral("P")) + u'\n'),
-    {{Tx("락카번호"), QStringLiteral("REFERENCE"), 80, Center, {}, Print | Sort}}, true, true, true);
+    {KeyCol(Tx("락카번호"), QStringLiteral("REFERENCE"))}, true, true, true);
 
 const InquiryPage kDDS131 = paymentPage(
     "DDS131", "단체후불 정산현황",
     paymentLines(Tx("       P.REFERENCE, FN_BB010MS_01(P.REFERENCE) AS EVENT_NAME,\n"), QString(),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '150'\n   AND P.ITEM_STAT = 'N'\n   AND ")
                      + OwnLine(QStringLiteral("P")) + u'\n'),
-    {{Tx("단체번호"), QStringLiteral("REFERENCE"), 90, Center, {}, Print | Sort},
-     {Tx("단체명"), QStringLiteral("EVENT_NAME"), 120}},
+    {KeyCol(Tx("단체번호"), QStringLiteral("REFERENCE"), 90),
+     TextCol(Tx("단체명"), QStringLiteral("EVENT_NAME"), 120)},
     true, true, true);
 
 // A deleted credit settlement (and its reversing line) is no settlement.
@@ -209,8 +209,8 @@ const InquiryPage kDDS140 = paymentPage(
     "DDS140", "외상정산현황",
     paymentLines(Tx("       A.RSV_NO AS SHOWN_RSV_NO, A.MEMBER_NAME AS SHOWN_MEMBER_NAME,\n"), QString(),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '170'\n   AND P.ITEM_STAT <> 'D'\n")),
-    {{Tx("예약번호"), QStringLiteral("SHOWN_RSV_NO"), 85, Center},
-     {Tx("회원성명"), QStringLiteral("SHOWN_MEMBER_NAME"), 80}},
+    {CenterCol(Tx("예약번호"), QStringLiteral("SHOWN_RSV_NO"), 85),
+     TextCol(Tx("회원성명"), QStringLiteral("SHOWN_MEMBER_NAME"))},
     true, true, false);
 
 const InquiryPage kDDS150 = paymentPage(
@@ -219,8 +219,8 @@ const InquiryPage kDDS150 = paymentPage(
                  Tx("  LEFT JOIN KD030MS K ON K.SALE_DATE = P.TASK_DATE AND K.UPJANG_CODE = P.UPJANG_CODE AND K.POS_NO = '01'\n"
                    "                    AND K.BILL_NO = A.ROOM_NO AND K.SALE_YN = 'Y' AND K.PAY_SEQ = P.SEQ_NO1\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '160'\n   AND P.ITEM_STAT = 'N'\n")),
-    {{Tx("상품권종류"), QStringLiteral("PUB_KIND_NAME"), 90, Center, {}, Print | Sort},
-     {Tx("상품권번호"), QStringLiteral("PUB_NO"), 110, Center, {}, Print | Sort}},
+    {KeyCol(Tx("상품권종류"), QStringLiteral("PUB_KIND_NAME"), 90),
+     KeyCol(Tx("상품권번호"), QStringLiteral("PUB_NO"), 110)},
     true, true, false);
 
 // ---- DDS160 ----
@@ -247,10 +247,10 @@ const InquiryPage kDDS160{
                   .fill = [](TwCombo &c) { FillUpjangCombo(c, false, true); }, .width = 130,
                   .printCaption = Tx("영업장")}},
     .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
-               + QList<InquiryColumn>{{Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110, Left, {}, Print | Sort},
-                                      Amount(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
-                                      {Tx("입금시간"), QStringLiteral("U_TIME"), 65, Center},
-                                      {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+               + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).sorted(),
+                                      AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
+                                      CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
+                                      CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
                                       OutYn},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -277,12 +277,12 @@ const InquiryPage kDDS170{
            + InHouseOn
            + Tx("   AND A.OUT_YN <> 'C'\n"
                " ORDER BY ROOM_NO, TEMP_MANAGE_NO"),
-    .columns = QList<InquiryColumn>{{Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75, Center, {}, Print | Sort}}
+    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75)}
                + stayColumns(true)
-               + QList<InquiryColumn>{Amount(Tx("객실매출"), QStringLiteral("MAECHUL"), 90),
-                                      Amount(Tx("룸후불"), QStringLiteral("ROOM_CHARGE")),
-                                      Amount(Tx("입금"), QStringLiteral("CREDIT"), 90),
-                                      Amount(Tx("잔액"), QStringLiteral("BALANCE"), 90),
+               + QList<InquiryColumn>{AmountCol(Tx("객실매출"), QStringLiteral("MAECHUL"), 90),
+                                      AmountCol(Tx("룸후불"), QStringLiteral("ROOM_CHARGE"), 85),
+                                      AmountCol(Tx("입금"), QStringLiteral("CREDIT"), 90),
+                                      AmountCol(Tx("잔액"), QStringLiteral("BALANCE"), 90),
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TEMP_MANAGE_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -290,8 +290,7 @@ const InquiryPage kDDS170{
 
 InquiryColumn grouped(const char *title, const char *field, const char *group, int width = 78)
 {
-    return {.title = Tx(title), .field = QLatin1String(field), .width = width, .align = Right,
-            .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 50, .group = Tx(group)};
+    return AmountCol(Tx(title), QLatin1String(field), width).paperWidth(50).inGroup(Tx(group));
 }
 
 // Deposits are shown, not subtracted: the receivable is the sales less the settlements.
@@ -339,8 +338,7 @@ const InquiryPage kDDS171{
            + InHouseOn
            + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
                " ORDER BY ROOM_NO, GUEST_NAME"),
-    .columns = QList<InquiryColumn>{{.title = Tx("예약번호"), .field = QStringLiteral("TEMP_MANAGE_NO"), .width = 75,
-                                     .align = Center, .flags = Print | Sort, .printWidth = 52}}
+    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75).paperWidth(52)}
                + [] {
                      // thirteen amounts beside them on the page
                      QList<InquiryColumn> c = stayColumns(false);
@@ -355,9 +353,8 @@ const InquiryPage kDDS171{
                                       grouped("계", "MAECHUL_SUM", "매    출"), grouped("현금", "CO_CASH", "정    산"),
                                       grouped("카드", "CO_CARD", "정    산"), grouped("후불", "CO_DEFER", "정    산"),
                                       grouped("기타", "CO_ETC", "정    산"), grouped("계", "CO_SUM", "정    산"),
-                                      {.title = Tx("재실외상금액"), .field = QStringLiteral("TOTAL_SUM"), .width = 95,
-                                       .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
-                                       .printTitle = Tx("외상잔액"), .printWidth = 58},
+                                      AmountCol(Tx("재실외상금액"), QStringLiteral("TOTAL_SUM"), 95)
+                                          .printedAs(Tx("외상잔액")).paperWidth(58),
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -402,9 +399,7 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
 QList<InquiryColumn> cashFlowAmounts()
 {
     const auto g = [](const char *title, const char *field, const char *group) {
-        return InquiryColumn{.title = Tx(title), .field = QLatin1String(field), .width = 72, .align = Right,
-                             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 58,
-                             .group = Tx(group)};
+        return AmountCol(Tx(title), QLatin1String(field), 72).paperWidth(58).inGroup(Tx(group));
     };
     return {g("현금", "DEPOSIT_CASH", "선  수  금"), g("신용카드", "DEPOSIT_CARD", "선  수  금"),
             g("소계", "DEPOSIT_TOTAL", "선  수  금"), g("현금", "CO_CASH", "정  산  입  금"),
@@ -412,8 +407,7 @@ QList<InquiryColumn> cashFlowAmounts()
             g("단체후불", "CO_GROUP_DEFER", "정  산  입  금"), g("상품권", "CO_TICKET", "정  산  입  금"),
             g("외상", "CO_TRUST", "정  산  입  금"), g("Refund1", "CO_REFUND1", "정  산  입  금"),
             g("Refund2", "CO_REFUND2", "정  산  입  금"), g("소계", "CO_TOTAL", "정  산  입  금"),
-            {.title = Tx("합계"), .field = QStringLiteral("TOTAL"), .width = 80, .align = Right,
-             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 62}};
+            AmountCol(Tx("합계"), QStringLiteral("TOTAL")).paperWidth(62)};
 }
 
 const QList<InquiryCriterion> kPlaceAndBuilding{
@@ -446,23 +440,17 @@ const InquiryPage kDDS180{
                         + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
                     Tx("ROOM_NO, TASK_DATE")),
     .criteria = kPlaceAndBuilding,
-    .columns = QList<InquiryColumn>{{.title = Tx("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 78,
-                                     .align = Center, .format = kDateMask, .printWidth = 62},
-                                    {.title = Tx("동구분"), .field = QStringLiteral("DONG_NAME"), .width = 70, .printWidth = 62},
-                                    {.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 60,
-                                     .align = Center, .printWidth = 46},
-                                    {.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 55,
-                                     .align = Center, .printWidth = 40},
-                                    {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 80,
-                                     .printWidth = 46},
-                                    {.title = Tx("예약번호"), .field = QStringLiteral("TEMP_RSV_NO"), .width = 70,
-                                     .align = Center, .flags = NoPrint},
-                                    {.title = Tx("재실여부"), .field = QStringLiteral("OUT_YN"), .width = 50,
-                                     .align = Center, .flags = NoPrint}}
+    .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).paperWidth(62),
+                                    TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).paperWidth(62),
+                                    CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(46),
+                                    CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).paperWidth(40),
+                                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(46),
+                                    CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).printed(false),
+                                    CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).printed(false)}
                + cashFlowAmounts()
-               + QList<InquiryColumn>{{Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden},
-                                      {Tx("예약"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                                      {Tx("관리"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+               + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
+                                      HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
+                                      HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
     .sortText = QString(),
     .conditionSeparator = QStringLiteral(", "),
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -473,8 +461,7 @@ const InquiryPage kDDP181{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("일일자금수지"),
     .sql = cashFlow(Tx("E.EMP_NAME"), Tx("E.EMP_NAME AS U_EMP_NAME"), Tx("U_EMP_NAME")),
-    .columns = QList<InquiryColumn>{{.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 90,
-                                     .align = Center}}
+    .columns = QList<InquiryColumn>{CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 90)}
                + cashFlowAmounts(),
     .report = {QStringLiteral("DDP181"), Tx("일일자금수지")}};
 

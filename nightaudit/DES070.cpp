@@ -53,13 +53,12 @@ const InquiryPage kDES070{
     .sql = QStringLiteral("WITH ") + listSql(QStringLiteral("J.UPJANG_NAME"))
            + QStringLiteral("\nSELECT  KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, ROOM_CNT, REMARKS,"
                             " PERIOD FROM N\nORDER BY KIND, UPJANG_CODE, NAME"),
-    .columns = {{QStringLiteral("Description"), QStringLiteral("GUBUN_NAME"), 80},
-                {QStringLiteral("영업장"), QStringLiteral("OUTLET_NAME"), 100},
-                {QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 200},
-                {.title = QStringLiteral("No. Rms"), .field = QStringLiteral("ROOM_CNT"), .width = 60, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum},
-                {QStringLiteral("Reason / Affilation"), QStringLiteral("REMARKS"), 240},
-                {QStringLiteral("Period"), QStringLiteral("PERIOD"), 110, Center}},
+    .columns = {TextCol(QStringLiteral("Description"), QStringLiteral("GUBUN_NAME")),
+                TextCol(QStringLiteral("영업장"), QStringLiteral("OUTLET_NAME"), 100),
+                TextCol(QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 200),
+                AmountCol(QStringLiteral("No. Rms"), QStringLiteral("ROOM_CNT"), 60),
+                TextCol(QStringLiteral("Reason / Affilation"), QStringLiteral("REMARKS"), 240),
+                CenterCol(QStringLiteral("Period"), QStringLiteral("PERIOD"), 110)},
     // printed as the three-part composite (bbtPrintClick)
     .report = {QStringLiteral("DEP070"), QStringLiteral("NO-SHOW, CXL, H/U, COMP, O.O.O, O.O.I REPORT")}};
 

@@ -34,11 +34,11 @@ QString dayCell(const QString &day, const QString &field)
 QList<InquiryColumn> monthColumns()
 {
     QList<InquiryColumn> cols{
-        {.title = QStringLiteral("OUTLET"), .field = QStringLiteral("UPJANG_ENG_NAME"), .width = 110},
-        {.title = QStringLiteral("ITEM"), .field = QStringLiteral("ROWNO_NAME"), .width = 130},
-        {.title = QStringLiteral("TOTAL"), .field = QStringLiteral("TOTAL"), .width = 90, .align = Right}};
+        TextCol(QStringLiteral("OUTLET"), QStringLiteral("UPJANG_ENG_NAME"), 110),
+        TextCol(QStringLiteral("ITEM"), QStringLiteral("ROWNO_NAME"), 130),
+        NumberCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 90)};
     for (const char *hidden : {"UPJANG_CODE", "ROWNO", "RNK"})
-        cols.append({.title = QLatin1String(hidden), .field = QLatin1String(hidden), .width = 0, .flags = Hidden});
+        cols.append(HiddenCol(QLatin1String(hidden), QLatin1String(hidden)));
     return cols;
 }
 
@@ -75,7 +75,7 @@ QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
                                         .arg(n)
                                         .arg(GetDayOfWeekShort(d.toString(QStringLiteral("yyyyMMdd"))))
                                   : QString();
-        out << InquiryRunColumn{{.title = title, .field = dayField(n), .width = 70, .align = Right},
+        out << InquiryRunColumn{NumberCol(title, dayField(n), 70),
                                 dayCell(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), dayField(n))};
     }
     return out;

@@ -129,18 +129,18 @@ const InquiryPage kDBS130{
                       },
                   .nameLabel = QStringLiteral("wlbEventName"), .required = true, .freeText = true,
                   .searchOnPick = true}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, {}, 60},
-                {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60, Center, {}, Print, {}, 48},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, {}, Print | Sum, {}, 38},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90, Left, {}, Print, {}, 90},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print, {}, 44},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print, {}, 80},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Print, {}, 62},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, {}, 28},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print, {}, 62},
-                {QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT"), 80, Right, kAmount, Print | Sum, {}, 70},
-                {QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90, Right, kAmount, Print | Sum, {}, 76},
-                {QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110, Left, {}, Print, {}, 90}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(48),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(38),
+                TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).paperWidth(90),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(44),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).paperWidth(80),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(62),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(62),
+                AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(70),
+                AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).paperWidth(76),
+                TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).paperWidth(90)},
     .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
     .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
@@ -174,11 +174,11 @@ const InquiryPage kDBS140{
                  {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예 약 번 호"),
                   .name = QStringLiteral("edtRsvNo"), .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"),
                   .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .width = 70, .maxLength = 8}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 80, Left},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, Center, kYmd},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40, Right},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"))},
     .level = [](const InquiryRow &r) { return r[u"TEMP_RSV_NO"] == QLatin1String("Total") ? 2 : 0; },
     .report = {QStringLiteral("DBP140"), QStringLiteral("Room Assign 현황")}};
 
@@ -202,7 +202,7 @@ InquiryRunColumn dayColumn(const QString &start, int i)
         const QString d = AddDays(start, i);
         title = d.mid(4, 2) + u'/' + d.mid(6, 2) + QStringLiteral(" [") + GetDayOfWeekText(d, false) + u']';
     }
-    return {{title, dayField(i), 80, Center},
+    return {CenterCol(title, dayField(i)),
             QStringLiteral("       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
                            "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
                            "                              '[' || B.BLOCK_STAT || ']')\n"
@@ -243,9 +243,9 @@ const InquiryPage kDBS141{
                   .bind = BindPrefix, .follows = QStringLiteral("cboDong"),
                   .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); },
                   .width = 60}},
-    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL"), 80, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                HiddenCol(QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"))},
     // the fortnight from the start date, titled afresh before every search
     .runs = {{QStringLiteral("ROOM_TYPE"), QStringLiteral("/*days*/"), [](const TInquiryPage &page) {
                   QList<InquiryRunColumn> days;
@@ -307,29 +307,31 @@ QList<InquiryColumn> groupStatusColumns(bool english)
 {
     // the grid's columns, and the list's with its blanked repeats
     QList<InquiryColumn> cols{
-        {QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, NoPrint},
-        {QStringLiteral("Date"), QStringLiteral("P_DATE"), 0, Center, kYmd, Print | Hidden, {}, 68},
-        {QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME"), 80, Left, {}, NoPrint},
-        {QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER"), 0, Left, {}, Print | Hidden, {}, 62},
-        {QStringLiteral("In Charge"), QStringLiteral("IN_CHARGE"), 70, Left, {}, NoPrint},
-        {QStringLiteral("In Charge"), QStringLiteral("P_IN_CHARGE"), 0, Left, {}, Print | Hidden, {}, 56},
-        {QStringLiteral("Name Of Group"), QStringLiteral("GROUP_NAME"), 160, Left, {}, NoPrint},
-        {QStringLiteral("Name Of Group"), QStringLiteral("P_GROUP_NAME"), 0, Left, {}, Print | Hidden, {}, 120}};
+        DateCol(QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE")).printed(false),
+        HiddenCol(QStringLiteral("Date"), QStringLiteral("P_DATE")).aligned(Center).formatted(kYmd).printed()
+            .paperWidth(68),
+        TextCol(QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME")).printed(false),
+        HiddenCol(QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER")).printed().paperWidth(62),
+        TextCol(QStringLiteral("In Charge"), QStringLiteral("IN_CHARGE"), 70).printed(false),
+        HiddenCol(QStringLiteral("In Charge"), QStringLiteral("P_IN_CHARGE")).printed().paperWidth(56),
+        TextCol(QStringLiteral("Name Of Group"), QStringLiteral("GROUP_NAME"), 160).printed(false),
+        HiddenCol(QStringLiteral("Name Of Group"), QStringLiteral("P_GROUP_NAME")).printed().paperWidth(120)};
     if (english)
-        cols << InquiryColumn{QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160, Left, {},
-                              NoPrint}
-             << InquiryColumn{QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"), 0, Left, {},
-                              Print | Hidden, {}, 120};
-    cols << InquiryColumn{QStringLiteral("Duration"), QStringLiteral("DURATION"), 90, Center, {}, NoPrint}
-         << InquiryColumn{QStringLiteral("Duration"), QStringLiteral("P_DURATION"), 0, Center, {}, Print | Hidden, {}, 88}
-         << InquiryColumn{QStringLiteral("Rms"), QStringLiteral("RMS"), 70, Center, {}, Print, {}, 52}
-         << InquiryColumn{QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45, Right, {}, Print | Sum, {}, 36}
-         << InquiryColumn{QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70, Right, {}, Print, {}, 72}
-         << InquiryColumn{QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60, Right, kAmount, Print, {}, 56}
-         << InquiryColumn{QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70, Right, kAmount, Print | Sum, {}, 60}
-         << InquiryColumn{QStringLiteral("Remark"), QStringLiteral("REMARK"), 200, Left, {}, Print, {}, 140};
+        cols << TextCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160)
+                    .printed(false)
+             << HiddenCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"))
+                    .printed().paperWidth(120);
+    cols << CenterCol(QStringLiteral("Duration"), QStringLiteral("DURATION"), 90).printed(false)
+         << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION")).aligned(Center).printed()
+                .paperWidth(88)
+         << CenterCol(QStringLiteral("Rms"), QStringLiteral("RMS"), 70).paperWidth(52)
+         << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).summed().paperWidth(36)
+         << NumberCol(QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70).paperWidth(72)
+         << AmountCol(QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60).summed(false).paperWidth(56)
+         << AmountCol(QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70).paperWidth(60)
+         << TextCol(QStringLiteral("Remark"), QStringLiteral("REMARK"), 200).paperWidth(140);
     for (const char *hidden : {"RNK", "RNK2", "EVENT_NO", "UPJANG_CODE"})
-        cols << InquiryColumn{QLatin1String(hidden), QLatin1String(hidden), 0, Left, {}, Hidden | NoPrint};
+        cols << HiddenCol(QLatin1String(hidden), QLatin1String(hidden));
     return cols;
 }
 

@@ -75,17 +75,17 @@ const InquiryPage kDBS230{
                           c.setValue(CurUpjangCode);
                       },
                   .width = 110, .printed = false}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print | Sort},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYyyymmdd, Print | Sort},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYyyymmdd, Print | Sort},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | Sort},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Print | Sort},
-                {QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90, Right, kWon, Print | Sum},
-                {QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85, Right, kWon, Print | Sum}},
+    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                KeyCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).sorted(),
+                AmountCol(QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90),
+                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85)},
     .sorts = {QStringLiteral("CHECKIN_DATE"), QStringLiteral("TEMP_RSV_NO")},
     .drill = {InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DBP230"), QStringLiteral("정부투자기관 사용현황")},
@@ -109,20 +109,20 @@ const InquiryPage kDBS160{
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
     .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 회원번호/성명"),
                   .name = QStringLiteral("edtMemberNo"), .width = 100, .maxLength = 50, .printed = false}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center},
-                {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60, Center},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, {}, Sum},
-                {QStringLiteral("객실#"), QStringLiteral("ROOM_NO"), 80, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYyyymmdd},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Hidden},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYyyymmdd},
-                {QStringLiteral("매출"), QStringLiteral("SALES"), 90, Right, kWon, Sum},
-                {QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
+                CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).hidden().printed(false),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).printed(false),
+                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
+                HiddenCol(QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))},
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 
 // "0012345601" as the card shows it: "00-123456-01".
@@ -222,29 +222,46 @@ const InquiryPage kDBS170{
                                 "                    UNION ALL\n"
                                 "                    SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO)"),
           .param = QStringLiteral("AROOM_NO"), .width = 60, .maxLength = 5}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70, Left, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME"), 80, Left, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME"), 80, Left, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75, Right, kWon, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 80, Left, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYyyymmdd, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYyyymmdd, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("객실요금"), QStringLiteral("RATE"), 75, Right, kWon, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS"), 0, Left, {}, Hidden},
-                {QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS"), 0, Left, {}, Hidden},
-                {QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).printed(false).summed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).printed(false).summed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
+                HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
+                HiddenCol(QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS")),
+                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 
 

@@ -4,6 +4,7 @@
 #include "DZS010.h"
 
 #include "CodeField.h"
+#include "Columns.h"
 
 #include "platform/Colors.h"
 
@@ -29,34 +30,6 @@ enum class Period {
     MonthStart, // from the first of the business date's month to the business date
     OneDate,    // one date; the end of the period follows it
     None        // no dates on the panel; still validated and printed
-};
-
-namespace col {
-inline constexpr Qt::Alignment Left = Qt::AlignLeft;
-inline constexpr Qt::Alignment Center = Qt::AlignHCenter;
-inline constexpr Qt::Alignment Right = Qt::AlignRight;
-
-enum Flag : unsigned {
-    Print = 0x01,          // on the printed list
-    Sum = 0x02,            // summed in the grid's footer and the list's summary
-    Hidden = 0x04,         // not on the grid (printed when Print says so)
-    Sort = 0x08,           // offered in the sort combos
-    MembershipOnly = 0x10, // only in a membership hotel
-    NoPrint = 0x00,
-};
-} // namespace col
-
-struct InquiryColumn
-{
-    QString title;
-    QString field;
-    int width = 80;
-    Qt::Alignment align = col::Left;
-    QString format; // grid display format: ",0", "9999-99-99", "99:99:99"
-    unsigned flags = col::Print;
-    QString printTitle; // the printed list's title when it differs
-    int printWidth = 0; // the printed list's width (0: the grid's)
-    QString group;      // title over a run of columns (two-level header)
 };
 
 // The values of one result row by field name.

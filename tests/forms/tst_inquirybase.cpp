@@ -176,9 +176,8 @@ const InquiryPage kTSS030{
                   .name = QStringLiteral("edtRows"), .param = QStringLiteral("AROWS")},
                  {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("중단"),
                   .name = QStringLiteral("edtStop"), .param = QStringLiteral("ASTOP")}},
-    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70, col::Center},
-                {QStringLiteral("금액"), QStringLiteral("AMT"), 100, col::Right, QStringLiteral(",0"),
-                 col::Print | col::Sum}},
+    .columns = {CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100)},
     .report = {QStringLiteral("TSP030"), QStringLiteral("긴 목록")}};
 
 // The same list drawing a number of T_LONG_ROWS for every row the server makes.

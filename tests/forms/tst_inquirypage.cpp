@@ -62,12 +62,12 @@ const QList<InquiryCriterion> kCriteria{
      .sql = QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), .param = QStringLiteral("AGUEST"), .bind = BindPrefix}};
 
 const QList<InquiryColumn> kColumns{
-    {QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90, Center, QStringLiteral("9999-99-99")},
-    {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-    {QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120, Left, {}, Print | Sort},
-    {QStringLiteral("금액"), QStringLiteral("AMT"), 100, Right, QStringLiteral(",0"), Print | Sum},
-    {QStringLiteral("코드"), QStringLiteral("CODE"), 60, Left, {}, Hidden},
-    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60, Right, QStringLiteral(",0"), Print | Sum}};
+    DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
+    KeyCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
+    TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120).sorted(),
+    AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100),
+    TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60).hidden().printed(false),
+    AmountCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60)};
 
 const InquiryPage kTSS020{.name = QStringLiteral("frmTSS020"),
                           .caption = QStringLiteral("투숙 조회"),
@@ -81,15 +81,15 @@ const InquiryPage kTSS020{.name = QStringLiteral("frmTSS020"),
 // The same with a column whose field the statement lacks.
 const InquiryPage kTSS021{.name = QStringLiteral("frmTSS021"),
                           .sql = kSql,
-                          .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")},
-                                      {QStringLiteral("없음"), QStringLiteral("NO_SUCH")}}};
+                          .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
+                                      TextCol(QStringLiteral("없음"), QStringLiteral("NO_SUCH"))}};
 
 // One business date, without sort combos and printed without a period's end.
 const InquiryPage kTSS022{.name = QStringLiteral("frmTSS022"),
                           .period = Period::OneDate,
                           .sql = kSql,
-                          .columns = {{QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE")},
-                                      {QStringLiteral("객실"), QStringLiteral("ROOM_NO")}},
+                          .columns = {TextCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE")),
+                                      TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
                           .report = {QStringLiteral("TSP022"), QStringLiteral("하루")}};
 
 // A member that words its own period and condition lines (a list of one date and a
@@ -128,9 +128,8 @@ const InquiryPage kTSS025{
     .sql = QStringLiteral("SELECT ROOM_NO, /*codes*/ /*days*/ SUM(AMT) AS AMT\n"
                           "  FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO GROUP BY ROOM_NO\n"
                           "ORDER BY ROOM_NO"),
-    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center},
-                {QStringLiteral("금액"), QStringLiteral("AMT"), 80, Right, QStringLiteral(",0"),
-                 Print | Sum}},
+    .columns = {CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"))},
     .report = {QStringLiteral("TSP025"), QStringLiteral("코드별 일자별"), QPageLayout::Portrait},
     .runs = {
         {.after = QStringLiteral("ROOM_NO"),
@@ -142,28 +141,14 @@ const InquiryPage kTSS025{
                  q.open();
                  for (int i = 0; !q.query().eof(); ++i, q.query().next()) {
                      const QString code = q.text(u"CODE"), key = QStringLiteral(":ACODE%1").arg(i);
-                     out << InquiryRunColumn{{code + u'R',
-                                              QStringLiteral("C%1_R").arg(i),
-                                              50,
-                                              Right,
-                                              QStringLiteral(",0"),
-                                              Print | Sum,
-                                              {},
-                                              0,
-                                              QStringLiteral("코드별")},
+                     out << InquiryRunColumn{AmountCol(code + u'R', QStringLiteral("C%1_R").arg(i), 50)
+                                                 .inGroup(QStringLiteral("코드별")),
                                              QStringLiteral("COUNT(*) FILTER (WHERE CODE = %1) AS C%2_R")
                                                  .arg(key)
                                                  .arg(i),
                                              {{key.mid(1), code}}}
-                         << InquiryRunColumn{{code + u'G',
-                                              QStringLiteral("C%1_G").arg(i),
-                                              50,
-                                              Right,
-                                              QStringLiteral(",0"),
-                                              Print | Sum,
-                                              {},
-                                              0,
-                                              QStringLiteral("코드별")},
+                         << InquiryRunColumn{AmountCol(code + u'G', QStringLiteral("C%1_G").arg(i), 50)
+                                                 .inGroup(QStringLiteral("코드별")),
                                              QStringLiteral("SUM(NIGHTS) FILTER (WHERE CODE = %1) AS C%2_G")
                                                  .arg(key)
                                                  .arg(i)};
@@ -177,9 +162,8 @@ const InquiryPage kTSS025{
              const QDate from = QDate::fromString(page.medDateFrom->value(), QStringLiteral("yyyyMMdd"));
              for (int n = 0; n < 3; ++n)
                  out << InquiryRunColumn{
-                     {from.addDays(n).toString(QStringLiteral("MM/dd")),
-                      QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60, Right, QStringLiteral(",0"),
-                      n < 2 ? Print | Sum : Sum},
+                     AmountCol(from.addDays(n).toString(QStringLiteral("MM/dd")), QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60)
+                         .printed(n < 2),
                      QStringLiteral(
                          "SUM(AMT) FILTER (WHERE BIZ_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1,"
                          " 'YYYYMMDD')) AS D%2")
@@ -229,8 +213,8 @@ InquiryPage codePage(bool unknownAsMissing)
                           .param = QStringLiteral("ACODE"), .width = 80, .maxLength = 4,
                           .printCaption = QStringLiteral("코드"), .source = Codes(codes),
                           .unknownAsMissing = unknownAsMissing, .newLine = true}},
-            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")},
-                        {QStringLiteral("영업장"), QStringLiteral("PLACE")}},
+            .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
+                        TextCol(QStringLiteral("영업장"), QStringLiteral("PLACE"))},
             .conditionSeparator = QStringLiteral(", "),
             .report = {QStringLiteral("TSP026"), QStringLiteral("코드 조회")},
             .searchBeforePrint = true,
@@ -457,7 +441,7 @@ private slots:
                                     [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
                                    {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
                                     [](QString &w) { return w + u'%'; }}}}},
-            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}}};
+            .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))}};
         ModalScript script;
         TInquiryPage s(page);
         showActive(&s);
@@ -480,14 +464,13 @@ private slots:
         QCOMPARE(codes, (QStringList{"0012", "A1"}));
         InquiryPage page{.name = QStringLiteral("frmTSS023"),
                          .report = {QStringLiteral("TSP023"), QStringLiteral("코드별 금액"), QPageLayout::Portrait}};
-        page.columns << InquiryColumn{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center};
+        page.columns << CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60);
         QString sums;
         for (int i = 0; i < codes.size(); ++i) {
             sums += QStringLiteral(", SUM(CASE WHEN CODE = :ACODE%1 THEN AMT END) AS C_%1").arg(i);
             page.params << std::pair{QStringLiteral("ACODE%1").arg(i), codes[i]};
-            page.columns << InquiryColumn{.title = codes[i], .field = QStringLiteral("C_%1").arg(i), .width = 70,
-                                          .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
-                                          .group = QStringLiteral("코드별")};
+            page.columns << AmountCol(codes[i], QStringLiteral("C_%1").arg(i), 70)
+                                .inGroup(QStringLiteral("코드별"));
         }
         page.sql = QStringLiteral("SELECT ROOM_NO") + sums +
                    QStringLiteral(" FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
