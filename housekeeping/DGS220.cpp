@@ -84,13 +84,13 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
         const QString place = QStringLiteral("APLACE_%1").arg(n), dong = QStringLiteral("ADONG_%1").arg(n);
         const QString group = q.text(u"DONG_NAME").trimmed();
         const QString which = QStringLiteral("S.UPJANG_CODE = :%1 AND S.DONG = :%2").arg(place, dong);
-        out << InquiryRunColumn{{.title = QStringLiteral("퇴실청소"), .field = QStringLiteral("OUT_CLEAN_%1").arg(n),
-                                 .width = 60, .align = Right, .format = QStringLiteral(",0"), .group = group},
+        out << InquiryRunColumn{AmountCol(QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_%1").arg(n), 60)
+                                    .summed(false).inGroup(group),
                                 QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND %1) AS OUT_CLEAN_%2")
                                     .arg(which).arg(n),
                                 {{place, q.text(u"UPJANG_CODE")}, {dong, q.text(u"DONG_GUBUN")}}}
-            << InquiryRunColumn{{.title = QStringLiteral("재실청소"), .field = QStringLiteral("IN_CLEAN_%1").arg(n),
-                                 .width = 60, .align = Right, .format = QStringLiteral(",0"), .group = group},
+            << InquiryRunColumn{AmountCol(QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_%1").arg(n), 60)
+                                    .summed(false).inGroup(group),
                                 QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND %1) AS IN_CLEAN_%2")
                                     .arg(which).arg(n)};
     }
@@ -100,12 +100,10 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
 QList<InquiryColumn> columns()
 {
     QList<InquiryColumn> cols{
-        {.title = QStringLiteral("객실타입"), .field = QStringLiteral("ROOM_TYPE"), .width = 65, .align = Center,
-         .group = QStringLiteral("영업일자")}};
+        CenterCol(QStringLiteral("객실타입"), QStringLiteral("ROOM_TYPE"), 65).inGroup(QStringLiteral("영업일자"))};
     for (const auto &[title, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_TOTAL")},
                                        std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_TOTAL")}})
-        cols << InquiryColumn{.title = title, .field = field, .width = 60, .align = Right, .format = QStringLiteral(",0"),
-                              .group = QStringLiteral("계")};
+        cols << AmountCol(title, field, 60).summed(false).inGroup(QStringLiteral("계"));
     return cols;
 }
 

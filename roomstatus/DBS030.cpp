@@ -115,21 +115,22 @@ const InquiryPage kDBS030{
                " ORDER BY C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 998 ELSE ") +
            kTypeOrder + QStringLiteral(" END"),
     .criteria = {roomTypeCriterion(), roomViewCriterion(true), exclusiveCriterion()},
-    .columns = {{QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120, Center},
-                {QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90},
-                {QStringLiteral("OOO"), QStringLiteral("OOO"), 50, Right, QStringLiteral(",0")},
-                {QStringLiteral("OOI"), QStringLiteral("OOI"), 50, Right, QStringLiteral(",0")},
-                {QStringLiteral("AVL"), QStringLiteral("AVL"), 55, Right, QStringLiteral(",0")},
-                {QStringLiteral("OCC"), QStringLiteral("OCC"), 55, Right, QStringLiteral(",0")},
-                {QStringLiteral("EAR"), QStringLiteral("EAR"), 50, Right, QStringLiteral(",0")},
-                {QStringLiteral("EDP"), QStringLiteral("EDP"), 50, Right, QStringLiteral(",0")},
-                {QStringLiteral("SBL"), QStringLiteral("SBL"), 55, Right, QStringLiteral(",0")},
-                {QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60, Right, QStringLiteral("0.00")},
-                {QStringLiteral("ARR"), QStringLiteral("ARR"), 50, Right, QStringLiteral(",0")},
-                {QStringLiteral("DEP"), QStringLiteral("DEP"), 50, Right, QStringLiteral(",0")},
-                {QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55, Right, QStringLiteral(",0")},
-                {QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE"), 80, Left, {}, Hidden},
-                {QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN"), 80, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120),
+                TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90),
+                AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false),
+                AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false),
+                AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false),
+                AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false),
+                AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false),
+                AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false),
+                AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false),
+                NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
+                    .formatted(QStringLiteral("0.00")),
+                AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false),
+                AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false),
+                AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false),
+                TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).hidden().printed(false),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DBP030")}};
 
@@ -160,8 +161,8 @@ const InquiryPage kDBS031{
         "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
         "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE"),
     .criteria = {roomTypeCriterion(), roomViewCriterion(false), exclusiveCriterion()},
-    .columns = {{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT"), 80, Center},
-                {QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN"), 80, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DBP031")},
     // one column per day from the start date, titled with its day
@@ -180,7 +181,7 @@ const InquiryPage kDBS031{
                           else if (const int c = page.rgrGrid->columnOfField(field); c >= 0)
                               title = page.Columns().value(c).title;
                           days << InquiryRunColumn{
-                              {title, field, 74, Right, QStringLiteral(",0")},
+                              AmountCol(title, field, 74).summed(false),
                               QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
                               {{field, AddDays(start, d)}}};
                       }
@@ -226,13 +227,12 @@ QString cleanMatrixSql()
 
 QList<InquiryColumn> cleanMatrixColumns()
 {
-    QList<InquiryColumn> columns{{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT"), 90, Center}};
+    QList<InquiryColumn> columns{CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT"), 90)};
     for (const CleanGroup &g : kCleanGroups)
         for (const auto &[kind, title] : kCleanKinds)
-            columns << InquiryColumn{QString::fromUtf8(title),
-                                     QString::fromLatin1(g.stat) + u'_' + QString::fromLatin1(kind),
-                                     70, Right, QStringLiteral(",0"), Print, {}, 0, QString::fromUtf8(g.title)};
-    columns << InquiryColumn{QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN"), 80, Left, {}, Hidden};
+            columns << AmountCol(QString::fromUtf8(title), QString::fromLatin1(g.stat) + u'_' + QString::fromLatin1(kind), 70)
+                           .summed(false).inGroup(QString::fromUtf8(g.title));
+    columns << TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false);
     return columns;
 }
 

@@ -102,19 +102,20 @@ const InquiryPage kDBS050{
           .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = likePrefix,
           .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); }, .width = 90,
           .printed = false, .membershipOnly = true}},
-    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center},
-                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60, Center},
-                {QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT"), 60, Center},
-                {QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60, Center},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110},
-                {QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150},
-                {QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60, Center, {}, MembershipOnly}},
+    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60),
+                CenterCol(QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT"), 60),
+                CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110),
+                DateCol(QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90),
+                CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150),
+                CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60).printed(false)
+                    .membershipOnly()},
     .sortText = QStringLiteral("객실번호"),
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DBP050"), QStringLiteral("객실상태현황")}};
@@ -183,18 +184,18 @@ QString dirtyRoomsSql()
 
 QList<InquiryColumn> dirtyRoomsColumns()
 {
-    QList<InquiryColumn> columns{{QStringLiteral("동"), QStringLiteral("DONG_GUBUN"), 40, Center},
-                                 {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90}};
+    QList<InquiryColumn> columns{CenterCol(QStringLiteral("동"), QStringLiteral("DONG_GUBUN"), 40),
+                                 TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90)};
     for (const DirtyGroup &g : kDirtyGroups) {
         const QString stat = QString::fromLatin1(g.stat);
         const QString group = QString::fromUtf8(g.title);
         for (const auto &t : kDirtyTypes)
-            columns << InquiryColumn{QString::fromLatin1(t[0]), stat + u'_' + QString::fromLatin1(t[0]), 34, Right,
-                                     QStringLiteral(",0"), Print, {}, 0, group};
-        columns << InquiryColumn{QStringLiteral("계"), stat + QStringLiteral("_SUM"), 40, Right, QStringLiteral(",0"),
-                                 Print, {}, 0, group};
+            columns << AmountCol(QString::fromLatin1(t[0]), stat + u'_' + QString::fromLatin1(t[0]), 34)
+                           .summed(false).inGroup(group);
+        columns << AmountCol(QStringLiteral("계"), stat + QStringLiteral("_SUM"), 40).summed(false)
+                       .inGroup(group);
     }
-    columns << InquiryColumn{QStringLiteral("합계"), QStringLiteral("TOTAL"), 50, Right, QStringLiteral(",0")};
+    columns << AmountCol(QStringLiteral("합계"), QStringLiteral("TOTAL"), 50).summed(false);
     return columns;
 }
 
@@ -282,18 +283,18 @@ const InquiryPage kDBS063{
         "  LEFT JOIN BOOKED K ON K.USE_DATE = X.USE_DATE AND K.ROOM_TYPE = T.ROOM_TYPE\n"
         " ORDER BY X.USE_DATE, COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
         "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), T.ROOM_TYPE"),
-    .columns = {{QStringLiteral("일자"), QStringLiteral("USE_DATE"), 86, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center},
-                {QStringLiteral("전용객실"), QStringLiteral("EXCLUSIVE_ROOMS"), 60, Right},
-                {QStringLiteral("일반객실"), QStringLiteral("GENERAL_ROOMS"), 60, Right},
-                {QStringLiteral("CONTROL"), QStringLiteral("CONTROL_ROOMS"), 60, Right},
-                {QStringLiteral("재실"), QStringLiteral("STAY_CNT"), 50, Right},
-                {QStringLiteral("INVEN"), QStringLiteral("INVEN_CNT"), 50, Right},
-                {QStringLiteral("ORDER"), QStringLiteral("ORDER_CNT"), 50, Right},
-                {QStringLiteral("ASS"), QStringLiteral("ASSIGN_CNT"), 50, Right},
-                {QStringLiteral("예약수량"), QStringLiteral("RSV_CNT"), 60, Right},
-                {QStringLiteral("합계수량"), QStringLiteral("TOTAL_CNT"), 60, Right},
-                {QStringLiteral("여유수량"), QStringLiteral("FREE_CNT"), 60, Right}},
+    .columns = {DateCol(QStringLiteral("일자"), QStringLiteral("USE_DATE"), 86),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                NumberCol(QStringLiteral("전용객실"), QStringLiteral("EXCLUSIVE_ROOMS"), 60),
+                NumberCol(QStringLiteral("일반객실"), QStringLiteral("GENERAL_ROOMS"), 60),
+                NumberCol(QStringLiteral("CONTROL"), QStringLiteral("CONTROL_ROOMS"), 60),
+                NumberCol(QStringLiteral("재실"), QStringLiteral("STAY_CNT"), 50),
+                NumberCol(QStringLiteral("INVEN"), QStringLiteral("INVEN_CNT"), 50),
+                NumberCol(QStringLiteral("ORDER"), QStringLiteral("ORDER_CNT"), 50),
+                NumberCol(QStringLiteral("ASS"), QStringLiteral("ASSIGN_CNT"), 50),
+                NumberCol(QStringLiteral("예약수량"), QStringLiteral("RSV_CNT"), 60),
+                NumberCol(QStringLiteral("합계수량"), QStringLiteral("TOTAL_CNT"), 60),
+                NumberCol(QStringLiteral("여유수량"), QStringLiteral("FREE_CNT"), 60)},
     .legends = {{QStringLiteral("lblLegendTotal"), QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량")},
                 {QStringLiteral("lblLegendFree"), QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량")}}};
 

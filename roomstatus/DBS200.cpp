@@ -88,8 +88,8 @@ const InquiryPage kDBS200{
                           c.setCurrentIndex(0);
                       },
                   .width = 130}},
-    .columns = {{QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96, Center},
-                {QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN"), 80, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     .report = {QStringLiteral("DBP200")},
     // per building of the group and the closing "계": stayed and own use
     .runs = {{.after = QStringLiteral("TASK_DATE_TEXT"),
@@ -100,12 +100,12 @@ const InquiryPage kDBS200{
                       const QHash<QString, QString> names = BuildingNames();
                       QList<InquiryRunColumn> columns;
                       const auto add = [&](const QString &code, const QString &name, const QString &stayed) {
-                          columns << InquiryRunColumn{{QStringLiteral("투 숙"), QStringLiteral("STAY_") + code, 50, Right,
-                                                       QStringLiteral(",0"), Print, {}, 0, name},
+                          columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"), QStringLiteral("STAY_") + code, 50)
+                                                          .summed(false).inGroup(name),
                                                       QStringLiteral("       SUM(CASE WHEN %1 THEN S.ROOMS ELSE 0 END) AS STAY_%2")
                                                           .arg(stayed, code)}
-                                  << InquiryRunColumn{{QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50, Right,
-                                                       QStringLiteral(",0"), Print, {}, 0, name},
+                                  << InquiryRunColumn{AmountCol(QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50)
+                                                          .summed(false).inGroup(name),
                                                       QStringLiteral("       0 AS OWN_") + code};
                       };
                       for (const QString &b : group.buildings)
@@ -152,9 +152,9 @@ const InquiryPage kDBS210{
         "  LEFT JOIN FACTS F ON F.SEQ = K.SEQ\n"
         " GROUP BY ROLLUP (K.SEQ)\n"
         " ORDER BY GROUPING(K.SEQ), K.SEQ"),
-    .columns = {{QStringLiteral("구 분"), QStringLiteral("GUBUN_NAME"), 70, Center},
-                {QStringLiteral("계"), QStringLiteral("TOTAL"), 56, Right, QStringLiteral(",0")},
-                {QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN"), 80, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("구 분"), QStringLiteral("GUBUN_NAME"), 70),
+                AmountCol(QStringLiteral("계"), QStringLiteral("TOTAL"), 56).summed(false),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     // a column per building, titled with its short name
     .runs = {{.after = QStringLiteral("GUBUN_NAME"),
               .marker = QStringLiteral("/*buildings*/"),
@@ -164,7 +164,7 @@ const InquiryPage kDBS210{
                       QList<InquiryRunColumn> columns;
                       for (const QString &b : TfrmDBS210::Buildings())
                           columns << InquiryRunColumn{
-                              {names.value(b, b), QStringLiteral("D_") + b, 46, Right, QStringLiteral(",0")},
+                              AmountCol(names.value(b, b), QStringLiteral("D_") + b, 46).summed(false),
                               QStringLiteral("       SUM(CASE WHEN F.DONG_GUBUN = '%1' THEN F.CNT ELSE 0 END) AS D_%1").arg(b)};
                       return columns;
                   }}}};

@@ -235,7 +235,7 @@ const InquiryPage kTSS027{
                  {.kind = InquiryCriterion::Kind::Button, .caption = QStringLiteral("범위 보기"),
                   .name = QStringLiteral("bbtRange"),
                   .press = [](TInquiryPage &page) { page.setProperty("range", page.CriterionValue(QStringLiteral("medStay"))); }}},
-    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}, {QStringLiteral("일자"), QStringLiteral("BIZ_DATE")}},
+    .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
     .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
 // F3 with `refusal` answered (none: the search runs); refused, the focus is on `field`
