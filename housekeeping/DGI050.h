@@ -41,7 +41,6 @@ protected:
     void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
     // The amount follows the quantity at the unit price (a price of 0 leaves it as typed).
     void quantityChanged();
     void pickItem(TwEdit *kind, TwEdit *code, TwLabel *name, bool panel);
