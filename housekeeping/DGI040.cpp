@@ -110,7 +110,8 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     edtLFItem = named(Edit(recv, "LF_ITEM", 2, true, 30), QStringLiteral("edtLFItem"));
     auto *sbtItem = PickButton(recv, QStringLiteral("sbtSearchLFItem"));
     auto *wlbLFItem = ValueLabel(recv, "LF_ITEM_NAME", 100);
-    edtLFItemDetailName = named(Edit(recv, "LF_ITEM_DETAIL_NAME", 50, false, 200), QStringLiteral("edtLFItemDetailName"));
+    edtLFItemDetailName =
+        named(Edit(recv, "LF_ITEM_DETAIL_NAME", 50, false, 200), QStringLiteral("edtLFItemDetailName"));
     edtSaveArea = named(Edit(recv, "LF_SAVE_AREA", 2, true, 30), QStringLiteral("edtSaveArea"));
     auto *sbtSave = PickButton(recv, QStringLiteral("sbtSearchSaveArea"));
     auto *wlbSaveArea = ValueLabel(recv, "LF_SAVE_AREA_NAME", 100);
@@ -150,10 +151,12 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     m_sbtZipCode = PickButton(send, QStringLiteral("sbtSearchZipCode"));
     wlbAddress1 = ValueLabel(send, "ADDRESS1", 150);
     edtAddress2 = named(Edit(send, "ADDRESS2", 100, false, 240), QStringLiteral("edtAddress2"));
-    edtDeliveryCompany = named(Edit(send, "DELIVERY_COMPANY", 2, true, 30), QStringLiteral("edtDeliveryCompany"));
+    edtDeliveryCompany =
+        named(Edit(send, "DELIVERY_COMPANY", 2, true, 30), QStringLiteral("edtDeliveryCompany"));
     auto *sbtCompany = PickButton(send, QStringLiteral("sbtSearchDeliveryCompany"));
     auto *wlbCompany = ValueLabel(send, "DELIVERY_COMPANY_NAME", 100);
-    edtDeliveryBillNo = named(Edit(send, "DELIVERY_BILL_NO", 20, false, 140), QStringLiteral("edtDeliveryBillNo"));
+    edtDeliveryBillNo =
+        named(Edit(send, "DELIVERY_BILL_NO", 20, false, 140), QStringLiteral("edtDeliveryBillNo"));
     allowOnly(edtDeliveryBillNo, QStringLiteral("[0-9-]*"));
     row = 0;
     for (const auto &[text, widgets] : std::initializer_list<std::pair<const char *, std::vector<QWidget *>>>{

@@ -26,7 +26,8 @@ void TGoodsInput::edtExit(QWidget *sender)
         SetCell(m_dongNameField, m_dong->currentText(), r);
 }
 
-void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString &dongField, const QString &nameField)
+void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString &dongField,
+                              const QString &nameField)
 {
     m_searchDong = searchDong;
     m_dong = dong;
@@ -37,7 +38,8 @@ void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString 
 void TGoodsInput::NewRow(int row)
 {
     if (m_dong)
-        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField), Col(m_dongNameField));
+        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField),
+                                 Col(m_dongNameField));
 }
 
 TGoodsInput::TGoodsInput(QWidget *parent) : TfrmDZI020(parent)

@@ -13,7 +13,8 @@ class QWidget;
 class TwLabel;
 class TwMaskEdit;
 
-// Pieces the room-stock screens share: the sources of their code fields (places, item kinds, items and maids of the place).
+// Pieces the room-stock screens share: the sources of their code fields (places, item
+// kinds, items and maids of the place).
 namespace HkStock {
 
 CodeSource placeSource();

@@ -39,7 +39,8 @@ TfrmDFI020::TfrmDFI020(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI020
     });
     edtCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCode"), "CODE", 3);
     edtName = addField(QStringLiteral("* 업체명"), QStringLiteral("edtName"), "NAME", 30);
-    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1, QStringLiteral("DF001"), "DETAIL_NAME");
+    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1,
+                        QStringLiteral("DF001"), "DETAIL_NAME");
     edtTax = addField(QStringLiteral("  TAX (%)"), QStringLiteral("edtTax"), "TAX", 3);
     edtZone = addField(QStringLiteral("* 자료 불일치시\n   기본구역"), QStringLiteral("edtZone"), "ZONE", 2);
     qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, TAX, ZONE"
@@ -89,7 +90,8 @@ TfrmDFI030::TfrmDFI030(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI030
     });
     edtCode = addField(QStringLiteral("* 지역/국가코드"), QStringLiteral("edtCode"), "CODE", 5);
     edtName = addField(QStringLiteral("* 지역/국가명"), QStringLiteral("edtName"), "NAME", 30);
-    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1, QStringLiteral("DF001"), "DETAIL_NAME");
+    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1,
+                        QStringLiteral("DF001"), "DETAIL_NAME");
     edtZone = addField(QStringLiteral("  지역구분"), QStringLiteral("edtZone"), "ZONE", 2);
     qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, ZONE"
                                    "  FROM SMDRJIYUK WHERE SAUPJANGCD = :ASAUPJANGCD AND GUBUN LIKE :AGUBUN"
@@ -142,9 +144,11 @@ TfrmDFI040::TfrmDFI040(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI040
         InputField::Text("SEC", "초단위", 70).With("align=right"),
         InputField::Number("AMT", "초단위당 금액", 100).With("format=,0.00"),
     });
-    edtCorpCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCorpCode"), "CORPCODE", 3, QStringLiteral("CORP"), "NAME");
+    edtCorpCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCorpCode"), "CORPCODE", 3,
+                           QStringLiteral("CORP"), "NAME");
     edtZone = addField(QStringLiteral("* 지역구분"), QStringLiteral("edtZone"), "ZONE", 2);
-    edtDc = addField(QStringLiteral("* 요금종류"), QStringLiteral("edtDc"), "DC", 1, QStringLiteral("DF002"), "DC_NAME");
+    edtDc = addField(QStringLiteral("* 요금종류"), QStringLiteral("edtDc"), "DC", 1,
+                     QStringLiteral("DF002"), "DC_NAME");
     edtSec = addField(QStringLiteral("  초단위"), QStringLiteral("edtSec"), "SEC", 5);
     edtAmt = addField(QStringLiteral("  초단위당 금액"), QStringLiteral("edtAmt"), "AMT", 12);
     qryQuery.setSql(QStringLiteral(
@@ -198,9 +202,12 @@ TfrmDFI050::TfrmDFI050(QWidget *parent)
         InputField::Text("HOLIDAY_NAME", "공휴일명", 70).ReadOnly(),
     });
     edtCode = addField(QStringLiteral("* 시간코드"), QStringLiteral("edtCode"), "CODE", 2);
-    edtNormal = addField(QStringLiteral("* 평일 시간대"), QStringLiteral("edtNormal"), "NORMAL", 1, QStringLiteral("DF002"), "NORMAL_NAME");
-    edtWeekend = addField(QStringLiteral("* 주말 시간대"), QStringLiteral("edtWeekend"), "WEEKEND", 1, QStringLiteral("DF002"), "WEEKEND_NAME");
-    edtHoliday = addField(QStringLiteral("* 공휴일 시간대"), QStringLiteral("edtHoliday"), "HOLIDAY", 1, QStringLiteral("DF002"), "HOLIDAY_NAME");
+    edtNormal = addField(QStringLiteral("* 평일 시간대"), QStringLiteral("edtNormal"), "NORMAL", 1,
+                         QStringLiteral("DF002"), "NORMAL_NAME");
+    edtWeekend = addField(QStringLiteral("* 주말 시간대"), QStringLiteral("edtWeekend"), "WEEKEND", 1,
+                          QStringLiteral("DF002"), "WEEKEND_NAME");
+    edtHoliday = addField(QStringLiteral("* 공휴일 시간대"), QStringLiteral("edtHoliday"), "HOLIDAY", 1,
+                          QStringLiteral("DF002"), "HOLIDAY_NAME");
     qryQuery.setSql(QStringLiteral(
         "SELECT CODE, NORMAL, FN_GET_CODE_NAME('DF002', NORMAL) AS NORMAL_NAME,"
         "       WEEKEND, FN_GET_CODE_NAME('DF002', WEEKEND) AS WEEKEND_NAME,"
