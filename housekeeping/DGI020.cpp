@@ -74,6 +74,7 @@ TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     setWindowTitle(QStringLiteral("객실정비관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
     auto *body = new QWidget(this);
     m_ui->setupUi(body);
     PlaceOnSearchPanel(m_ui->panCriteria);
@@ -335,12 +336,6 @@ void TfrmDGI020::SaveChanges()
             ChangeGrid->removeRow(r);
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
     TfrmDZI020::SaveChanges();
-}
-
-void TfrmDGI020::bbtSaveClick()
-{
-    if (SaveGrid())
-        ListAgain();
 }
 
 void TfrmDGI020::bbtCancelClick()

@@ -1,6 +1,5 @@
 #include "DGI050.h"
 
-
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
@@ -30,6 +29,7 @@ TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
     setWindowTitle(QStringLiteral("객실비치품 관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
@@ -289,8 +289,3 @@ void TfrmDGI050::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-void TfrmDGI050::bbtSaveClick()
-{
-    if (SaveGrid())
-        ListAgain();
-}

@@ -28,6 +28,7 @@ TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     setWindowTitle(QStringLiteral("Room History"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
     auto *body = new QWidget(this);
     m_ui->setupUi(body);
     PlaceOnSearchPanel(m_ui->panCriteria);
@@ -258,12 +259,6 @@ void TfrmDGI060::SaveChanges()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
     TfrmDZI020::SaveChanges();
-}
-
-void TfrmDGI060::bbtSaveClick()
-{
-    if (SaveGrid())
-        ListAgain();
 }
 
 void TfrmDGI060::bbtCancelClick()

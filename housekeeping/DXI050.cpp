@@ -44,6 +44,7 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     setWindowTitle(QStringLiteral("객실품목 항목관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
@@ -242,8 +243,3 @@ void TfrmDXI050::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-void TfrmDXI050::bbtSaveClick()
-{
-    if (SaveGrid())
-        ListAgain();
-}

@@ -38,6 +38,7 @@ TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
     setWindowTitle(QStringLiteral("세탁서비스 항목관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
@@ -206,8 +207,3 @@ void TfrmDXI060::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-void TfrmDXI060::bbtSaveClick()
-{
-    if (SaveGrid())
-        ListAgain();
-}
