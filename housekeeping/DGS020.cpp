@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/StayLookup.h"
@@ -367,8 +368,7 @@ void TfrmDGS060::bbtSearchClick()
     const QString typed = room->code();
     room->Exit();
     if (!typed.isEmpty() && room->code().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
-        room->edit()->setFocus();
+        RefuseField(room->edit(), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     TInquiryPage::bbtSearchClick();

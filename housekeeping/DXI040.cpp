@@ -1,7 +1,6 @@
 #include "DXI040.h"
 
 #include "GoodsKit.h"
-#include "HkMaster.h"
 
 #include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
@@ -9,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -28,7 +28,7 @@
 
 TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     setObjectName(QStringLiteral("frmDXI040"));
     setWindowTitle(QStringLiteral("메이드관리"));
     DataPanelMode = true;
@@ -38,7 +38,7 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    const PlaceRow place = placeRow(line, false);
+    const CodeRow place = AddPlaceRow(line, false);
     edtUpjang = place.edit;
     sbtSearchUpjang = place.button;
     wlbUpjang = place.name;
@@ -52,35 +52,27 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
         w->setObjectName(QLatin1String(name));
         return w;
     };
-    wlbMaidNo = named(valueLabel(panData, -1, 50), "wlbMaidNo");
-    edtMaidName = named(edit(panData, -1, 30, false, 150), "edtMaidName");
-    edtMaidGubun = named(edit(panData, -1, 2, true, 30), "edtMaidGubun");
-    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchMaidGubun"));
-    wlbMaidGubun = named(valueLabel(panData, -1, 90), "wlbMaidGubun");
-    medIpsaDate = named(new TwMaskEdit(panData), "medIpsaDate");
-    medIpsaDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medIpsaDate->setFixedWidth(85);
+    wlbMaidNo = named(ValueLabel(panData, {}, 50), "wlbMaidNo");
+    edtMaidName = named(Edit(panData, {}, 30, false, 150), "edtMaidName");
+    edtMaidGubun = named(Edit(panData, {}, 2, true, 30), "edtMaidGubun");
+    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchMaidGubun"));
+    wlbMaidGubun = named(ValueLabel(panData, {}, 90), "wlbMaidGubun");
+    medIpsaDate = DateEdit(panData, QStringLiteral("medIpsaDate"));
     medIDNo = named(new TwMaskEdit(panData), "medIDNo");
     medIDNo->setEditMask(QStringLiteral("999999-9999999;0; "));
     medIDNo->setFixedWidth(120);
-    wlbAge = named(valueLabel(panData, -1, 30), "wlbAge");
-    edtTelNo = named(edit(panData, -1, 20, false, 120), "edtTelNo");
+    wlbAge = named(ValueLabel(panData, {}, 30), "wlbAge");
+    edtTelNo = named(Edit(panData, {}, 20, false, 120), "edtTelNo");
     edtTelNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), edtTelNo));
     mmoRemarks = named(new QPlainTextEdit(panData), "mmoRemarks");
     mmoRemarks->setFixedHeight(60);
-    caption(grid, 0, QStringLiteral("메이드번호"));
-    codeRow(grid, 0, wlbMaidNo, nullptr, nullptr);
-    caption(grid, 1, QStringLiteral("* 메이드성명"));
-    codeRow(grid, 1, edtMaidName, nullptr, nullptr);
-    caption(grid, 2, QStringLiteral("* 메이드구분"));
-    codeRow(grid, 2, edtMaidGubun, sbtGubun, wlbMaidGubun);
-    caption(grid, 3, QStringLiteral("* 입 사 일 자"));
-    codeRow(grid, 3, medIpsaDate, nullptr, nullptr);
-    caption(grid, 4, QStringLiteral("주 민 번 호"));
-    codeRow(grid, 4, medIDNo, nullptr, wlbAge);
-    caption(grid, 5, QStringLiteral("연   락   처"));
-    codeRow(grid, 5, edtTelNo, nullptr, nullptr);
-    caption(grid, 6, QStringLiteral("비        고"));
+    PanelRow(grid, 0, QStringLiteral("메이드번호"), {wlbMaidNo});
+    PanelRow(grid, 1, QStringLiteral("* 메이드성명"), {edtMaidName});
+    PanelRow(grid, 2, QStringLiteral("* 메이드구분"), {edtMaidGubun, sbtGubun, wlbMaidGubun});
+    PanelRow(grid, 3, QStringLiteral("* 입 사 일 자"), {medIpsaDate});
+    PanelRow(grid, 4, QStringLiteral("주 민 번 호"), {medIDNo, wlbAge});
+    PanelRow(grid, 5, QStringLiteral("연   락   처"), {edtTelNo});
+    Caption(grid, 6, QStringLiteral("비        고"));
     grid->addWidget(mmoRemarks, 6, 1);
     grid->setRowStretch(7, 1);
 

@@ -6,6 +6,7 @@
 #include "Uniforms.h"
 
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "platform/QuickReport.h"
@@ -13,6 +14,7 @@
 
 using namespace col;
 using namespace GoodsKit;
+using namespace PanelKit;
 
 namespace {
 

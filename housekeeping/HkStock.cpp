@@ -14,38 +14,6 @@
 
 namespace HkStock {
 
-TwMaskEdit *dateEdit(QWidget *parent, const QString &name, int col)
-{
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
-    e->setFixedWidth(85);
-    if (col >= 0)
-        e->setHint(QString::number(col));
-    return e;
-}
-
-TwLabel *weekdayOf(TwMaskEdit *date, const QString &name, int col)
-{
-    auto *l = new TwLabel(date->parentWidget());
-    l->setObjectName(name);
-    l->setMinimumWidth(40);
-    if (col >= 0)
-        l->setHint(QString::number(col));
-    QObject::connect(date, &QLineEdit::textChanged, l,
-                     [date, l] { l->setText(GetDayOfWeekText(date->value(), true)); });
-    return l;
-}
-
-void addRow(QBoxLayout *row, const QString &caption, std::initializer_list<QWidget *> widgets)
-{
-    auto *label = new QLabel(caption, row->parentWidget());
-    row->addWidget(label);
-    for (QWidget *w : widgets)
-        row->addWidget(w);
-    row->addSpacing(10);
-}
-
 CodeSource placeSource()
 {
     return GoodsKit::Places();

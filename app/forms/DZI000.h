@@ -28,6 +28,10 @@ bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
 // true when the event was replaced.
 bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 
+// A field's refusal: its message, then the focus on the field when it can take it.
+// Always false, for `return RefuseField(...)` in a check.
+bool RefuseField(QWidget *field, const QString &text);
+
 // Refuses a search whose field count differs from the grid's column count: a grid
 // holds the search's fields in column order, and its save sends them by field name.
 void CheckSearchFields(Query &query, int gridColumns);
@@ -71,9 +75,6 @@ protected:
     void edtExit(QWidget *sender) override;
     // Field navigation; true when the key was used.
     virtual bool edtKeyDown(QWidget *sender, QKeyEvent *e);
-    // A field's refusal: its message, then the focus on the field when it can take it.
-    // Always false, for `return RefuseField(...)` in a check.
-    bool RefuseField(QWidget *field, const QString &text);
     // The tag's key filter; true when the key is swallowed.
     virtual bool edtKeyPress(QWidget *sender, QKeyEvent *e);
 

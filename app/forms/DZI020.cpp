@@ -251,6 +251,11 @@ void TfrmDZI020::SetCell(QStringView field, const QString &value, int row)
     rgrGrid->setCells(Col(field), row < 0 ? rgrGrid->row() : row, value);
 }
 
+Decimal TfrmDZI020::CellDecimal(QStringView field, int row) const
+{
+    return rgrGrid->cellDecimal(Col(field), row < 0 ? rgrGrid->row() : row);
+}
+
 CodeField *TfrmDZI020::Code(QStringView field) const
 {
     CodeField *code = m_codes.value(field.toString().toUpper());
@@ -305,7 +310,7 @@ int TfrmDZI020::BoundColumn(const QObject *control) const
             return rgrGrid->columnOfField(*named);
     }
     const QString hint = HintOf(w);
-    if (!m_fields.isEmpty() && !hint.isEmpty() && !hint[0].isDigit())
+    if (!hint.isEmpty() && !hint[0].isDigit())
         return rgrGrid->columnOfField(hint);
     bool number = !hint.isEmpty();
     for (QChar c : hint)

@@ -137,6 +137,7 @@ public:
     // A row's value of a field (-1: the current row), and setting it.
     QString Cell(QStringView field, int row = -1) const;
     void SetCell(QStringView field, const QString &value, int row = -1);
+    Decimal CellDecimal(QStringView field, int row = -1) const;
     // The panel's code field of a Code entry.
     CodeField *Code(QStringView field) const;
 

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(s.wlbRoomType->text(), QStringLiteral("디럭스"));
 
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.rgrGrid->cellValue(TfrmDXI020::ColExclusiveYn, s.rgrGrid->row()),
+        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", s.rgrGrid->row()),
                  QStringLiteral("일반객실"));
         typeInto(s.edtRoomNo, QStringLiteral("6072"));
         typeInto(s.edtRoomType, QStringLiteral("TW"));
@@ -254,7 +254,7 @@ private slots:
                                              " AND ROOM_TYPE = 'TW' AND ROOM_VIEW = 'LV'")),
                  QStringList{"1"});
         QCOMPARE(s.rgrGrid->rowCount(), 61);
-        QCOMPARE(s.rgrGrid->cellValue(TfrmDXI020::ColExclusiveYn, rowOf(s.rgrGrid, QStringLiteral("60720"))),
+        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", rowOf(s.rgrGrid, QStringLiteral("60720"))),
                  QStringLiteral(" "));
     }
 

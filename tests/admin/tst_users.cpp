@@ -146,8 +146,8 @@ private slots:
         QVERIFY(s.AdminMode());
         QCOMPARE(s.rgrGrid->rowCount(), 8);
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r) {
-            QCOMPARE(s.rgrGrid->cellValue(TfrmDXI030::ColShownPassword, r), QStringLiteral("********"));
-            QCOMPARE(s.rgrGrid->cellValue(TfrmDXI030::ColPassword, r), QString());
+            QCOMPARE(s.Cell(u"TMP_PASSWORD_CODE", r), QStringLiteral("********"));
+            QCOMPARE(s.Cell(u"PASSWORD_CODE", r), QString());
         }
         QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90001")); // his own row
         QCOMPARE(s.edtPassWord->text(), QString());
