@@ -13,6 +13,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "common/DZH030.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
@@ -435,9 +436,8 @@ void TfrmDCI010::bbtSearchClick()
     if (!FindInHouseStay(roomNo, rsvNo, manageNo, guestName)) {
         QString notice;
         GetRoomNotice(GetTaskDate(), roomNo, notice);
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         edtRoomNo->clear();
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtRoomNo, QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         throw EAbort();
     }
     wlbGuestName->setText(guestName);
@@ -583,18 +583,14 @@ bool TfrmDCI010::ValidateCheckout()
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         any = any || ticked(r);
     if (!any) {
-        ShowErrorDialog(QStringLiteral("퇴실할 객실을 선택하여 주십시요."));
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrGrid, QStringLiteral("퇴실할 객실을 선택하여 주십시요."));
     }
     const QString taskDate = TaskDate;
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         if (!ticked(r))
             continue;
         if (!ownRow(r)) {
-            ShowErrorDialog(QStringLiteral("타 영업장의 객실은 퇴실처리할 수 없습니다."));
-            rgrGrid->setFocus(Qt::OtherFocusReason);
-            return false;
+            return RefuseField(rgrGrid, QStringLiteral("타 영업장의 객실은 퇴실처리할 수 없습니다."));
         }
         if (rgrGrid->cellDecimal(ColBalance, r) != Decimal()) {
             ShowErrorDialog(rgrGrid->cellValue(ColRoomNo, r) + QStringLiteral("호의 밸런스가 '0'이 아닙니다."));

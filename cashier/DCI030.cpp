@@ -11,6 +11,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
@@ -200,8 +201,7 @@ TfrmDCI030::Stay TfrmDCI030::findStay(TwEdit *field)
         QString notice;
         GetRoomNotice(GetTaskDate(), roomNo, notice);
         field->clear();
-        field->setFocus(Qt::OtherFocusReason);
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        RefuseField(field, QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         throw EAbort();
     }
     return stay;
@@ -213,8 +213,7 @@ void TfrmDCI030::bbtSearchClick()
     edtFromRoom->setText(edtFromRoom->text().trimmed());
     edtToRoom->setText(edtToRoom->text().trimmed());
     const auto refuse = [](TwEdit *field, const QString &text) {
-        field->setFocus(Qt::OtherFocusReason);
-        ShowErrorDialog(text);
+        RefuseField(field, text);
         throw EAbort();
     };
     if (edtFromRoom->text().isEmpty())

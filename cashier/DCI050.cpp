@@ -11,6 +11,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Session.h"
 #include "app/base/GridFill.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/DZH030.h"
@@ -134,8 +135,7 @@ constexpr int kFirstDateKey = 5;
 
 void refuseSearch(QWidget *field, const QString &text)
 {
-    ShowErrorDialog(text);
-    field->setFocus(Qt::OtherFocusReason);
+    RefuseField(field, text);
     throw EAbort();
 }
 

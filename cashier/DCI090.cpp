@@ -8,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "common/CodeLookup.h"
 #include "platform/Errors.h"
@@ -329,8 +330,7 @@ TCashReceiptContext TfrmDCI090::rowContext() const
 
 void TfrmDCI090::refuse(QWidget *field, const QString &text)
 {
-    ShowErrorDialog(text);
-    field->setFocus();
+    RefuseField(field, text);
     throw EAbort();
 }
 

@@ -9,6 +9,7 @@
 #include "app/forms/CodeField.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -185,14 +186,13 @@ void TfrmDXI050::edtExit(QWidget *sender)
     }
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
-    Decimal net, vat, svc;
-    if (HkMaster::SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value(), net, vat, svc)) {
-        nlbNet->setValue(net);
-        nlbVat->setValue(vat);
-        nlbSVC->setValue(svc);
-        rgrGrid->setCells(INet, r, net.toString());
-        rgrGrid->setCells(IVat, r, vat.toString());
-        rgrGrid->setCells(ISvc, r, svc.toString());
+    if (const auto split = SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value())) {
+        nlbNet->setValue(split->net);
+        nlbVat->setValue(split->vat);
+        nlbSVC->setValue(split->svc);
+        rgrGrid->setCells(INet, r, split->net.toString());
+        rgrGrid->setCells(IVat, r, split->vat.toString());
+        rgrGrid->setCells(ISvc, r, split->svc.toString());
     }
     TfrmDZI020::edtExit(sender);
 }

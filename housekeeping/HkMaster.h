@@ -46,9 +46,4 @@ TwEdit *useEdit(QWidget *parent, int col);
 // A new price row: its amounts 0, the priority 99, in use.
 void newPriceRow(TRealGrid *grid, int row, std::initializer_list<int> amountCols, int priorityCol, int useCol);
 
-// The net amount, VAT and service charge of a price that includes them, as the server
-// splits a sale of the menu `menuCode` (PR_DCI020_03), in exact amounts: the three add
-// up to the price. False when the server refuses the amount; the outputs are untouched.
-bool SplitPrice(const QString &menuCode, const Decimal &sale, Decimal &net, Decimal &vat, Decimal &svc);
-
 } // namespace HkMaster
