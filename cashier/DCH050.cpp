@@ -4,6 +4,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
@@ -29,13 +30,6 @@ QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     return l;
-}
-
-void refuseField(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    field->setFocus(Qt::OtherFocusReason);
-    throw EAbort();
 }
 
 } // namespace
@@ -143,15 +137,21 @@ void TfrmDCH050::SetSearch(int keyIndex, const QString &word)
 void TfrmDCH050::bbtSearchClick()
 {
     if (dateKey()) {
-        if (!IsValidDate8(medSearchWord->value()))
-            refuseField(medSearchWord, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
+        if (!IsValidDate8(medSearchWord->value())) {
+            RefuseField(medSearchWord, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
+            throw EAbort();
+        }
         cboSort->setCurrentIndex(kSortValues.indexOf(QStringLiteral("ROOM_NO")));
         edtSearchWord->setText(medSearchWord->value());
     }
-    if (!IsValidDate8(medDateFrom->value()))
-        refuseField(medDateFrom, QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
-    if (!IsValidDate8(medDateTo->value()))
-        refuseField(medDateTo, QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
+    if (!IsValidDate8(medDateFrom->value())) {
+        RefuseField(medDateFrom, QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    if (!IsValidDate8(medDateTo->value())) {
+        RefuseField(medDateTo, QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
 
     const QString key = cboSearchKey->value();
     const QString sort = cboSort->value();

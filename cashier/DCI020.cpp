@@ -12,6 +12,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
@@ -284,8 +285,7 @@ void TfrmDCI020::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
     if (edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호") + kEnter);
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtRoomNo, QStringLiteral("객실번호") + kEnter);
         throw EAbort();
     }
     m_stay = {};
@@ -301,8 +301,7 @@ void TfrmDCI020::bbtSearchClick()
         QString notice;
         GetRoomNotice(GetTaskDate(), roomNo, notice);
         edtRoomNo->clear();
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        RefuseField(edtRoomNo, QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         throw EAbort();
     }
     m_stay = stay;
@@ -709,13 +708,11 @@ void TfrmDCI020::bbtDeleteMaechulClick()
     const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
     const QString lineDate = cell(PosTaskDate).remove(u'-');
     if (lineDate != taskDate) {
-        ShowErrorDialog(QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
-        rgrNewData->setFocus();
+        RefuseField(rgrNewData, QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
         throw EAbort();
     }
     if (cell(PosTransferHalf) == u"Y") {
-        ShowErrorDialog(QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다."));
-        rgrNewData->setFocus();
+        RefuseField(rgrNewData, QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다."));
         throw EAbort();
     }
     if (!AskDialog(QStringLiteral("'%1'에 발생한 '%2' 항목을 삭제하시겠습니까.?")

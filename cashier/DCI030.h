@@ -17,25 +17,6 @@ class TfrmDCI030 : public TfrmDZI020
 public:
     explicit TfrmDCI030(QWidget *parent = nullptr);
 
-    enum FromCol {
-        FromTick,
-        FromUpjang,
-        FromRsvNo,
-        FromManageNo,
-        FromTaskDate,
-        FromSeqNo,
-        FromRoomNo,
-        FromName,
-        FromTax,
-        FromUnitAmt,
-        FromCnt,
-        FromSaleAmt,
-        FromNetAmt,
-        FromVatAmt,
-        FromSvcAmt,
-        FromRaiseUpjang
-    };
-
     TwEdit *edtFromRoom = nullptr;
     TwEdit *edtToRoom = nullptr;
     TwLabel *wlbFromGuestName = nullptr;

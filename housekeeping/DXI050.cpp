@@ -10,6 +10,7 @@
 #include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -179,14 +180,13 @@ void TfrmDXI050::edtExit(QWidget *sender)
     }
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
-    Decimal net, vat, svc;
-    if (HkMaster::SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value(), net, vat, svc)) {
-        nlbNet->setValue(net);
-        nlbVat->setValue(vat);
-        nlbSVC->setValue(svc);
-        SetCell(u"NET_AMT", net.toString(), r);
-        SetCell(u"VAT_AMT", vat.toString(), r);
-        SetCell(u"SVC_AMT", svc.toString(), r);
+    if (const auto split = SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value())) {
+        nlbNet->setValue(split->net);
+        nlbVat->setValue(split->vat);
+        nlbSVC->setValue(split->svc);
+        SetCell(u"NET_AMT", split->net.toString(), r);
+        SetCell(u"VAT_AMT", split->vat.toString(), r);
+        SetCell(u"SVC_AMT", split->svc.toString(), r);
     }
     TfrmDZI020::edtExit(sender);
 }

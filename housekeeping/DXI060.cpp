@@ -10,6 +10,7 @@
 #include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -130,12 +131,11 @@ void TfrmDXI060::edtExit(QWidget *sender)
     }
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
-    Decimal net, vat, svc;
-    if (HkMaster::SplitPrice(kLaundryMenu, nedSaleAmt->value(), net, vat, svc)
-        && (net != nlbNet->value() || vat != nlbVat->value() || svc != nlbSVC->value())) {
-        nlbNet->setValue(net);
-        nlbVat->setValue(vat);
-        nlbSVC->setValue(svc);
+    const auto split = SplitPrice(kLaundryMenu, nedSaleAmt->value());
+    if (split && (split->net != nlbNet->value() || split->vat != nlbVat->value() || split->svc != nlbSVC->value())) {
+        nlbNet->setValue(split->net);
+        nlbVat->setValue(split->vat);
+        nlbSVC->setValue(split->svc);
     }
     bool changed = false;
     for (TwNumLabel *l : {nlbNet, nlbVat, nlbSVC}) {

@@ -269,15 +269,11 @@ bool TfrmDEI020::CheckBeforeDayClose()
 {
     edtWeather->setText(edtWeather->text().trimmed());
     if (edtWeather->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("날씨코드을(를) 입력하여 주십시요."));
-        edtWeather->setFocus();
-        return false;
+        return RefuseField(edtWeather, QStringLiteral("날씨코드을(를) 입력하여 주십시요."));
     }
     wlbWeather->setText(GetCodeName(QStringLiteral("E0029"), edtWeather->text()));
     if (wlbWeather->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("날씨코드이(가) 잘못 입력되었습니다."));
-        edtWeather->setFocus();
-        return false;
+        return RefuseField(edtWeather, QStringLiteral("날씨코드이(가) 잘못 입력되었습니다."));
     }
 
     Query q(dayCloseConnection());

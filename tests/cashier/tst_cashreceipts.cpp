@@ -11,6 +11,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
@@ -476,8 +477,9 @@ private slots:
     void screenApprovesListsAndCancelsOnce()
     {
         auto s = screen();
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDCI090::ColTaskDate, TfrmDCI090::ColRoomNo, TfrmDCI090::ColGuestName,
-                                       TfrmDCI090::ColNights, TfrmDCI090::ColCashAmt, TfrmDCI090::ColOutYn}),
+        const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"TASK_DATE"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"NIGHTS"),
+                                       col(u"PAY_AMT"), col(u"OUT_YN")}),
                  (QStringList{dayBefore() + "|30301|현영수|2|55000|N", taskDate() + "|30301|현영수|2|30000|N"}));
         QCOMPARE(s->rgrGrid->row(), 0);
         QCOMPARE(s->AG_CASH_AMT->valueText(), QStringLiteral("85000"));

@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
@@ -151,7 +152,7 @@ private:
         showActive(s.get());
         typeInto(s->edtRoomNo, room);
         press(s.get(), Qt::Key_F3);
-        const QString shown = s->rgrGrid->cellValue(TfrmDCI010::ColBalance, 0);
+        const QString shown = GridCell(*s->rgrGrid, u"BALANCE", 0);
         press(s.get(), Qt::Key_F9);
         typeKeys(shown);
         ModalScript script;
@@ -196,7 +197,7 @@ private slots:
             typeInto(s->edtToRoom, QStringLiteral("60405"));
             press(s.get(), Qt::Key_F3);
             QCOMPARE(gridRows(s->rgrFromRoom, {7, 11}), (QStringList{"주차|5000", "세탁|8000", "전화요금|11000"}));
-            clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 0);
+            clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 0);
             expectOperatorPassword(script, kPassword);
             press(s.get(), Qt::Key_F2);
             QCOMPARE(script.pending(), 0);

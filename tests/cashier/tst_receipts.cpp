@@ -10,6 +10,7 @@
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/forms/ZZI000.h"
+#include "app/forms/GridFields.h"
 #include "cashier/Cashier.h"
 #include "cashier/DCH010.h"
 #include "cashier/Receipts.h"
@@ -303,8 +304,8 @@ private slots:
             .run([](QDialog &d) {
                 TRealGrid *g = grid(d, "rgrDetail");
                 press(&d, Qt::Key_F6); // none
-                clickCell(g, TfrmDCH010::DetPrintYn, 1);
-                clickCell(g, TfrmDCH010::DetPrintYn, 3);
+                clickCell(g, GridColumn(*g, u"PRINT_YN"), 1);
+                clickCell(g, GridColumn(*g, u"PRINT_YN"), 3);
                 press(&d, Qt::Key_F7); // reverse: all but the package and the minibar
                 QCOMPARE(gridRows(g, {0}), (QStringList{"Y", "N", "Y", "N", "Y", "Y"}));
                 press(&d, Qt::Key_F11);

@@ -10,6 +10,7 @@
 #include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "cashier/DCI050.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -352,15 +353,16 @@ private slots:
                       {m_taskDate});
         auto s = openScreen();
         searchRoom(*s, QStringLiteral("60506"));
-        const QList<int> cols{TfrmDCI050::BalAmount, TfrmDCI050::BalKind, TfrmDCI050::BalTaskDate,
-                              TfrmDCI050::BalSeqNo, TfrmDCI050::BalBackColor, TfrmDCI050::BalEmpName};
+        QList<int> cols;
+        for (const char16_t *field : {u"AMOUNT", u"TASK_GUBUN", u"TASK_DATE", u"SEQ_NO", u"BACK_COLOR", u"EMP_NAME"})
+            cols << GridColumn(*s->rgrBalance, field);
         QCOMPARE(gridRows(s->rgrBalance, cols),
                  (QStringList{QStringLiteral("15000|1|%1|1|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|2|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|1|16777215|이수진").arg(d2),
                               QStringLiteral("-415000|3|%1|1|13434879|김관리").arg(m_taskDate)}));
-        QCOMPARE(s->rgrBalance->cells(TfrmDCI050::BalName, 3), QStringLiteral("정산 - 현금예약금"));
-        QCOMPARE(s->rgrBalance->footerValue(TfrmDCI050::BalAmount).toString(), QStringLiteral("0"));
+        QCOMPARE(s->rgrBalance->cells(GridColumn(*s->rgrBalance, u"ITEM_NAME"), 3), QStringLiteral("정산 - 현금예약금"));
+        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("0"));
         shoot(*s, QStringLiteral("DCI050-folio"));
     }
 

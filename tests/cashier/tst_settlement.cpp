@@ -9,6 +9,7 @@
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "cashier/DCI010.h"
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
@@ -91,9 +92,9 @@ private:
     }
     static QStringList party(const TfrmDCI010 &s)
     {
-        return gridRows(s.rgrGrid, {TfrmDCI010::ColDoCheckout, TfrmDCI010::ColRoomNo, TfrmDCI010::ColMainYn,
-                                    TfrmDCI010::ColRoomAmt, TfrmDCI010::ColEtcAmt, TfrmDCI010::ColPayAmt,
-                                    TfrmDCI010::ColBalance});
+        const auto col = [&s](QStringView field) { return GridColumn(*s.rgrGrid, field); };
+        return gridRows(s.rgrGrid, {col(u"DO_CHECKOUT"), col(u"ROOM_NO"), col(u"MAIN_YN"), col(u"ROOM_AMT"),
+                                    col(u"ETC_AMT"), col(u"PAY_AMT"), col(u"BALANCE")});
     }
     // Records, in order, which stays the check-out closes.
     void logCheckouts()
@@ -133,7 +134,7 @@ private slots:
                                          QStringLiteral("Y|60304|N|0|0|0|0")}));
         QCOMPARE(s->rgrGrid->row(), 1);
         QCOMPARE(s->wlbGuestName->text(), QStringLiteral("이등산"));
-        QCOMPARE(s->rgrGrid->footerText(TfrmDCI010::ColDoCheckout), QStringLiteral("3"));
+        QCOMPARE(s->rgrGrid->footerText(GridColumn(*s->rgrGrid, u"DO_CHECKOUT")), QStringLiteral("3"));
         QVERIFY(s->bbtChangeMainRoom->isEnabled() && s->bbtChangeRelativeRoom->isEnabled());
         shoot(*s, QStringLiteral("DCI010-party"));
 
@@ -167,7 +168,7 @@ private slots:
         auto s = searchRoom(QStringLiteral("60303"));
         QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|100000|80000|-150000|30000"));
         QCOMPARE(s->rgrBalance->rowCount(), 6);
-        QCOMPARE(s->rgrBalance->footerValue(TfrmDCI010::BalAmount).toString(), QStringLiteral("30000"));
+        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("30000"));
         shoot(*s, QStringLiteral("DCI010-folio"));
     }
 
@@ -385,7 +386,7 @@ private slots:
         dueOutToday();
         auto s = searchRoom(QStringLiteral("60302"));
         QCOMPARE(s->rgrGrid->row(), 0);
-        clickCell(s->rgrGrid, TfrmDCI010::ColDoCheckout, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"DO_CHECKOUT"), 0);
         QCOMPARE(party(*s).value(0).left(2), QStringLiteral("N|"));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
@@ -410,7 +411,7 @@ private slots:
         s->rgrGrid->setRow(2);
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(!s->panIpgum->isEnabled());
-        QVERIFY(s->rgrGrid->column(TfrmDCI010::ColDoCheckout).readOnly());
+        QVERIFY(s->rgrGrid->column(GridColumn(*s->rgrGrid, u"DO_CHECKOUT")).readOnly());
         CellPaint paint;
         s->rgrGrid->OnDrawRow(2, paint);
         QCOMPARE(paint.color, TColor(0xABCDEF));

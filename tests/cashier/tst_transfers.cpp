@@ -6,6 +6,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
@@ -121,8 +122,8 @@ private slots:
         QCOMPARE(s->rgrGrid->cellValue(6, 0).size(), 8);
         press(s.get(), Qt::Key_F2); // nothing ticked: nothing happens
         QCOMPARE(script.pending(), 0);
-        clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 0);
-        clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 2);
+        clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 0);
+        clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 2);
         shoot(*s, QStringLiteral("DCI030"));
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
@@ -177,7 +178,7 @@ private slots:
             auto *s = d.findChild<TfrmDCI030 *>();
             QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI030"));
             QCOMPARE(s->rgrFromRoom->rowCount(), 3);
-            clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 1);
+            clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 1);
             press(s, Qt::Key_F2);
         });
         expectOperatorPassword(script, kPassword);
@@ -244,7 +245,7 @@ private slots:
                 auto *t = d.findChild<TfrmDCI030 *>();
                 typeInto(t->edtToRoom, QStringLiteral("60405"));
                 press(t, Qt::Key_F3);
-                clickCell(t->rgrFromRoom, TfrmDCI030::FromTick, 1); // the laundry
+                clickCell(t->rgrFromRoom, GridColumn(*t->rgrFromRoom, u"TRANS_YN"), 1); // the laundry
                 press(t, Qt::Key_F2);
             });
             expectOperatorPassword(script, QStringLiteral("cash03"));

@@ -6,6 +6,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
@@ -48,7 +49,7 @@ void auditStarted(bool posted)
 int rowOfRoom(TRealGrid *grid, const QString &room)
 {
     for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->cellValue(TfrmDEI010::ColRoomNo, r) == room)
+        if (GridCell(*grid, u"ROOM_NO", r) == room)
             return r;
     return -1;
 }
@@ -128,7 +129,7 @@ private slots:
             press(screen.get(), Qt::Key_F3);
             const int row = rowOfRoom(screen->rgrGrid, QStringLiteral("60405"));
             QVERIFY(row >= 0);
-            clickCell(screen->rgrGrid, TfrmDEI010::ColRoomNo, row);
+            clickCell(screen->rgrGrid, GridColumn(*screen->rgrGrid, u"ROOM_NO"), row);
             press(screen.get(), Qt::Key_F4);
         } else {
             const QStringList stay = TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM DA010MS"
@@ -146,7 +147,7 @@ private slots:
             QCOMPARE(storedRates().value(0), taskDate() + QStringLiteral("|150000|90004"));
             // the list was read again with the corrected night
             const int row = rowOfRoom(screen->rgrGrid, QStringLiteral("60405"));
-            QCOMPARE(screen->rgrGrid->cellValue(TfrmDEI010::ColUnitAmt, row), QStringLiteral("150000"));
+            QCOMPARE(GridCell(*screen->rgrGrid, u"UNIT_AMT", row), QStringLiteral("150000"));
             shoot(*screen, QStringLiteral("DEI010-rate-corrected"));
         } else {
             QCOMPARE(script.shown().last(), refusal);

@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(!s->IsAdjustable());
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(!s->bbtTransProjectK->isEnabled());
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         QVERIFY(!s->bbtSave->isEnabled());
         // neither key opens anything (an unexpected dialog fails the test)
         ModalScript none;
@@ -224,16 +225,16 @@ private slots:
     {
         auto s = openScreen();
         search(*s);
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI110::ColTempRsvNo, TfrmDEI110::ColRoomNo, TfrmDEI110::ColGuestName,
-                                       TfrmDEI110::ColPayName, TfrmDEI110::ColPayAmt, TfrmDEI110::ColEmpName,
-                                       TfrmDEI110::ColOutYn}),
+        const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"TEMP_RSV_NO"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"PAY_NAME"),
+                                       col(u"PAY_AMT"), col(u"EMP_NAME"), col(u"OUT_YN")}),
                  (QStringList{"600001-1|60605|조정객|현금|50000|이수진|Y", "600001-1|60605|조정객|신용카드|30000|이수진|Y",
                               "600002-1|60606|재실객|현금|20000|이수진|N"}));
         QVERIFY(s->IsAdjustable());
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 1);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 1);
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(!s->bbtTransProjectK->isEnabled());
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         QVERIFY(s->bbtSave->isEnabled());
         QVERIFY(s->bbtTransProjectK->isEnabled());
         shoot(*s, QStringLiteral("DEI110-list"));
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(sent(m_yesterday), (QStringList{"2|21|110|40000", "2|30|110|70000", "2|30|120|30000"}));
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         {
             ModalScript script;
             script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
@@ -283,10 +284,11 @@ private slots:
                               "3|30|110|-50000|D|-|0|[입금조정]결제수단 착오|1|90004",
                               "4|30|170|50000|N|5120000102|0|[600001-1] 재무팀 확인 요청|4|90004"}));
         // the list shows the payment by its new means
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI110::ColRoomNo, TfrmDEI110::ColPayCode, TfrmDEI110::ColPayAmt}),
+        QCOMPARE(gridRows(s->rgrGrid, {GridColumn(*s->rgrGrid, u"ROOM_NO"), GridColumn(*s->rgrGrid, u"PAY_CODE"),
+                                       GridColumn(*s->rgrGrid, u"PAY_AMT")}),
                  (QStringList{"60605|120|30000", "60605|170|50000", "60606|110|20000"}));
 
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 1);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 1);
         {
             ModalScript script;
             expectOperatorPassword(script, kNightAuditor);
@@ -313,7 +315,7 @@ private slots:
                       {m_yesterday});
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 2);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 2);
         ModalScript script;
         script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
             fillPopup(d, QStringLiteral("150"), QStringLiteral("5110000001"), QStringLiteral("단체 후불 누락"),
@@ -365,7 +367,7 @@ private slots:
         const QStringList before = lines(QStringLiteral("9900600001"));
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         ModalScript script;
         QString focused;
         script.expect(QStringLiteral("frmDEH110"))
@@ -387,7 +389,7 @@ private slots:
     {
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         const QString refusal = QStringLiteral("이수진님은 '입금조정[DEI110]' 프로그램의 권한이 없습니다.");
         const QStringList before = lines(QStringLiteral("9900600001"));
         {

@@ -5,6 +5,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
@@ -150,8 +151,9 @@ private slots:
         startMark(*s);
         QCOMPARE(flags(m_date), QStringList{"Y|-"});
         QVERIFY(!s->bbtOK->isEnabled());
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI010::ColRoomNo, TfrmDEI010::ColGuestName, TfrmDEI010::ColNights,
-                                       TfrmDEI010::ColTaxYn, TfrmDEI010::ColUnitAmt}),
+        const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"NIGHTS"), col(u"TAX_YN"),
+                                       col(u"UNIT_AMT")}),
                  (QStringList{"60201|가나다|2|Y|110000", "60202|라마바|2|N|55000", "60203|사아자|2|Y|0"}));
         shoot(*s, QStringLiteral("DEI010-list"));
 
