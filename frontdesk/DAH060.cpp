@@ -5,6 +5,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/FieldKeys.h"
+#include "app/forms/DZI000.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "ui_DAH060.h"
@@ -168,8 +169,7 @@ void TfrmDAH060::CheckTelNo()
     const int r = rgrGrid->row();
     if (r < 0 || !hasCar(*rgrGrid, r) || !rgrGrid->cellValue(ColTel, r).trimmed().isEmpty())
         return;
-    ShowErrorDialog(QStringLiteral("전화번호을(를) 입력하여 주십시요."));
-    rgrGrid->setFocus(Qt::OtherFocusReason);
+    RefuseField(rgrGrid, QStringLiteral("전화번호을(를) 입력하여 주십시요."));
     rgrGrid->setCell(ColTel, r);
     throw EAbort();
 }
@@ -246,8 +246,7 @@ void TfrmDAH060::bbtOKClick()
         if (hasCar(*rgrGrid, r)) {
             anyCar = true;
         } else if (rgrGrid->cellValue(ColPrintYn, r) == u"Y") {
-            ShowErrorDialog(QStringLiteral("차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다."));
-            rgrGrid->setFocus(Qt::OtherFocusReason);
+            RefuseField(rgrGrid, QStringLiteral("차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다."));
             rgrGrid->setCell(ColCar, r);
             throw EAbort();
         }

@@ -1,5 +1,7 @@
 #include "DAH100.h"
 
+#include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"
 #include "common/PopupSave.h"
 #include "common/StayLookup.h"
@@ -29,8 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kDateMask = QStringLiteral("9999-99-99;0; ");
 
 QString plainNumber(int n)
 {
@@ -204,11 +204,8 @@ void TfrmDAH100::buildControls()
     edtGuestType->setMaxLength(3);
     auto dateRow = [&](const QString &caption, const QString &name) {
         right->addWidget(new QLabel(caption, panRight), r, 0);
-        auto *m = new TwMaskEdit(panRight);
-        m->setObjectName(name);
-        m->setEditMask(kDateMask);
+        TwMaskEdit *m = NewDateEdit(panRight, name, 90);
         m->setTag(11);
-        m->setFixedWidth(90);
         right->addWidget(m, r++, 1, Qt::AlignLeft);
         return m;
     };
@@ -324,9 +321,7 @@ bool TfrmDAH100::event(QEvent *e)
 
 void TfrmDAH100::refuse(const QString &text, QWidget *focus)
 {
-    ShowErrorDialog(text);
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    RefuseField(focus, text);
     throw EAbort();
 }
 

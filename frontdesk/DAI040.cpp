@@ -319,8 +319,7 @@ void TfrmDAI040::bbtSearchClick()
         throw EAbort();
     }
     if (filled > 1) {
-        ShowErrorDialog(QStringLiteral("하나의 검색조건만 입력하십시요."));
-        edtEventNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtEventNo, QStringLiteral("하나의 검색조건만 입력하십시요."));
         throw EAbort();
     }
     if (!event.isEmpty()) {
@@ -518,9 +517,7 @@ bool TfrmDAI040::CheckAddRoom(int sourceRow)
 {
     const int r = rgrGrid->row();
     auto refuse = [this](const QString &text) {
-        ShowErrorDialog(text);
-        rgrSource->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrSource, text);
     };
     const int left = rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt();
     if (rgrDest->rowCount() >= left)
@@ -560,9 +557,7 @@ void TfrmDAI040::bbtSaveClick()
     steps.checks = [this] {
         if (changed())
             return true;
-        ShowErrorDialog(QStringLiteral("변경된 내용이 없습니다."));
-        rgrSource->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrSource, QStringLiteral("변경된 내용이 없습니다."));
     };
     steps.passwordProgram = QStringLiteral("DAI040");
     const int r = rgrGrid->row();

@@ -84,8 +84,7 @@ void TfrmDAI060::bbtSearchClick()
     if (!bbtSearch->isVisible() || !bbtSearch->isEnabled())
         return;
     if (edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호를 입력하여 주십시요"));
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtRoomNo, QStringLiteral("객실번호를 입력하여 주십시요"));
         throw EAbort();
     }
     clearStay();

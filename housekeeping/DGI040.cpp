@@ -9,6 +9,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -35,12 +36,9 @@ enum LostCol {
 
 TwMaskEdit *dateEdit(QWidget *parent, int col, const QString &name)
 {
-    auto *d = new TwMaskEdit(parent);
-    d->setObjectName(name);
+    TwMaskEdit *d = NewDateEdit(parent, name, 85);
     if (col >= 0)
         d->setHint(QString::number(col));
-    d->setEditMask(QStringLiteral("9999-99-99;0; "));
-    d->setFixedWidth(85);
     return d;
 }
 

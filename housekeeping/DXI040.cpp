@@ -9,6 +9,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -58,10 +59,8 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
     edtMaidGubun = edit(panData, MGubun, 2, true, 30);
     auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchMaidGubun"));
     wlbMaidGubun = valueLabel(panData, MGubunName, 90);
-    medIpsaDate = new TwMaskEdit(panData);
+    medIpsaDate = NewDateEdit(panData, QString(), 85);
     medIpsaDate->setHint(QString::number(MIpsa));
-    medIpsaDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medIpsaDate->setFixedWidth(85);
     medIDNo = new TwMaskEdit(panData);
     medIDNo->setHint(QString::number(MIdNo));
     medIDNo->setEditMask(QStringLiteral("999999-9999999;0; "));

@@ -3,6 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DateEdit.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -87,10 +88,7 @@ CodeRow AddCodeRow(QBoxLayout *line, const QString &caption, const QString &suff
 TwMaskEdit *AddDate(QBoxLayout *line, const QString &name, TwLabel **weekday, int col)
 {
     QWidget *parent = line->parentWidget();
-    auto *date = new TwMaskEdit(parent);
-    date->setObjectName(name);
-    date->setEditMask(QStringLiteral("9999-99-99;0; "));
-    date->setFixedWidth(85);
+    TwMaskEdit *date = NewDateEdit(parent, name, 85);
     if (col >= 0)
         date->setHint(QString::number(col));
     auto *day = new TwLabel(parent);

@@ -11,6 +11,7 @@
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
@@ -515,21 +516,9 @@ const InquiryPage kDDS190{
 
 TwMaskEdit *coDateEdit(QWidget *parent, const QString &name)
 {
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
+    TwMaskEdit *e = NewDateEdit(parent, name);
     e->setTag(11);
-    e->setFixedWidth(84);
     return e;
-}
-
-TwLabel *coWeekdayLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(34);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
 }
 
 void addToCriteria(QWidget *criteria, QWidget *w)
@@ -549,10 +538,10 @@ TfrmDDS100::TfrmDDS100(QWidget *parent) : TInquiryPage(kDDS100, parent)
     cboPayCode = Control<TwCombo>(QStringLiteral("cboPayCode"));
     auto *caption = new QLabel(Tx("퇴 실 일 자"), m_criteria);
     medCoDateFrom = coDateEdit(m_criteria, QStringLiteral("medCoDateFrom"));
-    wlbCoDateFrom = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateFrom"));
+    wlbCoDateFrom = NewWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateFrom"));
     auto *tilde = new QLabel(QStringLiteral("~"), m_criteria);
     medCoDateTo = coDateEdit(m_criteria, QStringLiteral("medCoDateTo"));
-    wlbCoDateTo = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateTo"));
+    wlbCoDateTo = NewWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateTo"));
     for (QWidget *w : std::initializer_list<QWidget *>{caption, medCoDateFrom, wlbCoDateFrom, tilde, medCoDateTo,
                                                        wlbCoDateTo})
         addToCriteria(m_criteria, w);

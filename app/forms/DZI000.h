@@ -32,6 +32,11 @@ bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 // holds the search's fields in column order, and its save sends them by field name.
 void CheckSearchFields(Query &query, int gridColumns);
 
+// A field's refusal, on every screen: its message, then the focus on the field when it
+// can take it. Always false, for `return RefuseField(...)` in a check; an action that
+// ends there throws EAbort after it.
+bool RefuseField(QWidget *field, const QString &text);
+
 // Base of the input screens: the business date, the shared procedure prcDProc, moving
 // between fields with Enter and the arrows, key filters by tag, the operator password
 // before a save, and clean-up on cancel and close.
@@ -73,9 +78,6 @@ protected:
     void edtExit(QWidget *sender) override;
     // Field navigation; true when the key was used.
     virtual bool edtKeyDown(QWidget *sender, QKeyEvent *e);
-    // A field's refusal: its message, then the focus on the field when it can take it.
-    // Always false, for `return RefuseField(...)` in a check.
-    bool RefuseField(QWidget *field, const QString &text);
     // The tag's key filter; true when the key is swallowed.
     virtual bool edtKeyPress(QWidget *sender, QKeyEvent *e);
 

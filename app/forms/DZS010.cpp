@@ -8,6 +8,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DateEdit.h"
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
@@ -23,21 +24,9 @@ const QString NoRecords = QStringLiteral("검색된 결과가 없습니다.");
 
 TwMaskEdit *createDateEdit(QWidget *parent, const QString &name)
 {
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
+    TwMaskEdit *e = NewDateEdit(parent, name);
     e->setTag(11);
-    e->setFixedWidth(84);
     return e;
-}
-
-TwLabel *createWeekdayLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(34);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
 }
 
 TwCombo *createSortCombo(QWidget *parent, const QString &name)
@@ -77,10 +66,10 @@ TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
     lblTerm = new QLabel(QStringLiteral("* 영 업 일 자"), criteria);
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
     medDateFrom = createDateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = createWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
+    wlbDateFrom = NewWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
     auto *tilde = new QLabel(QStringLiteral("~"), criteria);
     medDateTo = createDateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = createWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
+    wlbDateTo = NewWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
     lblOrder = new QLabel(QStringLiteral("정 렬 순 서"), criteria);
     lblOrder->setObjectName(QStringLiteral("lblOrder"));
     cboSort1 = createSortCombo(criteria, QStringLiteral("cboSort1"));
