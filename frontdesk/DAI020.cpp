@@ -1366,14 +1366,9 @@ void TfrmDAI020::CalcRoomRate(bool reload)
         return;
     q.open();
     const DataSet &d = q.data();
-    // by position: the query after check-in names its third column like the sixth
-    static const QStringList kColumns{"USE_DATE", "YOIL", "SEASON_CODE", "HOTEL_SEASON_NAME", "MENU_CODE",
-                                      "MENU_ITEM1", "MENU_ITEM2", "MENU_ITEM3", "MENU_ITEM4", "MENU_ITEM5",
-                                      "MOM_OVER", "STANDARD_AMT", "HALIN_RATE", "UNIT_AMT", "FNB_AMT", "CONFIRM",
-                                      "MOM_OVER_YN", "MOM_HALIN_RATE"};
     auto col = [&](int row, const char *name) {
-        const int at = int(kColumns.indexOf(QLatin1String(name)));
-        return at >= 0 && at < d.fieldCount() ? d.value(row, at) : QString();
+        const int at = d.fieldIndex(QLatin1String(name));
+        return at >= 0 ? d.value(row, at) : QString();
     };
     for (int i = 0; i < d.recordCount(); ++i) {
         TRoomRate r;

@@ -13,6 +13,7 @@
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/PickerButton.h"
 #include "common/CodeLookup.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
@@ -187,10 +188,17 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     connect(bbtPrint, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
     connect(preview, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
     connect(bbtPreview, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
-    connect(sbtSearchEventNo, &QToolButton::clicked, this,
-            [this] { RunAction([&] { pickMember(edtEventNo, wlbEventName); }); });
-    connect(sbtSearchMemberNo, &QToolButton::clicked, this,
-            [this] { RunAction([&] { pickMember(edtMemberNo, wlbMemberName); }); });
+    const auto pickMember = [](QString &code, QString &name) {
+        TMemberInfo info;
+        if (!SearchMemberInfo(code.trimmed(), info))
+            return false;
+        code = info.MEMBER_NO;
+        name = info.MEMBER_NAME;
+        return true;
+    };
+    const auto run = [](const std::function<void()> &f) { RunAction(f); };
+    WirePicker({sbtSearchEventNo, edtEventNo, wlbEventName, pickMember}, run);
+    WirePicker({sbtSearchMemberNo, edtMemberNo, wlbMemberName, pickMember}, run);
     connect(sbtSearchRsvNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickReservation(); }); });
     rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
     rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
@@ -254,16 +262,6 @@ void TfrmDAI040::edtExit(QWidget *sender)
     TMemberInfo info;
     if (GetMemberInfo(NormalizeNo10(edit->text().trimmed()), info))
         name->setText(info.MEMBER_NAME);
-}
-
-void TfrmDAI040::pickMember(TwEdit *edit, TwLabel *name)
-{
-    TMemberInfo info;
-    if (SearchMemberInfo(edit->text().trimmed(), info)) {
-        edit->setText(info.MEMBER_NO);
-        name->setText(info.MEMBER_NAME);
-    }
-    edit->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDAI040::pickReservation()

@@ -67,7 +67,6 @@ private:
     void bindCriterion(Query &q, const QString &rsvParam) const;
     QString criterionSql(bool inner) const;
     void bbtPrintClick(bool preview);
-    void pickMember(TwEdit *edit, TwLabel *name);
     void pickReservation();
 
     Criterion m_criterion = Criterion::None;
