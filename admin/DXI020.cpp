@@ -188,8 +188,8 @@ void TfrmDXI020::SaveChanges()
 void TfrmDXI020::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave(); // the cancel locks the combos again
+    if (SaveGrid())
+        ListAgain(); // the cancel locks the combos again
 }
 
 void TfrmDXI020::bbtCancelClick()

@@ -235,10 +235,8 @@ bool TfrmDXI030::CheckData()
 void TfrmDXI030::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return;
-    SaveSucceeded = false;
     // a typed password stays nowhere once it is stored
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         rgrGrid->setCells(ColPassword, r, QString());

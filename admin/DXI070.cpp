@@ -191,8 +191,8 @@ bool TfrmDXI070::CheckData()
 void TfrmDXI070::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_place);
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }
 
 void TfrmDXI070::bbtCancelClick()

@@ -316,6 +316,6 @@ bool TfrmDXI080::CheckData()
 void TfrmDXI080::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }

@@ -261,7 +261,7 @@ void TfrmDXI100::bbtSaveClick()
     prcDProc.paramByName(u"AI_EMP_NO").setValue(LoginEmpNo);
     prcDProc.paramByName(u"AI_IP").setValue(ClientIP);
     m_refused = false;
-    TfrmDZI020::bbtSaveClick();
+    const bool saved = SaveGrid();
     if (m_refused) {
         // nothing was stored: the list and the panel show what the server holds, not
         // the change it refused
@@ -274,9 +274,8 @@ void TfrmDXI100::bbtSaveClick()
         bbtSearchClick();
         return;
     }
-    if (!SaveSucceeded)
+    if (!saved)
         return;
-    SaveSucceeded = false;
     ShowInfoDialog(QStringLiteral("정상적으로 저장 되었습니다."));
     TfrmDZI020::bbtCancelClick();
     clearWork(true);

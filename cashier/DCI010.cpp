@@ -660,11 +660,10 @@ void TfrmDCI010::bbtSaveClick()
     };
     steps.passwordProgram = programId();
     m_attempted = &attempted;
-    SaveRecordedChanges(std::move(steps));
+    const bool saved = SaveRecordedChanges(std::move(steps));
     m_attempted = nullptr;
     if (!attempted)
         return;
-    const bool saved = SaveSucceeded;
     if (saved) {
         // the receipt after a check-out: the detailed receipt, which says nothing then
         for (int r = 0; r < rgrGrid->rowCount(); ++r)

@@ -589,7 +589,7 @@ void TfrmDCI020::bbtSubItemClick(int kind)
 void TfrmDCI020::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
-    SaveSucceeded = false;
+    m_saved = false;
     SaveOptions steps;
     steps.owner = this;
     steps.nightAuditDate = GetTaskDate();
@@ -677,7 +677,7 @@ void TfrmDCI020::bbtSaveClick()
             }
         }
     });
-    SaveSucceeded = saved;
+    m_saved = saved;
     if (saved && !m_popupVariant)
         researchSameRoom();
 }
@@ -893,7 +893,7 @@ void TfrmDCI021::bbtSearchClick()
 void TfrmDCI021::bbtSaveClick()
 {
     TfrmDCI020::bbtSaveClick();
-    if (SaveSucceeded)
+    if (m_saved)
         if (QDialog *d = popupOf(this))
             d->accept();
 }

@@ -101,6 +101,8 @@ protected:
     bool m_noMenu = false;
     // The popup variant closes after a save instead of listing the room again.
     bool m_popupVariant = false;
+    // The last save committed (the popup variant closes then).
+    bool m_saved = false;
 
 private:
     struct MenuRow

@@ -268,7 +268,7 @@ void TfrmDCI030::bbtSearchClick()
 void TfrmDCI030::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
-    SaveSucceeded = false;
+    m_saved = false;
     rgrFromRoom->post();
     if (!HasTickedLine())
         throw EAbort();
@@ -278,7 +278,7 @@ void TfrmDCI030::bbtSaveClick()
     steps.confirm = SaveOptions::Confirm::OperatorPassword;
     steps.passwordProgram = QStringLiteral("DCI030");
     const QString taskDate = steps.nightAuditDate;
-    SaveSucceeded = RunSave(steps, [&](const WriteAuthor &author) {
+    m_saved = RunSave(steps, [&](const WriteAuthor &author) {
         StoredProc &proc = frmZZD000->prcProc;
         for (int r = 0; r < rgrFromRoom->rowCount(); ++r) {
             if (rgrFromRoom->cellValue(FromTick, r) != u"Y")
@@ -302,7 +302,7 @@ void TfrmDCI030::bbtSaveClick()
             proc.execChecked(author);
         }
     });
-    if (!SaveSucceeded)
+    if (!m_saved)
         return;
     if (m_popupVariant)
         return;
@@ -375,7 +375,7 @@ void TfrmDCI031::SearchOnce()
 void TfrmDCI031::bbtSaveClick()
 {
     TfrmDCI030::bbtSaveClick();
-    if (SaveSucceeded)
+    if (m_saved)
         if (auto *d = qobject_cast<QDialog *>(parentWidget()))
             d->accept();
 }

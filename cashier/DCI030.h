@@ -53,6 +53,8 @@ protected:
     void bbtTransByAmtClick();
 
     bool m_popupVariant = false;
+    // The last save committed (the popup variant closes then).
+    bool m_saved = false;
 
 private:
     struct Stay

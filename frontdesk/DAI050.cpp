@@ -195,8 +195,7 @@ void TfrmDAI050::bbtSaveClick()
     // each row sends its own registration date
     prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return; // what was typed stays for another try
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();

@@ -191,8 +191,7 @@ void TfrmDAI060::bbtSaveClick()
     prcDProc.paramByName(u"ARSV_NO").setValue(m_stay.rsvNo);
     prcDProc.paramByName(u"AMANAGE_NO").setValue(m_stay.manageNo);
     prcDProc.paramByName(u"ATEL_NO2").setValue(QString());
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return; // nothing was stored, so nothing is printed: the ticks stay for another try
     // the cars the committed save counted a permit for, in grid order
     QList<QPair<QString, QString>> cars;

@@ -472,14 +472,15 @@ void TfrmDGI010::bbtSaveClick()
     if (rgrGrid->editorWidget())
         rgrGrid->commitEditor();
     m_changedElsewhere = false;
-    TfrmDZI020::bbtSaveClick();
+    const bool saved = SaveGrid();
     if (m_changedElsewhere) {
         m_changedElsewhere = false;
         ReloadKeepingEdits();
         return;
     }
     // the board again, with the kinds its new statuses propose
-    ListAgainAfterSave();
+    if (saved)
+        ListAgain();
 }
 
 QString TfrmDGI010::PrintMaidLog(bool preview)

@@ -344,8 +344,8 @@ void TfrmDGI020::SaveChanges()
 
 void TfrmDGI020::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }
 
 void TfrmDGI020::bbtCancelClick()

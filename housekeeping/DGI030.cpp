@@ -310,9 +310,9 @@ void TfrmDGI030::SaveChanges()
 
 void TfrmDGI030::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    // a refused save keeps what the clerk typed, to mend and save again
-    ListAgainAfterSave();
+        // a refused save keeps what the clerk typed, to mend and save again
+    if (SaveGrid())
+        ListAgain();
 }
 
 void TfrmDGI030::bbtCancelClick()

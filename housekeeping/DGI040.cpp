@@ -491,7 +491,7 @@ void TfrmDGI040::lastSnapshotsOnly()
 void TfrmDGI040::bbtSaveClick()
 {
     lastSnapshotsOnly();
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
     applyEditRules();
 }

@@ -307,6 +307,6 @@ void TfrmDGI050::SaveChanges()
 
 void TfrmDGI050::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }

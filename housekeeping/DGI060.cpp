@@ -267,8 +267,8 @@ void TfrmDGI060::SaveChanges()
 
 void TfrmDGI060::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }
 
 void TfrmDGI060::bbtCancelClick()

@@ -263,8 +263,8 @@ void TfrmDHI030::bbtSaveClick()
         ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         throw EAbort();
     }
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
     rgrGrid->recalcFooters();
 }
 

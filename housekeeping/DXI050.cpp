@@ -251,6 +251,6 @@ void TfrmDXI050::SaveChanges()
 
 void TfrmDXI050::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }

@@ -216,6 +216,6 @@ void TfrmDXI060::SaveChanges()
 
 void TfrmDXI060::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }

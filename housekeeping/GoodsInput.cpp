@@ -89,7 +89,7 @@ void TGoodsInput::bbtDeleteClick()
 void TGoodsInput::bbtSaveClick()
 {
     m_changedElsewhere = false;
-    TfrmDZI020::bbtSaveClick();
+    const bool saved = SaveGrid();
     if (m_changedElsewhere) {
         // a row another workstation changed since the search: the list as it stands now
         m_changedElsewhere = false;
@@ -98,7 +98,8 @@ void TGoodsInput::bbtSaveClick()
         bbtSearchClick();
         return;
     }
-    ListAgainAfterSave();
+    if (saved)
+        ListAgain();
     rgrGrid->recalcFooters();
 }
 

@@ -436,10 +436,8 @@ void TfrmDJI020::bbtSaveClick()
         return rgrGrid->cellDecimal(KCnt, r) > Decimal() || rgrGrid->cellDecimal(KAmt, r) > Decimal();
     });
     const int kindRow = rgrFixtureGubun->row();
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return;
-    SaveSucceeded = false;
     // listed again on the same kind: the day's totals now hold what was written
     const QString focusKind = rgrFixtureGubun->cellValue(0, kindRow);
     bbtCancelClick();

@@ -184,12 +184,11 @@ void TfrmDFI010::bbtSaveClick()
 {
     if (rgrGrid->editorWidget())
         rgrGrid->commitEditor();
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return;
     NotifyLinkServer();
     // the list again as the link sees it
-    ListAgainAfterSave();
+    ListAgain();
 }
 
 void TfrmDFI010::NotifyLinkServer()

@@ -53,8 +53,6 @@ public:
     QPointer<QWidget> LastActiveControl;
     // The business date as read at creation and at each search.
     QString TaskDate;
-    // Set by the grid save: false before, true after a committed save.
-    bool SaveSucceeded = false;
 
     // A control's Hint: the query field (or grid column number) it is bound to.
     static QString HintOf(const QObject *control);
