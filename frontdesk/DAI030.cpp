@@ -89,29 +89,24 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyAdd->setShortcut({});
     popHotkeyDelete->setShortcut({});
 
-    const auto shown = [](const char *field, const char *title, int width, const char *more) {
-        return InputField::Text(QLatin1String(field), QString::fromUtf8(title), width)
-            .ReadOnly()
-            .With(QString::fromUtf8(more));
-    };
     SetFields({
-        shown("UPJANG_CODE", "영업장코드", 80, "hidden"),
-        shown("RSV_NO", "예약번호", 80, "hidden"),
-        shown("MANAGE_NO", "관리번호", 80, "hidden"),
-        shown("ROOM_NO", "객실번호", 70, "align=center;footer=count"),
-        shown("GUEST_NAME", "투숙객명", 100, ""),
-        shown("ROOM_TYPE", "객실유형", 60, "align=center"),
-        shown("MAIN_YN", "메인객실", 60, "check=Y/N;align=center"),
-        shown("MEMBER_NO", "회원번호", 90, "align=center"),
-        shown("MEMBER_NAME", "회원성명", 90, ""),
-        shown("CHECKIN_DATE", "입실일자", 80, "align=center;format=9999-99-99;0;"),
-        shown("NIGHTS", "박수", 35, "align=right"),
-        shown("CHECKOUT_DATE", "퇴실일자", 80, "align=center;format=9999-99-99;0;"),
-        shown("DEPOSIT", "선수금", 80, "type=num;format=#,##0;align=right;footer=sum"),
-        shown("STANDARD_AMT", "기준요금", 80, "type=num;format=#,##0;align=right;footer=sum"),
-        shown("HALIN_RATE", "할인율", 50, "type=num;align=right"),
-        shown("UNIT_AMT", "객실요금", 80, "type=num;format=#,##0;align=right;footer=sum"),
-        shown("SECRET_YN", "사생활보호", 70, "check=Y/N;align=center"),
+        InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
+        InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
+        InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
+        InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().With("align=center"),
+        InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
+        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().With("type=num;align=right"),
+        InputField::Text("UNIT_AMT", "객실요금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().With("check=Y/N;align=center"),
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setReadOnly(true);

@@ -100,27 +100,22 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyAdd->setShortcut({});
     popHotkeyDelete->setShortcut({});
 
-    const auto shown = [](const char *field, const char *title, int width, const char *more) {
-        return InputField::Text(QLatin1String(field), QString::fromUtf8(title), width)
-            .ReadOnly()
-            .With(QString::fromUtf8(more));
-    };
     SetFields({
-        shown("RSV_NO", "예약번호", 70, "align=center;footer=count"),
-        shown("GUEST_NAME", "투숙객명", 90, ""),
-        shown("ROOM_TYPE", "객실유형", 55, "align=center"),
-        shown("ROOM_VIEW", "객실전망", 55, "align=center"),
-        shown("ROOM_CNT", "예약수", 50, "type=int;align=right;footer=sum"),
-        shown("BLOCK_CNT", "블럭수", 50, "type=int;align=right;footer=sum"),
-        shown("CHECKIN_ROOM_CNT", "입실수", 50, "type=int;align=right;footer=sum"),
-        shown("CHECKIN_DATE", "입실일자", 80, "align=center;format=9999-99-99;0;"),
-        shown("NIGHTS", "박수", 35, "align=right"),
-        shown("CHECKOUT_DATE", "퇴실일자", 80, "align=center;format=9999-99-99;0;"),
-        shown("MEMBER_NO", "회원번호", 85, "align=center"),
-        shown("MEMBER_NAME", "회원성명", 80, ""),
-        shown("ACCEPT_NAME", "예약자명", 80, ""),
-        shown("GROUP_YN", "단체여부", 55, "check=Y/N;align=center"),
-        shown("REAL_RSV_NO", "실제 예약번호", 80, "hidden"),
+        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
+        InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
+        InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setReadOnly(true);

@@ -37,21 +37,18 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
     bbtDelete->hide();
     popHotkeyDelete->setEnabled(false);
 
-    const auto text = [](const char *field, const char *title, int width, const char *more) {
-        return InputField::Text(QLatin1String(field), QString::fromUtf8(title), width).With(QString::fromUtf8(more));
-    };
     SetFields({
-        text("TEMP_TASK_DATE", "등록일자", 90, "readonly;display;align=center;footer=count"),
-        text("ROOM_NO", "객실번호", 70, "maxlen=5;align=center"),
-        text("ROOM_TYPE", "객실유형", 70, "readonly;display;align=center"),
-        text("DATE_FROM", "시작일자", 90, "maxlen=8;align=center;format=9999-99-99;0;"),
-        text("DATE_TO", "종료일자", 90, "maxlen=8;align=center;format=9999-99-99;0;"),
-        text("REMARKS", "사유", 260, "maxlen=50"),
-        text("U_DATE", "입력시간", 80, "readonly;display;align=center"),
-        text("U_EMP_NAME", "담당자", 80, "readonly;display;align=center"),
-        text("CANCEL_YN", "해지", 50, "check=Y/N;align=center"),
-        text("TASK_DATE", "TASK_DATE", 80, "hidden;readonly"),
-        text("SEQ_NO", "SEQ_NO", 80, "hidden;readonly"),
+        InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().With("display;align=center;footer=count"),
+        InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().With("display;align=center"),
+        InputField::Text("DATE_FROM", "시작일자", 90).MaxLength(8).With("align=center;format=9999-99-99;0;"),
+        InputField::Text("DATE_TO", "종료일자", 90).MaxLength(8).With("align=center;format=9999-99-99;0;"),
+        InputField::Text("REMARKS", "사유", 260).MaxLength(50),
+        InputField::Text("U_DATE", "입력시간", 80).ReadOnly().With("display;align=center"),
+        InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().With("display;align=center"),
+        InputField::Text("CANCEL_YN", "해지", 50).With("check=Y/N;align=center"),
+        InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
+        InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
