@@ -4,6 +4,7 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
+#include "app/forms/DateEdit.h"
 #include "common/MasterLookup.h"
 #include "common/StayLookup.h"
 #include "platform/WControls.h"
@@ -16,10 +17,7 @@ namespace HkStock {
 
 TwMaskEdit *dateEdit(QWidget *parent, const QString &name, int col)
 {
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
-    e->setFixedWidth(85);
+    TwMaskEdit *e = NewDateEdit(parent, name, 85);
     if (col >= 0)
         e->setHint(QString::number(col));
     return e;
