@@ -4,6 +4,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DateEdit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -35,9 +36,7 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
     auto *form = new QFormLayout;
     box->addLayout(form);
     auto mask = [this](const char *name, const QString &hint) {
-        auto *m = new TwMaskEdit(panData);
-        m->setObjectName(QLatin1String(name));
-        m->setEditMask(QStringLiteral("9999-99-99;0; "));
+        auto *m = NewDateEdit(panData, QLatin1String(name), 0);
         m->setHint(hint);
         return m;
     };

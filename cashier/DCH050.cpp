@@ -5,6 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
@@ -54,10 +55,7 @@ TfrmDCH050::TfrmDCH050(QWidget *owner) : TfrmDZP001(owner)
     edtSearchWord->setMaxLength(20);
     edtSearchWord->setFixedWidth(110);
     row->addWidget(edtSearchWord);
-    medSearchWord = new TwMaskEdit(criteria);
-    medSearchWord->setObjectName(QStringLiteral("medSearchWord"));
-    medSearchWord->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medSearchWord->setFixedWidth(110);
+    medSearchWord = NewDateEdit(criteria, QStringLiteral("medSearchWord"), 110);
     medSearchWord->hide();
     row->addWidget(medSearchWord);
     row->addSpacing(12);
@@ -69,16 +67,10 @@ TfrmDCH050::TfrmDCH050(QWidget *owner) : TfrmDZP001(owner)
     row->addWidget(cboSort);
     row->addSpacing(12);
     row->addWidget(caption(QStringLiteral("퇴 실 일 자"), criteria));
-    medDateFrom = new TwMaskEdit(criteria);
-    medDateFrom->setObjectName(QStringLiteral("medDateFrom"));
-    medDateFrom->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medDateFrom->setFixedWidth(90);
+    medDateFrom = NewDateEdit(criteria, QStringLiteral("medDateFrom"), 90);
     row->addWidget(medDateFrom);
     row->addWidget(caption(QStringLiteral("~"), criteria));
-    medDateTo = new TwMaskEdit(criteria);
-    medDateTo->setObjectName(QStringLiteral("medDateTo"));
-    medDateTo->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medDateTo->setFixedWidth(90);
+    medDateTo = NewDateEdit(criteria, QStringLiteral("medDateTo"), 90);
     row->addWidget(medDateTo);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);

@@ -13,6 +13,7 @@
 #include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "common/DZH030.h"
 #include "common/DZP050.h"
@@ -160,10 +161,7 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     edtSRoomNo->setMaxLength(20);
     edtSRoomNo->setFixedWidth(110);
     row->addWidget(edtSRoomNo);
-    medTaskDate = new TwMaskEdit(criteria);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medTaskDate->setFixedWidth(110);
+    medTaskDate = NewDateEdit(criteria, QStringLiteral("medTaskDate"), 110);
     medTaskDate->hide();
     row->addWidget(medTaskDate);
     wlbGuestName = new TwLabel(criteria);
@@ -287,8 +285,7 @@ void TfrmDCI050::buildRecord()
                 label->setHint(QString::fromLatin1(f.hint));
                 control = label;
             } else if (name.startsWith(u"med")) {
-                auto *date = new TwMaskEdit(page);
-                date->setEditMask(QStringLiteral("9999-99-99;0; "));
+                TwMaskEdit *date = NewDateEdit(page, QString(), 0);
                 date->setHint(QString::fromLatin1(f.hint));
                 date->setReadOnly(true);
                 control = date;

@@ -10,6 +10,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -111,10 +112,7 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     row->setContentsMargins(4, 0, 4, 0);
     row->addWidget(new QLabel(QStringLiteral("* 영 업 일 자"), criteria));
     const auto date = [&](const char *name, const char *label, TwMaskEdit *&edit, TwLabel *&week) {
-        edit = new TwMaskEdit(criteria);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setEditMask(QStringLiteral("9999-99-99;0; "));
-        edit->setFixedWidth(90);
+        edit = NewDateEdit(criteria, QString::fromLatin1(name), 90);
         week = new TwLabel(criteria);
         week->setObjectName(QString::fromLatin1(label));
         week->setFixedWidth(36);

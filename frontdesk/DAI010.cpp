@@ -18,12 +18,12 @@
 #include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/FieldKeys.h"
-#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
 #include "common/DZH030.h"
@@ -255,17 +255,22 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     bindPickers();
 
     m_ui->rgrForecasting->setColumnSpecs(
-        {QStringLiteral("TYPE;width=60;readonly;align=center"), QStringLiteral("TOTAL;width=50;readonly;align=right"),
-         QStringLiteral("OOO;width=45;readonly;align=right"), QStringLiteral("OOI;width=45;readonly;align=right"),
-         QStringLiteral("AVL;width=45;readonly;align=right"), QStringLiteral("OCC;width=45;readonly;align=right"),
-         QStringLiteral("EAR;width=45;readonly;align=right"), QStringLiteral("DEP;width=45;readonly;align=right"),
-         QStringLiteral("RNT;width=45;readonly;align=right")});
-    // the first two columns yellow; a negative remainder red, a positive one blue
+        {QStringLiteral("TYPE;field=ROOM_TYPE;width=60;readonly;align=center"),
+         QStringLiteral("TOTAL;field=USE_CNT;width=50;readonly;align=right"),
+         QStringLiteral("OOO;field=DEFECT_CNT;width=45;readonly;align=right"),
+         QStringLiteral("OOI;field=INVENTORY_CNT;width=45;readonly;align=right"),
+         QStringLiteral("AVL;field=SALE_USE_CNT;width=45;readonly;align=right"),
+         QStringLiteral("OCC;field=STAY_CNT;width=45;readonly;align=right"),
+         QStringLiteral("EAR;field=IN_PLAN_CNT;width=45;readonly;align=right"),
+         QStringLiteral("DEP;field=OUT_PLAN_CNT;width=45;readonly;align=right"),
+         QStringLiteral("RNT;field=REMAIN_CNT;width=45;readonly;align=right")});
+    // the type and total yellow; a negative remainder red, a positive one blue
     m_ui->rgrForecasting->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col < 2)
+        const TRealGrid &grid = *m_ui->rgrForecasting;
+        if (col == GridColumn(grid, u"ROOM_TYPE") || col == GridColumn(grid, u"USE_CNT"))
             paint.color = clYellow;
-        if (col == 8) {
-            const Decimal v = Decimal::fromString(m_ui->rgrForecasting->cellValue(8, row));
+        if (col == GridColumn(grid, u"REMAIN_CNT")) {
+            const Decimal v = GridDecimal(grid, u"REMAIN_CNT", row);
             if (v.isNegative())
                 paint.fontColor = clRed;
             else if (!v.isZero())
@@ -1910,7 +1915,7 @@ void TfrmDAI010::LoadForecast()
     qryForcasting.bind(u"FROM_DATE", TaskDate);
     qryForcasting.bind(u"TO_DATE", TaskDate);
     qryForcasting.bind(u"ROOM_TYPE", QString());
-    FillGridFromQuery(*m_ui->rgrForecasting, qryForcasting);
+    FillGridByField(*m_ui->rgrForecasting, qryForcasting);
     qryForcasting.close();
 }
 

@@ -3,6 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DateEdit.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"

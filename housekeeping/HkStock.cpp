@@ -4,6 +4,7 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
+#include "app/forms/DateEdit.h"
 #include "common/MasterLookup.h"
 #include "common/StayLookup.h"
 #include "platform/WControls.h"

@@ -11,6 +11,7 @@
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"

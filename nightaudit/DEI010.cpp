@@ -8,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "common/PopupWrappers.h"
 #include "platform/Errors.h"
@@ -157,11 +158,8 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
     auto *lblTaskDate = new QLabel(QStringLiteral("영업일자"), criteria);
-    medTaskDate = new TwMaskEdit(criteria);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+    medTaskDate = NewDateEdit(criteria, QStringLiteral("medTaskDate"), 90);
     medTaskDate->setReadOnly(true);
-    medTaskDate->setFixedWidth(90);
     wlbYoil = new QLabel(criteria);
     wlbYoil->setObjectName(QStringLiteral("wlbYoil"));
     wlbYoil->setFixedWidth(40);

@@ -6,6 +6,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
 #include "platform/WControls.h"
@@ -115,12 +116,9 @@ TfrmDEI020::TfrmDEI020(QWidget *parent) : TfrmZZI000(parent)
     };
 
     int r = 0;
-    medTaskDate = new TwMaskEdit(panMain);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+    medTaskDate = NewDateEdit(panMain, QStringLiteral("medTaskDate"), 90);
     medTaskDate->setReadOnly(true);
     medTaskDate->setFocusPolicy(Qt::NoFocus);
-    medTaskDate->setFixedWidth(90);
     wlbYoil = sunken(QStringLiteral("wlbYoil"), 40);
     wlbYoil->setAlignment(Qt::AlignCenter);
     auto *dateRow = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/ReportJob.h"
 #include "platform/WControls.h"
 
@@ -56,10 +57,7 @@ TfrmDES040::TfrmDES040(QWidget *parent) : TfrmZZS010(parent)
     auto *grid = new QGridLayout(panMain);
     grid->setContentsMargins(24, 24, 24, 24);
     grid->setVerticalSpacing(10);
-    medTaskDate = new TwMaskEdit(panMain);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medTaskDate->setFixedWidth(90);
+    medTaskDate = NewDateEdit(panMain, QStringLiteral("medTaskDate"), 90);
     wlbTaskDate = new QLabel(panMain);
     wlbTaskDate->setObjectName(QStringLiteral("wlbTaskDate"));
     wlbTaskDate->setFrameShape(QFrame::Panel);

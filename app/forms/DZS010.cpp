@@ -8,6 +8,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DateEdit.h"
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
@@ -19,21 +20,9 @@
 
 TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name)
 {
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
+    TwMaskEdit *e = NewDateEdit(parent, name);
     e->setTag(11);
-    e->setFixedWidth(84);
     return e;
-}
-
-TwLabel *CreateWeekdayLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(34);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
 }
 
 namespace {
@@ -77,10 +66,10 @@ TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
     lblTerm = new QLabel(QStringLiteral("* 영 업 일 자"), criteria);
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
     medDateFrom = CreateDateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = CreateWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
+    wlbDateFrom = NewWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
     auto *tilde = new QLabel(QStringLiteral("~"), criteria);
     medDateTo = CreateDateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = CreateWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
+    wlbDateTo = NewWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
     lblOrder = new QLabel(QStringLiteral("정 렬 순 서"), criteria);
     lblOrder->setObjectName(QStringLiteral("lblOrder"));
     cboSort1 = createSortCombo(criteria, QStringLiteral("cboSort1"));

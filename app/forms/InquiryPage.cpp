@@ -1,5 +1,7 @@
 #include "InquiryPage.h"
 
+#include "DateEdit.h"
+
 #include "Jumps.h"
 #include "ReportColumns.h"
 #include "ZZI000.h"
@@ -329,9 +331,9 @@ void TInquiryPage::buildCriteria()
         case InquiryCriterion::Kind::Dates: {
             const QString day = QStringLiteral("wlb") + c.name.mid(3);
             TwMaskEdit *from = CreateDateEdit(m_criteria, c.name + QStringLiteral("From"));
-            TwLabel *fromDay = CreateWeekdayLabel(m_criteria, day + QStringLiteral("From"));
+            TwLabel *fromDay = NewWeekdayLabel(m_criteria, day + QStringLiteral("From"));
             TwMaskEdit *to = CreateDateEdit(m_criteria, c.name + QStringLiteral("To"));
-            TwLabel *toDay = CreateWeekdayLabel(m_criteria, day + QStringLiteral("To"));
+            TwLabel *toDay = NewWeekdayLabel(m_criteria, day + QStringLiteral("To"));
             for (QWidget *w : {static_cast<QWidget *>(from), static_cast<QWidget *>(fromDay),
                                static_cast<QWidget *>(new QLabel(QStringLiteral("~"), m_criteria)),
                                static_cast<QWidget *>(to), static_cast<QWidget *>(toDay)})

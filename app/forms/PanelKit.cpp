@@ -1,5 +1,7 @@
 #include "PanelKit.h"
 
+#include "DateEdit.h"
+
 #include "DZI000.h"
 
 #include "app/base/Helpers.h"
@@ -176,10 +178,7 @@ CodeRow AddPlaceRow(QBoxLayout *line, bool digits)
 
 TwMaskEdit *DateEdit(QWidget *parent, const QString &name, const QString &field)
 {
-    auto *date = new TwMaskEdit(parent);
-    date->setObjectName(name);
-    date->setEditMask(QStringLiteral("9999-99-99;0; "));
-    date->setFixedWidth(85);
+    TwMaskEdit *date = NewDateEdit(parent, name, 85);
     bindTo(date, field);
     return date;
 }

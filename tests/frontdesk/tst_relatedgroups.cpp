@@ -11,6 +11,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/SaveRunner.h"
 #include "common/PopupWrappers.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI030.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Errors.h"
@@ -30,7 +31,7 @@ using TestDb::rows;
 
 QStringList rooms(const TRealGrid *g)
 {
-    return gridRows(g, {TfrmDAI030::LRoomNo, TfrmDAI030::LPos});
+    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"POS")});
 }
 
 QString masters()
@@ -44,7 +45,7 @@ QString masters()
 int row(const TRealGrid *g, const QString &room)
 {
     for (int r = 0; r < g->rowCount(); ++r)
-        if (g->cellValue(TfrmDAI030::LRoomNo, r) == room)
+        if (g->cellValue(GridColumn(*g, u"ROOM_NO"), r) == room)
             return r;
     return -1;
 }
@@ -102,7 +103,7 @@ private slots:
         open(QStringLiteral("60405"));
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
         QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60303|L", "60304|L", "60309|L", "60605|L"}));
-        clickCell(m_screen->rgrSource, TfrmDAI030::LRoomNo, row(m_screen->rgrSource, "60201"));
+        clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), row(m_screen->rgrSource, "60201"));
         press(m_screen.get(), Qt::Key_F6);
         QCOMPARE(rooms(m_screen->rgrDest), QStringList{"60201|L"});
         ModalScript script;
@@ -133,7 +134,7 @@ private slots:
             " ('1001', 'R100000003', 3, 'T3', '1001', 'R100000003', 3),"
             " ('1001', 'R100000003', 2, 'T4', '1001', 'R100000003', 1)");
         open(QStringLiteral("60302"));
-        clickCell(m_screen->rgrDest, TfrmDAI030::LRoomNo, row(m_screen->rgrDest, "60304"));
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), row(m_screen->rgrDest, "60304"));
         press(m_screen.get(), Qt::Key_F5);
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
         const QString groups = rows("SELECT COUNT(*) FROM DA020MS").value(0);
@@ -152,9 +153,9 @@ private slots:
     void moveInAndBack()
     {
         open(QStringLiteral("60302"));
-        clickCell(m_screen->rgrSource, TfrmDAI030::LRoomNo, 0);
+        clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
         press(m_screen.get(), Qt::Key_F6);
-        clickCell(m_screen->rgrDest, TfrmDAI030::LRoomNo, row(m_screen->rgrDest, "60201"));
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), row(m_screen->rgrDest, "60201"));
         press(m_screen.get(), Qt::Key_F5);
         ModalScript script;
         press(m_screen.get(), Qt::Key_F2);
@@ -171,7 +172,7 @@ private slots:
             auto *s = d.findChild<TfrmDAI030 *>();
             QTRY_COMPARE(s->rgrDest->rowCount(), 2);
             QVERIFY(!s->bbtCancel->isVisible());
-            clickCell(s->rgrDest, TfrmDAI030::LRoomNo, row(s->rgrDest, "60304"));
+            clickCell(s->rgrDest, GridColumn(*s->rgrDest, u"ROOM_NO"), row(s->rgrDest, "60304"));
             press(s, Qt::Key_F5);
             TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
             shoot(d, "DAI031");

@@ -10,6 +10,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI040.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Connection.h"
@@ -53,7 +54,7 @@ QString shifted(const QString &date, int days)
 
 QStringList roomsOf(const TRealGrid *g)
 {
-    return gridRows(g, {TfrmDAI040::CRoomNo, TfrmDAI040::CPos});
+    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"POS")});
 }
 
 } // namespace
@@ -110,16 +111,16 @@ private slots:
         QCOMPARE(m_screen->rgrGrid->rowCount(), 1);
         QVERIFY(m_screen->rgrDest->rowCount() == 0);
         for (int r = 0; r < m_screen->rgrSource->rowCount(); ++r)
-            QCOMPARE(m_screen->rgrSource->cellValue(TfrmDAI040::CRoomType, r), QStringLiteral("TW"));
-        const QString first = m_screen->rgrSource->cellValue(TfrmDAI040::CRoomNo, 0);
-        const QString second = m_screen->rgrSource->cellValue(TfrmDAI040::CRoomNo, 1);
+            QCOMPARE(m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_TYPE"), r), QStringLiteral("TW"));
+        const QString first = m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
+        const QString second = m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 1);
         QVERIFY(!first.isEmpty() && !second.isEmpty());
         // 60307 carries 이정회's block tomorrow night; 60207's block ends tonight
-        const QStringList offered = gridRows(m_screen->rgrSource, {TfrmDAI040::CRoomNo});
+        const QStringList offered = gridRows(m_screen->rgrSource, {GridColumn(*m_screen->rgrSource, u"ROOM_NO")});
         QVERIFY(!offered.contains("60307"));
         QVERIFY(offered.contains("60207"));
         for (int i = 0; i < 2; ++i) {
-            clickCell(m_screen->rgrSource, TfrmDAI040::CRoomNo, 0);
+            clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
             press(m_screen.get(), Qt::Key_F6);
         }
         QCOMPARE(roomsOf(m_screen->rgrDest), (QStringList{first + "|L", second + "|L"}));
@@ -156,7 +157,7 @@ private slots:
     {
         search(m_screen->edtRsvNo, QStringLiteral("91004"));
         for (int i = 0; i < 3; ++i) {
-            clickCell(m_screen->rgrDest, TfrmDAI040::CRoomNo, 0);
+            clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), 0);
             press(m_screen.get(), Qt::Key_F5);
         }
         ModalScript script;
@@ -175,24 +176,24 @@ private slots:
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = '0001000200' WHERE RSV_NO = '9900091008'");
         const QString kept = blocks("9900090103");
         search(m_screen->edtMemberNo, QStringLiteral("10002"));
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI040::RRsvNo}), (QStringList{"90103", "91008"}));
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")}), (QStringList{"90103", "91008"}));
         QCOMPARE(roomsOf(m_screen->rgrDest), QStringList{"60307|R"});
-        clickCell(m_screen->rgrDest, TfrmDAI040::CRoomNo, 0);
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), 0);
         press(m_screen.get(), Qt::Key_F5);
         ModalScript script;
         script.answer("bbtNo", kAsk);
-        clickCell(m_screen->rgrGrid, TfrmDAI040::RGuestName, 1);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"), 1);
         QCOMPARE(m_screen->rgrGrid->row(), 0);
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
         script.answer("bbtYes", kAsk);
-        clickCell(m_screen->rgrGrid, TfrmDAI040::RGuestName, 1);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"), 1);
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
         QCOMPARE(script.shown(),
                  (QStringList{QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"),
                               QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
         // the member's other reservation's block is in the entered list, untouched
-        QVERIFY(gridRows(m_screen->rgrTotal, {TfrmDAI040::CRoomNo}).isEmpty());
+        QVERIFY(gridRows(m_screen->rgrTotal, {GridColumn(*m_screen->rgrTotal, u"ROOM_NO")}).isEmpty());
         QCOMPARE(blocks("9900090103"), kept);
     }
 
