@@ -7,6 +7,7 @@
 #include "ModalScript.h"
 #include "OtherZone.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "SessionEnd.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -132,12 +133,18 @@ TfrmDCH011 &popupOf(QDialog &d)
 
 } // namespace
 
-class TestCashReceipts : public QObject
+class TestCashReceipts : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestCashReceipts()
+        : ScreenCase({.place = {QStringLiteral("1003")},
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
 
+private:
     QString folder() const { return m_session->workstation().folder(); }
     QStringList journal() const { return CardTerminal::journal(folder()); }
     QString cardLog() const
@@ -167,19 +174,13 @@ class TestCashReceipts : public QObject
         press(&s, Qt::Key_Return);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing (poppler-utils)");
         ScreenRegistry registry;
         registerCashierScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
         ReceiptPrinterName = PdfPrinterName;
         for (const QString &f : pdfFiles())
             QFile::remove(f);
@@ -192,12 +193,12 @@ private slots:
         WarmUpCardModule(AppDir, 3);
         QVERIFY(CardTerminal::waitUntilListening(port));
     }
-    void cleanup()
+    void tearDown() override
     {
         QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
-        m_session.reset();
     }
 
+private slots:
     // The popup offers the stay's open cash; a lower amount is approved after the
     // operator's password, recorded with the identification enciphered and printed with
     // it masked and the time it was stored, the hotel's, on a workstation whose clock

@@ -4,6 +4,7 @@
 // deletion and cash receipts refuse a stay that has left, also when a check-out or a
 // check-in cancellation runs at the same moment on another workstation.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -136,12 +137,14 @@ QString approveReceipt(Connection &c, const QString &rsvNo, const QString &taskD
 
 } // namespace
 
-class TestChargeOnce : public QObject
+class TestChargeOnce : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestChargeOnce() : ScreenCase({.services = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     // The settlement of a room: its shown balance paid in cash through the payment
@@ -167,22 +170,14 @@ private:
         return shown;
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ScreenRegistry registry;
         registerCashierScreens(registry);
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The parking moves from 60201 to 60405, the laundry is deleted, 60405 eats 30,000 at
     // 아펜 다이닝 on its package; each folio is paid exactly the balance the settlement
     // shows and checks out: what was sold is paid once, nothing more.

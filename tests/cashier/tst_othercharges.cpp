@@ -3,6 +3,7 @@
 // consecutive sequence numbers with the minibar's details; a posted line of the business
 // date deleted with a reason, an earlier one refused.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -89,13 +90,11 @@ void addLine(ModalScript &script, TfrmDCI020 *s, const QStringList &cells)
 
 } // namespace
 
-class TestOtherCharges : public QObject
+class TestOtherCharges : public ScreenCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSession> m_session;
-
     std::unique_ptr<TfrmDCI020> openScreen()
     {
         auto s = std::make_unique<TfrmDCI020>();
@@ -105,22 +104,18 @@ private:
         return s;
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ScreenRegistry registry;
         registerCashierScreens(registry);
         storeMenusAndCharges();
     }
-    void cleanup()
+    void tearDown() override
     {
         MiniBarList.clear();
-        m_session.reset();
     }
 
+private slots:
     // A fixed-price line, an open-priced one and a counted minibar go out together under
     // the next sequence numbers; the minibar's items carry its number.
     void postsLinesWithDetails()

@@ -3,6 +3,8 @@
 // servers told; the refusals and the folio as the screen lists it.
 #include "LinkServer.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -53,12 +55,14 @@ QStringList reversals()
 
 } // namespace
 
-class TestReversal : public QObject
+class TestReversal : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestReversal() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     std::unique_ptr<TfrmDCI050> openScreen()
@@ -85,21 +89,12 @@ private:
                       {QString::number(port), QString::number(number)});
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // F10 turns the record's pages (기초정보/부가정보), F11 the reservation panel's; each
     // leaves the other's page as it was.
     void pageKeys()
@@ -302,21 +297,19 @@ private slots:
         auto s = openScreen();
         searchRoom(*s, QStringLiteral("60506"));
         const QStringList before = departedStay();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                      {m_taskDate});
+        startAudit();
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(departedStay(), before);
         QCOMPARE(before.value(0).left(2), QStringLiteral("Y|"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI050_01('%1', '1001', 'R100000004', '1',"
                                              " 'x', '90001', '10.1.2.3')")
                                   .arg(m_taskDate))
                      .value(0),
-                 QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+                 kNightAudit);
     }
 
     // Reopened with a reservation and a management number, the stay loads without the

@@ -3,6 +3,8 @@
 // early-departure reason, balances changed by another workstation) and the check-out of
 // the ticked rooms in one transaction, the main room last.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -69,12 +71,14 @@ void post(const QString &table, const QString &manageNo, const QString &seq, con
 
 } // namespace
 
-class TestSettlement : public QObject
+class TestSettlement : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestSettlement() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     std::unique_ptr<TfrmDCI010> searchRoom(const QString &room)
@@ -108,21 +112,12 @@ private:
                                      " EXECUTE FUNCTION TST_LOG_CHECKOUT()"));
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A room finds its party: every in-house room of the group, the main room first and
     // ticked, the searched room current with its folio; a room not in house is refused
     // with the notice of its business place.
@@ -180,9 +175,7 @@ private slots:
     {
         dueOutToday();
         logCheckouts();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE,"
-                                     " TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1003'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit(QStringLiteral("1003"));
         auto s = searchRoom(QStringLiteral("60303"));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
@@ -238,7 +231,7 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        QTest::newRow("night audit") << "audit" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+        QTest::newRow("night audit") << "audit" << kNightAudit;
         QTest::newRow("nothing ticked") << "untick" << "퇴실할 객실을 선택하여 주십시요.";
         QTest::newRow("balance left") << "charge" << "60303호의 밸런스가 '0'이 아닙니다.";
         QTest::newRow("paid from another workstation")
@@ -257,9 +250,7 @@ private slots:
         if (change == u"untick")
             press(s.get(), Qt::Key_F6);
         if (change == u"audit")
-            TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
-                                         " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                          {m_taskDate});
+            startAudit();
         if (change == u"payment") // after the search, as a second workstation would
             post(QStringLiteral("DC030MS"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("115"),
                  QStringLiteral("5000"));
@@ -292,7 +283,7 @@ private slots:
             << "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE, 'Y'"
                " FROM DZ010MS WHERE UPJANG_CODE = '1001'"
                " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"
-            << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+            << kNightAudit;
     }
     void serverRefusesPastTheScreen()
     {

@@ -2,6 +2,7 @@
 // date, searched, sorted, summed, exported and printed with keys and the modal script.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -212,12 +213,14 @@ QString footers(TInquiryPage &s)
 
 } // namespace
 
-class TestInquiryBase : public QObject
+class TestInquiryBase : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestInquiryBase() : ScreenCase({.services = true, .noPrinters = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
     QTemporaryDir m_dir;
 
@@ -250,27 +253,20 @@ private:
         press(&s, Qt::Key_F3);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         // The printed lists are read back with pdftotext, which the set-up installs.
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext is missing (poppler-utils)");
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         m_taskDate = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // ---- creation ----
 
     void createsOnBusinessDate()

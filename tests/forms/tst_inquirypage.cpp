@@ -4,6 +4,7 @@
 #include "ModalScript.h"
 #include "OtherZone.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -101,18 +102,6 @@ public:
     QString PeriodLine() const override { return QStringLiteral("조회기간 : ") + medDateFrom->value(); }
     QString ConditionLine() const override { return QStringLiteral("조회조건 : 자체 문구"); }
 };
-
-QStringList gridRows(TCustomRealGrid *g, const QList<int> &cols)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c : cols)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
 
 QString withDay(const QString &d)
 {
@@ -255,28 +244,24 @@ void searchedOrRefused(TInquiryPage &s, ModalScript &script, const QString &refu
 
 } // namespace
 
-class TestInquiryPage : public QObject
+class TestInquiryPage : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestInquiryPage() : ScreenCase({.services = true, .noPrinters = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_day;
 
     QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_session->service()); }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         QLocale::setDefault(QLocale::c());
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         m_day = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
@@ -286,8 +271,8 @@ private slots:
             dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS) VALUES ('%1', %2)")
                        .arg(m_day, row));
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Criteria add their lines only when given; the grid, its sums and the sort combos
     // take their fields by name, whatever the statement's order.
     void criteriaAndColumnsByName_data()

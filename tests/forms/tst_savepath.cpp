@@ -1,6 +1,7 @@
 // The input screens' save path against the real server: a single-record screen and a
 // grid input screen in both of its modes, driven with keys, clicks and the modal script.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -256,13 +257,14 @@ QString status(const TfrmZZI000 &s)
 
 } // namespace
 
-class TestSavePath : public QObject
+class TestSavePath : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestSavePath() : ScreenCase({.services = true}) {}
 
+private:
     QString db() const { return m_session->service(); }
     QString dbText(const QString &sql) const { return TestDb::adminExec(sql, db()); }
     // The table as one text: "KEY1/KEY2/ITEM_NAME/KIND/AMT" per row, in key order.
@@ -334,11 +336,8 @@ private:
         s.edtKey1->setFocus();
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); // the menu tables' project
-        StartApplicationServices();
         // the test screens' programs, once for the class: cases that only read share a copy
         TestDb::classFixture([](const QString &service) {
             TestDb::adminExec(QStringLiteral(
@@ -351,17 +350,14 @@ private slots:
                               service);
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // ---- the single-record screen ----
 
     void singleRecordLoadsAndSaves()

@@ -3,6 +3,7 @@
 // same popup opened by the front desk stays refused; the rate procedure decides from the
 // audit's state and the operator's rights alone.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -56,30 +57,26 @@ int rowOfRoom(TRealGrid *grid, const QString &room)
 
 } // namespace
 
-class TestAuditRates : public QObject
+class TestAuditRates : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestAuditRates() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         // 김영희's stay starts without stored nightly rates: what the suite measures
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000002'");
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The rate of the business date's night typed in the popup and confirmed: from the
     // posting screen the night auditor's correction is saved and the list shows it; a
     // front clerk there lacks the posting program; once the charges are posted the server

@@ -3,6 +3,7 @@
 // their package match, mobile coupons sent with one number for all rows, and partner
 // coupons with or without a stay; what is sent lands in the outbox DA092MS.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -81,12 +82,18 @@ void typeCell(TfrmZZI080 &s, int col, int row, const QString &text)
 
 } // namespace
 
-class TestCoupons : public QObject
+class TestCoupons : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestCoupons()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .placeInfo = true,
+                      .clientIp = QStringLiteral("10.0.0.9")})
+    {}
 
+private:
     // Coupons of the business place 1001: FC..01 valid this month, FC..02 ended
     // yesterday, FC..03 ends today, FC..04 starts tomorrow, FC..05 already on a night of
     // another stay.
@@ -145,24 +152,18 @@ class TestCoupons : public QObject
             .value(0);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
-        ClientIP = QStringLiteral("10.0.0.9");
         // an operator confirmed on the session who reads no guest's number whole
         m_session->proveOperator(QStringLiteral("house05"));
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // ---- free coupons ----
 
     // The check-in saved with "쿠폰번호저장여부" ticked opens the free coupons of the new

@@ -1,6 +1,7 @@
 // The inventory holds screen: new holds typed into the grid, the checks of a row, end
 // date changes and releases, and the overlap rule of the server.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -50,12 +51,14 @@ void storeHold(const QString &upjang, const QString &room, const QString &from, 
 
 } // namespace
 
-class TestHolds : public QObject
+class TestHolds : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestHolds() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     std::unique_ptr<TfrmDAI050> openScreen()
@@ -73,22 +76,13 @@ private:
         typeCells({room, from, to, why});
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_taskDate = GetTaskDate();
         TestDb::write(QStringLiteral("DELETE FROM DA070MS")); // the demo resort's holds
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // An empty list still takes a first hold; the saved list shows it with its room type
     // and clerk, and the database holds it numbered under the business date.
     void firstHoldOnEmptyList()

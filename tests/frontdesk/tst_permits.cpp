@@ -3,6 +3,7 @@
 // each counted once.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -61,13 +62,19 @@ void retype(TRealGrid *g, int col, int row, const QString &text)
 
 } // namespace
 
-class TestPermits : public QObject
+class TestPermits : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestPermits()
+        : ScreenCase({.services = true,
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")},
+                      .clientIp = QStringLiteral("10.1.2.3")})
+    {}
 
+private:
     std::unique_ptr<TfrmDAI060> openScreen(const QString &room = QStringLiteral("60201"))
     {
         auto s = std::make_unique<TfrmDAI060>();
@@ -77,25 +84,14 @@ private:
         return s;
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing (poppler-utils)");
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         LaserPrinterName = PdfPrinterName;
         for (const QString &f : pdfFiles())
             QFile::remove(f);
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A stay without cars: the empty grid takes a first car, unticked; nothing prints.
     void firstCarOfAStay()
     {

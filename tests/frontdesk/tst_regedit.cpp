@@ -3,6 +3,8 @@
 // written (nothing changed, a room that cannot take him, data another workstation
 // changed meanwhile, the night audit), and two workstations racing for one room.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -78,34 +80,36 @@ QString freeRoom()
 
 } // namespace
 
-class TestRegEdit : public QObject
+class TestRegEdit : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRegEdit()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .services = true,
+                      .noPrinters = true,
+                      .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_screen = std::make_unique<TfrmDAI020>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // Each key turns one set of pages, wherever the focus is on the screen: F10 the
     // registration's (기초정보/부가정보), F11 the reservation panel's (예약정보/히스토리/…).
     void pageKeys_data()
@@ -668,7 +672,7 @@ private slots:
         script.answer("bbtOk", kError);
         QTest::mouseClick(m_screen->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(script.shown(),
-                 QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+                 QStringList{kNightAudit});
         QCOMPARE(family(), before);
     }
 
@@ -1165,7 +1169,6 @@ private:
                         .arg(manageNo));
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI020> m_screen;
 };
 

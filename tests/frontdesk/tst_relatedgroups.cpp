@@ -2,6 +2,7 @@
 // between the two lists, what the save writes (a new group for a lone room, the moves
 // only for a group), a save without moves, and the popup that closes only after a commit.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -52,23 +53,23 @@ int row(const TRealGrid *g, const QString &room)
 
 } // namespace
 
-class TestRelatedGroups : public QObject
+class TestRelatedGroups : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRelatedGroups()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry); // installs the popup's opener
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session =
-            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         const QString day = GetTaskDate();
         // 김영희 alone under her own key, with the rate of the business date
         TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000002-1' WHERE RSV_NO = 'R100000002'");
@@ -78,12 +79,12 @@ private slots:
                       {day});
         m_before = masters();
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // The group of its main room: the stays with the main room first, the other rooms
     // in the group list, candidates of other groups or none, never a main room.
     void searchShowsGroup()
@@ -230,7 +231,6 @@ private:
         QVERIFY(!m_screen->isSearchMode());
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI030> m_screen;
     QString m_before;
 };

@@ -3,6 +3,7 @@
 // two workstations blocking one room at once, and the printed assignment list.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -59,35 +60,35 @@ QStringList roomsOf(const TRealGrid *g)
 
 } // namespace
 
-class TestRoomAssign : public QObject
+class TestRoomAssign : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRoomAssign()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
         SetSystemPrinterSource([] { return QStringList(); });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session =
-            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_taskDate = GetTaskDate();
         m_screen = std::make_unique<TfrmDAI040>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // No criterion: the reservation field takes the focus; two: refused.
     void criteria()
     {
@@ -290,7 +291,6 @@ private:
         QVERIFY(!m_screen->isSearchMode());
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI040> m_screen;
     QString m_taskDate;
 };

@@ -3,7 +3,9 @@
 // the accounting transfer sent again, and the program's right on the workstation and on
 // the server.
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "RaceThread.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -111,12 +113,14 @@ void fillPopup(QDialog &d, const QString &payCode, const QString &member, const 
 
 } // namespace
 
-class TestPayAdjust : public QObject
+class TestPayAdjust : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestPayAdjust() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_today;
     QString m_yesterday;
 
@@ -163,23 +167,14 @@ private:
                               " AEDITSTATUS => $6, ACLIENT_KEY => $7)");
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_today = GetTaskDate();
         m_yesterday = shifted(m_today, -1);
         paidYesterday(m_today);
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A date whose audit has not ended, or accounting closed on a date since, lists the
     // payments but locks F2 and F4, with the reason; the first names the place.
     void closeChecks_data()
@@ -541,7 +536,6 @@ private slots:
         QFETCH(bool, adjust);
         QFETCH(bool, transfer);
         QFETCH(bool, second);
-        const QString nightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
         const QStringList before = lines(QStringLiteral("9900600001")) + lines(QStringLiteral("9900600002"));
         Connection adjusterA, adjusterB, starter;
         openAsClient(adjusterA, kNightAuditor);
@@ -612,7 +606,7 @@ private slots:
         // what an adjustment of a stay leaves: the reversal and the new line, or nothing
         const auto adjusted = [&](const QString &rsvNo, const QString &amount, const QString &answer) {
             if (!answer.isEmpty()) {
-                QCOMPARE(answer, nightAudit);
+                QCOMPARE(answer, kNightAudit);
                 QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2")
                                           .arg(rsvNo)),
                          QStringList{"0"});

@@ -1,7 +1,9 @@
 // The night audit's first screen: the checks before the start mark, the start mark, the
 // posting of the room charges in one transaction and the refusals after it.
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "SalesFixture.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -80,12 +82,14 @@ QStringList charges(const QString &date)
 
 } // namespace
 
-class TestRoomCharge : public QObject
+class TestRoomCharge : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestRoomCharge() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_date;
 
     std::unique_ptr<TfrmDEI010> openScreen()
@@ -123,22 +127,13 @@ private:
         QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_date = GetTaskDate();
         houseOfThree();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The whole road: the start mark locks the place, the list shows every stay in
     // house, F2 posts one charge line per stay with its net and VAT parts and records
     // the posting; the screen closes, and a second posting is refused.
@@ -161,7 +156,7 @@ private slots:
         QCOMPARE(asClient(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
                                          " '', '90001', '1', '2')"),
                           {m_date}),
-                 QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+                 kNightAudit);
 
         {
             ModalScript script;

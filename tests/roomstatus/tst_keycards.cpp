@@ -6,6 +6,7 @@
 // rule) and the rooms of building "00".
 #include "ModalScript.h"
 #include "OtherZone.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -183,18 +184,6 @@ TRealGrid *grid(QDialog &d)
     return d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
 }
 
-QStringList gridRows(TRealGrid *g)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->colCount(); ++c)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 void dblClickCell(TRealGrid *g, int col, int row)
 {
     clickCell(g, col, row);
@@ -229,22 +218,18 @@ QStringList logRows()
 
 } // namespace
 
-class TestKeyCards : public QObject
+class TestKeyCards : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         // the opener the program installs at start-up
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         m_session->proveOperator();
         RfEncoderNo = QStringLiteral("01");
         KeyCard() = TKeyCardIssue();
@@ -266,8 +251,8 @@ private slots:
                            " VALUES ('1001', $1, 1, '1201', '신규', '추가발급', 2, $1)"),
             {kRsv});
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     void dispatcherListsInHouseRooms()
     {
         ModalScript script;
@@ -940,7 +925,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestKeyCards)
