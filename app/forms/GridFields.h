@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ClientDataSet.h"
 #include "platform/DataSet.h"
 #include "platform/Decimal.h"
 
