@@ -19,7 +19,6 @@
 #include "platform/WControls.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QSplitter>
 
 using namespace col;
@@ -31,21 +30,26 @@ const QString kAmount = QStringLiteral(",0");
 const QString kGroupGubun = QStringLiteral("03");
 constexpr int kDays = 14;
 
-// The name shown beside a number field, on the criteria row after it.
-TwLabel *nameLabelAfter(QWidget *edit, const QString &name, int width)
-{
-    auto *label = new TwLabel(edit->parentWidget());
-    label->setObjectName(name);
-    label->setBorderStyle(TwLabel::Sunken);
-    label->setFixedWidth(width);
-    if (auto *row = qobject_cast<QBoxLayout *>(edit->parentWidget()->layout()))
-        row->insertWidget(row->indexOf(edit) + 1, label);
-    return label;
-}
-
 // ---- DBS130 ----
 
 } // namespace
+
+CodeSource MemberCodes(bool widened)
+{
+    return {[widened](const QString &no, bool) {
+                TMemberInfo info;
+                GetMemberInfo(widened ? NormalizeNo10(no) : no, info);
+                return info.MEMBER_NAME;
+            },
+            [](QString &no, QString &name, bool) {
+                TMemberInfo info;
+                if (!SearchMemberInfo(no, info))
+                    return false;
+                no = info.MEMBER_NO;
+                name = info.MEMBER_NAME;
+                return true;
+            }};
+}
 
 QString GroupStaysSql(const QString &reservationsOf, const QString &walkInsOf, const QString &order)
 {
@@ -163,17 +167,32 @@ const InquiryPage kDBS140{
                           " GROUP BY ROLLUP (A.RSV_NO)\n"
                           " HAVING COUNT(*) > 0\n"
                           " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("연 회 번 호"),
+    // one of the three, each searched as typed when nothing names it
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("연 회 번 호"),
                   .name = QStringLiteral("edtEventNo"),
                   .sql = QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
-                  .param = QStringLiteral("AEVENT_NO"), .width = 90, .maxLength = 10},
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회 원 번 호"),
+                  .param = QStringLiteral("AEVENT_NO"), .width = 160, .maxLength = 10,
+                  .source = Codes(MemberCodes(false)),
+                  .nameLabel = QStringLiteral("wlbEventName"), .unknownSearched = true, .freeText = true},
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("회 원 번 호"),
                   .name = QStringLiteral("edtMemberNo"),
                   .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
-                  .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 90, .maxLength = 10},
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예 약 번 호"),
+                  .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 100, .maxLength = 10,
+                  .source = Codes(MemberCodes(true)), .nameLabel = QStringLiteral("wlbMemberName"),
+                  .unknownSearched = true, .freeText = true},
+                 // the arrivals of the business date; the chosen reservation is searched
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("예 약 번 호"),
                   .name = QStringLiteral("edtRsvNo"), .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"),
-                  .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .width = 70, .maxLength = 8}},
+                  .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .maxLength = 8,
+                  .source =
+                      [](const TInquiryPage &page) {
+                          return CodeSource{[](const QString &, bool) { return QString(); },
+                                            [screen = const_cast<TInquiryPage *>(&page)](QString &no, QString &, bool) {
+                                                const QString word = no;
+                                                return OpenArrivalsPicker(screen, screen->TaskDate, word, no);
+                                            }};
+                      },
+                  .unknownSearched = true, .unnamed = true, .searchOnPick = true}},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
                 DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
@@ -409,8 +428,8 @@ TfrmDBS140::TfrmDBS140(QWidget *parent) : TInquiryPage(kDBS140, parent)
     edtEventNo = Control<TwEdit>(QStringLiteral("edtEventNo"));
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
     edtRsvNo = Control<TwEdit>(QStringLiteral("edtRsvNo"));
-    wlbEventName = nameLabelAfter(edtEventNo, QStringLiteral("wlbEventName"), 160);
-    wlbMemberName = nameLabelAfter(edtMemberNo, QStringLiteral("wlbMemberName"), 100);
+    wlbEventName = Control<TwLabel>(QStringLiteral("wlbEventName"));
+    wlbMemberName = Control<TwLabel>(QStringLiteral("wlbMemberName"));
 
     rgrRoomType = new TRealGrid(panMain);
     rgrRoomType->setObjectName(QStringLiteral("rgrRoomType"));
@@ -505,43 +524,6 @@ void TfrmDBS140::showRooms()
                     + kAssignedOf + QStringLiteral(" ORDER BY A.ROOM_NO"));
     qryRooms.bind(u"ARSV_LIST", list);
     FillGridFromQuery(*rgrRooms, qryRooms);
-}
-
-void TfrmDBS140::edtExit(QWidget *sender)
-{
-    TInquiryPage::edtExit(sender);
-    if (sender == edtEventNo || sender == edtMemberNo) {
-        auto *edit = static_cast<TwEdit *>(sender);
-        TMemberInfo info;
-        if (!edit->text().trimmed().isEmpty())
-            GetMemberInfo(sender == edtMemberNo ? NormalizeNo10(edit->text().trimmed()) : edit->text().trimmed(), info);
-        (sender == edtEventNo ? wlbEventName : wlbMemberName)->setText(info.MEMBER_NAME);
-    }
-}
-
-bool TfrmDBS140::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    if (e->key() != Qt::Key_F1 || e->modifiers() != Qt::NoModifier)
-        return TInquiryPage::edtKeyDown(sender, e);
-    if (sender == edtEventNo || sender == edtMemberNo) {
-        auto *edit = static_cast<TwEdit *>(sender);
-        TMemberInfo info;
-        if (SearchMemberInfo(edit->text().trimmed(), info)) {
-            edit->setText(info.MEMBER_NO);
-            (sender == edtEventNo ? wlbEventName : wlbMemberName)->setText(info.MEMBER_NAME);
-        }
-        return true;
-    }
-    if (sender == edtRsvNo) {
-        // the arrivals of the business date; the chosen reservation is searched
-        QString rsvNo;
-        if (OpenArrivalsPicker(this, TaskDate, edtRsvNo->text().trimmed(), rsvNo)) {
-            edtRsvNo->setText(rsvNo);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 QString TfrmDBS140::ConditionLine() const

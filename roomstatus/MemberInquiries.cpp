@@ -19,7 +19,6 @@
 #include <QBuffer>
 #include <QFormLayout>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,8 +106,12 @@ const InquiryPage kDBS160{
     .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 회원번호/성명"),
-                  .name = QStringLiteral("edtMemberNo"), .width = 100, .maxLength = 50, .printed = false}},
+    // a number, or a name the member search looks for; a number nothing names is searched
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 회원번호/성명"),
+                  .name = QStringLiteral("edtMemberNo"), .width = 120, .maxLength = 50, .printed = false,
+                  .source = Codes(MemberCodes(false)),
+                  .nameLabel = QStringLiteral("wlbMemberName"), .subject = QStringLiteral("회원번호"), .required = true,
+                  .unknownSearched = true, .freeText = true, .searchOnPick = true}},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                 CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
                 NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
@@ -342,12 +345,8 @@ bool TfrmDBS161::LoadPhoto(const QByteArray &photo, QString &error)
 TfrmDBS160::TfrmDBS160(QWidget *parent) : TInquiryPage(kDBS160, parent)
 {
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
-    wlbMemberName = new TwLabel(m_criteria);
-    wlbMemberName->setObjectName(QStringLiteral("wlbMemberName"));
-    wlbMemberName->setBorderStyle(TwLabel::Sunken);
-    wlbMemberName->setFixedWidth(120);
-    if (auto *row = qobject_cast<QBoxLayout *>(m_criteria->layout()))
-        row->insertWidget(row->indexOf(edtMemberNo) + 1, wlbMemberName);
+    edtMemberNo->setFixedWidth(100); // room for a number; a name scrolls
+    wlbMemberName = Control<TwLabel>(QStringLiteral("wlbMemberName"));
 
     // the membership above the stays: its particulars, its usage, its holders' cards
     auto *top = new QWidget(panMain);
@@ -416,13 +415,10 @@ void TfrmDBS160::FormCreate()
 
 void TfrmDBS160::bbtSearchClick()
 {
-    QString typed = edtMemberNo->text().trimmed();
+    const QString typed = edtMemberNo->text().trimmed();
     edtMemberNo->setText(typed);
-    if (typed.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("회원번호을(를) 입력하여 주십시요."));
-        edtMemberNo->setFocus();
-        return;
-    }
+    if (typed.isEmpty())
+        return TInquiryPage::bbtSearchClick(); // refused there
     bool digits = true;
     for (const QChar c : typed)
         digits = digits && c.isDigit();
@@ -455,9 +451,6 @@ void TfrmDBS160::BindCriteria(Query &query)
 void TfrmDBS160::showMember()
 {
     const QString no = edtMemberNo->text();
-    TMemberInfo member;
-    GetMemberInfo(no, member);
-    wlbMemberName->setText(member.MEMBER_NAME);
     ShowMemberUseDates(no, *rgrUseDates);
     {
         LookupQuery q(QStringLiteral("SELECT DELEGATE_NAME, FN_ZA010MS_04(DELEGATE_ID_NO) AS DELEGATE_ID_NO, MEMBER_INFO,"
@@ -519,19 +512,6 @@ void TfrmDBS160::showCards()
     }
     const int rows = (int(holders.size()) + 2) / 3;
     box->resize(scbFamily->viewport()->width(), std::max(0, margin) + rows * cardHeight);
-}
-
-bool TfrmDBS160::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    if (sender == edtMemberNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        TMemberInfo info;
-        if (SearchMemberInfo(edtMemberNo->text().trimmed(), info)) {
-            edtMemberNo->setText(info.MEMBER_NO);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 void TfrmDBS160::bbtPreviewClick()

@@ -316,11 +316,15 @@ void TInquiryPage::buildCriteria()
             auto *button = new QToolButton(m_criteria);
             button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
             button->setText(QStringLiteral("..."));
-            auto *name = new TwLabel(m_criteria);
-            name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
-            name->setMinimumWidth(c.width);
+            TwLabel *name = nullptr;
+            if (!c.unnamed) {
+                name = new TwLabel(m_criteria);
+                name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
+                name->setMinimumWidth(c.width);
+            }
             for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
-                row->addWidget(w);
+                if (w)
+                    row->addWidget(w);
             Q_ASSERT(c.source);
             auto *field = new CodeField(edit, button, name, c.source(*this), {subjectOf(c), c.onlyUsed, c.required}, this);
             if (c.searchOnPick)
@@ -587,7 +591,7 @@ void TInquiryPage::checkCodes()
         if (field->code().isEmpty()) {
             if (c.required)
                 refusal = subjectOf(c) + QStringLiteral("을(를) 입력하여 주십시요.");
-        } else if (field->name().isEmpty()) {
+        } else if (field->name().isEmpty() && !c.unknownSearched) {
             refusal = subjectOf(c) + (c.unknownAsMissing ? QStringLiteral("을(를) 입력하여 주십시요.")
                                                          : QStringLiteral("이(가) 잘못 입력되었습니다."));
         }

@@ -99,6 +99,10 @@ struct InquiryCriterion
     bool onlyUsed = false;
     bool required = false;
     bool unknownAsMissing = false;
+    // Code: a code without a name is not refused but searched as typed (a number the
+    // list may not hold: nothing is found).
+    bool unknownSearched = false;
+    bool unnamed = false; // Code: no name label beside the picker (a number nothing names)
     bool letters = false; // Code: letters too, typed in upper case (room types, states)
     bool freeText = false; // Code: any text (a name the picker looks for), no rule on the keys
     bool searchOnPick = false; // Code: a code chosen in the picker is searched at once

@@ -757,6 +757,35 @@ private slots:
             QCOMPARE(gridRows(s.rgrGrid, {0, 1}), QStringList{"60103|1001"});
     }
 
+    // A code nothing names, searched as typed where the criterion says so (refused
+    // otherwise); a code field may go without its name label.
+    void codeUnknownSearchedAsTyped_data()
+    {
+        QTest::addColumn<bool>("searched");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("refused") << false << "코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("searched as typed, unnamed") << true << "";
+    }
+    void codeUnknownSearchedAsTyped()
+    {
+        QFETCH(bool, searched);
+        QFETCH(QString, refusal);
+        InquiryPage page = codePage(false);
+        page.criteria[2].freeText = true;
+        page.criteria[2].unknownSearched = searched;
+        page.criteria[2].unnamed = searched;
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbCode")) == nullptr, searched);
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), QStringLiteral("A1"));
+        searchedOrRefused(s, script, refusal, QStringLiteral("edtCode"));
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
+            return;
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1}), (QStringList{"60101|1001", "60102|1001"}));
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 객실 : [전 체], 코드 : "));
+    }
+
     void codePickedAndSearchedBeforePrint()
     {
         const InquiryPage page = codePage(false);
