@@ -402,10 +402,16 @@ void TfrmDCI020::fillFromMenu(int row, const MenuRow &m)
     setNewCell(u"MENU_NAME", row, m.name);
     setNewCell(u"UNIT_AMT", row, m.unit.toString());
     setNewCell(u"MENU_CNT", row, QStringLiteral("1"));
-    setNewCell(u"SALE_AMT", row, m.unit.toString());
-    setNewCell(u"NET_AMT", row, m.net.toString());
-    setNewCell(u"VAT_AMT", row, m.vat.toString());
-    setNewCell(u"SVC_AMT", row, m.tip.toString());
+    setLineAmounts(row, m.unit, m.net, m.vat, m.tip);
+}
+
+void TfrmDCI020::setLineAmounts(int row, const Decimal &sale, const Decimal &net, const Decimal &vat,
+                                const Decimal &svc)
+{
+    setNewCell(u"SALE_AMT", row, sale.toString());
+    setNewCell(u"NET_AMT", row, net.toString());
+    setNewCell(u"VAT_AMT", row, vat.toString());
+    setNewCell(u"SVC_AMT", row, svc.toString());
 }
 
 void TfrmDCI020::RecomputeLine(const QString &field)
@@ -453,10 +459,7 @@ void TfrmDCI020::RecomputeLine(const QString &field)
         const Decimal count = wholeWon(newCell(u"MENU_CNT", r));
         if (m.unit > Decimal()) {
             setNewCell(u"UNIT_AMT", r, m.unit.toString());
-            setNewCell(u"SALE_AMT", r, (m.unit * count).toString());
-            setNewCell(u"NET_AMT", r, (m.net * count).toString());
-            setNewCell(u"VAT_AMT", r, (m.vat * count).toString());
-            setNewCell(u"SVC_AMT", r, (m.tip * count).toString());
+            setLineAmounts(r, m.unit * count, m.net * count, m.vat * count, m.tip * count);
         } else {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DCI020_02"));
@@ -481,10 +484,8 @@ void TfrmDCI020::RecomputeLine(const QString &field)
             const auto out = [&](const char *name) {
                 return wholeWon(proc.paramByName(QString::fromLatin1(name)).asString());
             };
-            setNewCell(u"SALE_AMT", r, (out("ASALE_AMT") * count).toString());
-            setNewCell(u"NET_AMT", r, (out("ANET_AMT") * count).toString());
-            setNewCell(u"VAT_AMT", r, (out("AVAT_AMT") * count).toString());
-            setNewCell(u"SVC_AMT", r, (out("ASVC_AMT") * count).toString());
+            setLineAmounts(r, out("ASALE_AMT") * count, out("ANET_AMT") * count, out("AVAT_AMT") * count,
+                           out("ASVC_AMT") * count);
         }
     }
     rgrNewData->recalcFooters();
@@ -605,10 +606,7 @@ void TfrmDCI020::bbtSubItemClick(int kind)
     }
     setNewCell(u"UNIT_AMT", line, totals.sale.toString());
     setNewCell(u"MENU_CNT", line, QStringLiteral("1"));
-    setNewCell(u"SALE_AMT", line, totals.sale.toString());
-    setNewCell(u"NET_AMT", line, totals.net.toString());
-    setNewCell(u"VAT_AMT", line, totals.vat.toString());
-    setNewCell(u"SVC_AMT", line, totals.svc.toString());
+    setLineAmounts(line, totals.sale, totals.net, totals.vat, totals.svc);
     setNewCell(u"REMARKS", line, QString());
     setNewCell(u"MENU_CODE", line, code);
     setNewCell(u"DETAIL_CNT", line, QString::number(subItemCount(kind)));
