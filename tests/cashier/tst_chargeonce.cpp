@@ -205,7 +205,7 @@ private slots:
             press(s.get(), Qt::Key_F3);
             // the moved line is no longer listed here
             QCOMPARE(gridRows(s->rgrGrid, {5, 9}), (QStringList{"D3002|8000", "D3003|11000"}));
-            clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, 0);
+            clickCell(s->rgrGrid, s->Col(u"MENU_NAME"), 0);
             script.answer("bbtYes", "TfrmDZP912");
             script.expect("TfrmDZP050")
                 .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("중복 입력")); })
