@@ -22,6 +22,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
@@ -1378,8 +1379,7 @@ void TfrmDAI010::sbtSearchTodayRateClick()
 {
     FormKit::requireUsable(m_ui->sbtSearchTodayRate);
     if (m_ui->edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(kCiNoRoom);
-        m_ui->edtRoomNo->setFocus();
+        RefuseField(m_ui->edtRoomNo, kCiNoRoom);
         return;
     }
     const bool memberType = m_ui->edtGuestType->isReadOnly();
@@ -1397,13 +1397,11 @@ void TfrmDAI010::sbtSearchTodayRateClick()
         return;
     }
     if (m_ui->medCheckOutDate->value().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
-        m_ui->medCheckOutDate->setFocus();
+        RefuseField(m_ui->medCheckOutDate, QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
         return;
     }
     if (m_ui->edtUserCode->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("본인여부을(를) 입력하여 주십시요."));
-        m_ui->edtUserCode->setFocus();
+        RefuseField(m_ui->edtUserCode, QStringLiteral("본인여부을(를) 입력하여 주십시요."));
         return;
     }
     bool ok = false;
@@ -1758,8 +1756,7 @@ void TfrmDAI010::bbtMorningCallClick()
 {
     FormKit::requireUsable(bbtMorningCall);
     if (m_ui->edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(kCiNoRoom);
-        m_ui->edtRoomNo->setFocus();
+        RefuseField(m_ui->edtRoomNo, kCiNoRoom);
         return;
     }
     MorningCall.ROOM_NO = m_ui->edtRoomNo->text().trimmed();
@@ -2032,8 +2029,7 @@ void TfrmDAI010::sbtRelativeRoomClick()
     FormKit::requireUsable(m_ui->sbtRelativeRoom);
     m_ui->edtRoomNo->setText(m_ui->edtRoomNo->text().trimmed());
     if (m_ui->edtRoomNo->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실을 추가하시려면 메인객실을 먼저 입력하셔야 합니다."));
-        m_ui->edtRoomNo->setFocus();
+        RefuseField(m_ui->edtRoomNo, QStringLiteral("객실을 추가하시려면 메인객실을 먼저 입력하셔야 합니다."));
         return;
     }
     QString mainRoom, mainGuest = m_ui->edtGuestName->text();

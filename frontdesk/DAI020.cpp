@@ -13,13 +13,14 @@
 #include "DAP060.h"
 
 #include "app/base/CommonFuncs.h"
-#include "app/base/Modal.h"
 #include "app/base/DZD000.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
@@ -1488,13 +1489,11 @@ void TfrmDAI020::sbtSearchTodayRateClick()
     if (!validRow() || isSearchMode())
         return;
     if (edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-        edtRoomNo->setFocus();
+        RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
         return;
     }
     if (edtGuestName->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("투숙객명을(를) 입력하여 주십시요."));
-        edtGuestName->setFocus();
+        RefuseField(edtGuestName, QStringLiteral("투숙객명을(를) 입력하여 주십시요."));
         return;
     }
     const bool memberType = edtGuestType->isReadOnly();
@@ -1507,19 +1506,16 @@ void TfrmDAI020::sbtSearchTodayRateClick()
     edtGuestType->setText(edtGuestType->text().trimmed());
     applyGuestTypeDefaults();
     if (wlbGuestType->text().isEmpty()) {
-        ShowErrorDialog(memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
-                                   : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
-        edtMemberNo->setFocus();
+        RefuseField(edtMemberNo, memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
+                                            : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
         return;
     }
     if (medCheckOutDate->value().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
-        medCheckOutDate->setFocus();
+        RefuseField(medCheckOutDate, QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
         return;
     }
     if (edtUserCode->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("본인여부을(를) 입력하여 주십시요."));
-        edtUserCode->setFocus();
+        RefuseField(edtUserCode, QStringLiteral("본인여부을(를) 입력하여 주십시요."));
         return;
     }
     openDailyRates(false);

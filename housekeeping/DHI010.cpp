@@ -8,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
@@ -146,8 +147,7 @@ void TfrmDHI010::edtExit(QWidget *sender)
                 edtRoomNo->clear();
                 wlbRoomType->clear();
                 TGoodsInput::edtExit(sender);
-                ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
-                edtRoomNo->setFocus();
+                RefuseField(edtRoomNo, QStringLiteral("객실번호가 잘못 입력되었습니다."));
                 return;
             }
             wlbRoomType->setText(type);

@@ -186,8 +186,7 @@ void TfrmDES040::Run(bool preview)
 {
     const QString date = medTaskDate->value();
     if (!IsValidDate8(date)) {
-        ShowErrorDialog(QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
-        medTaskDate->setFocus();
+        RefuseField(medTaskDate, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
         return;
     }
     // the reports read what the day close aggregated: a date not closed has nothing yet
@@ -200,8 +199,7 @@ void TfrmDES040::Run(bool preview)
     const bool closed = q.fields(0).asString() == QLatin1String("Y");
     q.close();
     if (!closed) {
-        ShowErrorDialog(QStringLiteral("일마감작업이 완료되지 않았습니다.\r\r마감리포트를 출력할 수 없습니다."));
-        medTaskDate->setFocus();
+        RefuseField(medTaskDate, QStringLiteral("일마감작업이 완료되지 않았습니다.\r\r마감리포트를 출력할 수 없습니다."));
         return;
     }
     if (CountCheckedReports() == 0) {

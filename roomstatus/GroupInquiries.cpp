@@ -6,6 +6,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/Jumps.h"
 #include "common/ArrivalsPicker.h"
 #include "common/CodeLookup.h"
@@ -467,9 +468,8 @@ void TfrmDBS140::bbtSearchClick()
         filled += e->text().isEmpty() ? 0 : 1;
     }
     if (filled != 1) {
-        ShowErrorDialog(filled == 0 ? QStringLiteral("검색조건을 입력하여 주십시요")
+        RefuseField(edtEventNo, filled == 0 ? QStringLiteral("검색조건을 입력하여 주십시요")
                                     : QStringLiteral("하나의 검색조건만 입력하십시요."));
-        edtEventNo->setFocus();
         return;
     }
     if (!edtMemberNo->text().isEmpty())

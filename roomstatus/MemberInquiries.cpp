@@ -4,9 +4,10 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/base/LookupQuery.h"
+#include "app/forms/DZI000.h"
 #include "common/MasterLookup.h"
 #include "common/PopupWrappers.h"
 #include "common/StayLookup.h"
@@ -591,8 +592,7 @@ void TfrmDBS170::bbtSearchClick()
     if (!member->text().isEmpty())
         member->setText(NormalizeNo10(member->text()));
     if (!any) {
-        ShowErrorDialog(QStringLiteral("검색조건을 입력하여 주십시요"));
-        rsv->setFocus();
+        RefuseField(rsv, QStringLiteral("검색조건을 입력하여 주십시요"));
         return;
     }
     TInquiryPage::bbtSearchClick();

@@ -3,6 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/Jumps.h"
 #include "platform/Colors.h"
 #include "platform/QuickReport.h"
@@ -345,8 +346,7 @@ void TfrmDBS100::bbtSearchClick()
 {
     bool ok = false;
     if (edtNights->text().trimmed().toInt(&ok) <= 0 || !ok) {
-        ShowErrorDialog(QStringLiteral("투숙일수을(를) 입력하여 주십시요."));
-        edtNights->setFocus();
+        RefuseField(edtNights, QStringLiteral("투숙일수을(를) 입력하여 주십시요."));
         return;
     }
     TInquiryPage::bbtSearchClick();

@@ -7,6 +7,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/Jumps.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
@@ -777,14 +778,12 @@ void TfrmDBS020::bbtSearchClick()
     if (dateKey) {
         const QString date = QString(word->text().trimmed()).remove(u'-');
         if (!IsValidDate8(date)) {
-            ShowErrorDialog(QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
-            word->setFocus();
+            RefuseField(word, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
             return;
         }
         word->setText(FormatDate8(date));
     } else if (word->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("검색단어을(를) 입력하여 주십시요."));
-        word->setFocus();
+        RefuseField(word, QStringLiteral("검색단어을(를) 입력하여 주십시요."));
         return;
     }
     TInquiryPage::bbtSearchClick();

@@ -73,7 +73,7 @@ struct InputField
     InputField &Bind(const QString &objectName) { control = objectName; return *this; }
     InputField &Subject(const QString &text) { subject = text; return *this; }
 
-    // The grid column's spec ("title;field=..;width=..;...").
+    // The grid column's spec in the grid's own form: the title, then field, width and the options.
     QString ColumnSpec() const;
 };
 

@@ -13,6 +13,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "common/PopupWrappers.h"
 #include "platform/IniFile.h"
 #include "platform/RealGrid.h"
@@ -205,7 +206,7 @@ QString field(QDialog &d, const char *name)
 void expectIssueFromRow(ModalScript &script, int row)
 {
     script.expect("frmDBP042")
-        .run([row](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, row); })
+        .run([row](QDialog &d) { dblClickCell(grid(d), GridColumn(*grid(d), u"ROOM_NO"), row); })
         .press("bbtClose");
 }
 
@@ -294,7 +295,7 @@ private slots:
         QString registered, connected;
         script.expect("frmDBP042")
             .run([&](QDialog &d) {
-                dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 0);
+                dblClickCell(grid(d), GridColumn(*grid(d), u"ROOM_NO"), 0);
                 after = gridRows(grid(d));
             })
             .press("bbtClose");
@@ -659,7 +660,7 @@ private slots:
         QStringList after;
         script.expect("frmDBP042")
             .run([&](QDialog &d) {
-                dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 1);
+                dblClickCell(grid(d), GridColumn(*grid(d), u"ROOM_NO"), 1);
                 after = gridRows(grid(d));
             })
             .press("bbtClose");
