@@ -17,21 +17,21 @@
 
 void registerAdminScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("DXI010"), [] { return new TfrmDXI010; });
-    registry.add(QStringLiteral("DXI020"), [] { return new TfrmDXI020; });
-    registry.add(QStringLiteral("DXI030"), [] { return new TfrmDXI030; });
-    registry.add(QStringLiteral("DXI070"), [] { return new TfrmDXI070; });
-    registry.add(QStringLiteral("DXI080"), [] { return new TfrmDXI080; });
-    registry.add(QStringLiteral("DXI090"), [] { return new TfrmDXI090; });
-    registry.add(QStringLiteral("DXI100"), [] { return new TfrmDXI100; });
-    registry.add(QStringLiteral("DXI400"), [] { return new TfrmDXI400; });
-    registry.add(QStringLiteral("DXI700"), [] { return new TfrmDXI700; });
-    registry.add(QStringLiteral("DXI710"), [] { return new TfrmDXI710; });
-    registry.add(QStringLiteral("DXI999"), [] { return new TfrmDXI999; });
-    registry.add(QStringLiteral("STI020"), [] { return new TfrmSTI020; });
-    registry.add(QStringLiteral("STI030"), [] { return new TfrmSTI030; });
+    registry.add<TfrmDXI010>(QStringLiteral("DXI010"));
+    registry.add<TfrmDXI020>(QStringLiteral("DXI020"));
+    registry.add<TfrmDXI030>(QStringLiteral("DXI030"));
+    registry.add<TfrmDXI070>(QStringLiteral("DXI070"));
+    registry.add<TfrmDXI080>(QStringLiteral("DXI080"));
+    registry.add<TfrmDXI090>(QStringLiteral("DXI090"));
+    registry.add<TfrmDXI100>(QStringLiteral("DXI100"));
+    registry.add<TfrmDXI400>(QStringLiteral("DXI400"));
+    registry.add<TfrmDXI700>(QStringLiteral("DXI700"));
+    registry.add<TfrmDXI710>(QStringLiteral("DXI710"));
+    registry.add<TfrmDXI999>(QStringLiteral("DXI999"));
+    registry.add<TfrmSTI020>(QStringLiteral("STI020"));
+    registry.add<TfrmSTI030>(QStringLiteral("STI030"));
     // the report-server windows and the layouts of their reports
     for (const ServerReportWindow &w : AdminReportWindows())
-        registry.add(QString::fromLatin1(w.programId), [&w] { return new TfrmDESViewer(w); });
+        registry.add<TfrmDESViewer>(QString::fromLatin1(w.programId), std::cref(w));
     RegisterAdminReports();
 }

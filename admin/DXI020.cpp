@@ -23,6 +23,11 @@ const QString kNormal = QStringLiteral("01");
 
 } // namespace
 
+namespace {
+
+
+} // namespace
+
 TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDXI020)
 {
     setObjectName(QStringLiteral("frmDXI020"));
@@ -53,16 +58,18 @@ TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
         if (r >= 0)
             rgrGrid->setCells(col, r, f->name());
     };
-    m_type->OnChange = [=] { nameToRow(ColRoomTypeName, m_type); };
-    m_view->OnChange = [=] { nameToRow(ColRoomViewName, m_view); };
+    m_type->OnChange = [=] { nameToRow(Col(u"ROOM_TYPE_NAME"), m_type); };
+    m_view->OnChange = [=] { nameToRow(Col(u"ROOM_VIEW_NAME"), m_view); };
 
-    rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=80;align=center;key;maxlen=5"),
-                             QStringLiteral("객실유형;field=ROOM_TYPE;width=70;align=center;maxlen=2"),
-                             QStringLiteral("객실유형명;field=ROOM_TYPE_NAME;width=130;readonly"),
-                             QStringLiteral("객실전망;field=ROOM_VIEW;width=70;align=center;maxlen=2"),
-                             QStringLiteral("객실전망명;field=ROOM_VIEW_NAME;width=130;readonly"),
-                             QStringLiteral("전용여부코드;field=EXCLUSIVE_CODE;hidden"),
-                             QStringLiteral("전용여부;field=EXCLUSIVE_YN;width=70;readonly;align=center")});
+    SetFields({
+        InputField::Text("ROOM_NO", "객실번호", 80).Key().MaxLength(5).With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 70).MaxLength(2).With("align=center"),
+        InputField::Text("ROOM_TYPE_NAME", "객실유형명", 130).ReadOnly(),
+        InputField::Text("ROOM_VIEW", "객실전망", 70).MaxLength(2).With("align=center"),
+        InputField::Text("ROOM_VIEW_NAME", "객실전망명", 130).ReadOnly(),
+        InputField::Text("EXCLUSIVE_CODE", "전용여부코드", 80).Hidden(),
+        InputField::Text("EXCLUSIVE_YN", "전용여부", 70).ReadOnly().With("align=center"),
+    });
     prcDProc.setProcName(QStringLiteral("PR_DXI020_01"));
 
     connect(cboDong, qOverload<int>(&QComboBox::activated), this, [this](int) {
@@ -146,8 +153,8 @@ void TfrmDXI020::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
     const int r = rgrGrid->row();
-    rgrGrid->setCells(ColExclusive, r, kNormal);
-    rgrGrid->setCells(ColExclusiveYn, r, GetCodeName(kExclusive, kNormal));
+    SetCell(u"EXCLUSIVE_CODE", kNormal, r);
+    SetCell(u"EXCLUSIVE_YN", GetCodeName(kExclusive, kNormal), r);
     rgrGridRowChange();
     edtRoomNo->setFocus(Qt::OtherFocusReason);
 }
@@ -157,17 +164,17 @@ bool TfrmDXI020::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    const QString roomNo = rgrGrid->cellValue(ColRoomNo, r).trimmed();
+    const QString roomNo = Cell(u"ROOM_NO", r).trimmed();
     if (roomNo.isEmpty())
         return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     if (roomNo.size() != 5)
         return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
-    const QString type = rgrGrid->cellValue(ColRoomType, r).trimmed();
+    const QString type = Cell(u"ROOM_TYPE", r).trimmed();
     if (type.isEmpty())
         return RefuseField(edtRoomType, QStringLiteral("객실유형을(를) 입력하여 주십시요."));
     if (GetCodeName(kRoomType, type).isEmpty())
         return RefuseField(edtRoomType, QStringLiteral("객실유형이(가) 잘못 입력되었습니다."));
-    const QString view = rgrGrid->cellValue(ColRoomView, r).trimmed();
+    const QString view = Cell(u"ROOM_VIEW", r).trimmed();
     if (view.isEmpty())
         return RefuseField(edtRoomView, QStringLiteral("객실전망을(를) 입력하여 주십시요."));
     if (GetCodeName(kRoomView, view).isEmpty())
@@ -188,8 +195,8 @@ void TfrmDXI020::SaveChanges()
 void TfrmDXI020::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave(); // the cancel locks the combos again
+    if (SaveGrid())
+        ListAgain(); // the cancel locks the combos again
 }
 
 void TfrmDXI020::bbtCancelClick()

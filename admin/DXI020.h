@@ -26,16 +26,6 @@ public:
     explicit TfrmDXI020(QWidget *parent = nullptr);
     ~TfrmDXI020() override;
 
-    enum Column {
-        ColRoomNo,
-        ColRoomType,
-        ColRoomTypeName,
-        ColRoomView,
-        ColRoomViewName,
-        ColExclusive,
-        ColExclusiveYn
-    };
-
     TwLabel *wlbUpjang = nullptr;
     TwLabel *wlbUpjangName = nullptr;
     QToolButton *sbtSearchUpjang = nullptr;

@@ -23,6 +23,11 @@ const QString kProgram = QStringLiteral("DXI030");
 
 } // namespace
 
+namespace {
+
+
+} // namespace
+
 TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDXI030)
 {
     setObjectName(QStringLiteral("frmDXI030"));
@@ -52,13 +57,14 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     buttonRow()->insertWidget(0, note);
 
     // the password column never holds a password: the server hands none back
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("사원번호;field=EMP_NO;width=90;align=center;key;maxlen=8"),
-         QStringLiteral("성명;field=EMP_NAME;width=110;readonly"),
-         QStringLiteral("비밀번호;field=TMP_PASSWORD_CODE;width=90;readonly;align=center"),
-         QStringLiteral("관리자권한;field=ADMIN_YN;width=80;align=center;maxlen=1"),
-         QStringLiteral("사용여부;field=USE_YN;width=70;align=center;maxlen=1"),
-         QStringLiteral("새비밀번호;field=PASSWORD_CODE;hidden")});
+    SetFields({
+        InputField::Text("EMP_NO", "사원번호", 90).Key().MaxLength(8).With("align=center"),
+        InputField::Text("EMP_NAME", "성명", 110).ReadOnly(),
+        InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().With("align=center"),
+        InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).With("align=center"),
+        InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).With("align=center"),
+        InputField::Text("PASSWORD_CODE", "새비밀번호", 80).Hidden(),
+    });
     prcDProc.setProcName(QStringLiteral("PR_DXI030_01"));
 
     FormKit::bind(sbtSearchEmpNo, &QToolButton::clicked, this, &TfrmDXI030::sbtSearchEmpNoClick);
@@ -92,8 +98,8 @@ QString TfrmDXI030::PasswordRuleMessage(const QString &password)
 
 void TfrmDXI030::applyRights()
 {
-    rgrGrid->column(ColAdminYn).setReadOnly(!m_admin);
-    rgrGrid->column(ColUseYn).setReadOnly(!m_admin);
+    rgrGrid->column(Col(u"ADMIN_YN")).setReadOnly(!m_admin);
+    rgrGrid->column(Col(u"USE_YN")).setReadOnly(!m_admin);
     for (QWidget *w : {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete)})
         w->setEnabled(m_admin);
     popHotkeyAdd->setEnabled(m_admin);
@@ -137,7 +143,7 @@ void TfrmDXI030::bbtSearchClick()
 
     const QString wanted = !searchNo.isEmpty() && m_admin ? searchNo : OperatorEmpNo;
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        if (rgrGrid->cellValue(ColEmpNo, r) == wanted) {
+        if (Cell(u"EMP_NO", r) == wanted) {
             rgrGrid->setRow(r);
             rgrGridRowChange();
             return;
@@ -155,9 +161,9 @@ void TfrmDXI030::bbtAddClick()
         throw EAbort();
     TfrmDZI020::bbtAddClick();
     const int r = rgrGrid->row();
-    rgrGrid->setCells(ColShownPassword, r, QStringLiteral("********"));
-    rgrGrid->setCells(ColAdminYn, r, QStringLiteral("N"));
-    rgrGrid->setCells(ColUseYn, r, QStringLiteral("Y"));
+    SetCell(u"TMP_PASSWORD_CODE", QStringLiteral("********"), r);
+    SetCell(u"ADMIN_YN", QStringLiteral("N"), r);
+    SetCell(u"USE_YN", QStringLiteral("Y"), r);
     rgrGridRowChange();
     edtEmpNo->setFocus(Qt::OtherFocusReason);
 }
@@ -177,7 +183,7 @@ void TfrmDXI030::edtExit(QWidget *sender)
         wlbEmpName->setText(name);
         const int r = rgrGrid->row();
         if (r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-            rgrGrid->setCells(ColEmpName, r, name);
+            SetCell(u"EMP_NAME", name, r);
     }
     TfrmDZI020::edtExit(sender);
 }
@@ -213,12 +219,12 @@ bool TfrmDXI030::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    const QString empNo = rgrGrid->cellValue(ColEmpNo, r).trimmed();
+    const QString empNo = Cell(u"EMP_NO", r).trimmed();
     if (empNo.isEmpty())
         return RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
     if (GetEmpName(empNo, false).isEmpty())
         return RefuseField(edtEmpNo, QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
-    const QString password = rgrGrid->cellValue(ColPassword, r);
+    const QString password = Cell(u"PASSWORD_CODE", r);
     const bool added = rgrGrid->rowStatus(r) >= RowStatus::Inserted;
     // a stored user keeps his password unless a new one is typed; a new user's first
     // password may be his employee number
@@ -235,13 +241,11 @@ bool TfrmDXI030::CheckData()
 void TfrmDXI030::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return;
-    SaveSucceeded = false;
     // a typed password stays nowhere once it is stored
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        rgrGrid->setCells(ColPassword, r, QString());
+        SetCell(u"PASSWORD_CODE", QString(), r);
     edtPassWord->clear();
 }
 

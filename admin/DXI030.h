@@ -26,8 +26,6 @@ public:
     explicit TfrmDXI030(QWidget *parent = nullptr);
     ~TfrmDXI030() override;
 
-    enum Column { ColEmpNo, ColEmpName, ColShownPassword, ColAdminYn, ColUseYn, ColPassword };
-
     TwLabel *wlbUpjang = nullptr;
     TwLabel *wlbUpjangName = nullptr;
     QToolButton *sbtSearchUpjang = nullptr;

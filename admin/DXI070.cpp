@@ -64,13 +64,13 @@ TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
     edtMenuCode->setMaxLength(5);
     edtMenuCode->setTag(15);
     edtMenuCode->setCharCase(TwEdit::UpperCase);
-    edtMenuCode->setHint(QStringLiteral("0"));
+    edtMenuCode->setHint(QStringLiteral("MENU_CODE"));
     edtMenuCode->setMinimumWidth(80);
     edtMenuCode->setMaximumWidth(90);
     sbtSearchMenuCode = pickerButton(panData, "sbtSearchMenuCode");
     wlbMenuCode = new TwLabel(panData);
     wlbMenuCode->setObjectName(QStringLiteral("wlbMenuCode"));
-    wlbMenuCode->setHint(QStringLiteral("1"));
+    wlbMenuCode->setHint(QStringLiteral("MENU_NAME"));
     wlbMenuCode->setMinimumWidth(120);
     line->addWidget(edtMenuCode);
     line->addWidget(sbtSearchMenuCode);
@@ -84,9 +84,10 @@ TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
     note->setStyleSheet(QStringLiteral("color: blue;"));
     buttonRow()->insertWidget(0, note);
 
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("메뉴코드 (식음료업장);field=MENU_CODE;width=150;align=center;key;maxlen=5"),
-         QStringLiteral("메뉴명 (업장명);field=MENU_NAME;width=220;readonly")});
+    SetFields({
+        InputField::Text("MENU_CODE", "메뉴코드 (식음료업장)", 150).Key().MaxLength(5).With("align=center"),
+        InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220).ReadOnly(),
+    });
     qryQuery.setSql(QStringLiteral(
         "SELECT A.MENU_CODE, B.MENU_NAME FROM DZ070MS A,"
         "       (SELECT DISTINCT MENU_CODE, MENU_NAME FROM JB010MS"
@@ -191,8 +192,8 @@ bool TfrmDXI070::CheckData()
 void TfrmDXI070::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_place);
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }
 
 void TfrmDXI070::bbtCancelClick()

@@ -106,52 +106,53 @@ TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(parent)
 
     panData->setFixedWidth(360);
     auto *form = new QFormLayout(panData);
-    edtSeason = couponCodeEdit(panData, "edtSeason", 8, QStringLiteral("0"));
+    edtSeason = couponCodeEdit(panData, "edtSeason", 8, QStringLiteral("SEASON_CODE"));
     edtSeason->setTag(0); // season codes hold letters ("S1")
     edtSeason->setCharCase(TwEdit::UpperCase);
     sbtSeason = couponPicker(panData, "sbtSeason");
-    wlbSeason = couponNameLabel(panData, "wlbSeason", QStringLiteral("1"));
+    wlbSeason = couponNameLabel(panData, "wlbSeason", QStringLiteral("SEASON_CODE_NAME"));
     form->addRow(QStringLiteral("* 시        즌"), couponCodeLine(edtSeason, sbtSeason, wlbSeason));
-    edtGuestType = couponCodeEdit(panData, "edtGuestType", 8, QStringLiteral("2"));
+    edtGuestType = couponCodeEdit(panData, "edtGuestType", 8, QStringLiteral("GUEST_TYPE"));
     sbtGuestType = couponPicker(panData, "sbtGuestType");
-    wlbGuestType = couponNameLabel(panData, "wlbGuestType", QStringLiteral("3"));
+    wlbGuestType = couponNameLabel(panData, "wlbGuestType", QStringLiteral("GUEST_TYPE_NAME"));
     form->addRow(QStringLiteral("* 고 객 유 형"), couponCodeLine(edtGuestType, sbtGuestType, wlbGuestType));
-    edtFNBUpjang = couponCodeEdit(panData, "edtFNBUpjang", 8, QStringLiteral("4"));
+    edtFNBUpjang = couponCodeEdit(panData, "edtFNBUpjang", 8, QStringLiteral("FNB_UPJANG_CODE"));
     sbtFNBUpjang = couponPicker(panData, "sbtFNBUpjang");
-    wlbFNBUpjang = couponNameLabel(panData, "wlbFNBUpjang", QStringLiteral("5"));
+    wlbFNBUpjang = couponNameLabel(panData, "wlbFNBUpjang", QStringLiteral("FNB_UPJANG_NAME"));
     form->addRow(QStringLiteral("* 식음료업장"), couponCodeLine(edtFNBUpjang, sbtFNBUpjang, wlbFNBUpjang));
     nedSaleAmt = new TwNumEdit(panData);
     nedSaleAmt->setObjectName(QStringLiteral("nedSaleAmt"));
-    nedSaleAmt->setHint(QStringLiteral("6"));
+    nedSaleAmt->setHint(QStringLiteral("FNB_SALE_AMT"));
     nedSaleAmt->setAllowFraction(false);
     nedSaleAmt->setMaxDigits(12);
     form->addRow(QStringLiteral("* 식음료 매출"), nedSaleAmt);
-    nlbNet = couponAmountLabel(panData, "nlbNet", QStringLiteral("7"));
+    nlbNet = couponAmountLabel(panData, "nlbNet", QStringLiteral("FNB_NET_AMT"));
     form->addRow(QStringLiteral("* 공   급   가"), nlbNet);
-    nlbVat = couponAmountLabel(panData, "nlbVat", QStringLiteral("8"));
+    nlbVat = couponAmountLabel(panData, "nlbVat", QStringLiteral("FNB_VAT_AMT"));
     form->addRow(QStringLiteral("* 부   가   세"), nlbVat);
-    nlbSVC = couponAmountLabel(panData, "nlbSVC", QStringLiteral("9"));
+    nlbSVC = couponAmountLabel(panData, "nlbSVC", QStringLiteral("FNB_SVC_AMT"));
     nlbSVC->hide();
     edtUseYN = new TwEdit(panData);
     edtUseYN->setObjectName(QStringLiteral("edtUseYN"));
-    edtUseYN->setHint(QStringLiteral("10"));
+    edtUseYN->setHint(QStringLiteral("USE_YN"));
     edtUseYN->setMaxLength(1);
     edtUseYN->setCharCase(TwEdit::UpperCase);
     edtUseYN->setMaximumWidth(40);
     form->addRow(QStringLiteral("* 사 용 여 부"), edtUseYN);
 
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("시즌;field=SEASON_CODE;width=40;align=center;key;maxlen=8"),
-         QStringLiteral("시즌명;field=SEASON_CODE_NAME;width=70;readonly"),
-         QStringLiteral("고객유형;field=GUEST_TYPE;width=55;align=center;key;maxlen=8"),
-         QStringLiteral("고객유형명;field=GUEST_TYPE_NAME;width=80;readonly"),
-         QStringLiteral("식음료업장;field=FNB_UPJANG_CODE;width=60;align=center;maxlen=8"),
-         QStringLiteral("업장명;field=FNB_UPJANG_NAME;width=100;readonly"),
-         QStringLiteral("판매금액;field=FNB_SALE_AMT;width=80;type=num;align=right;format=,0"),
-         QStringLiteral("공급가액;field=FNB_NET_AMT;width=80;type=num;align=right;format=,0;readonly"),
-         QStringLiteral("부가세;field=FNB_VAT_AMT;width=70;type=num;align=right;format=,0;readonly"),
-         QStringLiteral("봉사료;field=FNB_SVC_AMT;width=80;type=num;align=right;format=,0;readonly;hidden"),
-         QStringLiteral("사용여부;field=USE_YN;width=60;align=center;check=Y/N")});
+    SetFields({
+        InputField::Text("SEASON_CODE", "시즌", 40).Key().MaxLength(8).With("align=center"),
+        InputField::Text("SEASON_CODE_NAME", "시즌명", 70).ReadOnly(),
+        InputField::Text("GUEST_TYPE", "고객유형", 55).Key().MaxLength(8).With("align=center"),
+        InputField::Text("GUEST_TYPE_NAME", "고객유형명", 80).ReadOnly(),
+        InputField::Text("FNB_UPJANG_CODE", "식음료업장", 60).MaxLength(8).With("align=center"),
+        InputField::Text("FNB_UPJANG_NAME", "업장명", 100).ReadOnly(),
+        InputField::Number("FNB_SALE_AMT", "판매금액", 80).With("format=,0"),
+        InputField::Number("FNB_NET_AMT", "공급가액", 80).ReadOnly().With("format=,0"),
+        InputField::Number("FNB_VAT_AMT", "부가세", 70).ReadOnly().With("format=,0"),
+        InputField::Number("FNB_SVC_AMT", "봉사료", 80).ReadOnly().Hidden().With("format=,0"),
+        InputField::Text("USE_YN", "사용여부", 60).With("align=center;check=Y/N"),
+    });
     prcDProc.setProcName(QStringLiteral("PR_DXI080_01"));
 
     FormKit::bind(sbtSearchUpjang, &QToolButton::clicked, this, &TfrmDXI080::sbtSearchUpjangClick);
@@ -316,6 +317,6 @@ bool TfrmDXI080::CheckData()
 void TfrmDXI080::bbtSaveClick()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
 }

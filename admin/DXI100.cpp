@@ -4,6 +4,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DateEdit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-enum Col { cSeq, cAppDate, cEmpNo, cEmpName, cEmpMobile, cGuest, cGuestMobile, cIn, cOut, cNights, cRoomType,
-           cRoomCnt, cGuestType, cRsv, cRemarks };
 
 QString staffDate(const QString &in, int nights)
 {
@@ -37,9 +36,7 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
     auto *form = new QFormLayout;
     box->addLayout(form);
     auto mask = [this](const char *name, const QString &hint) {
-        auto *m = new TwMaskEdit(panData);
-        m->setObjectName(QLatin1String(name));
-        m->setEditMask(QStringLiteral("9999-99-99;0; "));
+        auto *m = NewDateEdit(panData, QLatin1String(name), 0);
         m->setHint(hint);
         return m;
     };
@@ -58,32 +55,32 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
         n->setHint(hint);
         return n;
     };
-    medCheckInDate = mask("medCheckInDate", QStringLiteral("7"));
+    medCheckInDate = mask("medCheckInDate", QStringLiteral("CHECKIN_DATE"));
     form->addRow(QStringLiteral("* 입 실 일 자"), medCheckInDate);
-    nedNights = number("nedNights", QStringLiteral("9"));
+    nedNights = number("nedNights", QStringLiteral("STAY_COUNT"));
     form->addRow(QStringLiteral("*박수"), nedNights);
-    medCheckOutDate = mask("medCheckOutDate", QStringLiteral("8"));
+    medCheckOutDate = mask("medCheckOutDate", QStringLiteral("CHECKOUT_DATE"));
     medCheckOutDate->setReadOnly(true);
     form->addRow(QStringLiteral("퇴 실 일 자"), medCheckOutDate);
-    edtGuestName = edit("edtGuestName", 30, QStringLiteral("5"));
+    edtGuestName = edit("edtGuestName", 30, QStringLiteral("GUEST_NAME"));
     form->addRow(QStringLiteral("* 투숙객명"), edtGuestName);
-    edtHomeTel = edit("edtHomeTel", 20, QStringLiteral("6"));
+    edtHomeTel = edit("edtHomeTel", 20, QStringLiteral("GUEST_MOBILE_NO"));
     form->addRow(QStringLiteral("예약문자 휴대폰"), edtHomeTel);
     cmbRoomType = new TwCombo(panData);
     cmbRoomType->setObjectName(QStringLiteral("cmbRoomType"));
     cmbRoomType->setItems({QStringLiteral("S  "), QStringLiteral("G "), QStringLiteral("R "), QStringLiteral("NA"),
                            QStringLiteral("NB"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("PR"),
                            QStringLiteral("DX"), QStringLiteral("TW")});
-    cmbRoomType->setHint(QStringLiteral("10"));
+    cmbRoomType->setHint(QStringLiteral("ROOM_TYPE"));
     form->addRow(QStringLiteral("*객실TYPE"), cmbRoomType);
-    edt_RoomCnt = number("edt_RoomCnt", QStringLiteral("11"));
+    edt_RoomCnt = number("edt_RoomCnt", QStringLiteral("ROOM_CNT"));
     form->addRow(QStringLiteral("*객실수"), edt_RoomCnt);
     cmbGuestType = new TwCombo(panData);
     cmbGuestType->setObjectName(QStringLiteral("cmbGuestType"));
     cmbGuestType->setItems({QStringLiteral("100 직원일반"), QStringLiteral("101 직원30%할인")});
-    cmbGuestType->setHint(QStringLiteral("12"));
+    cmbGuestType->setHint(QStringLiteral("RSV_GUBUN"));
     form->addRow(QStringLiteral("*고객유형"), cmbGuestType);
-    mmoRemark = edit("mmoRemark", 100, QStringLiteral("14"));
+    mmoRemark = edit("mmoRemark", 100, QStringLiteral("REMARKS"));
     form->addRow(QStringLiteral("예약참고사항"), mmoRemark);
     nedTodayRate = new TwNumEdit(panData);
     nedTodayRate->setObjectName(QStringLiteral("nedTodayRate"));
@@ -98,22 +95,23 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
                                 QStringLiteral("객실요금;width=90;type=num;format=0,;align=right;readonly")});
     box->addWidget(rgrRoomAmt, 1);
 
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("순번;field=SEQ_NO;width=40;align=center;readonly"),
-         QStringLiteral("신청일자;field=APPLICATION_DATE;width=70;align=center;readonly"),
-         QStringLiteral("예약자사번;field=EMP_NO;width=70;align=center;readonly"),
-         QStringLiteral("예약자명;field=EMP_NAME;width=70;readonly"),
-         QStringLiteral("예약자HP;field=EMP_MOBILE_NO;width=90;readonly"),
-         QStringLiteral("투숙객명;field=GUEST_NAME;width=80"),
-         QStringLiteral("예약문자받을HP;field=GUEST_MOBILE_NO;width=100"),
-         QStringLiteral("입실일자;field=CHECKIN_DATE;width=70;align=center"),
-         QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=70;align=center"),
-         QStringLiteral("박수;field=STAY_COUNT;width=40;align=center;items=1,2,3"),
-         QStringLiteral("객실타입;field=ROOM_TYPE;width=60;align=center"),
-         QStringLiteral("객실수;field=ROOM_CNT;width=50;align=center"),
-         QStringLiteral("고객유형;field=RSV_GUBUN;width=100"),
-         QStringLiteral("예약여부;field=RSV_YN;width=60;align=center;readonly"),
-         QStringLiteral("참고사항;field=REMARKS;width=150")});
+    SetFields({
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().With("align=center"),
+        InputField::Text("APPLICATION_DATE", "신청일자", 70).ReadOnly().With("align=center"),
+        InputField::Text("EMP_NO", "예약자사번", 70).ReadOnly().With("align=center"),
+        InputField::Text("EMP_NAME", "예약자명", 70).ReadOnly(),
+        InputField::Text("EMP_MOBILE_NO", "예약자HP", 90).ReadOnly(),
+        InputField::Text("GUEST_NAME", "투숙객명", 80),
+        InputField::Text("GUEST_MOBILE_NO", "예약문자받을HP", 100),
+        InputField::Text("CHECKIN_DATE", "입실일자", 70).With("align=center"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 70).With("align=center"),
+        InputField::Text("STAY_COUNT", "박수", 40).With("align=center;items=1,2,3"),
+        InputField::Text("ROOM_TYPE", "객실타입", 60).With("align=center"),
+        InputField::Text("ROOM_CNT", "객실수", 50).With("align=center"),
+        InputField::Text("RSV_GUBUN", "고객유형", 100),
+        InputField::Text("RSV_YN", "예약여부", 60).ReadOnly().With("align=center"),
+        InputField::Text("REMARKS", "참고사항", 150),
+    });
     qryQuery.setSql(QStringLiteral(
         "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, GUEST_NAME,"
         "       FN_ZA010MS_04(GUEST_MOBILE_NO) AS GUEST_MOBILE_NO,"
@@ -134,7 +132,7 @@ void TfrmDXI100::bbtSearchClick()
 void TfrmDXI100::rgrGridRowEnter()
 {
     const int r = rgrGrid->row();
-    if (r >= 0 && !rgrGrid->cellValue(cSeq, r).isEmpty() && rgrGrid->cellValue(cAppDate, r) != GetTodayText()) {
+    if (r >= 0 && !Cell(u"SEQ_NO", r).isEmpty() && Cell(u"APPLICATION_DATE", r) != GetTodayText()) {
         ShowErrorDialog(QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다."));
         return;
     }
@@ -150,7 +148,7 @@ void TfrmDXI100::edtExit(QWidget *sender)
         TfrmDZI020::edtExit(sender);
         const int r = rgrGrid->row();
         if (r >= 0 && (sender == medCheckInDate || sender == nedNights))
-            rgrGrid->setCells(cOut, r, medCheckOutDate->value());
+            SetCell(u"CHECKOUT_DATE", medCheckOutDate->value(), r);
         refreshPrices();
         return;
     }
@@ -215,10 +213,10 @@ void TfrmDXI100::bbtAddClick()
     cmbGuestType->setCurrentIndex(0);
     const int r = rgrGrid->row();
     if (r >= 0) {
-        rgrGrid->setCells(cNights, r, QStringLiteral("1"));
-        rgrGrid->setCells(cRoomCnt, r, QStringLiteral("1"));
-        rgrGrid->setCells(cRoomType, r, cmbRoomType->currentText());
-        rgrGrid->setCells(cGuestType, r, cmbGuestType->currentText());
+        SetCell(u"STAY_COUNT", QStringLiteral("1"), r);
+        SetCell(u"ROOM_CNT", QStringLiteral("1"), r);
+        SetCell(u"ROOM_TYPE", cmbRoomType->currentText(), r);
+        SetCell(u"RSV_GUBUN", cmbGuestType->currentText(), r);
     }
     medCheckInDate->setValue(GetTodayText());
     medCheckInDate->setFocus(Qt::OtherFocusReason);
@@ -254,15 +252,15 @@ void TfrmDXI100::bbtSaveClick()
     const int r = rgrGrid->row();
     if (r >= 0) {
         // the requester and the flag are the logged-in employee's and "N" (the server keeps its own)
-        rgrGrid->setCells(cAppDate, r, GetTodayText());
-        rgrGrid->setCells(cEmpNo, r, LoginEmpNo);
-        rgrGrid->setCells(cEmpName, r, LoginUserName);
-        rgrGrid->setCells(cRsv, r, QStringLiteral("N"));
+        SetCell(u"APPLICATION_DATE", GetTodayText(), r);
+        SetCell(u"EMP_NO", LoginEmpNo, r);
+        SetCell(u"EMP_NAME", LoginUserName, r);
+        SetCell(u"RSV_YN", QStringLiteral("N"), r);
     }
     prcDProc.paramByName(u"AI_EMP_NO").setValue(LoginEmpNo);
     prcDProc.paramByName(u"AI_IP").setValue(ClientIP);
     m_refused = false;
-    TfrmDZI020::bbtSaveClick();
+    const bool saved = SaveGrid();
     if (m_refused) {
         // nothing was stored: the list and the panel show what the server holds, not
         // the change it refused
@@ -275,9 +273,8 @@ void TfrmDXI100::bbtSaveClick()
         bbtSearchClick();
         return;
     }
-    if (!SaveSucceeded)
+    if (!saved)
         return;
-    SaveSucceeded = false;
     ShowInfoDialog(QStringLiteral("정상적으로 저장 되었습니다."));
     TfrmDZI020::bbtCancelClick();
     clearWork(true);

@@ -26,11 +26,11 @@ const QList<ServerReportLayout> kLayouts{
      "            ELSE ROUND(SUM(S.NET_AMT + S.SVC_AMT + S.VAT_AMT) / SUM(S.ROOMS)) END AS AVG_RATE"
      "  FROM JA010MS P LEFT JOIN DE030MS S ON S.UPJANG_CODE = P.UPJANG_CODE AND S.TASK_DATE = $1"
      " WHERE P.UPJANG_CODE LIKE '100%' GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE",
-     {{"영업장", "UPJANG_NAME", 160, false},
-      {"판매객실", "ROOMS", 90, true},
-      {"인원", "GUESTS", 90, true},
-      {"객실매출", "REVENUE", 140, true},
-      {"평균객단가", "AVG_RATE", 120, true, false}},
+     {ServerReportText("영업장", "UPJANG_NAME", 160),
+      ServerReportNumber("판매객실", "ROOMS", 90),
+      ServerReportNumber("인원", "GUESTS", 90),
+      ServerReportNumber("객실매출", "REVENUE", 140),
+      ServerReportNumber("평균객단가", "AVG_RATE", 120, false)},
      "1"},
     // the night's rooms and their sales per room place, with the occupancy
     {"영업운영부 일일보고.mrd", "영업운영부 일일보고", false,
@@ -46,13 +46,13 @@ const QList<ServerReportLayout> kLayouts{
      "  LEFT JOIN (SELECT UPJANG_CODE, SUM(NET_AMT + SVC_AMT + VAT_AMT) AS REVENUE"
      "               FROM DE030MS WHERE TASK_DATE = $1 GROUP BY UPJANG_CODE) S ON S.UPJANG_CODE = P.UPJANG_CODE"
      " WHERE P.UPJANG_CODE LIKE '100%' ORDER BY P.UPJANG_CODE",
-     {{"영업장", "UPJANG_NAME", 150, false},
-      {"판매가능", "SALE_CNT", 80, true},
-      {"재실", "STAY_CNT", 70, true},
-      {"입실", "CHECKIN_CNT", 70, true},
-      {"퇴실", "CHECKOUT_CNT", 70, true},
-      {"점유율(%)", "OCC_RATE", 80, false},
-      {"객실매출", "REVENUE", 130, true}},
+     {ServerReportText("영업장", "UPJANG_NAME", 150),
+      ServerReportNumber("판매가능", "SALE_CNT", 80),
+      ServerReportNumber("재실", "STAY_CNT", 70),
+      ServerReportNumber("입실", "CHECKIN_CNT", 70),
+      ServerReportNumber("퇴실", "CHECKOUT_CNT", 70),
+      ServerReportText("점유율(%)", "OCC_RATE", 80),
+      ServerReportNumber("객실매출", "REVENUE", 130)},
      "1"},
     // the rooms of each night of the range, every room place together
     {"room_current_daily.mrd", "객실 일자별 현황", false,
@@ -64,14 +64,14 @@ const QList<ServerReportLayout> kLayouts{
      "               'FM990.0') AS OCC_RATE"
      "  FROM DE020MS WHERE TASK_DATE BETWEEN $1 AND $2 AND UPJANG_CODE LIKE '100%'"
      " GROUP BY TASK_DATE ORDER BY TASK_DATE",
-     {{"영업일자", "TASK_DATE", 100, false},
-      {"객실", "ROOM_CNT", 70, true},
-      {"판매가능", "SALE_CNT", 80, true},
-      {"재실", "STAY_CNT", 70, true},
-      {"공실", "EMPTY_CNT", 70, true},
-      {"입실", "CHECKIN_CNT", 70, true},
-      {"퇴실", "CHECKOUT_CNT", 70, true},
-      {"점유율(%)", "OCC_RATE", 80, false}},
+     {ServerReportText("영업일자", "TASK_DATE", 100),
+      ServerReportNumber("객실", "ROOM_CNT", 70),
+      ServerReportNumber("판매가능", "SALE_CNT", 80),
+      ServerReportNumber("재실", "STAY_CNT", 70),
+      ServerReportNumber("공실", "EMPTY_CNT", 70),
+      ServerReportNumber("입실", "CHECKIN_CNT", 70),
+      ServerReportNumber("퇴실", "CHECKOUT_CNT", 70),
+      ServerReportText("점유율(%)", "OCC_RATE", 80)},
      "ATASK_DATE", "ATASK_DATE2"},
     // the minibar items sold in the range, per place and item (kind '16' of the room items)
     {"미니바품목별매출집계.mrd", "미니바 품목별 매출집계", false,
@@ -83,13 +83,13 @@ const QList<ServerReportLayout> kLayouts{
      "        AND F.FIXTURE_CODE = D.FIXTURE_CODE"
      " WHERE D.FIXTURE_GUBUN = '16' AND D.TASK_DATE BETWEEN $1 AND $2"
      " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME, D.FIXTURE_CODE ORDER BY P.UPJANG_CODE, D.FIXTURE_CODE",
-     {{"영업장", "UPJANG_NAME", 130, false},
-      {"품목코드", "FIXTURE_CODE", 70, false},
-      {"품목명", "FIXTURE_NAME", 160, false},
-      {"수량", "MENU_CNT", 70, true},
-      {"매출액", "SALE_AMT", 110, true},
-      {"공급가", "NET_AMT", 110, true},
-      {"부가세", "VAT_AMT", 100, true}},
+     {ServerReportText("영업장", "UPJANG_NAME", 130),
+      ServerReportText("품목코드", "FIXTURE_CODE", 70),
+      ServerReportText("품목명", "FIXTURE_NAME", 160),
+      ServerReportNumber("수량", "MENU_CNT", 70),
+      ServerReportNumber("매출액", "SALE_AMT", 110),
+      ServerReportNumber("공급가", "NET_AMT", 110),
+      ServerReportNumber("부가세", "VAT_AMT", 100)},
      "ATASK_DATE", "ATASK_DATE2"},
 };
 

@@ -70,21 +70,11 @@ QList<InquiryColumn> CountColumns(int printWidth)
     QList<InquiryColumn> columns;
     for (int i = 0; i < int(std::size(kCounts)); ++i) {
         const auto [name, shortName] = CountTitles(kCounts[i]);
-        columns.append({.title = name, .field = QStringLiteral("DONG_CNT%1").arg(i + 1), .width = 80, .align = Right,
-                        .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = shortName,
-                        .printWidth = printWidth});
+        columns.append(AmountCol(name, QStringLiteral("DONG_CNT%1").arg(i + 1)).printedAs(shortName)
+                           .paperWidth(printWidth));
     }
-    columns.append({.title = QStringLiteral("TOTAL"), .field = QStringLiteral("TOTAL_CNT"), .width = 60, .align = Right,
-                    .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 40});
+    columns.append(AmountCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL_CNT"), 60).paperWidth(40));
     return columns;
-}
-
-// A column of the grid with a print width of its own.
-InquiryColumn Printed(const char *title, const char *field, int width, Qt::Alignment align, int printWidth,
-                      unsigned flags = Print | Sort, const QString &format = {})
-{
-    return {.title = QString::fromUtf8(title), .field = QString::fromLatin1(field), .width = width, .align = align,
-            .format = format, .flags = flags, .printWidth = printWidth};
 }
 
 // The places with rooms, "[전 체]" first; the workstation's own chosen.
@@ -125,20 +115,25 @@ InquiryPage FreeCoupons()
                                 " ORDER BY B.USE_DATE, A.ROOM_NO"),
         .params = CountParams(),
         .criteria = {PlaceCriterion(QStringLiteral("A.UPJANG_CODE"))},
-        .columns = QList<InquiryColumn>{Printed("영업일자", "TASK_DATE", 80, Center, 66, Print | Sort, kDate),
-                                        Printed("예약번호", "RSV_NO", 85, Center, 72),
-                                        Printed("관리번호", "MANAGE_NO", 55, Center, 36, Print),
-                                        Printed("입실일자", "CHECKIN_DATE", 80, Center, 66, Print | Sort, kDate),
-                                        Printed("퇴실일자", "CHECKOUT_DATE", 80, Center, 66, Print | Sort, kDate),
-                                        Printed("투숙객명", "GUEST_NAME", 90, Left, 70),
-                                        Printed("회원명", "MEMBER_NAME", 80, Left, 60),
-                                        Printed("회원번호", "MEMBER_NO", 85, Center, 72),
-                                        Printed("고객유형", "MENU_ITEM2", 60, Center, 44, Print),
-                                        Printed("객실타입", "MENU_ITEM3", 60, Center, 44, Print),
-                                        Printed("객실번호", "ROOM_NO", 60, Center, 50),
-                                        Printed("쿠폰번호", "COUPON_NO", 90, Center, 76)}
+        .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE")).sorted()
+                                            .paperWidth(66),
+                                        KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
+                                        CenterCol(Tx("관리번호"), QStringLiteral("MANAGE_NO"), 55).paperWidth(36),
+                                        DateCol(Tx("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted()
+                                            .paperWidth(66),
+                                        DateCol(Tx("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
+                                            .paperWidth(66),
+                                        TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
+                                            .paperWidth(70),
+                                        TextCol(Tx("회원명"), QStringLiteral("MEMBER_NAME")).sorted()
+                                            .paperWidth(60),
+                                        KeyCol(Tx("회원번호"), QStringLiteral("MEMBER_NO"), 85).paperWidth(72),
+                                        CenterCol(Tx("고객유형"), QStringLiteral("MENU_ITEM2"), 60).paperWidth(44),
+                                        CenterCol(Tx("객실타입"), QStringLiteral("MENU_ITEM3"), 60).paperWidth(44),
+                                        KeyCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(50),
+                                        KeyCol(Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90).paperWidth(76)}
                    + CountColumns(54)
-                   + QList<InquiryColumn>{{Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden}},
+                   + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE"))},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
         .report = {QStringLiteral("DXP400"), Tx("무료쿠폰 사용현황")}};
 }
@@ -166,18 +161,22 @@ InquiryPage PackageIssues()
                                 " ORDER BY A.TASK_DATE, A.RSV_NO, A.SEQ_NO"),
         .params = CountParams(),
         .criteria = {PlaceCriterion(QStringLiteral("A.UPJANG_CODE"))},
-        .columns = QList<InquiryColumn>{Printed("예약번호", "RSV_NO", 85, Center, 72),
-                                        Printed("순번", "SEQ_NO", 40, Center, 30, Print),
-                                        Printed("업장코드", "UPJANG_CODE", 60, Center, 50),
-                                        Printed("분출일자", "TASK_DATE", 80, Center, 66, Print | Sort, kDate),
-                                        Printed("고객명", "GUEST_NAME", 90, Left, 70),
-                                        Printed("고객유형", "GUEST_TYPE", 60, Center, 50, Print),
-                                        Printed("객실수", "ROOM_CNT", 50, Right, 40, Print | Sum, QStringLiteral(",0")),
-                                        Printed("박수", "NIGHTS", 40, Right, 34, Print, QStringLiteral(",0")),
-                                        Printed("대표 쿠폰번호", "PASSWORD_NO", 90, Center, 80),
-                                        Printed("분출자명", "U_EMP_NAME", 70, Center, 60),
-                                        Printed("객실번호", "ROOM_NO", 60, Center, 50),
-                                        Printed("쿠폰번호", "COUPON_NO", 90, Center, 76)}
+        .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
+                                        CenterCol(Tx("순번"), QStringLiteral("SEQ_NO"), 40).paperWidth(30),
+                                        KeyCol(Tx("업장코드"), QStringLiteral("UPJANG_CODE"), 60).paperWidth(50),
+                                        DateCol(Tx("분출일자"), QStringLiteral("TASK_DATE")).sorted()
+                                            .paperWidth(66),
+                                        TextCol(Tx("고객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
+                                            .paperWidth(70),
+                                        CenterCol(Tx("고객유형"), QStringLiteral("GUEST_TYPE"), 60).paperWidth(50),
+                                        AmountCol(Tx("객실수"), QStringLiteral("ROOM_CNT"), 50).paperWidth(40),
+                                        AmountCol(Tx("박수"), QStringLiteral("NIGHTS"), 40).summed(false)
+                                            .paperWidth(34),
+                                        KeyCol(Tx("대표 쿠폰번호"), QStringLiteral("PASSWORD_NO"), 90)
+                                            .paperWidth(80),
+                                        KeyCol(Tx("분출자명"), QStringLiteral("U_EMP_NAME"), 70).paperWidth(60),
+                                        KeyCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(50),
+                                        KeyCol(Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90).paperWidth(76)}
                    + CountColumns(58),
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("RSV_NO")},
         .report = {QStringLiteral("DXP700"), Tx("패키지 분출 현황")}};

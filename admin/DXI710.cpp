@@ -24,12 +24,10 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &)
         const QString rooms = QStringLiteral("ROOMS_%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString guests = QStringLiteral("GUESTS_%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString title = q.text(u"TITLE"), group = q.text(u"DONG_NAME");
-        out << InquiryRunColumn{{.title = title + u'R', .field = rooms, .width = 56, .align = Right,
-                                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = group},
+        out << InquiryRunColumn{AmountCol(title + u'R', rooms, 56).inGroup(group),
                                 QStringLiteral("SUM(ROOMS) FILTER (WHERE DONG_GUBUN = :%1) AS %2").arg(param, rooms),
                                 {{param, q.text(u"DONG_GUBUN")}}}
-            << InquiryRunColumn{{.title = title + u'G', .field = guests, .width = 56, .align = Right,
-                                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = group},
+            << InquiryRunColumn{AmountCol(title + u'G', guests, 56).inGroup(group),
                                 QStringLiteral("SUM(GUESTS) FILTER (WHERE DONG_GUBUN = :%1) AS %2").arg(param, guests)};
     }
     return out;
@@ -48,10 +46,8 @@ const InquiryPage kDXI710{
            kFamilyPlace +
            QStringLiteral("\n GROUP BY TASK_DATE, ROOM_TYPE\n"
                           "ORDER BY TASK_DATE, ROOM_TYPE"),
-    .columns = {{.title = QStringLiteral("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 84, .align = Center,
-                 .format = QStringLiteral("9999-99-99"), .flags = Print | Sort},
-                {.title = QStringLiteral("객실타입"), .field = QStringLiteral("ROOM_TYPE"), .width = 64, .align = Center,
-                 .flags = Print | Sort}},
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 84).sorted(),
+                KeyCol(QStringLiteral("객실타입"), QStringLiteral("ROOM_TYPE"), 64)},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_TYPE")},
     .runs = {{.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}}};
 

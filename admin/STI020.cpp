@@ -8,6 +8,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -209,15 +210,13 @@ void TfrmSTI020::btnSave1Click()
     const QString month = mdtWorkDate->value().trimmed();
     if (month.size() != 6 ||
         !QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid()) {
-        ShowErrorDialog(QStringLiteral("목표등록 월이(가) 잘못 입력되었습니다."));
-        mdtWorkDate->setFocus(Qt::OtherFocusReason);
+        RefuseField(mdtWorkDate, QStringLiteral("목표등록 월이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     const QString upjang = edt_Upjang_No->text().trimmed();
     if (upjang.isEmpty() || wlb_Upjang_No->text().isEmpty()) {
-        ShowErrorDialog(upjang.isEmpty() ? QStringLiteral("영업장코드을(를) 입력하여 주십시요.")
-                                         : QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
-        edt_Upjang_No->setFocus(Qt::OtherFocusReason);
+        RefuseField(edt_Upjang_No, upjang.isEmpty() ? QStringLiteral("영업장코드을(를) 입력하여 주십시요.")
+                                                    : QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     ShowStatusMessage(QStringLiteral("영업장 목표 정보를 업데이트 합니다."));

@@ -74,7 +74,7 @@ public:
     }
     int recorded() const { return ChangeGrid->recordCount(); }
     // The base's save as the save command runs it, the operator confirmed before.
-    void save()
+    bool save()
     {
         SaveOptions steps;
         steps.nightAuditDate = TaskDate;
@@ -83,7 +83,7 @@ public:
             return CheckData() && CheckDuplicateKey();
         };
         steps.confirm = SaveOptions::Confirm::Given;
-        SaveRecordedChanges(std::move(steps));
+        return SaveRecordedChanges(std::move(steps));
     }
 };
 
@@ -189,12 +189,12 @@ bool pathSave(double &wall, double &cpu)
         fprintf(stderr, "bench_housekeeping: %d changes recorded\n", g_board->recorded());
     const double cpu0 = cpuNow();
     const auto start = std::chrono::steady_clock::now();
-    g_board->save();
+    const bool saved = g_board->save();
     wall = since(start);
     cpu = cpuNow() - cpu0;
-    if (g_board->SaveSucceeded)
+    if (saved)
         g_roomClean.fill(g_dirty ? QStringLiteral("D") : QStringLiteral("C"));
-    return g_board->SaveSucceeded;
+    return saved;
 }
 
 // The same 500 calls through libpq in one transaction; false (and why) when one failed.

@@ -49,12 +49,12 @@ const InquiryPage kBench{
                           " ORDER BY BIZ_DATE, ROOM_NO"),
     .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("코드"), .name = QStringLiteral("edtCode"),
                   .sql = QStringLiteral("   AND CODE = :ACODE"), .param = QStringLiteral("ACODE")}},
-    .columns = {{QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center},
-                {QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120},
-                {QStringLiteral("금액"), QStringLiteral("AMT"), 100, Right, QStringLiteral(",0"), Print | Sum},
-                {QStringLiteral("코드"), QStringLiteral("CODE"), 60},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60, Right, QStringLiteral(",0"), Print | Sum}},
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
+                CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
+                TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100),
+                TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60),
+                AmountCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60)},
     .report = {QStringLiteral("BNP010"), QStringLiteral("벤치 목록")}};
 
 class TBenchPage : public TInquiryPage

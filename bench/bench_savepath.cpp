@@ -50,11 +50,11 @@ public:
             rgrGrid->appendRow(RowStatus::Inserted, {batch, QString::number(i), QStringLiteral("벤치품목"),
                                                      QStringLiteral("2"), QStringLiteral("1000.5")});
     }
-    void save()
+    bool save()
     {
         SaveOptions steps;
         steps.confirm = SaveOptions::Confirm::Given; // the password is left out
-        SaveRecordedChanges(std::move(steps));
+        return SaveRecordedChanges(std::move(steps));
     }
 };
 
@@ -79,9 +79,9 @@ void SavePath(benchmark::State &state)
         g_screen->fill(nextBatch('S'), rows);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        g_screen->save();
+        const bool saved = g_screen->save();
         total += SecondsSince(start);
-        if (!g_screen->SaveSucceeded)
+        if (!saved)
             state.SkipWithError("the save failed");
     }
     g_seconds[rows][0].push_back(total / double(state.iterations()));

@@ -5,6 +5,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
+#include "common/TaxSplit.h"
 #include "platform/Decimal.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -30,11 +31,6 @@ qint64 wholeWon(const Decimal &value)
     return value.toInt64();
 }
 
-qint64 wholeOf(double value)
-{
-    return wholeWon(Decimal::fromDouble(value));
-}
-
 void removeSignFile(const QString &path)
 {
     if (!path.isEmpty() && QFileInfo(path).isFile())
@@ -43,92 +39,105 @@ void removeSignFile(const QString &path)
 
 } // namespace
 
-bool ApproveCard(const QString &paySeqKey, const QString &billKey, const QString &cardData,
-                 const QString &orgApprovalNo, const QString &orgDate, const QString &date, double installment,
-                 const Decimal &amount, bool approve, bool keyed, QString &companyCode, QString &companyName,
-                 QString &issueCode, QString &issueName, QString &approvalNo, QString &joinNo, QString &approvalDate,
-                 QString &respCode, QString &message, QString &approvedAmount, QString &signFile, QString &cardNo)
+TCardAnswer ApproveCard(const TCardRequest &request)
 {
-    QString data = cardData;
+    TCardAnswer r;
+    QString data = request.cardData;
     QString sign;
     try {
-        const qint64 whole = wholeWon(amount);
-        // the VAT part of a total that includes it: total / 11, halves to even
-        const qint64 vat = Decimal::fromInt(whole).divide(Decimal::fromInt(11), 0, Decimal::Rounding::HalfEven).toInt64();
-        const int months = int(wholeOf(installment));
+        const qint64 whole = wholeWon(request.amount);
+        const qint64 vat = VatOfTotal(whole);
+        const QString bill = request.billKey.trimmed(), paySeq = request.paySeqKey.trimmed();
         qint64 granted = 0;
-        const bool ok = CardApproval(approve, date, CurUpjangCode, kPosNo, billKey.trimmed(), paySeqKey.trimmed(),
-                                     data, keyed, whole, vat, 0, months, orgDate.isEmpty() ? date : orgDate,
-                                     orgApprovalNo, CardTid, QString(), true, SignPadPort, 0, QString(), 0, AppDir,
-                                     kCardVanKind, approvalDate, approvalNo, companyCode, companyName, issueCode,
-                                     issueName, granted, joinNo, respCode, message, sign, cardNo);
+        const bool ok = CardApproval(request.approve, request.date, CurUpjangCode, kPosNo, bill, paySeq, data,
+                                     request.keyed, whole, vat, 0, request.installment,
+                                     request.orgDate.isEmpty() ? request.date : request.orgDate,
+                                     request.orgApprovalNo, CardTid, QString(), true, SignPadPort, 0, QString(), 0,
+                                     AppDir, kCardVanKind, r.approvalDate, r.approvalNo, r.companyCode,
+                                     r.companyName, r.issueCode, r.issueName, granted, r.joinNo, r.respCode,
+                                     r.message, sign, r.cardNo);
         WipeText(data);
         if (!ok)
-            return false;
-        approvedAmount = QString::number(granted);
-        if (approve && approvalNo.trimmed().size() < 2) {
+            return r;
+        r.approvedAmount = Decimal::fromInt(granted);
+        if (request.approve && r.approvalNo.trimmed().size() < 2) {
             // An approval nobody can record or cancel later: cancel it now, naming it
             // by its own number and date.
             removeSignFile(sign);
             QString cDate, cNo, cCo, cCoName, cIs, cIsName, cJoin, cCode, cMsg, cSign, cCard;
             qint64 cAmt = 0;
-            QString again = cardData;
+            QString again = request.cardData;
             const bool cancelled =
-                CardApproval(false, date, CurUpjangCode, kPosNo, billKey.trimmed(), paySeqKey.trimmed(), again,
-                             keyed, whole, vat, 0, months, approvalDate, approvalNo.trimmed(), CardTid, QString(),
-                             true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, cDate, cNo, cCo, cCoName, cIs,
-                             cIsName, cAmt, cJoin, cCode, cMsg, cSign, cCard);
+                CardApproval(false, request.date, CurUpjangCode, kPosNo, bill, paySeq, again, request.keyed, whole,
+                             vat, 0, request.installment, r.approvalDate, r.approvalNo.trimmed(), CardTid,
+                             QString(), true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, cDate, cNo, cCo,
+                             cCoName, cIs, cIsName, cAmt, cJoin, cCode, cMsg, cSign, cCard);
             WipeText(again);
             removeSignFile(cSign);
             ShowInfo(QStringLiteral("승인 오류가 발생하였습니다. 카드를 확인해 주세요."));
             if (!cancelled)
                 ShowErrorDialog(QStringLiteral("승인번호 %1의 승인을 취소하지 못했습니다.\r"
                                                "카드사에 승인 여부를 확인하십시오.\r\r")
-                                    .arg(approvalNo.trimmed()) +
+                                    .arg(r.approvalNo.trimmed()) +
                                 cMsg);
-            return false;
+            return r;
         }
         if (SignPadPort != 0)
-            signFile = sign; // empty when the terminal left no image
+            r.signFile = sign; // empty when the terminal left no image
         else
             removeSignFile(sign);
-        return true;
+        r.ok = true;
+        return r;
     } catch (const std::exception &e) {
         WipeText(data);
         removeSignFile(sign);
-        respCode = QStringLiteral("9999");
-        message = QString::fromUtf8(e.what());
-        return false;
+        TCardAnswer refused;
+        refused.respCode = QStringLiteral("9999");
+        refused.message = QString::fromUtf8(e.what());
+        return refused;
     }
 }
 
-bool ApproveCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
-                        const QString &saleDate, const Decimal &amount, const Decimal &vat, bool approve,
-                        bool individual, const QString &orgDate, const QString &orgApprovalNo, QString &approvalNo,
-                        QString &approvalDate, QString &respCode, QString &message, QString &cardNo)
+void TakeCardAnswer(TCard &card, const TCardAnswer &answer)
 {
+    card.CARD_COMPANY_CODE = answer.companyCode;
+    card.CARD_COMPANY_NAME = answer.companyName;
+    card.ISSUE_COMPANY_CODE = answer.issueCode;
+    card.ISSUE_COMPANY_NAME = answer.issueName;
+    card.AGREE_NO = answer.approvalNo;
+    card.CARD_JOIN_NO = answer.joinNo;
+    card.AGREE_DATE = answer.approvalDate;
+    card.RESP_CODE = answer.respCode;
+    card.RESP_MSG = answer.message;
+    card.AGREE_AMT = answer.ok ? answer.approvedAmount.toString() : QString();
+    card.SIGN_IMAGE = answer.signFile;
+    card.VAN_CARD_NO = answer.cardNo;
+}
+
+TCashReceiptAnswer ApproveCashReceipt(const TCashReceiptRequest &request)
+{
+    TCashReceiptAnswer r;
     try {
-        const qint64 whole = wholeWon(amount);
-        const qint64 vatWhole = wholeWon(vat);
-        QString no, date, code, msg, card;
-        const bool ok = CashReceiptApproval(approve, saleDate, CurUpjangCode, kPosNo, billKey.trimmed(),
-                                            paySeqKey.trimmed(), idNo, whole, vatWhole, individual, orgDate,
-                                            orgApprovalNo, CardTid, QString(), 0, AppDir, kCardVanKind, date, no,
-                                            code, msg, card);
-        respCode = code;
-        message = msg;
+        const qint64 whole = wholeWon(request.amount);
+        const qint64 vatWhole = wholeWon(request.vat);
+        TCashReceiptAnswer got;
+        const bool ok = CashReceiptApproval(request.approve, request.saleDate, CurUpjangCode, kPosNo,
+                                            request.billKey.trimmed(), request.paySeqKey.trimmed(), request.idNo,
+                                            whole, vatWhole, request.individual, request.orgDate,
+                                            request.orgApprovalNo, CardTid, QString(), 0, AppDir, kCardVanKind,
+                                            got.approvalDate, got.approvalNo, got.respCode, got.message, got.cardNo);
+        r.respCode = got.respCode;
+        r.message = got.message;
         if (!ok) {
-            ShowErrorDialog(QStringLiteral("현금영수증 승인 실패 하였습니다.\r") + msg);
-            return false;
+            ShowErrorDialog(QStringLiteral("현금영수증 승인 실패 하였습니다.\r") + got.message);
+            return r;
         }
-        approvalNo = no;
-        approvalDate = date;
-        cardNo = card;
-        return true;
+        got.ok = true;
+        return got;
     } catch (const std::exception &e) {
-        respCode = QStringLiteral("9999");
-        message = QString::fromUtf8(e.what());
-        return false;
+        r.respCode = QStringLiteral("9999");
+        r.message = QString::fromUtf8(e.what());
+        return r;
     }
 }
 
@@ -140,53 +149,50 @@ TApprovalHold::~TApprovalHold()
         Cancel();
 }
 
-void TApprovalHold::HoldCard(const QString &paySeqKey, const QString &billKey, const QString &cardData, bool keyed,
-                             double installment, const Decimal &amount, const QString &saleDate,
-                             const QString &approvalNo, const QString &approvalDate)
+void TApprovalHold::HoldCard(const TCardRequest &request, const TCardAnswer &answer)
 {
     forget();
     m_held = true;
     m_cash = false;
-    m_paySeqKey = paySeqKey;
-    m_billKey = billKey;
-    m_data = cardData;
-    m_keyed = keyed;
-    m_installment = installment;
-    m_amount = amount;
-    m_saleDate = saleDate;
-    m_approvalNo = approvalNo.trimmed();
-    m_approvalDate = approvalDate;
+    // what the cancellation will ask: this approval, by its own number and day
+    m_card = request;
+    m_card.approve = false;
+    m_card.orgApprovalNo = answer.approvalNo.trimmed();
+    m_card.orgDate = answer.approvalDate;
 }
 
-void TApprovalHold::HoldCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
-                                    const QString &saleDate, const Decimal &amount, const Decimal &vat,
-                                    bool individual, const QString &approvalNo, const QString &approvalDate)
+void TApprovalHold::HoldCashReceipt(const TCashReceiptRequest &request, const TCashReceiptAnswer &answer)
 {
     forget();
     m_held = true;
     m_cash = true;
-    m_billKey = billKey;
-    m_paySeqKey = paySeqKey;
-    m_data = idNo;
-    m_saleDate = saleDate;
-    m_amount = amount;
-    m_vat = vat;
-    m_individual = individual;
-    m_approvalNo = approvalNo.trimmed();
-    m_approvalDate = approvalDate;
+    m_receipt = request;
+    m_receipt.approve = false;
+    m_receipt.orgApprovalNo = answer.approvalNo.trimmed();
+    m_receipt.orgDate = answer.approvalDate;
+}
+
+QString TApprovalHold::ApprovalNo() const
+{
+    return m_cash ? m_receipt.orgApprovalNo : m_card.orgApprovalNo;
 }
 
 void TApprovalHold::forget()
 {
-    WipeText(m_data);
+    WipeText(m_card.cardData);
+    WipeText(m_receipt.idNo);
     m_held = false;
 }
 
 void TApprovalHold::log(const QString &what) const
 {
+    const QString data = m_cash ? m_receipt.idNo : m_card.cardData;
+    const Decimal amount = m_cash ? m_receipt.amount : m_card.amount;
+    const QString saleDate = m_cash ? m_receipt.saleDate : m_card.date;
+    const QString date = m_cash ? m_receipt.orgDate : m_card.orgDate;
     WriteCardModuleLog(m_cash ? QStringLiteral("현금영수증 승인 ") + what : QStringLiteral("카드 승인 ") + what,
                        QStringLiteral("%1 승인번호 %2 승인일자 %3 금액 %4 영업일자 %5")
-                           .arg(MaskCardNo(m_data), m_approvalNo, m_approvalDate, m_amount.toString(), m_saleDate));
+                           .arg(MaskCardNo(data), ApprovalNo(), date, amount.toString(), saleDate));
 }
 
 void TApprovalHold::Settle()
@@ -207,20 +213,19 @@ bool TApprovalHold::Cancel(QString *respCode, QString *message)
     if (!m_held)
         return false;
     m_held = false;
-    QString no, date, code, msg, card;
     bool ok = false;
+    QString no, code, msg;
     if (m_cash) {
-        ok = ApproveCashReceipt(m_billKey, m_paySeqKey, m_data, m_saleDate, m_amount, m_vat, false, m_individual,
-                                m_approvalDate, m_approvalNo, no, date, code, msg, card);
+        const TCashReceiptAnswer a = ApproveCashReceipt(m_receipt);
+        ok = a.ok, no = a.approvalNo, code = a.respCode, msg = a.message;
     } else {
-        QString co, coName, is, isName, join, amt, sign;
-        ok = ApproveCard(m_paySeqKey, m_billKey, m_data, m_approvalNo, m_approvalDate, m_saleDate, m_installment,
-                         m_amount, false, m_keyed, co, coName, is, isName, no, join, date, code, msg, amt, sign, card);
-        removeSignFile(sign); // a cancellation's signature is not kept
+        const TCardAnswer a = ApproveCard(m_card);
+        removeSignFile(a.signFile); // a cancellation's signature is not kept
+        ok = a.ok, no = a.approvalNo, code = a.respCode, msg = a.message;
     }
     log(ok ? QStringLiteral("취소(취소승인번호 ") + no + u')'
            : QStringLiteral("취소실패(") + code + u' ' + QString(msg).replace(u'\r', u' ') + u')');
-    WipeText(m_data);
+    forget();
     if (respCode)
         *respCode = code;
     if (message)

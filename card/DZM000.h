@@ -8,25 +8,65 @@
 // context around them (business place, POS "01", terminal id, program folder, the
 // card-terminal path), and the records of card sales and cash receipts.
 
-// A card approval or cancellation. The keys are texts and stay texts (a building code
-// with a letter is a key like any other). `orgDate` names the day of the approval a
-// cancellation undoes (the terminal's answer date, or the stored approval date), `date`
-// the sale date. The amount is whole won: a fraction is refused ("9999"), never
-// rounded. False with `respCode` and `message` filled when refused; the caller shows
-// them. An approval whose number is shorter than two characters is cancelled again at
-// once and reported as failed.
-bool ApproveCard(const QString &paySeqKey, const QString &billKey, const QString &cardData,
-                 const QString &orgApprovalNo, const QString &orgDate, const QString &date, double installment,
-                 const Decimal &amount, bool approve, bool keyed, QString &companyCode, QString &companyName,
-                 QString &issueCode, QString &issueName, QString &approvalNo, QString &joinNo, QString &approvalDate,
-                 QString &respCode, QString &message, QString &approvedAmount, QString &signFile, QString &cardNo);
+// A card approval or cancellation as the payment screens ask for it. The keys are texts
+// and stay texts (a building code with a letter is a key like any other). The amount is
+// whole won: a fraction is refused ("9999"), never rounded. A cancellation names the
+// approval it undoes by its number and its own day (`orgDate`: the terminal's answer
+// date, or the stored approval date; the sale date when empty).
+struct TCardRequest
+{
+    QString paySeqKey, billKey;
+    QString cardData;  // the track read, or the number keyed in (`keyed`); never kept
+    bool keyed = false;
+    QString date;      // the sale date
+    int installment = 0; // months; 0 pays at once
+    Decimal amount;
+    bool approve = true;
+    QString orgApprovalNo, orgDate;
+};
 
-// A cash-receipt approval or cancellation; a refusal shows its dialog and also fills
-// `respCode` and `message`. Amounts are whole won; a fraction is refused.
-bool ApproveCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
-                        const QString &saleDate, const Decimal &amount, const Decimal &vat, bool approve,
-                        bool individual, const QString &orgDate, const QString &orgApprovalNo, QString &approvalNo,
-                        QString &approvalDate, QString &respCode, QString &message, QString &cardNo);
+// What the terminal answered. `ok` false with `respCode` and `message` filled when
+// refused; the caller shows them. `cardNo` is masked as the terminal gives it back;
+// `signFile` is the signature image left by the pad (empty without one).
+struct TCardAnswer
+{
+    bool ok = false;
+    QString companyCode, companyName, issueCode, issueName;
+    QString approvalNo, joinNo, approvalDate;
+    QString respCode, message;
+    Decimal approvedAmount;
+    QString signFile, cardNo;
+};
+
+// An approval whose number is shorter than two characters is cancelled again at once
+// and reported as failed.
+TCardAnswer ApproveCard(const TCardRequest &request);
+
+// The answer into the payment screens' card record (the keys and the card data stay).
+struct TCard;
+void TakeCardAnswer(TCard &card, const TCardAnswer &answer);
+
+// A cash-receipt approval or cancellation. Amounts are whole won; a fraction is refused.
+struct TCashReceiptRequest
+{
+    QString billKey, paySeqKey;
+    QString idNo; // the identification in the clear; never kept
+    QString saleDate;
+    Decimal amount, vat;
+    bool approve = true;
+    bool individual = true; // income deduction; false: expense proof
+    QString orgDate, orgApprovalNo;
+};
+
+struct TCashReceiptAnswer
+{
+    bool ok = false;
+    QString approvalNo, approvalDate, respCode, message;
+    QString cardNo; // masked
+};
+
+// A refusal shows its dialog and is also answered in `respCode` and `message`.
+TCashReceiptAnswer ApproveCashReceipt(const TCashReceiptRequest &request);
 
 // An approval the terminal has given that no committed record has taken yet. However
 // the save ends, the approval ends here: Settle() once its record is committed; Keep()
@@ -43,16 +83,12 @@ public:
     TApprovalHold(const TApprovalHold &) = delete;
     TApprovalHold &operator=(const TApprovalHold &) = delete;
 
-    // A card approval (pay code 120) and a cash receipt, as their approval answered.
-    void HoldCard(const QString &paySeqKey, const QString &billKey, const QString &cardData, bool keyed,
-                  double installment, const Decimal &amount, const QString &saleDate, const QString &approvalNo,
-                  const QString &approvalDate);
-    void HoldCashReceipt(const QString &billKey, const QString &paySeqKey, const QString &idNo,
-                         const QString &saleDate, const Decimal &amount, const Decimal &vat, bool individual,
-                         const QString &approvalNo, const QString &approvalDate);
+    // A card approval (pay code 120) and a cash receipt, as asked and as answered.
+    void HoldCard(const TCardRequest &request, const TCardAnswer &answer);
+    void HoldCashReceipt(const TCashReceiptRequest &request, const TCashReceiptAnswer &answer);
 
     bool IsHeld() const { return m_held; }
-    QString ApprovalNo() const { return m_approvalNo; }
+    QString ApprovalNo() const;
     void Settle();
     void Keep(const QString &why);
     // True when the terminal cancelled it; `respCode` and `message` of the cancellation.
@@ -61,10 +97,9 @@ public:
 private:
     void forget();
     void log(const QString &what) const;
-    bool m_held = false, m_cash = false, m_keyed = false, m_individual = false;
-    QString m_paySeqKey, m_billKey, m_data, m_saleDate, m_approvalNo, m_approvalDate;
-    double m_installment = 0;
-    Decimal m_amount, m_vat;
+    bool m_held = false, m_cash = false;
+    TCardRequest m_card;         // as approved; the cancellation's request once held
+    TCashReceiptRequest m_receipt;
 };
 
 // Records an approved card sale with its signature image (PR_DZM000_21) inside the

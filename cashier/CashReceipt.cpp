@@ -10,21 +10,13 @@
 #include "card/DWCard.h"
 #include "card/DZM000.h"
 #include "common/Numbering.h"
+#include "common/TaxSplit.h"
 #include "platform/Query.h"
 #include "app/base/Lookup.h"
 
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
-
-// The VAT part of an amount (amount less its net part, the net part rounded to the whole
-// won, halves to even).
-qint64 cashVatOf(qint64 amount)
-{
-    return amount - qint64(std::nearbyint(double(amount) / 1.1));
-}
 
 void fillCash(TCash &cash, const TCashReceiptContext &c, bool approve, qint64 amount, const QString &kind,
               const QString &send)
@@ -37,7 +29,34 @@ void fillCash(TCash &cash, const TCashReceiptContext &c, bool approve, qint64 am
     cash.INDIVIDUAL_YN = kind != QLatin1String("N");
     cash.CARD_NO = send;
     cash.AGREE_AMT = QString::number(amount);
-    cash.VAT_AMT = QString::number(cashVatOf(amount));
+    cash.VAT_AMT = QString::number(VatOfTotal(amount));
+}
+
+// The receipt as the card module is asked for it, approved or cancelled.
+TCashReceiptRequest requestOf(const TCash &cash, const QString &saleDate, qint64 amount)
+{
+    TCashReceiptRequest r;
+    r.billKey = cash.BILL_NO;
+    r.paySeqKey = cash.PAY_SEQ;
+    r.idNo = cash.CARD_NO;
+    r.saleDate = saleDate;
+    r.amount = Decimal::fromInt(amount);
+    r.vat = Decimal::fromString(cash.VAT_AMT);
+    r.approve = cash.AGREE_YN;
+    r.individual = cash.INDIVIDUAL_YN;
+    return r;
+}
+
+// The answer into the record; a refusal leaves the approval fields as they were.
+void takeAnswer(TCash &cash, const TCashReceiptAnswer &a)
+{
+    cash.RESP_CODE = a.respCode;
+    cash.RESP_MSG = a.message;
+    if (!a.ok)
+        return;
+    cash.AGREE_NO = a.approvalNo;
+    cash.AGREE_DATE = a.approvalDate;
+    cash.VAN_CARD_NO = a.cardNo;
 }
 
 // The card module's refusal: its own dialog has shown the text; a failure of the module
@@ -123,18 +142,18 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
     const qint64 whole = amount.rounded(0, Decimal::Rounding::HalfEven).toInt64();
     fillCash(cash, c, true, whole, kind, id.send);
     const QString saleDate = GetTaskDate();
-    const Decimal vat = Decimal::fromString(cash.VAT_AMT);
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole),
-                                       vat, true, cash.INDIVIDUAL_YN, QString(), QString(), cash.AGREE_NO,
-                                       cash.AGREE_DATE, cash.RESP_CODE, cash.RESP_MSG, cash.VAN_CARD_NO);
-    if (!ok) {
+    TCashReceiptRequest request = requestOf(cash, saleDate, whole);
+    const TCashReceiptAnswer answer = ApproveCashReceipt(request);
+    takeAnswer(cash, answer);
+    if (!answer.ok) {
+        WipeText(request.idNo);
         reportRefusal(cash);
         return TCashOutcome::Refused;
     }
     // from here the approval ends in its record or in its cancellation
     TApprovalHold hold;
-    hold.HoldCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, saleDate, Decimal::fromInt(whole), vat,
-                         cash.INDIVIDUAL_YN, cash.AGREE_NO, cash.AGREE_DATE);
+    hold.HoldCashReceipt(request, answer);
+    WipeText(request.idNo);
     QString paySeq;
     bool unknown = false;
     if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"), QStringLiteral("Y"), kind,
@@ -207,10 +226,13 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
     fillCash(cash, c, false, whole, record.kind, record.identification);
     cash.AGREE_DATE = record.agreeDate;
     cash.AGREE_NO = record.agreeNo;
-    const bool ok = ApproveCashReceipt(cash.BILL_NO, cash.PAY_SEQ, cash.CARD_NO, GetTaskDate(), Decimal::fromInt(whole),
-                                       Decimal::fromString(cash.VAT_AMT), false, cash.INDIVIDUAL_YN, record.agreeDate,
-                                       record.agreeNo, cash.AGREE_NO, cash.AGREE_DATE, cash.RESP_CODE,
-                                       cash.RESP_MSG, cash.VAN_CARD_NO);
+    TCashReceiptRequest request = requestOf(cash, GetTaskDate(), whole);
+    request.orgDate = record.agreeDate;
+    request.orgApprovalNo = record.agreeNo;
+    const TCashReceiptAnswer answer = ApproveCashReceipt(request);
+    WipeText(request.idNo);
+    takeAnswer(cash, answer);
+    const bool ok = answer.ok;
     if (!ok) {
         WipeText(cash.CARD_NO);
         WipeText(record.identification);

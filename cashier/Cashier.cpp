@@ -16,8 +16,8 @@
 void registerCashierScreens(ScreenRegistry &registry)
 {
     // Check-out settlement and its reversal.
-    registry.add(QStringLiteral("DCI010"), [] { return new TfrmDCI010; });
-    registry.add(QStringLiteral("DCI050"), [] { return new TfrmDCI050; });
+    registry.add<TfrmDCI010>(QStringLiteral("DCI010"));
+    registry.add<TfrmDCI050>(QStringLiteral("DCI050"));
     // The deposit popup always closes with OK: its caller refreshes afterwards.
     PopupOpeners().depositDelete = [](const QString &roomNo, const QString &empNo, const Decimal &todayRate,
                                       const Decimal &totalRate, const Decimal &totalRoomRate) {
@@ -27,11 +27,11 @@ void registerCashierScreens(ScreenRegistry &registry)
         return true;
     };
     // Other charges, charge transfers and receipts.
-    registry.add(QStringLiteral("DCI020"), [] { return new TfrmDCI020; });
-    registry.add(QStringLiteral("DCI030"), [] { return new TfrmDCI030; });
+    registry.add<TfrmDCI020>(QStringLiteral("DCI020"));
+    registry.add<TfrmDCI030>(QStringLiteral("DCI030"));
     PopupOpeners().otherCharges = ShowOtherCharges;
     PopupOpeners().chargeTransfer = ShowChargeTransfer;
     PopupOpeners().receiptIssue = ShowReceiptIssue;
     // Cash receipts.
-    registry.add(QStringLiteral("DCI090"), [] { return new TfrmDCI090; });
+    registry.add<TfrmDCI090>(QStringLiteral("DCI090"));
 }

@@ -3,12 +3,12 @@
 #include "Receipts.h"
 
 #include "app/base/AppStyle.h"
-#include "app/base/GridFill.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
 #include "common/SearchOnActivation.h"
 #include "common/StayLookup.h"
@@ -23,8 +23,6 @@
 
 namespace {
 
-enum CardCol { CardUpjang, CardRsvNo, CardManageNo, CardTaskDate, CardSeqNo };
-enum CashCol { CashUpjang, CashRsvNo, CashManageNo, CashSaleDate, CashPaySeq };
 
 const QString kNothingToPrint = QStringLiteral("출력할 영수증 내역이 없습니다.");
 
@@ -103,36 +101,36 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
     }
     hotkey("popHotkeyCash", QStringLiteral("현금영수증 발행"), QKeySequence(Qt::CTRL | Qt::Key_F5));
 
-    rgrSummary->setColumnSpecs({QStringLiteral("출력;hidden"),
-                                QStringLiteral("항목명;width=260;readonly;footer=count"),
-                                QStringLiteral("발생금액;width=120;readonly;type=num;format=#,##0;align=right;footer=sum")});
+    rgrSummary->setColumnSpecs({QStringLiteral("출력;field=PRINT_YN;hidden"),
+                                QStringLiteral("항목명;field=ITEM_NAME;width=260;readonly;footer=count"),
+                                QStringLiteral("발생금액;field=AMOUNT;width=120;readonly;type=num;format=#,##0;align=right;footer=sum")});
     rgrSummaryItem->setColumnSpecs(
-        {QStringLiteral("출력;hidden"), QStringLiteral("발생일자;width=90;readonly;align=center;footer=count"),
-         QStringLiteral("항목명;width=220;readonly"),
-         QStringLiteral("발생금액;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("참고사항;width=260;readonly"), QStringLiteral("TASK_YMD;hidden")});
+        {QStringLiteral("출력;field=PRINT_YN;hidden"), QStringLiteral("발생일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"),
+         QStringLiteral("항목명;field=ITEM_NAME;width=220;readonly"),
+         QStringLiteral("발생금액;field=AMOUNT;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;field=DESCRIPTION;width=260;readonly"), QStringLiteral("TASK_YMD;field=TASK_YMD;hidden")});
     rgrDetail->setColumnSpecs(
-        {QStringLiteral("출력여부;width=60;check=Y/N;align=center"),
-         QStringLiteral("발생일자;width=90;readonly;align=center;footer=count"),
-         QStringLiteral("항목명;width=200;readonly"),
-         QStringLiteral("발생금액;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("참고사항;width=250;readonly"), QStringLiteral("항목상태;hidden"),
-         QStringLiteral("작업구분;hidden"), QStringLiteral("영업장코드;hidden"), QStringLiteral("예약번호;hidden"),
-         QStringLiteral("관리번호;hidden"), QStringLiteral("일련번호;hidden"), QStringLiteral("일련번호1;hidden")});
+        {QStringLiteral("출력여부;field=PRINT_YN;width=60;check=Y/N;align=center"),
+         QStringLiteral("발생일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"),
+         QStringLiteral("항목명;field=REFERENCE;width=200;readonly"),
+         QStringLiteral("발생금액;field=AMOUNT;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;field=DESCRIPTION;width=250;readonly"), QStringLiteral("항목상태;field=ITEM_STAT;hidden"),
+         QStringLiteral("작업구분;field=TASK_GUBUN;hidden"), QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"),
+         QStringLiteral("관리번호;field=MANAGE_NO;hidden"), QStringLiteral("일련번호;field=SEQ_NO;hidden"), QStringLiteral("일련번호1;field=SEQ_NO1;hidden")});
     rgrCard->setColumnSpecs(
-        {QStringLiteral("영업장코드;hidden"), QStringLiteral("예약번호;hidden"), QStringLiteral("관리번호;hidden"),
-         QStringLiteral("영업일자;width=90;readonly;align=center;footer=count"), QStringLiteral("순번;hidden"),
-         QStringLiteral("카드번호;width=150;readonly;align=center"), QStringLiteral("발생구분;width=90;readonly"),
-         QStringLiteral("승인번호;width=130;readonly;align=center"), QStringLiteral("카드사;width=90;readonly"),
-         QStringLiteral("할부기간;width=60;readonly;align=center"),
-         QStringLiteral("승인금액;width=100;readonly;type=num;format=#,##0;align=right")});
+        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+         QStringLiteral("영업일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"), QStringLiteral("순번;field=SEQ_NO;hidden"),
+         QStringLiteral("카드번호;field=CARD_NO;width=150;readonly;align=center"), QStringLiteral("발생구분;field=RAISE_NAME;width=90;readonly"),
+         QStringLiteral("승인번호;field=AGREE_NO;width=130;readonly;align=center"), QStringLiteral("카드사;field=CARD_COMPANY_NAME;width=90;readonly"),
+         QStringLiteral("할부기간;field=HALBU_MONTH;width=60;readonly;align=center"),
+         QStringLiteral("승인금액;field=SALE_AMT;width=100;readonly;type=num;format=#,##0;align=right")});
     rgrCash->setColumnSpecs(
-        {QStringLiteral("영업장코드;hidden"), QStringLiteral("예약번호;hidden"), QStringLiteral("관리번호;hidden"),
-         QStringLiteral("영업일자;width=90;readonly;align=center;footer=count"), QStringLiteral("순번;hidden"),
-         QStringLiteral("카드번호;width=170;readonly;align=center"),
-         QStringLiteral("승인구분;width=70;readonly;align=center"),
-         QStringLiteral("승인번호;width=130;readonly;align=center"),
-         QStringLiteral("승인금액;width=100;readonly;type=num;format=#,##0;align=right")});
+        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+         QStringLiteral("영업일자;field=SALE_DATE;width=90;readonly;align=center;footer=count"), QStringLiteral("순번;field=PAY_SEQ;hidden"),
+         QStringLiteral("카드번호;field=CARD_NO;width=170;readonly;align=center"),
+         QStringLiteral("승인구분;field=AGREE_YN;width=70;readonly;align=center"),
+         QStringLiteral("승인번호;field=AGREE_NO;width=130;readonly;align=center"),
+         QStringLiteral("승인금액;field=AGREE_AMT;width=100;readonly;type=num;format=#,##0;align=right")});
     for (TRealGrid *g : {rgrSummary, rgrSummaryItem, rgrDetail, rgrCard, rgrCash}) {
         g->setFooterVisible(true);
         g->setOption(TCustomRealGrid::wgoInserting, false);
@@ -140,10 +138,9 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
     }
     rgrDetail->setOption(TCustomRealGrid::wgoEditing, true);
-    rgrSummaryItem->column(1).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
-    rgrDetail->column(DetTaskDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
-    rgrCard->column(CardTaskDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
-    rgrCash->column(CashSaleDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    for (auto [g, field] : {std::pair{rgrSummaryItem, u"TASK_DATE"}, {rgrDetail, u"TASK_DATE"},
+                            {rgrCard, u"TASK_DATE"}, {rgrCash, u"SALE_DATE"}})
+        g->column(GridColumn(*g, field)).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
 
     for (Query *q : {&qrySummary, &qrySummaryItem, &qryDetail, &qryCard, &qryCash})
         q->setConnection(&frmZZD000->dbsDB);
@@ -170,7 +167,8 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         "   AND B.PAY_SEQ = A.SEQ_NO1"
         " ORDER BY A.TASK_DATE, A.SEQ_NO"));
     qryCash.setSql(QStringLiteral(
-        "SELECT CAST(:AUPJANG_CODE AS TEXT), CAST(:ARSV_NO AS TEXT), CAST(:AMANAGE_NO AS TEXT), C.SALE_DATE,"
+        "SELECT CAST(:AUPJANG_CODE AS TEXT) AS UPJANG_CODE, CAST(:ARSV_NO AS TEXT) AS RSV_NO,"
+        "       CAST(:AMANAGE_NO AS TEXT) AS MANAGE_NO, C.SALE_DATE,"
         "       C.PAY_SEQ, FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS CARD_NO, C.AGREE_YN, C.AGREE_NO,"
         "       C.AGREE_AMT"
         "  FROM IA035MS C"
@@ -263,11 +261,11 @@ void TfrmDCH010::bbtSearchClick()
                 q->bind(name, wlbRoomNo->text());
         }
     }
-    FillGridFromQuery(*rgrSummary, qrySummary);
-    FillGridFromQuery(*rgrSummaryItem, qrySummaryItem);
-    FillGridFromQuery(*rgrDetail, qryDetail);
-    FillGridFromQuery(*rgrCard, qryCard);
-    FillGridFromQuery(*rgrCash, qryCash);
+    FillGridByField(*rgrSummary, qrySummary);
+    FillGridByField(*rgrSummaryItem, qrySummaryItem);
+    FillGridByField(*rgrDetail, qryDetail);
+    FillGridByField(*rgrCard, qryCard);
+    FillGridByField(*rgrCash, qryCash);
 }
 
 void TfrmDCH010::setTicks(int mode)
@@ -277,8 +275,8 @@ void TfrmDCH010::setTicks(int mode)
         return;
     grid->post();
     for (int r = 0; r < grid->rowCount(); ++r) {
-        const bool on = mode == 0 ? true : mode == 1 ? false : grid->cellValue(DetPrintYn, r) != u"Y";
-        grid->setCells(DetPrintYn, r, on ? QStringLiteral("Y") : QStringLiteral("N"));
+        const bool on = mode == 0 ? true : mode == 1 ? false : GridCell(*grid, u"PRINT_YN", r) != u"Y";
+        SetGridCell(*grid, u"PRINT_YN", r, on ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
 
@@ -292,18 +290,18 @@ void TfrmDCH010::SavePrintFlags()
         Transaction tx(frmZZD000->dbsDB, this);
         StoredProc &proc = frmZZD000->prcProc;
         for (int r = 0; r < rgrDetail->rowCount(); ++r) {
-            if (rgrDetail->cellValue(DetPrintYn, r) != u"N")
+            if (GridCell(*rgrDetail, u"PRINT_YN", r) != u"N")
                 continue;
-            const auto cell = [&](int col) { return rgrDetail->cellValue(col, r); };
+            const auto cell = [&](QStringView field) { return GridCell(*rgrDetail, field, r); };
             proc.setProcName(QStringLiteral("PR_DCH010_02"));
             proc.clearParams();
-            proc.paramByName(u"ATASK_GUBUN").setValue(cell(DetTaskGubun));
-            proc.paramByName(u"AUPJANG_CODE").setValue(cell(DetUpjang));
-            proc.paramByName(u"ARSV_NO").setValue(cell(DetRsvNo));
-            proc.paramByName(u"AMANAGE_NO").setValue(cell(DetManageNo));
-            proc.paramByName(u"ATASK_DATE").setValue(cell(DetTaskDate));
-            proc.paramByName(u"ASEQ_NO").setValue(cell(DetSeqNo));
-            proc.paramByName(u"ASEQ_NO1").setValue(cell(DetSeqNo1));
+            proc.paramByName(u"ATASK_GUBUN").setValue(cell(u"TASK_GUBUN"));
+            proc.paramByName(u"AUPJANG_CODE").setValue(cell(u"UPJANG_CODE"));
+            proc.paramByName(u"ARSV_NO").setValue(cell(u"RSV_NO"));
+            proc.paramByName(u"AMANAGE_NO").setValue(cell(u"MANAGE_NO"));
+            proc.paramByName(u"ATASK_DATE").setValue(cell(u"TASK_DATE"));
+            proc.paramByName(u"ASEQ_NO").setValue(cell(u"SEQ_NO"));
+            proc.paramByName(u"ASEQ_NO1").setValue(cell(u"SEQ_NO1"));
             proc.execChecked(OperatorAuthor());
         }
         tx.commit();
@@ -331,17 +329,17 @@ void TfrmDCH010::bbtPrintClick()
     case 3: {
         const int r = rgrCard->row();
         if (r >= 0 && r < rgrCard->rowCount())
-            printed = PrintCardReceipt(rgrCard->cellValue(CardUpjang, r), rgrCard->cellValue(CardRsvNo, r),
-                                       rgrCard->cellValue(CardManageNo, r), rgrCard->cellValue(CardTaskDate, r),
-                                       rgrCard->cellValue(CardSeqNo, r));
+            printed = PrintCardReceipt(GridCell(*rgrCard, u"UPJANG_CODE", r), GridCell(*rgrCard, u"RSV_NO", r),
+                                       GridCell(*rgrCard, u"MANAGE_NO", r), GridCell(*rgrCard, u"TASK_DATE", r),
+                                       GridCell(*rgrCard, u"SEQ_NO", r));
         break;
     }
     case 4: {
         const int r = rgrCash->row();
         if (r >= 0 && r < rgrCash->rowCount())
-            printed = PrintCashReceipt(rgrCash->cellValue(CashUpjang, r), rgrCash->cellValue(CashRsvNo, r),
-                                       rgrCash->cellValue(CashManageNo, r), rgrCash->cellValue(CashSaleDate, r),
-                                       wlbRoomNo->text(), rgrCash->cellValue(CashPaySeq, r));
+            printed = PrintCashReceipt(GridCell(*rgrCash, u"UPJANG_CODE", r), GridCell(*rgrCash, u"RSV_NO", r),
+                                       GridCell(*rgrCash, u"MANAGE_NO", r), GridCell(*rgrCash, u"SALE_DATE", r),
+                                       wlbRoomNo->text(), GridCell(*rgrCash, u"PAY_SEQ", r));
         break;
     }
     default:

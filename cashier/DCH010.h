@@ -30,21 +30,6 @@ public:
     // Marks the unticked detail lines as not to be printed.
     void SavePrintFlags();
 
-    enum DetailCol {
-        DetPrintYn,
-        DetTaskDate,
-        DetReference,
-        DetAmount,
-        DetDescription,
-        DetItemStat,
-        DetTaskGubun,
-        DetUpjang,
-        DetRsvNo,
-        DetManageNo,
-        DetSeqNo,
-        DetSeqNo1
-    };
-
     TwLabel *wlbRoomNo = nullptr;
     TwLabel *wlbRsvNo = nullptr;
     TwEdit *edtGuestName = nullptr;

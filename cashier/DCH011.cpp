@@ -1,5 +1,6 @@
 #include "DCH011.h"
 
+#include "app/forms/DZI000.h"
 #include "app/base/AppStyle.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
@@ -137,9 +138,8 @@ void TfrmDCH011::FormActivate()
 
 void TfrmDCH011::refuse(QWidget *field, const QString &text)
 {
-    ShowErrorDialog(text);
-    field->setFocus();
     bbtOK->setEnabled(true);
+    RefuseField(field, text);
     throw EAbort();
 }
 

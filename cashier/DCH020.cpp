@@ -277,8 +277,7 @@ void TfrmDCH020::bbtOKClick()
     for (int r = 0; r < g->rowCount(); ++r)
         recalcRow(r);
     if (g->footerValue(totalCol()) == Decimal()) {
-        ShowErrorDialog(QStringLiteral("수량을(를) 입력하여 주십시요."));
-        g->setFocus();
+        RefuseField(g, QStringLiteral("수량을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     const auto cell = [g](int col, int r) { return g->cellDecimal(col, r).toString(); };

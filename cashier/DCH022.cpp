@@ -1,5 +1,6 @@
 #include "DCH022.h"
 
+#include "app/forms/DZI000.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
@@ -173,8 +174,7 @@ void TfrmDCH022::bbtSearchClick()
     QString guest;
     if (roomNo.isEmpty() || !FindInHouseStayAnyUpjang(roomNo, m_upjang, m_rsvNo, m_manageNo, guest)) {
         clearStay();
-        edtRoomNo->setFocus();
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다."));
+        RefuseField(edtRoomNo, QStringLiteral("재실중인 객실/단체가 아닙니다."));
         throw EAbort();
     }
     wlbGuestName->setText(guest);
@@ -225,8 +225,7 @@ void TfrmDCH022::bbtOKClick()
     if (m_rsvNo.isEmpty())
         throw EAbort();
     const auto refuse = [](QWidget *field, const QString &message) {
-        field->setFocus();
-        ShowErrorDialog(message);
+        RefuseField(field, message);
         throw EAbort();
     };
     const QString upjang = edtUpjangCode->text().trimmed();

@@ -1,5 +1,6 @@
 #include "DCH030.h"
 
+#include "app/forms/DZI000.h"
 #include "app/base/AppStyle.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -97,21 +98,18 @@ void TfrmDCH030::bbtSearchClick()
     TfrmZZH010::bbtSearchClick();
     const QString from = ZeroPad5(edtFromRoom->text().trimmed()), to = ZeroPad5(edtToRoom->text().trimmed());
     if (from == to) {
-        edtFromRoom->setFocus();
-        ShowErrorDialog(QStringLiteral("보낼 객실과 받을 객실이 같습니다."));
+        RefuseField(edtFromRoom, QStringLiteral("보낼 객실과 받을 객실이 같습니다."));
         throw EAbort();
     }
     edtFromRoom->setText(from);
     edtToRoom->setText(to);
     QString guest, toGuest;
     if (!FindInHouseStay(from, m_fromRsv, m_fromManage, guest)) {
-        edtFromRoom->setFocus();
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다."));
+        RefuseField(edtFromRoom, QStringLiteral("재실중인 객실/단체가 아닙니다."));
         throw EAbort();
     }
     if (!FindInHouseStayAnyUpjang(to, m_toUpjang, m_toRsv, m_toManage, toGuest)) {
-        edtToRoom->setFocus();
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다."));
+        RefuseField(edtToRoom, QStringLiteral("재실중인 객실/단체가 아닙니다."));
         throw EAbort();
     }
     wlbFromGuestName->setText(guest);
@@ -135,8 +133,7 @@ void TfrmDCH030::bbtOKClick()
     const QString text = nedTransAmount->text().remove(u',').trimmed();
     const Decimal amount = Decimal::parse(text).value_or(Decimal());
     const auto refuse = [this](const QString &message) {
-        nedTransAmount->setFocus();
-        ShowErrorDialog(message);
+        RefuseField(nedTransAmount, message);
         throw EAbort();
     };
     if (amount == Decimal())

@@ -4,6 +4,8 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
@@ -31,13 +33,6 @@ QLabel *caption(const QString &text, QWidget *parent)
     return l;
 }
 
-void refuseField(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    field->setFocus(Qt::OtherFocusReason);
-    throw EAbort();
-}
-
 } // namespace
 
 TfrmDCH050::TfrmDCH050(QWidget *owner) : TfrmDZP001(owner)
@@ -60,10 +55,7 @@ TfrmDCH050::TfrmDCH050(QWidget *owner) : TfrmDZP001(owner)
     edtSearchWord->setMaxLength(20);
     edtSearchWord->setFixedWidth(110);
     row->addWidget(edtSearchWord);
-    medSearchWord = new TwMaskEdit(criteria);
-    medSearchWord->setObjectName(QStringLiteral("medSearchWord"));
-    medSearchWord->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medSearchWord->setFixedWidth(110);
+    medSearchWord = NewDateEdit(criteria, QStringLiteral("medSearchWord"), 110);
     medSearchWord->hide();
     row->addWidget(medSearchWord);
     row->addSpacing(12);
@@ -75,16 +67,10 @@ TfrmDCH050::TfrmDCH050(QWidget *owner) : TfrmDZP001(owner)
     row->addWidget(cboSort);
     row->addSpacing(12);
     row->addWidget(caption(QStringLiteral("퇴 실 일 자"), criteria));
-    medDateFrom = new TwMaskEdit(criteria);
-    medDateFrom->setObjectName(QStringLiteral("medDateFrom"));
-    medDateFrom->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medDateFrom->setFixedWidth(90);
+    medDateFrom = NewDateEdit(criteria, QStringLiteral("medDateFrom"), 90);
     row->addWidget(medDateFrom);
     row->addWidget(caption(QStringLiteral("~"), criteria));
-    medDateTo = new TwMaskEdit(criteria);
-    medDateTo->setObjectName(QStringLiteral("medDateTo"));
-    medDateTo->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medDateTo->setFixedWidth(90);
+    medDateTo = NewDateEdit(criteria, QStringLiteral("medDateTo"), 90);
     row->addWidget(medDateTo);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
@@ -143,15 +129,21 @@ void TfrmDCH050::SetSearch(int keyIndex, const QString &word)
 void TfrmDCH050::bbtSearchClick()
 {
     if (dateKey()) {
-        if (!IsValidDate8(medSearchWord->value()))
-            refuseField(medSearchWord, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
+        if (!IsValidDate8(medSearchWord->value())) {
+            RefuseField(medSearchWord, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
+            throw EAbort();
+        }
         cboSort->setCurrentIndex(kSortValues.indexOf(QStringLiteral("ROOM_NO")));
         edtSearchWord->setText(medSearchWord->value());
     }
-    if (!IsValidDate8(medDateFrom->value()))
-        refuseField(medDateFrom, QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
-    if (!IsValidDate8(medDateTo->value()))
-        refuseField(medDateTo, QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
+    if (!IsValidDate8(medDateFrom->value())) {
+        RefuseField(medDateFrom, QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+    if (!IsValidDate8(medDateTo->value())) {
+        RefuseField(medDateTo, QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
 
     const QString key = cboSearchKey->value();
     const QString sort = cboSort->value();

@@ -8,11 +8,12 @@
 #include "Folio.h"
 
 #include "app/base/AppStyle.h"
-#include "app/base/GridFill.h"
+#include "app/forms/GridFields.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "common/DZH030.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
@@ -111,33 +112,33 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     PlaceOnSearchPanel(criteria.panel);
 
     // the party grid; only the tick column is edited
-    rgrGrid->setColumnSpecs({
-        QStringLiteral(" 퇴실   여부;width=44;check=Y/N;align=center;footer=count"),
-        QStringLiteral("영업장코드;hidden;readonly"),
-        QStringLiteral("예약번호;hidden;readonly"),
-        QStringLiteral("관리번호;hidden;readonly"),
-        QStringLiteral("객실번호;width=70;readonly;align=center"),
-        QStringLiteral("투숙객명;width=80;readonly"),
-        QStringLiteral("객실유형;width=60;readonly;align=center"),
-        QStringLiteral("메인객실;width=55;readonly;check=Y/N;align=center"),
-        QStringLiteral("회원번호;width=75;readonly;align=center"),
-        QStringLiteral("회원성명;width=70;readonly"),
-        QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-        QStringLiteral("박수;width=40;readonly;type=num;format=,0"),
-        QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-        QStringLiteral("객실요금;width=85;readonly;type=num;format=,0;footer=sum"),
-        QStringLiteral("기타요금;width=85;readonly;type=num;format=,0;footer=sum"),
-        QStringLiteral("입금금액;width=85;readonly;type=num;format=,0;footer=sum"),
-        QStringLiteral("잔액;width=85;readonly;type=num;format=,0;footer=sum"),
-        QStringLiteral("예약참고;hidden;readonly"),
-        QStringLiteral("등록참고;hidden;readonly"),
+    SetFields({
+        InputField::Text("DO_CHECKOUT", " 퇴실   여부", 44).With("check=Y/N;align=center;footer=count"),
+        InputField::Text("UPJANG_CODE", "영업장코드").Hidden().ReadOnly(),
+        InputField::Text("RSV_NO", "예약번호").Hidden().ReadOnly(),
+        InputField::Text("MANAGE_NO", "관리번호").Hidden().ReadOnly(),
+        InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().With("align=center"),
+        InputField::Text("GUEST_NAME", "투숙객명", 80).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().With("align=center"),
+        InputField::Text("MAIN_YN", "메인객실", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("MEMBER_NO", "회원번호", 75).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NAME", "회원성명", 70).ReadOnly(),
+        InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+        InputField::Number("NIGHTS", "박수", 40).ReadOnly().With("format=,0"),
+        InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+        InputField::Number("ROOM_AMT", "객실요금", 85).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("ETC_AMT", "기타요금", 85).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("PAY_AMT", "입금금액", 85).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("BALANCE", "잔액", 85).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Text("RSV_REMARKS", "예약참고").Hidden().ReadOnly(),
+        InputField::Text("ROOM_REMARKS", "등록참고").Hidden().ReadOnly(),
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOptions(wgoAlwaysShowSelection | wgoEditing | wgoArrowMove);
     rgrGrid->OnDrawRow = [this](int r, CellPaint &paint) {
         if (r < 0 || r >= rgrGrid->rowCount())
             return;
-        if (rgrGrid->cellValue(ColRoomNo, r).size() == 10)
+        if (Cell(u"ROOM_NO", r).size() == 10)
             paint.color = kEventRowColour;
         if (!ownRow(r))
             paint.color = kOtherPlaceColour;
@@ -153,14 +154,14 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     auto *memos = new QHBoxLayout(panData);
     memos->setContentsMargins(0, 2, 0, 2);
     for (auto [memo, name, title, column] :
-         {std::tuple{&mmoRsvRemark, "mmoRsvRemark", "예약참고", int(ColRsvRemarks)},
-          std::tuple{&mmoRoomRemark, "mmoRoomRemark", "등록참고", int(ColRoomRemarks)}}) {
+         {std::tuple{&mmoRsvRemark, "mmoRsvRemark", "예약참고", "RSV_REMARKS"},
+          std::tuple{&mmoRoomRemark, "mmoRoomRemark", "등록참고", "ROOM_REMARKS"}}) {
         auto *box = new QVBoxLayout;
         box->setSpacing(0);
         box->addWidget(new QLabel(QString::fromUtf8(title), panData));
         *memo = new QPlainTextEdit(panData);
         (*memo)->setObjectName(QString::fromLatin1(name));
-        (*memo)->setProperty("hint", QString::number(column));
+        (*memo)->setProperty("hint", QString::fromLatin1(column));
         (*memo)->setReadOnly(true);
         box->addWidget(*memo);
         memos->addLayout(box);
@@ -194,21 +195,21 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     rgrBalance = new TRealGrid(panMain);
     rgrBalance->setObjectName(QStringLiteral("rgrBalance"));
     rgrBalance->setColumnSpecs({
-        QStringLiteral("항목명;width=170;footer=count"),
-        QStringLiteral("발생일시;width=120;align=center"),
-        QStringLiteral("금액;width=90;type=num;format=,0;footer=sum"),
-        QStringLiteral("상태;width=40;align=center"),
-        QStringLiteral("단가;hidden;type=num"),
-        QStringLiteral("수량;hidden;type=num"),
-        QStringLiteral("참고1;width=110"),
-        QStringLiteral("참고2;width=130"),
-        QStringLiteral("바탕색;hidden"),
-        QStringLiteral("글자색;hidden"),
-        QStringLiteral("항목;hidden"),
-        QStringLiteral("항목구분;hidden"),
-        QStringLiteral("담당자;width=70;align=center"),
-        QStringLiteral("발생일자;width=75;align=center;format=9999-99-99;0;"),
-        QStringLiteral("순번;width=40;align=right"),
+        QStringLiteral("항목명;field=ITEM_NAME;width=170;footer=count"),
+        QStringLiteral("발생일시;field=TASK_TIME;width=120;align=center"),
+        QStringLiteral("금액;field=AMOUNT;width=90;type=num;format=,0;footer=sum"),
+        QStringLiteral("상태;field=ITEM_STAT;width=40;align=center"),
+        QStringLiteral("단가;field=UNIT_AMT;hidden;type=num"),
+        QStringLiteral("수량;field=MENU_CNT;hidden;type=num"),
+        QStringLiteral("참고1;field=REFERENCE;width=110"),
+        QStringLiteral("참고2;field=REMARKS;width=130"),
+        QStringLiteral("바탕색;field=BACK_COLOR;hidden"),
+        QStringLiteral("글자색;field=FONT_COLOR;hidden"),
+        QStringLiteral("항목;field=TASK_ITEM;hidden"),
+        QStringLiteral("항목구분;field=TASK_GUBUN;hidden"),
+        QStringLiteral("담당자;field=EMP_NAME;width=70;align=center"),
+        QStringLiteral("발생일자;field=TASK_DATE;width=75;align=center;format=9999-99-99;0;"),
+        QStringLiteral("순번;field=SEQ_NO;width=40;align=right"),
     });
     rgrBalance->setFooterVisible(true);
     rgrBalance->setReadOnly(true);
@@ -222,7 +223,7 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     bottom->addWidget(panIpgum);
     left->addLayout(bottom, 1);
     left->setStretchFactor(panGrid, 1);
-    m_colours = std::make_unique<Folio::RowColours>(*rgrBalance, BalBackColor, BalFontColor);
+    m_colours = std::make_unique<Folio::RowColours>(*rgrBalance);
 
     // no rows are added or deleted here: F9 steps the payment means instead
     bbtAdd->hide();
@@ -274,7 +275,7 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     const int top = 0;
     popupButton(bbtChangeMainRoom, [this, top] {
         QString newMain;
-        if (OpenChangeMainRoom(rgrGrid->cellValue(ColRoomNo, top), newMain))
+        if (OpenChangeMainRoom(Cell(u"ROOM_NO", top), newMain))
             refreshOn(newMain);
     });
     popupButton(bbtChangeRelativeRoom, [this] {
@@ -282,26 +283,26 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
             refreshOn(edtRoomNo->text());
     });
     popupButton(bbtDeletePay, [this] {
-        const QString room = rgrGrid->cellValue(ColRoomNo, rgrGrid->row());
+        const QString room = Cell(u"ROOM_NO", rgrGrid->row());
         if (OpenDepositDelete(room, {}, {}, {}, {}))
             refreshOn(room);
     });
     popupButton(bbtAutoTrans, [this, top] {
         const int r = rgrGrid->row();
-        const QString mainRoom = rgrGrid->cellValue(ColRoomNo, top);
-        if (rgrGrid->cellValue(ColMainYn, r) != u"Y")
-            OpenRoomTransferSetup(rgrGrid->cellValue(ColRoomNo, r), mainRoom, {});
+        const QString mainRoom = Cell(u"ROOM_NO", top);
+        if (Cell(u"MAIN_YN", r) != u"Y")
+            OpenRoomTransferSetup(Cell(u"ROOM_NO", r), mainRoom, {});
         else
             OpenMasterTransferSetup(mainRoom, {});
     });
     popupButton(bbtEtcMaechul, [this] {
-        if (OpenOtherCharges(rgrGrid->cellValue(ColRoomNo, rgrGrid->row()))) {
+        if (OpenOtherCharges(Cell(u"ROOM_NO", rgrGrid->row()))) {
             refreshOn(edtRoomNo->text());
             ShowDoneMessage(kSaved);
         }
     });
     popupButton(bbtTrans, [this, top] {
-        if (OpenChargeTransfer(rgrGrid->cellValue(ColRoomNo, rgrGrid->row()), rgrGrid->cellValue(ColRoomNo, top))) {
+        if (OpenChargeTransfer(Cell(u"ROOM_NO", rgrGrid->row()), Cell(u"ROOM_NO", top))) {
             refreshOn(edtRoomNo->text());
             ShowDoneMessage(kSaved);
         }
@@ -310,8 +311,8 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
         bbtReceipt,
         [this] {
             const int r = rgrGrid->row();
-            OpenReceiptIssue(rgrGrid->cellValue(ColRoomNo, r), rgrGrid->cellValue(ColUpjangCode, r),
-                             rgrGrid->cellValue(ColRsvNo, r), rgrGrid->cellValue(ColManageNo, r));
+            OpenReceiptIssue(Cell(u"ROOM_NO", r), Cell(u"UPJANG_CODE", r),
+                             Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r));
         },
         false);
     popupButton(bbtPKGFNBUpjang, [this] {
@@ -348,7 +349,7 @@ void TfrmDCI010::FormCreate()
 void TfrmDCI010::paymentSaved()
 {
     const int r = rgrGrid->row();
-    const QString room = r >= 0 && r < rgrGrid->rowCount() ? rgrGrid->cellValue(ColRoomNo, r) : edtRoomNo->text();
+    const QString room = r >= 0 && r < rgrGrid->rowCount() ? Cell(u"ROOM_NO", r) : edtRoomNo->text();
     bbtCancelClick();
     edtRoomNo->setText(room);
     bbtSearchClick();
@@ -383,7 +384,7 @@ bool TfrmDCI010::eventFilter(QObject *watched, QEvent *e)
             return true;
         }
         if (watched == mmoRoomRemark->viewport() && rgrGrid->rowCount() > 0) {
-            TfrmDZH030::EditStayRemark(this, rgrGrid->cellValue(ColRsvNo, 0), rgrGrid->cellValue(ColManageNo, 0));
+            TfrmDZH030::EditStayRemark(this, Cell(u"RSV_NO", 0), Cell(u"MANAGE_NO", 0));
             return true;
         }
     }
@@ -392,12 +393,12 @@ bool TfrmDCI010::eventFilter(QObject *watched, QEvent *e)
 
 bool TfrmDCI010::ownRow(int row) const
 {
-    return rgrGrid->cellValue(ColUpjangCode, row) == CurUpjangCode;
+    return Cell(u"UPJANG_CODE", row) == CurUpjangCode;
 }
 
 bool TfrmDCI010::ticked(int row) const
 {
-    return rgrGrid->cellValue(ColDoCheckout, row) == u"Y";
+    return Cell(u"DO_CHECKOUT", row) == u"Y";
 }
 
 void TfrmDCI010::setOwnTicks(const std::function<QString(const QString &)> &tick)
@@ -405,7 +406,7 @@ void TfrmDCI010::setOwnTicks(const std::function<QString(const QString &)> &tick
     rgrGrid->post();
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         if (ownRow(r))
-            rgrGrid->setCells(ColDoCheckout, r, tick(rgrGrid->cellValue(ColDoCheckout, r)));
+            SetCell(u"DO_CHECKOUT", tick(Cell(u"DO_CHECKOUT", r)), r);
     rgrGrid->recalcFooters();
     rgrGrid->update();
 }
@@ -435,9 +436,8 @@ void TfrmDCI010::bbtSearchClick()
     if (!FindInHouseStay(roomNo, rsvNo, manageNo, guestName)) {
         QString notice;
         GetRoomNotice(GetTaskDate(), roomNo, notice);
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         edtRoomNo->clear();
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtRoomNo, QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         throw EAbort();
     }
     wlbGuestName->setText(guestName);
@@ -451,9 +451,9 @@ void TfrmDCI010::bbtSearchClick()
 
     int current = -1;
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        if (!m_tickedRooms.isEmpty() && !m_tickedRooms.contains(rgrGrid->cellValue(ColRoomNo, r)))
-            rgrGrid->setCells(ColDoCheckout, r, QStringLiteral("N"));
-        if (current < 0 && rgrGrid->cellValue(ColRoomNo, r) == roomNo)
+        if (!m_tickedRooms.isEmpty() && !m_tickedRooms.contains(Cell(u"ROOM_NO", r)))
+            SetCell(u"DO_CHECKOUT", QStringLiteral("N"), r);
+        if (current < 0 && Cell(u"ROOM_NO", r) == roomNo)
             current = r;
     }
     RememberTicks(true);
@@ -475,7 +475,7 @@ void TfrmDCI010::updateMainRoomButtons()
     const int rows = rgrGrid->rowCount();
     if (rows == 0)
         return;
-    if (rgrGrid->cellValue(ColRoomNo, 0).size() == 10) {
+    if (Cell(u"ROOM_NO", 0).size() == 10) {
         bbtChangeMainRoom->setEnabled(false);
         bbtChangeRelativeRoom->setEnabled(rows > 1);
     } else {
@@ -498,7 +498,7 @@ void TfrmDCI010::rgrGridRowEnter()
     if (r < 0 || r >= rgrGrid->rowCount())
         return;
     const bool own = ownRow(r);
-    rgrGrid->column(ColDoCheckout).setReadOnly(!own);
+    rgrGrid->column(Col(u"DO_CHECKOUT")).setReadOnly(!own);
     setRowButtonsEnabled(own);
     // an amount typed for one room is never posted to another
     if (frmDZM000 && frmDZM000->PageControl1->currentWidget())
@@ -512,9 +512,9 @@ void TfrmDCI010::rowChanged()
         return;
     ShowFolioLines();
     if (frmDZM000)
-        frmDZM000->SetPaymentContext(rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
-                                     rgrGrid->cellValue(ColManageNo, r), rgrGrid->cellValue(ColRoomNo, r),
-                                     rgrGrid->cellValue(ColMemberNo, r), rgrGrid->cellValue(ColMemberName, r), {});
+        frmDZM000->SetPaymentContext(Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                                     Cell(u"MANAGE_NO", r), Cell(u"ROOM_NO", r),
+                                     Cell(u"MEMBER_NO", r), Cell(u"MEMBER_NAME", r), {});
     updateMainRoomButtons();
 }
 
@@ -525,9 +525,9 @@ void TfrmDCI010::ShowFolioLines()
     qryBalance.setSql(Folio::Sql(QStringLiteral(
         "ITEM_NAME, TASK_TIME, AMOUNT, ITEM_STAT, UNIT_AMT, MENU_CNT, REFERENCE, REMARKS, BACK_COLOR, FONT_COLOR,"
         " TASK_ITEM, TASK_GUBUN, EMP_NAME, TASK_DATE, SEQ_NO")));
-    Folio::BindStay(qryBalance, rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
-                    rgrGrid->cellValue(ColManageNo, r));
-    FillGridFromQuery(*rgrBalance, qryBalance);
+    Folio::BindStay(qryBalance, Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                    Cell(u"MANAGE_NO", r));
+    FillGridByField(*rgrBalance, qryBalance);
     m_colours->CheckColours();
     if (rgrGrid->isVisible() && rgrGrid->isEnabled())
         rgrGrid->setFocus(Qt::OtherFocusReason);
@@ -540,7 +540,7 @@ void TfrmDCI010::RememberTicks(bool forget)
         return;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         if (ticked(r))
-            m_tickedRooms << rgrGrid->cellValue(ColRoomNo, r);
+            m_tickedRooms << Cell(u"ROOM_NO", r);
 }
 
 void TfrmDCI010::refreshOn(const QString &roomNo)
@@ -583,25 +583,21 @@ bool TfrmDCI010::ValidateCheckout()
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         any = any || ticked(r);
     if (!any) {
-        ShowErrorDialog(QStringLiteral("퇴실할 객실을 선택하여 주십시요."));
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrGrid, QStringLiteral("퇴실할 객실을 선택하여 주십시요."));
     }
     const QString taskDate = TaskDate;
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         if (!ticked(r))
             continue;
         if (!ownRow(r)) {
-            ShowErrorDialog(QStringLiteral("타 영업장의 객실은 퇴실처리할 수 없습니다."));
-            rgrGrid->setFocus(Qt::OtherFocusReason);
-            return false;
+            return RefuseField(rgrGrid, QStringLiteral("타 영업장의 객실은 퇴실처리할 수 없습니다."));
         }
-        if (rgrGrid->cellDecimal(ColBalance, r) != Decimal()) {
-            ShowErrorDialog(rgrGrid->cellValue(ColRoomNo, r) + QStringLiteral("호의 밸런스가 '0'이 아닙니다."));
+        if (GridDecimal(*rgrGrid, u"BALANCE", r) != Decimal()) {
+            ShowErrorDialog(Cell(u"ROOM_NO", r) + QStringLiteral("호의 밸런스가 '0'이 아닙니다."));
             popPayNext->trigger();
             return false;
         }
-        if (taskDate != rgrGrid->cellValue(ColCheckoutDate, r) && m_reason.isEmpty()) {
+        if (taskDate != Cell(u"CHECKOUT_DATE", r) && m_reason.isEmpty()) {
             QString reason;
             if (!InputWorkReason(QStringLiteral("조기퇴실 사유입력"), reason, QStringLiteral("고객요청"))) {
                 rgrGrid->setFocus(Qt::OtherFocusReason);
@@ -621,23 +617,25 @@ bool TfrmDCI010::ValidateCheckout()
     fresh.open();
     QHash<QString, QString> balances;
     const DataSet &data = fresh.data();
+    const int upjang = data.fieldIndex(u"UPJANG_CODE"), rsvNo = data.fieldIndex(u"RSV_NO"),
+              manageNo = data.fieldIndex(u"MANAGE_NO"), balance = data.fieldIndex(u"BALANCE");
     for (int i = 0; i < data.recordCount(); ++i)
-        balances.insert(stayKey(data.value(i, ColUpjangCode), data.value(i, ColRsvNo), data.value(i, ColManageNo)),
-                        data.value(i, ColBalance));
+        balances.insert(stayKey(data.value(i, upjang), data.value(i, rsvNo), data.value(i, manageNo)),
+                        data.value(i, balance));
     fresh.close();
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         if (!ticked(r))
             continue;
-        const QString key = stayKey(rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
-                                    rgrGrid->cellValue(ColManageNo, r));
-        const QString shown = rgrGrid->cellDecimal(ColBalance, r).toString();
+        const QString key = stayKey(Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                                    Cell(u"MANAGE_NO", r));
+        const QString shown = GridDecimal(*rgrGrid, u"BALANCE", r).toString();
         if (!balances.contains(key)) {
-            ShowErrorDialog(rgrGrid->cellValue(ColRoomNo, r) + QStringLiteral("호는 재실중인 객실/단체가 아닙니다."));
+            ShowErrorDialog(Cell(u"ROOM_NO", r) + QStringLiteral("호는 재실중인 객실/단체가 아닙니다."));
             return false;
         }
         const QString actual = Decimal::fromString(balances.value(key)).toString();
         if (actual != shown) {
-            ShowErrorDialog(rgrGrid->cellValue(ColRoomNo, r) + QStringLiteral("호의 밸런스가 변경되었습니다.")
+            ShowErrorDialog(Cell(u"ROOM_NO", r) + QStringLiteral("호의 밸런스가 변경되었습니다.")
                             + QStringLiteral("\r\r") + QStringLiteral("조회 밸런스 : ") + shown + QStringLiteral("\r")
                             + QStringLiteral("실제 밸런스 : ") + actual);
             return false;
@@ -660,17 +658,16 @@ void TfrmDCI010::bbtSaveClick()
     };
     steps.passwordProgram = programId();
     m_attempted = &attempted;
-    SaveRecordedChanges(std::move(steps));
+    const bool saved = SaveRecordedChanges(std::move(steps));
     m_attempted = nullptr;
     if (!attempted)
         return;
-    const bool saved = SaveSucceeded;
     if (saved) {
         // the receipt after a check-out: the detailed receipt, which says nothing then
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
             if (ticked(r))
-                PrintFolioReceipt(false, true, rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
-                                  rgrGrid->cellValue(ColManageNo, r), 3, QString());
+                PrintFolioReceipt(false, true, Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                                  Cell(u"MANAGE_NO", r), 3, QString());
     }
     bbtCancelClick();
     if (saved) {
@@ -690,13 +687,13 @@ void TfrmDCI010::SaveCheckout()
 {
     QList<TCheckoutStay> stays;
     auto stayOf = [this](int r) {
-        return TCheckoutStay{rgrGrid->cellValue(ColUpjangCode, r), rgrGrid->cellValue(ColRsvNo, r),
-                             rgrGrid->cellValue(ColManageNo, r)};
+        return TCheckoutStay{Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                             Cell(u"MANAGE_NO", r)};
     };
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (ticked(r) && rgrGrid->cellValue(ColMainYn, r) == u"N" && ownRow(r))
+        if (ticked(r) && Cell(u"MAIN_YN", r) == u"N" && ownRow(r))
             stays << stayOf(r);
-    if (rgrGrid->rowCount() > 0 && ticked(0) && rgrGrid->cellValue(ColMainYn, 0) == u"Y" && ownRow(0))
+    if (rgrGrid->rowCount() > 0 && ticked(0) && Cell(u"MAIN_YN", 0) == u"Y" && ownRow(0))
         stays << stayOf(0);
     WriteCheckout(prcDProc, stays, TaskDate, m_reason, SaveAuthor());
 }

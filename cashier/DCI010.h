@@ -40,16 +40,6 @@ public:
     explicit TfrmDCI010(QWidget *parent = nullptr);
     ~TfrmDCI010() override;
 
-    enum Column {
-        ColDoCheckout, ColUpjangCode, ColRsvNo, ColManageNo, ColRoomNo, ColGuestName, ColRoomType, ColMainYn,
-        ColMemberNo, ColMemberName, ColCheckinDate, ColNights, ColCheckoutDate, ColRoomAmt, ColEtcAmt, ColPayAmt,
-        ColBalance, ColRsvRemarks, ColRoomRemarks
-    };
-    enum BalanceColumn {
-        BalName, BalTime, BalAmount, BalStat, BalUnit, BalCount, BalReference, BalRemarks, BalBackColor,
-        BalFontColor, BalItem, BalKind, BalEmpName, BalTaskDate, BalSeqNo
-    };
-
     // search panel
     TwEdit *edtRoomNo = nullptr;
     QToolButton *sbtSearchRoomNo = nullptr;

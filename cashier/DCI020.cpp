@@ -12,7 +12,9 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
 #include "common/DZP050.h"
@@ -61,6 +63,12 @@ Decimal wholeWon(const QString &text)
     return Decimal::parse(text.trimmed()).value_or(Decimal());
 }
 
+// The new line's field of the menu key MENU_ITEM1 .. MENU_ITEM5 (i from 0).
+QString menuItemField(int i)
+{
+    return QStringLiteral("MENU_ITEM%1").arg(i + 1);
+}
+
 } // namespace
 
 TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
@@ -101,37 +109,45 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     stbStatus->setObjectName(QStringLiteral("stbStatus"));
     box->addWidget(stbStatus);
 
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("영업장코드;hidden;readonly"), QStringLiteral("예약번호;hidden;readonly"),
-         QStringLiteral("관리번호;hidden;readonly"),
-         QStringLiteral("영업일자;width=85;readonly;align=center;footer=count"),
-         QStringLiteral("순번;hidden;readonly"), QStringLiteral("항목코드;width=70;readonly;align=center"),
-         QStringLiteral("항목명;width=150;readonly"),
-         QStringLiteral("판매단가;width=80;readonly;type=num;format=#,##0;align=right"),
-         QStringLiteral("수량;width=45;readonly;type=num;align=right"),
-         QStringLiteral("매출금액;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("공급가액;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("부가세;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("봉사료;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("참고사항;width=200;readonly"), QStringLiteral("발생 영업장 타입;hidden;readonly"),
-         QStringLiteral("원천;hidden;readonly"), QStringLiteral("금액이체;hidden;readonly")});
-    rgrGrid->column(PosTaskDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    SetFields({
+        InputField::Text("UPJANG_CODE", "영업장코드").Hidden().ReadOnly(),
+        InputField::Text("RSV_NO", "예약번호").Hidden().ReadOnly(),
+        InputField::Text("MANAGE_NO", "관리번호").Hidden().ReadOnly(),
+        InputField::Date("TASK_DATE", "영업일자", 85).ReadOnly().With("footer=count"),
+        InputField::Text("SEQ_NO", "순번").Hidden().ReadOnly(),
+        InputField::Text("MENU_CODE", "항목코드", 70).ReadOnly().With("align=center"),
+        InputField::Text("MENU_NAME", "항목명", 150).ReadOnly(),
+        InputField::Number("UNIT_AMT", "판매단가", 80).ReadOnly().With("format=#,##0;align=right"),
+        InputField::Number("MENU_CNT", "수량", 45).ReadOnly().With("align=right"),
+        InputField::Number("SALE_AMT", "매출금액", 90).ReadOnly().With("format=#,##0;align=right;footer=sum"),
+        InputField::Number("NET_AMT", "공급가액", 90).ReadOnly().With("format=#,##0;align=right;footer=sum"),
+        InputField::Number("VAT_AMT", "부가세", 80).ReadOnly().With("format=#,##0;align=right;footer=sum"),
+        InputField::Number("SVC_AMT", "봉사료", 80).ReadOnly().With("format=#,##0;align=right;footer=sum"),
+        InputField::Text("REMARKS", "참고사항", 200).ReadOnly(),
+        InputField::Text("UPJANG_TYPE", "발생 영업장 타입").Hidden().ReadOnly(),
+        InputField::Text("SOURCE", "원천").Hidden().ReadOnly(),
+        InputField::Text("TRANSFER_HALF", "금액이체").Hidden().ReadOnly(),
+    });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);
     rgrGrid->setOption(TCustomRealGrid::wgoRowSelect, true);
 
+    // The menu row of a line: the item code typed (or picked), the menu's code and keys;
+    // DETAIL_CNT holds the entries of a sub-item line (-1 on a line added with F4).
     rgrNewData->setColumnSpecs(
-        {QStringLiteral("항목코드;width=70;maxlen=3;upper;align=center"), QStringLiteral("메뉴구분1;hidden"),
-         QStringLiteral("메뉴구분2;hidden"), QStringLiteral("메뉴구분3;hidden"), QStringLiteral("메뉴구분4;hidden"),
-         QStringLiteral("메뉴구분5;hidden"), QStringLiteral("항목명;width=150;readonly;display"),
-         QStringLiteral("판매단가;width=80;maxlen=7;type=num;format=#,##0;align=right"),
-         QStringLiteral("수량;width=45;maxlen=2;type=num;align=right"),
-         QStringLiteral("매출금액;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("공급가액;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("부가세;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("봉사료;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("참고사항;width=200;maxlen=100"), QStringLiteral("실제메뉴코드;hidden"),
-         QStringLiteral("비활성화;hidden")});
+        {QStringLiteral("항목코드;field=ITEM_CODE;width=70;maxlen=3;upper;align=center"),
+         QStringLiteral("메뉴구분1;field=MENU_ITEM1;hidden"), QStringLiteral("메뉴구분2;field=MENU_ITEM2;hidden"),
+         QStringLiteral("메뉴구분3;field=MENU_ITEM3;hidden"), QStringLiteral("메뉴구분4;field=MENU_ITEM4;hidden"),
+         QStringLiteral("메뉴구분5;field=MENU_ITEM5;hidden"),
+         QStringLiteral("항목명;field=MENU_NAME;width=150;readonly;display"),
+         QStringLiteral("판매단가;field=UNIT_AMT;width=80;maxlen=7;type=num;format=#,##0;align=right"),
+         QStringLiteral("수량;field=MENU_CNT;width=45;maxlen=2;type=num;align=right"),
+         QStringLiteral("매출금액;field=SALE_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("공급가액;field=NET_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("부가세;field=VAT_AMT;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("봉사료;field=SVC_AMT;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;field=REMARKS;width=200;maxlen=100"),
+         QStringLiteral("실제메뉴코드;field=MENU_CODE;hidden"), QStringLiteral("비활성화;field=DETAIL_CNT;hidden")});
     rgrNewData->setFooterVisible(true);
     rgrNewData->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
                            | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
@@ -139,7 +155,7 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     rgrNewData->OnKeyDown = [this](int &key, Qt::KeyboardModifiers m) { newDataKeyDown(key, m); };
     rgrNewData->OnKeyPress = [this](QChar &key) { newDataKeyPress(key); };
     rgrNewData->OnCellEnter = [this](int col, int row) { newDataCellEnter(col, row); };
-    rgrNewData->OnCellExit = [this](int col, int) { RecomputeLine(col); };
+    rgrNewData->OnCellExit = [this](int col, int) { RecomputeLine(newField(col)); };
     rgrNewData->OnRowExit = [this](int) {
         if (!ValidateNewLine())
             throw EAbort();
@@ -181,7 +197,7 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
                                      QKeySequence(Qt::Key_F11)),
                   &QAction::triggered, this, &TfrmDCI020::bbtAutoTransClick);
     rgrNewData->OnDblClick = [this] {
-        if (rgrNewData->col() == NewCode)
+        if (newField(rgrNewData->col()) == u"ITEM_CODE")
             pickMenuForLine();
     };
 
@@ -284,8 +300,7 @@ void TfrmDCI020::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
     if (edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호") + kEnter);
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtRoomNo, QStringLiteral("객실번호") + kEnter);
         throw EAbort();
     }
     m_stay = {};
@@ -301,8 +316,7 @@ void TfrmDCI020::bbtSearchClick()
         QString notice;
         GetRoomNotice(GetTaskDate(), roomNo, notice);
         edtRoomNo->clear();
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        RefuseField(edtRoomNo, QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         throw EAbort();
     }
     m_stay = stay;
@@ -330,8 +344,8 @@ void TfrmDCI020::bbtAddClick()
         const QScopedValueRollback<bool> guard(m_recomputing, true);
         const int r = rgrNewData->appendRow(RowStatus::Inserted);
         rgrNewData->setRow(r);
-        rgrNewData->setCells(NewDetails, r, QStringLiteral("-1"));
-        rgrNewData->setCol(NewCode);
+        setNewCell(u"DETAIL_CNT", r, QStringLiteral("-1"));
+        rgrNewData->setCol(GridColumn(*rgrNewData, u"ITEM_CODE"));
     }
     rgrNewData->setFocus();
     // the fresh line's code is empty: the items are offered at once, Esc leaves it to typing
@@ -345,8 +359,8 @@ void TfrmDCI020::bbtDeleteClick()
         return;
     if (!AskDialog(QStringLiteral("데이타를 삭제하시겠습니까?")))
         return;
-    const QString code = rgrNewData->cellValue(NewMenuCode, r);
-    const bool subItem = wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal();
+    const QString code = newCell(u"MENU_CODE", r);
+    const bool subItem = wholeWon(newCell(u"DETAIL_CNT", r)) > Decimal();
     m_removing = true;
     rgrNewData->removeRow(r);
     m_removing = false;
@@ -357,42 +371,63 @@ void TfrmDCI020::bbtDeleteClick()
                 clearSubItems(kind);
 }
 
+QString TfrmDCI020::newCell(QStringView field, int row) const
+{
+    return GridCell(*rgrNewData, field, row);
+}
+
+void TfrmDCI020::setNewCell(QStringView field, int row, const QString &text)
+{
+    SetGridCell(*rgrNewData, field, row, text);
+}
+
+QString TfrmDCI020::newField(int col) const
+{
+    return col >= 0 && col < rgrNewData->colCount() ? rgrNewData->column(col).fieldName() : QString();
+}
+
 void TfrmDCI020::ClearNewLine(int row)
 {
-    for (int c = NewName; c <= NewSvcAmt; ++c)
-        rgrNewData->setCells(c, row, QString());
-    rgrNewData->setCells(NewMenuCode, row, QString());
+    for (QStringView field : {u"MENU_NAME", u"UNIT_AMT", u"MENU_CNT", u"SALE_AMT", u"NET_AMT", u"VAT_AMT", u"SVC_AMT",
+                              u"MENU_CODE"})
+        setNewCell(field, row, QString());
     m_lastCode.clear();
 }
 
 void TfrmDCI020::fillFromMenu(int row, const MenuRow &m)
 {
-    rgrNewData->setCells(NewMenuCode, row, m.code);
+    setNewCell(u"MENU_CODE", row, m.code);
     for (int i = 0; i < 5; ++i)
-        rgrNewData->setCells(NewItem1 + i, row, m.item[i]);
-    rgrNewData->setCells(NewName, row, m.name);
-    rgrNewData->setCells(NewUnitAmt, row, m.unit.toString());
-    rgrNewData->setCells(NewCnt, row, QStringLiteral("1"));
-    rgrNewData->setCells(NewSaleAmt, row, m.unit.toString());
-    rgrNewData->setCells(NewNetAmt, row, m.net.toString());
-    rgrNewData->setCells(NewVatAmt, row, m.vat.toString());
-    rgrNewData->setCells(NewSvcAmt, row, m.tip.toString());
+        setNewCell(menuItemField(i), row, m.item[i]);
+    setNewCell(u"MENU_NAME", row, m.name);
+    setNewCell(u"UNIT_AMT", row, m.unit.toString());
+    setNewCell(u"MENU_CNT", row, QStringLiteral("1"));
+    setLineAmounts(row, m.unit, m.net, m.vat, m.tip);
 }
 
-void TfrmDCI020::RecomputeLine(int col)
+void TfrmDCI020::setLineAmounts(int row, const Decimal &sale, const Decimal &net, const Decimal &vat,
+                                const Decimal &svc)
+{
+    setNewCell(u"SALE_AMT", row, sale.toString());
+    setNewCell(u"NET_AMT", row, net.toString());
+    setNewCell(u"VAT_AMT", row, vat.toString());
+    setNewCell(u"SVC_AMT", row, svc.toString());
+}
+
+void TfrmDCI020::RecomputeLine(const QString &field)
 {
     const int r = rgrNewData->row();
     // the cursor moves made here (and by F4 onto a fresh line) leave cells again
     if (m_removing || m_recomputing || r < 0 || r >= rgrNewData->rowCount())
         return;
     const QScopedValueRollback<bool> guard(m_recomputing, true);
-    if (wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal())
+    if (wholeWon(newCell(u"DETAIL_CNT", r)) > Decimal())
         return; // the sub-item popup's totals stand
-    QString code = rgrNewData->cellValue(NewCode, r).trimmed().toUpper();
+    QString code = newCell(u"ITEM_CODE", r).trimmed().toUpper();
     if (code.isEmpty()) {
         ClearNewLine(r);
         ShowErrorDialog(QStringLiteral("항목코드") + kEnter);
-        rgrNewData->setCol(NewCode);
+        rgrNewData->setCol(GridColumn(*rgrNewData, u"ITEM_CODE"));
         // a code left empty: the items are offered, the pick fills the line
         if (!offerMenu(r))
             throw EAbort();
@@ -402,7 +437,7 @@ void TfrmDCI020::RecomputeLine(int col)
         code = u'0' + code + u'1';
     else if (code.size() == 2)
         code += u'1';
-    rgrNewData->setCells(NewCode, r, code);
+    setNewCell(u"ITEM_CODE", r, code);
     m_menuIndex = findMenu(code);
     if (m_menuIndex < 0) {
         ClearNewLine(r);
@@ -415,29 +450,25 @@ void TfrmDCI020::RecomputeLine(int col)
         ShowErrorDialog(QStringLiteral("하위메뉴가 존재하는 항목은 하단버튼을 통해서 입력하여주십시요"));
         throw EAbort();
     }
-    if (col == NewCode) {
+    if (field == u"ITEM_CODE") {
         if (code != m_lastCode) {
             fillFromMenu(r, m);
             m_lastCode = code;
         }
-    } else if (col == NewUnitAmt || col == NewCnt) {
-        const Decimal count = wholeWon(rgrNewData->cellValue(NewCnt, r));
+    } else if (field == u"UNIT_AMT" || field == u"MENU_CNT") {
+        const Decimal count = wholeWon(newCell(u"MENU_CNT", r));
         if (m.unit > Decimal()) {
-            rgrNewData->setCells(NewUnitAmt, r, m.unit.toString());
-            rgrNewData->setCells(NewSaleAmt, r, (m.unit * count).toString());
-            rgrNewData->setCells(NewNetAmt, r, (m.net * count).toString());
-            rgrNewData->setCells(NewVatAmt, r, (m.vat * count).toString());
-            rgrNewData->setCells(NewSvcAmt, r, (m.tip * count).toString());
+            setNewCell(u"UNIT_AMT", r, m.unit.toString());
+            setLineAmounts(r, m.unit * count, m.net * count, m.vat * count, m.tip * count);
         } else {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DCI020_02"));
             proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            proc.paramByName(u"AMENU_CODE").setValue(rgrNewData->cellValue(NewMenuCode, r));
+            proc.paramByName(u"AMENU_CODE").setValue(newCell(u"MENU_CODE", r));
             for (int i = 0; i < 5; ++i)
-                proc.paramByName(QStringLiteral("AMENU_ITEM%1").arg(i + 1))
-                    .setValue(rgrNewData->cellValue(NewItem1 + i, r));
+                proc.paramByName(u'A' + menuItemField(i)).setValue(newCell(menuItemField(i), r));
             proc.paramByName(u"ATAX_YN").setValue(m_stay.taxYn);
-            proc.paramByName(u"ASALE_AMT").setValue(wholeWon(rgrNewData->cellValue(NewUnitAmt, r)).toString());
+            proc.paramByName(u"ASALE_AMT").setValue(wholeWon(newCell(u"UNIT_AMT", r)).toString());
             try {
                 stbStatus->setText(QStringLiteral("세금 계산 중.."));
                 proc.execProc();
@@ -453,10 +484,8 @@ void TfrmDCI020::RecomputeLine(int col)
             const auto out = [&](const char *name) {
                 return wholeWon(proc.paramByName(QString::fromLatin1(name)).asString());
             };
-            rgrNewData->setCells(NewSaleAmt, r, (out("ASALE_AMT") * count).toString());
-            rgrNewData->setCells(NewNetAmt, r, (out("ANET_AMT") * count).toString());
-            rgrNewData->setCells(NewVatAmt, r, (out("AVAT_AMT") * count).toString());
-            rgrNewData->setCells(NewSvcAmt, r, (out("ASVC_AMT") * count).toString());
+            setLineAmounts(r, out("ASALE_AMT") * count, out("ANET_AMT") * count, out("AVAT_AMT") * count,
+                           out("ASVC_AMT") * count);
         }
     }
     rgrNewData->recalcFooters();
@@ -467,25 +496,26 @@ bool TfrmDCI020::ValidateNewLine()
     const int r = rgrNewData->row();
     if (m_removing || r < 0 || r >= rgrNewData->rowCount())
         return true;
-    const auto refuse = [&](int col) {
+    const auto refuse = [&](QStringView field) {
+        const int col = GridColumn(*rgrNewData, field);
         // the text first: entering an empty code opens the item lookup
         ShowErrorDialog(rgrNewData->column(col).title() + kEnter);
         rgrNewData->setCol(col);
         return false;
     };
-    if (rgrNewData->cellValue(NewCode, r).trimmed().isEmpty())
-        return refuse(NewCode);
-    if (rgrNewData->cellValue(NewUnitAmt, r).trimmed().isEmpty())
-        rgrNewData->setCells(NewUnitAmt, r, QStringLiteral("0"));
-    if (wholeWon(rgrNewData->cellValue(NewUnitAmt, r)) <= Decimal())
-        return refuse(NewUnitAmt);
-    if (rgrNewData->cellValue(NewCnt, r).trimmed().isEmpty())
-        rgrNewData->setCells(NewCnt, r, QStringLiteral("1"));
-    if (wholeWon(rgrNewData->cellValue(NewCnt, r)) <= Decimal())
-        return refuse(NewCnt);
+    if (newCell(u"ITEM_CODE", r).trimmed().isEmpty())
+        return refuse(u"ITEM_CODE");
+    if (newCell(u"UNIT_AMT", r).trimmed().isEmpty())
+        setNewCell(u"UNIT_AMT", r, QStringLiteral("0"));
+    if (wholeWon(newCell(u"UNIT_AMT", r)) <= Decimal())
+        return refuse(u"UNIT_AMT");
+    if (newCell(u"MENU_CNT", r).trimmed().isEmpty())
+        setNewCell(u"MENU_CNT", r, QStringLiteral("1"));
+    if (wholeWon(newCell(u"MENU_CNT", r)) <= Decimal())
+        return refuse(u"MENU_CNT");
     try {
-        RecomputeLine(NewCode);
-        RecomputeLine(NewCnt);
+        RecomputeLine(QStringLiteral("ITEM_CODE"));
+        RecomputeLine(QStringLiteral("MENU_CNT"));
     } catch (const EAbort &) {
         return false;
     }
@@ -494,32 +524,32 @@ bool TfrmDCI020::ValidateNewLine()
 
 void TfrmDCI020::newDataCellEnter(int col, int row)
 {
-
-    if (col == NewUnitAmt)
+    const QString field = newField(col);
+    if (field == u"UNIT_AMT")
         stbStatus->setText(QStringLiteral(" * 판매단가가 설정되어있는 항목은 단가를 변경할 수 없습니다."));
-    else if (col == NewCnt)
+    else if (field == u"MENU_CNT")
         stbStatus->setText(QStringLiteral(" * 판매단가가 '0'인 항목은 수량을 변경할 수 없습니다."));
     else
         stbStatus->clear();
-    if (col == NewCode || col == NewUnitAmt || col == NewCnt)
+    if (field == u"ITEM_CODE" || field == u"UNIT_AMT" || field == u"MENU_CNT")
         SetImeAlpha(rgrNewData->editorWidget() ? rgrNewData->editorWidget() : rgrNewData);
     // entering the code of a line without one offers the items (moves made here do not)
-    if (col == NewCode && !m_recomputing && !m_removing && !m_placing && row >= 0 && row < rgrNewData->rowCount()
-        && rgrNewData->cellValue(NewCode, row).trimmed().isEmpty())
+    if (field == u"ITEM_CODE" && !m_recomputing && !m_removing && !m_placing && row >= 0 && row < rgrNewData->rowCount()
+        && newCell(u"ITEM_CODE", row).trimmed().isEmpty())
         pickMenuForLine();
 }
 
 void TfrmDCI020::newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    if (key == Qt::Key_F1 && rgrNewData->col() == NewCode) {
+    if (key == Qt::Key_F1 && newField(rgrNewData->col()) == u"ITEM_CODE") {
         key = 0;
         pickMenuForLine();
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down) {
         rgrNewData->commitEditor();
-        RecomputeLine(rgrNewData->col());
+        RecomputeLine(newField(rgrNewData->col()));
     }
 }
 
@@ -528,18 +558,18 @@ void TfrmDCI020::newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 // code that is not a number never raises here.
 void TfrmDCI020::newDataKeyPress(QChar &key)
 {
-    const int col = rgrNewData->col();
-    if (col != NewCode && col != NewUnitAmt && col != NewCnt)
+    const QString field = newField(rgrNewData->col());
+    if (field != u"ITEM_CODE" && field != u"UNIT_AMT" && field != u"MENU_CNT")
         return;
     key = FilterDigitKey(key);
     if (!key.isDigit())
         return;
     const int r = rgrNewData->row();
-    const int index = r >= 0 && r < rgrNewData->rowCount() ? findMenu(rgrNewData->cellValue(NewCode, r)) : -1;
-    if (index < 0 || col == NewCode)
+    const int index = r >= 0 && r < rgrNewData->rowCount() ? findMenu(newCell(u"ITEM_CODE", r)) : -1;
+    if (index < 0 || field == u"ITEM_CODE")
         return;
     const MenuRow &m = m_menu[size_t(index)];
-    if (m.setMenu == u"Y" || (col == NewUnitAmt && m.unit > Decimal()))
+    if (m.setMenu == u"Y" || (field == u"UNIT_AMT" && m.unit > Decimal()))
         key = QChar();
 }
 
@@ -554,7 +584,7 @@ void TfrmDCI020::bbtSubItemClick(int kind)
     const QString code = QLatin1String(kSubItemCodes[kind]);
     int line = -1;
     for (int r = 0; r < rgrNewData->rowCount() && line < 0; ++r)
-        if (rgrNewData->cellValue(NewMenuCode, r) == code)
+        if (newCell(u"MENU_CODE", r) == code)
             line = r;
     if (line >= 0)
         rgrNewData->setRow(line);
@@ -567,29 +597,26 @@ void TfrmDCI020::bbtSubItemClick(int kind)
         rgrNewData->setRow(line);
     }
     m_menuIndex = findMenu(code.right(2) + u'1'); // after the move, which validates the line left
-    rgrNewData->setCells(NewCode, line, code.right(2) + u'1');
+    setNewCell(u"ITEM_CODE", line, code.right(2) + u'1');
     if (m_menuIndex >= 0) {
         const MenuRow &m = m_menu[size_t(m_menuIndex)];
         for (int i = 0; i < 5; ++i)
-            rgrNewData->setCells(NewItem1 + i, line, m.item[i]);
-        rgrNewData->setCells(NewName, line, m.name);
+            setNewCell(menuItemField(i), line, m.item[i]);
+        setNewCell(u"MENU_NAME", line, m.name);
     }
-    rgrNewData->setCells(NewUnitAmt, line, totals.sale.toString());
-    rgrNewData->setCells(NewCnt, line, QStringLiteral("1"));
-    rgrNewData->setCells(NewSaleAmt, line, totals.sale.toString());
-    rgrNewData->setCells(NewNetAmt, line, totals.net.toString());
-    rgrNewData->setCells(NewVatAmt, line, totals.vat.toString());
-    rgrNewData->setCells(NewSvcAmt, line, totals.svc.toString());
-    rgrNewData->setCells(NewRemarks, line, QString());
-    rgrNewData->setCells(NewMenuCode, line, code);
-    rgrNewData->setCells(NewDetails, line, QString::number(subItemCount(kind)));
+    setNewCell(u"UNIT_AMT", line, totals.sale.toString());
+    setNewCell(u"MENU_CNT", line, QStringLiteral("1"));
+    setLineAmounts(line, totals.sale, totals.net, totals.vat, totals.svc);
+    setNewCell(u"REMARKS", line, QString());
+    setNewCell(u"MENU_CODE", line, code);
+    setNewCell(u"DETAIL_CNT", line, QString::number(subItemCount(kind)));
     rgrNewData->recalcFooters();
 }
 
 void TfrmDCI020::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
-    SaveSucceeded = false;
+    m_saved = false;
     SaveOptions steps;
     steps.owner = this;
     steps.nightAuditDate = GetTaskDate();
@@ -613,30 +640,30 @@ void TfrmDCI020::bbtSaveClick()
         StoredProc &proc = frmZZD000->prcProc;
         for (int i = 0; i < rgrNewData->rowCount(); ++i) {
             const QString seqNo = QString::number(first + i);
-            const auto cell = [&](int col) { return rgrNewData->cellValue(col, i); };
+            const auto cell = [&](QStringView field) { return newCell(field, i); };
             const QList<std::pair<const char *, QString>> values{
                 {"AUPJANG_CODE", CurUpjangCode}, {"ARSV_NO", m_stay.rsvNo},
                 {"AMANAGE_NO", m_stay.manageNo}, {"ATASK_DATE", taskDate},
-                {"ASEQ_NO", seqNo},              {"AMENU_CODE", cell(NewMenuCode)},
-                {"AMENU_ITEM1", cell(1)},        {"AMENU_ITEM2", cell(2)},
-                {"AMENU_ITEM3", cell(3)},        {"AMENU_ITEM4", cell(4)},
-                {"AMENU_ITEM5", cell(5)},        {"AUNIT_AMT", wholeWon(cell(NewUnitAmt)).toString()},
-                {"AMENU_CNT", wholeWon(cell(NewCnt)).toString()},
+                {"ASEQ_NO", seqNo},              {"AMENU_CODE", cell(u"MENU_CODE")},
+                {"AMENU_ITEM1", cell(u"MENU_ITEM1")},        {"AMENU_ITEM2", cell(u"MENU_ITEM2")},
+                {"AMENU_ITEM3", cell(u"MENU_ITEM3")},        {"AMENU_ITEM4", cell(u"MENU_ITEM4")},
+                {"AMENU_ITEM5", cell(u"MENU_ITEM5")},        {"AUNIT_AMT", wholeWon(cell(u"UNIT_AMT")).toString()},
+                {"AMENU_CNT", wholeWon(cell(u"MENU_CNT")).toString()},
                 {"ACALC_TAX_YN", QStringLiteral("N")},
                 {"AHALIN_RATE", QStringLiteral("0")},
-                {"ASALE_AMT", wholeWon(cell(NewSaleAmt)).toString()},
-                {"ANET_AMT", wholeWon(cell(NewNetAmt)).toString()},
-                {"AVAT_AMT", wholeWon(cell(NewVatAmt)).toString()},
-                {"ASVC_AMT", wholeWon(cell(NewSvcAmt)).toString()},
+                {"ASALE_AMT", wholeWon(cell(u"SALE_AMT")).toString()},
+                {"ANET_AMT", wholeWon(cell(u"NET_AMT")).toString()},
+                {"AVAT_AMT", wholeWon(cell(u"VAT_AMT")).toString()},
+                {"ASVC_AMT", wholeWon(cell(u"SVC_AMT")).toString()},
                 {"AAUTO_RAISE_YN", QStringLiteral("N")},
-                {"ADONG_GUBUN", CurDongCode},    {"AREMARKS", cell(NewRemarks)},
+                {"ADONG_GUBUN", CurDongCode},    {"AREMARKS", cell(u"REMARKS")},
                 {"AEDITSTATUS", QStringLiteral("2")}};
             proc.setProcName(QStringLiteral("PR_DCI020_01"));
             proc.clearParams();
             for (const auto &[name, value] : values)
                 proc.paramByName(QString::fromLatin1(name)).setValue(value);
             proc.execChecked(author);
-            const QString code = cell(NewMenuCode);
+            const QString code = cell(u"MENU_CODE");
             const auto detailKeys = [&] {
                 proc.clearParams();
                 proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
@@ -677,7 +704,7 @@ void TfrmDCI020::bbtSaveClick()
             }
         }
     });
-    SaveSucceeded = saved;
+    m_saved = saved;
     if (saved && !m_popupVariant)
         researchSameRoom();
 }
@@ -706,21 +733,19 @@ void TfrmDCI020::bbtDeleteMaechulClick()
     const int r = rgrGrid->row();
     if (r < 0 || r >= rgrGrid->rowCount())
         throw EAbort();
-    const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
-    const QString lineDate = cell(PosTaskDate).remove(u'-');
+    const auto cell = [&](QStringView field) { return Cell(field, r); };
+    const QString lineDate = cell(u"TASK_DATE").remove(u'-');
     if (lineDate != taskDate) {
-        ShowErrorDialog(QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
-        rgrNewData->setFocus();
+        RefuseField(rgrNewData, QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
         throw EAbort();
     }
-    if (cell(PosTransferHalf) == u"Y") {
-        ShowErrorDialog(QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다."));
-        rgrNewData->setFocus();
+    if (cell(u"TRANSFER_HALF") == u"Y") {
+        RefuseField(rgrNewData, QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다."));
         throw EAbort();
     }
     if (!AskDialog(QStringLiteral("'%1'에 발생한 '%2' 항목을 삭제하시겠습니까.?")
                        .arg(lineDate.left(4) + u'-' + lineDate.mid(4, 2) + u'-' + lineDate.mid(6, 2),
-                            cell(PosMenuName))))
+                            cell(u"MENU_NAME"))))
         throw EAbort();
     QString reason;
     if (!InputWorkReason(QStringLiteral("매출삭제사유 입력"), reason))
@@ -733,22 +758,22 @@ void TfrmDCI020::bbtDeleteMaechulClick()
         StoredProc &proc = frmZZD000->prcProc;
         proc.clearParams();
         // the procedure of the table the line came from
-        if (cell(PosSource) == u"DC040MS") {
+        if (cell(u"SOURCE") == u"DC040MS") {
             proc.setProcName(QStringLiteral("PR_DCH022_01"));
             proc.clearParams();
-            proc.paramByName(u"AFNB_UPJANG_CODE").setValue(cell(PosMenuCode));
-            proc.paramByName(u"ASALE_AMT").setValue(cell(PosSaleAmt));
+            proc.paramByName(u"AFNB_UPJANG_CODE").setValue(cell(u"MENU_CODE"));
+            proc.paramByName(u"ASALE_AMT").setValue(cell(u"SALE_AMT"));
         } else {
             proc.setProcName(QStringLiteral("PR_DCI020_01"));
             proc.clearParams();
             proc.paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
             proc.paramByName(u"AREMARKS").setValue(reason);
         }
-        proc.paramByName(u"AUPJANG_CODE").setValue(cell(PosUpjang));
-        proc.paramByName(u"ARSV_NO").setValue(cell(PosRsvNo));
-        proc.paramByName(u"AMANAGE_NO").setValue(cell(PosManageNo));
-        proc.paramByName(u"ATASK_DATE").setValue(cell(PosTaskDate).remove(u'-'));
-        proc.paramByName(u"ASEQ_NO").setValue(cell(PosSeqNo));
+        proc.paramByName(u"AUPJANG_CODE").setValue(cell(u"UPJANG_CODE"));
+        proc.paramByName(u"ARSV_NO").setValue(cell(u"RSV_NO"));
+        proc.paramByName(u"AMANAGE_NO").setValue(cell(u"MANAGE_NO"));
+        proc.paramByName(u"ATASK_DATE").setValue(cell(u"TASK_DATE").remove(u'-'));
+        proc.paramByName(u"ASEQ_NO").setValue(cell(u"SEQ_NO"));
         proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
         proc.execChecked(author);
     });
@@ -760,7 +785,7 @@ void TfrmDCI020::pickMenuForLine()
 {
     const int r = rgrNewData->row();
     if (isSearchMode() || r < 0 || r >= rgrNewData->rowCount()
-        || wholeWon(rgrNewData->cellValue(NewDetails, r)) > Decimal())
+        || wholeWon(newCell(u"DETAIL_CNT", r)) > Decimal())
         return;
     offerMenu(r);
 }
@@ -772,7 +797,7 @@ bool TfrmDCI020::offerMenu(int r)
     TPickedMenu picked;
     if (!PickOtherChargeMenu(CurUpjangCode, GetTaskDate(), picked))
         return false;
-    rgrNewData->setCells(NewCode, r, picked.code);
+    setNewCell(u"ITEM_CODE", r, picked.code);
     m_menuIndex = findMenu(picked.code);
     if (m_menuIndex < 0 || m_menu[size_t(m_menuIndex)].setMenu == u"Y") {
         ClearNewLine(r);
@@ -863,8 +888,9 @@ TfrmDCI021::TfrmDCI021(QWidget *parent, const QString &roomNo) : TfrmDCI020(pare
     setObjectName(QStringLiteral("frmDCI021"));
     setWindowTitle(QStringLiteral("기타요금등록(PopUp)"));
     m_popupVariant = true;
-    for (int c : {1, 2, 3, 4, 5, int(NewMenuCode), int(NewDetails)})
-        rgrNewData->column(c).setVisible(false);
+    for (QStringView field : {u"MENU_ITEM1", u"MENU_ITEM2", u"MENU_ITEM3", u"MENU_ITEM4", u"MENU_ITEM5", u"MENU_CODE",
+                              u"DETAIL_CNT"})
+        rgrNewData->column(GridColumn(*rgrNewData, field)).setVisible(false);
     edtRoomNo->setText(roomNo);
 }
 
@@ -893,7 +919,7 @@ void TfrmDCI021::bbtSearchClick()
 void TfrmDCI021::bbtSaveClick()
 {
     TfrmDCI020::bbtSaveClick();
-    if (SaveSucceeded)
+    if (m_saved)
         if (QDialog *d = popupOf(this))
             d->accept();
 }

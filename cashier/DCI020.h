@@ -29,41 +29,6 @@ class TfrmDCI020 : public TfrmDZI020
 public:
     explicit TfrmDCI020(QWidget *parent = nullptr);
 
-    enum PostedCol {
-        PosUpjang,
-        PosRsvNo,
-        PosManageNo,
-        PosTaskDate,
-        PosSeqNo,
-        PosMenuCode,
-        PosMenuName,
-        PosUnitAmt,
-        PosMenuCnt,
-        PosSaleAmt,
-        PosNetAmt,
-        PosVatAmt,
-        PosSvcAmt,
-        PosRemarks,
-        PosUpjangType,
-        PosSource,
-        PosTransferHalf
-    };
-    enum NewCol {
-        NewCode,
-        NewItem1,
-        NewItem5 = 5,
-        NewName,
-        NewUnitAmt,
-        NewCnt,
-        NewSaleAmt,
-        NewNetAmt,
-        NewVatAmt,
-        NewSvcAmt,
-        NewRemarks,
-        NewMenuCode,
-        NewDetails
-    };
-
     TwEdit *edtRoomNo = nullptr;
     QToolButton *sbtSearchRoomNo = nullptr;
     TwLabel *wlbGuestName = nullptr;
@@ -101,6 +66,8 @@ protected:
     bool m_noMenu = false;
     // The popup variant closes after a save instead of listing the room again.
     bool m_popupVariant = false;
+    // The last save committed (the popup variant closes then).
+    bool m_saved = false;
 
 private:
     struct MenuRow
@@ -116,13 +83,20 @@ private:
     void LoadMenuTable();
     void ClearWork();
     void ClearNewLine(int row);
-    void RecomputeLine(int col);
+    // The line recomputed on leaving the cell of `field` (the item code fills it afresh).
+    void RecomputeLine(const QString &field);
     bool ValidateNewLine();
     void fillFromMenu(int row, const MenuRow &m);
     int findMenu(const QString &itemCode) const;
     void newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers);
     void newDataKeyPress(QChar &key);
     void newDataCellEnter(int col, int row);
+    // The new lines' cells by field, and the field of the cursor's column.
+    QString newCell(QStringView field, int row) const;
+    void setNewCell(QStringView field, int row, const QString &text);
+    QString newField(int col) const;
+    // The four amounts of a new line.
+    void setLineAmounts(int row, const Decimal &sale, const Decimal &net, const Decimal &vat, const Decimal &svc);
     void researchSameRoom();
 
     std::vector<MenuRow> m_menu;

@@ -4,13 +4,14 @@
 
 #include "app/base/Dispatch.h"
 #include "app/base/FieldKeys.h"
-#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
@@ -55,19 +56,22 @@ QStringList lineColumns(bool forSending)
 {
     QStringList specs;
     if (forSending)
-        specs << QStringLiteral("이체;width=40;check=Y/N;align=center");
-    specs << QStringLiteral("영업장코드;hidden;readonly") << QStringLiteral("예약번호;hidden;readonly")
-          << QStringLiteral("관리번호;hidden;readonly")
-          << QStringLiteral("발생일자;width=85;readonly;align=center;format=9999-99-99;0;;footer=count")
-          << QStringLiteral("일련번호;hidden;readonly") << QStringLiteral("객실번호;width=60;readonly;align=center")
-          << QStringLiteral("항목명;width=130;readonly") << QStringLiteral("TAX;width=35;readonly;align=center")
-          << QStringLiteral("판매단가;width=75;readonly;type=num;format=#,##0;align=right")
-          << QStringLiteral("수량;width=40;readonly;type=num;align=right")
-          << QStringLiteral("매출금액;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("공급가액;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("부가세;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("봉사료;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("발생업장코드;hidden;readonly");
+        specs << QStringLiteral("이체;field=TRANS_YN;width=40;check=Y/N;align=center");
+    specs << QStringLiteral("영업장코드;field=UPJANG_CODE;hidden;readonly")
+          << QStringLiteral("예약번호;field=RSV_NO;hidden;readonly")
+          << QStringLiteral("관리번호;field=MANAGE_NO;hidden;readonly")
+          << QStringLiteral("발생일자;field=TASK_DATE;width=85;readonly;align=center;format=9999-99-99;0;;footer=count")
+          << QStringLiteral("일련번호;field=SEQ_NO;hidden;readonly")
+          << QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center")
+          << QStringLiteral("항목명;field=ITEM_NAME;width=130;readonly")
+          << QStringLiteral("TAX;field=TAX;width=35;readonly;align=center")
+          << QStringLiteral("판매단가;field=UNIT_AMT;width=75;readonly;type=num;format=#,##0;align=right")
+          << QStringLiteral("수량;field=MENU_CNT;width=40;readonly;type=num;align=right")
+          << QStringLiteral("매출금액;field=SALE_AMT;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral("공급가액;field=NET_AMT;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral("부가세;field=VAT_AMT;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral("봉사료;field=SVC_AMT;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral("발생업장코드;field=RAISE_UPJANG_CODE;hidden;readonly");
     return specs;
 }
 
@@ -117,7 +121,7 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
     box->addWidget(rgrToRoom, 2);
     rgrFromRoom->setColumnSpecs(lineColumns(true));
     rgrToRoom->setColumnSpecs(lineColumns(false));
-    rgrToRoom->column(FromTaskDate - 1).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    rgrToRoom->column(GridColumn(*rgrToRoom, u"TASK_DATE")).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     for (TRealGrid *g : {rgrFromRoom, rgrToRoom}) {
         g->setFooterVisible(true);
         g->setOption(TCustomRealGrid::wgoInserting, false);
@@ -126,20 +130,22 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
     rgrFromRoom->setOption(TCustomRealGrid::wgoEditing, true);
     rgrToRoom->setOption(TCustomRealGrid::wgoEditing, false);
 
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("객실번호;width=60;readonly;align=center"), QStringLiteral("투숙객명;width=100;readonly"),
-         QStringLiteral("객실유형;width=55;readonly;align=center"),
-         QStringLiteral("메인객실;width=55;readonly;check=Y/N;align=center"),
-         QStringLiteral("회원번호;width=85;readonly"), QStringLiteral("회원성명;width=80;readonly"),
-         QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"), QStringLiteral("박수;width=35;readonly;align=right"),
-         QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-         QStringLiteral("선수금;width=75;readonly;type=num;format=#,##0;align=right"),
-         QStringLiteral("기준요금;width=75;readonly;type=num;format=#,##0;align=right"),
-         QStringLiteral("할인율;width=50;readonly;type=num;align=right"),
-         QStringLiteral("객실요금;width=75;readonly;type=num;format=#,##0;align=right"),
-         QStringLiteral("사생활보호;width=60;readonly;check=Y/N;align=center")});
-    for (int c : {6, 8})
-        rgrGrid->column(c).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    SetFields({
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
+        InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().With("align=center"),
+        InputField::Text("MAIN_YN", "메인객실", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly(),
+        InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
+        InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+        InputField::Number("DEPOSIT", "선수금", 75).ReadOnly().With("format=#,##0;align=right"),
+        InputField::Number("STANDARD_AMT", "기준요금", 75).ReadOnly().With("format=#,##0;align=right"),
+        InputField::Number("HALIN_RATE", "할인율", 50).ReadOnly().With("align=right"),
+        InputField::Number("UNIT_AMT", "객실요금", 75).ReadOnly().With("format=#,##0;align=right"),
+        InputField::Text("SECRET_YN", "사생활보호", 60).ReadOnly().With("check=Y/N;align=center"),
+    });
     rgrGrid->setMaximumHeight(90);
 
     qryFromRoom.setSql(stayLines(true));
@@ -175,7 +181,7 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
 bool TfrmDCI030::HasTickedLine() const
 {
     for (int r = 0; r < rgrFromRoom->rowCount(); ++r)
-        if (rgrFromRoom->cellValue(FromTick, r) == u"Y")
+        if (GridCell(*rgrFromRoom, u"TRANS_YN", r) == u"Y")
             return true;
     return false;
 }
@@ -184,8 +190,8 @@ void TfrmDCI030::setTicks(int mode)
 {
     rgrFromRoom->post();
     for (int r = 0; r < rgrFromRoom->rowCount(); ++r) {
-        const bool on = mode == 0 ? true : mode == 1 ? false : rgrFromRoom->cellValue(FromTick, r) != u"Y";
-        rgrFromRoom->setCells(FromTick, r, on ? QStringLiteral("Y") : QStringLiteral("N"));
+        const bool on = mode == 0 ? true : mode == 1 ? false : GridCell(*rgrFromRoom, u"TRANS_YN", r) != u"Y";
+        SetGridCell(*rgrFromRoom, u"TRANS_YN", r, on ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
 
@@ -200,8 +206,7 @@ TfrmDCI030::Stay TfrmDCI030::findStay(TwEdit *field)
         QString notice;
         GetRoomNotice(GetTaskDate(), roomNo, notice);
         field->clear();
-        field->setFocus(Qt::OtherFocusReason);
-        ShowErrorDialog(QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
+        RefuseField(field, QStringLiteral("재실중인 객실/단체가 아닙니다.") + notice);
         throw EAbort();
     }
     return stay;
@@ -213,8 +218,7 @@ void TfrmDCI030::bbtSearchClick()
     edtFromRoom->setText(edtFromRoom->text().trimmed());
     edtToRoom->setText(edtToRoom->text().trimmed());
     const auto refuse = [](TwEdit *field, const QString &text) {
-        field->setFocus(Qt::OtherFocusReason);
-        ShowErrorDialog(text);
+        RefuseField(field, text);
         throw EAbort();
     };
     if (edtFromRoom->text().isEmpty())
@@ -259,8 +263,8 @@ void TfrmDCI030::bbtSearchClick()
         q->bind(u"ARSV_NO", stay->rsvNo);
         q->bind(u"AMANAGE_NO", stay->manageNo);
     }
-    FillGridFromQuery(*rgrFromRoom, qryFromRoom);
-    FillGridFromQuery(*rgrToRoom, qryToRoom);
+    FillGridByField(*rgrFromRoom, qryFromRoom);
+    FillGridByField(*rgrToRoom, qryToRoom);
     rgrGrid->setEnabled(false);
     rgrFromRoom->setFocus();
 }
@@ -268,7 +272,7 @@ void TfrmDCI030::bbtSearchClick()
 void TfrmDCI030::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
-    SaveSucceeded = false;
+    m_saved = false;
     rgrFromRoom->post();
     if (!HasTickedLine())
         throw EAbort();
@@ -278,31 +282,31 @@ void TfrmDCI030::bbtSaveClick()
     steps.confirm = SaveOptions::Confirm::OperatorPassword;
     steps.passwordProgram = QStringLiteral("DCI030");
     const QString taskDate = steps.nightAuditDate;
-    SaveSucceeded = RunSave(steps, [&](const WriteAuthor &author) {
+    m_saved = RunSave(steps, [&](const WriteAuthor &author) {
         StoredProc &proc = frmZZD000->prcProc;
         for (int r = 0; r < rgrFromRoom->rowCount(); ++r) {
-            if (rgrFromRoom->cellValue(FromTick, r) != u"Y")
+            if (GridCell(*rgrFromRoom, u"TRANS_YN", r) != u"Y")
                 continue;
-            const auto cell = [&](int col) { return rgrFromRoom->cellValue(col, r); };
-            const bool otherOutlet = cell(FromRaiseUpjang) != CurUpjangCode;
+            const auto cell = [&](QStringView field) { return GridCell(*rgrFromRoom, field, r); };
+            const bool otherOutlet = cell(u"RAISE_UPJANG_CODE") != CurUpjangCode;
             proc.setProcName(otherOutlet ? QStringLiteral("PR_DCI030_02") : QStringLiteral("PR_DCI030_01"));
             proc.clearParams();
             proc.paramByName(u"ATASK_DATE").setValue(taskDate);
-            proc.paramByName(u"AFROM_UPJANG").setValue(cell(FromUpjang));
-            proc.paramByName(u"AFROM_RSV").setValue(cell(FromRsvNo));
-            proc.paramByName(u"AFROM_MANAGE").setValue(cell(FromManageNo));
-            proc.paramByName(u"AFROM_TASK_DATE").setValue(cell(FromTaskDate));
-            proc.paramByName(u"AFROM_SEQ").setValue(cell(FromSeqNo));
+            proc.paramByName(u"AFROM_UPJANG").setValue(cell(u"UPJANG_CODE"));
+            proc.paramByName(u"AFROM_RSV").setValue(cell(u"RSV_NO"));
+            proc.paramByName(u"AFROM_MANAGE").setValue(cell(u"MANAGE_NO"));
+            proc.paramByName(u"AFROM_TASK_DATE").setValue(cell(u"TASK_DATE"));
+            proc.paramByName(u"AFROM_SEQ").setValue(cell(u"SEQ_NO"));
             proc.paramByName(u"ATO_UPJANG").setValue(CurUpjangCode);
             proc.paramByName(u"ATO_RSV").setValue(m_to.rsvNo);
             proc.paramByName(u"ATO_MANAGE").setValue(m_to.manageNo);
             if (otherOutlet)
-                proc.paramByName(u"ARAISE_UPJANG_CODE").setValue(cell(FromRaiseUpjang));
+                proc.paramByName(u"ARAISE_UPJANG_CODE").setValue(cell(u"RAISE_UPJANG_CODE"));
             proc.paramByName(u"ATRANS_REASON").setValue(QString());
             proc.execChecked(author);
         }
     });
-    if (!SaveSucceeded)
+    if (!m_saved)
         return;
     if (m_popupVariant)
         return;
@@ -346,8 +350,8 @@ TfrmDCI031::TfrmDCI031(QWidget *parent, const QString &fromRoom, const QString &
 {
     setObjectName(QStringLiteral("frmDCI031"));
     m_popupVariant = true;
-    for (int c : {int(FromUpjang), int(FromRsvNo), int(FromManageNo), int(FromSeqNo), int(FromRaiseUpjang)})
-        rgrFromRoom->column(c).setVisible(false);
+    for (QStringView field : {u"UPJANG_CODE", u"RSV_NO", u"MANAGE_NO", u"SEQ_NO", u"RAISE_UPJANG_CODE"})
+        rgrFromRoom->column(GridColumn(*rgrFromRoom, field)).setVisible(false);
     rgrGrid->setFooterVisible(false);
     edtFromRoom->setText(fromRoom);
     if (fromRoom != toRoom)
@@ -375,7 +379,7 @@ void TfrmDCI031::SearchOnce()
 void TfrmDCI031::bbtSaveClick()
 {
     TfrmDCI030::bbtSaveClick();
-    if (SaveSucceeded)
+    if (m_saved)
         if (auto *d = qobject_cast<QDialog *>(parentWidget()))
             d->accept();
 }

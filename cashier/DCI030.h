@@ -17,25 +17,6 @@ class TfrmDCI030 : public TfrmDZI020
 public:
     explicit TfrmDCI030(QWidget *parent = nullptr);
 
-    enum FromCol {
-        FromTick,
-        FromUpjang,
-        FromRsvNo,
-        FromManageNo,
-        FromTaskDate,
-        FromSeqNo,
-        FromRoomNo,
-        FromName,
-        FromTax,
-        FromUnitAmt,
-        FromCnt,
-        FromSaleAmt,
-        FromNetAmt,
-        FromVatAmt,
-        FromSvcAmt,
-        FromRaiseUpjang
-    };
-
     TwEdit *edtFromRoom = nullptr;
     TwEdit *edtToRoom = nullptr;
     TwLabel *wlbFromGuestName = nullptr;
@@ -53,6 +34,8 @@ protected:
     void bbtTransByAmtClick();
 
     bool m_popupVariant = false;
+    // The last save committed (the popup variant closes then).
+    bool m_saved = false;
 
 private:
     struct Stay

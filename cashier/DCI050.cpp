@@ -10,8 +10,10 @@
 #include "app/base/Modal.h"
 #include "app/base/Helpers.h"
 #include "app/base/Session.h"
-#include "app/base/GridFill.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "common/DZH030.h"
 #include "common/DZP050.h"
@@ -134,8 +136,7 @@ constexpr int kFirstDateKey = 5;
 
 void refuseSearch(QWidget *field, const QString &text)
 {
-    ShowErrorDialog(text);
-    field->setFocus(Qt::OtherFocusReason);
+    RefuseField(field, text);
     throw EAbort();
 }
 
@@ -160,10 +161,7 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     edtSRoomNo->setMaxLength(20);
     edtSRoomNo->setFixedWidth(110);
     row->addWidget(edtSRoomNo);
-    medTaskDate = new TwMaskEdit(criteria);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medTaskDate->setFixedWidth(110);
+    medTaskDate = NewDateEdit(criteria, QStringLiteral("medTaskDate"), 110);
     medTaskDate->hide();
     row->addWidget(medTaskDate);
     wlbGuestName = new TwLabel(criteria);
@@ -204,22 +202,22 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     rgrBalance = new TRealGrid(panMain);
     rgrBalance->setObjectName(QStringLiteral("rgrBalance"));
     rgrBalance->setColumnSpecs({
-        QStringLiteral("항목명;width=170;footer=count"),
-        QStringLiteral("발생일시;width=120;align=center"),
-        QStringLiteral("단가;hidden;type=num"),
-        QStringLiteral("수량;hidden;type=num"),
-        QStringLiteral("금액;width=90;type=num;format=,0;footer=sum"),
-        QStringLiteral("상태;width=40;align=center"),
-        QStringLiteral("Auto;width=40;align=center"),
-        QStringLiteral("참고사항1;width=120"),
-        QStringLiteral("참고사항2;width=150"),
-        QStringLiteral("바탕색;hidden"),
-        QStringLiteral("글자색;hidden"),
-        QStringLiteral("항목;hidden"),
-        QStringLiteral("항목구분;hidden"),
-        QStringLiteral("담당자;width=70;align=center"),
-        QStringLiteral("발생일자;hidden"),
-        QStringLiteral("순번;hidden"),
+        QStringLiteral("항목명;field=ITEM_NAME;width=170;footer=count"),
+        QStringLiteral("발생일시;field=TASK_TIME;width=120;align=center"),
+        QStringLiteral("단가;field=UNIT_AMT;hidden;type=num"),
+        QStringLiteral("수량;field=MENU_CNT;hidden;type=num"),
+        QStringLiteral("금액;field=AMOUNT;width=90;type=num;format=,0;footer=sum"),
+        QStringLiteral("상태;field=ITEM_STAT;width=40;align=center"),
+        QStringLiteral("Auto;field=AUTO_RAISE_YN;width=40;align=center"),
+        QStringLiteral("참고사항1;field=REFERENCE;width=120"),
+        QStringLiteral("참고사항2;field=REMARKS;width=150"),
+        QStringLiteral("바탕색;field=BACK_COLOR;hidden"),
+        QStringLiteral("글자색;field=FONT_COLOR;hidden"),
+        QStringLiteral("항목;field=TASK_ITEM;hidden"),
+        QStringLiteral("항목구분;field=TASK_GUBUN;hidden"),
+        QStringLiteral("담당자;field=EMP_NAME;width=70;align=center"),
+        QStringLiteral("발생일자;field=TASK_DATE;hidden"),
+        QStringLiteral("순번;field=SEQ_NO;hidden"),
     });
     rgrBalance->setFooterVisible(true);
     rgrBalance->setReadOnly(true);
@@ -230,7 +228,7 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     panEtcInfo->setObjectName(QStringLiteral("panEtcInfo"));
     panEtcInfo->setFixedWidth(430);
     work->addWidget(panEtcInfo);
-    m_colours = std::make_unique<Folio::RowColours>(*rgrBalance, BalBackColor, BalFontColor);
+    m_colours = std::make_unique<Folio::RowColours>(*rgrBalance);
 
     bbtSave->setText(QStringLiteral("환원처리(F2)"));
     bbtReceipt = FormKit::createButton(panButtons, QStringLiteral("bbtReceipt"), QStringLiteral("영수증(F5)"));
@@ -287,8 +285,7 @@ void TfrmDCI050::buildRecord()
                 label->setHint(QString::fromLatin1(f.hint));
                 control = label;
             } else if (name.startsWith(u"med")) {
-                auto *date = new TwMaskEdit(page);
-                date->setEditMask(QStringLiteral("9999-99-99;0; "));
+                TwMaskEdit *date = NewDateEdit(page, QString(), 0);
                 date->setHint(QString::fromLatin1(f.hint));
                 date->setReadOnly(true);
                 control = date;
@@ -462,7 +459,7 @@ void TfrmDCI050::bbtSearchClick()
         "ITEM_NAME, TASK_TIME, UNIT_AMT, MENU_CNT, AMOUNT, ITEM_STAT, AUTO_RAISE_YN, REFERENCE, REMARKS,"
         " BACK_COLOR, FONT_COLOR, TASK_ITEM, TASK_GUBUN, EMP_NAME, TASK_DATE, SEQ_NO")));
     Folio::BindStay(qryBalance, CurUpjangCode, m_rsvNo, m_manageNo);
-    FillGridFromQuery(*rgrBalance, qryBalance);
+    FillGridByField(*rgrBalance, qryBalance);
     m_colours->CheckColours();
 
     const QString memberNo = recordValue(QStringLiteral("MEMBER_NO"));

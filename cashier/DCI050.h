@@ -52,11 +52,6 @@ public:
     QAction *popChangeTab2 = nullptr;
     QTimer *Timer = nullptr;
 
-    enum BalanceColumn {
-        BalName, BalTime, BalUnit, BalCount, BalAmount, BalStat, BalAuto, BalReference, BalRemarks,
-        BalBackColor, BalFontColor, BalItem, BalKind, BalEmpName, BalTaskDate, BalSeqNo
-    };
-
     // The stay being shown.
     QString StayRsvNo() const { return m_rsvNo; }
     QString StayManageNo() const { return m_manageNo; }

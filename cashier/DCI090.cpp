@@ -2,13 +2,15 @@
 
 #include "app/base/AppStyle.h"
 #include "app/base/FieldKeys.h"
-#include "app/base/GridFill.h"
+#include "app/forms/GridFields.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -110,10 +112,7 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     row->setContentsMargins(4, 0, 4, 0);
     row->addWidget(new QLabel(QStringLiteral("* 영 업 일 자"), criteria));
     const auto date = [&](const char *name, const char *label, TwMaskEdit *&edit, TwLabel *&week) {
-        edit = new TwMaskEdit(criteria);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setEditMask(QStringLiteral("9999-99-99;0; "));
-        edit->setFixedWidth(90);
+        edit = NewDateEdit(criteria, QString::fromLatin1(name), 90);
         week = new TwLabel(criteria);
         week->setObjectName(QString::fromLatin1(label));
         week->setFixedWidth(36);
@@ -143,24 +142,22 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     for (QAction *a : {popHotkeyAdd, popHotkeyDelete, popHotkeySave})
         a->setEnabled(false);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("업장코드;hidden;readonly"),
-        QStringLiteral("예약번호;hidden;readonly"),
-        QStringLiteral("관리번호;hidden;readonly"),
-        QStringLiteral("영업일자;width=85;readonly;align=center;footer=count"),
-        QStringLiteral("객실번호;width=65;readonly;align=center"),
-        QStringLiteral("투숙객명;width=110;readonly"),
-        QStringLiteral("객실유형;width=60;readonly;align=center"),
-        QStringLiteral("입실일자;width=85;readonly;align=center"),
-        QStringLiteral("박수;width=40;readonly;type=num;align=right"),
-        QStringLiteral("퇴실일자;width=85;readonly;align=center"),
-        QStringLiteral("회원번호;hidden;readonly"),
-        QStringLiteral("회원명;hidden;readonly"),
-        QStringLiteral("현금입금금액;width=100;readonly;type=num;format=,0;align=right;footer=sum"),
-        QStringLiteral("재실여부;width=60;readonly;align=center"),
+    SetFields({
+        InputField::Text("UPJANG_CODE", "업장코드").Hidden().ReadOnly(),
+        InputField::Text("RSV_NO", "예약번호").Hidden().ReadOnly(),
+        InputField::Text("MANAGE_NO", "관리번호").Hidden().ReadOnly(),
+        InputField::Date("TASK_DATE", "영업일자", 85).ReadOnly().With("footer=count"),
+        InputField::Text("ROOM_NO", "객실번호", 65).ReadOnly().With("align=center"),
+        InputField::Text("GUEST_NAME", "투숙객명", 110).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().With("align=center"),
+        InputField::Date("CHECKIN_DATE", "입실일자", 85).ReadOnly(),
+        InputField::Number("NIGHTS", "박수", 40).ReadOnly().With("align=right"),
+        InputField::Date("CHECKOUT_DATE", "퇴실일자", 85).ReadOnly(),
+        InputField::Text("MEMBER_NO", "회원번호").Hidden().ReadOnly(),
+        InputField::Text("MEMBER_NAME", "회원명").Hidden().ReadOnly(),
+        InputField::Number("PAY_AMT", "현금입금금액", 100).ReadOnly().With("format=,0;align=right;footer=sum"),
+        InputField::Text("OUT_YN", "재실여부", 60).ReadOnly().With("align=center"),
     });
-    for (int c : {int(ColTaskDate), int(ColCheckin), int(ColCheckout)})
-        rgrGrid->column(c).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);
 
@@ -240,20 +237,20 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     rgrSummary = new TRealGrid(history);
     rgrSummary->setObjectName(QStringLiteral("rgrSummary"));
     rgrSummary->setColumnSpecs({
-        QStringLiteral("금액;width=90;readonly;type=num;format=0,;align=right"),
-        QStringLiteral("신 상 정 보;width=150;readonly;align=center"),
-        QStringLiteral("승인일자;width=85;readonly;align=center"),
-        QStringLiteral("발행구분;width=70;readonly;align=center"),
-        QStringLiteral("개인사업자여부;width=90;readonly;align=center"),
-        QStringLiteral("SALE_DATE;hidden;readonly"),
-        QStringLiteral("UPJANG_CODE;hidden;readonly"),
-        QStringLiteral("POS_NO;hidden;readonly"),
-        QStringLiteral("BILL_NO;hidden;readonly"),
-        QStringLiteral("BILL_SEQ;hidden;readonly"),
-        QStringLiteral("AGREE_YN;hidden;readonly"),
-        QStringLiteral("AGREE_NO;hidden;readonly"),
+        QStringLiteral("금액;field=AGREE_AMT;width=90;readonly;type=num;format=0,;align=right"),
+        QStringLiteral("신 상 정 보;field=CARD_NO;width=150;readonly;align=center"),
+        QStringLiteral("승인일자;field=AGREE_DATE;width=85;readonly;align=center"),
+        QStringLiteral("발행구분;field=INDIVIDUAL_YN_NAME;width=70;readonly;align=center"),
+        QStringLiteral("개인사업자여부;field=INDIVIDUAL_YN;width=90;readonly;align=center"),
+        QStringLiteral("SALE_DATE;field=SALE_DATE;hidden;readonly"),
+        QStringLiteral("UPJANG_CODE;field=UPJANG_CODE;hidden;readonly"),
+        QStringLiteral("POS_NO;field=POS_NO;hidden;readonly"),
+        QStringLiteral("BILL_NO;field=BILL_NO;hidden;readonly"),
+        QStringLiteral("BILL_SEQ;field=PAY_SEQ;hidden;readonly"),
+        QStringLiteral("AGREE_YN;field=AGREE_YN;hidden;readonly"),
+        QStringLiteral("AGREE_NO;field=AGREE_NO;hidden;readonly"),
     });
-    rgrSummary->column(HisAgreeDate).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    rgrSummary->column(GridColumn(*rgrSummary, u"AGREE_DATE")).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     rgrSummary->setOption(TCustomRealGrid::wgoEditing, false);
     rgrSummary->setOption(TCustomRealGrid::wgoInserting, false);
     rgrSummary->setOption(TCustomRealGrid::wgoDeleting, false);
@@ -304,10 +301,9 @@ void TfrmDCI090::showEvent(QShowEvent *e)
         RunAction([this] { refresh(); });
 }
 
-QString TfrmDCI090::row(int col) const
+QString TfrmDCI090::row(QStringView field) const
 {
-    const int r = rgrGrid->row();
-    return r >= 0 && r < rgrGrid->rowCount() ? rgrGrid->cellValue(col, r) : QString();
+    return rowValid() ? Cell(field) : QString();
 }
 
 bool TfrmDCI090::rowValid() const
@@ -319,18 +315,17 @@ bool TfrmDCI090::rowValid() const
 TCashReceiptContext TfrmDCI090::rowContext() const
 {
     TCashReceiptContext c;
-    c.upjang = row(ColUpjang);
-    c.rsvNo = row(ColRsvNo);
-    c.manageNo = row(ColManageNo);
-    c.saleDate = row(ColTaskDate);
-    c.roomNo = row(ColRoomNo);
+    c.upjang = row(u"UPJANG_CODE");
+    c.rsvNo = row(u"RSV_NO");
+    c.manageNo = row(u"MANAGE_NO");
+    c.saleDate = row(u"TASK_DATE");
+    c.roomNo = row(u"ROOM_NO");
     return c;
 }
 
 void TfrmDCI090::refuse(QWidget *field, const QString &text)
 {
-    ShowErrorDialog(text);
-    field->setFocus();
+    RefuseField(field, text);
     throw EAbort();
 }
 
@@ -352,7 +347,7 @@ void TfrmDCI090::bbtSearchClick()
         return;
     const QString room = edtRoomNo->text().trimmed();
     for (int r = 0; r < rgrGrid->rowCount() && !room.isEmpty(); ++r) {
-        if (rgrGrid->cellValue(ColRoomNo, r) == room) {
+        if (Cell(u"ROOM_NO", r) == room) {
             rgrGrid->setRow(r);
             break;
         }
@@ -378,20 +373,20 @@ void TfrmDCI090::rgrGridRowEnter()
     qrySummary.paramByName(u"AUPJANG_CODE").setValue(c.upjang);
     qrySummary.paramByName(u"ARSV_NO").setValue(c.rsvNo);
     qrySummary.paramByName(u"ABILL_NO").setValue(c.roomNo);
-    FillGridFromQuery(*rgrSummary, qrySummary);
+    FillGridByField(*rgrSummary, qrySummary);
 }
 
 void TfrmDCI090::rgrSummaryClick()
 {
     const int r = rgrSummary->row();
-    if (r < 0 || r >= rgrSummary->rowCount() || rgrSummary->cellValue(HisAgreeYn, r) != u"Y")
+    if (r < 0 || r >= rgrSummary->rowCount() || GridCell(*rgrSummary, u"AGREE_YN", r) != u"Y")
         return;
     m_historyRow = r;
     // the approval's own amount, kind and (masked) identification
-    AGC_CASH_AMT->setValue(rgrSummary->cellDecimal(HisAmount, r));
-    edtCIndividual->setText(rgrSummary->cellValue(HisKind, r));
+    AGC_CASH_AMT->setValue(GridDecimal(*rgrSummary, u"AGREE_AMT", r));
+    edtCIndividual->setText(GridCell(*rgrSummary, u"INDIVIDUAL_YN", r));
     wlbCIndividual->setText(GetCodeName(kKindHead, edtCIndividual->text()));
-    AGC_TwoTrack->setText(rgrSummary->cellValue(HisIdentification, r));
+    AGC_TwoTrack->setText(GridCell(*rgrSummary, u"CARD_NO", r));
 }
 
 void TfrmDCI090::bbt_Agree_OKClick()
@@ -444,7 +439,7 @@ void TfrmDCI090::bbt_Agree_CancelClick()
     }
     const TCashReceiptContext c = rowContext();
     TCashApprovalRecord record =
-        ReadCashApproval(c, rgrSummary->cellValue(HisSaleDate, h), rgrSummary->cellValue(HisPaySeq, h));
+        ReadCashApproval(c, GridCell(*rgrSummary, u"SALE_DATE", h), GridCell(*rgrSummary, u"PAY_SEQ", h));
     if (!record.found) {
         ShowErrorDialog(QStringLiteral("현금 영수증 발행 History에서 취소할 내역을 선택해 주세요!"));
         throw EAbort();

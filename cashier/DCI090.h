@@ -24,37 +24,6 @@ class TfrmDCI090 : public TfrmDZI020
 public:
     explicit TfrmDCI090(QWidget *parent = nullptr);
 
-    enum StayCol {
-        ColUpjang,
-        ColRsvNo,
-        ColManageNo,
-        ColTaskDate,
-        ColRoomNo,
-        ColGuestName,
-        ColRoomType,
-        ColCheckin,
-        ColNights,
-        ColCheckout,
-        ColMemberNo,
-        ColMemberName,
-        ColCashAmt,
-        ColOutYn
-    };
-    enum HistoryCol {
-        HisAmount,
-        HisIdentification,
-        HisAgreeDate,
-        HisKindName,
-        HisKind,
-        HisSaleDate,
-        HisUpjang,
-        HisPosNo,
-        HisBillNo,
-        HisPaySeq,
-        HisAgreeYn,
-        HisAgreeNo
-    };
-
     TwMaskEdit *medDateFrom = nullptr, *medDateTo = nullptr;
     TwLabel *wlbDateFrom = nullptr, *wlbDateTo = nullptr;
     TwEdit *edtRoomNo = nullptr;
@@ -90,7 +59,7 @@ private:
     void refuse(QWidget *field, const QString &text);
     bool rowValid() const;
     TCashReceiptContext rowContext() const;
-    QString row(int col) const;
+    QString row(QStringView field) const;
 
     TCash m_cash;
     Query qrySummary;

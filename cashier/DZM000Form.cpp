@@ -792,9 +792,8 @@ void TfrmDZM000::inputLeft(QWidget *w)
         if (locker.isEmpty())
             return;
         if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
-            ShowErrorDialog(QStringLiteral("내장중인 락카번호가 아닙니다."));
             edtLockerNo->clear();
-            edtLockerNo->setFocus();
+            RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
         } else if (IsLockerFree(m_taskDate, locker, seq)) {
             edtLockerNo->setText(locker);
             wlbLockerSeq->setText(seq);
@@ -1084,19 +1083,13 @@ bool TfrmDZM000::ValidatePage()
         ShowErrorDialog(QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
         return false;
     }
-    const auto fail = [](QWidget *focus, const QString &text) {
-        ShowErrorDialog(text);
-        if (focus)
-            focus->setFocus();
-        return false;
-    };
     // amount 0 / below 0 with the page's words
     const auto amountOk = [&](TwNumEdit *e, const QString &what) {
         const Decimal a = amountOf(e);
         if (isZero(a))
-            return fail(e, what + QStringLiteral("을(를) 입력하여 주십시요."));
+            return RefuseField(e, what + QStringLiteral("을(를) 입력하여 주십시요."));
         if (isNegative(a))
-            return fail(e, what + QStringLiteral("이(가) 잘못 입력되었습니다."));
+            return RefuseField(e, what + QStringLiteral("이(가) 잘못 입력되었습니다."));
         return true;
     };
     switch (p->tag) {
@@ -1106,24 +1099,24 @@ bool TfrmDZM000::ValidatePage()
         return true;
     case 125:
         if (edtCardNo2->text().trimmed().isEmpty())
-            return fail(edtCardNo2, QStringLiteral("카드대체 카드번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtCardNo2, QStringLiteral("카드대체 카드번호을(를) 입력하여 주십시요."));
         if (medValidThru2->value().trimmed().isEmpty())
-            return fail(medValidThru2, QStringLiteral("카드대체 유효기간을(를) 입력하여 주십시요."));
+            return RefuseField(medValidThru2, QStringLiteral("카드대체 유효기간을(를) 입력하여 주십시요."));
         if (!amountOk(nedCard2, QStringLiteral("카드대체 입금금액")))
             return false;
         if (edtAgreeNo2->text().trimmed().isEmpty())
-            return fail(edtAgreeNo2, QStringLiteral("카드대체 승인번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtAgreeNo2, QStringLiteral("카드대체 승인번호을(를) 입력하여 주십시요."));
         return true;
     case 140: {
         bool ok = true;
         QString locker = edtLockerNo->text().trimmed(), seq, name;
         if (locker.isEmpty())
-            return fail(edtLockerNo, QStringLiteral("락카번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtLockerNo, QStringLiteral("락카번호을(를) 입력하여 주십시요."));
         if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
-            ok = fail(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
+            ok = RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
         } else if (!IsLockerFree(m_taskDate, locker, seq)) {
             edtLockerNo->clear();
-            ok = fail(edtLockerNo, QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
+            ok = RefuseField(edtLockerNo, QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
         } else {
             edtLockerNo->setText(locker);
             wlbLockerSeq->setText(seq);
@@ -1133,30 +1126,30 @@ bool TfrmDZM000::ValidatePage()
     }
     case 150: {
         if (edtEventNo->text().trimmed().isEmpty())
-            return fail(edtEventNo, QStringLiteral("단체번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtEventNo, QStringLiteral("단체번호을(를) 입력하여 주십시요."));
         QString name, kind, pay;
         if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay))
-            return fail(edtEventNo, QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
+            return RefuseField(edtEventNo, QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
         wlbEventName->setText(name);
         wlbEventCode->setText(kind);
         wlbGroupChargeCode->setText(pay);
         if (wlbEventName->text().isEmpty())
-            return fail(edtEventNo, QStringLiteral("단체번호이(가) 잘못 입력되었습니다."));
+            return RefuseField(edtEventNo, QStringLiteral("단체번호이(가) 잘못 입력되었습니다."));
         return amountOk(nedGroupDefer, QStringLiteral("단체후불 입금금액"));
     }
     case 160: {
         if (edtTicketNo->text().trimmed().isEmpty())
-            return fail(edtTicketNo, QStringLiteral("상품권 번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtTicketNo, QStringLiteral("상품권 번호을(를) 입력하여 주십시요."));
         const Decimal a = amountOf(nedTicket);
         if (isZero(a))
-            return fail(nedTicket, QStringLiteral("상품권 입금금액을(를) 입력하여 주십시요."));
+            return RefuseField(nedTicket, QStringLiteral("상품권 입금금액을(를) 입력하여 주십시요."));
         if (isNegative(a) || a > Decimal::fromString(nlbRestAmt->valueText()))
-            return fail(nedTicket, QStringLiteral("상품권 입금금액이(가) 잘못 입력되었습니다."));
+            return RefuseField(nedTicket, QStringLiteral("상품권 입금금액이(가) 잘못 입력되었습니다."));
         return true;
     }
     case 170: {
         if (edtTrustMemberNo->text().trimmed().isEmpty())
-            return fail(edtTrustMemberNo, QStringLiteral("회원번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtTrustMemberNo, QStringLiteral("회원번호을(를) 입력하여 주십시요."));
         QString name, tel, remarks;
         if (GetCreditCustomer(edtTrustMemberNo->text().trimmed(), name, tel, remarks)) {
             wlbTrustMemberName->setText(name);
@@ -1167,7 +1160,7 @@ bool TfrmDZM000::ValidatePage()
             lblTrustInfo->clear();
         }
         if (wlbTrustMemberName->text().isEmpty())
-            return fail(edtTrustMemberNo, QStringLiteral("회원번호이(가) 잘못 입력되었습니다."));
+            return RefuseField(edtTrustMemberNo, QStringLiteral("회원번호이(가) 잘못 입력되었습니다."));
         return amountOk(nedTrust, QStringLiteral("외상 입금금액"));
     }
     case 210:
@@ -1182,18 +1175,18 @@ bool TfrmDZM000::ValidatePage()
         return amountOk(nedCorin, QStringLiteral("패키지 입금금액"));
     case 430: {
         if (edtDepositMemberNo->text().trimmed().isEmpty())
-            return fail(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호을(를) 입력하여 주십시요."));
+            return RefuseField(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호을(를) 입력하여 주십시요."));
         if (wlbDepositMemberName->text().isEmpty())
-            return fail(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호이(가) 잘못 입력되었습니다."));
+            return RefuseField(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호이(가) 잘못 입력되었습니다."));
         if (!amountOk(nedTransperDeposit, QStringLiteral("선수금대체 입금금액")))
             return false;
         if (wlbCheckBalance->text() == QLatin1String("Y")
             && amountOf(nedTransperDeposit) > Decimal::fromString(nlbRemainDeposit->valueText()))
-            return fail(nedTransperDeposit, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
+            return RefuseField(nedTransperDeposit, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
         return true;
     }
     default:
-        return fail(nullptr, QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
+        return RefuseField(nullptr, QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
     }
 }
 
@@ -1212,14 +1205,10 @@ bool TfrmDZM000::validateCardAmount()
 {
     const Decimal a = amountOf(nedCard);
     if (isZero(a)) {
-        ShowErrorDialog(QStringLiteral("신용카드 입금금액을(를) 입력하여 주십시요."));
-        nedCard->setFocus();
-        return false;
+        return RefuseField(nedCard, QStringLiteral("신용카드 입금금액을(를) 입력하여 주십시요."));
     }
     if (isNegative(a)) {
-        ShowErrorDialog(QStringLiteral("신용카드 입금금액이(가) 잘못 입력되었습니다."));
-        nedCard->setFocus();
-        return false;
+        return RefuseField(nedCard, QStringLiteral("신용카드 입금금액이(가) 잘못 입력되었습니다."));
     }
     return confirmOperator();
 }
@@ -1250,21 +1239,24 @@ void TfrmDZM000::ApproveCardAndSave(bool approve)
     m_card.VALID_THRU = medValidThru->value();
     m_card.HALBU_MONTH = nedHalbuMonth->valueText();
     m_card.ORG_AGREE_NO.clear();
-    const Decimal amount = amountOf(nedCard);
-    const double months = nedHalbuMonth->valueText().toDouble();
-    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, m_card.TRACK_TWO, QString(), QString(), m_taskDate,
-                                months, amount, approve, m_card.KEY_IN, m_card.CARD_COMPANY_CODE,
-                                m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
-                                m_card.AGREE_NO, m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE,
-                                m_card.RESP_MSG, m_card.AGREE_AMT, m_card.SIGN_IMAGE, m_card.VAN_CARD_NO);
-    if (!ok) {
+    TCardRequest request;
+    request.paySeqKey = m_card.DONG;
+    request.billKey = m_card.BILL_NO;
+    request.cardData = m_card.TRACK_TWO;
+    request.keyed = m_card.KEY_IN;
+    request.date = m_taskDate;
+    request.installment = nedHalbuMonth->valueText().toInt(); // whole months: the edit takes no fraction
+    request.amount = amountOf(nedCard);
+    request.approve = approve;
+    const TCardAnswer answer = ApproveCard(request);
+    TakeCardAnswer(m_card, answer);
+    if (!answer.ok) {
         ShowErrorDialog(QStringLiteral("신용카드 승인실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
                         + m_card.RESP_MSG);
         return;
     }
     // From here the approval ends in its payment or in its cancellation, whatever happens.
-    m_hold.HoldCard(m_card.DONG, m_card.BILL_NO, m_card.TRACK_TWO, m_card.KEY_IN, months, amount, m_taskDate,
-                    m_card.AGREE_NO, m_card.AGREE_DATE);
+    m_hold.HoldCard(request, answer);
     wlbAgreeNo->setText(m_card.AGREE_NO);
     wlbCardCompName->setText(m_card.CARD_COMPANY_NAME);
     wlbCardJoinNo->setText(m_card.CARD_JOIN_NO);

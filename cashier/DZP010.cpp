@@ -610,14 +610,22 @@ bool TfrmDZP010::cancelCardAndDelete()
     QString data = m_clearCardNo;
     // the approval's own day names it at the card network, not the business date
     const QString orgDate = line(u"AGREE_DATE").isEmpty() ? line(u"TASK_DATE") : line(u"AGREE_DATE");
-    const bool ok = ApproveCard(m_card.DONG, m_card.BILL_NO, data, line(u"AGREE_NO"), orgDate, GetTaskDate(),
-                                line(u"HALBU_MONTH").toDouble(), Decimal::fromString(line(u"PAY_AMT")), false,
-                                IsShortTrack(data, ShortTrackForm::Second), m_card.CARD_COMPANY_CODE,
-                                m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
-                                m_card.AGREE_NO, m_card.CARD_JOIN_NO, m_card.AGREE_DATE, m_card.RESP_CODE,
-                                m_card.RESP_MSG, m_card.AGREE_AMT, m_card.SIGN_IMAGE, m_card.VAN_CARD_NO);
+    TCardRequest request;
+    request.paySeqKey = m_card.DONG;
+    request.billKey = m_card.BILL_NO;
+    request.cardData = data;
+    request.keyed = IsShortTrack(data, ShortTrackForm::Second);
+    request.date = GetTaskDate();
+    request.installment = line(u"HALBU_MONTH").toInt();
+    request.amount = Decimal::fromString(line(u"PAY_AMT"));
+    request.approve = false;
+    request.orgApprovalNo = line(u"AGREE_NO");
+    request.orgDate = orgDate;
+    const TCardAnswer answer = ApproveCard(request);
+    WipeText(request.cardData);
     WipeText(data);
-    if (!ok) {
+    TakeCardAnswer(m_card, answer);
+    if (!answer.ok) {
         ShowErrorDialog(QStringLiteral("신용카드 승인취소실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
                         + m_card.RESP_MSG);
         return false;

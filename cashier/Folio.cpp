@@ -3,6 +3,8 @@
 #include "app/base/MessageBoxes.h"
 #include "platform/Query.h"
 #include "platform/RealGrid.h"
+// after the grid, whose row states it uses
+#include "app/forms/GridFields.h"
 
 namespace Folio {
 
@@ -71,8 +73,8 @@ bool colourOf(const QString &text, TColor &colour)
 
 } // namespace
 
-RowColours::RowColours(TRealGrid &grid, int backColumn, int fontColumn)
-    : m_grid(grid), m_back(backColumn), m_font(fontColumn)
+RowColours::RowColours(TRealGrid &grid)
+    : m_grid(grid), m_back(GridColumn(grid, u"BACK_COLOR")), m_font(GridColumn(grid, u"FONT_COLOR"))
 {
     m_grid.OnDrawRow = [this](int row, CellPaint &paint) {
         TColor back, font;

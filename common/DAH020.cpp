@@ -8,6 +8,7 @@
 #include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DZI000.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DAH020.h"
@@ -140,8 +141,7 @@ void TfrmDAH020::bbtSearchClick()
         return;
     const QString text = edtMemberNo->text().trimmed();
     if (text.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("회원번호/성명을(를) 입력하여 주십시요."));
-        edtMemberNo->setFocus();
+        RefuseField(edtMemberNo, QStringLiteral("회원번호/성명을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     if (!isActiveWindow())

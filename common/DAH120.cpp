@@ -2,6 +2,7 @@
 
 #include "app/base/AppStyle.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DZI000.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DAH120.h"
@@ -42,8 +43,7 @@ void TfrmDAH120::FormCreate()
 void TfrmDAH120::bbtSearchClick()
 {
     if (edtRoomNo->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-        edtRoomNo->setFocus();
+        RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     qryQuery.bind(u"AROOM_NO", edtRoomNo->text());

@@ -121,27 +121,6 @@ bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, con
     return ok;
 }
 
-bool CalcTaxAmounts(double &netAmt, double &taxAmt, double &svcAmt, double saleAmt)
-{
-    double net = 0, tax = 0, svc = 0;
-    bool ok = ConnectDB();
-    ok = ok && frmZZD000->dbsDB.tolerate([&] {
-        StoredProc &proc = frmDZD000->prcGetTax;
-        proc.clearParams();
-        proc.paramByName(u"AMENU_CODE").setValue(QStringLiteral("D1008"));
-        proc.paramByName(u"ASALE_AMT").setAsFloat(saleAmt);
-        proc.execProc();
-        net = proc.paramByName(u"ANET_AMT").asDecimal().toDouble();
-        tax = proc.paramByName(u"AVAT_AMT").asDecimal().toDouble();
-        svc = proc.paramByName(u"ASVC_AMT").asDecimal().toDouble();
-        proc.close();
-    });
-    netAmt = ok ? net : 0;
-    taxAmt = ok ? tax : 0;
-    svcAmt = ok ? svc : 0;
-    return ok;
-}
-
 bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &companyName, QString &issueCode,
                         QString &issueName, QString &joinNo)
 {

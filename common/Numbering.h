@@ -26,9 +26,6 @@ qint64 GetNextSeqNo(const QString &tableName, const QString &upjang, const QStri
 bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, const QString &key,
                             QString &seq);
 
-// Net, VAT and service charge of a laundry sale amount; all 0 and false on failure.
-bool CalcTaxAmounts(double &netAmt, double &taxAmt, double &svcAmt, double saleAmt);
-
 // False without a card number (outputs untouched). Only the first six digits are sent.
 bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &companyName, QString &issueCode,
                         QString &issueName, QString &joinNo);

@@ -259,6 +259,24 @@ bool PickRoomUpjang(QString &code, QString &name)
     return true;
 }
 
+ReportColumn ServerReportText(const char *title, const char *field, double width)
+{
+    ReportColumn c;
+    c.title = QString::fromUtf8(title);
+    c.field = QString::fromLatin1(field);
+    c.width = width;
+    return c;
+}
+
+ReportColumn ServerReportNumber(const char *title, const char *field, double width, bool summed)
+{
+    ReportColumn c = ServerReportText(title, field, width);
+    c.align = Qt::AlignRight;
+    c.format = QStringLiteral(",0");
+    c.summed = summed;
+    return c;
+}
+
 namespace {
 
 QString dateShown(const QString &date8)
@@ -318,31 +336,33 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
     auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 22);
     auto *summary = new TQRBand(report.get(), QStringLiteral("qrbSummary"), TQRBand::Type::Summary, 30);
     auto *rule = new TQRShape(header, QStringLiteral("qrsHeader"), TQRShape::Shape::HorzLine);
-    double left = 0;
-    for (const ServerReportColumn &c : def.columns) {
-        const QString field = QString::fromLatin1(c.field);
-        auto *t = reportLabel(header, QStringLiteral("qrl") + field, left, 4, QString::fromUtf8(c.title), 10, true);
-        auto *v = new TQRDBText(detail, QStringLiteral("qrd") + field, field, c.number ? QStringLiteral(",0") : QString());
+    const ReportColumnLayout layout = LayOutColumns(def.columns);
+    for (int i = 0; i < def.columns.size(); ++i) {
+        const ReportColumn &c = def.columns[i];
+        const double left = layout.lefts[i], width = layout.widths[i];
+        const bool number = c.align.testFlag(Qt::AlignRight);
+        auto *t = reportLabel(header, QStringLiteral("qrl") + c.field, left, 4, c.title, 10, true);
+        auto *v = new TQRDBText(detail, QStringLiteral("qrd") + c.field, c.field, c.format);
         v->setAutoSize(false);
-        v->setGeometry(left, 2, c.width - 6, 19);
-        if (c.number) {
+        v->setGeometry(left, 2, width - 6, 19);
+        if (number) {
             t->setAutoSize(false);
-            t->setGeometry(left, 4, c.width - 6, 19);
+            t->setGeometry(left, 4, width - 6, 19);
             t->setAlignment(Qt::AlignRight);
             v->setAlignment(Qt::AlignRight);
         }
-        if (c.number && c.sum) {
-            auto *sum = new TQRExpr(summary, QStringLiteral("qre") + field, QStringLiteral("SUM(") + field + u')');
-            sum->setAutoSize(false);
-            sum->setGeometry(left, 6, c.width - 6, 19);
-            sum->setAlignment(Qt::AlignRight);
-        }
-        left += c.width;
     }
-    rule->setGeometry(0, 24, left, 1);
+    for (const int i : layout.sums) {
+        const QString &field = def.columns[i].field;
+        auto *sum = new TQRExpr(summary, QStringLiteral("qre") + field, QStringLiteral("SUM(") + field + u')');
+        sum->setAutoSize(false);
+        sum->setGeometry(layout.lefts[i], 6, layout.widths[i] - 6, 19);
+        sum->setAlignment(Qt::AlignRight);
+    }
+    rule->setGeometry(0, 24, layout.right, 1);
     reportLabel(summary, QStringLiteral("qrlSumTitle"), 0, 6, QStringLiteral("합 계 :"), 10, true);
     auto *close = new TQRShape(summary, QStringLiteral("qrsSummary"), TQRShape::Shape::HorzLine);
-    close->setGeometry(0, 2, left, 1);
+    close->setGeometry(0, 2, layout.right, 1);
 
     TClientDataSet *owned = data.release();
     owned->setParent(report.get());

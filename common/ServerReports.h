@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/forms/ReportColumns.h"
+
 #include <QDialog>
 #include <QList>
 #include <QWidget>
@@ -95,15 +97,10 @@ public:
 bool PickRoomUpjang(QString &code, QString &name);
 
 // Our own layout of a server report: a titled list of one statement's rows with a
-// summary of its number columns.
-struct ServerReportColumn
-{
-    const char *title;
-    const char *field;
-    double width;
-    bool number;     // right-aligned and grouped
-    bool sum = true; // a number summed in the summary
-};
+// summary of its number columns. A text column, and a number column (right-aligned and
+// grouped, summed in the summary unless told not).
+ReportColumn ServerReportText(const char *title, const char *field, double width);
+ReportColumn ServerReportNumber(const char *title, const char *field, double width, bool summed = true);
 
 struct ServerReportLayout
 {
@@ -111,7 +108,7 @@ struct ServerReportLayout
     const char *title;
     bool place; // the statement takes the place (AUPJANG_CODE) after its dates
     const char *sql;
-    QList<ServerReportColumn> columns;
+    QList<ReportColumn> columns;
     // the parameters holding the dates, bound first ($1, $2); "1" is the first unnamed one
     const char *date = "ATASK_DATE";
     const char *date2 = nullptr;

@@ -8,6 +8,7 @@
 #include "DAH180.h"
 
 #include "app/base/Lookup.h"
+#include "app/forms/GridFields.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
@@ -52,11 +53,12 @@ void TCouponPopup::bbtSearchClick()
     TfrmZZI080::bbtSearchClick();
 }
 
-void TCouponPopup::SendEveryRow(int col, QString value)
+void TCouponPopup::SendEveryRow(QStringView field, QString value)
 {
     if (rgrGrid->rowCount() == 0)
         return;
     rgrGrid->post();
+    const int col = GridColumn(*rgrGrid, field);
     if (value.isNull())
         value = rgrGrid->cellValue(col, 0);
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
@@ -90,8 +92,9 @@ void TCouponPopup::SaveAndReload(const std::function<void()> &committed)
     bbtSearchClick();
 }
 
-void TCouponPopup::CheckCouponCell(int col, const std::function<QString(const QString &)> &more)
+void TCouponPopup::CheckCouponCell(QStringView field, const std::function<QString(const QString &)> &more)
 {
+    const int col = GridColumn(*rgrGrid, field);
     const int row = rgrGrid->row();
     const QString coupon = rgrGrid->cellValue(col, row).trimmed();
     if (coupon.isEmpty() || coupon == QLatin1String("0"))

@@ -24,15 +24,15 @@ protected:
     // Binds the search's parameters (the reservation by default).
     virtual void BindSearch();
 
-    // Every row goes into the save: each takes `value` in column `col` (the first row's
-    // text of that column when `value` is null).
-    void SendEveryRow(int col, QString value = QString());
+    // Every row goes into the save: each takes `value` in `field` (the first row's
+    // text of that field when `value` is null).
+    void SendEveryRow(QStringView field, QString value = QString());
     // The base's save, then (committed or declined) the base's cancel and a new search,
     // `committed` running before them after a commit. A failed save keeps the rows.
     void SaveAndReload(const std::function<void()> &committed = {});
-    // The typed coupon number of column `col` passes the coupon checks (the number's
+    // The typed coupon number in `field` passes the coupon checks (the number's
     // length first, the cell keeping it; the others empty the cell), then `more`.
-    void CheckCouponCell(int col, const std::function<QString(const QString &)> &more = {});
+    void CheckCouponCell(QStringView field, const std::function<QString(const QString &)> &more = {});
 
 private:
     QString m_sql;

@@ -5,6 +5,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "common/CodeLookup.h"
 #include "platform/WControls.h"
 #include "ui_DAH010.h"
@@ -13,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-enum ArrivalCol { ArrColMemberNo = 3, ArrColMemberName = 4, ArrColMemberGroupName = 6 };
 
 const QString kArrivalColumns = QStringLiteral(
     "SELECT  CAST(CAST(SUBSTR(C.RSV_NO, 3, 10) AS NUMERIC) AS TEXT) AS RSV_NO,"
@@ -188,8 +187,8 @@ void TfrmDAH010::bbtSearchClick()
         rgrGrid->setFooterText(0, QString::number(cdsQuery.recordCount()));
         cdsQuery.first();
     }
-    for (int col : {ArrColMemberNo, ArrColMemberName, ArrColMemberGroupName})
-        rgrGrid->column(col).setVisible(MembershipHotel);
+    for (QStringView field : {u"MEMBER_NO", u"MEMBER_NAME", u"MEMBER_GROUP_NAME"})
+        rgrGrid->column(GridColumn(*rgrGrid, field)).setVisible(MembershipHotel);
 
     if (cdsQuery.recordCount() == 1)
         confirmSingleMatch();

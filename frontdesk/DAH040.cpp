@@ -1,12 +1,13 @@
 #include "DAH040.h"
 
 #include "app/base/AppStyle.h"
-#include "app/base/GridFill.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
+#include "app/forms/GridFields.h"
 #include "common/CodeLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -23,21 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-// The four lists share one layout.
-enum RelColumn {
-    RelColRoomNo,
-    RelColExclusiveCode,
-    RelColExclusiveYn,
-    RelColRoomType,
-    RelColRoomView,
-    RelColCleanStat,
-    RelColRoomStat,
-    RelColGuestName,
-    RelColMainYn,
-    RelColPos,
-    RelColCount
-};
 
 const QString kMainInHouseText = QStringLiteral("* 해당 예약번호에는 메인객실이 이미 입실된 상태입니다.");
 
@@ -68,7 +54,7 @@ const QString kAvailableSql = QStringLiteral(
     " ORDER BY B.ROOM_NO").arg(kExclusiveColumns);
 
 const QString kAssignedSql = QStringLiteral(
-    "SELECT  A.ROOM_NO, %1, A.REMARKS AS TEMP_GUEST_NAME, 'N' AS MAIN_YN, 'A' AS POS"
+    "SELECT  A.ROOM_NO, %1, A.REMARKS AS GUEST_NAME, 'N' AS MAIN_YN, 'A' AS POS"
     " FROM    DA100MS A"
     "         JOIN CA010MS C ON C.RSV_NO = A.RSV_NO"
     "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
@@ -79,7 +65,7 @@ const QString kAssignedSql = QStringLiteral(
     " ORDER BY A. ROOM_NO").arg(kExclusiveColumns);
 
 const QString kCheckedInSql = QStringLiteral(
-    "SELECT  A.ROOM_NO, %1, A.GUEST_NAME, A.MAIN_YN"
+    "SELECT  A.ROOM_NO, %1, A.GUEST_NAME, A.MAIN_YN, CAST(NULL AS TEXT) AS POS"
     " FROM    DA010MS A"
     "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
     " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
@@ -103,10 +89,11 @@ bool relComboReady(const TwCombo *combo)
     return combo->count() > 0 && combo->currentIndex() >= 0;
 }
 
+// The four lists share one layout: a row moves between them cell by cell.
 QStringList rowCells(const TRealGrid *grid, int row)
 {
     QStringList cells;
-    for (int c = 0; c < RelColCount; ++c)
+    for (int c = 0; c < grid->colCount(); ++c)
         cells << grid->cellValue(c, row);
     return cells;
 }
@@ -180,33 +167,33 @@ TfrmDAH040::TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString 
 
     for (TRealGrid *grid : {rgrAvailable, rgrAssigned, rgrRelative, rgrCheckedInRoom}) {
         grid->setColumnSpecs({
-            QStringLiteral("객실번호;width=62;align=center;readonly"),
-            QStringLiteral("전용코드;hidden;readonly"),
-            QStringLiteral("전용여부;width=52;align=center;readonly"),
-            QStringLiteral("객실유형;width=52;align=center;readonly"),
-            QStringLiteral("객실전망;width=52;align=center;readonly"),
-            QStringLiteral("청소상태;width=52;align=center;readonly"),
-            QStringLiteral("객실상태;width=52;align=center;readonly"),
-            QStringLiteral("투숙객명;width=85;readonly"),
-            QStringLiteral("메인선택;width=56;align=center;check=Y/N;readonly"),
-            QStringLiteral("POS;hidden;readonly"),
+            QStringLiteral("객실번호;field=ROOM_NO;width=62;align=center;readonly"),
+            QStringLiteral("전용코드;field=EXCLUSIVE_CODE;hidden;readonly"),
+            QStringLiteral("전용여부;field=EXCLUSIVE_YN;width=52;align=center;readonly"),
+            QStringLiteral("객실유형;field=ROOM_TYPE;width=52;align=center;readonly"),
+            QStringLiteral("객실전망;field=ROOM_VIEW;width=52;align=center;readonly"),
+            QStringLiteral("청소상태;field=CLEAN_STAT;width=52;align=center;readonly"),
+            QStringLiteral("객실상태;field=ROOM_STAT;width=52;align=center;readonly"),
+            QStringLiteral("투숙객명;field=GUEST_NAME;width=85;readonly"),
+            QStringLiteral("메인선택;field=MAIN_YN;width=56;align=center;check=Y/N;readonly"),
+            QStringLiteral("POS;field=POS;hidden;readonly"),
         });
         grid->setIndicator(false);
     }
     for (TRealGrid *grid : {rgrAvailable, rgrAssigned}) {
         grid->setReadOnly(true);
         grid->setOptions(grid->options() | wgoRowSelect | wgoMultiSelect | wgoAlwaysShowSelection);
-        grid->column(RelColMainYn).setVisible(false);
+        grid->column(GridColumn(*grid, u"MAIN_YN")).setVisible(false);
     }
-    rgrAvailable->column(RelColGuestName).setVisible(false);
+    rgrAvailable->column(GridColumn(*rgrAvailable, u"GUEST_NAME")).setVisible(false);
     rgrCheckedInRoom->setReadOnly(true);
     rgrCheckedInRoom->setOption(wgoRowSelect, true);
-    rgrCheckedInRoom->column(RelColMainYn).setTitle(QStringLiteral("메인객실"));
+    rgrCheckedInRoom->column(GridColumn(*rgrCheckedInRoom, u"MAIN_YN")).setTitle(QStringLiteral("메인객실"));
     rgrRelative->setOptions(rgrRelative->options() | wgoEditing | wgoMultiSelect | wgoAlwaysShowSelection);
     rgrRelative->setOption(wgoInserting, false);
     rgrRelative->setOption(wgoDeleting, false);
-    rgrRelative->column(RelColGuestName).setReadOnly(false).setDataWidth(30);
-    rgrRelative->column(RelColMainYn).setReadOnly(false);
+    rgrRelative->column(GridColumn(*rgrRelative, u"GUEST_NAME")).setReadOnly(false).setDataWidth(30);
+    rgrRelative->column(GridColumn(*rgrRelative, u"MAIN_YN")).setReadOnly(false);
 
     const auto handler = [this](void (TfrmDAH040::*h)()) { return [this, h] { runHandler([&] { (this->*h)(); }); }; };
     rgrAvailable->OnDblClick = handler(&TfrmDAH040::sbtAddOneClick);
@@ -321,7 +308,7 @@ void TfrmDAH040::bbtSearchClick()
 
     const bool mainInHouse = d->mainRoomInHouse == u"Y";
     lblInfo->setText(mainInHouse ? kMainInHouseText : QString());
-    TRealGridColumn &mainCol = rgrRelative->column(RelColMainYn);
+    TRealGridColumn &mainCol = rgrRelative->column(GridColumn(*rgrRelative, u"MAIN_YN"));
     mainCol.setReadOnly(mainInHouse);
     mainCol.setColor(mainInHouse ? TColor(0xFFCCCC) : clWindow);
 
@@ -329,11 +316,18 @@ void TfrmDAH040::bbtSearchClick()
     d->listedRooms.clear();
     d->addedRooms.clear();
     for (const TCIRoomInfo &room : std::as_const(CIRoomList)) {
-        rgrRelative->appendRow(RowStatus::Unchanged,
-                               {room.ROOM_NO, room.EXCLUSIVE_CODE,
-                                room.EXCLUSIVE_CODE == u"02" ? QStringLiteral("전용") : QString(), room.ROOM_TYPE,
-                                room.ROOM_VIEW, room.CLEAN_STAT, room.ROOM_STAT, room.GUEST_NAME, room.MAIN_YN,
-                                room.POS});
+        const int r = rgrRelative->appendRow(RowStatus::Unchanged);
+        const auto set = [&](QStringView field, const QString &text) { SetGridCell(*rgrRelative, field, r, text); };
+        set(u"ROOM_NO", room.ROOM_NO);
+        set(u"EXCLUSIVE_CODE", room.EXCLUSIVE_CODE);
+        set(u"EXCLUSIVE_YN", room.EXCLUSIVE_CODE == u"02" ? QStringLiteral("전용") : QString());
+        set(u"ROOM_TYPE", room.ROOM_TYPE);
+        set(u"ROOM_VIEW", room.ROOM_VIEW);
+        set(u"CLEAN_STAT", room.CLEAN_STAT);
+        set(u"ROOM_STAT", room.ROOM_STAT);
+        set(u"GUEST_NAME", room.GUEST_NAME);
+        set(u"MAIN_YN", room.MAIN_YN);
+        set(u"POS", room.POS);
         d->listedRooms << room.ROOM_NO;
     }
 
@@ -347,7 +341,7 @@ void TfrmDAH040::bbtSearchClick()
     for (TRealGrid *grid : {rgrAssigned, rgrAvailable}) {
         int found = -1;
         for (int r = 0; r < grid->rowCount() && found < 0; ++r)
-            if (grid->cellValue(RelColRoomNo, r) == d->roomNo)
+            if (GridCell(*grid, u"ROOM_NO", r) == d->roomNo)
                 found = r;
         if (found < 0)
             continue;
@@ -389,7 +383,7 @@ void TfrmDAH040::queryAvailable()
     q.bind(u"AEXCEPT_ROOMS", relTextArray(d->exceptRooms()));
     q.bind(u"ACHECKIN_DATE", d->checkinDate);
     q.bind(u"ACHECKOUT_DATE", d->checkoutDate);
-    FillGridFromQuery(*rgrAvailable, q);
+    FillGridByField(*rgrAvailable, q);
     updateButtons();
 }
 
@@ -401,7 +395,7 @@ void TfrmDAH040::queryAssigned()
     q.bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
     q.bind(u"ARSV_NO", d->rsvNo);
     q.bind(u"AEXCEPT_ROOMS", relTextArray(d->exceptRooms()));
-    FillGridFromQuery(*rgrAssigned, q);
+    FillGridByField(*rgrAssigned, q);
 }
 
 void TfrmDAH040::queryCheckedIn()
@@ -412,25 +406,23 @@ void TfrmDAH040::queryCheckedIn()
     q.bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
     q.bind(u"AUPJANG_CODE", CurUpjangCode);
     q.bind(u"ARSV_NO", d->rsvNo);
-    FillGridFromQuery(*rgrCheckedInRoom, q);
+    FillGridByField(*rgrCheckedInRoom, q);
 }
 
 bool TfrmDAH040::addCheck(TRealGrid *left, int row)
 {
     if (rgrRelative->rowCount() >= d->roomsLeft()) {
-        ShowErrorDialog(QStringLiteral("이미 예약된 객실수만큼 선택되었습니다."));
-        rgrRelative->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrRelative, QStringLiteral("이미 예약된 객실수만큼 선택되었습니다."));
     }
     if (left == rgrAssigned)
         return true;
-    if (left->cellValue(RelColRoomType, row) != d->roomType) {
+    if (GridCell(*left, u"ROOM_TYPE", row) != d->roomType) {
         if (AskDialog(QStringLiteral("예약된 객실유형과 일치하지 않습니다\r\r계속 진행하시겠습니까?")))
             return true;
         rgrAvailable->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (d->roomView != u"XX" && left->cellValue(RelColRoomView, row) != d->roomView)
+    if (d->roomView != u"XX" && GridCell(*left, u"ROOM_VIEW", row) != d->roomView)
         return AskDialog(QStringLiteral("예약된 객실전망과 일치하지 않습니다\r\r계속 진행하시겠습니까?"));
     return true;
 }
@@ -442,16 +434,16 @@ bool TfrmDAH040::addRoom(TRealGrid *left, int row)
         return false;
     PageControl2->setCurrentIndex(0);
     QStringList cells = rowCells(left, row);
-    const QString room = cells[RelColRoomNo];
+    const QString room = cells[GridColumn(*rgrRelative, u"ROOM_NO")];
     if (room == d->roomNo) {
         for (int r = 0; r < rgrRelative->rowCount(); ++r)
-            rgrRelative->setCells(RelColMainYn, r, QStringLiteral("N"));
-        cells[RelColMainYn] = QStringLiteral("Y");
+            SetGridCell(*rgrRelative, u"MAIN_YN", r, QStringLiteral("N"));
+        cells[GridColumn(*rgrRelative, u"MAIN_YN")] = QStringLiteral("Y");
     }
     rgrRelative->appendRow(RowStatus::Unchanged, cells);
     d->addedRooms << room;
     left->removeRow(row);
-    rgrRelative->sortRows(RelColRoomNo, true);
+    rgrRelative->sortRows(GridColumn(*rgrRelative, u"ROOM_NO"), true);
     return true;
 }
 
@@ -459,12 +451,12 @@ bool TfrmDAH040::addRoom(TRealGrid *left, int row)
 void TfrmDAH040::removeRoom(int row)
 {
     QStringList cells = rowCells(rgrRelative, row);
-    const QString room = cells[RelColRoomNo];
-    TRealGrid *target = cells[RelColPos] == u"T" ? rgrAvailable : rgrAssigned;
+    const QString room = cells[GridColumn(*rgrRelative, u"ROOM_NO")];
+    TRealGrid *target = cells[GridColumn(*rgrRelative, u"POS")] == u"T" ? rgrAvailable : rgrAssigned;
     PageControl1->setCurrentIndex(target == rgrAssigned ? 1 : 0);
-    cells[RelColMainYn] = QStringLiteral("N");
+    cells[GridColumn(*rgrRelative, u"MAIN_YN")] = QStringLiteral("N");
     target->appendRow(RowStatus::Unchanged, cells);
-    target->sortRows(RelColRoomNo, true);
+    target->sortRows(GridColumn(*target, u"ROOM_NO"), true);
     d->addedRooms.removeAll(room);
     d->listedRooms.removeAll(room);
     rgrRelative->removeRow(row);
@@ -495,10 +487,10 @@ void TfrmDAH040::sbtAddAllClick()
         if (!addCheck(left, row))
             break;
         rgrRelative->appendRow(RowStatus::Unchanged, cells);
-        d->addedRooms << cells[RelColRoomNo];
+        d->addedRooms << cells[GridColumn(*rgrRelative, u"ROOM_NO")];
         left->removeRow(row);
     }
-    rgrRelative->sortRows(RelColRoomNo, true);
+    rgrRelative->sortRows(GridColumn(*rgrRelative, u"ROOM_NO"), true);
     updateButtons();
 }
 
@@ -551,12 +543,12 @@ void TfrmDAH040::updateButtons()
 // At most one main room: a click in the main-choice column clears it on every other row.
 void TfrmDAH040::rgrRelativeClick()
 {
-    if (rgrRelative->col() != RelColMainYn || rgrRelative->column(RelColMainYn).readOnly())
+    if (rgrRelative->col() != GridColumn(*rgrRelative, u"MAIN_YN") || rgrRelative->column(GridColumn(*rgrRelative, u"MAIN_YN")).readOnly())
         return;
     const int current = rgrRelative->row();
     for (int r = 0; r < rgrRelative->rowCount(); ++r)
-        if (r != current && rgrRelative->cellValue(RelColMainYn, r) != u"N")
-            rgrRelative->setCells(RelColMainYn, r, QStringLiteral("N"));
+        if (r != current && GridCell(*rgrRelative, u"MAIN_YN", r) != u"N")
+            SetGridCell(*rgrRelative, u"MAIN_YN", r, QStringLiteral("N"));
 }
 
 void TfrmDAH040::bbtOKClick()
@@ -565,16 +557,16 @@ void TfrmDAH040::bbtOKClick()
     rgrRelative->post();
     const auto mainRow = [this] {
         for (int r = 0; r < rgrRelative->rowCount(); ++r)
-            if (rgrRelative->cellValue(RelColMainYn, r) == u"Y")
+            if (GridCell(*rgrRelative, u"MAIN_YN", r) == u"Y")
                 return r;
         return -1;
     };
     if (d->mainRoomInHouse == u"N") {
         for (int r = 0; r < rgrRelative->rowCount(); ++r) {
-            if (rgrRelative->cellValue(RelColGuestName, r).trimmed().isEmpty()) {
+            if (GridCell(*rgrRelative, u"GUEST_NAME", r).trimmed().isEmpty()) {
                 PageControl2->setCurrentIndex(0);
                 rgrRelative->setFocus(Qt::OtherFocusReason);
-                rgrRelative->setCell(RelColGuestName, r);
+                rgrRelative->setCell(GridColumn(*rgrRelative, u"GUEST_NAME"), r);
                 ShowErrorDialog(QStringLiteral("투숙객명을 입력하여 주십시요"));
                 throw EAbort();
             }
@@ -585,8 +577,8 @@ void TfrmDAH040::bbtOKClick()
                 ShowErrorDialog(QStringLiteral("메인객실을 선택하여 주십시요"));
                 throw EAbort();
             }
-            m_mainRoomNo = rgrRelative->cellValue(RelColRoomNo, r);
-            m_mainGuestName = rgrRelative->cellValue(RelColGuestName, r);
+            m_mainRoomNo = GridCell(*rgrRelative, u"ROOM_NO", r);
+            m_mainGuestName = GridCell(*rgrRelative, u"GUEST_NAME", r);
         }
     }
     // The main room is registered by the check-in screen itself, not through the list.
@@ -598,15 +590,15 @@ void TfrmDAH040::bbtOKClick()
     QList<TCIRoomInfo> rooms;
     for (int r = 0; r < rgrRelative->rowCount(); ++r) {
         TCIRoomInfo room;
-        room.ROOM_NO = rgrRelative->cellValue(RelColRoomNo, r);
-        room.EXCLUSIVE_CODE = rgrRelative->cellValue(RelColExclusiveCode, r);
-        room.ROOM_TYPE = rgrRelative->cellValue(RelColRoomType, r);
-        room.ROOM_VIEW = rgrRelative->cellValue(RelColRoomView, r);
-        room.CLEAN_STAT = rgrRelative->cellValue(RelColCleanStat, r);
-        room.ROOM_STAT = rgrRelative->cellValue(RelColRoomStat, r);
-        room.GUEST_NAME = rgrRelative->cellValue(RelColGuestName, r);
-        room.MAIN_YN = rgrRelative->cellValue(RelColMainYn, r);
-        room.POS = rgrRelative->cellValue(RelColPos, r);
+        room.ROOM_NO = GridCell(*rgrRelative, u"ROOM_NO", r);
+        room.EXCLUSIVE_CODE = GridCell(*rgrRelative, u"EXCLUSIVE_CODE", r);
+        room.ROOM_TYPE = GridCell(*rgrRelative, u"ROOM_TYPE", r);
+        room.ROOM_VIEW = GridCell(*rgrRelative, u"ROOM_VIEW", r);
+        room.CLEAN_STAT = GridCell(*rgrRelative, u"CLEAN_STAT", r);
+        room.ROOM_STAT = GridCell(*rgrRelative, u"ROOM_STAT", r);
+        room.GUEST_NAME = GridCell(*rgrRelative, u"GUEST_NAME", r);
+        room.MAIN_YN = GridCell(*rgrRelative, u"MAIN_YN", r);
+        room.POS = GridCell(*rgrRelative, u"POS", r);
         for (const TCIRoomInfo &before : std::as_const(CIRoomList))
             if (before.ROOM_NO == room.ROOM_NO)
                 room.CALL_TIME = before.CALL_TIME;

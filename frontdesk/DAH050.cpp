@@ -3,10 +3,10 @@
 #include "common/PopupSave.h"
 
 #include "app/base/AppStyle.h"
-#include "app/base/GridFill.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -14,26 +14,6 @@
 #include "ui_DAH050.h"
 
 #include <QVBoxLayout>
-
-namespace {
-
-enum Col {
-    ColUpjang,
-    ColRsvNo,
-    ColManageNo,
-    ColRoomNo,
-    ColGuestName,
-    ColRoomType,
-    ColCheckin,
-    ColNights,
-    ColCheckout,
-    ColMemberNo,
-    ColMemberName,
-    ColMainYn,
-    ColMasterNo
-};
-
-} // namespace
 
 TfrmDAH050::TfrmDAH050(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner), m_ui(new Ui::TfrmDAH050)
 {
@@ -53,22 +33,22 @@ TfrmDAH050::TfrmDAH050(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     frameLayout()->addWidget(stbMessage);
 
     rgrGrid->setColumnSpecs({
-        QStringLiteral("영업장코드;hidden;readonly"),
-        QStringLiteral("예약번호;hidden;readonly"),
-        QStringLiteral("관리번호;hidden;readonly"),
-        QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
-        QStringLiteral("투숙객명;width=110;readonly"),
-        QStringLiteral("객실유형;width=60;readonly;align=center"),
-        QStringLiteral("입실일자;width=85;readonly;align=center"),
-        QStringLiteral("박수;width=40;readonly;align=right"),
-        QStringLiteral("퇴실일자;width=85;readonly;align=center"),
-        QStringLiteral("회원번호;width=95;readonly;align=center"),
-        QStringLiteral("회원명;width=90;readonly"),
-        QStringLiteral("메인객실;width=65;check=Y/N;align=center"),
-        QStringLiteral("Master_No;hidden;readonly"),
+        QStringLiteral("영업장코드;field=UPJANG_CODE;hidden;readonly"),
+        QStringLiteral("예약번호;field=RSV_NO;hidden;readonly"),
+        QStringLiteral("관리번호;field=MANAGE_NO;hidden;readonly"),
+        QStringLiteral("객실번호;field=ROOM_NO;width=70;readonly;align=center;footer=count"),
+        QStringLiteral("투숙객명;field=GUEST_NAME;width=110;readonly"),
+        QStringLiteral("객실유형;field=ROOM_TYPE;width=60;readonly;align=center"),
+        QStringLiteral("입실일자;field=CHECKIN_DATE;width=85;readonly;align=center"),
+        QStringLiteral("박수;field=NIGHTS;width=40;readonly;align=right"),
+        QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=85;readonly;align=center"),
+        QStringLiteral("회원번호;field=MEMBER_NO;width=95;readonly;align=center"),
+        QStringLiteral("회원명;field=MEMBER_NAME;width=90;readonly"),
+        QStringLiteral("메인객실;field=MAIN_YN;width=65;check=Y/N;align=center"),
+        QStringLiteral("Master_No;field=MASTER_NO;hidden;readonly"),
     });
-    for (int c : {ColCheckin, ColCheckout})
-        rgrGrid->column(c).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    for (QStringView field : {u"CHECKIN_DATE", u"CHECKOUT_DATE"})
+        rgrGrid->column(GridColumn(*rgrGrid, field)).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing | TCustomRealGrid::wgoAlwaysShowSelection);
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
@@ -132,7 +112,7 @@ void TfrmDAH050::bbtSearchClick()
     qryQuery.bind(u"AUPJANG_CODE", upjang);
     qryQuery.bind(u"ARSV_NO", rsvNo);
     qryQuery.bind(u"AMANAGE_NO", manageNo);
-    FillGridFromQuery(*rgrGrid, qryQuery);
+    FillGridByField(*rgrGrid, qryQuery);
 }
 
 // One main room: whatever the clerk clicks keeps its flag, every other row loses it.
@@ -140,8 +120,8 @@ void TfrmDAH050::rgrGridClick()
 {
     const int current = rgrGrid->row();
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (r != current && rgrGrid->cellValue(ColMainYn, r) != u"N")
-            rgrGrid->setCells(ColMainYn, r, QStringLiteral("N"));
+        if (r != current && GridCell(*rgrGrid, u"MAIN_YN", r) != u"N")
+            SetGridCell(*rgrGrid, u"MAIN_YN", r, QStringLiteral("N"));
 }
 
 void TfrmDAH050::bbtOKClick()
@@ -149,7 +129,7 @@ void TfrmDAH050::bbtOKClick()
     TfrmZZH010::bbtOKClick();
     rgrGrid->post();
     // the first row is the main room as it was
-    const auto flagged = [this](int r) { return rgrGrid->cellValue(ColMainYn, r) == u"Y"; };
+    const auto flagged = [this](int r) { return GridCell(*rgrGrid, u"MAIN_YN", r) == u"Y"; };
     if (rgrGrid->rowCount() > 0 && flagged(0)) {
         ShowErrorDialog(QStringLiteral("메인객실이 변경되지 않았습니다."));
         rgrGrid->setFocus();
@@ -164,18 +144,18 @@ void TfrmDAH050::bbtOKClick()
     }
     if (!ConfirmOperatorPassword(programId(), true))
         throw EAbort();
-    const auto cell = [this](int col, int r) { return rgrGrid->cellValue(col, r); };
-    m_newMainRoomNo = cell(ColRoomNo, chosen);
+    const auto cell = [this](QStringView field, int r) { return GridCell(*rgrGrid, field, r); };
+    m_newMainRoomNo = cell(u"ROOM_NO", chosen);
     SavePopupChanges(this, [&] {
         ExecPopupProc(QStringLiteral("PR_DAH050_01"),
-                      {{QStringLiteral("AMASTER_NO"), cell(ColMasterNo, chosen)},
-                       {QStringLiteral("AUPJANG_CODE"), cell(ColUpjang, chosen)},
-                       {QStringLiteral("ARSV_NO"), cell(ColRsvNo, chosen)},
-                       {QStringLiteral("AMANAGE_NO"), cell(ColManageNo, chosen)},
+                      {{QStringLiteral("AMASTER_NO"), cell(u"MASTER_NO", chosen)},
+                       {QStringLiteral("AUPJANG_CODE"), cell(u"UPJANG_CODE", chosen)},
+                       {QStringLiteral("ARSV_NO"), cell(u"RSV_NO", chosen)},
+                       {QStringLiteral("AMANAGE_NO"), cell(u"MANAGE_NO", chosen)},
                        {QStringLiteral("AROOM_NO"), m_newMainRoomNo},
-                       {QStringLiteral("AORI_MAIN_UPJANG_CODE"), cell(ColUpjang, 0)},
-                       {QStringLiteral("AORI_MAIN_RSV_NO"), cell(ColRsvNo, 0)},
-                       {QStringLiteral("AORI_MAIN_MANAGE_NO"), cell(ColManageNo, 0)},
+                       {QStringLiteral("AORI_MAIN_UPJANG_CODE"), cell(u"UPJANG_CODE", 0)},
+                       {QStringLiteral("AORI_MAIN_RSV_NO"), cell(u"RSV_NO", 0)},
+                       {QStringLiteral("AORI_MAIN_MANAGE_NO"), cell(u"MANAGE_NO", 0)},
                        {QStringLiteral("ATRANS_YN"), QStringLiteral("N")}});
     });
 }

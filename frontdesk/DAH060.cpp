@@ -1,10 +1,11 @@
 #include "DAH060.h"
 
-#include "app/base/GridFill.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/FieldKeys.h"
+#include "app/forms/DZI000.h"
+#include "app/forms/GridFields.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "ui_DAH060.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-constexpr int ColSeq = 0;
-constexpr int ColCar = 1;
-constexpr int ColTel = 2;
-constexpr int ColPrintCnt = 3;
-constexpr int ColPrintYn = 4;
-constexpr int ColEdit = 5;
 constexpr int PresetRows = 5;
 
 const QString StatusStored = EditStatusCode(RowStatus::Modified);
@@ -39,26 +34,43 @@ QString FormatTelNo(const QString &text)
     return s;
 }
 
-QStringList carCells(const TCarInfo &c)
+// The grid's columns: the fields of a car.
+const std::pair<QStringView, QString TCarInfo::*> kCarFields[] = {
+    {u"SEQ_NO", &TCarInfo::SEQ_NO},       {u"CAR_NO", &TCarInfo::CAR_NO},   {u"TEL_NO", &TCarInfo::TEL_NO},
+    {u"PRINT_CNT", &TCarInfo::PRINT_CNT}, {u"PRINT_YN", &TCarInfo::PRINT_YN}, {u"EDITSTATUS", &TCarInfo::EDITSTATUS},
+};
+
+int appendCar(TRealGrid &g, RowStatus status, const TCarInfo &c)
 {
-    return {c.SEQ_NO, c.CAR_NO, c.TEL_NO, c.PRINT_CNT, c.PRINT_YN, c.EDITSTATUS};
+    const int r = g.appendRow(status);
+    for (const auto &[field, member] : kCarFields)
+        SetGridCell(g, field, r, c.*member);
+    return r;
+}
+
+// A car not yet written: its number, the telephone given and no permit.
+TCarInfo newCar(int seqNo, const QString &telNo)
+{
+    TCarInfo c;
+    c.SEQ_NO = QString::number(seqNo);
+    c.TEL_NO = telNo;
+    c.PRINT_CNT = QStringLiteral("0");
+    c.PRINT_YN = QStringLiteral("N");
+    c.EDITSTATUS = StatusNew;
+    return c;
 }
 
 TCarInfo rowCar(const TRealGrid &g, int row)
 {
     TCarInfo c;
-    c.SEQ_NO = g.cellValue(ColSeq, row);
-    c.CAR_NO = g.cellValue(ColCar, row);
-    c.TEL_NO = g.cellValue(ColTel, row);
-    c.PRINT_CNT = g.cellValue(ColPrintCnt, row);
-    c.PRINT_YN = g.cellValue(ColPrintYn, row);
-    c.EDITSTATUS = g.cellValue(ColEdit, row);
+    for (const auto &[field, member] : kCarFields)
+        c.*member = GridCell(g, field, row);
     return c;
 }
 
 bool hasCar(const TRealGrid &g, int row)
 {
-    return !g.cellValue(ColCar, row).trimmed().isEmpty();
+    return !GridCell(g, u"CAR_NO", row).trimmed().isEmpty();
 }
 
 // The list entry a grid row stands for: the same number and the same kind (a stored car,
@@ -77,7 +89,7 @@ int nextSeqNo(const TRealGrid &g)
 {
     int top = 0;
     for (int r = 0; r < g.rowCount(); ++r)
-        top = qMax(top, g.cellValue(ColSeq, r).toInt());
+        top = qMax(top, GridCell(g, u"SEQ_NO", r).toInt());
     for (const TCarInfo &c : std::as_const(CarInfoList))
         top = qMax(top, c.SEQ_NO.toInt());
     return top + 1;
@@ -97,12 +109,12 @@ TfrmDAH060::TfrmDAH060(QWidget *owner, const QString &upjangCode, const QString 
     panSearch->hide();
     popHotkeySearch->setEnabled(false);
     rgrGrid = m_ui->rgrGrid;
-    rgrGrid->setColumnSpecs({QStringLiteral("순번;width=50;readonly;display;align=center"),
-                             QStringLiteral("차량번호;width=100;maxlen=4;upper;align=center"),
-                             QStringLiteral("전화번호;width=150;maxlen=20"),
-                             QStringLiteral("발급횟수;width=80;readonly;display;align=right"),
-                             QStringLiteral("발급여부;width=80;check=Y/N;align=center"),
-                             QStringLiteral("데이타처리방법;hidden;readonly")});
+    rgrGrid->setColumnSpecs({QStringLiteral("순번;field=SEQ_NO;width=50;readonly;display;align=center"),
+                             QStringLiteral("차량번호;field=CAR_NO;width=100;maxlen=4;upper;align=center"),
+                             QStringLiteral("전화번호;field=TEL_NO;width=150;maxlen=20"),
+                             QStringLiteral("발급횟수;field=PRINT_CNT;width=80;readonly;display;align=right"),
+                             QStringLiteral("발급여부;field=PRINT_YN;width=80;check=Y/N;align=center"),
+                             QStringLiteral("데이타처리방법;field=EDITSTATUS;hidden;readonly")});
     rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing | TCustomRealGrid::wgoAlwaysShowSelection);
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
@@ -131,7 +143,7 @@ void TfrmDAH060::bbtSearchClick()
     if (CarInfoList.isEmpty()) {
         qryQuery.setSql(QStringLiteral("SELECT  SEQ_NO,"
                                        "        CAR_NO,"
-                                       "        FN_ZA010MS_04(TEL_NO),"
+                                       "        FN_ZA010MS_04(TEL_NO) AS TEL_NO,"
                                        "        PRINT_CNT,"
                                        "        'N' AS PRINT_YN,"
                                        "        :AEDIT_STATUS_UPDATE AS EDITSTATUS"
@@ -144,21 +156,20 @@ void TfrmDAH060::bbtSearchClick()
             .bind(u"AUPJANG_CODE", m_upjang)
             .bind(u"ARSV_NO", m_rsvNo)
             .bind(u"AMANAGE_NO", m_manageNo);
-        FillGridFromQuery(*rgrGrid, qryQuery);
+        FillGridByField(*rgrGrid, qryQuery);
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
             CarInfoList.append(rowCar(*rgrGrid, r));
     } else {
         for (const TCarInfo &c : std::as_const(CarInfoList))
             if (c.EDITSTATUS != StatusDeleted)
-                rgrGrid->appendRow(RowStatus::Modified, carCells(c));
+                appendCar(*rgrGrid, RowStatus::Modified, c);
     }
     while (rgrGrid->rowCount() < PresetRows)
-        rgrGrid->appendRow(RowStatus::Inserted, {QString::number(nextSeqNo(*rgrGrid)), {}, m_telNo,
-                                                 QStringLiteral("0"), QStringLiteral("N"), StatusNew});
+        appendCar(*rgrGrid, RowStatus::Inserted, newCar(nextSeqNo(*rgrGrid), m_telNo));
     SetSearchMode(false);
     rgrGrid->setFocus(Qt::OtherFocusReason);
     if (rgrGrid->rowCount() > 0)
-        rgrGrid->setCell(ColCar, 0);
+        rgrGrid->setCell(GridColumn(*rgrGrid, u"CAR_NO"), 0);
 }
 
 // A car without a telephone stops the action, with the focus on that telephone.
@@ -166,11 +177,10 @@ void TfrmDAH060::CheckTelNo()
 {
     rgrGrid->commitEditor();
     const int r = rgrGrid->row();
-    if (r < 0 || !hasCar(*rgrGrid, r) || !rgrGrid->cellValue(ColTel, r).trimmed().isEmpty())
+    if (r < 0 || !hasCar(*rgrGrid, r) || !GridCell(*rgrGrid, u"TEL_NO", r).trimmed().isEmpty())
         return;
-    ShowErrorDialog(QStringLiteral("전화번호을(를) 입력하여 주십시요."));
-    rgrGrid->setFocus(Qt::OtherFocusReason);
-    rgrGrid->setCell(ColTel, r);
+    RefuseField(rgrGrid, QStringLiteral("전화번호을(를) 입력하여 주십시요."));
+    rgrGrid->setCell(GridColumn(*rgrGrid, u"TEL_NO"), r);
     throw EAbort();
 }
 
@@ -179,10 +189,9 @@ void TfrmDAH060::bbtAddClick()
     TfrmDZP000::bbtAddClick();
     CheckTelNo();
     const int seq = nextSeqNo(*rgrGrid);
-    const int r = rgrGrid->appendRow(RowStatus::Inserted, {QString::number(seq), {}, {}, QStringLiteral("0"),
-                                                           QStringLiteral("N"), StatusNew});
+    const int r = appendCar(*rgrGrid, RowStatus::Inserted, newCar(seq, {}));
     rgrGrid->setFocus(Qt::OtherFocusReason);
-    rgrGrid->setCell(ColCar, r);
+    rgrGrid->setCell(GridColumn(*rgrGrid, u"CAR_NO"), r);
 }
 
 void TfrmDAH060::bbtDeleteClick()
@@ -192,7 +201,7 @@ void TfrmDAH060::bbtDeleteClick()
     if (r < 0)
         return;
     // the mark is kept even when the popup is then cancelled: the row is gone from it
-    if (TCarInfo *c = entryOf(rgrGrid->cellValue(ColSeq, r), rgrGrid->cellValue(ColEdit, r)))
+    if (TCarInfo *c = entryOf(GridCell(*rgrGrid, u"SEQ_NO", r), GridCell(*rgrGrid, u"EDITSTATUS", r)))
         c->EDITSTATUS = StatusDeleted;
     rgrGrid->removeRow(r);
 }
@@ -201,7 +210,7 @@ void TfrmDAH060::rgrGridKeyDown(int &key)
 {
     Q_UNUSED(key);
     const int col = rgrGrid->col();
-    if (col == ColCar || col == ColTel)
+    if (col == GridColumn(*rgrGrid, u"CAR_NO") || col == GridColumn(*rgrGrid, u"TEL_NO"))
         SetImeAlpha(rgrGrid->editorWidget() ? rgrGrid->editorWidget() : rgrGrid);
 }
 
@@ -209,11 +218,11 @@ void TfrmDAH060::rgrGridKeyPress(QChar &key)
 {
     const int col = rgrGrid->col();
     const int r = rgrGrid->row();
-    if ((col != ColCar && col != ColTel) || r < 0)
+    if ((col != GridColumn(*rgrGrid, u"CAR_NO") && col != GridColumn(*rgrGrid, u"TEL_NO")) || r < 0)
         return;
     if (key == u'\b' || key == u'\r')
         return;
-    if (col == ColCar) {
+    if (col == GridColumn(*rgrGrid, u"CAR_NO")) {
         if (!key.isDigit())
             key = QChar();
         return;
@@ -226,12 +235,12 @@ void TfrmDAH060::rgrGridKeyPress(QChar &key)
     if (!rgrGrid->editorVisible())
         rgrGrid->showEditor();
     auto *editor = qobject_cast<QLineEdit *>(rgrGrid->editorWidget());
-    const QString text = FormatTelNo((editor ? editor->text() : rgrGrid->cellValue(ColTel, r)) + key);
+    const QString text = FormatTelNo((editor ? editor->text() : GridCell(*rgrGrid, u"TEL_NO", r)) + key);
     if (editor) {
         editor->setText(text);
         editor->setCursorPosition(int(text.size()));
     } else {
-        rgrGrid->setCells(ColTel, r, text);
+        SetGridCell(*rgrGrid, u"TEL_NO", r, text);
     }
     key = QChar();
 }
@@ -245,10 +254,9 @@ void TfrmDAH060::bbtOKClick()
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         if (hasCar(*rgrGrid, r)) {
             anyCar = true;
-        } else if (rgrGrid->cellValue(ColPrintYn, r) == u"Y") {
-            ShowErrorDialog(QStringLiteral("차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다."));
-            rgrGrid->setFocus(Qt::OtherFocusReason);
-            rgrGrid->setCell(ColCar, r);
+        } else if (GridCell(*rgrGrid, u"PRINT_YN", r) == u"Y") {
+            RefuseField(rgrGrid, QStringLiteral("차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다."));
+            rgrGrid->setCell(GridColumn(*rgrGrid, u"CAR_NO"), r);
             throw EAbort();
         }
     }
@@ -294,7 +302,7 @@ bool OpenCarNumbers(const QString &upjangCode, const QString &rsvNo, const QStri
     if (RunModal(popup) != QDialog::Accepted)
         return false;
     if (popup.rgrGrid->rowCount() > 0)
-        carNo = popup.rgrGrid->cellValue(ColCar, 0);
+        carNo = GridCell(*popup.rgrGrid, u"CAR_NO", 0);
     popup.GetCarInfo(carNo, carCnt, printCnt);
     return true;
 }

@@ -2,13 +2,13 @@
 
 #include "app/base/AppStyle.h"
 #include "app/base/DZD000.h"
-#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -19,35 +19,27 @@
 
 namespace {
 
-// The grid's columns are the fields of TRoomRate, in order.
-enum RateColumn {
-    RateColUseDate,
-    RateColYoil,
-    RateColSeasonCode,
-    RateColSeasonName,
-    RateColMenuCode,
-    RateColMenuItem1,
-    RateColMenuItem2,
-    RateColMenuItem3,
-    RateColMenuItem4,
-    RateColMenuItem5,
-    RateColMomOver,
-    RateColStandardAmt,
-    RateColHalinRate,
-    RateColUnitAmt,
-    RateColFnbAmt,
-    RateColConfirm,
-    RateColMomOverYn,
-    RateColMomHalinRate,
-    RateColCount
+// The grid's columns: the fields of a night's rate.
+const std::pair<QStringView, QString TRoomRate::*> kRateFields[] = {
+    {u"USE_DATE", &TRoomRate::USE_DATE},
+    {u"YOIL", &TRoomRate::YOIL},
+    {u"SEASON_CODE", &TRoomRate::SEASON_CODE},
+    {u"HOTEL_SEASON_NAME", &TRoomRate::HOTEL_SEASON_NAME},
+    {u"MENU_CODE", &TRoomRate::MENU_CODE},
+    {u"MENU_ITEM1", &TRoomRate::MENU_ITEM1},
+    {u"MENU_ITEM2", &TRoomRate::MENU_ITEM2},
+    {u"MENU_ITEM3", &TRoomRate::MENU_ITEM3},
+    {u"MENU_ITEM4", &TRoomRate::MENU_ITEM4},
+    {u"MENU_ITEM5", &TRoomRate::MENU_ITEM5},
+    {u"MOM_OVER", &TRoomRate::MOM_OVER},
+    {u"STANDARD_AMT", &TRoomRate::STANDARD_AMT},
+    {u"HALIN_RATE", &TRoomRate::HALIN_RATE},
+    {u"UNIT_AMT", &TRoomRate::UNIT_AMT},
+    {u"FNB_AMT", &TRoomRate::FNB_AMT},
+    {u"CONFIRM", &TRoomRate::CONFIRM},
+    {u"MOM_OVER_YN", &TRoomRate::MOM_OVER_YN},
+    {u"MOM_HALIN_RATE", &TRoomRate::MOM_HALIN_RATE},
 };
-
-QStringList rateCells(const TRoomRate &r)
-{
-    return {r.USE_DATE,   r.YOIL,       r.SEASON_CODE,  r.HOTEL_SEASON_NAME, r.MENU_CODE, r.MENU_ITEM1,
-            r.MENU_ITEM2, r.MENU_ITEM3, r.MENU_ITEM4,   r.MENU_ITEM5,        r.MOM_OVER,  r.STANDARD_AMT,
-            r.HALIN_RATE, r.UNIT_AMT,   r.FNB_AMT,      r.CONFIRM,           r.MOM_OVER_YN, r.MOM_HALIN_RATE};
-}
 
 QString zeroWhenEmpty(const QString &text)
 {
@@ -122,24 +114,24 @@ TfrmDAH070::TfrmDAH070(QWidget *owner, const QString &flag, const QString &check
     medDateTo->setValue(checkoutDate);
 
     rgrGrid->setColumnSpecs({
-        QStringLiteral("영업일자;width=85;align=center;readonly;footer=text;format=9999-99-99;0;"),
-        QStringLiteral("요일;width=40;align=center;readonly"),
-        QStringLiteral("시즌코드;hidden;readonly"),
-        QStringLiteral("시즌명;width=90;readonly"),
-        QStringLiteral("메뉴코드;hidden;readonly"),
-        QStringLiteral("시즌;hidden;readonly"),
-        QStringLiteral("고객유형;width=60;align=center;readonly"),
-        QStringLiteral("객실유형;width=60;align=center;readonly"),
-        QStringLiteral("메뉴속성4;hidden;readonly"),
-        QStringLiteral("메뉴속성5;hidden;readonly"),
-        QStringLiteral("MOM OVER;width=70;align=center;upper;maxlen=1"),
-        QStringLiteral("기준요금;width=90;type=num;readonly;footer=sum;format=,0"),
-        QStringLiteral("할인율;hidden;type=num;readonly;format=##0.#"),
-        QStringLiteral("할인요금;width=90;type=num;footer=sum;format=,0"),
-        QStringLiteral("PKG 식음료;width=90;type=num;footer=sum;format=,0"),
-        QStringLiteral("확정여부;width=70;align=center;readonly"),
-        QStringLiteral("MOM OVER 가능여부;hidden;readonly"),
-        QStringLiteral("MOM OVER 할인율;hidden;readonly"),
+        QStringLiteral("영업일자;field=USE_DATE;width=85;align=center;readonly;footer=text;format=9999-99-99;0;"),
+        QStringLiteral("요일;field=YOIL;width=40;align=center;readonly"),
+        QStringLiteral("시즌코드;field=SEASON_CODE;hidden;readonly"),
+        QStringLiteral("시즌명;field=HOTEL_SEASON_NAME;width=90;readonly"),
+        QStringLiteral("메뉴코드;field=MENU_CODE;hidden;readonly"),
+        QStringLiteral("시즌;field=MENU_ITEM1;hidden;readonly"),
+        QStringLiteral("고객유형;field=MENU_ITEM2;width=60;align=center;readonly"),
+        QStringLiteral("객실유형;field=MENU_ITEM3;width=60;align=center;readonly"),
+        QStringLiteral("메뉴속성4;field=MENU_ITEM4;hidden;readonly"),
+        QStringLiteral("메뉴속성5;field=MENU_ITEM5;hidden;readonly"),
+        QStringLiteral("MOM OVER;field=MOM_OVER;width=70;align=center;upper;maxlen=1"),
+        QStringLiteral("기준요금;field=STANDARD_AMT;width=90;type=num;readonly;footer=sum;format=,0"),
+        QStringLiteral("할인율;field=HALIN_RATE;hidden;type=num;readonly;format=##0.#"),
+        QStringLiteral("할인요금;field=UNIT_AMT;width=90;type=num;footer=sum;format=,0"),
+        QStringLiteral("PKG 식음료;field=FNB_AMT;width=90;type=num;footer=sum;format=,0"),
+        QStringLiteral("확정여부;field=CONFIRM;width=70;align=center;readonly"),
+        QStringLiteral("MOM OVER 가능여부;field=MOM_OVER_YN;hidden;readonly"),
+        QStringLiteral("MOM OVER 할인율;field=MOM_HALIN_RATE;hidden;readonly"),
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOptions(rgrGrid->options() | wgoEditing | wgoAlwaysShowSelection);
@@ -170,8 +162,8 @@ TfrmDAH070::~TfrmDAH070() = default;
 void TfrmDAH070::FormCreate()
 {
     TfrmDZP000::FormCreate();
-    rgrGrid->column(RateColMomOver).setVisible(MembershipHotel).setReadOnly(!MembershipHotel);
-    rgrGrid->column(RateColFnbAmt).setVisible(!MembershipHotel).setReadOnly(MembershipHotel);
+    rgrGrid->column(GridColumn(*rgrGrid, u"MOM_OVER")).setVisible(MembershipHotel).setReadOnly(!MembershipHotel);
+    rgrGrid->column(GridColumn(*rgrGrid, u"FNB_AMT")).setVisible(!MembershipHotel).setReadOnly(MembershipHotel);
 }
 
 // The rates are read when the popup first comes up; later activations follow its own
@@ -196,7 +188,7 @@ void TfrmDAH070::FormActivate()
 
 bool TfrmDAH070::isPastNight(int row) const
 {
-    return row >= 0 && row < rgrGrid->rowCount() && rgrGrid->cellValue(RateColUseDate, row) < d->taskDate;
+    return row >= 0 && row < rgrGrid->rowCount() && GridCell(*rgrGrid, u"USE_DATE", row) < d->taskDate;
 }
 
 void TfrmDAH070::bbtSearchClick()
@@ -206,19 +198,22 @@ void TfrmDAH070::bbtSearchClick()
         Query &q = frmDZD000->GetRoomRateQuery(QStringLiteral("Y"), d->checkinType, d->upjangCode, d->rsvNo,
                                                d->manageNo, d->guestType, d->roomType, d->userCode,
                                                d->checkinDate, d->checkoutDate);
-        FillGridFromQuery(*rgrGrid, q);
+        FillGridByField(*rgrGrid, q);
     } else {
         rgrGrid->clearRows();
-        for (const TRoomRate &rate : std::as_const(RoomRateList))
-            rgrGrid->appendRow(RowStatus::Unchanged, rateCells(rate));
+        for (const TRoomRate &rate : std::as_const(RoomRateList)) {
+            const int r = rgrGrid->appendRow(RowStatus::Unchanged);
+            for (const auto &[field, member] : kRateFields)
+                SetGridCell(*rgrGrid, field, r, rate.*member);
+        }
         rgrGrid->recalcFooters();
     }
     if (rgrGrid->rowCount() == 0)
         return;
-    rgrGrid->setFooterText(RateColUseDate, QString::number(rgrGrid->rowCount()));
+    rgrGrid->setFooterText(GridColumn(*rgrGrid, u"USE_DATE"), QString::number(rgrGrid->rowCount()));
     int current = rgrGrid->rowCount() - 1;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (rgrGrid->cellValue(RateColUseDate, r) == d->taskDate)
+        if (GridCell(*rgrGrid, u"USE_DATE", r) == d->taskDate)
             current = r;
     rgrGrid->setRow(current);
     rgrGridRowChange(current);
@@ -231,9 +226,9 @@ void TfrmDAH070::rgrGridRowChange(int row)
     rgrGrid->setOption(wgoEditing, !isPastNight(row));
     if (!MembershipHotel)
         return;
-    if (!isPastNight(row) && rgrGrid->cellValue(RateColMomOverYn, row) == u"N") {
+    if (!isPastNight(row) && GridCell(*rgrGrid, u"MOM_OVER_YN", row) == u"N") {
         ShowMsg(QStringLiteral("해당 일자에는 MOM OVER를 적용할 수 없습니다."));
-        rgrGrid->setCells(RateColMomOver, row, QStringLiteral("N"));
+        SetGridCell(*rgrGrid, u"MOM_OVER", row, QStringLiteral("N"));
     } else {
         ShowMsg({});
     }
@@ -246,10 +241,10 @@ void TfrmDAH070::rgrGridKeyPress(QChar &key)
         key = QChar();
         return;
     }
-    if (!MembershipHotel || rgrGrid->col() != RateColMomOver)
+    if (!MembershipHotel || rgrGrid->col() != GridColumn(*rgrGrid, u"MOM_OVER"))
         return;
     const bool enter = key == u'\r';
-    if (rgrGrid->cellValue(RateColMomOverYn, row) == u"N") {
+    if (GridCell(*rgrGrid, u"MOM_OVER_YN", row) == u"N") {
         if (!enter)
             key = QChar();
         return;
@@ -263,13 +258,13 @@ void TfrmDAH070::rgrGridKeyPress(QChar &key)
 
 void TfrmDAH070::rgrGridValueChanged(int col, int row)
 {
-    if (!MembershipHotel || col != RateColMomOver)
+    if (!MembershipHotel || col != GridColumn(*rgrGrid, u"MOM_OVER"))
         return;
-    const Decimal standard = rgrGrid->cellDecimal(RateColStandardAmt, row);
-    const Decimal unit = rgrGrid->cellValue(RateColMomOver, row) == u"Y"
-                             ? ApplyDiscountRate(standard, rgrGrid->cellDecimal(RateColMomHalinRate, row))
+    const Decimal standard = GridDecimal(*rgrGrid, u"STANDARD_AMT", row);
+    const Decimal unit = GridCell(*rgrGrid, u"MOM_OVER", row) == u"Y"
+                             ? ApplyDiscountRate(standard, GridDecimal(*rgrGrid, u"MOM_HALIN_RATE", row))
                              : standard;
-    rgrGrid->setCells(RateColUnitAmt, row, unit.toString());
+    SetGridCell(*rgrGrid, u"UNIT_AMT", row, unit.toString());
     rgrGrid->recalcFooters();
 }
 
@@ -282,9 +277,9 @@ void TfrmDAH070::bbtOKClick()
     }
     rgrGrid->post();
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        rgrGrid->setCells(RateColHalinRate, r,
-                          CalcDiscountRate(rgrGrid->cellDecimal(RateColStandardAmt, r),
-                                           rgrGrid->cellDecimal(RateColUnitAmt, r))
+        SetGridCell(*rgrGrid, u"HALIN_RATE", r,
+                          CalcDiscountRate(GridDecimal(*rgrGrid, u"STANDARD_AMT", r),
+                                           GridDecimal(*rgrGrid, u"UNIT_AMT", r))
                               .toString());
     rgrGrid->recalcFooters();
     if (d->directSave)
@@ -329,26 +324,26 @@ void TfrmDAH070::saveRates()
     RunSave(steps, [this](const WriteAuthor &author) {
         StoredProc &proc = frmZZD000->prcProc;
         for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-            const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
+            const auto cell = [&](QStringView field) { return GridCell(*rgrGrid, field, r); };
             proc.setProcName(QStringLiteral("PR_DAI010_02"));
             proc.clearParams();
             const std::pair<const char *, QString> values[] = {
-                {"ATASK_DATE", cell(RateColUseDate)},
+                {"ATASK_DATE", cell(u"USE_DATE")},
                 {"AUPJANG_CODE", d->upjangCode},
                 {"ARSV_NO", d->rsvNo},
                 {"AMANAGE_NO", d->manageNo},
                 {"ACHECKIN_TYPE", QStringLiteral("0")},
-                {"AMENU_CODE", cell(RateColMenuCode)},
-                {"AMENU_ITEM1", cell(RateColMenuItem1)},
-                {"AMENU_ITEM2", cell(RateColMenuItem2)},
-                {"AMENU_ITEM3", cell(RateColMenuItem3)},
-                {"AMENU_ITEM4", cell(RateColMenuItem4)},
-                {"AMENU_ITEM5", cell(RateColMenuItem5)},
-                {"AMOM_OVER_YN", cell(RateColMomOver)},
-                {"ASTANDARD_AMT", cell(RateColStandardAmt)},
-                {"AHALIN_RATE", cell(RateColHalinRate)},
-                {"AUNIT_AMT", zeroWhenEmpty(cell(RateColUnitAmt))},
-                {"AFNB_AMT", zeroWhenEmpty(cell(RateColFnbAmt))},
+                {"AMENU_CODE", cell(u"MENU_CODE")},
+                {"AMENU_ITEM1", cell(u"MENU_ITEM1")},
+                {"AMENU_ITEM2", cell(u"MENU_ITEM2")},
+                {"AMENU_ITEM3", cell(u"MENU_ITEM3")},
+                {"AMENU_ITEM4", cell(u"MENU_ITEM4")},
+                {"AMENU_ITEM5", cell(u"MENU_ITEM5")},
+                {"AMOM_OVER_YN", cell(u"MOM_OVER")},
+                {"ASTANDARD_AMT", cell(u"STANDARD_AMT")},
+                {"AHALIN_RATE", cell(u"HALIN_RATE")},
+                {"AUNIT_AMT", zeroWhenEmpty(cell(u"UNIT_AMT"))},
+                {"AFNB_AMT", zeroWhenEmpty(cell(u"FNB_AMT"))},
                 {"ACHANGE_RATE_REASON", QString()},
             };
             for (const auto &[name, value] : values)
@@ -364,21 +359,18 @@ void TfrmDAH070::saveRates()
 void TfrmDAH070::keepRates()
 {
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        if (rgrGrid->cellDecimal(RateColUnitAmt, r).isNegative()) {
+        if (GridDecimal(*rgrGrid, u"UNIT_AMT", r).isNegative()) {
             ShowErrorDialog(QStringLiteral("금액이 잘못 입력되었습니다."));
             throw EAbort();
         }
     }
     QList<TRoomRate> rates;
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        const auto cell = [&](int col) { return rgrGrid->cellValue(col, r); };
-        TRoomRate rate{cell(RateColUseDate),     cell(RateColYoil),         cell(RateColSeasonCode),
-                       cell(RateColSeasonName),  cell(RateColMenuCode),     cell(RateColMenuItem1),
-                       cell(RateColMenuItem2),   cell(RateColMenuItem3),    cell(RateColMenuItem4),
-                       cell(RateColMenuItem5),   cell(RateColMomOver),      cell(RateColStandardAmt),
-                       cell(RateColHalinRate),   zeroWhenEmpty(cell(RateColUnitAmt)),
-                       zeroWhenEmpty(cell(RateColFnbAmt)), cell(RateColConfirm), cell(RateColMomOverYn),
-                       cell(RateColMomHalinRate)};
+        TRoomRate rate;
+        for (const auto &[field, member] : kRateFields)
+            rate.*member = GridCell(*rgrGrid, field, r);
+        rate.UNIT_AMT = zeroWhenEmpty(rate.UNIT_AMT);
+        rate.FNB_AMT = zeroWhenEmpty(rate.FNB_AMT);
         if (!d->ratesChanged) {
             if (r >= RoomRateList.size())
                 d->ratesChanged = true;
@@ -396,11 +388,11 @@ void TfrmDAH070::keepRates()
 void TfrmDAH070::GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesChanged) const
 {
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (rgrGrid->cellValue(RateColUseDate, r) == d->taskDate)
-            dayRate = rgrGrid->cellDecimal(RateColUnitAmt, r);
+        if (GridCell(*rgrGrid, u"USE_DATE", r) == d->taskDate)
+            dayRate = GridDecimal(*rgrGrid, u"UNIT_AMT", r);
     Decimal total;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        total += rgrGrid->cellDecimal(RateColUnitAmt, r);
+        total += GridDecimal(*rgrGrid, u"UNIT_AMT", r);
     totalRate = total;
     ratesChanged = d->ratesChanged;
 }

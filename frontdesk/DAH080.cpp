@@ -7,6 +7,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -69,13 +70,11 @@ void TfrmDAH080::bbtSearchClick()
     const QString date = medTaskDate->value().trimmed();
     medTaskDate->setValue(date);
     if (date.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("영업일자을(를) 입력하여 주십시요."));
-        medTaskDate->setFocus(Qt::OtherFocusReason);
+        RefuseField(medTaskDate, QStringLiteral("영업일자을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     if (!IsValidDate8(date)) {
-        ShowErrorDialog(QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
-        medTaskDate->setFocus(Qt::OtherFocusReason);
+        RefuseField(medTaskDate, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     qryQuery.bind(u"ATASK_DATE", date);

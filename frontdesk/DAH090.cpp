@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "common/CodeLookup.h"
 #include "common/PopupSave.h"
@@ -141,9 +142,7 @@ bool TfrmDAH090::CheckTargetRoom()
 {
     const QString roomNo = edtRoomNo->text().trimmed();
     if (roomNo.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     }
     QString type, view, stat = QStringLiteral("V"), clean, exclusive;
     if (!GetRoomInfo(roomNo, type, view, stat, clean, exclusive, CurUpjangCode)) {
@@ -209,8 +208,7 @@ void TfrmDAH090::bbtOKClick()
         throw EAbort();
     }
     if (edtGuestName->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("투숙객명을(를) 입력하여 주십시요."));
-        edtGuestName->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtGuestName, QStringLiteral("투숙객명을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     if (!ConfirmOperatorPassword(programId(), true))

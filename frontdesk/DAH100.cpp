@@ -1,5 +1,8 @@
 #include "DAH100.h"
 
+#include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
+#include "app/forms/PickerButton.h"
 #include "common/CodeLookup.h"
 #include "common/PopupSave.h"
 #include "common/StayLookup.h"
@@ -28,9 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+#include <memory>
 
-const QString kDateMask = QStringLiteral("9999-99-99;0; ");
+namespace {
 
 QString plainNumber(int n)
 {
@@ -204,11 +207,8 @@ void TfrmDAH100::buildControls()
     edtGuestType->setMaxLength(3);
     auto dateRow = [&](const QString &caption, const QString &name) {
         right->addWidget(new QLabel(caption, panRight), r, 0);
-        auto *m = new TwMaskEdit(panRight);
-        m->setObjectName(name);
-        m->setEditMask(kDateMask);
+        TwMaskEdit *m = NewDateEdit(panRight, name, 90);
         m->setTag(11);
-        m->setFixedWidth(90);
         right->addWidget(m, r++, 1, Qt::AlignLeft);
         return m;
     };
@@ -278,16 +278,33 @@ void TfrmDAH100::buildControls()
                 runHandler([&] { sbtNewRsvClick(m); });
         });
 
-    connect(sbtSearchRoomType, &QToolButton::clicked, this, [this] {
-        runHandler([&] { pickCode(QStringLiteral("DA009"), edtRoomType, wlbRoomType, true); });
-    });
-    connect(sbtSearchRoomView, &QToolButton::clicked, this, [this] {
-        runHandler([&] { pickCode(QStringLiteral("DA004"), edtRoomView, wlbRoomView, true); });
-    });
-    connect(sbtSearchGuestType, &QToolButton::clicked, this, [this] {
-        runHandler([&] { pickCode(QStringLiteral("Z0006"), edtGuestType, wlbGuestType, false); });
-    });
-    connect(sbtSearchMemberNo, &QToolButton::clicked, this, [this] { runHandler([&] { pickMember(); }); });
+    const auto run = [this](const std::function<void()> &f) { runHandler(f); };
+    const auto commonCode = [this](const QString &head, bool upjangFilter) {
+        return [this, head, upjangFilter](QString &code, QString &name) {
+            return PickCommonCode(head, code, name, false, upjangFilter ? m_upjang : QString());
+        };
+    };
+    WirePicker({sbtSearchRoomType, edtRoomType, wlbRoomType, commonCode(QStringLiteral("DA009"), true)}, run);
+    WirePicker({sbtSearchRoomView, edtRoomView, wlbRoomView, commonCode(QStringLiteral("DA004"), true)}, run);
+    WirePicker({sbtSearchGuestType, edtGuestType, wlbGuestType, commonCode(QStringLiteral("Z0006"), false)}, run);
+    // a member brings his guest type along
+    auto member = std::make_shared<TMemberInfo>();
+    WirePicker({sbtSearchMemberNo, edtMemberNo, wlbMemberName,
+                [member](QString &code, QString &name) {
+                    *member = TMemberInfo();
+                    if (!SearchMemberInfo(code.trimmed(), *member))
+                        return false;
+                    code = member->MEMBER_NO;
+                    name = member->MEMBER_NAME;
+                    return true;
+                },
+                [this, member] {
+                    if (!member->MEMBER_NO.isEmpty() && member->GUEST_TYPE != edtGuestType->text()) {
+                        edtGuestType->setText(member->GUEST_TYPE);
+                        wlbGuestType->setText(member->GUEST_TYPE_NAME);
+                    }
+                }},
+               run);
     // the popup's key handling leaves the focus changes to the form: the entries report
     // their exits here
     for (QWidget *w :
@@ -324,9 +341,7 @@ bool TfrmDAH100::event(QEvent *e)
 
 void TfrmDAH100::refuse(const QString &text, QWidget *focus)
 {
-    ShowErrorDialog(text);
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    RefuseField(focus, text);
     throw EAbort();
 }
 
@@ -558,37 +573,6 @@ void TfrmDAH100::fieldExit(QWidget *sender)
     } else if (sender == nedRoomCnt) {
         track(nedRoomCnt, nedRoomCnt->value() > Decimal::fromInt(0));
     }
-}
-
-void TfrmDAH100::pickCode(const QString &head, TwEdit *edit, TwLabel *name, bool upjangFilter)
-{
-    QToolButton *button = head == u"DA009"   ? sbtSearchRoomType
-                          : head == u"DA004" ? sbtSearchRoomView
-                                             : sbtSearchGuestType;
-    if (!button->isEnabled())
-        return;
-    QString code = edit->text(), codeName = name->text();
-    if (PickCommonCode(head, code, codeName, false, upjangFilter ? m_upjang : QString())) {
-        edit->setText(code);
-        name->setText(codeName);
-    }
-    edit->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmDAH100::pickMember()
-{
-    if (!sbtSearchMemberNo->isEnabled())
-        return;
-    TMemberInfo info;
-    if (SearchMemberInfo(edtMemberNo->text().trimmed(), info)) {
-        edtMemberNo->setText(info.MEMBER_NO);
-        wlbMemberName->setText(info.MEMBER_NAME);
-        if (!info.MEMBER_NO.isEmpty() && info.GUEST_TYPE != edtGuestType->text()) {
-            edtGuestType->setText(info.GUEST_TYPE);
-            wlbGuestType->setText(info.GUEST_TYPE_NAME);
-        }
-    }
-    edtMemberNo->setFocus(Qt::OtherFocusReason);
 }
 
 int TfrmDAH100::assignedRooms() const

@@ -80,8 +80,6 @@ private:
     bool CheckCancelInfo();
     int assignedRooms() const;
     bool hasGondolaBooking() const;
-    void pickCode(const QString &head, TwEdit *edit, TwLabel *name, bool upjangFilter);
-    void pickMember();
     void refuse(const QString &text, QWidget *focus);
 
     QString m_upjang;

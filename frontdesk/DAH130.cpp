@@ -1,6 +1,7 @@
 #include "DAH130.h"
 
 #include "app/base/LookupQuery.h"
+#include "app/forms/DZI000.h"
 #include "common/PopupSave.h"
 
 #include "app/base/GridFill.h"
@@ -158,8 +159,7 @@ void TfrmDAH130::bbtOKClick()
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         const QString card = rgrGrid->cellValue(ColCard, r);
         if (seen.contains(card)) {
-            ShowErrorDialog(QStringLiteral("동일한 카드번호가 입력되었습니다."));
-            rgrGrid->setFocus(Qt::OtherFocusReason);
+            RefuseField(rgrGrid, QStringLiteral("동일한 카드번호가 입력되었습니다."));
             throw EAbort();
         }
         seen.insert(card);

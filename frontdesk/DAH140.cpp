@@ -1,6 +1,7 @@
 #include "DAH140.h"
 
 #include "app/base/Lookup.h"
+#include "app/forms/GridFields.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ TfrmDAH140::TfrmDAH140(QWidget *parent)
 void TfrmDAH140::rgrGridValueChanged()
 {
     TCouponPopup::rgrGridValueChanged();
-    if (rgrGrid->col() != ColCouponNo)
+    if (rgrGrid->col() != GridColumn(*rgrGrid, u"COUPON_NO"))
         return;
-    CheckCouponCell(ColCouponNo);
+    CheckCouponCell(u"COUPON_NO");
     // the name of the coupon now on the night
     qryTemp.close();
     qryTemp.setSql(QStringLiteral("SELECT MAX(MEMBER_NAME) AS NAME FROM BA040MS WHERE MEMBER_NO = :ACOUPON_NO"));
-    qryTemp.bind(u"ACOUPON_NO", rgrGrid->cellValue(ColCouponNo, rgrGrid->row()).trimmed());
+    qryTemp.bind(u"ACOUPON_NO", GridCell(*rgrGrid, u"COUPON_NO", rgrGrid->row()).trimmed());
     qryTemp.open();
-    rgrGrid->dataSet()->setFieldValue(ColCouponName, qryTemp.fieldByName(u"NAME").asString());
+    rgrGrid->dataSet()->setFieldValue(GridColumn(*rgrGrid, u"COUPON_NAME"), qryTemp.fieldByName(u"NAME").asString());
     qryTemp.close();
 }
 

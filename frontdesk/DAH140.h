@@ -9,17 +9,6 @@ class TfrmDAH140 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column {
-        ColTaskDate,
-        ColUpjangCode,
-        ColRsvNo,
-        ColManageNo,
-        ColGuestGubun,
-        ColRoomNo,
-        ColMemberNo,
-        ColCouponNo,
-        ColCouponName
-    };
 
     explicit TfrmDAH140(QWidget *parent = nullptr);
 

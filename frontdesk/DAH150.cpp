@@ -1,5 +1,7 @@
 #include "DAH150.h"
 
+#include "app/forms/GridFields.h"
+
 namespace {
 
 const QString PackageCouponSql = QStringLiteral(
@@ -21,9 +23,9 @@ TfrmDAH150::TfrmDAH150(QWidget *parent)
 void TfrmDAH150::rgrGridValueChanged()
 {
     TCouponPopup::rgrGridValueChanged();
-    if (rgrGrid->col() != ColCouponNo)
+    if (rgrGrid->col() != GridColumn(*rgrGrid, u"COUPON_NO"))
         return;
-    CheckCouponCell(ColCouponNo, [this](const QString &coupon) {
+    CheckCouponCell(u"COUPON_NO", [this](const QString &coupon) {
         qryTemp.close();
         qryTemp.setSql(QStringLiteral("SELECT FN_DAH150_CHECK(:ARSV_NO, :ACOUPON_NO) AS REFUSAL"));
         qryTemp.bind(u"ARSV_NO", RsvNo);

@@ -9,8 +9,6 @@ class TfrmDAH150 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column { ColRsvNo, ColSeqNo, ColUpjangCode, ColTaskDate, ColGuestName, ColGuestType, ColRoomCnt, ColNights,
-                  ColCouponNo };
 
     explicit TfrmDAH150(QWidget *parent = nullptr);
 

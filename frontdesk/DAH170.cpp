@@ -1,6 +1,7 @@
 #include "DAH170.h"
 
 #include "app/base/MessageBoxes.h"
+#include "app/forms/GridFields.h"
 #include "platform/Errors.h"
 
 #include <QCheckBox>
@@ -49,7 +50,7 @@ TfrmDAH170::TfrmDAH170(QWidget *parent)
         RunAction([this] {
             if (rgrGrid->rowCount() == 0)
                 return;
-            rgrGrid->dataSet()->setFieldValue(ColMobileNo, QString());
+            rgrGrid->dataSet()->setFieldValue(GridColumn(*rgrGrid, u"MOBILE_NO"), QString());
             Modified = true;
         });
     });
@@ -68,7 +69,7 @@ void TfrmDAH170::bbtSaveClick()
     if (Change_CouponNo->isChecked()
         && AskYesNo(QStringLiteral("곤도라 사용불가시 대체쿠폰 발송 합니다. / 발송 하시겠습니까?")))
         m_changeYn = QStringLiteral("Y");
-    SendEveryRow(ColMobileNo);
+    SendEveryRow(u"MOBILE_NO");
     SaveAndReload();
 }
 

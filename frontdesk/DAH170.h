@@ -12,8 +12,6 @@ class TfrmDAH170 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column { ColRsvNo, ColSeqNo, ColUpjangCode, ColTaskDate, ColGuestName, ColGuestType, ColRoomCnt, ColNights,
-                  ColCouponNo, ColMobileNo, ColUseYn, ColChangeCoupon };
 
     explicit TfrmDAH170(QWidget *parent = nullptr);
 

@@ -46,6 +46,6 @@ void TfrmDAH171::BindSearch()
 void TfrmDAH171::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
-    SendEveryRow(ColChk, QStringLiteral("Y"));
+    SendEveryRow(u"CHK", QStringLiteral("Y"));
     SaveAndReload();
 }

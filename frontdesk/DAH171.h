@@ -9,9 +9,6 @@ class TfrmDAH171 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column { ColMemberNo, ColMemberName, ColEventName, ColFromDate, ColToDate, ColRoomType, ColMobileNo,
-                  ColAcceptInwon, ColLiftRental, ColSportsCnt, ColFoodCnt, ColLiftCoupon, ColSportsCoupon,
-                  ColFoodCoupon, ColRsvNo, ColChk };
 
     explicit TfrmDAH171(QWidget *parent = nullptr);
 

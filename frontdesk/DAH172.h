@@ -9,8 +9,6 @@ class TfrmDAH172 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column { ColRsvNo, ColSeqNo, ColUpjangCode, ColTaskDate, ColGuestName, ColGuestType, ColRoomCnt, ColNights,
-                  ColCouponNo, ColMobileNo };
 
     explicit TfrmDAH172(QWidget *parent = nullptr);
 };

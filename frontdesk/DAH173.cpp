@@ -47,6 +47,6 @@ TfrmDAH173::TfrmDAH173(QWidget *parent)
 void TfrmDAH173::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
-    SendEveryRow(ColMobileNo);
+    SendEveryRow(u"MOBILE_NO");
     SaveAndReload();
 }

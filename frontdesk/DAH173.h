@@ -10,9 +10,6 @@ class TfrmDAH173 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column { ColTaskDate, ColRsvNo, ColSeqNo, ColMemberNo, ColMemberName, ColRoomType, ColRoomCnt, ColNights,
-                  ColUpjangCode, ColDcRate, ColGuestType, ColFromDate, ColToDate, ColCouponNo, ColMobileNo,
-                  ColRemarks, ColChk };
 
     explicit TfrmDAH173(QWidget *parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "common/CodeLookup.h"
 #include "platform/WControls.h"
 
@@ -102,13 +103,16 @@ void TfrmDAH180::bbtAddClick()
         qryTemp.close();
     }
     TClientDataSet *row = rgrGrid->dataSet();
-    row->setFieldValue(ColUpjangCode, m_firstOutlet);
-    row->setFieldValue(ColCnt, QStringLiteral("2"));
-    row->setFieldValue(ColFromDate, from);
-    row->setFieldValue(ColToDate, to);
-    row->setFieldValue(ColMobileNo, mobile);
-    row->setFieldValue(ColRsvNo, RsvNo);
-    rgrGrid->setCol(ColGuestName);
+    const auto set = [&](QStringView field, const QString &value) {
+        row->setFieldValue(GridColumn(*rgrGrid, field), value);
+    };
+    set(u"UPJANG_CODE", m_firstOutlet);
+    set(u"CNT", QStringLiteral("2"));
+    set(u"FROM_DATE", from);
+    set(u"TO_DATE", to);
+    set(u"MOBILE_NO", mobile);
+    set(u"RSV_NO", RsvNo);
+    rgrGrid->setCol(GridColumn(*rgrGrid, u"GUEST_NAME"));
 }
 
 void TfrmDAH180::bbtSaveClick()

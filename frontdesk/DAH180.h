@@ -13,7 +13,6 @@ class TfrmDAH180 : public TCouponPopup
     Q_OBJECT
 
 public:
-    enum Column { ColUpjangCode, ColCnt, ColFromDate, ColToDate, ColGuestName, ColMemberNo, ColMobileNo, ColRsvNo };
 
     explicit TfrmDAH180(QWidget *parent = nullptr);
 

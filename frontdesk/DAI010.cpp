@@ -18,12 +18,13 @@
 #include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/FieldKeys.h"
-#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
 #include "common/DZH030.h"
@@ -255,17 +256,22 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     bindPickers();
 
     m_ui->rgrForecasting->setColumnSpecs(
-        {QStringLiteral("TYPE;width=60;readonly;align=center"), QStringLiteral("TOTAL;width=50;readonly;align=right"),
-         QStringLiteral("OOO;width=45;readonly;align=right"), QStringLiteral("OOI;width=45;readonly;align=right"),
-         QStringLiteral("AVL;width=45;readonly;align=right"), QStringLiteral("OCC;width=45;readonly;align=right"),
-         QStringLiteral("EAR;width=45;readonly;align=right"), QStringLiteral("DEP;width=45;readonly;align=right"),
-         QStringLiteral("RNT;width=45;readonly;align=right")});
-    // the first two columns yellow; a negative remainder red, a positive one blue
+        {QStringLiteral("TYPE;field=ROOM_TYPE;width=60;readonly;align=center"),
+         QStringLiteral("TOTAL;field=USE_CNT;width=50;readonly;align=right"),
+         QStringLiteral("OOO;field=DEFECT_CNT;width=45;readonly;align=right"),
+         QStringLiteral("OOI;field=INVENTORY_CNT;width=45;readonly;align=right"),
+         QStringLiteral("AVL;field=SALE_USE_CNT;width=45;readonly;align=right"),
+         QStringLiteral("OCC;field=STAY_CNT;width=45;readonly;align=right"),
+         QStringLiteral("EAR;field=IN_PLAN_CNT;width=45;readonly;align=right"),
+         QStringLiteral("DEP;field=OUT_PLAN_CNT;width=45;readonly;align=right"),
+         QStringLiteral("RNT;field=REMAIN_CNT;width=45;readonly;align=right")});
+    // the type and total yellow; a negative remainder red, a positive one blue
     m_ui->rgrForecasting->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col < 2)
+        const TRealGrid &grid = *m_ui->rgrForecasting;
+        if (col == GridColumn(grid, u"ROOM_TYPE") || col == GridColumn(grid, u"USE_CNT"))
             paint.color = clYellow;
-        if (col == 8) {
-            const Decimal v = Decimal::fromString(m_ui->rgrForecasting->cellValue(8, row));
+        if (col == GridColumn(grid, u"REMAIN_CNT")) {
+            const Decimal v = GridDecimal(grid, u"REMAIN_CNT", row);
             if (v.isNegative())
                 paint.fontColor = clRed;
             else if (!v.isZero())
@@ -1373,8 +1379,7 @@ void TfrmDAI010::sbtSearchTodayRateClick()
 {
     FormKit::requireUsable(m_ui->sbtSearchTodayRate);
     if (m_ui->edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(kCiNoRoom);
-        m_ui->edtRoomNo->setFocus();
+        RefuseField(m_ui->edtRoomNo, kCiNoRoom);
         return;
     }
     const bool memberType = m_ui->edtGuestType->isReadOnly();
@@ -1392,13 +1397,11 @@ void TfrmDAI010::sbtSearchTodayRateClick()
         return;
     }
     if (m_ui->medCheckOutDate->value().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
-        m_ui->medCheckOutDate->setFocus();
+        RefuseField(m_ui->medCheckOutDate, QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
         return;
     }
     if (m_ui->edtUserCode->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("본인여부을(를) 입력하여 주십시요."));
-        m_ui->edtUserCode->setFocus();
+        RefuseField(m_ui->edtUserCode, QStringLiteral("본인여부을(를) 입력하여 주십시요."));
         return;
     }
     bool ok = false;
@@ -1753,8 +1756,7 @@ void TfrmDAI010::bbtMorningCallClick()
 {
     FormKit::requireUsable(bbtMorningCall);
     if (m_ui->edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(kCiNoRoom);
-        m_ui->edtRoomNo->setFocus();
+        RefuseField(m_ui->edtRoomNo, kCiNoRoom);
         return;
     }
     MorningCall.ROOM_NO = m_ui->edtRoomNo->text().trimmed();
@@ -1910,7 +1912,7 @@ void TfrmDAI010::LoadForecast()
     qryForcasting.bind(u"FROM_DATE", TaskDate);
     qryForcasting.bind(u"TO_DATE", TaskDate);
     qryForcasting.bind(u"ROOM_TYPE", QString());
-    FillGridFromQuery(*m_ui->rgrForecasting, qryForcasting);
+    FillGridByField(*m_ui->rgrForecasting, qryForcasting);
     qryForcasting.close();
 }
 
@@ -2027,8 +2029,7 @@ void TfrmDAI010::sbtRelativeRoomClick()
     FormKit::requireUsable(m_ui->sbtRelativeRoom);
     m_ui->edtRoomNo->setText(m_ui->edtRoomNo->text().trimmed());
     if (m_ui->edtRoomNo->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실을 추가하시려면 메인객실을 먼저 입력하셔야 합니다."));
-        m_ui->edtRoomNo->setFocus();
+        RefuseField(m_ui->edtRoomNo, QStringLiteral("객실을 추가하시려면 메인객실을 먼저 입력하셔야 합니다."));
         return;
     }
     QString mainRoom, mainGuest = m_ui->edtGuestName->text();

@@ -13,13 +13,14 @@
 #include "DAP060.h"
 
 #include "app/base/CommonFuncs.h"
-#include "app/base/Modal.h"
 #include "app/base/DZD000.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
@@ -154,46 +155,82 @@ TfrmDAI020::TfrmDAI020(QWidget *parent) : TfrmDZI020(parent)
     prcCarInfo.setProcName(QStringLiteral("PR_DAI060_01"));
     prcEmail.setProcName(QStringLiteral("PR_DAI020_34"));
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("영업장코드;hidden"), QStringLiteral("예약번호;hidden"), QStringLiteral("관리번호;hidden"),
-        QStringLiteral("객실번호;width=60;readonly;align=center;footer=count"),
-        QStringLiteral("투숙객명;width=90;readonly"), QStringLiteral("객실유형;width=55;readonly;align=center"),
-        QStringLiteral("객실유형명;hidden"), QStringLiteral("객실전망;hidden"), QStringLiteral("객실전망명;hidden"),
-        QStringLiteral("청소상태;hidden"), QStringLiteral("청소상태명;hidden"),
-        QStringLiteral("메인객실;width=55;readonly;check=Y/N;align=center"),
-        QStringLiteral("회원번호;width=85;readonly;align=center"), QStringLiteral("회원성명;width=80;readonly"),
-        QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-        QStringLiteral("박수;width=40;readonly;align=right"),
-        QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-        QStringLiteral("선수금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-        QStringLiteral("기준요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-        QStringLiteral("할인율;width=50;readonly;type=num;align=right"),
-        QStringLiteral("할인요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-        QStringLiteral("전체요금;hidden"),
-        QStringLiteral("사생활보호;width=65;readonly;check=Y/N;align=center"),
-        QStringLiteral("입력회원번호;hidden"), QStringLiteral("투숙인원;hidden"), QStringLiteral("초과인원;hidden"),
-        QStringLiteral("입실유형;hidden"), QStringLiteral("입실유형명;hidden"), QStringLiteral("고객유형;hidden"),
-        QStringLiteral("고객유형명;hidden"), QStringLiteral("본인여부;hidden"), QStringLiteral("본인여부명;hidden"),
-        QStringLiteral("TAX;hidden"), QStringLiteral("TAX명;hidden"), QStringLiteral("주민등록번호;hidden"),
-        QStringLiteral("집전화번호;hidden"), QStringLiteral("핸드폰번호;hidden"), QStringLiteral("우편번호;hidden"),
-        QStringLiteral("주소1;hidden"), QStringLiteral("주소2;hidden"), QStringLiteral("VIP;hidden"),
-        QStringLiteral("VIP명;hidden"), QStringLiteral("차량번호;hidden"), QStringLiteral("전체차량수;hidden"),
-        QStringLiteral("주차증발급수;hidden"), QStringLiteral("국가코드;hidden"), QStringLiteral("국가명;hidden"),
-        QStringLiteral("판매경로;hidden"), QStringLiteral("판매경로명;hidden"), QStringLiteral("요금유형;hidden"),
-        QStringLiteral("요금유형명;hidden"), QStringLiteral("예약방법;hidden"), QStringLiteral("예약방법명;hidden"),
-        QStringLiteral("예약참고;hidden"), QStringLiteral("등록참고;hidden"), QStringLiteral("입실담당자;hidden"),
-        QStringLiteral("입실시간;hidden"), QStringLiteral("퇴실담당자;hidden"), QStringLiteral("퇴실시간;hidden"),
-        QStringLiteral("전용구분코드;hidden"),
-        QStringLiteral("잔액;width=80;readonly;type=num;format=#,##0;align=right"),
-        QStringLiteral("회원정보;hidden"), QStringLiteral("Market Segment;hidden"),
-        QStringLiteral("Market Segment Name;hidden"), QStringLiteral("EMAIL;hidden"),
-        QStringLiteral("쿠폰수량;width=60;readonly;align=right"), QStringLiteral("ORI_ROW;hidden")});
+    // the stays of the group, as the search lists them; the data pages show the current one
+    SetFields({
+        InputField::Text("UPJANG_CODE", "영업장코드", 80).Hidden(),
+        InputField::Text("RSV_NO", "예약번호", 80).Hidden(),
+        InputField::Text("MANAGE_NO", "관리번호", 80).Hidden(),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_TYPE_NAME", "객실유형명", 80).Hidden(),
+        InputField::Text("ROOM_VIEW", "객실전망", 80).Hidden(),
+        InputField::Text("ROOM_VIEW_NAME", "객실전망명", 80).Hidden(),
+        InputField::Text("CLEAN_STAT", "청소상태", 80).Hidden(),
+        InputField::Text("CLEAN_STAT_NAME", "청소상태명", 80).Hidden(),
+        InputField::Text("MAIN_YN", "메인객실", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
+        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("NIGHTS", "박수", 40).ReadOnly().With("align=right"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().With("type=num;align=right"),
+        InputField::Text("UNIT_AMT", "할인요금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("TOTAL_AMT", "전체요금", 80).Hidden(),
+        InputField::Text("SECRET_YN", "사생활보호", 65).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("ACCEPT_MEMBER_NO", "입력회원번호", 80).Hidden(),
+        InputField::Text("PERSON_CNT", "투숙인원", 80).Hidden(),
+        InputField::Text("OVER_PERSON", "초과인원", 80).Hidden(),
+        InputField::Text("CHECKIN_TYPE", "입실유형", 80).Hidden(),
+        InputField::Text("CHECKIN_TYPE_NAME", "입실유형명", 80).Hidden(),
+        InputField::Text("GUEST_TYPE", "고객유형", 80).Hidden(),
+        InputField::Text("GUEST_TYPE_NAME", "고객유형명", 80).Hidden(),
+        InputField::Text("USER_CODE", "본인여부", 80).Hidden(),
+        InputField::Text("USER_CODE_NAME", "본인여부명", 80).Hidden(),
+        InputField::Text("TAX_YN", "TAX", 80).Hidden(),
+        InputField::Text("TAX_YN_NAME", "TAX명", 80).Hidden(),
+        InputField::Text("ID_NO", "주민등록번호", 80).Hidden(),
+        InputField::Text("HOME_TEL", "집전화번호", 80).Hidden(),
+        InputField::Text("MOBILE_TEL", "핸드폰번호", 80).Hidden(),
+        InputField::Text("ZIP_CODE", "우편번호", 80).Hidden(),
+        InputField::Text("ADDRESS1", "주소1", 80).Hidden(),
+        InputField::Text("ADDRESS2", "주소2", 80).Hidden(),
+        InputField::Text("VIP_YN", "VIP", 80).Hidden(),
+        InputField::Text("VIP_YN_NAME", "VIP명", 80).Hidden(),
+        InputField::Text("CAR_NO", "차량번호", 80).Hidden(),
+        InputField::Text("TOTAL_CAR_CNT", "전체차량수", 80).Hidden(),
+        InputField::Text("TICKET_CAR_CNT", "주차증발급수", 80).Hidden(),
+        InputField::Text("NATION_CODE", "국가코드", 80).Hidden(),
+        InputField::Text("NATION_NAME", "국가명", 80).Hidden(),
+        InputField::Text("MARKET_SEGMENT", "판매경로", 80).Hidden(),
+        InputField::Text("MARKET_SEGMENT_NAME", "판매경로명", 80).Hidden(),
+        InputField::Text("RATE_TYPE", "요금유형", 80).Hidden(),
+        InputField::Text("RATE_TYPE_NAME", "요금유형명", 80).Hidden(),
+        InputField::Text("RSV_GUBUN", "예약방법", 80).Hidden(),
+        InputField::Text("RSV_GUBUN_NAME", "예약방법명", 80).Hidden(),
+        InputField::Text("RSV_REMARK", "예약참고", 80).Hidden(),
+        InputField::Text("REMARKS", "등록참고", 80).Hidden(),
+        InputField::Text("CHECKIN_EMP_NO", "입실담당자", 80).Hidden(),
+        InputField::Text("CHECKIN_TIME", "입실시간", 80).Hidden(),
+        InputField::Text("CHECKOUT_EMP_NO", "퇴실담당자", 80).Hidden(),
+        InputField::Text("CHECKOUT_TIME", "퇴실시간", 80).Hidden(),
+        InputField::Text("EXCLUSIVE_CODE", "전용구분코드", 80).Hidden(),
+        InputField::Text("BALANCE", "잔액", 80).ReadOnly().With("type=num;format=#,##0;align=right"),
+        InputField::Text("MEMBER_INFO", "회원정보", 80).Hidden(),
+        InputField::Text("MARKET_SEGMENT_SE", "Market Segment", 80).Hidden(),
+        InputField::Text("MARKET_SEGMENT_SE_NAME", "Market Segment Name", 80).Hidden(),
+        InputField::Text("E_MAIL", "EMAIL", 80).Hidden(),
+        InputField::Text("AREA_CODE", "쿠폰수량", 60).ReadOnly().With("align=right"),
+        InputField::Text("ORI_ROW", "ORI_ROW", 80).Hidden(),
+    });
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoRowSelect);
     // another business place's rows, and a group master's, in their own colours
     rgrGrid->OnDrawCell = [this](int, int row, CellPaint &paint) {
-        if (rgrGrid->cellValue(ColRoomNo, row).size() == 10)
+        if (Cell(u"ROOM_NO", row).size() == 10)
             paint.color = TColor(0xF0CAA6);
-        else if (rgrGrid->cellValue(ColUpjang, row) != CurUpjangCode)
+        else if (Cell(u"UPJANG_CODE", row) != CurUpjangCode)
             paint.color = TColor(0xABCDEF);
     };
     rgrGrid->OnRowChange = [this](int) {
@@ -299,7 +336,7 @@ void TfrmDAI020::buildData()
             first->setFocus(Qt::OtherFocusReason);
     });
 
-    auto hint = [](QWidget *w, int col) { w->setProperty("hint", QString::number(col)); };
+    auto hint = [this](QWidget *w, int col) { w->setProperty("hint", rgrGrid->column(col).fieldName()); };
     auto edit = [&](QWidget *page, const char *name, int col, int maxLen, int tag, bool upper = false) {
         auto *e = new TwEdit(page);
         e->setObjectName(QLatin1String(name));
@@ -355,67 +392,67 @@ void TfrmDAI020::buildData()
     auto *g1 = new QGridLayout(page1);
     g1->setContentsMargins(6, 4, 6, 4);
     g1->setVerticalSpacing(2);
-    edtMemberNo = edit(page1, "edtMemberNo", ColMemberNo, 10, 11);
+    edtMemberNo = edit(page1, "edtMemberNo", Col(u"MEMBER_NO"), 10, 11);
     sbtSearchMemberNo = picker(page1, "sbtSearchMemberNo");
-    wlbMemberName = label(page1, "wlbMemberName", ColMemberName);
-    wlbMemberInfo = label(page1, "wlbMemberInfo", ColMemberInfo);
+    wlbMemberName = label(page1, "wlbMemberName", Col(u"MEMBER_NAME"));
+    wlbMemberInfo = label(page1, "wlbMemberInfo", Col(u"MEMBER_INFO"));
     line(g1, 0, QStringLiteral("회 원 번 호"), {edtMemberNo, sbtSearchMemberNo, wlbMemberName, wlbMemberInfo});
-    edtGuestType = edit(page1, "edtGuestType", ColGuestType, 3, 10);
+    edtGuestType = edit(page1, "edtGuestType", Col(u"GUEST_TYPE"), 3, 10);
     sbtSearchGuestType = picker(page1, "sbtSearchGuestType");
-    wlbGuestType = label(page1, "wlbGuestType", ColGuestTypeName);
-    wlbCheckInType = label(page1, "wlbCheckInType", ColCheckinType);
+    wlbGuestType = label(page1, "wlbGuestType", Col(u"GUEST_TYPE_NAME"));
+    wlbCheckInType = label(page1, "wlbCheckInType", Col(u"CHECKIN_TYPE"));
     wlbCheckInType->hide();
-    wLabel1 = label(page1, "wLabel1", ColCheckinTypeName);
-    wlbCIEmpNo = label(page1, "wlbCIEmpNo", ColCheckinEmpNo);
-    wlbCITime = label(page1, "wlbCITime", ColCheckinTime);
+    wLabel1 = label(page1, "wLabel1", Col(u"CHECKIN_TYPE_NAME"));
+    wlbCIEmpNo = label(page1, "wlbCIEmpNo", Col(u"CHECKIN_EMP_NO"));
+    wlbCITime = label(page1, "wlbCITime", Col(u"CHECKIN_TIME"));
     line(g1, 1, QStringLiteral("* 고 객 유 형"),
          {edtGuestType, sbtSearchGuestType, wlbGuestType, wlbCheckInType, wLabel1, new QLabel(QStringLiteral("입 실 정 보")),
           wlbCIEmpNo, wlbCITime});
-    edtRoomNo = edit(page1, "edtRoomNo", ColRoomNo, 5, 11);
+    edtRoomNo = edit(page1, "edtRoomNo", Col(u"ROOM_NO"), 5, 11);
     sbtSearchRoomNo = picker(page1, "sbtSearchRoomNo");
-    wlbMainYn = label(page1, "wlbMainYn", ColMainYn);
-    wlbRoomType = label(page1, "wlbRoomType", ColRoomType);
-    wlbRoomTypeName = label(page1, "wlbRoomTypeName", ColRoomTypeName);
-    wlbRoomView = label(page1, "wlbRoomView", ColRoomView);
-    wlbRoomViewName = label(page1, "wlbRoomViewName", ColRoomViewName);
-    wlbCleanStat = label(page1, "wlbCleanStat", ColCleanStat);
-    wlbCleanStatName = label(page1, "wlbCleanStatName", ColCleanStatName);
-    wlbExclusiveCode = label(page1, "wlbExclusiveCode", ColExclusiveCode);
+    wlbMainYn = label(page1, "wlbMainYn", Col(u"MAIN_YN"));
+    wlbRoomType = label(page1, "wlbRoomType", Col(u"ROOM_TYPE"));
+    wlbRoomTypeName = label(page1, "wlbRoomTypeName", Col(u"ROOM_TYPE_NAME"));
+    wlbRoomView = label(page1, "wlbRoomView", Col(u"ROOM_VIEW"));
+    wlbRoomViewName = label(page1, "wlbRoomViewName", Col(u"ROOM_VIEW_NAME"));
+    wlbCleanStat = label(page1, "wlbCleanStat", Col(u"CLEAN_STAT"));
+    wlbCleanStatName = label(page1, "wlbCleanStatName", Col(u"CLEAN_STAT_NAME"));
+    wlbExclusiveCode = label(page1, "wlbExclusiveCode", Col(u"EXCLUSIVE_CODE"));
     wlbExclusiveCode->hide();
     line(g1, 2, QStringLiteral("* 객실No./메인"),
          {edtRoomNo, sbtSearchRoomNo, wlbMainYn, new QLabel(QStringLiteral("객 실 상 태")), wlbRoomType,
           wlbRoomTypeName, wlbRoomView, wlbRoomViewName, wlbCleanStat, wlbCleanStatName, wlbExclusiveCode});
-    medCheckInDate = mask(page1, "medCheckInDate", ColCheckinDate, QStringLiteral("9999-99-99;0; "));
+    medCheckInDate = mask(page1, "medCheckInDate", Col(u"CHECKIN_DATE"), QStringLiteral("9999-99-99;0; "));
     medCheckInDate->setReadOnly(true);
-    nedNights = num(page1, "nedNights", ColNights, 2);
-    medCheckOutDate = mask(page1, "medCheckOutDate", ColCheckoutDate, QStringLiteral("9999-99-99;0; "));
+    nedNights = num(page1, "nedNights", Col(u"NIGHTS"), 2);
+    medCheckOutDate = mask(page1, "medCheckOutDate", Col(u"CHECKOUT_DATE"), QStringLiteral("9999-99-99;0; "));
     line(g1, 3, QStringLiteral("* 투 숙 일 자"), {medCheckInDate, nedNights, medCheckOutDate});
-    edtGuestName = edit(page1, "edtGuestName", ColGuestName, 30, 0);
-    edtIDNo = edit(page1, "edtIDNo", ColIdNo, 20, 15, true);
+    edtGuestName = edit(page1, "edtGuestName", Col(u"GUEST_NAME"), 30, 0);
+    edtIDNo = edit(page1, "edtIDNo", Col(u"ID_NO"), 20, 15, true);
     line(g1, 4, QStringLiteral("* 투숙객명/ID."), {edtGuestName, edtIDNo});
-    nedPersonCnt = num(page1, "nedPersonCnt", ColPersonCnt, 2);
+    nedPersonCnt = num(page1, "nedPersonCnt", Col(u"PERSON_CNT"), 2);
     nlbOverCnt = new TwNumLabel(page1);
     nlbOverCnt->setObjectName(QStringLiteral("nlbOverCnt"));
-    hint(nlbOverCnt, ColOverPerson);
-    edtSecretYN = edit(page1, "edtSecretYN", ColSecretYn, 1, 14, true);
+    hint(nlbOverCnt, Col(u"OVER_PERSON"));
+    edtSecretYN = edit(page1, "edtSecretYN", Col(u"SECRET_YN"), 1, 14, true);
     line(g1, 5, QStringLiteral("* 투 숙 인 원"),
          {nedPersonCnt, nlbOverCnt, new QLabel(QStringLiteral("* 사생활 보호")), edtSecretYN});
-    edtUserCode = edit(page1, "edtUserCode", ColUserCode, 1, 11, true);
+    edtUserCode = edit(page1, "edtUserCode", Col(u"USER_CODE"), 1, 11, true);
     sbtSearchUserCode = picker(page1, "sbtSearchUserCode");
-    wlbUserCode = label(page1, "wlbUserCode", ColUserCodeName);
-    edtCuponCnt = edit(page1, "edtCuponCnt", ColAreaCode, 3, 11, true);
-    edtAcceptNo = edit(page1, "edtAcceptNo", ColAcceptMemberNo, 10, 11, true);
+    wlbUserCode = label(page1, "wlbUserCode", Col(u"USER_CODE_NAME"));
+    edtCuponCnt = edit(page1, "edtCuponCnt", Col(u"AREA_CODE"), 3, 11, true);
+    edtAcceptNo = edit(page1, "edtAcceptNo", Col(u"ACCEPT_MEMBER_NO"), 10, 11, true);
     line(g1, 6, QStringLiteral("* 본 인 여 부"),
          {edtUserCode, sbtSearchUserCode, wlbUserCode, new QLabel(QStringLiteral("* 쿠폰수량")), edtCuponCnt,
           edtAcceptNo});
-    edtTax = edit(page1, "edtTax", ColTaxYn, 1, 14, true);
+    edtTax = edit(page1, "edtTax", Col(u"TAX_YN"), 1, 14, true);
     sbtSearchTax = picker(page1, "sbtSearchTax");
-    wlbTax = label(page1, "wlbTax", ColTaxYnName);
+    wlbTax = label(page1, "wlbTax", Col(u"TAX_YN_NAME"));
     line(g1, 7, QStringLiteral("* TAX 구분"), {edtTax, sbtSearchTax, wlbTax});
-    nedTodayRate = num(page1, "nedTodayRate", ColUnitAmt, 12);
-    nedTotalRate = num(page1, "nedTotalRate", ColTotalAmt, 12);
+    nedTodayRate = num(page1, "nedTodayRate", Col(u"UNIT_AMT"), 12);
+    nedTotalRate = num(page1, "nedTotalRate", Col(u"TOTAL_AMT"), 12);
     // the reservation's remodel figure, not a column of the row: never filled from the grid
-    nedRemodel = num(page1, "nedRemodel", ColTotalAmt, 12);
+    nedRemodel = num(page1, "nedRemodel", Col(u"TOTAL_AMT"), 12);
     nedRemodel->setProperty("hint", QString());
     for (TwNumEdit *n : {nedTodayRate, nedTotalRate, nedRemodel})
         n->setDisplayFormat(QStringLiteral("#,##0"));
@@ -427,55 +464,55 @@ void TfrmDAI020::buildData()
     auto *g2 = new QGridLayout(page2);
     g2->setContentsMargins(6, 4, 6, 4);
     g2->setVerticalSpacing(2);
-    edtHomeTel = edit(page2, "edtHomeTel", ColHomeTel, 20, 12);
-    edtMobileTel = edit(page2, "edtMobileTel", ColMobileTel, 20, 12);
+    edtHomeTel = edit(page2, "edtHomeTel", Col(u"HOME_TEL"), 20, 12);
+    edtMobileTel = edit(page2, "edtMobileTel", Col(u"MOBILE_TEL"), 20, 12);
     line(g2, 0, QStringLiteral("자택/핸드폰"), {edtHomeTel, edtMobileTel});
-    medZipCode = mask(page2, "medZipCode", ColZipCode, QStringLiteral("999-999;0; "));
+    medZipCode = mask(page2, "medZipCode", Col(u"ZIP_CODE"), QStringLiteral("999-999;0; "));
     medZipCode->setTag(11);
     sbtSearchZipCode = picker(page2, "sbtSearchZipCode");
-    wlbAddress1 = label(page2, "wlbAddress1", ColAddress1);
+    wlbAddress1 = label(page2, "wlbAddress1", Col(u"ADDRESS1"));
     wlbAddress1->setMinimumWidth(220);
-    edtAddress2 = edit(page2, "edtAddress2", ColAddress2, 100, 0);
+    edtAddress2 = edit(page2, "edtAddress2", Col(u"ADDRESS2"), 100, 0);
     line(g2, 1, QStringLiteral("주         소"), {medZipCode, sbtSearchZipCode, wlbAddress1, edtAddress2});
-    edtVIPCode = edit(page2, "edtVIPCode", ColVipYn, 1, 14, true);
+    edtVIPCode = edit(page2, "edtVIPCode", Col(u"VIP_YN"), 1, 14, true);
     sbtSearchVIPCode = picker(page2, "sbtSearchVIPCode");
-    wlbVIPCode = label(page2, "wlbVIPCode", ColVipYnName);
-    edtEmail = edit(page2, "edtEmail", ColEmail, 30, 0);
+    wlbVIPCode = label(page2, "wlbVIPCode", Col(u"VIP_YN_NAME"));
+    edtEmail = edit(page2, "edtEmail", Col(u"E_MAIL"), 30, 0);
     line(g2, 2, QStringLiteral("* VIP 여부"),
          {edtVIPCode, sbtSearchVIPCode, wlbVIPCode, new QLabel(QStringLiteral("* EMAIL")), edtEmail});
-    edtCarNo = edit(page2, "edtCarNo", ColCarNo, 0, 0);
+    edtCarNo = edit(page2, "edtCarNo", Col(u"CAR_NO"), 0, 0);
     edtCarNo->setReadOnly(true);
     sbtSearchCarNo = picker(page2, "sbtSearchCarNo");
-    wlbTotalCarCnt = label(page2, "wlbTotalCarCnt", ColTotalCarCnt);
-    wlbTicketCarCnt = label(page2, "wlbTicketCarCnt", ColTicketCarCnt);
+    wlbTotalCarCnt = label(page2, "wlbTotalCarCnt", Col(u"TOTAL_CAR_CNT"));
+    wlbTicketCarCnt = label(page2, "wlbTicketCarCnt", Col(u"TICKET_CAR_CNT"));
     line(g2, 3, QStringLiteral("차 량 번 호"), {edtCarNo, sbtSearchCarNo, wlbTotalCarCnt, wlbTicketCarCnt});
-    edtNation = edit(page2, "edtNation", ColNationCode, 2, 13, true);
+    edtNation = edit(page2, "edtNation", Col(u"NATION_CODE"), 2, 13, true);
     sbtSearchNation = picker(page2, "sbtSearchNation");
-    wlbNation = label(page2, "wlbNation", ColNationName);
-    edtMarketSegment = edit(page2, "edtMarketSegment", ColMarketSegment, 2, 11);
+    wlbNation = label(page2, "wlbNation", Col(u"NATION_NAME"));
+    edtMarketSegment = edit(page2, "edtMarketSegment", Col(u"MARKET_SEGMENT"), 2, 11);
     sbtSearchMarketSegment = picker(page2, "sbtSearchMarketSegment");
-    wlbMarketSegment = label(page2, "wlbMarketSegment", ColMarketSegmentName);
+    wlbMarketSegment = label(page2, "wlbMarketSegment", Col(u"MARKET_SEGMENT_NAME"));
     line(g2, 4, QStringLiteral("* 국 가 코 드"),
          {edtNation, sbtSearchNation, wlbNation, new QLabel(QStringLiteral("* 판 매 경 로")), edtMarketSegment,
           sbtSearchMarketSegment, wlbMarketSegment});
-    edtYaeyakWay = edit(page2, "edtYaeyakWay", ColRsvGubun, 2, 11);
+    edtYaeyakWay = edit(page2, "edtYaeyakWay", Col(u"RSV_GUBUN"), 2, 11);
     sbtSearchYaeyakWay = picker(page2, "sbtSearchYaeyakWay");
-    wlbYaeyakWay = label(page2, "wlbYaeyakWay", ColRsvGubunName);
-    wlbYaeyakWayCode = label(page2, "wlbYaeyakWayCode", ColRsvGubun);
+    wlbYaeyakWay = label(page2, "wlbYaeyakWay", Col(u"RSV_GUBUN_NAME"));
+    wlbYaeyakWayCode = label(page2, "wlbYaeyakWayCode", Col(u"RSV_GUBUN"));
     wlbYaeyakWayCode->hide();
-    edtRateType = edit(page2, "edtRateType", ColRateType, 2, 11);
+    edtRateType = edit(page2, "edtRateType", Col(u"RATE_TYPE"), 2, 11);
     sbtSearchRateType = picker(page2, "sbtSearchRateType");
-    wlbRateType = label(page2, "wlbRateType", ColRateTypeName);
+    wlbRateType = label(page2, "wlbRateType", Col(u"RATE_TYPE_NAME"));
     line(g2, 5, QStringLiteral("* 예 약 방 법"),
          {edtYaeyakWay, sbtSearchYaeyakWay, wlbYaeyakWay, wlbYaeyakWayCode, new QLabel(QStringLiteral("* 요 금 유 형")),
           edtRateType, sbtSearchRateType, wlbRateType});
-    edtMarketSegmentSe = edit(page2, "edtMarketSegmentSe", ColMarketSegmentSe, 2, 11, true);
+    edtMarketSegmentSe = edit(page2, "edtMarketSegmentSe", Col(u"MARKET_SEGMENT_SE"), 2, 11, true);
     sbtSearchMarketSegmentSe = picker(page2, "sbtSearchMarketSegmentSe");
-    wlbMarketSegmentSe = label(page2, "wlbMarketSegmentSe", ColMarketSegmentSeName);
+    wlbMarketSegmentSe = label(page2, "wlbMarketSegmentSe", Col(u"MARKET_SEGMENT_SE_NAME"));
     line(g2, 6, QStringLiteral("* Segment"), {edtMarketSegmentSe, sbtSearchMarketSegmentSe, wlbMarketSegmentSe});
     mmoRemark = new QPlainTextEdit(page2);
     mmoRemark->setObjectName(QStringLiteral("mmoRemark"));
-    hint(mmoRemark, ColRemarks);
+    hint(mmoRemark, Col(u"REMARKS"));
     mmoRemark->setMaximumHeight(54);
     g2->addWidget(new QLabel(QStringLiteral("등록참고사항")), 7, 0);
     g2->addWidget(mmoRemark, 7, 1);
@@ -593,8 +630,8 @@ void TfrmDAI020::bindPickers()
                 applyGuestTypeDefaults();
                 CalcRoomRate(false);
             } else {
-                edtGuestType->setText(cell(ColGuestType));
-                wlbGuestType->setText(cell(ColGuestTypeName));
+                edtGuestType->setText(cell(Col(u"GUEST_TYPE")));
+                wlbGuestType->setText(cell(Col(u"GUEST_TYPE_NAME")));
             }
         }
         markChanged(edtGuestType);
@@ -621,7 +658,7 @@ void TfrmDAI020::bindPickers()
     });
     on(sbtSearchRoomNo, [this] {
         const QString room = edtRoomNo->text();
-        QString type = cell(ColRoomType), view = cell(ColRoomView);
+        QString type = cell(Col(u"ROOM_TYPE")), view = cell(Col(u"ROOM_VIEW"));
         QString stat = QStringLiteral("V"), clean, excl, chosen;
         if (PickRoomByStatus(FTaskDate, room.left(2), room.mid(2, 1), type, view, stat, clean, excl, chosen,
                              CurUpjangCode)) {
@@ -642,7 +679,7 @@ void TfrmDAI020::bindPickers()
         if (!validRow())
             return;
         QString carNo, carCnt, printCnt;
-        if (OpenCarNumbers(cell(ColUpjang), cell(ColRsvNo), cell(ColManageNo), edtMobileTel->text(), carNo, carCnt,
+        if (OpenCarNumbers(cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")), edtMobileTel->text(), carNo, carCnt,
                            printCnt)) {
             edtCarNo->setText(carNo);
             if (carCnt != wlbTotalCarCnt->text() || printCnt != wlbTicketCarCnt->text())
@@ -865,7 +902,7 @@ void TfrmDAI020::bbtSearchClick()
     if (rgrGrid->rowCount() > 0) {
         int current = 0;
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
-            if (rgrGrid->cellValue(ColRoomNo, r) == text) {
+            if (Cell(u"ROOM_NO", r) == text) {
                 current = r;
                 break;
             }
@@ -876,7 +913,7 @@ void TfrmDAI020::bbtSearchClick()
             rowChange();
         }
         lockPackageGuestType();
-        bbtChangeMainRoom->setEnabled(rgrGrid->cellValue(ColRoomNo, 0).size() != 10 && rgrGrid->rowCount() != 1);
+        bbtChangeMainRoom->setEnabled(Cell(u"ROOM_NO", 0).size() != 10 && rgrGrid->rowCount() != 1);
     }
     edtEmail->setText(FGroupEmail);
     showRemodel();
@@ -907,7 +944,7 @@ QString TfrmDAI020::cell(int col) const
 void TfrmDAI020::rgrGridRowEnter()
 {
     TfrmDZI020::rgrGridRowEnter();
-    const bool own = !validRow() || cell(ColUpjang) == CurUpjangCode;
+    const bool own = !validRow() || cell(Col(u"UPJANG_CODE")) == CurUpjangCode;
     for (QPushButton *b : {bbtAutoTrans, bbtDeposit, bbtCopyCheckIn, bbtMorningCall, bbtSave})
         b->setEnabled(own);
 }
@@ -928,11 +965,11 @@ void TfrmDAI020::rowChange()
         b->setEnabled(true);
     lockPackageGuestType();
     CalcRoomRate(true);
-    FGroupMember = cell(ColRsvGubun) == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
+    FGroupMember = cell(Col(u"RSV_GUBUN")) == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
     if (FGroupMember) {
         setEditable(edtYaeyakWay, false);
         sbtSearchYaeyakWay->setEnabled(false);
-        const bool room = cell(ColManageNo) != QLatin1String("0");
+        const bool room = cell(Col(u"MANAGE_NO")) != QLatin1String("0");
         setEditable(edtRoomNo, room);
         setEditable(edtGuestName, room);
         for (QWidget *w : std::initializer_list<QWidget *>{sbtSearchRoomNo, bbtCancelCheckIn, bbtCopyCheckIn,
@@ -946,11 +983,11 @@ void TfrmDAI020::rowChange()
         ShowStatusMessage({});
     }
     refreshPanel();
-    const QString style = cell(ColCleanStat) == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;")
+    const QString style = cell(Col(u"CLEAN_STAT")) == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;")
                                                                    : QString();
     wlbCleanStat->setStyleSheet(style);
     wlbCleanStatName->setStyleSheet(style);
-    bbtChangeMainRoom->setEnabled(rgrGrid->rowCount() != 1 && rgrGrid->cellValue(ColRoomNo, 0).size() != 10);
+    bbtChangeMainRoom->setEnabled(rgrGrid->rowCount() != 1 && Cell(u"ROOM_NO", 0).size() != 10);
 }
 
 // A package's guest type comes with its reservation and never changes after check-in.
@@ -968,7 +1005,7 @@ void TfrmDAI020::refreshPanel()
     ShowTaskPanel(kReMemberLoading);
     auto hide = qScopeGuard([this] { ShowTaskPanel({}); });
     frmDZH030->SetKeys(edtMemberNo->text(), edtIDNo->text(), edtGuestName->text());
-    frmDZH030->ShowRsvInfo(cell(ColRsvNo), cell(ColManageNo));
+    frmDZH030->ShowRsvInfo(cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")));
     frmDZH030->Clear();
     if (MembershipHotel)
         frmDZH030->ShowMemberExtras(edtMemberNo->text());
@@ -1230,22 +1267,22 @@ void TfrmDAI020::memberExit()
 bool TfrmDAI020::roomExit()
 {
     edtRoomNo->setText(edtRoomNo->text().trimmed());
-    if (edtRoomNo->text() != cell(ColRoomNo) && !CheckRoomNo(edtRoomNo->text())) {
+    if (edtRoomNo->text() != cell(Col(u"ROOM_NO")) && !CheckRoomNo(edtRoomNo->text())) {
         ShowTaskPanel({});
         edtRoomNo->setFocus();
         return false;
     }
-    if (edtRoomNo->text() == cell(ColRoomNo)) {
+    if (edtRoomNo->text() == cell(Col(u"ROOM_NO"))) {
         // typed back to the stored room: the stored room's labels
-        for (int c : {int(ColRoomType), int(ColRoomTypeName), int(ColRoomView), int(ColRoomViewName),
-                      int(ColCleanStat), int(ColCleanStatName), int(ColExclusiveCode)})
+        for (int c : {Col(u"ROOM_TYPE"), Col(u"ROOM_TYPE_NAME"), Col(u"ROOM_VIEW"), Col(u"ROOM_VIEW_NAME"),
+                      Col(u"CLEAN_STAT"), Col(u"CLEAN_STAT_NAME"), Col(u"EXCLUSIVE_CODE")})
             for (QWidget *w : BoundControls())
                 if (BoundColumn(w) == c && qobject_cast<TwLabel *>(w))
                     static_cast<TwLabel *>(w)->setText(cell(c));
         if (FRoomChanged)
             CalcRoomRate(false);
     }
-    FRoomChanged = edtRoomNo->text() != cell(ColRoomNo);
+    FRoomChanged = edtRoomNo->text() != cell(Col(u"ROOM_NO"));
     return true;
 }
 
@@ -1254,13 +1291,13 @@ bool TfrmDAI020::CheckRoomNo(const QString &roomNo)
     QString type, view, stat = QStringLiteral("V"), clean, excl;
     if (!GetRoomInfo(roomNo, type, view, stat, clean, excl, CurUpjangCode)) {
         ShowErrorDialog(QStringLiteral("가용객실이 아닙니다."));
-        edtRoomNo->setText(cell(ColRoomNo));
-        wlbRoomType->setText(cell(ColRoomType));
-        wlbRoomTypeName->setText(cell(ColRoomTypeName));
-        wlbRoomView->setText(cell(ColRoomView));
-        wlbRoomViewName->setText(cell(ColRoomViewName));
-        wlbCleanStat->setText(cell(ColCleanStat));
-        wlbCleanStatName->setText(cell(ColCleanStatName));
+        edtRoomNo->setText(cell(Col(u"ROOM_NO")));
+        wlbRoomType->setText(cell(Col(u"ROOM_TYPE")));
+        wlbRoomTypeName->setText(cell(Col(u"ROOM_TYPE_NAME")));
+        wlbRoomView->setText(cell(Col(u"ROOM_VIEW")));
+        wlbRoomViewName->setText(cell(Col(u"ROOM_VIEW_NAME")));
+        wlbCleanStat->setText(cell(Col(u"CLEAN_STAT")));
+        wlbCleanStatName->setText(cell(Col(u"CLEAN_STAT_NAME")));
         FRoomChanged = false;
         return false;
     }
@@ -1283,7 +1320,7 @@ bool TfrmDAI020::CheckRoomNo(const QString &roomNo)
     wlbCleanStatName->setText(GetCodeName(QStringLiteral("DA002"), clean));
     wlbExclusiveCode->setText(excl);
     CalcRoomRate(false);
-    FRoomChanged = roomNo != cell(ColRoomNo);
+    FRoomChanged = roomNo != cell(Col(u"ROOM_NO"));
     const QString style = clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
     wlbCleanStat->setStyleSheet(style);
     wlbCleanStatName->setStyleSheet(style);
@@ -1293,24 +1330,24 @@ bool TfrmDAI020::CheckRoomNo(const QString &roomNo)
 bool TfrmDAI020::CheckCheckOutDate()
 {
     if (!IsValidDate8(medCheckOutDate->value())) {
-        medCheckOutDate->setValue(cell(ColCheckoutDate));
-        nedNights->setValueText(cell(ColNights));
+        medCheckOutDate->setValue(cell(Col(u"CHECKOUT_DATE")));
+        nedNights->setValueText(cell(Col(u"NIGHTS")));
         return false;
     }
     // a stay leaves today at the earliest: a past night is charged already
     const QString out = medCheckOutDate->value();
     if (nedNights->value().isNegative() || out < medCheckInDate->value()
-        || (out < FTaskDate && out != cell(ColCheckoutDate))) {
+        || (out < FTaskDate && out != cell(Col(u"CHECKOUT_DATE")))) {
         // the stored dates are back before the box opens: the focus it takes leaves the
         // field again, and that exit finds nothing more to refuse
-        medCheckOutDate->setValue(cell(ColCheckoutDate));
-        nedNights->setValueText(cell(ColNights));
+        medCheckOutDate->setValue(cell(Col(u"CHECKOUT_DATE")));
+        nedNights->setValueText(cell(Col(u"NIGHTS")));
         ShowInfoDialog(QStringLiteral("퇴실일자가 정확하지 않습니다."));
         return false;
     }
     CalcRoomRate(false);
     nedNights->setValue(Decimal::fromInt(DaysBetween(medCheckInDate->value(), medCheckOutDate->value())));
-    FCheckOutChanged = medCheckOutDate->value() != cell(ColCheckoutDate);
+    FCheckOutChanged = medCheckOutDate->value() != cell(Col(u"CHECKOUT_DATE"));
     return true;
 }
 
@@ -1354,26 +1391,21 @@ void TfrmDAI020::CalcRoomRate(bool reload)
     const QString gt = edtGuestType->text();
     const bool fromQuery = reload || gt == QLatin1String("900") || gt == QLatin1String("910")
                            || (MembershipHotel && IsGuestTypeFlag7(gt));
-    Query &q = frmDZD000->GetRoomRateQuery(QStringLiteral("Y"), cell(ColCheckinType), cell(ColUpjang), cell(ColRsvNo),
-                                           cell(ColManageNo), gt, wlbRoomType->text(), edtUserCode->text(),
+    Query &q = frmDZD000->GetRoomRateQuery(QStringLiteral("Y"), cell(Col(u"CHECKIN_TYPE")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
+                                           cell(Col(u"MANAGE_NO")), gt, wlbRoomType->text(), edtUserCode->text(),
                                            medCheckInDate->value(), medCheckOutDate->value());
     auto finish = qScopeGuard([&] {
         nedTotalRate->setValue(total);
-        FRateChanged = total != Decimal::fromString(cell(ColTotalAmt));
+        FRateChanged = total != Decimal::fromString(cell(Col(u"TOTAL_AMT")));
         q.close();
     });
     if (!IsValidDate8(medCheckInDate->value()) || !IsValidDate8(medCheckOutDate->value()))
         return;
     q.open();
     const DataSet &d = q.data();
-    // by position: the query after check-in names its third column like the sixth
-    static const QStringList kColumns{"USE_DATE", "YOIL", "SEASON_CODE", "HOTEL_SEASON_NAME", "MENU_CODE",
-                                      "MENU_ITEM1", "MENU_ITEM2", "MENU_ITEM3", "MENU_ITEM4", "MENU_ITEM5",
-                                      "MOM_OVER", "STANDARD_AMT", "HALIN_RATE", "UNIT_AMT", "FNB_AMT", "CONFIRM",
-                                      "MOM_OVER_YN", "MOM_HALIN_RATE"};
     auto col = [&](int row, const char *name) {
-        const int at = int(kColumns.indexOf(QLatin1String(name)));
-        return at >= 0 && at < d.fieldCount() ? d.value(row, at) : QString();
+        const int at = d.fieldIndex(QString::fromLatin1(name));
+        return at >= 0 ? d.value(row, at) : QString();
     };
     for (int i = 0; i < d.recordCount(); ++i) {
         TRoomRate r;
@@ -1423,19 +1455,19 @@ bool TfrmDAI020::openDailyRates(bool fromCheck)
     Decimal dayRate, totalRate;
     bool changed = false;
     CheckRegistrationListsOwner(this);
-    const bool ok = ShowDailyRoomRates(QStringLiteral("Y"), cell(ColCheckinType), cell(ColUpjang), cell(ColRsvNo),
-                                       cell(ColManageNo), cell(ColGuestType), edtGuestType->text(), cell(ColRoomType),
-                                       wlbRoomType->text(), medCheckInDate->value(), cell(ColCheckoutDate),
+    const bool ok = ShowDailyRoomRates(QStringLiteral("Y"), cell(Col(u"CHECKIN_TYPE")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
+                                       cell(Col(u"MANAGE_NO")), cell(Col(u"GUEST_TYPE")), edtGuestType->text(), cell(Col(u"ROOM_TYPE")),
+                                       wlbRoomType->text(), medCheckInDate->value(), cell(Col(u"CHECKOUT_DATE")),
                                        medCheckOutDate->value(), edtUserCode->text(), dayRate, totalRate, changed,
                                        false);
     if (!ok) {
         ShowTaskPanel({});
         return false;
     }
-    const QString title = rgrGrid->column(ColUnitAmt).title();
+    const QString title = rgrGrid->column(Col(u"UNIT_AMT")).title();
     if (fromCheck) {
-        changed = dayRate != Decimal::fromString(cell(ColUnitAmt))
-                  || totalRate != Decimal::fromString(cell(ColTotalAmt));
+        changed = dayRate != Decimal::fromString(cell(Col(u"UNIT_AMT")))
+                  || totalRate != Decimal::fromString(cell(Col(u"TOTAL_AMT")));
     }
     if (changed) {
         FChangedFields.insert(title);
@@ -1446,7 +1478,7 @@ bool TfrmDAI020::openDailyRates(bool fromCheck)
         FChangedFields.remove(title);
         FRateEdited = false;
     }
-    FRateChanged = totalRate != Decimal::fromString(cell(ColTotalAmt));
+    FRateChanged = totalRate != Decimal::fromString(cell(Col(u"TOTAL_AMT")));
     nedTodayRate->setValue(dayRate);
     nedTotalRate->setValue(totalRate);
     return true;
@@ -1457,13 +1489,11 @@ void TfrmDAI020::sbtSearchTodayRateClick()
     if (!validRow() || isSearchMode())
         return;
     if (edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-        edtRoomNo->setFocus();
+        RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
         return;
     }
     if (edtGuestName->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("투숙객명을(를) 입력하여 주십시요."));
-        edtGuestName->setFocus();
+        RefuseField(edtGuestName, QStringLiteral("투숙객명을(를) 입력하여 주십시요."));
         return;
     }
     const bool memberType = edtGuestType->isReadOnly();
@@ -1476,19 +1506,16 @@ void TfrmDAI020::sbtSearchTodayRateClick()
     edtGuestType->setText(edtGuestType->text().trimmed());
     applyGuestTypeDefaults();
     if (wlbGuestType->text().isEmpty()) {
-        ShowErrorDialog(memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
-                                   : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
-        edtMemberNo->setFocus();
+        RefuseField(edtMemberNo, memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
+                                            : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
         return;
     }
     if (medCheckOutDate->value().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
-        medCheckOutDate->setFocus();
+        RefuseField(medCheckOutDate, QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
         return;
     }
     if (edtUserCode->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("본인여부을(를) 입력하여 주십시요."));
-        edtUserCode->setFocus();
+        RefuseField(edtUserCode, QStringLiteral("본인여부을(를) 입력하여 주십시요."));
         return;
     }
     openDailyRates(false);
@@ -1504,7 +1531,7 @@ bool TfrmDAI020::CheckMomOver()
         p.clearParams();
         p.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
         p.paramByName(u"AUPJANG_SEQ").setValue(QStringLiteral("23"));
-        p.paramByName(u"AACCEPT_NO").setValue(cell(ColRsvNo));
+        p.paramByName(u"AACCEPT_NO").setValue(cell(Col(u"RSV_NO")));
         p.paramByName(u"AGUBUN_CODE1").setValue(wlbRoomType->text());
         p.paramByName(u"AGUBUN_CODE2").setValue(wlbRoomView->text());
         p.paramByName(u"AGUBUN_CODE3").setValue(wlbExclusiveCode->text());
@@ -1515,7 +1542,7 @@ bool TfrmDAI020::CheckMomOver()
         p.paramByName(u"AGUBUN_CODE7").setValue(edtUserCode->text());
         p.paramByName(u"AGUBUN_CODE8").setValue(edtGuestType->text());
         p.paramByName(u"ATEMP_IN1").setValue(LoginEmpNo);
-        p.paramByName(u"ATEMP_IN2").setValue(cell(ColManageNo));
+        p.paramByName(u"ATEMP_IN2").setValue(cell(Col(u"MANAGE_NO")));
         p.execProc();
         rsvYn = p.paramByName(u"ARSV_YN").asString();
         msgCode = p.paramByName(u"AMSGCODE").asString();
@@ -1570,7 +1597,7 @@ bool TfrmDAI020::CheckData()
     if (wlbGuestType->text().isEmpty())
         return fail(QStringLiteral("고객유형이(가) 잘못 입력되었습니다."), edtGuestType);
     FGroupMember = edtYaeyakWay->text() == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
-    if (edtRoomNo->text() != cell(ColRoomNo)) {
+    if (edtRoomNo->text() != cell(Col(u"ROOM_NO"))) {
         // a moved guest goes only into a room that can take him now
         QString type, view, stat = QStringLiteral("V"), clean, excl;
         if (!GetRoomInfo(edtRoomNo->text(), type, view, stat, clean, excl, CurUpjangCode))
@@ -1604,7 +1631,7 @@ bool TfrmDAI020::CheckData()
         return fail(QStringLiteral("일자별 객실요금이 설정되지 않았습니다."), nedTodayRate);
     const QString in = medCheckInDate->value(), out = medCheckOutDate->value();
     QString first = in, last = out == in ? out : AddDays(out, -1);
-    if (cell(ColCheckinType) == QLatin1String("2")) {
+    if (cell(Col(u"CHECKIN_TYPE")) == QLatin1String("2")) {
         first = AddDays(in, -1);
         last = AddDays(out, -1);
     }
@@ -1696,7 +1723,7 @@ void TfrmDAI020::bbtSaveClick()
     save.afterFailure = SaveOptions::AfterFailure::KeepScreen;
 
     const int row = rgrGrid->row();
-    const QString roomToShow = FRoomChanged ? edtRoomNo->text() : cell(ColRoomNo);
+    const QString roomToShow = FRoomChanged ? edtRoomNo->text() : cell(Col(u"ROOM_NO"));
     const QList<TCarInfo> cars = CarInfoList;
     FSaving = true;
     bool committed = false;
@@ -1713,16 +1740,16 @@ void TfrmDAI020::bbtSaveClick()
             p.clearParams();
             auto set = [&p](const char16_t *name, const QString &value) { p.paramByName(name).setValue(value); };
             set(u"ATASK_DATE", FTaskDate);
-            set(u"AUPJANG_CODE", cellAt(ColUpjang));
-            set(u"ARSV_NO", cellAt(ColRsvNo));
-            set(u"AMANAGE_NO", cellAt(ColManageNo));
+            set(u"AUPJANG_CODE", cellAt(Col(u"UPJANG_CODE")));
+            set(u"ARSV_NO", cellAt(Col(u"RSV_NO")));
+            set(u"AMANAGE_NO", cellAt(Col(u"MANAGE_NO")));
             set(u"ACHECKIN_TYPE", wlbCheckInType->text());
             set(u"ACHECKIN_DATE", medCheckInDate->value());
-            set(u"AORI_CHECKOUT_DATE", cellAt(ColCheckoutDate));
+            set(u"AORI_CHECKOUT_DATE", cellAt(Col(u"CHECKOUT_DATE")));
             set(u"ACHECKOUT_DATE", medCheckOutDate->value());
-            set(u"AORI_ROOM_NO", cellAt(ColRoomNo));
-            set(u"AORI_ROOM_TYPE", cellAt(ColRoomType));
-            set(u"AORI_ROOM_VIEW", cellAt(ColRoomView));
+            set(u"AORI_ROOM_NO", cellAt(Col(u"ROOM_NO")));
+            set(u"AORI_ROOM_TYPE", cellAt(Col(u"ROOM_TYPE")));
+            set(u"AORI_ROOM_VIEW", cellAt(Col(u"ROOM_VIEW")));
             set(u"AROOM_NO", edtRoomNo->text());
             set(u"AROOM_TYPE", wlbRoomType->text());
             set(u"AROOM_VIEW", wlbRoomView->text());
@@ -1754,16 +1781,16 @@ void TfrmDAI020::bbtSaveClick()
             set(u"AREMARKS", mmoRemark->toPlainText());
             set(u"ACHANGE_ROOM_REASON", m_roomReason);
             set(u"ACHANGE_DATE_REASON", m_dateReason);
-            set(u"AORI_ROW", cellAt(ColOriRow));
+            set(u"AORI_ROW", cellAt(Col(u"ORI_ROW")));
             p.execChecked(author);
 
             for (const TRoomRate &r : std::as_const(RoomRateList)) {
                 StoredProc &n = prcSetRoomAmt;
                 n.clearParams();
                 n.paramByName(u"ATASK_DATE").setValue(r.USE_DATE);
-                n.paramByName(u"AUPJANG_CODE").setValue(cellAt(ColUpjang));
-                n.paramByName(u"ARSV_NO").setValue(cellAt(ColRsvNo));
-                n.paramByName(u"AMANAGE_NO").setValue(cellAt(ColManageNo));
+                n.paramByName(u"AUPJANG_CODE").setValue(cellAt(Col(u"UPJANG_CODE")));
+                n.paramByName(u"ARSV_NO").setValue(cellAt(Col(u"RSV_NO")));
+                n.paramByName(u"AMANAGE_NO").setValue(cellAt(Col(u"MANAGE_NO")));
                 n.paramByName(u"ACHECKIN_TYPE").setValue(QStringLiteral("0"));
                 n.paramByName(u"AMENU_CODE").setValue(r.MENU_CODE);
                 n.paramByName(u"AMENU_ITEM1").setValue(r.MENU_ITEM1);
@@ -1785,9 +1812,9 @@ void TfrmDAI020::bbtSaveClick()
                 g.clearParams();
                 auto gset = [&g](const char16_t *name, const QString &value) { g.paramByName(name).setValue(value); };
                 gset(u"ATASK_DATE", FTaskDate);
-                gset(u"AUPJANG_CODE", firstRow(ColUpjang));
-                gset(u"ARSV_NO", firstRow(ColRsvNo));
-                gset(u"AMANAGE_NO", firstRow(ColManageNo));
+                gset(u"AUPJANG_CODE", firstRow(Col(u"UPJANG_CODE")));
+                gset(u"ARSV_NO", firstRow(Col(u"RSV_NO")));
+                gset(u"AMANAGE_NO", firstRow(Col(u"MANAGE_NO")));
                 gset(u"ACHECKOUT_DATE", FCheckOutChanged ? medCheckOutDate->value() : QString());
                 gset(u"AGUEST_TYPE", edtGuestType->text());
                 gset(u"AACCEPT_MEMBER_NO", edtAcceptNo->text());
@@ -1815,9 +1842,9 @@ void TfrmDAI020::bbtSaveClick()
             for (const TCarInfo &c : cars) {
                 StoredProc &k = prcCarInfo;
                 k.clearParams();
-                k.paramByName(u"AUPJANG_CODE").setValue(cellAt(ColUpjang));
-                k.paramByName(u"ARSV_NO").setValue(cellAt(ColRsvNo));
-                k.paramByName(u"AMANAGE_NO").setValue(cellAt(ColManageNo));
+                k.paramByName(u"AUPJANG_CODE").setValue(cellAt(Col(u"UPJANG_CODE")));
+                k.paramByName(u"ARSV_NO").setValue(cellAt(Col(u"RSV_NO")));
+                k.paramByName(u"AMANAGE_NO").setValue(cellAt(Col(u"MANAGE_NO")));
                 k.paramByName(u"ASEQ_NO").setValue(c.SEQ_NO);
                 k.paramByName(u"ACAR_NO").setValue(c.CAR_NO);
                 k.paramByName(u"ATEL_NO").setValue(c.TEL_NO);
@@ -1830,9 +1857,9 @@ void TfrmDAI020::bbtSaveClick()
             m.clearParams();
             m.paramByName(u"ATASK_DATE").setValue(FTaskDate);
             // the notice is kept under the main room, which may be another place's
-            m.paramByName(u"AUPJANG_CODE").setValue(firstRow(ColUpjang));
-            m.paramByName(u"ARSV_NO").setValue(firstRow(ColRsvNo));
-            m.paramByName(u"AMANAGE_NO").setValue(firstRow(ColManageNo));
+            m.paramByName(u"AUPJANG_CODE").setValue(firstRow(Col(u"UPJANG_CODE")));
+            m.paramByName(u"ARSV_NO").setValue(firstRow(Col(u"RSV_NO")));
+            m.paramByName(u"AMANAGE_NO").setValue(firstRow(Col(u"MANAGE_NO")));
             m.paramByName(u"AROOM_NO").setValue(edtRoomNo->text());
             m.paramByName(u"AROOM_TYPE").setValue(wlbRoomType->text());
             m.paramByName(u"AGUEST_NAME").setValue(edtGuestName->text());
@@ -1880,8 +1907,8 @@ void TfrmDAI020::afterSave(bool committed)
     qryTemp.close();
     qryTemp.setSql(QStringLiteral("SELECT MAX(RSV_NO) FROM DB020MH WHERE RSV_NO = :ARSV_NO"
                                   " AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"));
-    qryTemp.bind(u"ARSV_NO", rgrGrid->cellValue(ColRsvNo, 0));
-    qryTemp.bind(u"AMANAGE_NO", rgrGrid->cellValue(ColManageNo, 0));
+    qryTemp.bind(u"ARSV_NO", Cell(u"RSV_NO", 0));
+    qryTemp.bind(u"AMANAGE_NO", Cell(u"MANAGE_NO", 0));
     qryTemp.open();
     const bool recorded = !qryTemp.isEmpty() && !qryTemp.fields(0).asString().isEmpty();
     qryTemp.close();
@@ -1899,7 +1926,7 @@ void TfrmDAI020::bbtCancelCheckInClick()
     FormKit::requireUsable(bbtCancelCheckIn);
     if (!validRow())
         return;
-    if (!RunCheckInCancel(this, cell(ColUpjang), cell(ColRsvNo), cell(ColManageNo)))
+    if (!RunCheckInCancel(this, cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO"))))
         return;
     // the stay is gone: the screen never stays editable over it, whatever was typed
     FChangedFields.clear();
@@ -1911,7 +1938,7 @@ void TfrmDAI020::bbtCopyCheckInClick()
     FormKit::requireUsable(bbtCopyCheckIn);
     if (nightAuditRefused() || !validRow())
         return;
-    ShowCheckInCopy(cell(ColRoomNo));
+    ShowCheckInCopy(cell(Col(u"ROOM_NO")));
 }
 
 void TfrmDAI020::bbtChangeMainRoomClick()
@@ -1920,7 +1947,7 @@ void TfrmDAI020::bbtChangeMainRoomClick()
     if (nightAuditRefused() || rgrGrid->rowCount() == 0)
         return;
     QString newMain;
-    if (ShowChangeMainRoom(rgrGrid->cellValue(ColRoomNo, 0), newMain)) {
+    if (ShowChangeMainRoom(Cell(u"ROOM_NO", 0), newMain)) {
         FChangedFields.clear();
         bbtCancelClick();
         edtSRoomNo->setText(newMain);
@@ -1933,10 +1960,10 @@ void TfrmDAI020::bbtAutoTransClick()
     FormKit::requireUsable(bbtAutoTrans);
     if (nightAuditRefused() || !validRow())
         return;
-    if (cell(ColMainYn) == QLatin1String("Y"))
-        OpenMasterTransferSetup(rgrGrid->cellValue(ColRoomNo, 0), QString());
+    if (cell(Col(u"MAIN_YN")) == QLatin1String("Y"))
+        OpenMasterTransferSetup(Cell(u"ROOM_NO", 0), QString());
     else
-        OpenRoomTransferSetup(cell(ColRoomNo), rgrGrid->cellValue(ColRoomNo, 0), QString());
+        OpenRoomTransferSetup(cell(Col(u"ROOM_NO")), Cell(u"ROOM_NO", 0), QString());
 }
 
 void TfrmDAI020::bbtDepositClick()
@@ -1944,7 +1971,7 @@ void TfrmDAI020::bbtDepositClick()
     FormKit::requireUsable(bbtDeposit);
     if (nightAuditRefused() || !validRow())
         return;
-    const QString room = cell(ColRoomNo);
+    const QString room = cell(Col(u"ROOM_NO"));
     if (OpenDepositDelete(room, QString(), nedTodayRate->value(), nedTotalRate->value(), {})) {
         FChangedFields.clear();
         bbtCancelClick();
@@ -1975,7 +2002,7 @@ void TfrmDAI020::bbtReceiptClick()
     FormKit::requireUsable(bbtReceipt);
     if (nightAuditRefused() || !validRow())
         return;
-    OpenReceiptIssue(cell(ColRoomNo), cell(ColUpjang), cell(ColRsvNo), cell(ColManageNo));
+    OpenReceiptIssue(cell(Col(u"ROOM_NO")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")));
 }
 
 void TfrmDAI020::bbt_KeyClick()
@@ -1986,7 +2013,7 @@ void TfrmDAI020::bbt_KeyClick()
     // key cards only for stays in house: a cancelled or departed one has no room to open
     qryTemp.setSql(
         QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE RSV_NO = :ARSV_NO AND OUT_YN = 'N' LIMIT 1"));
-    qryTemp.bind(u"ARSV_NO", cell(ColRsvNo));
+    qryTemp.bind(u"ARSV_NO", cell(Col(u"RSV_NO")));
     qryTemp.open();
     const QString found = qryTemp.isEmpty() ? QString() : qryTemp.fields(0).asString();
     qryTemp.close();
@@ -2002,7 +2029,7 @@ void TfrmDAI020::bbtRemarkClick()
     FormKit::requireUsable(bbtRemark);
     if (!validRow())
         return;
-    TfrmDAH111 popup(this, cell(ColRsvNo), cell(ColManageNo));
+    TfrmDAH111 popup(this, cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")));
     RunModal(popup);
 }
 
@@ -2011,7 +2038,7 @@ void TfrmDAI020::bbtRelatedRoomsClick()
     FormKit::requireUsable(bbtRelatedRooms);
     if (!validRow())
         return;
-    OpenRelatedRooms(cell(ColRoomNo));
+    OpenRelatedRooms(cell(Col(u"ROOM_NO")));
 }
 
 void TfrmDAI020::bbtGuestCardClick()
@@ -2019,5 +2046,5 @@ void TfrmDAI020::bbtGuestCardClick()
     FormKit::requireUsable(bbtGuestCard);
     if (!validRow())
         return;
-    OpenRegistrationCard(cell(ColRsvNo));
+    OpenRegistrationCard(cell(Col(u"RSV_NO")));
 }

@@ -31,18 +31,6 @@ public:
     ~TfrmDAI020() override;
 
     // the grid's columns, in the order of the search statement
-    enum Column {
-        ColUpjang, ColRsvNo, ColManageNo, ColRoomNo, ColGuestName, ColRoomType, ColRoomTypeName, ColRoomView,
-        ColRoomViewName, ColCleanStat, ColCleanStatName, ColMainYn, ColMemberNo, ColMemberName, ColCheckinDate,
-        ColNights, ColCheckoutDate, ColDeposit, ColStandardAmt, ColHalinRate, ColUnitAmt, ColTotalAmt, ColSecretYn,
-        ColAcceptMemberNo, ColPersonCnt, ColOverPerson, ColCheckinType, ColCheckinTypeName, ColGuestType,
-        ColGuestTypeName, ColUserCode, ColUserCodeName, ColTaxYn, ColTaxYnName, ColIdNo, ColHomeTel, ColMobileTel,
-        ColZipCode, ColAddress1, ColAddress2, ColVipYn, ColVipYnName, ColCarNo, ColTotalCarCnt, ColTicketCarCnt,
-        ColNationCode, ColNationName, ColMarketSegment, ColMarketSegmentName, ColRateType, ColRateTypeName,
-        ColRsvGubun, ColRsvGubunName, ColRsvRemark, ColRemarks, ColCheckinEmpNo, ColCheckinTime, ColCheckoutEmpNo,
-        ColCheckoutTime, ColExclusiveCode, ColBalance, ColMemberInfo, ColMarketSegmentSe, ColMarketSegmentSeName,
-        ColEmail, ColAreaCode, ColOriRow, ColCount
-    };
 
     void ClearScreen();
     // The progress caption over the data area, repainted at once; empty hides it.

@@ -4,13 +4,13 @@
 #include "TwoLists.h"
 
 #include "app/base/Dispatch.h"
-#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
 #include "common/CodeLookup.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
@@ -29,25 +29,23 @@
 
 namespace {
 
-enum StayColumn { SUpjang, SRsvNo, SManageNo, SRoomNo, SGuestName, SRoomType, SMainYn };
-
 const TColor kOtherPlace = 0xABCDEF;
 const TColor kGroupNumber = 0xF0CAA6;
 
 QStringList listSpecs()
 {
-    return {QStringLiteral("영업장코드;hidden;readonly"),
-            QStringLiteral("예약번호;hidden;readonly"),
-            QStringLiteral("관리번호;hidden;readonly"),
-            QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
-            QStringLiteral(" 객실   유형;width=50;readonly;align=center"),
-            QStringLiteral("투숙객명;width=90;readonly"),
-            QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-            QStringLiteral("박수;width=35;readonly;align=right"),
-            QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-            QStringLiteral("G.M/Main;width=65;readonly;align=center"),
-            QStringLiteral("실제 마스터 번호;hidden;readonly"),
-            QStringLiteral("POS;hidden;readonly")};
+    return {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden;readonly"),
+            QStringLiteral("예약번호;field=RSV_NO;hidden;readonly"),
+            QStringLiteral("관리번호;field=MANAGE_NO;hidden;readonly"),
+            QStringLiteral("객실번호;field=ROOM_NO;width=70;readonly;align=center;footer=count"),
+            QStringLiteral(" 객실   유형;field=ROOM_TYPE;width=50;readonly;align=center"),
+            QStringLiteral("투숙객명;field=GUEST_NAME;width=90;readonly"),
+            QStringLiteral("입실일자;field=CHECKIN_DATE;width=80;readonly;align=center;format=9999-99-99;0;"),
+            QStringLiteral("박수;field=NIGHTS;width=35;readonly;align=right"),
+            QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=80;readonly;align=center;format=9999-99-99;0;"),
+            QStringLiteral("G.M/Main;field=MAIN_ROOM;width=65;readonly;align=center"),
+            QStringLiteral("실제 마스터 번호;field=MASTER_NO;hidden;readonly"),
+            QStringLiteral("POS;field=POS;hidden;readonly")};
 }
 
 // The main room of a row's group: a dot on the main room's own row.
@@ -91,23 +89,25 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyAdd->setShortcut({});
     popHotkeyDelete->setShortcut({});
 
-    rgrGrid->setColumnSpecs(
-        {QStringLiteral("영업장코드;hidden;readonly"), QStringLiteral("예약번호;hidden;readonly"),
-         QStringLiteral("관리번호;hidden;readonly"),
-         QStringLiteral("객실번호;width=70;readonly;align=center;footer=count"),
-         QStringLiteral("투숙객명;width=100;readonly"),
-         QStringLiteral("객실유형;width=60;readonly;align=center"),
-         QStringLiteral("메인객실;width=60;readonly;check=Y/N;align=center"),
-         QStringLiteral("회원번호;width=90;readonly;align=center"),
-         QStringLiteral("회원성명;width=90;readonly"),
-         QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-         QStringLiteral("박수;width=35;readonly;align=right"),
-         QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-         QStringLiteral("선수금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("기준요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("할인율;width=50;readonly;type=num;align=right"),
-         QStringLiteral("객실요금;width=80;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("사생활보호;width=70;readonly;check=Y/N;align=center")});
+    SetFields({
+        InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
+        InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
+        InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
+        InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().With("align=center"),
+        InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
+        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().With("type=num;align=right"),
+        InputField::Text("UNIT_AMT", "객실요금", 80).ReadOnly().With("type=num;format=#,##0;align=right;footer=sum"),
+        InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().With("check=Y/N;align=center"),
+    });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setReadOnly(true);
 
@@ -171,9 +171,9 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
     FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDAI030::pickRoom);
     rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
     rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, SRoomNo, SUpjang, p); };
-    rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, LRoomNo, LUpjang, p); };
-    rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, LRoomNo, LUpjang, p); };
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, Col(u"ROOM_NO"), Col(u"UPJANG_CODE"), p); };
+    rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, GridColumn(*rgrSource, u"ROOM_NO"), GridColumn(*rgrSource, u"UPJANG_CODE"), p); };
+    rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, GridColumn(*rgrDest, u"ROOM_NO"), GridColumn(*rgrDest, u"UPJANG_CODE"), p); };
 
     FillUpjangCombo(*cboUpjang, true, false);
     cboUpjang->setValue(CurUpjangCode);
@@ -263,7 +263,7 @@ void TfrmDAI030::bbtSearchClick()
     cboUpjang->setValue(CurUpjangCode);
     m_suppressLoad = false;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (rgrGrid->cellValue(SRoomNo, r) == roomNo) {
+        if (Cell(u"ROOM_NO", r) == roomNo) {
             RunAction([&] { rgrGrid->setRow(r); });
             break;
         }
@@ -286,9 +286,9 @@ void TfrmDAI030::bbtSearchClick()
                                 " AND     A.OUT_YN      = 'N'"
                                 " ORDER BY A.ROOM_NO"));
         q.bind(u"AMASTER_NO", m_masterNo);
-        FillGridFromQuery(*rgrDest, q);
+        FillGridByField(*rgrDest, q);
         for (int r = 0; r < rgrDest->rowCount(); ++r)
-            m_rooms << u'\'' + rgrDest->cellValue(LRoomNo, r) + u'\'';
+            m_rooms << u'\'' + GridCell(*rgrDest, u"ROOM_NO", r) + u'\'';
         // the candidates leave out the group's rooms
         loadSource();
     }
@@ -331,7 +331,7 @@ void TfrmDAI030::loadSource()
     q.bind(u"AUPJANG_CODE", cboUpjang->value())
         .bind(u"AMASTER_NO", m_masterNo)
         .bind(u"AROOM_LIST", plain.isEmpty() ? QStringLiteral(",") : plain.join(u','));
-    FillGridFromQuery(*rgrSource, q);
+    FillGridByField(*rgrSource, q);
     updateMoveState();
 }
 
@@ -346,7 +346,7 @@ void TfrmDAI030::clearLists()
 
 bool TfrmDAI030::moved() const
 {
-    return TwoLists::changed(rgrSource, rgrDest, LPos);
+    return TwoLists::changed(rgrSource, rgrDest, GridColumn(*rgrSource, u"POS"));
 }
 
 void TfrmDAI030::updateMoveState()
@@ -357,7 +357,7 @@ void TfrmDAI030::updateMoveState()
     sbtRemoveOne->setEnabled(loaded && rgrDest->rowCount() > 0);
     sbtRemoveAll->setEnabled(loaded && rgrDest->rowCount() > 0);
     bbtChangeMainRoom->setEnabled(loaded && !m_popup && !moved() && rgrGrid->rowCount() > 1 &&
-                                  rgrGrid->cellValue(SRoomNo, 0).size() != 10);
+                                  Cell(u"ROOM_NO", 0).size() != 10);
 }
 
 void TfrmDAI030::rgrGridRowEnter()
@@ -368,9 +368,9 @@ void TfrmDAI030::rgrGridRowEnter()
 
 void TfrmDAI030::move(bool in, bool all)
 {
-    TwoLists::moveRows(in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, LRoomNo, {},
+    TwoLists::moveRows(in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, GridColumn(*rgrSource, u"ROOM_NO"), {},
                        [&](const QStringList &cells) {
-                           const QString quoted = u'\'' + cells.value(LRoomNo) + u'\'';
+                           const QString quoted = u'\'' + cells.value(GridColumn(*rgrSource, u"ROOM_NO")) + u'\'';
                            if (in)
                                m_rooms << quoted;
                            else
@@ -409,25 +409,25 @@ void TfrmDAI030::bbtSaveClick()
                                                   {QStringLiteral("AMANAGE_NO"), m_manageNo},
                                                   {QStringLiteral("AROOM_NO"), roomNo}});
         for (int r = 0; r < rgrDest->rowCount(); ++r)
-            if (rgrDest->cellValue(LPos, r) == u"L")
+            if (GridCell(*rgrDest, u"POS", r) == u"L")
                 call(QStringLiteral("PR_DAI030_02"),
                      {{QStringLiteral("ANEW_MASTER_NO"), master},
-                      {QStringLiteral("AOLD_MASTER_NO"), rgrDest->cellValue(LMasterNo, r)},
-                      {QStringLiteral("AUPJANG_CODE"), rgrDest->cellValue(LUpjang, r)},
-                      {QStringLiteral("ARSV_NO"), rgrDest->cellValue(LRsvNo, r)},
-                      {QStringLiteral("AMANAGE_NO"), rgrDest->cellValue(LManageNo, r)},
+                      {QStringLiteral("AOLD_MASTER_NO"), GridCell(*rgrDest, u"MASTER_NO", r)},
+                      {QStringLiteral("AUPJANG_CODE"), GridCell(*rgrDest, u"UPJANG_CODE", r)},
+                      {QStringLiteral("ARSV_NO"), GridCell(*rgrDest, u"RSV_NO", r)},
+                      {QStringLiteral("AMANAGE_NO"), GridCell(*rgrDest, u"MANAGE_NO", r)},
                       {QStringLiteral("AMAIN_UPJANG_CODE"), CurUpjangCode},
                       {QStringLiteral("AMAIN_RSV_NO"), m_rsvNo},
                       {QStringLiteral("AMAIN_MANAGE_NO"), m_manageNo},
                       {QStringLiteral("ATASK_DATE"), TaskDate},
                       {QStringLiteral("ATRANS_YN"), QStringLiteral("N")}});
         for (int r = 0; r < rgrSource->rowCount(); ++r)
-            if (rgrSource->cellValue(LPos, r) == u"R")
+            if (GridCell(*rgrSource, u"POS", r) == u"R")
                 call(QStringLiteral("PR_DAI030_03"),
-                     {{QStringLiteral("AUPJANG_CODE"), rgrSource->cellValue(LUpjang, r)},
-                      {QStringLiteral("ARSV_NO"), rgrSource->cellValue(LRsvNo, r)},
-                      {QStringLiteral("AMANAGE_NO"), rgrSource->cellValue(LManageNo, r)},
-                      {QStringLiteral("AMASTER_NO"), rgrSource->cellValue(LMasterNo, r)},
+                     {{QStringLiteral("AUPJANG_CODE"), GridCell(*rgrSource, u"UPJANG_CODE", r)},
+                      {QStringLiteral("ARSV_NO"), GridCell(*rgrSource, u"RSV_NO", r)},
+                      {QStringLiteral("AMANAGE_NO"), GridCell(*rgrSource, u"MANAGE_NO", r)},
+                      {QStringLiteral("AMASTER_NO"), GridCell(*rgrSource, u"MASTER_NO", r)},
                       {QStringLiteral("AMAIN_UPJANG_CODE"), CurUpjangCode},
                       {QStringLiteral("AMAIN_RSV_NO"), m_rsvNo},
                       {QStringLiteral("AMAIN_MANAGE_NO"), m_manageNo},
@@ -476,10 +476,10 @@ void TfrmDAI030::bbtAutoTransClick()
     const int r = rgrGrid->row();
     if (r < 0 || r >= rgrGrid->rowCount())
         return;
-    if (rgrGrid->cellValue(SMainYn, r) == u"Y")
-        OpenMasterTransferSetup(rgrGrid->cellValue(SRoomNo, r), {});
+    if (Cell(u"MAIN_YN", r) == u"Y")
+        OpenMasterTransferSetup(Cell(u"ROOM_NO", r), {});
     else
-        OpenRoomTransferSetup(rgrGrid->cellValue(SRoomNo, r), rgrGrid->cellValue(SRoomNo, 0), {});
+        OpenRoomTransferSetup(Cell(u"ROOM_NO", r), Cell(u"ROOM_NO", 0), {});
 }
 
 void TfrmDAI030::bbtChangeMainRoomClick()
@@ -487,7 +487,7 @@ void TfrmDAI030::bbtChangeMainRoomClick()
     FormKit::requireUsable(bbtChangeMainRoom);
     CheckNightAuditLock(CurUpjangCode, TaskDate);
     QString newMain;
-    if (!ShowChangeMainRoom(rgrGrid->cellValue(SRoomNo, 0), newMain) || newMain.isEmpty())
+    if (!ShowChangeMainRoom(Cell(u"ROOM_NO", 0), newMain) || newMain.isEmpty())
         return;
     bbtCancelClick();
     edtRoomNo->setText(newMain);
@@ -501,11 +501,11 @@ TfrmDAI031::TfrmDAI031(QWidget *owner, const QString &roomNo) : TfrmDAI030(owner
     setObjectName(QStringLiteral("frmDAI031"));
     setWindowTitle(QStringLiteral("관련객실 관리(PopUp)"));
     m_popup = true;
-    for (int c : {SUpjang, SRsvNo, SManageNo})
-        rgrGrid->column(c).setVisible(false);
+    for (QStringView field : {u"UPJANG_CODE", u"RSV_NO", u"MANAGE_NO"})
+        rgrGrid->column(Col(field)).setVisible(false);
     for (TRealGrid *g : {rgrSource, rgrDest})
-        for (int c : {LUpjang, LRsvNo, LManageNo, LMasterNo, LPos})
-            g->column(c).setVisible(false);
+        for (QStringView field : {u"UPJANG_CODE", u"RSV_NO", u"MANAGE_NO", u"MASTER_NO", u"POS"})
+            g->column(GridColumn(*g, field)).setVisible(false);
     for (QPushButton *b : {bbtCancel, bbtAutoTrans, bbtChangeMainRoom}) {
         b->hide();
         b->setEnabled(false);

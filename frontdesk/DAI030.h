@@ -28,21 +28,6 @@ public:
     QPushButton *bbtAutoTrans = nullptr;
     QPushButton *bbtChangeMainRoom = nullptr;
 
-    // columns of the candidate and group lists
-    enum ListColumn {
-        LUpjang,
-        LRsvNo,
-        LManageNo,
-        LRoomNo,
-        LRoomType,
-        LGuestName,
-        LCheckinDate,
-        LNights,
-        LCheckoutDate,
-        LMainRoom,
-        LMasterNo,
-        LPos
-    };
 
     // true once a save was committed (the popup's answer)
     bool committed() const { return m_committed; }

@@ -5,7 +5,6 @@
 #include "TwoLists.h"
 
 #include "app/base/Dispatch.h"
-#include "app/base/GridFill.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
@@ -13,6 +12,8 @@
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
+#include "app/forms/PickerButton.h"
 #include "common/CodeLookup.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
@@ -28,16 +29,16 @@ namespace {
 
 QStringList assignRoomSpecs(bool total)
 {
-    QStringList specs{QStringLiteral("객실번호;width=60;readonly;align=center;footer=count"),
-                      QStringLiteral("전용;width=36;readonly;align=center"),
-                      QStringLiteral("유형;width=36;readonly;align=center"),
-                      QStringLiteral("전망;width=36;readonly;align=center"),
-                      QStringLiteral("상태;width=36;readonly;align=center"),
-                      total ? QStringLiteral("상태2;hidden;readonly")
-                            : QStringLiteral("상태2;width=40;readonly;align=center"),
-                      QStringLiteral("투숙객명;width=90;readonly")};
-    specs << (total ? QStringLiteral("담당자;width=70;readonly")
-                    : QStringLiteral("Position;hidden;readonly"));
+    QStringList specs{QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center;footer=count"),
+                      QStringLiteral("전용;field=EXCLUSIVE_YN;width=36;readonly;align=center"),
+                      QStringLiteral("유형;field=ROOM_TYPE;width=36;readonly;align=center"),
+                      QStringLiteral("전망;field=ROOM_VIEW;width=36;readonly;align=center"),
+                      QStringLiteral("상태;field=ROOM_STAT;width=36;readonly;align=center"),
+                      total ? QStringLiteral("상태2;field=CLEAN_STAT;hidden;readonly")
+                            : QStringLiteral("상태2;field=CLEAN_STAT;width=40;readonly;align=center"),
+                      QStringLiteral("투숙객명;field=GUEST_NAME;width=90;readonly")};
+    specs << (total ? QStringLiteral("담당자;field=U_EMP_NAME;width=70;readonly")
+                    : QStringLiteral("Position;field=POS;hidden;readonly"));
     return specs;
 }
 
@@ -99,21 +100,23 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyAdd->setShortcut({});
     popHotkeyDelete->setShortcut({});
 
-    rgrGrid->setColumnSpecs({QStringLiteral("예약번호;width=70;readonly;align=center;footer=count"),
-                             QStringLiteral("투숙객명;width=90;readonly"),
-                             QStringLiteral("객실유형;width=55;readonly;align=center"),
-                             QStringLiteral("객실전망;width=55;readonly;align=center"),
-                             QStringLiteral("예약수;width=50;readonly;type=int;align=right;footer=sum"),
-                             QStringLiteral("블럭수;width=50;readonly;type=int;align=right;footer=sum"),
-                             QStringLiteral("입실수;width=50;readonly;type=int;align=right;footer=sum"),
-                             QStringLiteral("입실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("박수;width=35;readonly;align=right"),
-                             QStringLiteral("퇴실일자;width=80;readonly;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("회원번호;width=85;readonly;align=center"),
-                             QStringLiteral("회원성명;width=80;readonly"),
-                             QStringLiteral("예약자명;width=80;readonly"),
-                             QStringLiteral("단체여부;width=55;readonly;check=Y/N;align=center"),
-                             QStringLiteral("실제 예약번호;hidden;readonly")});
+    SetFields({
+        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
+        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().With("align=center;format=9999-99-99;0;"),
+        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
+        InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
+        InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
+    });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setReadOnly(true);
 
@@ -149,7 +152,7 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
         return g;
     };
     rgrSource = makeList(QStringLiteral("rgrSource"), false);
-    rgrSource->column(CGuestName).setVisible(false);
+    rgrSource->column(GridColumn(*rgrSource, u"GUEST_NAME")).setVisible(false);
     rgrDest = makeList(QStringLiteral("rgrDest"), false);
     rgrTotal = makeList(QStringLiteral("rgrTotal"), true);
     grid->addWidget(rgrSource, 1, 0);
@@ -187,10 +190,17 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     connect(bbtPrint, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
     connect(preview, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
     connect(bbtPreview, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
-    connect(sbtSearchEventNo, &QToolButton::clicked, this,
-            [this] { RunAction([&] { pickMember(edtEventNo, wlbEventName); }); });
-    connect(sbtSearchMemberNo, &QToolButton::clicked, this,
-            [this] { RunAction([&] { pickMember(edtMemberNo, wlbMemberName); }); });
+    const auto pickMember = [](QString &code, QString &name) {
+        TMemberInfo info;
+        if (!SearchMemberInfo(code.trimmed(), info))
+            return false;
+        code = info.MEMBER_NO;
+        name = info.MEMBER_NAME;
+        return true;
+    };
+    const auto run = [](const std::function<void()> &f) { RunAction(f); };
+    WirePicker({sbtSearchEventNo, edtEventNo, wlbEventName, pickMember}, run);
+    WirePicker({sbtSearchMemberNo, edtMemberNo, wlbMemberName, pickMember}, run);
     connect(sbtSearchRsvNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickReservation(); }); });
     rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
     rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
@@ -256,16 +266,6 @@ void TfrmDAI040::edtExit(QWidget *sender)
         name->setText(info.MEMBER_NAME);
 }
 
-void TfrmDAI040::pickMember(TwEdit *edit, TwLabel *name)
-{
-    TMemberInfo info;
-    if (SearchMemberInfo(edit->text().trimmed(), info)) {
-        edit->setText(info.MEMBER_NO);
-        name->setText(info.MEMBER_NAME);
-    }
-    edit->setFocus(Qt::OtherFocusReason);
-}
-
 void TfrmDAI040::pickReservation()
 {
     QString rsvNo;
@@ -319,8 +319,7 @@ void TfrmDAI040::bbtSearchClick()
         throw EAbort();
     }
     if (filled > 1) {
-        ShowErrorDialog(QStringLiteral("하나의 검색조건만 입력하십시요."));
-        edtEventNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtEventNo, QStringLiteral("하나의 검색조건만 입력하십시요."));
         throw EAbort();
     }
     if (!event.isEmpty()) {
@@ -380,9 +379,9 @@ void TfrmDAI040::rgrGridRowEnter()
     if (m_suppressLoad || r < 0 || r >= rgrGrid->rowCount())
         return;
     m_suppressLoad = true;
-    cboRoomType->setValue(rgrGrid->cellValue(RRoomType, r));
-    if (rgrGrid->cellValue(RRoomView, r) != u"XX")
-        cboRoomView->setValue(rgrGrid->cellValue(RRoomView, r));
+    cboRoomType->setValue(Cell(u"ROOM_TYPE", r));
+    if (Cell(u"ROOM_VIEW", r) != u"XX")
+        cboRoomView->setValue(Cell(u"ROOM_VIEW", r));
     m_suppressLoad = false;
     // the assigned list is the current reservation's, read afresh
     m_loadedRow = -1;
@@ -397,10 +396,10 @@ void TfrmDAI040::loadLists()
     for (TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView})
         if (c->currentIndex() < 0)
             return;
-    const QString rsvNo = rgrGrid->cellValue(RRealRsvNo, r);
-    const QString guest = rgrGrid->cellValue(RGuestName, r);
-    const QString checkin = rgrGrid->cellValue(RCheckinDate, r);
-    const QString checkout = rgrGrid->cellValue(RCheckoutDate, r);
+    const QString rsvNo = Cell(u"REAL_RSV_NO", r);
+    const QString guest = Cell(u"GUEST_NAME", r);
+    const QString checkin = Cell(u"CHECKIN_DATE", r);
+    const QString checkout = Cell(u"CHECKOUT_DATE", r);
     const QString exclusiveYn = QStringLiteral(
         "        DECODE(B.EXCLUSIVE_CODE, :AEXCLUSIVE_CODE_NORMAL, ' ', :AEXCLUSIVE_STR) AS EXCLUSIVE_YN,");
     Query &q = frmZZD000->qryQuery;
@@ -421,10 +420,10 @@ void TfrmDAI040::loadLists()
         q.bind(u"ARSV_NO", rsvNo)
             .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
             .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
-        FillGridFromQuery(*rgrDest, q);
+        FillGridByField(*rgrDest, q);
         m_rooms.clear();
         for (int i = 0; i < rgrDest->rowCount(); ++i)
-            m_rooms << rgrDest->cellValue(CRoomNo, i);
+            m_rooms << GridCell(*rgrDest, u"ROOM_NO", i);
         m_loadedRow = r;
     }
 
@@ -464,12 +463,12 @@ void TfrmDAI040::loadLists()
         .bind(u"ACHECKIN_DATE", checkin)
         .bind(u"ACHECKOUT_DATE", checkout)
         .bind(u"AROOM_LIST", joinedRooms(m_rooms));
-    FillGridFromQuery(*rgrSource, q);
+    FillGridByField(*rgrSource, q);
 
     q.close();
     q.setSql(QStringLiteral("SELECT  A.ROOM_NO,") + exclusiveYn +
              QStringLiteral("        B.ROOM_TYPE, B.ROOM_VIEW, B.ROOM_STAT, B.CLEAN_STAT,"
-                            "        A.REMARKS AS TEMP_GUEST_NAME,"
+                            "        A.REMARKS AS GUEST_NAME,"
                             "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
                             " FROM    DA100MS A, DZ020MS B, CA010MS C"
                             " WHERE   A.ROOM_NO     > ' '"
@@ -488,7 +487,7 @@ void TfrmDAI040::loadLists()
         .bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
         .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"));
     bindCriterion(q, QStringLiteral("ARSV_NO"));
-    FillGridFromQuery(*rgrTotal, q);
+    FillGridByField(*rgrTotal, q);
     for (TRealGrid *g : {rgrSource, rgrDest, rgrTotal})
         g->recalcFooters();
     updateMoveState();
@@ -496,7 +495,7 @@ void TfrmDAI040::loadLists()
 
 bool TfrmDAI040::changed() const
 {
-    return TwoLists::changed(rgrSource, rgrDest, CPos);
+    return TwoLists::changed(rgrSource, rgrDest, GridColumn(*rgrSource, u"POS"));
 }
 
 void TfrmDAI040::updateMoveState()
@@ -505,7 +504,7 @@ void TfrmDAI040::updateMoveState()
     const bool current = !m_suppressLoad && r >= 0 && r < rgrGrid->rowCount();
     const int left =
         current
-            ? int(rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt())
+            ? int(Cell(u"ROOM_CNT", r).toInt() - Cell(u"CHECKIN_ROOM_CNT", r).toInt())
             : 0;
     const bool canAdd = current && rgrSource->rowCount() > 0 && rgrDest->rowCount() < left;
     sbtAddOne->setEnabled(canAdd);
@@ -518,22 +517,20 @@ bool TfrmDAI040::CheckAddRoom(int sourceRow)
 {
     const int r = rgrGrid->row();
     auto refuse = [this](const QString &text) {
-        ShowErrorDialog(text);
-        rgrSource->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrSource, text);
     };
-    const int left = rgrGrid->cellValue(RRoomCnt, r).toInt() - rgrGrid->cellValue(RCheckinRoomCnt, r).toInt();
+    const int left = Cell(u"ROOM_CNT", r).toInt() - Cell(u"CHECKIN_ROOM_CNT", r).toInt();
     if (rgrDest->rowCount() >= left)
         return refuse(QStringLiteral("이미 예약된 객실수만큼 선택되었습니다."));
-    if (rgrSource->cellValue(CRoomType, sourceRow) != rgrGrid->cellValue(RRoomType, r))
+    if (GridCell(*rgrSource, u"ROOM_TYPE", sourceRow) != Cell(u"ROOM_TYPE", r))
         return refuse(QStringLiteral("예약된 객실유형과 일치하지 않습니다"));
-    if (rgrGrid->cellValue(RRoomView, r) != u"XX" &&
-        rgrSource->cellValue(CRoomView, sourceRow) != rgrGrid->cellValue(RRoomView, r))
+    if (Cell(u"ROOM_VIEW", r) != u"XX" &&
+        GridCell(*rgrSource, u"ROOM_VIEW", sourceRow) != Cell(u"ROOM_VIEW", r))
         return refuse(QStringLiteral("예약된 객실전망과 일치하지 않습니다"));
     // the check-in's rule: another member in a member's exclusive room takes a manager
-    const QString roomNo = rgrSource->cellValue(CRoomNo, sourceRow);
-    if (MembershipHotel && rgrSource->cellValue(CExclusive, sourceRow).trimmed() == QStringLiteral("전용") &&
-        !CheckExclusiveRoomMember(roomNo, rgrGrid->cellValue(RMemberNo, r)))
+    const QString roomNo = GridCell(*rgrSource, u"ROOM_NO", sourceRow);
+    if (MembershipHotel && GridCell(*rgrSource, u"EXCLUSIVE_YN", sourceRow).trimmed() == QStringLiteral("전용") &&
+        !CheckExclusiveRoomMember(roomNo, Cell(u"MEMBER_NO", r)))
         ShowStatusMessage(QStringLiteral("전용객실 타회원입실은 관리자만 가능합니다."));
     return true;
 }
@@ -541,13 +538,13 @@ bool TfrmDAI040::CheckAddRoom(int sourceRow)
 void TfrmDAI040::move(bool in, bool all)
 {
     TwoLists::moveRows(
-        in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, CRoomNo,
+        in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, GridColumn(*rgrSource, u"ROOM_NO"),
         [&](int row) { return !in || CheckAddRoom(row); },
         [&](const QStringList &cells) {
             if (in)
-                m_rooms << cells.value(CRoomNo);
+                m_rooms << cells.value(GridColumn(*rgrSource, u"ROOM_NO"));
             else
-                m_rooms.removeAll(cells.value(CRoomNo));
+                m_rooms.removeAll(cells.value(GridColumn(*rgrSource, u"ROOM_NO")));
         });
     updateMoveState();
 }
@@ -560,22 +557,20 @@ void TfrmDAI040::bbtSaveClick()
     steps.checks = [this] {
         if (changed())
             return true;
-        ShowErrorDialog(QStringLiteral("변경된 내용이 없습니다."));
-        rgrSource->setFocus(Qt::OtherFocusReason);
-        return false;
+        return RefuseField(rgrSource, QStringLiteral("변경된 내용이 없습니다."));
     };
     steps.passwordProgram = QStringLiteral("DAI040");
     const int r = rgrGrid->row();
-    const QString rsvNo = r >= 0 ? rgrGrid->cellValue(RRealRsvNo, r) : QString();
-    const QString memberNo = r >= 0 ? rgrGrid->cellValue(RMemberNo, r) : QString();
+    const QString rsvNo = r >= 0 ? Cell(u"REAL_RSV_NO", r) : QString();
+    const QString memberNo = r >= 0 ? Cell(u"MEMBER_NO", r) : QString();
     // the check-in's rule: only a manager puts another member into a member's exclusive room
     steps.checksAfterConfirm = [&] {
         if (!MembershipHotel || OperatorIsAdmin)
             return true;
         for (int i = 0; i < rgrDest->rowCount(); ++i)
-            if (rgrDest->cellValue(CPos, i) == u"L" &&
-                rgrDest->cellValue(CExclusive, i).trimmed() == QStringLiteral("전용") &&
-                !CheckExclusiveRoomMember(rgrDest->cellValue(CRoomNo, i), memberNo)) {
+            if (GridCell(*rgrDest, u"POS", i) == u"L" &&
+                GridCell(*rgrDest, u"EXCLUSIVE_YN", i).trimmed() == QStringLiteral("전용") &&
+                !CheckExclusiveRoomMember(GridCell(*rgrDest, u"ROOM_NO", i), memberNo)) {
                 ShowErrorDialog(QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
                 return false;
             }
@@ -595,7 +590,7 @@ void TfrmDAI040::bbtSaveClick()
         };
         call({}, {}, QStringLiteral("3"));
         for (int i = 0; i < rgrDest->rowCount(); ++i)
-            call(rgrDest->cellValue(CRoomNo, i), rgrDest->cellValue(CGuestName, i), QStringLiteral("2"));
+            call(GridCell(*rgrDest, u"ROOM_NO", i), GridCell(*rgrDest, u"GUEST_NAME", i), QStringLiteral("2"));
     });
     if (!saved)
         return;

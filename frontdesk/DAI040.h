@@ -26,24 +26,6 @@ public:
     QToolButton *sbtRemoveAll = nullptr, *sbtRemoveOne = nullptr, *sbtAddOne = nullptr, *sbtAddAll = nullptr;
     QPushButton *bbtPrint = nullptr, *bbtPreview = nullptr;
 
-    enum RsvColumn {
-        RRsvNo,
-        RGuestName,
-        RRoomType,
-        RRoomView,
-        RRoomCnt,
-        RBlockCnt,
-        RCheckinRoomCnt,
-        RCheckinDate,
-        RNights,
-        RCheckoutDate,
-        RMemberNo,
-        RMemberName,
-        RAcceptName,
-        RGroupYn,
-        RRealRsvNo
-    };
-    enum RoomColumn { CRoomNo, CExclusive, CRoomType, CRoomView, CRoomStat, CCleanStat, CGuestName, CPos };
 
     // The printed assignment list of the last search: a PDF file's path when printed.
     QString printList(bool preview);
@@ -67,7 +49,6 @@ private:
     void bindCriterion(Query &q, const QString &rsvParam) const;
     QString criterionSql(bool inner) const;
     void bbtPrintClick(bool preview);
-    void pickMember(TwEdit *edit, TwLabel *name);
     void pickReservation();
 
     Criterion m_criterion = Criterion::None;

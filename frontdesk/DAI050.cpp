@@ -37,17 +37,19 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
     bbtDelete->hide();
     popHotkeyDelete->setEnabled(false);
 
-    rgrGrid->setColumnSpecs({QStringLiteral("등록일자;width=90;readonly;display;align=center;footer=count"),
-                             QStringLiteral("객실번호;width=70;maxlen=5;align=center"),
-                             QStringLiteral("객실유형;width=70;readonly;display;align=center"),
-                             QStringLiteral("시작일자;width=90;maxlen=8;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("종료일자;width=90;maxlen=8;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("사유;width=260;maxlen=50"),
-                             QStringLiteral("입력시간;width=80;readonly;display;align=center"),
-                             QStringLiteral("담당자;width=80;readonly;display;align=center"),
-                             QStringLiteral("해지;width=50;check=Y/N;align=center"),
-                             QStringLiteral("TASK_DATE;hidden;readonly"),
-                             QStringLiteral("SEQ_NO;hidden;readonly")});
+    SetFields({
+        InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().With("display;align=center;footer=count"),
+        InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().With("display;align=center"),
+        InputField::Text("DATE_FROM", "시작일자", 90).MaxLength(8).With("align=center;format=9999-99-99;0;"),
+        InputField::Text("DATE_TO", "종료일자", 90).MaxLength(8).With("align=center;format=9999-99-99;0;"),
+        InputField::Text("REMARKS", "사유", 260).MaxLength(50),
+        InputField::Text("U_DATE", "입력시간", 80).ReadOnly().With("display;align=center"),
+        InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().With("display;align=center"),
+        InputField::Text("CANCEL_YN", "해지", 50).With("check=Y/N;align=center"),
+        InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
+        InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
+    });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
                         | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
@@ -76,7 +78,7 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
 
 bool TfrmDAI050::isNewRow(int row) const
 {
-    return row >= 0 && row < rgrGrid->rowCount() && rgrGrid->cellValue(ColUDate, row).isEmpty();
+    return row >= 0 && row < rgrGrid->rowCount() && Cell(u"U_DATE", row).isEmpty();
 }
 
 void TfrmDAI050::bbtSearchClick()
@@ -93,12 +95,12 @@ void TfrmDAI050::rgrGridRowEnter()
 {
     TfrmDZI020::rgrGridRowEnter();
     const bool fresh = isNewRow(rgrGrid->row());
-    for (int c : {int(ColRoomNo), int(ColDateFrom)}) {
+    for (int c : {Col(u"ROOM_NO"), Col(u"DATE_FROM")}) {
         rgrGrid->column(c).setReadOnly(!fresh);
         rgrGrid->column(c).setColor(fresh ? clWindow : clBtnFace);
     }
-    rgrGrid->column(ColCancelYn).setReadOnly(fresh);
-    rgrGrid->column(ColCancelYn).setColor(fresh ? clBtnFace : clWindow);
+    rgrGrid->column(Col(u"CANCEL_YN")).setReadOnly(fresh);
+    rgrGrid->column(Col(u"CANCEL_YN")).setColor(fresh ? clBtnFace : clWindow);
 }
 
 void TfrmDAI050::rgrGridRowExit()
@@ -113,28 +115,28 @@ bool TfrmDAI050::CheckRoom()
     const int r = rgrGrid->row();
     if (!isNewRow(r))
         return true;
-    const QString roomNo = rgrGrid->cellValue(ColRoomNo, r).trimmed();
+    const QString roomNo = Cell(u"ROOM_NO", r).trimmed();
     if (roomNo.isEmpty()) {
-        rgrGrid->setCells(ColRoomType, r, {});
-        rgrGrid->setCol(ColRoomNo);
-        ShowErrorDialog(rgrGrid->column(ColRoomNo).title() + QStringLiteral("을(를) 입력하여 주십시요."));
+        SetCell(u"ROOM_TYPE", {}, r);
+        rgrGrid->setCol(Col(u"ROOM_NO"));
+        ShowErrorDialog(rgrGrid->column(Col(u"ROOM_NO")).title() + QStringLiteral("을(를) 입력하여 주십시요."));
         return false;
     }
     QString roomType, roomView, roomStat, cleanStat, exclusiveCode;
     if (!GetRoomInfo(roomNo, roomType, roomView, roomStat, cleanStat, exclusiveCode, CurUpjangCode)) {
-        rgrGrid->setCells(ColRoomNo, r, {});
-        rgrGrid->setCells(ColRoomType, r, {});
-        rgrGrid->setCol(ColRoomNo);
+        SetCell(u"ROOM_NO", {}, r);
+        SetCell(u"ROOM_TYPE", {}, r);
+        rgrGrid->setCol(Col(u"ROOM_NO"));
         ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
         return false;
     }
-    rgrGrid->setCells(ColRoomType, r, roomType);
+    SetCell(u"ROOM_TYPE", roomType, r);
     return true;
 }
 
 void TfrmDAI050::rgrGridCellExit(int col, int row)
 {
-    if (col != ColRoomNo || !isNewRow(row) || rgrGrid->cellValue(ColRoomNo, row).trimmed().isEmpty())
+    if (col != Col(u"ROOM_NO") || !isNewRow(row) || Cell(u"ROOM_NO", row).trimmed().isEmpty())
         return;
     if (!CheckRoom())
         throw EAbort(); // the cursor stays in the room cell
@@ -152,22 +154,22 @@ bool TfrmDAI050::CheckData()
         ShowErrorDialog(text);
         return false;
     };
-    const QString from = rgrGrid->cellValue(ColDateFrom, r).trimmed();
-    const QString to = rgrGrid->cellValue(ColDateTo, r).trimmed();
+    const QString from = Cell(u"DATE_FROM", r).trimmed();
+    const QString to = Cell(u"DATE_TO", r).trimmed();
     if (isNewRow(r)) {
         if (from.isEmpty())
-            return refuse(ColDateFrom, QStringLiteral("시작일자을(를) 입력하여 주십시요."));
+            return refuse(Col(u"DATE_FROM"), QStringLiteral("시작일자을(를) 입력하여 주십시요."));
         if (!IsValidDate8(from))
-            return refuse(ColDateFrom, QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
+            return refuse(Col(u"DATE_FROM"), QStringLiteral("시작일자이(가) 잘못 입력되었습니다."));
         if (from < TaskDate)
-            return refuse(ColDateFrom, QStringLiteral("시작일자가 현재일자보다 이전의 일자입니다."));
+            return refuse(Col(u"DATE_FROM"), QStringLiteral("시작일자가 현재일자보다 이전의 일자입니다."));
     }
     if (to.isEmpty())
-        return refuse(ColDateTo, QStringLiteral("종료일자을(를) 입력하여 주십시요."));
+        return refuse(Col(u"DATE_TO"), QStringLiteral("종료일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(to))
-        return refuse(ColDateTo, QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
+        return refuse(Col(u"DATE_TO"), QStringLiteral("종료일자이(가) 잘못 입력되었습니다."));
     if (to < from)
-        return refuse(ColDateTo, QStringLiteral("종료일자가 시작일자보다 이전의 일자입니다."));
+        return refuse(Col(u"DATE_TO"), QStringLiteral("종료일자가 시작일자보다 이전의 일자입니다."));
     return true;
 }
 
@@ -177,12 +179,12 @@ void TfrmDAI050::bbtAddClick()
         throw EAbort();
     TfrmDZI020::bbtAddClick();
     const int r = rgrGrid->row();
-    rgrGrid->setCells(ColTempTaskDate, r, FormatDate8(TaskDate));
-    rgrGrid->setCells(ColCancelYn, r, QStringLiteral("N"));
-    rgrGrid->setCells(ColTaskDate, r, TaskDate);
+    SetCell(u"TEMP_TASK_DATE", FormatDate8(TaskDate), r);
+    SetCell(u"CANCEL_YN", QStringLiteral("N"), r);
+    SetCell(u"TASK_DATE", TaskDate, r);
     rgrGridRowEnter();
     rgrGridRowChange();
-    rgrGrid->setCol(ColRoomNo);
+    rgrGrid->setCol(Col(u"ROOM_NO"));
 }
 
 void TfrmDAI050::bbtSaveClick()
@@ -195,8 +197,7 @@ void TfrmDAI050::bbtSaveClick()
     // each row sends its own registration date
     prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return; // what was typed stays for another try
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();
@@ -211,22 +212,22 @@ void TfrmDAI050::PickRoom()
     const int r = rgrGrid->row();
     if (!isNewRow(r))
         return;
-    const QString typed = rgrGrid->cellValue(ColRoomNo, r).trimmed();
+    const QString typed = Cell(u"ROOM_NO", r).trimmed();
     QString roomType, roomView, roomStat = QStringLiteral("V"), cleanStat, exclusiveCode, roomNo;
     if (PickRoomByStatus(TaskDate, typed.left(2), typed.mid(2, 1), roomType, roomView, roomStat, cleanStat,
                          exclusiveCode, roomNo, CurUpjangCode)) {
-        rgrGrid->setCells(ColRoomNo, r, roomNo);
-        rgrGrid->setCells(ColRoomType, r, roomType);
+        SetCell(u"ROOM_NO", roomNo, r);
+        SetCell(u"ROOM_TYPE", roomType, r);
     } else {
-        rgrGrid->setCells(ColRoomNo, r, {});
-        rgrGrid->setCells(ColRoomType, r, {});
+        SetCell(u"ROOM_NO", {}, r);
+        SetCell(u"ROOM_TYPE", {}, r);
     }
 }
 
 void TfrmDAI050::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 {
     TfrmDZI020::rgrGridKeyDown(key, modifiers);
-    if (rgrGrid->col() != ColRoomNo)
+    if (rgrGrid->col() != Col(u"ROOM_NO"))
         return;
     SetImeAlpha(rgrGrid->editorWidget() ? rgrGrid->editorWidget() : rgrGrid);
     if (key == Qt::Key_F1) {
@@ -237,7 +238,7 @@ void TfrmDAI050::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 
 void TfrmDAI050::rgrGridKeyPress(QChar &key)
 {
-    if (rgrGrid->col() != ColRoomNo)
+    if (rgrGrid->col() != Col(u"ROOM_NO"))
         return;
     if (!key.isDigit() && key != u'\b' && key != u'\r')
         key = QChar();
@@ -245,6 +246,6 @@ void TfrmDAI050::rgrGridKeyPress(QChar &key)
 
 void TfrmDAI050::rgrGridDblClick()
 {
-    if (rgrGrid->col() == ColRoomNo)
+    if (rgrGrid->col() == Col(u"ROOM_NO"))
         PickRoom();
 }

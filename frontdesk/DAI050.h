@@ -16,19 +16,6 @@ public:
 
     QLabel *lblNote = nullptr;
 
-    enum Column {
-        ColTempTaskDate,
-        ColRoomNo,
-        ColRoomType,
-        ColDateFrom,
-        ColDateTo,
-        ColRemarks,
-        ColUDate,
-        ColUEmpName,
-        ColCancelYn,
-        ColTaskDate,
-        ColSeqNo,
-    };
 
 protected:
     void bbtSearchClick() override;

@@ -50,11 +50,13 @@ TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(parent)
     FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDAI060::sbtSearchRoomNoClick);
 
     panData->hide();
-    rgrGrid->setColumnSpecs({QStringLiteral("순번;width=50;readonly;display;align=center"),
-                             QStringLiteral("차량번호;width=100;maxlen=4;align=center"),
-                             QStringLiteral("전화번호;width=160;maxlen=30"),
-                             QStringLiteral("발급횟수;width=80;readonly;display;align=right"),
-                             QStringLiteral("발급여부;width=80;check=Y/N;align=center")});
+    SetFields({
+        InputField::Text("SEQ_NO", "순번", 50).ReadOnly().With("display;align=center"),
+        InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).With("align=center"),
+        InputField::Text("TEL_NO", "전화번호", 160).MaxLength(30),
+        InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().With("display;align=right"),
+        InputField::Text("PRINT_YN", "발급여부", 80).With("check=Y/N;align=center"),
+    });
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
                         | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
                         | TCustomRealGrid::wgoEnterToTab);
@@ -84,8 +86,7 @@ void TfrmDAI060::bbtSearchClick()
     if (!bbtSearch->isVisible() || !bbtSearch->isEnabled())
         return;
     if (edtRoomNo->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("객실번호를 입력하여 주십시요"));
-        edtRoomNo->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtRoomNo, QStringLiteral("객실번호를 입력하여 주십시요"));
         throw EAbort();
     }
     clearStay();
@@ -136,9 +137,9 @@ void TfrmDAI060::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
     const int r = rgrGrid->row();
-    rgrGrid->setCells(ColPrintCnt, r, QStringLiteral("0"));
-    rgrGrid->setCells(ColPrintYn, r, m_stay.rsvNo.isEmpty() ? QStringLiteral("Y") : QStringLiteral("N"));
-    rgrGrid->setCol(ColCarNo);
+    SetCell(u"PRINT_CNT", QStringLiteral("0"), r);
+    SetCell(u"PRINT_YN", m_stay.rsvNo.isEmpty() ? QStringLiteral("Y") : QStringLiteral("N"), r);
+    rgrGrid->setCol(Col(u"CAR_NO"));
 }
 
 bool TfrmDAI060::CheckData()
@@ -148,7 +149,7 @@ bool TfrmDAI060::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    for (int c : {int(ColCarNo), int(ColTelNo)}) {
+    for (int c : {Col(u"CAR_NO"), Col(u"TEL_NO")}) {
         if (!rgrGrid->cellValue(c, r).trimmed().isEmpty())
             continue;
         rgrGrid->setCol(c);
@@ -162,11 +163,11 @@ bool TfrmDAI060::CheckData()
 // last change of a car sends the tick, and only when the car is still ticked.
 void TfrmDAI060::SaveChanges()
 {
-    const int seqField = ColSeqNo, printField = ColPrintYn;
+    const int seqField = Col(u"SEQ_NO"), printField = Col(u"PRINT_YN"); // the snapshot's fields are the columns
     auto tickedNow = [this](const QString &seqNo) {
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
-            if (rgrGrid->rowStatus(r) != RowStatus::Inserted && rgrGrid->cellValue(ColSeqNo, r) == seqNo)
-                return rgrGrid->cellValue(ColPrintYn, r) == u"Y";
+            if (rgrGrid->rowStatus(r) != RowStatus::Inserted && Cell(u"SEQ_NO", r) == seqNo)
+                return Cell(u"PRINT_YN", r) == u"Y";
         return false;
     };
     for (int s = 0; s < ChangeGrid->recordCount(); ++s) {
@@ -192,14 +193,13 @@ void TfrmDAI060::bbtSaveClick()
     prcDProc.paramByName(u"ARSV_NO").setValue(m_stay.rsvNo);
     prcDProc.paramByName(u"AMANAGE_NO").setValue(m_stay.manageNo);
     prcDProc.paramByName(u"ATEL_NO2").setValue(QString());
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return; // nothing was stored, so nothing is printed: the ticks stay for another try
     // the cars the committed save counted a permit for, in grid order
     QList<QPair<QString, QString>> cars;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (rgrGrid->cellValue(ColPrintYn, r) == u"Y")
-            cars.append({rgrGrid->cellValue(ColCarNo, r), rgrGrid->cellValue(ColTelNo, r)});
+        if (Cell(u"PRINT_YN", r) == u"Y")
+            cars.append({Cell(u"CAR_NO", r), Cell(u"TEL_NO", r)});
     const QString roomNo = m_stay.roomNo;
     const Stay stay = m_stay;
     TfrmDZI020::bbtCancelClick();
@@ -233,15 +233,15 @@ void TfrmDAI060::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 {
     TfrmDZI020::rgrGridKeyDown(key, modifiers);
     const int col = rgrGrid->col();
-    if (col == ColCarNo || col == ColTelNo)
+    if (col == Col(u"CAR_NO") || col == Col(u"TEL_NO"))
         SetImeAlpha(rgrGrid->editorWidget() ? rgrGrid->editorWidget() : rgrGrid);
 }
 
 void TfrmDAI060::rgrGridKeyPress(QChar &key)
 {
     const int col = rgrGrid->col();
-    if (col == ColCarNo)
+    if (col == Col(u"CAR_NO"))
         key = FilterDigitKey(key);
-    else if (col == ColTelNo)
+    else if (col == Col(u"TEL_NO"))
         key = FilterDigitKey(key, u"-");
 }

@@ -23,8 +23,6 @@ public:
     // The PDF files the last save's permits went to (a PDF report printer only).
     QStringList PrintedFiles;
 
-    enum Column { ColSeqNo, ColCarNo, ColTelNo, ColPrintCnt, ColPrintYn };
-
 protected:
     void bbtSearchClick() override;
     void bbtSaveClick() override;

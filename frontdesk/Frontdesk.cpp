@@ -24,12 +24,12 @@
 void registerFrontdeskScreens(ScreenRegistry &registry)
 {
     // The front desk's own screens; its popups are opened through their wrappers only.
-    registry.add(QStringLiteral("DAI010"), [] { return new TfrmDAI010; });
-    registry.add(QStringLiteral("DAI050"), [] { return new TfrmDAI050; });
-    registry.add(QStringLiteral("DAI060"), [] { return new TfrmDAI060; });
-    registry.add(QStringLiteral("DAI020"), [] { return new TfrmDAI020; });
-    registry.add(QStringLiteral("DAI030"), [] { return new TfrmDAI030; });
-    registry.add(QStringLiteral("DAI040"), [] { return new TfrmDAI040; });
+    registry.add<TfrmDAI010>(QStringLiteral("DAI010"));
+    registry.add<TfrmDAI050>(QStringLiteral("DAI050"));
+    registry.add<TfrmDAI060>(QStringLiteral("DAI060"));
+    registry.add<TfrmDAI020>(QStringLiteral("DAI020"));
+    registry.add<TfrmDAI030>(QStringLiteral("DAI030"));
+    registry.add<TfrmDAI040>(QStringLiteral("DAI040"));
 
     // The front desk's popups that the cashier and the night audit open.
     PopupOpeners().changeMainRoom = ShowChangeMainRoom;

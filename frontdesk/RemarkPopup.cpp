@@ -1,5 +1,6 @@
 #include "RemarkPopup.h"
 
+#include "app/forms/DZI000.h"
 #include "common/PopupSave.h"
 
 #include "app/base/AppStyle.h"
@@ -86,8 +87,7 @@ void TRemarkPopup::bbtSearchClick()
     if (edtManageNo)
         edtManageNo->setText(edtManageNo->text().trimmed());
     if (edtRsvNo->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("예약번호를 입력하여 주십시요."));
-        edtRsvNo->setFocus();
+        RefuseField(edtRsvNo, QStringLiteral("예약번호를 입력하여 주십시요."));
         throw EAbort();
     }
     qryQuery.bind(u"ARSV_NO", rsvNo());

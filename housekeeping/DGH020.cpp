@@ -106,8 +106,7 @@ void TfrmDGH020::bbtOKClick()
     TfrmDZP000::bbtOKClick();
     if (edtMaid1->text().trimmed().isEmpty() && edtMaid2->text().trimmed().isEmpty()
         && edtMaid3->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("동료 메이드를 입력하여 주십시요"));
-        edtMaid1->setFocus();
+        RefuseField(edtMaid1, QStringLiteral("동료 메이드를 입력하여 주십시요"));
         throw EAbort();
     }
     QSet<QString> seen{m_maidNo};
@@ -118,9 +117,8 @@ void TfrmDGH020::bbtOKClick()
         f->Check();
         // the record's own maid has it already; a colleague named twice would get it twice
         if (seen.contains(f->code())) {
-            ShowErrorDialog(f->code() == m_maidNo ? QStringLiteral("원본 메이드는 동료 메이드로 입력할 수 없습니다.")
-                                                  : QStringLiteral("동료 메이드가 중복입력되었습니다."));
-            f->edit()->setFocus();
+            RefuseField(f->edit(), f->code() == m_maidNo ? QStringLiteral("원본 메이드는 동료 메이드로 입력할 수 없습니다.")
+                                                         : QStringLiteral("동료 메이드가 중복입력되었습니다."));
             throw EAbort();
         }
         seen.insert(f->code());

@@ -27,7 +27,6 @@
 
 namespace {
 
-enum BoardCol { BRoomNo, BRoomStat, BRoomStatName, BCleanStat, BCleanStatName, BCleanType };
 
 const QString kNoCleaning = QStringLiteral("해당없음");
 
@@ -140,31 +139,31 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     connect(bbtRoomPreview, &QPushButton::clicked, this, [=] { RunAction(roomReport(true)); });
     FormKit::bind(sbtSearchUpjang, &QToolButton::clicked, this, &TfrmDGI010::sbtSearchUpjangClick);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center;group=객실정보"),
-        QStringLiteral("객실상태;field=ROOM_STAT;width=55;readonly;align=center;group=객실정보"),
-        QStringLiteral("객실상태명;field=ROOM_STAT_NAME;width=70;readonly;group=객실정보"),
-        QStringLiteral("청소상태;field=CLEAN_STAT;width=55;align=center;maxlen=1;upper;group=객실정보"),
-        QStringLiteral("청소상태명;field=CLEAN_STAT_NAME;width=70;readonly;group=객실정보"),
-        QStringLiteral("청소종류;field=CLEAN_TYPE;width=75;items=해당없음,퇴실청소,재실청소;group=객실정보"),
-        QStringLiteral("전용;field=EXCLUSIVE_YN;width=40;readonly;align=center;group=객실정보"),
-        QStringLiteral("객실유형;field=ROOM_TYPE_NAME;width=55;readonly;align=center;group=객실정보"),
-        QStringLiteral("객실전망;field=ROOM_VIEW_NAME;width=55;readonly;align=center;group=객실정보"),
-        QStringLiteral("입실일자;field=CHECKIN_DATE;width=80;readonly;align=center;group=현재 정보"),
-        QStringLiteral("박수;field=NIGHTS;width=35;readonly;align=right;group=현재 정보"),
-        QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=80;readonly;align=center;group=현재 정보"),
-        QStringLiteral("투숙객명;field=GUEST_NAME;width=90;readonly;group=현재 정보"),
-        QStringLiteral("입실예정일자;field=TASK_DATE;width=85;readonly;align=center;group=Assign 정보"),
-        QStringLiteral("예약번호;field=RSV_NO;width=70;readonly;align=center;group=Assign 정보"),
-        QStringLiteral("투숙객명;field=TEMP_GUEST_NAME;width=90;readonly;group=Assign 정보"),
+    SetFields({
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center;group=객실정보"),
+        InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().With("align=center;group=객실정보"),
+        InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().With("group=객실정보"),
+        InputField::Text("CLEAN_STAT", "청소상태", 55).MaxLength(1).With("align=center;upper;group=객실정보"),
+        InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().With("group=객실정보"),
+        InputField::Text("CLEAN_TYPE", "청소종류", 75).With("items=해당없음,퇴실청소,재실청소;group=객실정보"),
+        InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().With("align=center;group=객실정보"),
+        InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().With("align=center;group=객실정보"),
+        InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().With("align=center;group=객실정보"),
+        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().With("align=center;group=현재 정보"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right;group=현재 정보"),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().With("align=center;group=현재 정보"),
+        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().With("group=현재 정보"),
+        InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().With("align=center;group=Assign 정보"),
+        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().With("align=center;group=Assign 정보"),
+        InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().With("group=Assign 정보"),
         // the clean status as read, which the save sends back beside the room status
-        QStringLiteral("ORI_CLEAN_STAT;field=ORI_CLEAN_STAT;width=30;readonly;hidden"),
+        InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
     });
     rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
                         | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
     // a room left dirty stands out
     rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col == BCleanStat && rgrGrid->cellValue(BCleanStat, row) == QLatin1String("D")) {
+        if (col == Col(u"CLEAN_STAT") && Cell(u"CLEAN_STAT", row) == QLatin1String("D")) {
             paint.color = clRed;
             paint.fontColor = clWhite;
             paint.bold = true;
@@ -314,17 +313,11 @@ void TfrmDGI010::sbtSearchUpjangClick()
 bool TfrmDGI010::checkUpjang()
 {
     const QString place = edtUpjang->text().trimmed();
-    if (place.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
-        edtUpjang->setFocus();
-        return false;
-    }
+    if (place.isEmpty())
+        return RefuseField(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
     wlbUpjang->setText(GetUpjangName(place, false));
-    if (wlbUpjang->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
-        edtUpjang->setFocus();
-        return false;
-    }
+    if (wlbUpjang->text().isEmpty())
+        return RefuseField(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
     return true;
 }
 
@@ -376,12 +369,12 @@ void TfrmDGI010::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
 void TfrmDGI010::pickCleanStat()
 {
     const int r = rgrGrid->row();
-    QString code = rgrGrid->cellValue(BCleanStat, r), name;
+    QString code = Cell(u"CLEAN_STAT", r), name;
     if (!PickCommonCode(QStringLiteral("DA002"), code, name))
         return;
     rgrGrid->commitEditor();
-    rgrGrid->setCells(BCleanStat, r, code);
-    rgrGrid->setCells(BCleanStatName, r, name);
+    SetCell(u"CLEAN_STAT", code, r);
+    SetCell(u"CLEAN_STAT_NAME", name, r);
     RecordRowChange(RowStatus::Modified, r);
     ChangesPending = true;
 }
@@ -391,10 +384,10 @@ bool TfrmDGI010::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    const QString clean = rgrGrid->cellValue(BCleanStat, r).trimmed().toUpper();
+    const QString clean = Cell(u"CLEAN_STAT", r).trimmed().toUpper();
     const auto refuse = [&](const QString &text) {
         ShowErrorDialog(text);
-        rgrGrid->setCol(BCleanStat);
+        rgrGrid->setCol(Col(u"CLEAN_STAT"));
         rgrGrid->setFocus();
         return false;
     };
@@ -403,7 +396,7 @@ bool TfrmDGI010::CheckData()
     const int i = int(cboCleanStat->values().indexOf(clean));
     if (i <= 0)
         return refuse(QStringLiteral("청소상태코드이(가) 잘못 입력되었습니다."));
-    rgrGrid->setCells(BCleanStatName, r, GetCodeName(QStringLiteral("DA002"), clean));
+    SetCell(u"CLEAN_STAT_NAME", GetCodeName(QStringLiteral("DA002"), clean), r);
     return true;
 }
 
@@ -456,13 +449,13 @@ void TfrmDGI010::ReloadKeepingEdits()
     // rooms nobody else touched keep what the clerk typed; a changed room shows its new
     // state and its own proposal
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        const auto it = edits.constFind(rgrGrid->cellValue(BRoomNo, r));
-        if (it == edits.cend() || rgrGrid->cellValue(BRoomStat, r) != it->roomStat
-            || rgrGrid->cellValue(BCleanStat, r) != it->cleanRead)
+        const auto it = edits.constFind(Cell(u"ROOM_NO", r));
+        if (it == edits.cend() || Cell(u"ROOM_STAT", r) != it->roomStat
+            || Cell(u"CLEAN_STAT", r) != it->cleanRead)
             continue;
-        rgrGrid->setCells(BCleanStat, r, it->clean);
-        rgrGrid->setCells(BCleanStatName, r, it->cleanName);
-        rgrGrid->setCells(BCleanType, r, it->type);
+        SetCell(u"CLEAN_STAT", it->clean, r);
+        SetCell(u"CLEAN_STAT_NAME", it->cleanName, r);
+        SetCell(u"CLEAN_TYPE", it->type, r);
         RecordRowChange(RowStatus::Modified, r);
     }
 }
@@ -472,14 +465,15 @@ void TfrmDGI010::bbtSaveClick()
     if (rgrGrid->editorWidget())
         rgrGrid->commitEditor();
     m_changedElsewhere = false;
-    TfrmDZI020::bbtSaveClick();
+    const bool saved = SaveGrid();
     if (m_changedElsewhere) {
         m_changedElsewhere = false;
         ReloadKeepingEdits();
         return;
     }
     // the board again, with the kinds its new statuses propose
-    ListAgainAfterSave();
+    if (saved)
+        ListAgain();
 }
 
 QString TfrmDGI010::PrintMaidLog(bool preview)

@@ -22,11 +22,6 @@
 
 namespace {
 
-enum LogCol {
-    LTaskDate, LYoil, LMaidNo, LMaidName, LRoomNo, LSeqNo, LRoomType, LRoomTypeName, LStart, LEnd, LDuration,
-    LRoomStat, LRoomStatName, LRemarks, LKind
-};
-
 // Minutes of a hhmm time in SQL.
 QString minutesOf(const QString &column)
 {
@@ -79,6 +74,7 @@ TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     setWindowTitle(QStringLiteral("객실정비관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
     auto *body = new QWidget(this);
     m_ui->setupUi(body);
     PlaceOnSearchPanel(m_ui->panCriteria);
@@ -134,22 +130,22 @@ TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     buttonRow()->insertWidget(0, bbtCopy);
     FormKit::bind(bbtCopy, &QPushButton::clicked, this, &TfrmDGI020::bbtCopyClick);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("청소일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("요일;field=YOIL;width=40;hidden"),
-        QStringLiteral("메이드번호;field=MAID_NO;width=60;readonly;hidden"),
-        QStringLiteral("메이드성명;field=MAID_NAME;width=70"),
-        QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;hidden"),
-        QStringLiteral("객실유형코드;field=ROOM_TYPE;width=40;hidden"),
-        QStringLiteral("객실유형;field=ROOM_TYPE_NAME;width=80"),
-        QStringLiteral("시작시간;field=START_TIME;width=60;align=center;format=99:99;0;"),
-        QStringLiteral("종료시간;field=END_TIME;width=60;align=center;format=99:99;0;"),
-        QStringLiteral("경과시간;field=DURATION;width=60;align=right;type=int"),
-        QStringLiteral("객실상태코드;field=ROOM_STAT;width=40;hidden"),
-        QStringLiteral("객실상태;field=ROOM_STAT_NAME;width=70"),
-        QStringLiteral("참고사항;field=REMARKS;width=150"),
-        QStringLiteral("구분;field=KIND;width=20;hidden"),
+    SetFields({
+        InputField::Date("TASK_DATE", "청소일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("YOIL", "요일", 40).Hidden(),
+        InputField::Text("MAID_NO", "메이드번호", 60).ReadOnly().Hidden(),
+        InputField::Text("MAID_NAME", "메이드성명", 70),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
+        InputField::Text("SEQ_NO", "순번", 40).Hidden(),
+        InputField::Text("ROOM_TYPE", "객실유형코드", 40).Hidden(),
+        InputField::Text("ROOM_TYPE_NAME", "객실유형", 80),
+        InputField::Text("START_TIME", "시작시간", 60).With("align=center;format=99:99;0;"),
+        InputField::Text("END_TIME", "종료시간", 60).With("align=center;format=99:99;0;"),
+        InputField::Text("DURATION", "경과시간", 60).With("align=right;type=int"),
+        InputField::Text("ROOM_STAT", "객실상태코드", 40).Hidden(),
+        InputField::Text("ROOM_STAT_NAME", "객실상태", 70),
+        InputField::Text("REMARKS", "참고사항", 150),
+        InputField::Text("KIND", "구분", 20).Hidden(),
     });
     rgrGrid->setFooterVisible(true);
     prcDProc.setProcName(QStringLiteral("PR_DGI020_01"));
@@ -174,7 +170,7 @@ void TfrmDGI020::FormCreate()
 
 bool TfrmDGI020::isHistoryRow(int row) const
 {
-    return row >= 0 && row < rgrGrid->rowCount() && rgrGrid->cellValue(LKind, row) == QLatin1String("H");
+    return row >= 0 && row < rgrGrid->rowCount() && Cell(u"KIND", row) == QLatin1String("H");
 }
 
 void TfrmDGI020::edtExit(QWidget *sender)
@@ -247,16 +243,16 @@ void TfrmDGI020::bbtAddClick()
     const int r = rgrGrid->row();
     if (r < 0)
         return;
-    rgrGrid->setCells(LTaskDate, r, TaskDate);
-    rgrGrid->setCells(LYoil, r, GetDayOfWeekText(TaskDate, true));
-    rgrGrid->setCells(LKind, r, QStringLiteral("G"));
+    SetCell(u"TASK_DATE", TaskDate, r);
+    SetCell(u"YOIL", GetDayOfWeekText(TaskDate, true), r);
+    SetCell(u"KIND", QStringLiteral("G"), r);
     if (!m_sMaid->code().isEmpty()) {
-        rgrGrid->setCells(LMaidNo, r, m_sMaid->code());
-        rgrGrid->setCells(LMaidName, r, GetMaidName(m_upjang->code(), m_sMaid->code()));
+        SetCell(u"MAID_NO", m_sMaid->code(), r);
+        SetCell(u"MAID_NAME", GetMaidName(m_upjang->code(), m_sMaid->code()), r);
     }
     if (!m_sRoomStat->code().isEmpty()) {
-        rgrGrid->setCells(LRoomStat, r, m_sRoomStat->code());
-        rgrGrid->setCells(LRoomStatName, r, GetCodeName(QStringLiteral("DA003"), m_sRoomStat->code()));
+        SetCell(u"ROOM_STAT", m_sRoomStat->code(), r);
+        SetCell(u"ROOM_STAT_NAME", GetCodeName(QStringLiteral("DA003"), m_sRoomStat->code()), r);
     }
     rgrGridRowChange();
     applyRowRules();
@@ -303,30 +299,30 @@ bool TfrmDGI020::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount() || isHistoryRow(r))
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(LTaskDate).isEmpty())
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
+    if (cell(u"TASK_DATE").isEmpty())
         return RefuseField(medTaskDate, QStringLiteral("청소일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(LTaskDate)))
+    if (!IsValidDate8(cell(u"TASK_DATE")))
         return RefuseField(medTaskDate, QStringLiteral("청소일자이(가) 잘못 입력되었습니다."));
-    if (cell(LMaidNo).isEmpty())
+    if (cell(u"MAID_NO").isEmpty())
         return RefuseField(edtMaid, QStringLiteral("메이드번호을(를) 입력하여 주십시요."));
-    if (GetMaidName(m_upjang->code(), cell(LMaidNo)).isEmpty())
+    if (GetMaidName(m_upjang->code(), cell(u"MAID_NO")).isEmpty())
         return RefuseField(edtMaid, QStringLiteral("메이드번호이(가) 잘못 입력되었습니다."));
     QString type, view, stat, clean, excl;
-    if (cell(LRoomNo).isEmpty())
+    if (cell(u"ROOM_NO").isEmpty())
         return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-    if (!GetRoomInfo(cell(LRoomNo), type, view, stat, clean, excl, m_upjang->code()))
+    if (!GetRoomInfo(cell(u"ROOM_NO"), type, view, stat, clean, excl, m_upjang->code()))
         return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
-    for (auto [col, field, caption] : {std::tuple{int(LStart), medFromTime, QStringLiteral("시작시간")},
-                                       std::tuple{int(LEnd), medToTime, QStringLiteral("종료시간")}}) {
-        if (cell(col).isEmpty())
+    for (auto [name, field, caption] : {std::tuple{u"START_TIME", medFromTime, QStringLiteral("시작시간")},
+                                        std::tuple{u"END_TIME", medToTime, QStringLiteral("종료시간")}}) {
+        if (cell(name).isEmpty())
             return RefuseField(field, caption + QStringLiteral("을(를) 입력하여 주십시요."));
-        if (cell(col).size() != 4 || !IsValidTime4(cell(col)))
+        if (cell(name).size() != 4 || !IsValidTime4(cell(name)))
             return RefuseField(field, caption + QStringLiteral("이(가) 잘못 입력되었습니다."));
     }
-    if (cell(LRoomStat).isEmpty())
+    if (cell(u"ROOM_STAT").isEmpty())
         return RefuseField(edtRoomStat, QStringLiteral("객실상태을(를) 입력하여 주십시요."));
-    if (GetCodeName(QStringLiteral("DA003"), cell(LRoomStat)).isEmpty())
+    if (GetCodeName(QStringLiteral("DA003"), cell(u"ROOM_STAT")).isEmpty())
         return RefuseField(edtRoomStat, QStringLiteral("객실상태이(가) 잘못 입력되었습니다."));
     return true;
 }
@@ -340,12 +336,6 @@ void TfrmDGI020::SaveChanges()
             ChangeGrid->removeRow(r);
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
     TfrmDZI020::SaveChanges();
-}
-
-void TfrmDGI020::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
 }
 
 void TfrmDGI020::bbtCancelClick()
@@ -363,8 +353,8 @@ void TfrmDGI020::bbtCopyClick()
     const int r = rgrGrid->row();
     if (r < 0 || isHistoryRow(r))
         return;
-    if (!OpenMaintenanceCopy(rgrGrid->cellValue(LTaskDate, r), m_upjang->code(), rgrGrid->cellValue(LMaidNo, r),
-                             rgrGrid->cellValue(LRoomNo, r), rgrGrid->cellValue(LSeqNo, r)))
+    if (!OpenMaintenanceCopy(Cell(u"TASK_DATE", r), m_upjang->code(), Cell(u"MAID_NO", r),
+                             Cell(u"ROOM_NO", r), Cell(u"SEQ_NO", r)))
         return;
     bbtCancelClick();
     bbtSearchClick();

@@ -50,7 +50,6 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtCancelClick() override;
     void bbtAddClick() override;
     void bbtDeleteClick() override;

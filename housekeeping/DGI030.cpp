@@ -20,11 +20,6 @@
 
 namespace {
 
-enum DefectCol {
-    DTaskDate, DFromRoom, DToRoom, DSeqNo, DDateFrom, DFromYoil, DDateTo, DToYoil, DDeptCode, DDeptName,
-    DGubun, DGubunName, DState, DStateName, DIDate, DIYoil, DIEmp, DRemarks, DUDate, DUYoil, DUEmp, DRepair
-};
-
 const QString kDone = QStringLiteral("3");
 
 // The records of the place's rooms; the repair columns only once the repair is done.
@@ -106,29 +101,29 @@ TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     connect(m_ui->sbtSearchToRoom, &QToolButton::clicked, this,
             [this] { RunAction([this] { pickRoom(edtToRoom, QString()); }); });
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("등록일자;field=TASK_DATE;width=80;align=center;format=9999-99-99;0;"),
-        QStringLiteral("객실번호;field=FROM_ROOM;width=60;readonly;align=center;group=객실번호"),
-        QStringLiteral("종료객실번호;field=TO_ROOM;width=60;readonly;align=center;hidden;group=객실번호"),
-        QStringLiteral("순번;field=SEQ_NO;width=35;align=right;hidden"),
-        QStringLiteral("시작일자;field=DATE_FROM;width=80;align=center;format=9999-99-99;0;;group=고장기간"),
-        QStringLiteral("시작요일;field=FROM_YOIL;width=56;align=center;group=고장기간"),
-        QStringLiteral("종료일자;field=DATE_TO;width=80;align=center;format=9999-99-99;0;;group=고장기간"),
-        QStringLiteral("종료요일;field=TO_YOIL;width=56;align=center;group=고장기간"),
-        QStringLiteral("의뢰부서코드;field=DEPT_CODE;width=50;hidden;group=의뢰부서"),
-        QStringLiteral("의뢰부서;field=DEPT_NAME;width=80;group=의뢰부서"),
-        QStringLiteral("하자코드;field=BROKEN_GUBUN;width=40;hidden;group=고장유형"),
-        QStringLiteral("하자종류;field=BROKEN_GUBUN_NAME;width=70;group=고장유형"),
-        QStringLiteral("처리상태코드;field=BROKEN_STATE;width=40;hidden;group=처리상태"),
-        QStringLiteral("처리상태;field=BROKEN_STATE_NAME;width=70;group=처리상태"),
-        QStringLiteral("등록일자;field=I_DATE;width=80;align=center;group=일자"),
-        QStringLiteral("등록요일;field=I_YOIL;width=56;align=center;group=일자"),
-        QStringLiteral("등록담당자;field=I_EMP_NO;width=70;group=담당자"),
-        QStringLiteral("하자내용;field=BROKEN_REMARKS;width=150;group=내용"),
-        QStringLiteral("처리일자;field=U_DATE;width=80;align=center;group=일자"),
-        QStringLiteral("처리요일;field=U_YOIL;width=56;align=center;group=일자"),
-        QStringLiteral("처리담당자;field=U_EMP_NO;width=70;group=담당자"),
-        QStringLiteral("처리내용;field=REPAIE_REMARKS;width=150;group=내용"),
+    SetFields({
+        InputField::Date("TASK_DATE", "등록일자", 80),
+        InputField::Text("FROM_ROOM", "객실번호", 60).ReadOnly().With("align=center;group=객실번호"),
+        InputField::Text("TO_ROOM", "종료객실번호", 60).ReadOnly().Hidden().With("align=center;group=객실번호"),
+        InputField::Text("SEQ_NO", "순번", 35).Hidden().With("align=right"),
+        InputField::Date("DATE_FROM", "시작일자", 80).With("group=고장기간"),
+        InputField::Text("FROM_YOIL", "시작요일", 56).With("align=center;group=고장기간"),
+        InputField::Date("DATE_TO", "종료일자", 80).With("group=고장기간"),
+        InputField::Text("TO_YOIL", "종료요일", 56).With("align=center;group=고장기간"),
+        InputField::Text("DEPT_CODE", "의뢰부서코드", 50).Hidden().With("group=의뢰부서"),
+        InputField::Text("DEPT_NAME", "의뢰부서", 80).With("group=의뢰부서"),
+        InputField::Text("BROKEN_GUBUN", "하자코드", 40).Hidden().With("group=고장유형"),
+        InputField::Text("BROKEN_GUBUN_NAME", "하자종류", 70).With("group=고장유형"),
+        InputField::Text("BROKEN_STATE", "처리상태코드", 40).Hidden().With("group=처리상태"),
+        InputField::Text("BROKEN_STATE_NAME", "처리상태", 70).With("group=처리상태"),
+        InputField::Text("I_DATE", "등록일자", 80).With("align=center;group=일자"),
+        InputField::Text("I_YOIL", "등록요일", 56).With("align=center;group=일자"),
+        InputField::Text("I_EMP_NO", "등록담당자", 70).With("group=담당자"),
+        InputField::Text("BROKEN_REMARKS", "하자내용", 150).With("group=내용"),
+        InputField::Text("U_DATE", "처리일자", 80).With("align=center;group=일자"),
+        InputField::Text("U_YOIL", "처리요일", 56).With("align=center;group=일자"),
+        InputField::Text("U_EMP_NO", "처리담당자", 70).With("group=담당자"),
+        InputField::Text("REPAIE_REMARKS", "처리내용", 150).With("group=내용"),
     });
     prcDProc.setProcName(QStringLiteral("PR_DGI030_01"));
 }
@@ -216,15 +211,15 @@ void TfrmDGI030::bbtAddClick()
         return;
     const QString day = TaskDate;
     const QString yoil = GetDayOfWeekText(day, true);
-    rgrGrid->setCells(DTaskDate, r, day);
-    rgrGrid->setCells(DDateFrom, r, day);
-    rgrGrid->setCells(DFromYoil, r, yoil);
-    rgrGrid->setCells(DDateTo, r, day);
-    rgrGrid->setCells(DToYoil, r, yoil);
-    rgrGrid->setCells(DGubun, r, m_sGubun->code());
-    rgrGrid->setCells(DGubunName, r, m_sGubun->name());
-    rgrGrid->setCells(DState, r, QStringLiteral("1"));
-    rgrGrid->setCells(DStateName, r, GetCodeName(QStringLiteral("DG002"), QStringLiteral("1")));
+    SetCell(u"TASK_DATE", day, r);
+    SetCell(u"DATE_FROM", day, r);
+    SetCell(u"FROM_YOIL", yoil, r);
+    SetCell(u"DATE_TO", day, r);
+    SetCell(u"TO_YOIL", yoil, r);
+    SetCell(u"BROKEN_GUBUN", m_sGubun->code(), r);
+    SetCell(u"BROKEN_GUBUN_NAME", m_sGubun->name(), r);
+    SetCell(u"BROKEN_STATE", QStringLiteral("1"), r);
+    SetCell(u"BROKEN_STATE_NAME", GetCodeName(QStringLiteral("DG002"), QStringLiteral("1")), r);
     rgrGridRowChange();
     applyEditRules();
     edtFromRoom->setFocus();
@@ -244,7 +239,7 @@ void TfrmDGI030::applyEditRules()
         return;
     }
     const bool isNew = rgrGrid->rowStatus(r) >= RowStatus::Inserted;
-    const bool done = !isNew && rgrGrid->cellValue(DState, r) == kDone;
+    const bool done = !isNew && Cell(u"BROKEN_STATE", r) == kDone;
     const auto set = [](QWidget *w, bool on) {
         if (auto *line = qobject_cast<QLineEdit *>(w))
             line->setReadOnly(!on);
@@ -273,12 +268,12 @@ bool TfrmDGI030::CheckData()
         return true;
     const QString place = m_upjang->code();
     QString type, view, stat, clean, excl;
-    if (!GetRoomInfo(rgrGrid->cellValue(DFromRoom, r).trimmed(), type, view, stat, clean, excl, place))
+    if (!GetRoomInfo(Cell(u"FROM_ROOM", r).trimmed(), type, view, stat, clean, excl, place))
         return RefuseField(edtFromRoom, QStringLiteral("시작 객실번호이(가) 잘못 입력되었습니다."));
-    if (!GetRoomInfo(rgrGrid->cellValue(DToRoom, r).trimmed(), type, view, stat, clean, excl, place))
+    if (!GetRoomInfo(Cell(u"TO_ROOM", r).trimmed(), type, view, stat, clean, excl, place))
         return RefuseField(edtToRoom, QStringLiteral("종료 객실번호이(가) 잘못 입력되었습니다."));
-    const QString from = rgrGrid->cellValue(DDateFrom, r).trimmed();
-    const QString to = rgrGrid->cellValue(DDateTo, r).trimmed();
+    const QString from = Cell(u"DATE_FROM", r).trimmed();
+    const QString to = Cell(u"DATE_TO", r).trimmed();
     if (from.isEmpty())
         return RefuseField(medBrokenFrom, QStringLiteral("고장시작일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(from))
@@ -310,9 +305,9 @@ void TfrmDGI030::SaveChanges()
 
 void TfrmDGI030::bbtSaveClick()
 {
-    TfrmDZI020::bbtSaveClick();
-    // a refused save keeps what the clerk typed, to mend and save again
-    ListAgainAfterSave();
+        // a refused save keeps what the clerk typed, to mend and save again
+    if (SaveGrid())
+        ListAgain();
 }
 
 void TfrmDGI030::bbtCancelClick()

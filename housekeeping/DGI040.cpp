@@ -1,7 +1,6 @@
 #include "DGI040.h"
 
 #include "GoodsKit.h"
-#include "HkMaster.h"
 
 #include "app/base/AppStyle.h"
 #include "app/base/Helpers.h"
@@ -9,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -27,23 +27,6 @@
 
 namespace {
 
-enum LostCol {
-    LfTaskDate, LfTaskYoil, LfTempSeq, LfSeq, LfArea, LfName, LfItem, LfItemName, LfDetail, LfSaveArea, LfSaveAreaName, LfStat,
-    LfStatName, LfRemarks, LfReceiveDate, LfReceiveYoil, LfEmpNo, LfEmpName, LfReceiveName, LfReceiveTel, LfZip, LfAddress1,
-    LfAddress2, LfCompany, LfCompanyName, LfBillNo, LfGubun
-};
-
-TwMaskEdit *dateEdit(QWidget *parent, int col, const QString &name)
-{
-    auto *d = new TwMaskEdit(parent);
-    d->setObjectName(name);
-    if (col >= 0)
-        d->setHint(QString::number(col));
-    d->setEditMask(QStringLiteral("9999-99-99;0; "));
-    d->setFixedWidth(85);
-    return d;
-}
-
 TwEdit *named(TwEdit *e, const QString &name)
 {
     e->setObjectName(name);
@@ -59,7 +42,7 @@ void allowOnly(TwEdit *e, const QString &pattern)
 
 TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     setObjectName(QStringLiteral("frmDGI040"));
     setWindowTitle(QStringLiteral("습득물/분실물관리"));
     DataPanelMode = true;
@@ -69,22 +52,22 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     // two lines, so that the screen fits the program's window: the required criteria, then
     // the optional prefix filters
     auto *criteria = new QWidget(this);
-    auto [line, line2] = GoodsKit::TwoLines(criteria);
-    edtUpjang = named(edit(criteria, -1, 4, true, 45), QStringLiteral("edtUpjang"));
-    auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    auto *wlbUpjang = valueLabel(criteria, -1, 90);
-    medDateFrom = dateEdit(criteria, -1, QStringLiteral("medDateFrom"));
-    medDateTo = dateEdit(criteria, -1, QStringLiteral("medDateTo"));
-    m_wlbDateFrom = valueLabel(criteria, -1, 40);
-    m_wlbDateTo = valueLabel(criteria, -1, 40);
-    edtLFGubun = named(edit(criteria, -1, 1, false, 25), QStringLiteral("edtLFGubun"));
+    auto [line, line2] = PanelKit::TwoLines(criteria);
+    edtUpjang = named(Edit(criteria, {}, 4, true, 45), QStringLiteral("edtUpjang"));
+    auto *sbtUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    auto *wlbUpjang = ValueLabel(criteria, {}, 90);
+    medDateFrom = DateEdit(criteria, QStringLiteral("medDateFrom"));
+    medDateTo = DateEdit(criteria, QStringLiteral("medDateTo"));
+    m_wlbDateFrom = ValueLabel(criteria, {}, 40);
+    m_wlbDateTo = ValueLabel(criteria, {}, 40);
+    edtLFGubun = named(Edit(criteria, {}, 1, false, 25), QStringLiteral("edtLFGubun"));
     edtLFGubun->setCharCase(TwEdit::UpperCase);
     allowOnly(edtLFGubun, QStringLiteral("[A-Za-z]*"));
-    auto *sbtGubun = pickButton(criteria, QStringLiteral("sbtSearchLFGubun"));
-    auto *wlbLFGubun = valueLabel(criteria, -1, 60);
-    edtSLFArea = named(edit(criteria, -1, 10, false, 70), QStringLiteral("edtSLFArea"));
-    edtSLFName = named(edit(criteria, -1, 10, false, 70), QStringLiteral("edtSLFName"));
-    edtSLFItemDetailName = named(edit(criteria, -1, 50, false, 100), QStringLiteral("edtSLFItemDetailName"));
+    auto *sbtGubun = PickButton(criteria, QStringLiteral("sbtSearchLFGubun"));
+    auto *wlbLFGubun = ValueLabel(criteria, {}, 60);
+    edtSLFArea = named(Edit(criteria, {}, 10, false, 70), QStringLiteral("edtSLFArea"));
+    edtSLFName = named(Edit(criteria, {}, 10, false, 70), QStringLiteral("edtSLFName"));
+    edtSLFItemDetailName = named(Edit(criteria, {}, 50, false, 100), QStringLiteral("edtSLFItemDetailName"));
     line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), criteria));
     for (QWidget *w : std::initializer_list<QWidget *>{edtUpjang, sbtUpjang, wlbUpjang})
         line->addWidget(w);
@@ -120,23 +103,24 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     auto *g1 = new QGridLayout(recv);
     auto *g2 = new QGridLayout(send);
 
-    medTaskDate = dateEdit(recv, LfTaskDate, QStringLiteral("medTaskDate"));
-    m_wlbTaskDate = valueLabel(recv, LfTaskYoil, 35);
-    edtLFArea = named(edit(recv, LfArea, 10, false, 100), QStringLiteral("edtLFArea"));
-    edtLFName = named(edit(recv, LfName, 10, false, 100), QStringLiteral("edtLFName"));
-    edtLFItem = named(edit(recv, LfItem, 2, true, 30), QStringLiteral("edtLFItem"));
-    auto *sbtItem = pickButton(recv, QStringLiteral("sbtSearchLFItem"));
-    auto *wlbLFItem = valueLabel(recv, LfItemName, 100);
-    edtLFItemDetailName = named(edit(recv, LfDetail, 50, false, 200), QStringLiteral("edtLFItemDetailName"));
-    edtSaveArea = named(edit(recv, LfSaveArea, 2, true, 30), QStringLiteral("edtSaveArea"));
-    auto *sbtSave = pickButton(recv, QStringLiteral("sbtSearchSaveArea"));
-    auto *wlbSaveArea = valueLabel(recv, LfSaveAreaName, 100);
-    edtLFStat = named(edit(recv, LfStat, 1, true, 30), QStringLiteral("edtLFStat"));
-    auto *sbtStat = pickButton(recv, QStringLiteral("sbtSearchLFStat"));
-    auto *wlbLFStat = valueLabel(recv, LfStatName, 100);
+    medTaskDate = DateEdit(recv, QStringLiteral("medTaskDate"), "TASK_DATE");
+    m_wlbTaskDate = ValueLabel(recv, "TASK_YOIL", 35);
+    edtLFArea = named(Edit(recv, "LF_AREA", 10, false, 100), QStringLiteral("edtLFArea"));
+    edtLFName = named(Edit(recv, "LF_NAME", 10, false, 100), QStringLiteral("edtLFName"));
+    edtLFItem = named(Edit(recv, "LF_ITEM", 2, true, 30), QStringLiteral("edtLFItem"));
+    auto *sbtItem = PickButton(recv, QStringLiteral("sbtSearchLFItem"));
+    auto *wlbLFItem = ValueLabel(recv, "LF_ITEM_NAME", 100);
+    edtLFItemDetailName =
+        named(Edit(recv, "LF_ITEM_DETAIL_NAME", 50, false, 200), QStringLiteral("edtLFItemDetailName"));
+    edtSaveArea = named(Edit(recv, "LF_SAVE_AREA", 2, true, 30), QStringLiteral("edtSaveArea"));
+    auto *sbtSave = PickButton(recv, QStringLiteral("sbtSearchSaveArea"));
+    auto *wlbSaveArea = ValueLabel(recv, "LF_SAVE_AREA_NAME", 100);
+    edtLFStat = named(Edit(recv, "LF_STAT", 1, true, 30), QStringLiteral("edtLFStat"));
+    auto *sbtStat = PickButton(recv, QStringLiteral("sbtSearchLFStat"));
+    auto *wlbLFStat = ValueLabel(recv, "LF_STAT_NAME", 100);
     mmoRemarks = new QPlainTextEdit(recv);
     mmoRemarks->setObjectName(QStringLiteral("mmoRemarks"));
-    mmoRemarks->setProperty("hint", QString::number(LfRemarks));
+    mmoRemarks->setProperty("hint", QStringLiteral("REMARKS"));
     mmoRemarks->setFixedHeight(50);
     int row = 0;
     for (const auto &[text, widgets] : std::initializer_list<std::pair<const char *, std::vector<QWidget *>>>{
@@ -147,30 +131,32 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
              {"* 품목상세명", {edtLFItemDetailName, nullptr, nullptr}},
              {"* 보 관 장 소", {edtSaveArea, sbtSave, wlbSaveArea}},
              {"* 현 재 상 태", {edtLFStat, sbtStat, wlbLFStat}}}) {
-        caption(g1, row, QString::fromUtf8(text));
-        codeRow(g1, row++, widgets[0], widgets[1], widgets[2]);
+        Caption(g1, row, QString::fromUtf8(text));
+        PanelLine(g1, row++, {widgets[0], widgets[1], widgets[2]});
     }
-    caption(g1, row, QStringLiteral("참 고 사 항"));
+    Caption(g1, row, QStringLiteral("참 고 사 항"));
     g1->addWidget(mmoRemarks, row, 1);
 
-    medReceiveDate = dateEdit(send, LfReceiveDate, QStringLiteral("medReceiveDate"));
-    m_wlbReceiveDate = valueLabel(send, LfReceiveYoil, 35);
-    edtEmpNo = named(edit(send, LfEmpNo, 10, true, 60), QStringLiteral("edtEmpNo"));
-    m_sbtEmpNo = pickButton(send, QStringLiteral("sbtSearchEmpNo"));
-    wlbEmpName = valueLabel(send, LfEmpName, 80);
-    edtReceiveName = named(edit(send, LfReceiveName, 20, false, 90), QStringLiteral("edtReceiveName"));
-    edtReceiveTel = named(edit(send, LfReceiveTel, 20, false, 120), QStringLiteral("edtReceiveTel"));
+    medReceiveDate = DateEdit(send, QStringLiteral("medReceiveDate"), "RECEIVE_DATE");
+    m_wlbReceiveDate = ValueLabel(send, "RECEIVE_YOIL", 35);
+    edtEmpNo = named(Edit(send, "DELIVERY_EMP_NO", 10, true, 60), QStringLiteral("edtEmpNo"));
+    m_sbtEmpNo = PickButton(send, QStringLiteral("sbtSearchEmpNo"));
+    wlbEmpName = ValueLabel(send, "DELIVERY_EMP_NAME", 80);
+    edtReceiveName = named(Edit(send, "RECEIVE_NAME", 20, false, 90), QStringLiteral("edtReceiveName"));
+    edtReceiveTel = named(Edit(send, "RECEIVE_TEL", 20, false, 120), QStringLiteral("edtReceiveTel"));
     allowOnly(edtReceiveTel, QStringLiteral("[0-9*-]*"));
-    medZipCode = dateEdit(send, LfZip, QStringLiteral("medZipCode"));
+    medZipCode = DateEdit(send, QStringLiteral("medZipCode"), "ZIP_CODE");
     medZipCode->setEditMask(QStringLiteral("999-999;0; "));
     medZipCode->setFixedWidth(60);
-    m_sbtZipCode = pickButton(send, QStringLiteral("sbtSearchZipCode"));
-    wlbAddress1 = valueLabel(send, LfAddress1, 150);
-    edtAddress2 = named(edit(send, LfAddress2, 100, false, 240), QStringLiteral("edtAddress2"));
-    edtDeliveryCompany = named(edit(send, LfCompany, 2, true, 30), QStringLiteral("edtDeliveryCompany"));
-    auto *sbtCompany = pickButton(send, QStringLiteral("sbtSearchDeliveryCompany"));
-    auto *wlbCompany = valueLabel(send, LfCompanyName, 100);
-    edtDeliveryBillNo = named(edit(send, LfBillNo, 20, false, 140), QStringLiteral("edtDeliveryBillNo"));
+    m_sbtZipCode = PickButton(send, QStringLiteral("sbtSearchZipCode"));
+    wlbAddress1 = ValueLabel(send, "ADDRESS1", 150);
+    edtAddress2 = named(Edit(send, "ADDRESS2", 100, false, 240), QStringLiteral("edtAddress2"));
+    edtDeliveryCompany =
+        named(Edit(send, "DELIVERY_COMPANY", 2, true, 30), QStringLiteral("edtDeliveryCompany"));
+    auto *sbtCompany = PickButton(send, QStringLiteral("sbtSearchDeliveryCompany"));
+    auto *wlbCompany = ValueLabel(send, "DELIVERY_COMPANY_NAME", 100);
+    edtDeliveryBillNo =
+        named(Edit(send, "DELIVERY_BILL_NO", 20, false, 140), QStringLiteral("edtDeliveryBillNo"));
     allowOnly(edtDeliveryBillNo, QStringLiteral("[0-9-]*"));
     row = 0;
     for (const auto &[text, widgets] : std::initializer_list<std::pair<const char *, std::vector<QWidget *>>>{
@@ -181,8 +167,8 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
              {"", {edtAddress2, nullptr, nullptr}},
              {"택 배 업 체", {edtDeliveryCompany, sbtCompany, wlbCompany}},
              {"발송장번호", {edtDeliveryBillNo, nullptr, nullptr}}}) {
-        caption(g2, row, QString::fromUtf8(text));
-        codeRow(g2, row++, widgets[0], widgets[1], widgets[2]);
+        Caption(g2, row, QString::fromUtf8(text));
+        PanelLine(g2, row++, {widgets[0], widgets[1], widgets[2]});
     }
     for (TwEdit *e : {edtLFArea, edtLFName, edtLFItemDetailName, edtReceiveName, edtAddress2})
         e->setCharCase(TwEdit::UpperCase);
@@ -209,34 +195,34 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     connect(m_sbtEmpNo, &QToolButton::clicked, this, [this] { RunAction([this] { pickEmp(); }); });
     connect(m_sbtZipCode, &QToolButton::clicked, this, [this] { RunAction([this] { pickZipCode(); }); });
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("접수일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("접수요일;field=TASK_YOIL;width=30;readonly;hidden"),
-        QStringLiteral("접수번호;field=TEMP_SEQ_NO;width=55;readonly;align=center"),
-        QStringLiteral("실제접수번호;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("객실(장소);field=LF_AREA;width=70"),
-        QStringLiteral("성명;field=LF_NAME;width=70"),
-        QStringLiteral("품목코드;field=LF_ITEM;width=30;hidden"),
-        QStringLiteral("품목명;field=LF_ITEM_NAME;width=70;hidden"),
-        QStringLiteral("품목상세명;field=LF_ITEM_DETAIL_NAME;width=130"),
-        QStringLiteral("보관장소코드;field=LF_SAVE_AREA;width=30;hidden"),
-        QStringLiteral("보관장소;field=LF_SAVE_AREA_NAME;width=110"),
-        QStringLiteral("현재상태코드;field=LF_STAT;width=30;hidden"),
-        QStringLiteral("현재상태;field=LF_STAT_NAME;width=60"),
-        QStringLiteral("비고;field=REMARKS;width=100;hidden"),
-        QStringLiteral("인계일자;field=RECEIVE_DATE;width=80;align=center;format=9999-99-99;0;"),
-        QStringLiteral("인계요일;field=RECEIVE_YOIL;width=30;hidden"),
-        QStringLiteral("담당자사번;field=DELIVERY_EMP_NO;width=50;hidden"),
-        QStringLiteral("담당자명;field=DELIVERY_EMP_NAME;width=60;hidden"),
-        QStringLiteral("인수자명;field=RECEIVE_NAME;width=70"),
-        QStringLiteral("인수자연락처;field=RECEIVE_TEL;width=100;hidden"),
-        QStringLiteral("우편번호;field=ZIP_CODE;width=60;hidden"),
-        QStringLiteral("주소1;field=ADDRESS1;width=100;hidden"),
-        QStringLiteral("주소2;field=ADDRESS2;width=100;hidden"),
-        QStringLiteral("택배업체코드;field=DELIVERY_COMPANY;width=30;hidden"),
-        QStringLiteral("택배업체;field=DELIVERY_COMPANY_NAME;width=80"),
-        QStringLiteral("발송장번호;field=DELIVERY_BILL_NO;width=100"),
-        QStringLiteral("습득/분실구분;field=LF_GUBUN;width=30;hidden"),
+    SetFields({
+        InputField::Date("TASK_DATE", "접수일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("TASK_YOIL", "접수요일", 30).ReadOnly().Hidden(),
+        InputField::Text("TEMP_SEQ_NO", "접수번호", 55).ReadOnly().With("align=center"),
+        InputField::Text("SEQ_NO", "실제접수번호", 40).ReadOnly().Hidden(),
+        InputField::Text("LF_AREA", "객실(장소)", 70),
+        InputField::Text("LF_NAME", "성명", 70),
+        InputField::Text("LF_ITEM", "품목코드", 30).Hidden(),
+        InputField::Text("LF_ITEM_NAME", "품목명", 70).Hidden(),
+        InputField::Text("LF_ITEM_DETAIL_NAME", "품목상세명", 130),
+        InputField::Text("LF_SAVE_AREA", "보관장소코드", 30).Hidden(),
+        InputField::Text("LF_SAVE_AREA_NAME", "보관장소", 110),
+        InputField::Text("LF_STAT", "현재상태코드", 30).Hidden(),
+        InputField::Text("LF_STAT_NAME", "현재상태", 60),
+        InputField::Text("REMARKS", "비고", 100).Hidden(),
+        InputField::Date("RECEIVE_DATE", "인계일자", 80),
+        InputField::Text("RECEIVE_YOIL", "인계요일", 30).Hidden(),
+        InputField::Text("DELIVERY_EMP_NO", "담당자사번", 50).Hidden(),
+        InputField::Text("DELIVERY_EMP_NAME", "담당자명", 60).Hidden(),
+        InputField::Text("RECEIVE_NAME", "인수자명", 70),
+        InputField::Text("RECEIVE_TEL", "인수자연락처", 100).Hidden(),
+        InputField::Text("ZIP_CODE", "우편번호", 60).Hidden(),
+        InputField::Text("ADDRESS1", "주소1", 100).Hidden(),
+        InputField::Text("ADDRESS2", "주소2", 100).Hidden(),
+        InputField::Text("DELIVERY_COMPANY", "택배업체코드", 30).Hidden(),
+        InputField::Text("DELIVERY_COMPANY_NAME", "택배업체", 80),
+        InputField::Text("DELIVERY_BILL_NO", "발송장번호", 100),
+        InputField::Text("LF_GUBUN", "습득/분실구분", 30).Hidden(),
     });
     rgrGrid->setFooterVisible(true);
     // the rules follow the row the cursor rests on
@@ -261,20 +247,12 @@ void TfrmDGI040::FormCreate()
     applyEditRules();
 }
 
-bool TfrmDGI040::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 void TfrmDGI040::applyEditRules()
 {
     const int r = rgrGrid->row();
     const bool any = rgrGrid->rowCount() > 0 && r >= 0 && r < rgrGrid->rowCount();
     const bool added = any && rgrGrid->rowStatus(r) >= RowStatus::Inserted;
-    const QString stat = any ? rgrGrid->cellValue(LfStat, r).trimmed() : QString();
+    const QString stat = any ? Cell(u"LF_STAT", r).trimmed() : QString();
     const bool closed = any && !added && (stat == u"2" || stat == u"3");
     for (QWidget *w : m_reception)
         w->setEnabled(any && added);
@@ -353,11 +331,11 @@ void TfrmDGI040::bbtSearchClick()
     m_upjang->Check();
     for (const auto &[d, label] : {std::pair{medDateFrom, m_wlbDateFrom}, std::pair{medDateTo, m_wlbDateTo}}) {
         if (d->value().trimmed().isEmpty()) {
-            refuse(d, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
+            RefuseField(d, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
             throw EAbort();
         }
         if (!IsValidDate8(d->value())) {
-            refuse(d, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
+            RefuseField(d, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
             throw EAbort();
         }
         label->setText(GetDayOfWeekText(d->value(), true));
@@ -406,11 +384,11 @@ void TfrmDGI040::bbtAddClick()
     if (r < 0)
         return;
     // the article is of the kind searched when it is added, and stays so
-    for (auto [col, value] : {std::pair{int(LfTaskDate), TaskDate}, {int(LfTaskYoil), GetDayOfWeekText(TaskDate, true)},
-                              {int(LfStat), QStringLiteral("1")},
-                              {int(LfStatName), GetCodeName(QStringLiteral("DG005"), QStringLiteral("1"))},
-                              {int(LfGubun), m_gubun->code()}})
-        rgrGrid->setCells(col, r, value);
+    SetCell(u"TASK_DATE", TaskDate, r);
+    SetCell(u"TASK_YOIL", GetDayOfWeekText(TaskDate, true), r);
+    SetCell(u"LF_STAT", QStringLiteral("1"), r);
+    SetCell(u"LF_STAT_NAME", GetCodeName(QStringLiteral("DG005"), QStringLiteral("1")), r);
+    SetCell(u"LF_GUBUN", m_gubun->code(), r);
     rgrGridRowChange();
     applyEditRules();
     rgrGrid->recalcFooters();
@@ -436,30 +414,30 @@ bool TfrmDGI040::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(LfStat) != u"1") {
-        if (cell(LfReceiveDate).isEmpty() || !IsValidDate8(cell(LfReceiveDate)))
-            return refuse(medReceiveDate, QStringLiteral("인계일자을(를) 입력하여 주십시요."));
-        if (cell(LfEmpNo).isEmpty() || GetEmpName(cell(LfEmpNo), false).isEmpty())
-            return refuse(edtEmpNo, QStringLiteral("인계담당자을(를) 입력하여 주십시요."));
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
+    if (cell(u"LF_STAT") != u"1") {
+        if (cell(u"RECEIVE_DATE").isEmpty() || !IsValidDate8(cell(u"RECEIVE_DATE")))
+            return RefuseField(medReceiveDate, QStringLiteral("인계일자을(를) 입력하여 주십시요."));
+        if (cell(u"DELIVERY_EMP_NO").isEmpty() || GetEmpName(cell(u"DELIVERY_EMP_NO"), false).isEmpty())
+            return RefuseField(edtEmpNo, QStringLiteral("인계담당자을(를) 입력하여 주십시요."));
         return true;
     }
-    if (cell(LfTaskDate).isEmpty())
-        return refuse(medTaskDate, QStringLiteral("접수일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(LfTaskDate)))
-        return refuse(medTaskDate, QStringLiteral("접수일자이(가) 잘못 입력되었습니다."));
-    if (cell(LfArea).isEmpty())
-        return refuse(edtLFArea, QStringLiteral("객실(장소)을(를) 입력하여 주십시요."));
-    if (cell(LfName).isEmpty())
-        return refuse(edtLFName, QStringLiteral("성명을(를) 입력하여 주십시요."));
-    if (cell(LfItem).isEmpty() || GetCodeName(QStringLiteral("DG004"), cell(LfItem)).isEmpty())
-        return refuse(edtLFItem, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
-    if (cell(LfDetail).isEmpty())
-        return refuse(edtLFItemDetailName, QStringLiteral("품목상세명을(를) 입력하여 주십시요."));
-    if (cell(LfSaveArea).isEmpty() || GetCodeName(QStringLiteral("DG013"), cell(LfSaveArea)).isEmpty())
-        return refuse(edtSaveArea, QStringLiteral("보관장소을(를) 입력하여 주십시요."));
-    if (GetCodeName(QStringLiteral("DG005"), cell(LfStat)).isEmpty())
-        return refuse(edtLFStat, QStringLiteral("현재상태을(를) 입력하여 주십시요."));
+    if (cell(u"TASK_DATE").isEmpty())
+        return RefuseField(medTaskDate, QStringLiteral("접수일자을(를) 입력하여 주십시요."));
+    if (!IsValidDate8(cell(u"TASK_DATE")))
+        return RefuseField(medTaskDate, QStringLiteral("접수일자이(가) 잘못 입력되었습니다."));
+    if (cell(u"LF_AREA").isEmpty())
+        return RefuseField(edtLFArea, QStringLiteral("객실(장소)을(를) 입력하여 주십시요."));
+    if (cell(u"LF_NAME").isEmpty())
+        return RefuseField(edtLFName, QStringLiteral("성명을(를) 입력하여 주십시요."));
+    if (cell(u"LF_ITEM").isEmpty() || GetCodeName(QStringLiteral("DG004"), cell(u"LF_ITEM")).isEmpty())
+        return RefuseField(edtLFItem, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
+    if (cell(u"LF_ITEM_DETAIL_NAME").isEmpty())
+        return RefuseField(edtLFItemDetailName, QStringLiteral("품목상세명을(를) 입력하여 주십시요."));
+    if (cell(u"LF_SAVE_AREA").isEmpty() || GetCodeName(QStringLiteral("DG013"), cell(u"LF_SAVE_AREA")).isEmpty())
+        return RefuseField(edtSaveArea, QStringLiteral("보관장소을(를) 입력하여 주십시요."));
+    if (GetCodeName(QStringLiteral("DG005"), cell(u"LF_STAT")).isEmpty())
+        return RefuseField(edtLFStat, QStringLiteral("현재상태을(를) 입력하여 주십시요."));
     return true;
 }
 
@@ -493,7 +471,7 @@ void TfrmDGI040::lastSnapshotsOnly()
 void TfrmDGI040::bbtSaveClick()
 {
     lastSnapshotsOnly();
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
     applyEditRules();
 }

@@ -58,7 +58,6 @@ protected:
     void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
     // Which part of the panel the current row may change, by its state.
     void applyEditRules();
     void zipCodeExit();

@@ -1,12 +1,11 @@
 #include "DGI050.h"
 
-#include "HkMaster.h"
-
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -21,40 +20,39 @@
 
 namespace {
 
-enum StdCol { SRoomType, SGubun, SGubunName, SCode, SName, SPrice, SCnt, SAmt };
-
 } // namespace
 
 TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     setObjectName(QStringLiteral("frmDGI050"));
     setWindowTitle(QStringLiteral("객실비치품 관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    edtUpjang = edit(criteria, -1, 4, true, 45);
+    edtUpjang = Edit(criteria, {}, 4, true, 45);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    auto *wlbUpjang = valueLabel(criteria, -1, 90);
+    auto *sbtUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    auto *wlbUpjang = ValueLabel(criteria, {}, 90);
     // room types are letters ("DX", "TW")
-    edtSRoomType = edit(criteria, -1, 2, false, 30);
+    edtSRoomType = Edit(criteria, {}, 2, false, 30);
     edtSRoomType->setObjectName(QStringLiteral("edtSRoomType"));
     edtSRoomType->setCharCase(TwEdit::UpperCase);
     edtSRoomType->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]*")), edtSRoomType));
-    auto *sbtSRoomType = pickButton(criteria, QStringLiteral("sbtSearchSRoomType"));
-    auto *wlbSRoomType = valueLabel(criteria, -1, 80);
-    edtSFixtureGubun = edit(criteria, -1, 2, true, 30);
+    auto *sbtSRoomType = PickButton(criteria, QStringLiteral("sbtSearchSRoomType"));
+    auto *wlbSRoomType = ValueLabel(criteria, {}, 80);
+    edtSFixtureGubun = Edit(criteria, {}, 2, true, 30);
     edtSFixtureGubun->setObjectName(QStringLiteral("edtSFixtureGubun"));
-    auto *sbtSGubun = pickButton(criteria, QStringLiteral("sbtSearchSFixtureGubun"));
-    auto *wlbSGubun = valueLabel(criteria, -1, 70);
-    edtSFixtureCode = edit(criteria, -1, 4, true, 45);
+    auto *sbtSGubun = PickButton(criteria, QStringLiteral("sbtSearchSFixtureGubun"));
+    auto *wlbSGubun = ValueLabel(criteria, {}, 70);
+    edtSFixtureCode = Edit(criteria, {}, 4, true, 45);
     edtSFixtureCode->setObjectName(QStringLiteral("edtSFixtureCode"));
-    m_sbtSCode = pickButton(criteria, QStringLiteral("sbtSearchSFixtureCode"));
-    wlbSFixtureCode = valueLabel(criteria, -1, 90);
+    m_sbtSCode = PickButton(criteria, QStringLiteral("sbtSearchSFixtureCode"));
+    wlbSFixtureCode = ValueLabel(criteria, {}, 90);
     const std::pair<const char *, std::vector<QWidget *>> parts[] = {
         {"* 영업장코드", {edtUpjang, sbtUpjang, wlbUpjang}},
         {"* 객 실 유 형", {edtSRoomType, sbtSRoomType, wlbSRoomType}},
@@ -71,35 +69,29 @@ TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
     panData->setFixedWidth(320);
     auto *grid = new QGridLayout(panData);
     grid->setContentsMargins(6, 6, 6, 6);
-    edtRoomType = edit(panData, SRoomType, 2, false, 30);
+    edtRoomType = Edit(panData, "ROOM_TYPE", 2, false, 30);
     edtRoomType->setObjectName(QStringLiteral("edtRoomType"));
     edtRoomType->setCharCase(TwEdit::UpperCase);
-    auto *sbtRoomType = pickButton(panData, QStringLiteral("sbtSearchRoomType"));
-    edtFixtureGubun = edit(panData, SGubun, 2, true, 30);
+    auto *sbtRoomType = PickButton(panData, QStringLiteral("sbtSearchRoomType"));
+    edtFixtureGubun = Edit(panData, "FIXTURE_GUBUN", 2, true, 30);
     edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
-    auto *wlbGubun = valueLabel(panData, SGubunName, 90);
-    edtFixtureCode = edit(panData, SCode, 4, true, 45);
+    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
+    auto *wlbGubun = ValueLabel(panData, "FIXTURE_GUBUN_NAME", 90);
+    edtFixtureCode = Edit(panData, "FIXTURE_CODE", 4, true, 45);
     edtFixtureCode->setObjectName(QStringLiteral("edtFixtureCode"));
-    m_sbtCode = pickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
-    wlbFixtureCode = valueLabel(panData, SName, 110);
-    nlbSaleAmt = numberLabel(panData, SPrice);
-    nedCnt = numberEdit(panData, SCnt, 4);
-    nedAmt = numberEdit(panData, SAmt, 7);
+    m_sbtCode = PickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
+    wlbFixtureCode = ValueLabel(panData, "FIXTURE_NAME", 110);
+    nlbSaleAmt = NumberLabel(panData, "SALE_AMT");
+    nedCnt = NumberEdit(panData, "FIXTURE_CNT", 4);
+    nedAmt = NumberEdit(panData, "FIXTURE_AMT", 7);
     for (TwNumEdit *e : {nedCnt, nedAmt})
         e->setDisplayFormat(QStringLiteral(",0"));
-    caption(grid, 0, QStringLiteral("* 객 실 유 형"));
-    codeRow(grid, 0, edtRoomType, sbtRoomType, nullptr);
-    caption(grid, 1, QStringLiteral("* 품 목 구 분"));
-    codeRow(grid, 1, edtFixtureGubun, sbtGubun, wlbGubun);
-    caption(grid, 2, QStringLiteral("* 품 목 코 드"));
-    codeRow(grid, 2, edtFixtureCode, m_sbtCode, wlbFixtureCode);
-    caption(grid, 3, QStringLiteral("단          가"));
-    codeRow(grid, 3, nlbSaleAmt, nullptr, nullptr);
-    caption(grid, 4, QStringLiteral("* 수         량"));
-    codeRow(grid, 4, nedCnt, nullptr, nullptr);
-    caption(grid, 5, QStringLiteral("* 금         액"));
-    codeRow(grid, 5, nedAmt, nullptr, nullptr);
+    PanelRow(grid, 0, QStringLiteral("* 객 실 유 형"), {edtRoomType, sbtRoomType});
+    PanelRow(grid, 1, QStringLiteral("* 품 목 구 분"), {edtFixtureGubun, sbtGubun, wlbGubun});
+    PanelRow(grid, 2, QStringLiteral("* 품 목 코 드"), {edtFixtureCode, m_sbtCode, wlbFixtureCode});
+    PanelRow(grid, 3, QStringLiteral("단          가"), {nlbSaleAmt});
+    PanelRow(grid, 4, QStringLiteral("* 수         량"), {nedCnt});
+    PanelRow(grid, 5, QStringLiteral("* 금         액"), {nedAmt});
     grid->setRowStretch(6, 1);
 
     const CodeSource places{[](const QString &c, bool) { return GetUpjangName(c, false); },
@@ -126,15 +118,15 @@ TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
     // typed, pasted or picked: the amount follows the quantity
     connect(nedCnt, &TwNumEdit::valueChanged, this, [this] { quantityChanged(); });
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("객실유형;field=ROOM_TYPE;width=60;key;align=center;footer=count"),
-        QStringLiteral("품목구분;field=FIXTURE_GUBUN;width=30;key;hidden"),
-        QStringLiteral("품목구분명;field=FIXTURE_GUBUN_NAME;width=80;readonly"),
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=45;key;hidden"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=130;readonly"),
-        QStringLiteral("단가;field=SALE_AMT;width=80;readonly;align=right;type=num;format=#,##0"),
-        QStringLiteral("수량;field=FIXTURE_CNT;width=60;align=right;type=num;format=#,##0"),
-        QStringLiteral("금액;field=FIXTURE_AMT;width=90;align=right;type=num;format=#,##0"),
+    SetFields({
+        InputField::Text("ROOM_TYPE", "객실유형", 60).Key().With("align=center;footer=count"),
+        InputField::Text("FIXTURE_GUBUN", "품목구분", 30).Key().Hidden(),
+        InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly(),
+        InputField::Text("FIXTURE_CODE", "품목코드", 45).Key().Hidden(),
+        InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly(),
+        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().With("format=#,##0"),
+        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=#,##0"),
+        InputField::Number("FIXTURE_AMT", "금액", 90).With("format=#,##0"),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(QStringLiteral(
@@ -155,14 +147,6 @@ void TfrmDGI050::FormCreate()
     m_upjang->setCode(CurUpjangCode);
 }
 
-bool TfrmDGI050::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 QString TfrmDGI050::itemName(const QString &kind, const QString &code, Decimal *price) const
 {
     Decimal sale, net, vat;
@@ -178,7 +162,7 @@ void TfrmDGI050::pickItem(TwEdit *kind, TwEdit *code, TwLabel *name, bool panel)
     if (panel && code->isReadOnly())
         return;
     if (kind->text().trimmed().isEmpty()) {
-        refuse(kind, QStringLiteral("품목구분을 선택하여 주십시요."));
+        RefuseField(kind, QStringLiteral("품목구분을 선택하여 주십시요."));
         return;
     }
     QString c = code->text().trimmed(), n;
@@ -237,7 +221,7 @@ void TfrmDGI050::bbtSearchClick()
     if (!code.isEmpty()) {
         wlbSFixtureCode->setText(itemName(m_sGubun->code(), code));
         if (wlbSFixtureCode->text().isEmpty()) {
-            refuse(edtSFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
+            RefuseField(edtSFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
             throw EAbort();
         }
     }
@@ -257,21 +241,21 @@ void TfrmDGI050::bbtAddClick()
     const int r = rgrGrid->row();
     if (r < 0)
         return;
-    rgrGrid->setCells(SRoomType, r, m_sRoomType->code());
+    SetCell(u"ROOM_TYPE", m_sRoomType->code(), r);
     if (!m_sGubun->code().isEmpty()) {
-        rgrGrid->setCells(SGubun, r, m_sGubun->code());
-        rgrGrid->setCells(SGubunName, r, m_sGubun->name());
+        SetCell(u"FIXTURE_GUBUN", m_sGubun->code(), r);
+        SetCell(u"FIXTURE_GUBUN_NAME", m_sGubun->name(), r);
         const QString code = edtSFixtureCode->text().trimmed();
         Decimal price;
         const QString name = code.isEmpty() ? QString() : itemName(m_sGubun->code(), code, &price);
         if (!name.isEmpty()) {
-            rgrGrid->setCells(SCode, r, code);
-            rgrGrid->setCells(SName, r, name);
-            rgrGrid->setCells(SPrice, r, price.toString());
+            SetCell(u"FIXTURE_CODE", code, r);
+            SetCell(u"FIXTURE_NAME", name, r);
+            SetCell(u"SALE_AMT", price.toString(), r);
         }
     }
-    rgrGrid->setCells(SCnt, r, QStringLiteral("0"));
-    rgrGrid->setCells(SAmt, r, QStringLiteral("0"));
+    SetCell(u"FIXTURE_CNT", QStringLiteral("0"), r);
+    SetCell(u"FIXTURE_AMT", QStringLiteral("0"), r);
     rgrGridRowChange();
     rgrGrid->recalcFooters();
 }
@@ -281,21 +265,21 @@ bool TfrmDGI050::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(SRoomType).isEmpty())
-        return refuse(edtRoomType, QStringLiteral("객실유형을(를) 입력하여 주십시요."));
-    if (cell(SGubun).isEmpty())
-        return refuse(edtFixtureGubun, QStringLiteral("품목구분을(를) 입력하여 주십시요."));
-    if (GetCodeName(QStringLiteral("DG012"), cell(SGubun)).isEmpty())
-        return refuse(edtFixtureGubun, QStringLiteral("품목구분이(가) 잘못 입력되었습니다."));
-    if (cell(SCode).isEmpty())
-        return refuse(edtFixtureCode, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
-    if (itemName(cell(SGubun), cell(SCode)).isEmpty())
-        return refuse(edtFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellDecimal(SCnt, r) < Decimal())
-        return refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellDecimal(SAmt, r) < Decimal())
-        return refuse(nedAmt, QStringLiteral("금액이(가) 잘못 입력되었습니다."));
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
+    if (cell(u"ROOM_TYPE").isEmpty())
+        return RefuseField(edtRoomType, QStringLiteral("객실유형을(를) 입력하여 주십시요."));
+    if (cell(u"FIXTURE_GUBUN").isEmpty())
+        return RefuseField(edtFixtureGubun, QStringLiteral("품목구분을(를) 입력하여 주십시요."));
+    if (GetCodeName(QStringLiteral("DG012"), cell(u"FIXTURE_GUBUN")).isEmpty())
+        return RefuseField(edtFixtureGubun, QStringLiteral("품목구분이(가) 잘못 입력되었습니다."));
+    if (cell(u"FIXTURE_CODE").isEmpty())
+        return RefuseField(edtFixtureCode, QStringLiteral("품목코드을(를) 입력하여 주십시요."));
+    if (itemName(cell(u"FIXTURE_GUBUN"), cell(u"FIXTURE_CODE")).isEmpty())
+        return RefuseField(edtFixtureCode, QStringLiteral("품목코드이(가) 잘못 입력되었습니다."));
+    if (CellDecimal(u"FIXTURE_CNT", r) < Decimal())
+        return RefuseField(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
+    if (CellDecimal(u"FIXTURE_AMT", r) < Decimal())
+        return RefuseField(nedAmt, QStringLiteral("금액이(가) 잘못 입력되었습니다."));
     return true;
 }
 
@@ -305,8 +289,3 @@ void TfrmDGI050::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-void TfrmDGI050::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-}

@@ -34,14 +34,12 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtAddClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
     void SaveChanges() override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
     // The amount follows the quantity at the unit price (a price of 0 leaves it as typed).
     void quantityChanged();
     void pickItem(TwEdit *kind, TwEdit *code, TwLabel *name, bool panel);

@@ -20,11 +20,6 @@
 
 namespace {
 
-enum WorkCol {
-    WTaskDate, WTaskYoil, WRoomNo, WRoomType, WSeqNo, WGubun, WGubunName, WFrom, WFromYoil, WTo, WToYoil, WAmt,
-    WRemarks
-};
-
 } // namespace
 
 TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDGI060)
@@ -33,6 +28,7 @@ TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     setWindowTitle(QStringLiteral("Room History"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
     auto *body = new QWidget(this);
     m_ui->setupUi(body);
     PlaceOnSearchPanel(m_ui->panCriteria);
@@ -69,20 +65,20 @@ TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     connect(m_ui->sbtSearchRoomNo, &QToolButton::clicked, this,
             [this] { RunAction([this] { pickRoom(edtRoomNo, wlbRoomType); }); });
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("등록일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("등록요일;field=TASK_YOIL;width=40;readonly;hidden"),
-        QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center"),
-        QStringLiteral("객실유형;field=ROOM_TYPE;width=50;readonly;align=center"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("작업구분;field=JOB_GUBUN;width=40;hidden"),
-        QStringLiteral("작업명;field=JOB_GUBUN_NAME;width=90"),
-        QStringLiteral("시작일자;field=TASK_FROM;width=80;align=center;format=9999-99-99;0;"),
-        QStringLiteral("시작요일;field=FROM_YOIL;width=40;hidden"),
-        QStringLiteral("종료일자;field=TASK_TO;width=80;align=center;format=9999-99-99;0;"),
-        QStringLiteral("종료요일;field=TO_YOIL;width=40;hidden"),
-        QStringLiteral("공사금액;field=JOB_AMT;width=90;align=right;type=num;format=#,##0"),
-        QStringLiteral("참고사항;field=JOB_REMARKS;width=200"),
+    SetFields({
+        InputField::Date("TASK_DATE", "등록일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("TASK_YOIL", "등록요일", 40).ReadOnly().Hidden(),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 50).ReadOnly().With("align=center"),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+        InputField::Text("JOB_GUBUN", "작업구분", 40).Hidden(),
+        InputField::Text("JOB_GUBUN_NAME", "작업명", 90),
+        InputField::Date("TASK_FROM", "시작일자", 80),
+        InputField::Text("FROM_YOIL", "시작요일", 40).Hidden(),
+        InputField::Date("TASK_TO", "종료일자", 80),
+        InputField::Text("TO_YOIL", "종료요일", 40).Hidden(),
+        InputField::Number("JOB_AMT", "공사금액", 90).With("format=#,##0"),
+        InputField::Text("JOB_REMARKS", "참고사항", 200),
     });
     rgrGrid->setFooterVisible(true);
     prcDProc.setProcName(QStringLiteral("PR_DGI060_01"));
@@ -203,18 +199,18 @@ void TfrmDGI060::bbtAddClick()
     // the business date of this moment: the screen may have stayed open over a date change
     const QString day = GetTaskDate();
     const QString yoil = GetDayOfWeekText(day, true);
-    for (auto [col, value] : {std::pair{int(WTaskDate), day}, {int(WTaskYoil), yoil}, {int(WFrom), day},
-                              {int(WFromYoil), yoil}, {int(WTo), day}, {int(WToYoil), yoil},
-                              {int(WAmt), QStringLiteral("0")}})
-        rgrGrid->setCells(col, r, value);
+    for (auto [field, value] : {std::pair{u"TASK_DATE", day}, {u"TASK_YOIL", yoil}, {u"TASK_FROM", day},
+                                {u"FROM_YOIL", yoil}, {u"TASK_TO", day}, {u"TO_YOIL", yoil},
+                                {u"JOB_AMT", QStringLiteral("0")}})
+        SetCell(field, value, r);
     const QString room = edtSRoomNo->text().trimmed();
     if (!room.isEmpty()) {
-        rgrGrid->setCells(WRoomNo, r, room);
-        rgrGrid->setCells(WRoomType, r, m_ui->wlbSRoomType->text());
+        SetCell(u"ROOM_NO", room, r);
+        SetCell(u"ROOM_TYPE", m_ui->wlbSRoomType->text(), r);
     }
     if (!m_sGubun->code().isEmpty()) {
-        rgrGrid->setCells(WGubun, r, m_sGubun->code());
-        rgrGrid->setCells(WGubunName, r, m_sGubun->name());
+        SetCell(u"JOB_GUBUN", m_sGubun->code(), r);
+        SetCell(u"JOB_GUBUN_NAME", m_sGubun->name(), r);
     }
     rgrGridRowChange();
     rgrGrid->recalcFooters();
@@ -231,14 +227,14 @@ bool TfrmDGI060::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
-    if (cell(WTaskDate).isEmpty())
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
+    if (cell(u"TASK_DATE").isEmpty())
         return RefuseField(medTaskDate, QStringLiteral("등록일자을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(WTaskDate)))
+    if (!IsValidDate8(cell(u"TASK_DATE")))
         return RefuseField(medTaskDate, QStringLiteral("등록일자이(가) 잘못 입력되었습니다."));
-    if (cell(WRoomNo).isEmpty())
+    if (cell(u"ROOM_NO").isEmpty())
         return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
-    if (cell(WRoomType).isEmpty())
+    if (cell(u"ROOM_TYPE").isEmpty())
         return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     try {
         m_gubun->Exit();
@@ -246,15 +242,15 @@ bool TfrmDGI060::CheckData()
     } catch (const EAbort &) {
         return false;
     }
-    if (cell(WFrom).isEmpty())
+    if (cell(u"TASK_FROM").isEmpty())
         return RefuseField(medTaskFrom, QStringLiteral("시작 작업기간을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(WFrom)))
+    if (!IsValidDate8(cell(u"TASK_FROM")))
         return RefuseField(medTaskFrom, QStringLiteral("시작 작업기간이(가) 잘못 입력되었습니다."));
-    if (cell(WTo).isEmpty())
+    if (cell(u"TASK_TO").isEmpty())
         return RefuseField(medTaskTo, QStringLiteral("종료 작업기간을(를) 입력하여 주십시요."));
-    if (!IsValidDate8(cell(WTo)))
+    if (!IsValidDate8(cell(u"TASK_TO")))
         return RefuseField(medTaskTo, QStringLiteral("종료 작업기간이(가) 잘못 입력되었습니다."));
-    if (cell(WTo) < cell(WFrom))
+    if (cell(u"TASK_TO") < cell(u"TASK_FROM"))
         return RefuseField(medTaskTo, QStringLiteral("종료 작업기간이 시작 작업기간보다 이전의 일자입니다."));
     return true;
 }
@@ -263,12 +259,6 @@ void TfrmDGI060::SaveChanges()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
     TfrmDZI020::SaveChanges();
-}
-
-void TfrmDGI060::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
 }
 
 void TfrmDGI060::bbtCancelClick()

@@ -9,9 +9,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 
 using namespace col;
 
@@ -87,13 +84,13 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
         const QString place = QStringLiteral("APLACE_%1").arg(n), dong = QStringLiteral("ADONG_%1").arg(n);
         const QString group = q.text(u"DONG_NAME").trimmed();
         const QString which = QStringLiteral("S.UPJANG_CODE = :%1 AND S.DONG = :%2").arg(place, dong);
-        out << InquiryRunColumn{{.title = QStringLiteral("퇴실청소"), .field = QStringLiteral("OUT_CLEAN_%1").arg(n),
-                                 .width = 60, .align = Right, .format = QStringLiteral(",0"), .group = group},
+        out << InquiryRunColumn{AmountCol(QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_%1").arg(n), 60)
+                                    .summed(false).inGroup(group),
                                 QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND %1) AS OUT_CLEAN_%2")
                                     .arg(which).arg(n),
                                 {{place, q.text(u"UPJANG_CODE")}, {dong, q.text(u"DONG_GUBUN")}}}
-            << InquiryRunColumn{{.title = QStringLiteral("재실청소"), .field = QStringLiteral("IN_CLEAN_%1").arg(n),
-                                 .width = 60, .align = Right, .format = QStringLiteral(",0"), .group = group},
+            << InquiryRunColumn{AmountCol(QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_%1").arg(n), 60)
+                                    .summed(false).inGroup(group),
                                 QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND %1) AS IN_CLEAN_%2")
                                     .arg(which).arg(n)};
     }
@@ -103,12 +100,10 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
 QList<InquiryColumn> columns()
 {
     QList<InquiryColumn> cols{
-        {.title = QStringLiteral("객실타입"), .field = QStringLiteral("ROOM_TYPE"), .width = 65, .align = Center,
-         .group = QStringLiteral("영업일자")}};
+        CenterCol(QStringLiteral("객실타입"), QStringLiteral("ROOM_TYPE"), 65).inGroup(QStringLiteral("영업일자"))};
     for (const auto &[title, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_TOTAL")},
                                        std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_TOTAL")}})
-        cols << InquiryColumn{.title = title, .field = field, .width = 60, .align = Right, .format = QStringLiteral(",0"),
-                              .group = QStringLiteral("계")};
+        cols << AmountCol(title, field, 60).summed(false).inGroup(QStringLiteral("계"));
     return cols;
 }
 
@@ -126,16 +121,13 @@ const InquiryPage kDGS220{
     .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
     .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},
     .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = placeColumn},
-             {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}}};
+             {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}},
+    .legends = {{QStringLiteral("lblLegend"),
+                 QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}}};
 
 } // namespace
 
-TfrmDGS220::TfrmDGS220(QWidget *parent) : TInquiryPage(kDGS220, parent)
-{
-    if (auto *row = qobject_cast<QHBoxLayout *>(m_criteria->layout()))
-        row->addWidget(new QLabel(QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)"),
-                                  m_criteria));
-}
+TfrmDGS220::TfrmDGS220(QWidget *parent) : TInquiryPage(kDGS220, parent) {}
 
 void TfrmDGS220::FormCreate()
 {

@@ -1,7 +1,6 @@
 #include "DHI010.h"
 
 #include "GoodsKit.h"
-#include "HkMaster.h"
 #include "HkStock.h"
 
 #include "app/base/Helpers.h"
@@ -9,6 +8,8 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/DZI000.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -22,13 +23,12 @@
 
 namespace {
 
-enum InRoomCol { InColDate, InColRoom, InColRoomType, InColGubun, InColGubunName, InColCode, InColCodeName, InColSeq, InColCnt, InColMaid, InColMaidName };
 
 } // namespace
 
 TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     using namespace HkStock;
     setObjectName(QStringLiteral("frmDHI010"));
     setWindowTitle(QStringLiteral("저장품 객실투입 (린넨/소모품 교체)"));
@@ -38,16 +38,16 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    edtUpjang = edit(criteria, -1, 4, true, 50);
+    edtUpjang = Edit(criteria, {}, 4, true, 50);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    sbtSearchUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjangName = valueLabel(criteria, -1, 120);
-    medDateFrom = dateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = weekdayOf(medDateFrom, QStringLiteral("wlbDateFrom"));
-    medDateTo = dateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = weekdayOf(medDateTo, QStringLiteral("wlbDateTo"));
-    addRow(line, QStringLiteral("* 영업장코드"), {edtUpjang, sbtSearchUpjang, wlbUpjangName});
-    addRow(line, QStringLiteral("* 투 입 일 자"),
+    sbtSearchUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    wlbUpjangName = ValueLabel(criteria, {}, 120);
+    medDateFrom = DateEdit(criteria, QStringLiteral("medDateFrom"));
+    wlbDateFrom = WeekdayOf(medDateFrom, QStringLiteral("wlbDateFrom"));
+    medDateTo = DateEdit(criteria, QStringLiteral("medDateTo"));
+    wlbDateTo = WeekdayOf(medDateTo, QStringLiteral("wlbDateTo"));
+    AddRow(line, QStringLiteral("* 영업장코드"), {edtUpjang, sbtSearchUpjang, wlbUpjangName});
+    AddRow(line, QStringLiteral("* 투 입 일 자"),
            {medDateFrom, wlbDateFrom, new QLabel(QStringLiteral("~"), criteria), medDateTo, wlbDateTo});
     line->addStretch();
     PlaceOnSearchPanel(criteria);
@@ -55,39 +55,33 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
     panData->setFixedWidth(320);
     auto *grid = new QGridLayout(panData);
     grid->setContentsMargins(6, 6, 6, 6);
-    medTaskDate = dateEdit(panData, QStringLiteral("medTaskDate"), InColDate);
-    wlbTaskDate = weekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
-    RowDateCol = InColDate;
-    edtRoomNo = edit(panData, InColRoom, 5, true, 60);
+    medTaskDate = DateEdit(panData, QStringLiteral("medTaskDate"), "TASK_DATE");
+    wlbTaskDate = WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
+    RowDateField = QStringLiteral("TASK_DATE");
+    edtRoomNo = Edit(panData, "ROOM_NO", 5, true, 60);
     edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    wlbRoomType = valueLabel(panData, InColRoomType, 40);
+    wlbRoomType = ValueLabel(panData, "ROOM_TYPE", 40);
     wlbRoomType->setObjectName(QStringLiteral("wlbRoomType"));
-    edtFixtureGubun = edit(panData, InColGubun, 2, true, 30);
+    edtFixtureGubun = Edit(panData, "FIXTURE_GUBUN", 2, true, 30);
     edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
-    wlbFixtureGubun = valueLabel(panData, InColGubunName, 110);
-    edtFixtureCode = edit(panData, InColCode, 4, true, 50);
+    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
+    wlbFixtureGubun = ValueLabel(panData, "FIXTURE_GUBUN_NAME", 110);
+    edtFixtureCode = Edit(panData, "FIXTURE_CODE", 4, true, 50);
     edtFixtureCode->setObjectName(QStringLiteral("edtFixtureCode"));
-    auto *sbtCode = pickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
-    wlbFixtureCode = valueLabel(panData, InColCodeName, 110);
-    nedFixtureCnt = numberEdit(panData, InColCnt, 7);
+    auto *sbtCode = PickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
+    wlbFixtureCode = ValueLabel(panData, "FIXTURE_NAME", 110);
+    nedFixtureCnt = NumberEdit(panData, "FIXTURE_CNT", 7);
     nedFixtureCnt->setObjectName(QStringLiteral("nedFixtureCnt"));
-    edtMaid = edit(panData, InColMaid, 5, true, 50);
+    edtMaid = Edit(panData, "MAID_NO", 5, true, 50);
     edtMaid->setObjectName(QStringLiteral("edtMaid"));
-    auto *sbtMaid = pickButton(panData, QStringLiteral("sbtSearchMaid"));
-    wlbMaid = valueLabel(panData, InColMaidName, 110);
-    caption(grid, 0, QStringLiteral("* 투 입 일 자"));
-    codeRow(grid, 0, medTaskDate, wlbTaskDate, nullptr);
-    caption(grid, 1, QStringLiteral("* 객 실 번 호"));
-    codeRow(grid, 1, edtRoomNo, wlbRoomType, nullptr);
-    caption(grid, 2, QStringLiteral("* 품 목 구 분"));
-    codeRow(grid, 2, edtFixtureGubun, sbtGubun, wlbFixtureGubun);
-    caption(grid, 3, QStringLiteral("* 품 목 코 드"));
-    codeRow(grid, 3, edtFixtureCode, sbtCode, wlbFixtureCode);
-    caption(grid, 4, QStringLiteral("* 수         량"));
-    codeRow(grid, 4, nedFixtureCnt, nullptr, nullptr);
-    caption(grid, 5, QStringLiteral("* 메   이   드"));
-    codeRow(grid, 5, edtMaid, sbtMaid, wlbMaid);
+    auto *sbtMaid = PickButton(panData, QStringLiteral("sbtSearchMaid"));
+    wlbMaid = ValueLabel(panData, "MAID_NAME", 110);
+    PanelRow(grid, 0, QStringLiteral("* 투 입 일 자"), {medTaskDate, wlbTaskDate});
+    PanelRow(grid, 1, QStringLiteral("* 객 실 번 호"), {edtRoomNo, wlbRoomType});
+    PanelRow(grid, 2, QStringLiteral("* 품 목 구 분"), {edtFixtureGubun, sbtGubun, wlbFixtureGubun});
+    PanelRow(grid, 3, QStringLiteral("* 품 목 코 드"), {edtFixtureCode, sbtCode, wlbFixtureCode});
+    PanelRow(grid, 4, QStringLiteral("* 수         량"), {nedFixtureCnt});
+    PanelRow(grid, 5, QStringLiteral("* 메   이   드"), {edtMaid, sbtMaid, wlbMaid});
     grid->setRowStretch(6, 1);
 
     m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjangName, placeSource(),
@@ -102,20 +96,20 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
     m_maid = new CodeField(edtMaid, sbtMaid, wlbMaid, maidSource([this] { return m_upjang->code(); }),
                            {QStringLiteral("메이드번호")}, this);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("투입일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center"),
-        QStringLiteral("객실유형;field=ROOM_TYPE;width=40;readonly;hidden"),
-        QStringLiteral("품목구분;field=FIXTURE_GUBUN;width=55;readonly;align=center"),
-        QStringLiteral("품목구분명;field=FIXTURE_GUBUN_NAME;width=80;readonly"),
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=55;readonly;align=center"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=120;readonly"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("수량;field=FIXTURE_CNT;width=60;align=right;type=num;format=,0"),
-        QStringLiteral("메이드번호;field=MAID_NO;width=60;hidden"),
-        QStringLiteral("메이드;field=MAID_NAME;width=80"),
+    SetFields({
+        InputField::Date("TASK_DATE", "투입일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 40).ReadOnly().Hidden(),
+        InputField::Text("FIXTURE_GUBUN", "품목구분", 55).ReadOnly().With("align=center"),
+        InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly(),
+        InputField::Text("FIXTURE_CODE", "품목코드", 55).ReadOnly().With("align=center"),
+        InputField::Text("FIXTURE_NAME", "품목명", 120).ReadOnly(),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0"),
+        InputField::Text("MAID_NO", "메이드번호", 60).Hidden(),
+        InputField::Text("MAID_NAME", "메이드", 80),
         // the quantity as read, which a change or delete sends back
-        QStringLiteral("ORI_FIXTURE_CNT;field=ORI_FIXTURE_CNT;width=40;readonly;hidden"),
+        InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
     });
     rgrGrid->setFooterVisible(true);
     // rooms are joined on place and room: a room number names a room of one place only
@@ -153,8 +147,7 @@ void TfrmDHI010::edtExit(QWidget *sender)
                 edtRoomNo->clear();
                 wlbRoomType->clear();
                 TGoodsInput::edtExit(sender);
-                ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
-                edtRoomNo->setFocus();
+                RefuseField(edtRoomNo, QStringLiteral("객실번호가 잘못 입력되었습니다."));
                 return;
             }
             wlbRoomType->setText(type);
@@ -167,8 +160,8 @@ void TfrmDHI010::bbtSearchClick()
 {
     m_upjang->Exit();
     m_upjang->Check();
-    GoodsKit::CheckDate(medDateFrom, QStringLiteral("투입일자"));
-    GoodsKit::CheckDate(medDateTo, QStringLiteral("투입일자"));
+    PanelKit::CheckDate(medDateFrom, QStringLiteral("투입일자"));
+    PanelKit::CheckDate(medDateTo, QStringLiteral("투입일자"));
     qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
         .bind(u"ADATE_FROM", medDateFrom->value())
         .bind(u"ADATE_TO", medDateTo->value())
@@ -178,30 +171,30 @@ void TfrmDHI010::bbtSearchClick()
 
 bool TfrmDHI010::CheckData()
 {
-    using GoodsKit::CheckCell;
+    using PanelKit::CheckCell;
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
     const QString upjang = m_upjang->code();
-    const QString kind = cell(InColGubun);
-    return CheckCell(medTaskDate, QStringLiteral("투입일자"), cell(InColDate), IsValidDate8)
-           && CheckCell(edtRoomNo, QStringLiteral("객실번호"), cell(InColRoom),
+    const QString kind = cell(u"FIXTURE_GUBUN");
+    return CheckCell(medTaskDate, QStringLiteral("투입일자"), cell(u"TASK_DATE"), IsValidDate8)
+           && CheckCell(edtRoomNo, QStringLiteral("객실번호"), cell(u"ROOM_NO"),
                         [&](const QString &room) {
                             const QString type = HkStock::RoomTypeOf(upjang, room);
                             if (type.isEmpty())
                                 return false;
                             wlbRoomType->setText(type);
-                            rgrGrid->setCells(InColRoomType, r, type);
+                            SetCell(u"ROOM_TYPE", type, r);
                             return true;
                         })
            // only the kinds the room stock takes (in use)
            && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
                         [](const QString &c) { return !GetCodeName(QStringLiteral("DG012"), c, true).isEmpty(); })
-           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(InColCode),
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(u"FIXTURE_CODE"),
                         [&](const QString &c) { return GoodsKit::IsItem(upjang, kind, c); })
-           && (rgrGrid->cellDecimal(InColCnt, r) > Decimal()
-               || GoodsKit::Refuse(nedFixtureCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
-           && CheckCell(edtMaid, QStringLiteral("메이드번호"), cell(InColMaid),
+           && (CellDecimal(u"FIXTURE_CNT", r) > Decimal()
+               || RefuseField(nedFixtureCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
+           && CheckCell(edtMaid, QStringLiteral("메이드번호"), cell(u"MAID_NO"),
                         [&](const QString &c) { return !GetMaidName(upjang, c).isEmpty(); });
 }

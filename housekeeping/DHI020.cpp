@@ -1,7 +1,6 @@
 #include "DHI020.h"
 
 #include "GoodsKit.h"
-#include "HkMaster.h"
 #include "HkStock.h"
 
 #include "app/base/Helpers.h"
@@ -9,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -23,16 +23,12 @@
 
 namespace {
 
-enum LossCol {
-    LsColDate, LsColDong, LsColDongName, LsColLoss, LsColLossName, LsColGubun, LsColGubunName, LsColCode, LsColCodeName, LsColSeq, LsColCnt, LsColEmp, LsColEmpName,
-    LsColRemarks
-};
 
 } // namespace
 
 TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     using namespace HkStock;
     setObjectName(QStringLiteral("frmDHI020"));
     setWindowTitle(QStringLiteral("저장품 파손/분실/폐기 등록"));
@@ -40,85 +36,77 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
     EditAfterEmptySearch = true;
 
     auto *criteria = new QWidget(this);
-    auto [line1, line2] = GoodsKit::TwoLines(criteria);
-    edtUpjang = edit(criteria, -1, 4, true, 50);
+    auto [line1, line2] = PanelKit::TwoLines(criteria);
+    edtUpjang = Edit(criteria, {}, 4, true, 50);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjangName = valueLabel(criteria, -1, 120);
-    medSDateFrom = dateEdit(criteria, QStringLiteral("medSDateFrom"));
-    wlbSDateFrom = weekdayOf(medSDateFrom, QStringLiteral("wlbSDateFrom"));
-    medSDateTo = dateEdit(criteria, QStringLiteral("medSDateTo"));
-    wlbSDateTo = weekdayOf(medSDateTo, QStringLiteral("wlbSDateTo"));
-    cboSDong = GoodsKit::BuildingCombo(criteria, QStringLiteral("cboSDong"));
-    edtSLossGubun = edit(criteria, -1, 2, true, 30);
+    auto *sbtUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    wlbUpjangName = ValueLabel(criteria, {}, 120);
+    medSDateFrom = DateEdit(criteria, QStringLiteral("medSDateFrom"));
+    wlbSDateFrom = WeekdayOf(medSDateFrom, QStringLiteral("wlbSDateFrom"));
+    medSDateTo = DateEdit(criteria, QStringLiteral("medSDateTo"));
+    wlbSDateTo = WeekdayOf(medSDateTo, QStringLiteral("wlbSDateTo"));
+    cboSDong = PanelKit::BuildingCombo(criteria, QStringLiteral("cboSDong"));
+    edtSLossGubun = Edit(criteria, {}, 2, true, 30);
     edtSLossGubun->setObjectName(QStringLiteral("edtSLossGubun"));
-    auto *sbtSLoss = pickButton(criteria, QStringLiteral("sbtSearchSLossGubun"));
-    wlbSLossGubun = valueLabel(criteria, -1, 60);
-    edtSFixtureGubun = edit(criteria, -1, 2, true, 30);
+    auto *sbtSLoss = PickButton(criteria, QStringLiteral("sbtSearchSLossGubun"));
+    wlbSLossGubun = ValueLabel(criteria, {}, 60);
+    edtSFixtureGubun = Edit(criteria, {}, 2, true, 30);
     edtSFixtureGubun->setObjectName(QStringLiteral("edtSFixtureGubun"));
-    auto *sbtSGubun = pickButton(criteria, QStringLiteral("sbtSearchSFixtureGubun"));
-    wlbSFixtureGubun = valueLabel(criteria, -1, 70);
+    auto *sbtSGubun = PickButton(criteria, QStringLiteral("sbtSearchSFixtureGubun"));
+    wlbSFixtureGubun = ValueLabel(criteria, {}, 70);
     // an item code is four characters
-    edtSFixtureCode = edit(criteria, -1, 4, true, 50);
+    edtSFixtureCode = Edit(criteria, {}, 4, true, 50);
     edtSFixtureCode->setObjectName(QStringLiteral("edtSFixtureCode"));
-    auto *sbtSCode = pickButton(criteria, QStringLiteral("sbtSearchSFixtureCode"));
-    wlbSFixtureCode = valueLabel(criteria, -1, 90);
-    addRow(line1, QStringLiteral("* 영업장코드"), {edtUpjang, sbtUpjang, wlbUpjangName});
-    addRow(line1, QStringLiteral("처 리 일 자"),
+    auto *sbtSCode = PickButton(criteria, QStringLiteral("sbtSearchSFixtureCode"));
+    wlbSFixtureCode = ValueLabel(criteria, {}, 90);
+    AddRow(line1, QStringLiteral("* 영업장코드"), {edtUpjang, sbtUpjang, wlbUpjangName});
+    AddRow(line1, QStringLiteral("처 리 일 자"),
            {medSDateFrom, wlbSDateFrom, new QLabel(QStringLiteral("~"), criteria), medSDateTo, wlbSDateTo});
-    addRow(line1, QStringLiteral("동         별"), {cboSDong});
+    AddRow(line1, QStringLiteral("동         별"), {cboSDong});
     line1->addStretch();
-    addRow(line2, QStringLiteral("처 리 구 분"), {edtSLossGubun, sbtSLoss, wlbSLossGubun});
-    addRow(line2, QStringLiteral("품 목 구 분"), {edtSFixtureGubun, sbtSGubun, wlbSFixtureGubun});
-    addRow(line2, QStringLiteral("품 목 코 드"), {edtSFixtureCode, sbtSCode, wlbSFixtureCode});
+    AddRow(line2, QStringLiteral("처 리 구 분"), {edtSLossGubun, sbtSLoss, wlbSLossGubun});
+    AddRow(line2, QStringLiteral("품 목 구 분"), {edtSFixtureGubun, sbtSGubun, wlbSFixtureGubun});
+    AddRow(line2, QStringLiteral("품 목 코 드"), {edtSFixtureCode, sbtSCode, wlbSFixtureCode});
     line2->addStretch();
     PlaceOnSearchPanel(criteria);
     panSearch->setMinimumHeight(64);
 
-    QGridLayout *grid = GoodsKit::PanelGrid(panData, 330);
-    medTaskDate = dateEdit(panData, QStringLiteral("medTaskDate"), LsColDate);
-    wlbTaskDate = weekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
-    RowDateCol = LsColDate;
+    QGridLayout *grid = PanelKit::PanelGrid(panData, 330);
+    medTaskDate = DateEdit(panData, QStringLiteral("medTaskDate"), "TASK_DATE");
+    wlbTaskDate = WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
+    RowDateField = QStringLiteral("TASK_DATE");
     cboDong = new TwCombo(panData);
     cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setHint(QString::number(LsColDong));
+    cboDong->setHint(QStringLiteral("DONG_GUBUN"));
     cboDong->setMinimumWidth(120);
-    edtLossGubun = edit(panData, LsColLoss, 2, true, 30);
+    edtLossGubun = Edit(panData, "LOSS_GUBUN", 2, true, 30);
     edtLossGubun->setObjectName(QStringLiteral("edtLossGubun"));
-    auto *sbtLoss = pickButton(panData, QStringLiteral("sbtSearchLossGubun"));
-    wlbLossGubun = valueLabel(panData, LsColLossName, 100);
-    edtFixtureGubun = edit(panData, LsColGubun, 2, true, 30);
+    auto *sbtLoss = PickButton(panData, QStringLiteral("sbtSearchLossGubun"));
+    wlbLossGubun = ValueLabel(panData, "LOSS_GUBUN_NAME", 100);
+    edtFixtureGubun = Edit(panData, "FIXTURE_GUBUN", 2, true, 30);
     edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
-    wlbFixtureGubun = valueLabel(panData, LsColGubunName, 100);
-    edtFixtureCode = edit(panData, LsColCode, 4, true, 50);
+    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
+    wlbFixtureGubun = ValueLabel(panData, "FIXTURE_GUBUN_NAME", 100);
+    edtFixtureCode = Edit(panData, "FIXTURE_CODE", 4, true, 50);
     edtFixtureCode->setObjectName(QStringLiteral("edtFixtureCode"));
-    auto *sbtCode = pickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
-    wlbFixtureCode = valueLabel(panData, LsColCodeName, 100);
-    nedFixtueCnt = numberEdit(panData, LsColCnt, 4);
+    auto *sbtCode = PickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
+    wlbFixtureCode = ValueLabel(panData, "FIXTURE_NAME", 100);
+    nedFixtueCnt = NumberEdit(panData, "FIXTURE_CNT", 4);
     nedFixtueCnt->setObjectName(QStringLiteral("nedFixtueCnt"));
-    edtEmpNo = edit(panData, LsColEmp, 8, true, 70);
+    edtEmpNo = Edit(panData, "INSERT_EMP_NO", 8, true, 70);
     edtEmpNo->setObjectName(QStringLiteral("edtEmpNo"));
-    auto *sbtEmp = pickButton(panData, QStringLiteral("sbtSearchEmpNo"));
-    wlbEmpNo = valueLabel(panData, LsColEmpName, 90);
-    mmoRemarks = edit(panData, LsColRemarks, 100, false, 220);
+    auto *sbtEmp = PickButton(panData, QStringLiteral("sbtSearchEmpNo"));
+    wlbEmpNo = ValueLabel(panData, "INSERT_EMP_NAME", 90);
+    mmoRemarks = Edit(panData, "REMARKS", 100, false, 220);
     mmoRemarks->setObjectName(QStringLiteral("mmoRemarks"));
-    caption(grid, 0, QStringLiteral("* 처 리 일 자"));
-    codeRow(grid, 0, medTaskDate, wlbTaskDate, nullptr);
-    caption(grid, 1, QStringLiteral("* 동         별"));
-    codeRow(grid, 1, cboDong, nullptr, nullptr);
-    caption(grid, 2, QStringLiteral("* 처 리 구 분"));
-    codeRow(grid, 2, edtLossGubun, sbtLoss, wlbLossGubun);
-    caption(grid, 3, QStringLiteral("* 품 목 구 분"));
-    codeRow(grid, 3, edtFixtureGubun, sbtGubun, wlbFixtureGubun);
-    caption(grid, 4, QStringLiteral("* 품 목 코 드"));
-    codeRow(grid, 4, edtFixtureCode, sbtCode, wlbFixtureCode);
-    caption(grid, 5, QStringLiteral("* 수         량"));
-    codeRow(grid, 5, nedFixtueCnt, nullptr, nullptr);
-    caption(grid, 6, QStringLiteral("* 폐기담당자"));
-    codeRow(grid, 6, edtEmpNo, sbtEmp, wlbEmpNo);
-    caption(grid, 7, QStringLiteral("참 고 사 항"));
-    codeRow(grid, 7, mmoRemarks, nullptr, nullptr);
+    PanelRow(grid, 0, QStringLiteral("* 처 리 일 자"), {medTaskDate, wlbTaskDate});
+    PanelRow(grid, 1, QStringLiteral("* 동         별"), {cboDong});
+    PanelRow(grid, 2, QStringLiteral("* 처 리 구 분"), {edtLossGubun, sbtLoss, wlbLossGubun});
+    PanelRow(grid, 3, QStringLiteral("* 품 목 구 분"), {edtFixtureGubun, sbtGubun, wlbFixtureGubun});
+    PanelRow(grid, 4, QStringLiteral("* 품 목 코 드"), {edtFixtureCode, sbtCode, wlbFixtureCode});
+    PanelRow(grid, 5, QStringLiteral("* 수         량"), {nedFixtueCnt});
+    PanelRow(grid, 6, QStringLiteral("* 폐기담당자"), {edtEmpNo, sbtEmp, wlbEmpNo});
+    PanelRow(grid, 7, QStringLiteral("참 고 사 항"), {mmoRemarks});
     grid->setRowStretch(8, 1);
 
     const auto place = [this] { return m_upjang->code(); };
@@ -141,25 +129,25 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
                               fixtureSource(place, [this] { return m_gubun->code(); }), {QStringLiteral("품목코드")},
                               this);
     m_emp = new CodeField(edtEmpNo, sbtEmp, wlbEmpNo, GoodsKit::Staff(), {QStringLiteral("폐기담당자")}, this);
-    RowBuilding(cboSDong, cboDong, LsColDong, LsColDongName);
+    RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("처리일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("동코드;field=DONG_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("동별;field=DONG_NAME;width=90;readonly"),
-        QStringLiteral("처리구분코드;field=LOSS_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("처리구분명;field=LOSS_GUBUN_NAME;width=70;readonly"),
-        QStringLiteral("품목구분코드;field=FIXTURE_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("품목구분명;field=FIXTURE_GUBUN_NAME;width=70;readonly"),
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=50;readonly;hidden"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=110;readonly"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("수량;field=FIXTURE_CNT;width=55;align=right;type=num;format=,0"),
-        QStringLiteral("담당자사번;field=INSERT_EMP_NO;width=60;hidden"),
-        QStringLiteral("담당자명;field=INSERT_EMP_NAME;width=70"),
-        QStringLiteral("참고사항;field=REMARKS;width=160"),
+    SetFields({
+        InputField::Date("TASK_DATE", "처리일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
+        InputField::Text("DONG_NAME", "동별", 90).ReadOnly(),
+        InputField::Text("LOSS_GUBUN", "처리구분코드", 40).ReadOnly().Hidden(),
+        InputField::Text("LOSS_GUBUN_NAME", "처리구분명", 70).ReadOnly(),
+        InputField::Text("FIXTURE_GUBUN", "품목구분코드", 40).ReadOnly().Hidden(),
+        InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly(),
+        InputField::Text("FIXTURE_CODE", "품목코드", 50).ReadOnly().Hidden(),
+        InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly(),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+        InputField::Number("FIXTURE_CNT", "수량", 55).With("format=,0"),
+        InputField::Text("INSERT_EMP_NO", "담당자사번", 60).Hidden(),
+        InputField::Text("INSERT_EMP_NAME", "담당자명", 70),
+        InputField::Text("REMARKS", "참고사항", 160),
         // the quantity as read, which a change or delete sends back
-        QStringLiteral("ORI_FIXTURE_CNT;field=ORI_FIXTURE_CNT;width=40;readonly;hidden"),
+        InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(QStringLiteral(
@@ -203,8 +191,8 @@ void TfrmDHI020::edtExit(QWidget *sender)
 {
     const int r = rgrGrid->row();
     if (sender == cboDong && r >= 0 && panData->isEnabled() && cboDong->isEnabled()
-        && rgrGrid->cellValue(LsColDong, r) != cboDong->value())
-        rgrGrid->setCells(LsColDongName, r, cboDong->currentText());
+        && Cell(u"DONG_GUBUN", r) != cboDong->value())
+        SetCell(u"DONG_NAME", cboDong->currentText(), r);
     TGoodsInput::edtExit(sender);
 }
 
@@ -212,12 +200,12 @@ void TfrmDHI020::bbtSearchClick()
 {
     m_upjang->Exit();
     m_upjang->Check();
-    GoodsKit::CheckDate(medSDateFrom, QStringLiteral("투입일자"));
-    GoodsKit::CheckDate(medSDateTo, QStringLiteral("투입일자"));
+    PanelKit::CheckDate(medSDateFrom, QStringLiteral("투입일자"));
+    PanelKit::CheckDate(medSDateTo, QStringLiteral("투입일자"));
     // each optional filter, when filled, must name something
-    GoodsKit::CheckFilter(m_sLoss, QStringLiteral("처리구분"));
-    GoodsKit::CheckFilter(m_sGubun, QStringLiteral("품목구분"));
-    GoodsKit::CheckFilter(m_sFixture, QStringLiteral("품목코드"));
+    PanelKit::CheckFilter(m_sLoss, QStringLiteral("처리구분"));
+    PanelKit::CheckFilter(m_sGubun, QStringLiteral("품목구분"));
+    PanelKit::CheckFilter(m_sFixture, QStringLiteral("품목코드"));
     qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
         .bind(u"ADATE_FROM", medSDateFrom->value())
         .bind(u"ADATE_TO", medSDateTo->value())
@@ -240,23 +228,23 @@ void TfrmDHI020::bbtCancelClick()
 
 bool TfrmDHI020::CheckData()
 {
-    using GoodsKit::CheckCell;
+    using PanelKit::CheckCell;
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
     const QString upjang = m_upjang->code();
-    const QString kind = cell(LsColGubun);
-    const QString loss = cell(LsColLoss);
-    return CheckCell(medTaskDate, QStringLiteral("처리일자"), cell(LsColDate), IsValidDate8)
+    const QString kind = cell(u"FIXTURE_GUBUN");
+    const QString loss = cell(u"LOSS_GUBUN");
+    return CheckCell(medTaskDate, QStringLiteral("처리일자"), cell(u"TASK_DATE"), IsValidDate8)
            && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
                         [](const QString &c) { return !GetCodeName(QStringLiteral("DG012"), c).isEmpty(); })
-           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(LsColCode),
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(u"FIXTURE_CODE"),
                         [&](const QString &c) { return GoodsKit::IsItem(upjang, kind, c); })
            && ((!loss.isEmpty() && !GetCodeName(QStringLiteral("DG008"), loss).isEmpty())
-               || GoodsKit::Refuse(edtLossGubun, QStringLiteral("처리구분을(를) 입력하여 주십시요.")))
-           && (rgrGrid->cellDecimal(LsColCnt, r) > Decimal()
-               || GoodsKit::Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
-           && CheckCell(edtEmpNo, QStringLiteral("폐기담당자"), cell(LsColEmp),
+               || RefuseField(edtLossGubun, QStringLiteral("처리구분을(를) 입력하여 주십시요.")))
+           && (CellDecimal(u"FIXTURE_CNT", r) > Decimal()
+               || RefuseField(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
+           && CheckCell(edtEmpNo, QStringLiteral("폐기담당자"), cell(u"INSERT_EMP_NO"),
                         [](const QString &c) { return !GetEmpName(c, false).isEmpty(); });
 }

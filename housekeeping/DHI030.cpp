@@ -1,6 +1,5 @@
 #include "DHI030.h"
 
-#include "HkMaster.h"
 #include "HkStock.h"
 
 #include "app/base/Helpers.h"
@@ -9,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -21,13 +21,11 @@
 
 namespace {
 
-enum BulkCol { BulkColCode, BulkColName, BulkColSale, BulkColToday, BulkColCnt };
-
 } // namespace
 
 TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     using namespace HkStock;
     setObjectName(QStringLiteral("frmDHI030"));
     setWindowTitle(QStringLiteral("저장품 일괄투입"));
@@ -39,24 +37,24 @@ TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(parent)
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    medTaskDate = dateEdit(criteria, QStringLiteral("medTaskDate"));
-    wlbTaskDate = weekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
-    edtUpjang = edit(criteria, -1, 4, true, 50);
+    medTaskDate = DateEdit(criteria, QStringLiteral("medTaskDate"));
+    wlbTaskDate = WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
+    edtUpjang = Edit(criteria, {}, 4, true, 50);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    auto *sbtUpjang = pickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjangName = valueLabel(criteria, -1, 110);
-    edtRoomNo = edit(criteria, -1, 5, true, 60);
+    auto *sbtUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
+    wlbUpjangName = ValueLabel(criteria, {}, 110);
+    edtRoomNo = Edit(criteria, {}, 5, true, 60);
     edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    wlbRoomType = valueLabel(criteria, -1, 40);
+    wlbRoomType = ValueLabel(criteria, {}, 40);
     wlbRoomType->setObjectName(QStringLiteral("wlbRoomType"));
-    edtMaid = edit(criteria, -1, 5, true, 50);
+    edtMaid = Edit(criteria, {}, 5, true, 50);
     edtMaid->setObjectName(QStringLiteral("edtMaid"));
-    auto *sbtMaid = pickButton(criteria, QStringLiteral("sbtSearchMaid"));
-    wlbMaid = valueLabel(criteria, -1, 80);
-    addRow(line, QStringLiteral("* 투 입 일 자"), {medTaskDate, wlbTaskDate});
-    addRow(line, QStringLiteral("* 영업장코드"), {edtUpjang, sbtUpjang, wlbUpjangName});
-    addRow(line, QStringLiteral("* 객 실 번 호"), {edtRoomNo, wlbRoomType});
-    addRow(line, QStringLiteral("* 메   이   드"), {edtMaid, sbtMaid, wlbMaid});
+    auto *sbtMaid = PickButton(criteria, QStringLiteral("sbtSearchMaid"));
+    wlbMaid = ValueLabel(criteria, {}, 80);
+    AddRow(line, QStringLiteral("* 투 입 일 자"), {medTaskDate, wlbTaskDate});
+    AddRow(line, QStringLiteral("* 영업장코드"), {edtUpjang, sbtUpjang, wlbUpjangName});
+    AddRow(line, QStringLiteral("* 객 실 번 호"), {edtRoomNo, wlbRoomType});
+    AddRow(line, QStringLiteral("* 메   이   드"), {edtMaid, sbtMaid, wlbMaid});
     line->addStretch();
     PlaceOnSearchPanel(criteria);
 
@@ -78,12 +76,12 @@ TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(parent)
     static_cast<QHBoxLayout *>(panMain->layout())->insertWidget(0, rgrFixtureGubun);
     rgrFixtureGubun->OnRowChange = [this](int) { kindRowChange(); };
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=60;readonly;align=center;footer=count"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=150;readonly"),
-        QStringLiteral("단가;field=SALE_AMT;width=80;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("기 투입수량;field=TODAY_CNT;width=80;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("수량;field=FIXTURE_CNT;width=70;align=right;type=num;format=,0;footer=sum"),
+    SetFields({
+        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("FIXTURE_NAME", "품목명", 150).ReadOnly(),
+        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("TODAY_CNT", "기 투입수량", 80).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("FIXTURE_CNT", "수량", 70).With("format=,0;footer=sum"),
     });
     rgrGrid->setFooterVisible(true);
     // quantities are typed in the cells
@@ -114,14 +112,6 @@ void TfrmDHI030::FormCreate()
     m_upjang->setCode(CurUpjangCode);
 }
 
-bool TfrmDHI030::refuse(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus();
-    return false;
-}
-
 QString TfrmDHI030::currentKind() const
 {
     const int r = rgrFixtureGubun->row();
@@ -133,32 +123,32 @@ void TfrmDHI030::bbtSearchClick()
     m_upjang->Exit();
     m_upjang->Check();
     if (medTaskDate->value().trimmed().isEmpty()) {
-        refuse(medTaskDate, QStringLiteral("투입일자을(를) 입력하여 주십시요."));
+        RefuseField(medTaskDate, QStringLiteral("투입일자을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     if (!IsValidDate8(medTaskDate->value())) {
-        refuse(medTaskDate, QStringLiteral("투입일자이(가) 잘못 입력되었습니다."));
+        RefuseField(medTaskDate, QStringLiteral("투입일자이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     edtRoomNo->setText(edtRoomNo->text().trimmed());
     if (edtRoomNo->text().isEmpty()) {
-        refuse(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+        RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     const QString type = HkStock::RoomTypeOf(m_upjang->code(), edtRoomNo->text());
     if (type.isEmpty()) {
-        refuse(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     wlbRoomType->setText(type);
     edtMaid->setText(edtMaid->text().trimmed());
     m_maid->Exit();
     if (edtMaid->text().isEmpty()) {
-        refuse(edtMaid, QStringLiteral("메이드번호을(를) 입력하여 주십시요."));
+        RefuseField(edtMaid, QStringLiteral("메이드번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     if (m_maid->name().isEmpty()) {
-        refuse(edtMaid, QStringLiteral("메이드번호이(가) 잘못 입력되었습니다."));
+        RefuseField(edtMaid, QStringLiteral("메이드번호이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     const QString keep = m_loadedKind;
@@ -204,7 +194,7 @@ void TfrmDHI030::kindRowChange()
         // quantities typed for the kind on screen are not carried over: the clerk says so
         bool typed = false;
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
-            typed = typed || rgrGrid->cellDecimal(BulkColCnt, r) > Decimal();
+            typed = typed || CellDecimal(u"FIXTURE_CNT", r) > Decimal();
         if (typed && !AskDialog(QStringLiteral("저장하지 않은 수량이 있습니다.\r\r저장하지 않고 품목구분을 바꾸시겠습니까?"))) {
             m_loadingKinds = true;
             for (int r = 0; r < rgrFixtureGubun->rowCount(); ++r)
@@ -223,13 +213,10 @@ bool TfrmDHI030::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    if (rgrGrid->cellValue(BulkColCnt, r).trimmed().isEmpty())
-        rgrGrid->setCells(BulkColCnt, r, QStringLiteral("0"));
-    if (rgrGrid->cellDecimal(BulkColCnt, r).isNegative()) {
-        ShowErrorDialog(QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
-        rgrGrid->setFocus();
-        return false;
-    }
+    if (Cell(u"FIXTURE_CNT", r).trimmed().isEmpty())
+        SetCell(u"FIXTURE_CNT", QStringLiteral("0"), r);
+    if (CellDecimal(u"FIXTURE_CNT", r).isNegative())
+        return RefuseField(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
     return true;
 }
 
@@ -243,7 +230,7 @@ int TfrmDHI030::markRowsToWrite()
 {
     int count = 0;
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        const bool write = rgrGrid->cellDecimal(BulkColCnt, r) > Decimal();
+        const bool write = CellDecimal(u"FIXTURE_CNT", r) > Decimal();
         rgrGrid->setRowStatus(r, write ? RowStatus::Inserted : RowStatus::Unchanged);
         count += write ? 1 : 0;
     }
@@ -263,8 +250,8 @@ void TfrmDHI030::bbtSaveClick()
         ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         throw EAbort();
     }
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
+    if (SaveGrid())
+        ListAgain();
     rgrGrid->recalcFooters();
 }
 

@@ -43,7 +43,6 @@ protected:
     void rgrGridAfterPost(int row) override;
 
 private:
-    bool refuse(QWidget *field, const QString &text);
     QString currentKind() const;
     void loadItems();
     void kindRowChange();

@@ -55,13 +55,8 @@ QList<InquiryRunColumn> matrixDays(const TInquiryPage &page)
     for (int n = 0; n < TfrmDHS050::kDays; ++n) {
         const QString day = AddDays(start, n);
         out << InquiryRunColumn{
-            {.title = day.size() == 8 ? day.mid(4, 2) + u'/' + day.mid(6, 2) : dayField(n),
-             .field = dayField(n),
-             .width = 44,
-             .align = Right,
-             .format = QStringLiteral(",0"),
-             .flags = n < TfrmDHS050::kPrintedDays ? Print | Sum : Sum,
-             .printWidth = 41},
+            AmountCol(day.size() == 8 ? day.mid(4, 2) + u'/' + day.mid(6, 2) : dayField(n), dayField(n), 44)
+                .printed(n < TfrmDHS050::kPrintedDays).paperWidth(41),
             QStringLiteral("       COALESCE(SUM(CASE WHEN X.N = %1 THEN X.CNT END), 0) AS %2").arg(n).arg(dayField(n))};
     }
     return out;
@@ -95,11 +90,11 @@ InquiryPage matrixPage()
              },
          .printCaption = QStringLiteral("저장구분")}};
     // a price is no quantity: its column has no total
-    page.columns = {{QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50, Center, {}, Hidden},
-                    {.title = QStringLiteral("항목"), .field = QStringLiteral("FIXTURE_NAME"), .width = 120,
-                     .printWidth = 100},
-                    {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 70, .align = Right,
-                     .format = QStringLiteral(",0"), .flags = Print, .printWidth = 55}};
+    page.columns = {CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden()
+                        .printed(false),
+                    TextCol(QStringLiteral("항목"), QStringLiteral("FIXTURE_NAME"), 120).paperWidth(100),
+                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
+                        .paperWidth(55)};
     page.runs = {{.after = QStringLiteral("SALE_AMT"), .marker = QStringLiteral("/*days*/"), .columns = matrixDays}};
     return page;
 }

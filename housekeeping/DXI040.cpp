@@ -1,7 +1,6 @@
 #include "DXI040.h"
 
 #include "GoodsKit.h"
-#include "HkMaster.h"
 
 #include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
@@ -9,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -26,24 +26,19 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-namespace {
-
-enum MaidCol { MNo, MName, MGubun, MGubunName, MIpsa, MIdNo, MAge, MTel, MRemarks };
-
-} // namespace
-
 TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     setObjectName(QStringLiteral("frmDXI040"));
     setWindowTitle(QStringLiteral("메이드관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    const PlaceRow place = placeRow(line, false);
+    const CodeRow place = AddPlaceRow(line, false);
     edtUpjang = place.edit;
     sbtSearchUpjang = place.button;
     wlbUpjang = place.name;
@@ -53,38 +48,31 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
     panData->setFixedWidth(330);
     auto *grid = new QGridLayout(panData);
     grid->setContentsMargins(6, 6, 6, 6);
-    wlbMaidNo = valueLabel(panData, MNo, 50);
-    edtMaidName = edit(panData, MName, 30, false, 150);
-    edtMaidGubun = edit(panData, MGubun, 2, true, 30);
-    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchMaidGubun"));
-    wlbMaidGubun = valueLabel(panData, MGubunName, 90);
-    medIpsaDate = new TwMaskEdit(panData);
-    medIpsaDate->setHint(QString::number(MIpsa));
-    medIpsaDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medIpsaDate->setFixedWidth(85);
-    medIDNo = new TwMaskEdit(panData);
-    medIDNo->setHint(QString::number(MIdNo));
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    wlbMaidNo = named(ValueLabel(panData, {}, 50), "wlbMaidNo");
+    edtMaidName = named(Edit(panData, {}, 30, false, 150), "edtMaidName");
+    edtMaidGubun = named(Edit(panData, {}, 2, true, 30), "edtMaidGubun");
+    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchMaidGubun"));
+    wlbMaidGubun = named(ValueLabel(panData, {}, 90), "wlbMaidGubun");
+    medIpsaDate = DateEdit(panData, QStringLiteral("medIpsaDate"));
+    medIDNo = named(new TwMaskEdit(panData), "medIDNo");
     medIDNo->setEditMask(QStringLiteral("999999-9999999;0; "));
     medIDNo->setFixedWidth(120);
-    wlbAge = valueLabel(panData, MAge, 30);
-    edtTelNo = edit(panData, MTel, 20, false, 120);
+    wlbAge = named(ValueLabel(panData, {}, 30), "wlbAge");
+    edtTelNo = named(Edit(panData, {}, 20, false, 120), "edtTelNo");
     edtTelNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), edtTelNo));
-    mmoRemarks = new QPlainTextEdit(panData);
-    mmoRemarks->setProperty("hint", QString::number(MRemarks));
+    mmoRemarks = named(new QPlainTextEdit(panData), "mmoRemarks");
     mmoRemarks->setFixedHeight(60);
-    caption(grid, 0, QStringLiteral("메이드번호"));
-    codeRow(grid, 0, wlbMaidNo, nullptr, nullptr);
-    caption(grid, 1, QStringLiteral("* 메이드성명"));
-    codeRow(grid, 1, edtMaidName, nullptr, nullptr);
-    caption(grid, 2, QStringLiteral("* 메이드구분"));
-    codeRow(grid, 2, edtMaidGubun, sbtGubun, wlbMaidGubun);
-    caption(grid, 3, QStringLiteral("* 입 사 일 자"));
-    codeRow(grid, 3, medIpsaDate, nullptr, nullptr);
-    caption(grid, 4, QStringLiteral("주 민 번 호"));
-    codeRow(grid, 4, medIDNo, nullptr, wlbAge);
-    caption(grid, 5, QStringLiteral("연   락   처"));
-    codeRow(grid, 5, edtTelNo, nullptr, nullptr);
-    caption(grid, 6, QStringLiteral("비        고"));
+    PanelRow(grid, 0, QStringLiteral("메이드번호"), {wlbMaidNo});
+    PanelRow(grid, 1, QStringLiteral("* 메이드성명"), {edtMaidName});
+    PanelRow(grid, 2, QStringLiteral("* 메이드구분"), {edtMaidGubun, sbtGubun, wlbMaidGubun});
+    PanelRow(grid, 3, QStringLiteral("* 입 사 일 자"), {medIpsaDate});
+    PanelRow(grid, 4, QStringLiteral("주 민 번 호"), {medIDNo, wlbAge});
+    PanelRow(grid, 5, QStringLiteral("연   락   처"), {edtTelNo});
+    Caption(grid, 6, QStringLiteral("비        고"));
     grid->addWidget(mmoRemarks, 6, 1);
     grid->setRowStretch(7, 1);
 
@@ -97,22 +85,21 @@ TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
                 bbtSearchClick();
         });
     });
-    m_gubun = new CodeField(edtMaidGubun, sbtGubun, wlbMaidGubun, CommonCodeSource(QStringLiteral("DZ005")),
-                            {QStringLiteral("메이드코드"), false, true}, this);
-
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("메이드번호;field=MAID_NO;width=70;readonly;align=center;footer=count"),
-        QStringLiteral("메이드성명;field=MAID_NAME;width=90"),
-        QStringLiteral("메이드구분코드;field=MAID_GUBUN;width=40;hidden"),
-        QStringLiteral("메이드구분;field=MAID_GUBUN_NAME;width=80;readonly"),
-        QStringLiteral("입사일자;field=IPSA_DATE;width=85;align=center;format=9999-99-99;0;"),
-        QStringLiteral("주민등록번호;field=ID_NO;width=120;align=center;format=999999-9999999;0;"),
-        QStringLiteral("나이;field=AGE;width=45;readonly;align=right;type=num;footer=text"),
-        QStringLiteral("연락처;field=TEL_NO;width=110"),
-        QStringLiteral("비고;field=REMARKS;width=200"),
+    SetFields({
+        InputField::Text("MAID_NO", "메이드번호", 70).ReadOnly().With("align=center;footer=count").Bind("wlbMaidNo"),
+        InputField::Text("MAID_NAME", "메이드성명", 90).Bind("edtMaidName"),
+        InputField::Code("MAID_GUBUN", "메이드구분코드", 40, CommonCodeSource(QStringLiteral("DZ005")), "MAID_GUBUN_NAME")
+            .Hidden().Required().Subject("메이드코드").Bind("edtMaidGubun"),
+        InputField::Text("MAID_GUBUN_NAME", "메이드구분", 80).ReadOnly().Bind("wlbMaidGubun"),
+        InputField::Date("IPSA_DATE", "입사일자", 85).Bind("medIpsaDate"),
+        InputField::Text("ID_NO", "주민등록번호", 120).With("align=center;format=999999-9999999;0;").Bind("medIDNo"),
+        InputField::Number("AGE", "나이", 45).ReadOnly().With("align=right;footer=text").Bind("wlbAge"),
+        InputField::Text("TEL_NO", "연락처", 110).Bind("edtTelNo"),
+        InputField::Text("REMARKS", "비고", 200).Bind("mmoRemarks"),
     });
+    m_gubun = Code(u"MAID_GUBUN");
     rgrGrid->setFooterVisible(true);
-    rgrGrid->OnAfterCalcFooters = [this] { rgrGrid->setFooterText(MAge, AverageAge(rgrGrid)); };
+    rgrGrid->OnAfterCalcFooters = [this] { rgrGrid->setFooterText(Col(u"AGE"), AverageAge(rgrGrid)); };
     // Every maid of the place, also one whose kind is no longer a code; the number
     // masked and the age counted by the server.
     qryQuery.setSql(QStringLiteral(
@@ -153,11 +140,12 @@ int TfrmDXI040::AgeOf(const QString &idNo, const QString &today)
 QString TfrmDXI040::AverageAge(const TRealGrid *grid)
 {
     // over the maids whose age is known, to one decimal
+    const int ageCol = grid->columnOfField(u"AGE");
     Decimal sum;
     int known = 0;
     for (int r = 0; r < grid->rowCount(); ++r) {
         bool ok = false;
-        const int age = grid->cellValue(MAge, r).trimmed().toInt(&ok);
+        const int age = grid->cellValue(ageCol, r).trimmed().toInt(&ok);
         if (ok) {
             sum = sum + Decimal::fromInt(age);
             ++known;
@@ -176,7 +164,7 @@ void TfrmDXI040::edtExit(QWidget *sender)
     }
     // the mask edit cannot hold the masked digits: a number left as shown stays as sent
     const int r = rgrGrid->row();
-    const QString cell = r >= 0 && r < rgrGrid->rowCount() ? rgrGrid->cellValue(MIdNo, r) : QString();
+    const QString cell = r >= 0 && r < rgrGrid->rowCount() ? Cell(u"ID_NO", r) : QString();
     const bool untouched = sender == medIDNo && cell.contains(u'*') && medIDNo->value() == QString(cell).remove(u'*');
     const bool saved = NoWriteBack;
     if (untouched)
@@ -199,17 +187,17 @@ bool TfrmDXI040::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    if (rgrGrid->cellValue(MName, r).trimmed().isEmpty())
+    if (Cell(u"MAID_NAME", r).trimmed().isEmpty())
         return RefuseField(edtMaidName, QStringLiteral("메이드성명을(를) 입력하여 주십시요."));
-    const QString ipsa = rgrGrid->cellValue(MIpsa, r).trimmed();
+    const QString ipsa = Cell(u"IPSA_DATE", r).trimmed();
     if (ipsa.isEmpty())
         return RefuseField(medIpsaDate, QStringLiteral("입사일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(ipsa))
         return RefuseField(medIpsaDate, QStringLiteral("입사일자이(가) 잘못 입력되었습니다."));
-    const QString gubun = rgrGrid->cellValue(MGubun, r).trimmed();
+    const QString gubun = Cell(u"MAID_GUBUN", r).trimmed();
     // a maid of a kind no longer in the codes stays editable as long as her kind stays
     const bool keptKind = rgrGrid->rowStatus(r) < RowStatus::Inserted && !gubun.isEmpty()
-                          && rgrGrid->cellValue(MGubunName, r).isEmpty() && wlbMaidGubun->text().isEmpty()
+                          && Cell(u"MAID_GUBUN_NAME", r).isEmpty() && wlbMaidGubun->text().isEmpty()
                           && GetCodeName(QStringLiteral("DZ005"), gubun).isEmpty();
     if (!keptKind) {
         try {
@@ -219,7 +207,7 @@ bool TfrmDXI040::CheckData()
             return false;
         }
     }
-    const QString id = rgrGrid->cellValue(MIdNo, r).remove(u'-').trimmed();
+    const QString id = Cell(u"ID_NO", r).remove(u'-').trimmed();
     if (!id.isEmpty() && !id.contains(u'*') && (id.size() != 13 || !IsValidDate8(QStringLiteral("19") + id.left(6))))
         return RefuseField(medIDNo, QStringLiteral("주민등록번호이(가) 잘못 입력되었습니다."));
     return true;
@@ -229,10 +217,4 @@ void TfrmDXI040::SaveChanges()
 {
     prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedUpjang);
     TfrmDZI020::SaveChanges();
-}
-
-void TfrmDXI040::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
 }

@@ -7,8 +7,10 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -22,8 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-enum ItemCol { ICode, IName, ISale, INet, IVat, ISvc, IPriority, IJajae, IJajaeName, IUseYn };
 
 // The menu whose sales an item kind's prices are split as: minibar and damage items are
 // posted under their own detail menus, any other VAT kind as the laundry details.
@@ -40,23 +40,24 @@ QString menuOfKind(const QString &kind)
 
 TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     setObjectName(QStringLiteral("frmDXI050"));
     setWindowTitle(QStringLiteral("객실품목 항목관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    const PlaceRow place = placeRow(line, true);
+    const CodeRow place = AddPlaceRow(line, true);
     edtUpjang = place.edit;
     sbtSearchUpjang = place.button;
     wlbUpjang = place.name;
-    edtFixtureGubun = edit(criteria, -1, 2, true, 30);
+    edtFixtureGubun = Edit(criteria, {}, 2, true, 30);
     edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtKind = pickButton(criteria, QStringLiteral("sbtSearchFixtureGubun"));
-    wlbFixtureGubun = valueLabel(criteria, -1, 90);
+    auto *sbtKind = PickButton(criteria, QStringLiteral("sbtSearchFixtureGubun"));
+    wlbFixtureGubun = ValueLabel(criteria, {}, 90);
     line->addWidget(new QLabel(QStringLiteral("* 품 목 구 분"), criteria));
     for (QWidget *w : {static_cast<QWidget *>(edtFixtureGubun), static_cast<QWidget *>(sbtKind),
                        static_cast<QWidget *>(wlbFixtureGubun)})
@@ -67,37 +68,31 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     panData->setFixedWidth(330);
     auto *grid = new QGridLayout(panData);
     grid->setContentsMargins(6, 6, 6, 6);
-    edtJajaeCode = edit(panData, IJajae, 8, true, 70);
-    auto *sbtJajae = pickButton(panData, QStringLiteral("sbtSearchJajaeCode"));
-    wlbJajaeCode = valueLabel(panData, IJajaeName, 130);
-    wlbFixtureCode = valueLabel(panData, ICode, 50);
-    edtFixtureName = edit(panData, IName, 30, false, 180);
-    nedSaleAmt = numberEdit(panData, ISale, 7);
-    nlbNet = numberLabel(panData, INet);
-    nlbVat = numberLabel(panData, IVat);
-    nlbSVC = numberLabel(panData, ISvc);
-    edtPrioriry = edit(panData, IPriority, 2, true, 30);
-    edtUseYN = useEdit(panData, IUseYn);
-    caption(grid, 0, QStringLiteral("자 재 코 드"));
-    codeRow(grid, 0, edtJajaeCode, sbtJajae, nullptr);
-    caption(grid, 1, QStringLiteral("자재코드명"));
-    codeRow(grid, 1, wlbJajaeCode, nullptr, nullptr);
-    caption(grid, 2, QStringLiteral("품 목 코 드"));
-    codeRow(grid, 2, wlbFixtureCode, nullptr, nullptr);
-    caption(grid, 3, QStringLiteral("품목코드명"));
-    codeRow(grid, 3, edtFixtureName, nullptr, nullptr);
-    lblSaleAmt = caption(grid, 4, QStringLiteral("* 판 매 단 가"));
-    codeRow(grid, 4, nedSaleAmt, nullptr, nullptr);
-    m_splitWidgets << caption(grid, 5, QStringLiteral("* 공   급   가")) << nlbNet;
-    codeRow(grid, 5, nlbNet, nullptr, nullptr);
-    m_splitWidgets << caption(grid, 6, QStringLiteral("* 부   가   세")) << nlbVat;
-    codeRow(grid, 6, nlbVat, nullptr, nullptr);
-    caption(grid, 7, QStringLiteral("* 우 선 순 위"));
-    codeRow(grid, 7, edtPrioriry, nullptr, nullptr);
-    caption(grid, 8, QStringLiteral("* 사 용 여 부"));
-    codeRow(grid, 8, edtUseYN, nullptr, nullptr);
-    auto *lblSvc = caption(grid, 9, QStringLiteral("* 봉   사   료"));
-    codeRow(grid, 9, nlbSVC, nullptr, nullptr);
+    edtJajaeCode = Edit(panData, "JAJAE_CD", 8, true, 70);
+    auto *sbtJajae = PickButton(panData, QStringLiteral("sbtSearchJajaeCode"));
+    wlbJajaeCode = ValueLabel(panData, "ITEM_NAME", 130);
+    wlbFixtureCode = ValueLabel(panData, "FIXTURE_CODE", 50);
+    edtFixtureName = Edit(panData, "FIXTURE_NAME", 30, false, 180);
+    nedSaleAmt = NumberEdit(panData, "SALE_AMT", 7);
+    nlbNet = NumberLabel(panData, "NET_AMT");
+    nlbVat = NumberLabel(panData, "VAT_AMT");
+    nlbSVC = NumberLabel(panData, "SVC_AMT");
+    edtPrioriry = Edit(panData, "PRIORITY", 2, true, 30);
+    edtUseYN = YesNoEdit(panData, "USE_YN");
+    PanelRow(grid, 0, QStringLiteral("자 재 코 드"), {edtJajaeCode, sbtJajae});
+    PanelRow(grid, 1, QStringLiteral("자재코드명"), {wlbJajaeCode});
+    PanelRow(grid, 2, QStringLiteral("품 목 코 드"), {wlbFixtureCode});
+    PanelRow(grid, 3, QStringLiteral("품목코드명"), {edtFixtureName});
+    lblSaleAmt = Caption(grid, 4, QStringLiteral("* 판 매 단 가"));
+    PanelLine(grid, 4, {nedSaleAmt});
+    m_splitWidgets << Caption(grid, 5, QStringLiteral("* 공   급   가")) << nlbNet;
+    PanelLine(grid, 5, {nlbNet});
+    m_splitWidgets << Caption(grid, 6, QStringLiteral("* 부   가   세")) << nlbVat;
+    PanelLine(grid, 6, {nlbVat});
+    PanelRow(grid, 7, QStringLiteral("* 우 선 순 위"), {edtPrioriry});
+    PanelRow(grid, 8, QStringLiteral("* 사 용 여 부"), {edtUseYN});
+    auto *lblSvc = Caption(grid, 9, QStringLiteral("* 봉   사   료"));
+    PanelLine(grid, 9, {nlbSVC});
     lblSvc->hide();
     nlbSVC->hide();
     grid->setRowStretch(10, 1);
@@ -126,7 +121,7 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
             // into the row too: the name field may never be left before the save
             const int r = rgrGrid->row();
             if (r >= 0 && r < rgrGrid->rowCount() && panData->isEnabled()) {
-                rgrGrid->setCells(IName, r, edtFixtureName->text());
+                SetCell(u"FIXTURE_NAME", edtFixtureName->text(), r);
                 rgrGrid->post();
                 if (rgrGrid->rowStatus(r) < RowStatus::Inserted)
                     RecordRowChange(RowStatus::Modified, r);
@@ -134,17 +129,17 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
         }
     };
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=60;readonly;align=center;footer=count"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=140"),
-        QStringLiteral("판매단가;field=SALE_AMT;width=80;align=right;type=num;format=,0"),
-        QStringLiteral("공급가;field=NET_AMT;width=80;readonly;align=right;type=num;format=,0"),
-        QStringLiteral("부가세;field=VAT_AMT;width=70;readonly;align=right;type=num;format=,0"),
-        QStringLiteral("봉사료;field=SVC_AMT;width=70;hidden;align=right;type=num;format=,0"),
-        QStringLiteral("우선순위;field=PRIORITY;width=60;align=center"),
-        QStringLiteral("품목코드;field=JAJAE_CD;width=70;align=center;group=구매자재"),
-        QStringLiteral("구매자재 품목명;field=ITEM_NAME;width=140;readonly"),
-        QStringLiteral("사용여부;field=USE_YN;width=60;align=center"),
+    SetFields({
+        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("FIXTURE_NAME", "품목명", 140),
+        InputField::Number("SALE_AMT", "판매단가", 80).With("format=,0"),
+        InputField::Number("NET_AMT", "공급가", 80).ReadOnly().With("format=,0"),
+        InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().With("format=,0"),
+        InputField::Number("SVC_AMT", "봉사료", 70).Hidden().With("format=,0"),
+        InputField::Text("PRIORITY", "우선순위", 60).With("align=center"),
+        InputField::Text("JAJAE_CD", "품목코드", 70).With("align=center;group=구매자재"),
+        InputField::Text("ITEM_NAME", "구매자재 품목명", 140).ReadOnly(),
+        InputField::Text("USE_YN", "사용여부", 60).With("align=center"),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(QStringLiteral(
@@ -169,9 +164,9 @@ void TfrmDXI050::applyPriceLayout()
     for (QWidget *w : m_splitWidgets)
         w->setVisible(m_vatKind);
     lblSaleAmt->setText(m_vatKind ? QStringLiteral("* 판 매 단 가") : QStringLiteral("* 단       가"));
-    rgrGrid->column(ISale).setTitle(m_vatKind ? QStringLiteral("판매단가") : QStringLiteral("단가"));
-    rgrGrid->column(INet).setVisible(m_vatKind);
-    rgrGrid->column(IVat).setVisible(m_vatKind);
+    rgrGrid->column(Col(u"SALE_AMT")).setTitle(m_vatKind ? QStringLiteral("판매단가") : QStringLiteral("단가"));
+    rgrGrid->column(Col(u"NET_AMT")).setVisible(m_vatKind);
+    rgrGrid->column(Col(u"VAT_AMT")).setVisible(m_vatKind);
 }
 
 void TfrmDXI050::edtExit(QWidget *sender)
@@ -179,20 +174,19 @@ void TfrmDXI050::edtExit(QWidget *sender)
     const int r = rgrGrid->row();
     // only VAT kinds are split, and only when the price is a new one
     if (sender != nedSaleAmt || !m_vatKind || r < 0 || r >= rgrGrid->rowCount() || !panData->isEnabled()
-        || nedSaleAmt->value() == rgrGrid->cellDecimal(ISale, r)) {
+        || nedSaleAmt->value() == CellDecimal(u"SALE_AMT", r)) {
         TfrmDZI020::edtExit(sender);
         return;
     }
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
-    Decimal net, vat, svc;
-    if (HkMaster::SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value(), net, vat, svc)) {
-        nlbNet->setValue(net);
-        nlbVat->setValue(vat);
-        nlbSVC->setValue(svc);
-        rgrGrid->setCells(INet, r, net.toString());
-        rgrGrid->setCells(IVat, r, vat.toString());
-        rgrGrid->setCells(ISvc, r, svc.toString());
+    if (const auto split = SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value())) {
+        nlbNet->setValue(split->net);
+        nlbVat->setValue(split->vat);
+        nlbSVC->setValue(split->svc);
+        SetCell(u"NET_AMT", split->net.toString(), r);
+        SetCell(u"VAT_AMT", split->vat.toString(), r);
+        SetCell(u"SVC_AMT", split->svc.toString(), r);
     }
     TfrmDZI020::edtExit(sender);
 }
@@ -217,7 +211,7 @@ void TfrmDXI050::bbtAddClick()
     const int r = rgrGrid->row();
     if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
         return;
-    HkMaster::newPriceRow(rgrGrid, r, {ISale, INet, IVat, ISvc}, IPriority, IUseYn);
+    HkMaster::newPriceRow(rgrGrid, r);
     rgrGridRowChange();
     edtJajaeCode->setFocus();
 }
@@ -227,16 +221,16 @@ bool TfrmDXI050::CheckData()
     const int r = rgrGrid->row();
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
-    if (rgrGrid->cellValue(IName, r).trimmed().isEmpty())
+    if (Cell(u"FIXTURE_NAME", r).trimmed().isEmpty())
         return RefuseField(edtFixtureName, QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellDecimal(ISale, r).isNegative())
+    if (CellDecimal(u"SALE_AMT", r).isNegative())
         return RefuseField(nedSaleAmt, QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellValue(IPriority, r).trimmed().isEmpty())
+    if (Cell(u"PRIORITY", r).trimmed().isEmpty())
         return RefuseField(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
-    const QString use = rgrGrid->cellValue(IUseYn, r).trimmed();
+    const QString use = Cell(u"USE_YN", r).trimmed();
     if (use.isEmpty())
         return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
-    const QString jajae = rgrGrid->cellValue(IJajae, r).trimmed();
+    const QString jajae = Cell(u"JAJAE_CD", r).trimmed();
     if (!jajae.isEmpty() && GetPurchaseItemName(jajae).isEmpty())
         return RefuseField(edtJajaeCode, QStringLiteral("구매자재이(가) 잘못 입력되었습니다."));
     return true;
@@ -249,8 +243,3 @@ void TfrmDXI050::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-void TfrmDXI050::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-}

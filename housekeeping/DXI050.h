@@ -41,7 +41,6 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void bbtAddClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;

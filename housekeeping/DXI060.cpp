@@ -7,8 +7,10 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -23,8 +25,6 @@
 
 namespace {
 
-enum PriceCol { PGubun, PGubunName, PMenu, PMenuName, PSale, PNet, PVat, PSvc, PPriority, PUseYn };
-
 // The general customer kind: the one kind of DZ003 the price list keeps.
 const QString kCustomer = QStringLiteral("01");
 // Laundry sales are split as the laundry details' menu.
@@ -34,16 +34,17 @@ const QString kLaundryMenu = QStringLiteral("D1008");
 
 TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
 {
-    using namespace HkMaster;
+    using namespace PanelKit;
     setObjectName(QStringLiteral("frmDXI060"));
     setWindowTitle(QStringLiteral("세탁서비스 항목관리"));
     DataPanelMode = true;
     EditAfterEmptySearch = true;
+    ListAfterSave = true;
 
     auto *criteria = new QWidget(this);
     auto *line = new QHBoxLayout(criteria);
     line->setContentsMargins(0, 0, 0, 0);
-    const PlaceRow place = placeRow(line, true);
+    const CodeRow place = AddPlaceRow(line, true);
     edtUpjang = place.edit;
     sbtSearchUpjang = place.button;
     wlbUpjang = place.name;
@@ -53,33 +54,26 @@ TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
     panData->setFixedWidth(300);
     auto *grid = new QGridLayout(panData);
     grid->setContentsMargins(6, 6, 6, 6);
-    edtLaunSVCGubun = edit(panData, PGubun, 2, true, 30);
-    auto *sbtGubun = pickButton(panData, QStringLiteral("sbtSearchLaunSVCGubun"));
-    wlbLaunSVCGubun = valueLabel(panData, PGubunName, 100);
-    edtLaunSVCMenu = edit(panData, PMenu, 4, true, 40);
-    auto *sbtMenu = pickButton(panData, QStringLiteral("sbtSearchLaunSVCMenu"));
-    wlbLaunSVCMenu = valueLabel(panData, PMenuName, 100);
-    nedSaleAmt = numberEdit(panData, PSale, 7);
-    nlbNet = numberLabel(panData, PNet);
-    nlbVat = numberLabel(panData, PVat);
-    nlbSVC = numberLabel(panData, PSvc);
+    edtLaunSVCGubun = Edit(panData, "LAUN_SVC_GUBUN", 2, true, 30);
+    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchLaunSVCGubun"));
+    wlbLaunSVCGubun = ValueLabel(panData, "LAUN_SVC_GUBUN_NAME", 100);
+    edtLaunSVCMenu = Edit(panData, "LAUN_SVC_MENU", 4, true, 40);
+    auto *sbtMenu = PickButton(panData, QStringLiteral("sbtSearchLaunSVCMenu"));
+    wlbLaunSVCMenu = ValueLabel(panData, "LANU_SVC_MENU_NAME", 100);
+    nedSaleAmt = NumberEdit(panData, "SALE_AMT", 7);
+    nlbNet = NumberLabel(panData, "NET_AMT");
+    nlbVat = NumberLabel(panData, "VAT_AMT");
+    nlbSVC = NumberLabel(panData, "SVC_AMT");
     nlbSVC->hide();
-    edtPrioriry = edit(panData, PPriority, 2, true, 30);
-    edtUseYN = useEdit(panData, PUseYn);
-    caption(grid, 0, QStringLiteral("* 세 탁 종 류"));
-    codeRow(grid, 0, edtLaunSVCGubun, sbtGubun, wlbLaunSVCGubun);
-    caption(grid, 1, QStringLiteral("* 품 목 구 분"));
-    codeRow(grid, 1, edtLaunSVCMenu, sbtMenu, wlbLaunSVCMenu);
-    caption(grid, 2, QStringLiteral("* 판 매 단 가"));
-    codeRow(grid, 2, nedSaleAmt, nullptr, nullptr);
-    caption(grid, 3, QStringLiteral("* 공   급   가"));
-    codeRow(grid, 3, nlbNet, nullptr, nullptr);
-    caption(grid, 4, QStringLiteral("* 부   가   세"));
-    codeRow(grid, 4, nlbVat, nullptr, nullptr);
-    caption(grid, 5, QStringLiteral("* 우 선 순 위"));
-    codeRow(grid, 5, edtPrioriry, nullptr, nlbSVC);
-    caption(grid, 6, QStringLiteral("* 사 용 여 부"));
-    codeRow(grid, 6, edtUseYN, nullptr, nullptr);
+    edtPrioriry = Edit(panData, "PRIORITY", 2, true, 30);
+    edtUseYN = YesNoEdit(panData, "USE_YN");
+    PanelRow(grid, 0, QStringLiteral("* 세 탁 종 류"), {edtLaunSVCGubun, sbtGubun, wlbLaunSVCGubun});
+    PanelRow(grid, 1, QStringLiteral("* 품 목 구 분"), {edtLaunSVCMenu, sbtMenu, wlbLaunSVCMenu});
+    PanelRow(grid, 2, QStringLiteral("* 판 매 단 가"), {nedSaleAmt});
+    PanelRow(grid, 3, QStringLiteral("* 공   급   가"), {nlbNet});
+    PanelRow(grid, 4, QStringLiteral("* 부   가   세"), {nlbVat});
+    PanelRow(grid, 5, QStringLiteral("* 우 선 순 위"), {edtPrioriry, nlbSVC});
+    PanelRow(grid, 6, QStringLiteral("* 사 용 여 부"), {edtUseYN});
     grid->setRowStretch(7, 1);
 
     m_upjang = new CodeField(edtUpjang, nullptr, wlbUpjang, GoodsKit::Places(), {QStringLiteral("영업장코드"), false, true},
@@ -97,17 +91,17 @@ TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
     m_menu = new CodeField(edtLaunSVCMenu, sbtMenu, wlbLaunSVCMenu, CommonCodeSource(QStringLiteral("DZ004")),
                            {QStringLiteral("품목구분"), false, true}, this);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("세탁종류;field=LAUN_SVC_GUBUN;width=60;key;align=center;footer=count"),
-        QStringLiteral("종류명;field=LAUN_SVC_GUBUN_NAME;width=90;readonly"),
-        QStringLiteral("품목구분;field=LAUN_SVC_MENU;width=60;key;align=center"),
-        QStringLiteral("품목명;field=LANU_SVC_MENU_NAME;width=100;readonly"),
-        QStringLiteral("판매단가;field=SALE_AMT;width=80;align=right;type=num;format=,0"),
-        QStringLiteral("공급가;field=NET_AMT;width=80;readonly;align=right;type=num;format=,0"),
-        QStringLiteral("부가세;field=VAT_AMT;width=70;readonly;align=right;type=num;format=,0"),
-        QStringLiteral("봉사료;field=SVC_AMT;width=70;hidden;align=right;type=num;format=,0"),
-        QStringLiteral("우선순위;field=PRIORITY;width=60;align=center"),
-        QStringLiteral("사용여부;field=USE_YN;width=60;align=center"),
+    SetFields({
+        InputField::Text("LAUN_SVC_GUBUN", "세탁종류", 60).Key().With("align=center;footer=count"),
+        InputField::Text("LAUN_SVC_GUBUN_NAME", "종류명", 90).ReadOnly(),
+        InputField::Text("LAUN_SVC_MENU", "품목구분", 60).Key().With("align=center"),
+        InputField::Text("LANU_SVC_MENU_NAME", "품목명", 100).ReadOnly(),
+        InputField::Number("SALE_AMT", "판매단가", 80).With("format=,0"),
+        InputField::Number("NET_AMT", "공급가", 80).ReadOnly().With("format=,0"),
+        InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().With("format=,0"),
+        InputField::Number("SVC_AMT", "봉사료", 70).Hidden().With("format=,0"),
+        InputField::Text("PRIORITY", "우선순위", 60).With("align=center"),
+        InputField::Text("USE_YN", "사용여부", 60).With("align=center"),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(QStringLiteral(
@@ -137,12 +131,11 @@ void TfrmDXI060::edtExit(QWidget *sender)
     }
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
-    Decimal net, vat, svc;
-    if (HkMaster::SplitPrice(kLaundryMenu, nedSaleAmt->value(), net, vat, svc)
-        && (net != nlbNet->value() || vat != nlbVat->value() || svc != nlbSVC->value())) {
-        nlbNet->setValue(net);
-        nlbVat->setValue(vat);
-        nlbSVC->setValue(svc);
+    const auto split = SplitPrice(kLaundryMenu, nedSaleAmt->value());
+    if (split && (split->net != nlbNet->value() || split->vat != nlbVat->value() || split->svc != nlbSVC->value())) {
+        nlbNet->setValue(split->net);
+        nlbVat->setValue(split->vat);
+        nlbSVC->setValue(split->svc);
     }
     bool changed = false;
     for (TwNumLabel *l : {nlbNet, nlbVat, nlbSVC}) {
@@ -152,7 +145,7 @@ void TfrmDXI060::edtExit(QWidget *sender)
             changed = true;
         }
     }
-    const bool priceChanged = nedSaleAmt->value() != rgrGrid->cellDecimal(PSale, r);
+    const bool priceChanged = nedSaleAmt->value() != CellDecimal(u"SALE_AMT", r);
     TfrmDZI020::edtExit(sender);
     // the same price typed again: the split alone is the row's change
     if (changed && !priceChanged && rgrGrid->rowStatus(r) < RowStatus::Inserted)
@@ -177,7 +170,7 @@ void TfrmDXI060::bbtAddClick()
     const int r = rgrGrid->row();
     if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
         return;
-    HkMaster::newPriceRow(rgrGrid, r, {PSale, PNet, PVat, PSvc}, PPriority, PUseYn);
+    HkMaster::newPriceRow(rgrGrid, r);
     rgrGridRowChange();
     edtLaunSVCGubun->setFocus();
 }
@@ -195,11 +188,11 @@ bool TfrmDXI060::CheckData()
     } catch (const EAbort &) {
         return false;
     }
-    if (rgrGrid->cellDecimal(PSale, r).isNegative())
+    if (CellDecimal(u"SALE_AMT", r).isNegative())
         return RefuseField(nedSaleAmt, QStringLiteral("판매금액이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellValue(PPriority, r).trimmed().isEmpty())
+    if (Cell(u"PRIORITY", r).trimmed().isEmpty())
         return RefuseField(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
-    const QString use = rgrGrid->cellValue(PUseYn, r).trimmed();
+    const QString use = Cell(u"USE_YN", r).trimmed();
     if (use.isEmpty())
         return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
     if (use != u"Y" && use != u"N")
@@ -214,8 +207,3 @@ void TfrmDXI060::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-void TfrmDXI060::bbtSaveClick()
-{
-    TfrmDZI020::bbtSaveClick();
-    ListAgainAfterSave();
-}

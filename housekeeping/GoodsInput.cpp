@@ -3,6 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "app/forms/ZZI000.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -22,21 +23,23 @@ void TGoodsInput::edtExit(QWidget *sender)
     TfrmDZI020::edtExit(sender);
     const int r = rgrGrid->row();
     if (m_dong && sender == m_dong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-        rgrGrid->setCells(m_dongNameCol, r, m_dong->currentText());
+        SetCell(m_dongNameField, m_dong->currentText(), r);
 }
 
-void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, int dongCol, int nameCol)
+void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString &dongField,
+                              const QString &nameField)
 {
     m_searchDong = searchDong;
     m_dong = dong;
-    m_dongCol = dongCol;
-    m_dongNameCol = nameCol;
+    m_dongField = dongField;
+    m_dongNameField = nameField;
 }
 
 void TGoodsInput::NewRow(int row)
 {
     if (m_dong)
-        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, m_dongCol, m_dongNameCol);
+        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField),
+                                 Col(m_dongNameField));
 }
 
 TGoodsInput::TGoodsInput(QWidget *parent) : TfrmDZI020(parent)
@@ -55,7 +58,7 @@ void TGoodsInput::showRowDay()
         if (date == RowDate)
             label->setText(r < 0 || r >= rgrGrid->rowCount()
                                ? QString()
-                               : GetDayOfWeekText(rgrGrid->cellValue(RowDateCol, r), true));
+                               : GetDayOfWeekText(Cell(RowDateField, r), true));
 }
 
 void TGoodsInput::Search()
@@ -72,7 +75,7 @@ void TGoodsInput::bbtAddClick()
     if (r < 0)
         return;
     // the business date of this moment: the screen may have stayed open over a date change
-    rgrGrid->setCells(RowDateCol, r, GetTaskDate());
+    SetCell(RowDateField, GetTaskDate(), r);
     NewRow(r);
     rgrGridRowChange();
     if (RowDate)
@@ -89,7 +92,7 @@ void TGoodsInput::bbtDeleteClick()
 void TGoodsInput::bbtSaveClick()
 {
     m_changedElsewhere = false;
-    TfrmDZI020::bbtSaveClick();
+    const bool saved = SaveGrid();
     if (m_changedElsewhere) {
         // a row another workstation changed since the search: the list as it stands now
         m_changedElsewhere = false;
@@ -98,7 +101,8 @@ void TGoodsInput::bbtSaveClick()
         bbtSearchClick();
         return;
     }
-    ListAgainAfterSave();
+    if (saved)
+        ListAgain();
     rgrGrid->recalcFooters();
 }
 
@@ -119,7 +123,7 @@ void TGoodsInput::SaveChanges()
     }
 }
 
-CodeField *TGoodsInput::PlaceField(const GoodsKit::CodeRow &row)
+CodeField *TGoodsInput::PlaceField(const PanelKit::CodeRow &row)
 {
     Upjang = new CodeField(row.edit, row.button, row.name, GoodsKit::Places(), {QStringLiteral("영업장코드"), false, true},
                            this);
@@ -155,5 +159,5 @@ void TGoodsInput::MarkBulkRows(const std::function<bool(int row)> &write)
     rgrGrid->post();
     if (!CheckData())
         throw EAbort();
-    GoodsKit::MarkRowsToWrite(rgrGrid, write);
+    PanelKit::MarkRowsToWrite(rgrGrid, write);
 }

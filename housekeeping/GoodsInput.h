@@ -34,10 +34,10 @@ protected:
     // one); the panel is refreshed after.
     virtual void NewRow(int row);
     // The building of a row: a new one takes the search's (else the first offered) into
-    // `dongCol` and `nameCol`, and its name follows the panel's combo while it is new.
-    void RowBuilding(TwCombo *searchDong, TwCombo *dong, int dongCol, int nameCol);
+    // `dongField` and `nameField`, and its name follows the panel's combo while it is new.
+    void RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString &dongField, const QString &nameField);
     // The business place of the search panel's code row: every save binds its code.
-    CodeField *PlaceField(const GoodsKit::CodeRow &row);
+    CodeField *PlaceField(const PanelKit::CodeRow &row);
     // The first of the business month to the business date.
     void DefaultPeriod(TwMaskEdit *from, TwMaskEdit *to);
     // The row a row check looks at: the current one, -1 when there is none.
@@ -56,9 +56,9 @@ protected:
     void SaveChanges() override;
 
     CodeField *Upjang = nullptr;
-    // The panel's date and the column it edits (data-panel screens).
+    // The panel's date and the field it edits (data-panel screens).
     TwMaskEdit *RowDate = nullptr;
-    int RowDateCol = 0;
+    QString RowDateField = QStringLiteral("TASK_DATE");
 
 private:
     // The weekday of the current row's date beside the panel's date.
@@ -67,5 +67,5 @@ private:
     QList<std::pair<TwMaskEdit *, TwLabel *>> m_weekdays;
     bool m_changedElsewhere = false; // the save was refused for a row changed since the search
     TwCombo *m_searchDong = nullptr, *m_dong = nullptr;
-    int m_dongCol = -1, m_dongNameCol = -1;
+    QString m_dongField, m_dongNameField;
 };

@@ -6,6 +6,7 @@
 #include "Uniforms.h"
 
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "platform/QuickReport.h"
@@ -13,6 +14,7 @@
 
 using namespace col;
 using namespace GoodsKit;
+using namespace PanelKit;
 
 namespace {
 
@@ -108,15 +110,17 @@ const InquiryPage kDIS030{
     .params = {{QStringLiteral("AFIXTURE_CODE_UNIFORM"), QStringLiteral("15")},
                {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
     .criteria = {place(), onSecondLine(employee()), uniform("AUNIFORM_CODE_CODE"), uniformMove()},
-    .columns = {{QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
-                {QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70, Center, {}, Hidden | Sort},
-                {QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME"), 80, Left},
-                {QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70, Center, {}, Print | Sort},
-                {.title = QStringLiteral("유니폼명"), .field = QStringLiteral("FIXTURE_NAME"), .width = 130},
-                {QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40, Center, {}, Hidden | Sort},
-                {QStringLiteral("수불여부"), QStringLiteral("UNIFORM_INOUT_NAME"), 60, Center},
-                {QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60, Right, QStringLiteral(",0"), Print | Sum},
-                {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220, Left}},
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).sorted(),
+                CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70).hidden()
+                    .printed(false).sorted(),
+                TextCol(QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME")),
+                KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
+                TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130),
+                CenterCol(QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40).hidden().printed(false)
+                    .sorted(),
+                CenterCol(QStringLiteral("수불여부"), QStringLiteral("UNIFORM_INOUT_NAME"), 60),
+                AmountCol(QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60),
+                TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
     .sorts = {QStringLiteral("TASK_DATE")},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DIP030"), QStringLiteral("유니폼 수불현황")},
@@ -130,13 +134,13 @@ const InquiryPage kDIS040{
     .sql = UniformDisposalsSql(),
     .params = {{QStringLiteral("AFIXTURE_GUBUN_UNIFORM"), QStringLiteral("15")}},
     .criteria = {place(), buildings(), onSecondLine(uniform("AUNIFORM_CODE"))},
-    .columns = {{QStringLiteral("폐기일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
-                {QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40, Center, {}, Hidden},
-                {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 100, Left},
-                {QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70, Center, {}, Print | Sort},
-                {QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130, Left, {}, Print | Sort},
-                {QStringLiteral("폐기수량"), QStringLiteral("UNIFORM_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum},
-                {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220, Left}},
+    .columns = {DateCol(QStringLiteral("폐기일자"), QStringLiteral("TASK_DATE")).sorted(),
+                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false),
+                TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 100),
+                KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
+                TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130).sorted(),
+                AmountCol(QStringLiteral("폐기수량"), QStringLiteral("UNIFORM_CNT"), 70),
+                TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DIP040"), QStringLiteral("유니폼 폐기현황")},
     .periodCaption = QStringLiteral("* 폐 기 일 자")};
@@ -150,23 +154,27 @@ const InquiryPage kDJS020{
     .params = {{QStringLiteral("ALAUNDRY_ACCEPT_GUBUN"), QStringLiteral("DG011")},
                {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
     .criteria = {place(), buildings(), onSecondLine(laundryMove()), itemKind(), item()},
-    .columns = {{QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
-                {QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40, Center, {}, Hidden | Sort},
-                {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90, Left, {}, Print | Sort},
-                {QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40, Center, {}, Hidden | Sort},
-                {QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 70, Left, {}, Print | Sort},
-                {QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50, Center, {}, Hidden | Sort},
-                {QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 110, Left, {}, Print | Sort},
-                {QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40, Center, {}, Hidden | Sort},
-                {QStringLiteral("수불구분"), QStringLiteral("ACCEPT_GUBUN_NAME"), 60, Center, {}, Print | Sort},
-                {QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40, Center, {}, Hidden},
-                {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 70, .align = Right,
-                 .format = QStringLiteral(",0"), .printTitle = QStringLiteral("단   가")},
-                {.title = QStringLiteral("수량"), .field = QStringLiteral("FIXTURE_CNT"), .width = 60, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("수   량")},
-                {.title = QStringLiteral("금액"), .field = QStringLiteral("LAUNDRY_AMT"), .width = 80, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("금  액")},
-                {QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150, Left}},
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).sorted(),
+                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false)
+                    .sorted(),
+                TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90).sorted(),
+                CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40).hidden()
+                    .printed(false).sorted(),
+                TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 70).sorted(),
+                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
+                    .sorted(),
+                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 110).sorted(),
+                CenterCol(QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40).hidden()
+                    .printed(false).sorted(),
+                KeyCol(QStringLiteral("수불구분"), QStringLiteral("ACCEPT_GUBUN_NAME"), 60),
+                CenterCol(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40).hidden().printed(false),
+                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
+                    .printedAs(QStringLiteral("단   가")),
+                AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
+                    .printedAs(QStringLiteral("수   량")),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("LAUNDRY_AMT"))
+                    .printedAs(QStringLiteral("금  액")),
+                TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150)},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DJP020"), QStringLiteral("세탁물현황")},
@@ -202,19 +210,22 @@ const InquiryPage kDJS030{
         "ORDER BY A.DONG_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
     .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
     .criteria = {place(), buildings(), onSecondLine(itemKind()), item()},
-    .columns = {{QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40, Center, {}, Hidden | Sort},
-                {QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90, Left},
-                {QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40, Center, {}, Hidden | Sort},
-                {QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 80, Left},
-                {QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50, Center, {}, Hidden | Sort},
-                {QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120, Left},
-                {.title = QStringLiteral("단가"), .field = QStringLiteral("SALE_AMT"), .width = 70, .align = Right,
-                 .format = QStringLiteral(",0"), .printTitle = QStringLiteral("단    가")},
-                {QStringLiteral("의뢰수량"), QStringLiteral("IN_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum},
-                {.title = QStringLiteral("금액"), .field = QStringLiteral("IN_AMT"), .width = 90, .align = Right,
-                 .format = QStringLiteral(",0"), .printTitle = QStringLiteral("금    액")},
-                {QStringLiteral("회수수량"), QStringLiteral("OUT_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum},
-                {QStringLiteral("잔여수량"), QStringLiteral("REMAIN_CNT"), 70, Right, QStringLiteral(",0"), Print | Sum}},
+    .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false)
+                    .sorted(),
+                TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
+                CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40).hidden().printed(false)
+                    .sorted(),
+                TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
+                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
+                    .sorted(),
+                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
+                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
+                    .printedAs(QStringLiteral("단    가")),
+                AmountCol(QStringLiteral("의뢰수량"), QStringLiteral("IN_CNT"), 70),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90).summed(false)
+                    .printedAs(QStringLiteral("금    액")),
+                AmountCol(QStringLiteral("회수수량"), QStringLiteral("OUT_CNT"), 70),
+                AmountCol(QStringLiteral("잔여수량"), QStringLiteral("REMAIN_CNT"), 70)},
     .sorts = {QStringLiteral("DONG_GUBUN"), QStringLiteral("FIXTURE_GUBUN")},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DJP030"), QStringLiteral("세탁물수불현황")},

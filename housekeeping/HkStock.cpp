@@ -4,6 +4,7 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
+#include "app/forms/DateEdit.h"
 #include "common/MasterLookup.h"
 #include "common/StayLookup.h"
 #include "platform/WControls.h"
@@ -13,38 +14,6 @@
 #include <QLabel>
 
 namespace HkStock {
-
-TwMaskEdit *dateEdit(QWidget *parent, const QString &name, int col)
-{
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
-    e->setFixedWidth(85);
-    if (col >= 0)
-        e->setHint(QString::number(col));
-    return e;
-}
-
-TwLabel *weekdayOf(TwMaskEdit *date, const QString &name, int col)
-{
-    auto *l = new TwLabel(date->parentWidget());
-    l->setObjectName(name);
-    l->setMinimumWidth(40);
-    if (col >= 0)
-        l->setHint(QString::number(col));
-    QObject::connect(date, &QLineEdit::textChanged, l,
-                     [date, l] { l->setText(GetDayOfWeekText(date->value(), true)); });
-    return l;
-}
-
-void addRow(QBoxLayout *row, const QString &caption, std::initializer_list<QWidget *> widgets)
-{
-    auto *label = new QLabel(caption, row->parentWidget());
-    row->addWidget(label);
-    for (QWidget *w : widgets)
-        row->addWidget(w);
-    row->addSpacing(10);
-}
 
 CodeSource placeSource()
 {

@@ -13,16 +13,9 @@ class QWidget;
 class TwLabel;
 class TwMaskEdit;
 
-// Pieces the room-stock screens share: their date fields with weekday labels and the
-// sources of their code fields (places, item kinds, items and maids of the place).
+// Pieces the room-stock screens share: the sources of their code fields (places, item
+// kinds, items and maids of the place).
 namespace HkStock {
-
-// A yyyy-mm-dd date edit (bound to grid column `col`, -1: unbound).
-TwMaskEdit *dateEdit(QWidget *parent, const QString &name, int col = -1);
-// A weekday label ("SUN".."SAT") following `date` on every change.
-TwLabel *weekdayOf(TwMaskEdit *date, const QString &name, int col = -1);
-// Widgets in a row of the search panel, the caption first.
-void addRow(QBoxLayout *row, const QString &caption, std::initializer_list<QWidget *> widgets);
 
 CodeSource placeSource();
 // Items of the kind `kind()` at the place `upjang()`, in use.

@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -20,13 +21,10 @@
 #include <QToolButton>
 
 using namespace GoodsKit;
+using namespace PanelKit;
 
 namespace {
 
-enum LaundryCol {
-    LDate, LDong, LDongName, LInout, LInoutName, LKind, LKindName, LItem, LItemName, LSeq, LPrice, LCnt, LAmt, LRemarks
-};
-enum LaundryBulkCol { KItem, KName, KPrice, KTodayCnt, KTodayAmt, KCnt, KAmt };
 
 const QString kLaundryKinds = QStringLiteral("DG011");
 const QString kItemKinds = QStringLiteral("DG012");
@@ -74,9 +72,9 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     first->addWidget(cboSDong);
     first->addStretch();
     const CodeRow sInout = AddCodeRow(second, QStringLiteral("수 불 구 분"), QStringLiteral("SAcceptGubun"),
-                                      QStringLiteral("wlbSAcceptGubun"), 1, -1, -1, 50);
+                                      QStringLiteral("wlbSAcceptGubun"), 1, {}, {}, 50);
     const CodeRow sKind = AddCodeRow(second, QStringLiteral("품 목 구 분"), QStringLiteral("SFixtureGubun"),
-                                     QStringLiteral("wlbSFixtureGubun"), 2, -1, -1, 60);
+                                     QStringLiteral("wlbSFixtureGubun"), 2, {}, {}, 60);
     const CodeRow sItem = AddCodeRow(second, QStringLiteral("품 목 코 드"), QStringLiteral("SFixtureCode"),
                                      QStringLiteral("wlbSFixtureCode"), 4);
     second->addStretch();
@@ -87,31 +85,31 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     edtSFixtureCode = sItem.edit;
 
     QGridLayout *grid = PanelGrid(panData, 330);
-    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 영 업 일 자"), &wlbTaskDate, LDate);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 영 업 일 자"), &wlbTaskDate, "TASK_DATE");
     RowDate = medTaskDate;
-    RowDateCol = LDate;
-    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), LDong);
+    RowDateField = QStringLiteral("TASK_DATE");
+    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), "DONG_GUBUN");
     PanelRow(grid, 1, QStringLiteral("* 동         별"), {cboDong});
-    RowBuilding(cboSDong, cboDong, LDong, LDongName);
+    RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     const CodeRow inout = PanelCodeRow(grid, 2, QStringLiteral("* 수 불 구 분"), QStringLiteral("AcceptGubun"),
-                                    QStringLiteral("wlbAcceptGubun"), 1, LInout, LInoutName);
+                                    QStringLiteral("wlbAcceptGubun"), 1, "ACCEPT_GUBUN", "ACCEPT_GUBUN_NAME");
     const CodeRow kind = PanelCodeRow(grid, 3, QStringLiteral("* 품 목 구 분"), QStringLiteral("FixtureGubun"),
-                                   QStringLiteral("wlbFixtureGubun"), 2, LKind, LKindName);
+                                   QStringLiteral("wlbFixtureGubun"), 2, "FIXTURE_GUBUN", "FIXTURE_GUBUN_NAME");
     const CodeRow item = PanelCodeRow(grid, 4, QStringLiteral("* 품 목 코 드"), QStringLiteral("FixtureCode"),
-                                   QStringLiteral("wlbFixtureCode"), 4, LItem, LItemName);
+                                   QStringLiteral("wlbFixtureCode"), 4, "FIXTURE_CODE", "FIXTURE_NAME");
     edtAcceptGubun = inout.edit;
     edtFixtureGubun = kind.edit;
     edtFixtureCode = item.edit;
     nlbSaleAmt = new TwNumLabel(panData);
     nlbSaleAmt->setObjectName(QStringLiteral("nlbSaleAmt"));
-    nlbSaleAmt->setHint(QString::number(LPrice));
+    nlbSaleAmt->setHint(QStringLiteral("SALE_AMT"));
     nlbSaleAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nlbSaleAmt->setFixedWidth(80);
-    nedFixtueCnt = CountEdit(panData, QStringLiteral("nedFixtueCnt"), LCnt, 4, 60);
+    nedFixtueCnt = CountEdit(panData, QStringLiteral("nedFixtueCnt"), "FIXTURE_CNT", 4, 60);
     PanelRow(grid, 5, QStringLiteral("* 수 량/단 가"), {nlbSaleAmt, nedFixtueCnt});
-    nedAmt = CountEdit(panData, QStringLiteral("nedAmt"), LAmt, 8, 90);
+    nedAmt = CountEdit(panData, QStringLiteral("nedAmt"), "LAUNDRY_AMT", 8, 90);
     PanelRow(grid, 6, QStringLiteral("* 금         액"), {nedAmt});
-    mmoRemarks = RemarksRow(grid, 7, LRemarks);
+    mmoRemarks = RemarksRow(grid, 7, "REMARKS");
     panOption->show();
     panOption->setEnabled(true);
 
@@ -140,21 +138,21 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     // typed or pasted: the amount follows the quantity while the item has a price
     connect(nedFixtueCnt, &QLineEdit::textEdited, this, [this] { quantityEdited(); });
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("영업일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("동코드;field=DONG_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("동명;field=DONG_NAME;width=90;readonly"),
-        QStringLiteral("수불구분코드;field=ACCEPT_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("수불구분;field=ACCEPT_GUBUN_NAME;width=60;readonly;align=center"),
-        QStringLiteral("품목구분코드;field=FIXTURE_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("품목구분명;field=FIXTURE_GUBUN_NAME;width=70;readonly"),
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=50;readonly;hidden"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=110;readonly"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("단가;field=SALE_AMT;width=70;readonly;align=right;type=num;format=,0"),
-        QStringLiteral("수량;field=FIXTURE_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("금액;field=LAUNDRY_AMT;width=80;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("참고사항;field=REMARKS;width=160"),
+    SetFields({
+        InputField::Date("TASK_DATE", "영업일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
+        InputField::Text("DONG_NAME", "동명", 90).ReadOnly(),
+        InputField::Text("ACCEPT_GUBUN", "수불구분코드", 40).ReadOnly().Hidden(),
+        InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60).ReadOnly().With("align=center"),
+        InputField::Text("FIXTURE_GUBUN", "품목구분코드", 40).ReadOnly().Hidden(),
+        InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly(),
+        InputField::Text("FIXTURE_CODE", "품목코드", 50).ReadOnly().Hidden(),
+        InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly(),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+        InputField::Number("SALE_AMT", "단가", 70).ReadOnly().With("format=,0"),
+        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Number("LAUNDRY_AMT", "금액", 80).With("format=,0;footer=sum"),
+        InputField::Text("REMARKS", "참고사항", 160),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(LaundryMovesSql());
@@ -181,8 +179,8 @@ void TfrmDJI010::quantityEdited()
     nedAmt->setValue(qty * price);
     const int r = rgrGrid->row();
     if (r >= 0) {
-        rgrGrid->setCells(LCnt, r, qty.toString());
-        rgrGrid->setCells(LAmt, r, (qty * price).toString());
+        SetCell(u"FIXTURE_CNT", qty.toString(), r);
+        SetCell(u"LAUNDRY_AMT", (qty * price).toString(), r);
         if (rgrGrid->rowStatus(r) < RowStatus::Inserted)
             RecordRowChange(RowStatus::Modified, r);
     }
@@ -223,18 +221,18 @@ bool TfrmDJI010::CheckData()
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
     const QString upjang = m_upjang->code();
-    const QString kind = cell(LKind);
-    const bool moveKnown = !cell(LInout).isEmpty() && !CommonCodeSource(kLaundryKinds).name(cell(LInout), false).isEmpty();
-    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(LDate),
+    const QString kind = cell(u"FIXTURE_GUBUN");
+    const bool moveKnown = !cell(u"ACCEPT_GUBUN").isEmpty() && !CommonCodeSource(kLaundryKinds).name(cell(u"ACCEPT_GUBUN"), false).isEmpty();
+    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(u"TASK_DATE"),
                      [](const QString &d) { return !GetDayOfWeekText(d, true).isEmpty(); })
            && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
                         [](const QString &c) { return !CommonCodeSource(kItemKinds).name(c, false).isEmpty(); })
-           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(LItem),
+           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(u"FIXTURE_CODE"),
                         [&](const QString &c) { return IsItem(upjang, kind, c); })
-           && (moveKnown || Refuse(edtAcceptGubun, QStringLiteral("수불구분을(를) 입력하여 주십시요.")))
-           && (rgrGrid->cellDecimal(LCnt, r) > Decimal() || Refuse(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
+           && (moveKnown || RefuseField(edtAcceptGubun, QStringLiteral("수불구분을(를) 입력하여 주십시요.")))
+           && (CellDecimal(u"FIXTURE_CNT", r) > Decimal() || RefuseField(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDJI010::bbtCancelClick()
@@ -263,7 +261,7 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
     cboDong = BuildingCombo(criteria, QStringLiteral("cboDong"));
     line->addWidget(cboDong);
     const CodeRow inout = AddCodeRow(line, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
-                                     QStringLiteral("wlbAcceptGubun"), 1, -1, -1, 50);
+                                     QStringLiteral("wlbAcceptGubun"), 1, {}, {}, 50);
     line->addStretch();
     PlaceOnSearchPanel(criteria);
     edtUpjang = place.edit;
@@ -299,14 +297,14 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
     };
 
     BulkGrid();
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("품목코드;field=FIXTURE_CODE;width=60;readonly;align=center;footer=count"),
-        QStringLiteral("품목명;field=FIXTURE_NAME;width=130;readonly"),
-        QStringLiteral("단가;field=SALE_AMT;width=70;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("기 투입수량;field=TODAY_CNT;width=70;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("기 투입금액;field=TODAY_AMT;width=80;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("수량;field=FIXTURE_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("금액;field=LAUNDRY_AMT;width=80;align=right;type=num;format=,0;footer=sum"),
+    SetFields({
+        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly(),
+        InputField::Number("SALE_AMT", "단가", 70).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("TODAY_CNT", "기 투입수량", 70).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("TODAY_AMT", "기 투입금액", 80).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Number("LAUNDRY_AMT", "금액", 80).With("format=,0;footer=sum"),
     });
     rgrGrid->setFooterVisible(true);
     // every item of the kind in use, with what the day already holds for the building
@@ -342,7 +340,7 @@ QString TfrmDJI020::currentKind() const
 bool TfrmDJI020::hasValues() const
 {
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (rgrGrid->cellDecimal(KCnt, r) > Decimal() || rgrGrid->cellDecimal(KAmt, r) > Decimal())
+        if (CellDecimal(u"FIXTURE_CNT", r) > Decimal() || CellDecimal(u"LAUNDRY_AMT", r) > Decimal())
             return true;
     return false;
 }
@@ -353,12 +351,12 @@ void TfrmDJI020::bbtSearchClick()
     m_upjang->Check();
     CheckDate(medTaskDate, QStringLiteral("투입일자"));
     if (edtAcceptGubun->text().trimmed().isEmpty()) {
-        Refuse(edtAcceptGubun, QStringLiteral("수불여부을(를) 입력하여 주십시요."));
+        RefuseField(edtAcceptGubun, QStringLiteral("수불여부을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     m_inout->Exit();
     if (m_inout->name().isEmpty()) {
-        Refuse(edtAcceptGubun, QStringLiteral("수불여부이(가) 잘못 입력되었습니다."));
+        RefuseField(edtAcceptGubun, QStringLiteral("수불여부이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     {
@@ -398,18 +396,18 @@ void TfrmDJI020::searchItems()
 
 void TfrmDJI020::priceAmount(int row)
 {
-    const Decimal price = rgrGrid->cellDecimal(KPrice, row);
+    const Decimal price = CellDecimal(u"SALE_AMT", row);
     if (!(price > Decimal()))
         return;
-    const QString amount = (price * rgrGrid->cellDecimal(KCnt, row)).toString();
-    if (rgrGrid->cellValue(KAmt, row) != amount)
-        rgrGrid->setCells(KAmt, row, amount);
+    const QString amount = (price * CellDecimal(u"FIXTURE_CNT", row)).toString();
+    if (Cell(u"LAUNDRY_AMT", row) != amount)
+        SetCell(u"LAUNDRY_AMT", amount, row);
 }
 
 void TfrmDJI020::rgrGridValueChanged(int col, int row)
 {
     TfrmDZI020::rgrGridValueChanged(col, row);
-    if (col == KCnt && row >= 0)
+    if (col == Col(u"FIXTURE_CNT") && row >= 0)
         priceAmount(row);
 }
 
@@ -418,14 +416,14 @@ bool TfrmDJI020::CheckData()
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    for (int c : {int(KCnt), int(KAmt)})
+    for (int c : {int(Col(u"FIXTURE_CNT")), int(Col(u"LAUNDRY_AMT"))})
         if (rgrGrid->cellValue(c, r).trimmed().isEmpty())
             rgrGrid->setCells(c, r, QStringLiteral("0"));
     priceAmount(r);
-    if (rgrGrid->cellDecimal(KCnt, r) < Decimal())
-        return Refuse(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
-    if (rgrGrid->cellDecimal(KAmt, r) < Decimal())
-        return Refuse(rgrGrid, QStringLiteral("금액은 0보다 큰 값을 입력하여 주십시요."));
+    if (CellDecimal(u"FIXTURE_CNT", r) < Decimal())
+        return RefuseField(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
+    if (CellDecimal(u"LAUNDRY_AMT", r) < Decimal())
+        return RefuseField(rgrGrid, QStringLiteral("금액은 0보다 큰 값을 입력하여 주십시요."));
     return true;
 }
 
@@ -433,13 +431,11 @@ void TfrmDJI020::bbtSaveClick()
 {
     // the rows with a quantity or an amount are the new movements
     MarkBulkRows([this](int r) {
-        return rgrGrid->cellDecimal(KCnt, r) > Decimal() || rgrGrid->cellDecimal(KAmt, r) > Decimal();
+        return CellDecimal(u"FIXTURE_CNT", r) > Decimal() || CellDecimal(u"LAUNDRY_AMT", r) > Decimal();
     });
     const int kindRow = rgrFixtureGubun->row();
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return;
-    SaveSucceeded = false;
     // listed again on the same kind: the day's totals now hold what was written
     const QString focusKind = rgrFixtureGubun->cellValue(0, kindRow);
     bbtCancelClick();

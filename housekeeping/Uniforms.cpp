@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -19,12 +20,10 @@
 #include <QToolButton>
 
 using namespace GoodsKit;
+using namespace PanelKit;
 
 namespace {
 
-enum MoveCol { MDate, MEmp, MEmpName, MUniform, MUniformName, MInout, MInoutName, MSeq, MCnt, MRemarks };
-enum DisposalCol { DDate, DDong, DDongName, DUniform, DUniformName, DSeq, DCnt, DRemarks };
-enum BulkCol { BUniform, BName, BPrice, BOut, BIn, BCnt };
 
 const QString kMovementKinds = QStringLiteral("DG009");
 
@@ -84,11 +83,11 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     AddPeriod(first, QStringLiteral("* 수 불 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
     first->addStretch();
     const CodeRow sEmp = AddCodeRow(second, QStringLiteral("사 원 번 호"), QStringLiteral("SEmpNo"),
-                                    QStringLiteral("wlbSEmpName"), 8, -1, -1, 70);
+                                    QStringLiteral("wlbSEmpName"), 8, {}, {}, 70);
     const CodeRow sUniform = AddCodeRow(second, QStringLiteral("유니폼코드"), QStringLiteral("SUniform"),
                                         QStringLiteral("wlbSUniform"), 4);
     const CodeRow sInout = AddCodeRow(second, QStringLiteral("수 불 여 부"), QStringLiteral("SAcceptGubun"),
-                                      QStringLiteral("wlbSAcceptGubun"), 1, -1, -1, 50);
+                                      QStringLiteral("wlbSAcceptGubun"), 1, {}, {}, 50);
     second->addStretch();
     PlaceOnSearchPanel(criteria);
     edtUpjang = place.edit;
@@ -97,21 +96,21 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     edtSAcceptGubun = sInout.edit;
 
     QGridLayout *grid = PanelGrid(panData, 320);
-    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 수 불 일 자"), &wlbTaskDate, MDate);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 수 불 일 자"), &wlbTaskDate, "TASK_DATE");
     RowDate = medTaskDate;
-    RowDateCol = MDate;
+    RowDateField = QStringLiteral("TASK_DATE");
     const CodeRow emp = PanelCodeRow(grid, 1, QStringLiteral(" * 사 원 번 호"), QStringLiteral("EmpNo"),
-                                  QStringLiteral("wlbEmpName"), 8, MEmp, MEmpName);
+                                  QStringLiteral("wlbEmpName"), 8, "RECEIVE_EMP_NO", "RECEIVE_EMP_NAME");
     const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
-                                      QStringLiteral("wlbUniform"), 4, MUniform, MUniformName);
+                                      QStringLiteral("wlbUniform"), 4, "UNIFORM_CODE", "FIXTURE_NAME");
     const CodeRow inout = PanelCodeRow(grid, 3, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
-                                    QStringLiteral("wlbAcceptGubun"), 1, MInout, MInoutName);
+                                    QStringLiteral("wlbAcceptGubun"), 1, "UNIFORM_INOUT", "UNIFORM_INOUT_NAME");
     edtEmpNo = emp.edit;
     edtUniform = uniform.edit;
     edtAcceptGubun = inout.edit;
-    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), MCnt, 4, 80);
+    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), "UNIFORM_CNT", 4, 80);
     PanelRow(grid, 4, QStringLiteral(" * 수         량"), {nedCnt});
-    mmoRemarks = RemarksRow(grid, 5, MRemarks);
+    mmoRemarks = RemarksRow(grid, 5, "REMARKS");
 
     const auto upjang = [this] { return m_upjang->code(); };
     const auto uniforms = [] { return kUniformKind; };
@@ -127,17 +126,17 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
     m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
                             {QStringLiteral("수불여부")}, this);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("수불일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("사원번호;field=RECEIVE_EMP_NO;width=70;readonly;align=center"),
-        QStringLiteral("성명;field=RECEIVE_EMP_NAME;width=80;readonly"),
-        QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=60;readonly;hidden"),
-        QStringLiteral("유니폼명;field=FIXTURE_NAME;width=120;readonly"),
-        QStringLiteral("수불코드;field=UNIFORM_INOUT;width=40;readonly;hidden"),
-        QStringLiteral("수불여부;field=UNIFORM_INOUT_NAME;width=60;readonly;align=center"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("수량;field=UNIFORM_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("참고사항;field=REMARKS;width=200"),
+    SetFields({
+        InputField::Date("TASK_DATE", "수불일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("RECEIVE_EMP_NO", "사원번호", 70).ReadOnly().With("align=center"),
+        InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly(),
+        InputField::Text("UNIFORM_CODE", "유니폼코드", 60).ReadOnly().Hidden(),
+        InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly(),
+        InputField::Text("UNIFORM_INOUT", "수불코드", 40).ReadOnly().Hidden(),
+        InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().With("align=center"),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+        InputField::Number("UNIFORM_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Text("REMARKS", "참고사항", 200),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(UniformMovesSql(true));
@@ -179,15 +178,15 @@ bool TfrmDII010::CheckData()
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
     const QString upjang = m_upjang->code();
-    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(MDate), IsValidDate8)
-           && CheckCell(edtAcceptGubun, QStringLiteral("수불여부"), cell(MInout),
+    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(u"TASK_DATE"), IsValidDate8)
+           && CheckCell(edtAcceptGubun, QStringLiteral("수불여부"), cell(u"UNIFORM_INOUT"),
                         [](const QString &c) { return !CommonCodeSource(kMovementKinds).name(c, false).isEmpty(); })
-           && CheckCell(edtEmpNo, QStringLiteral("사원번호"), cell(MEmp),
+           && CheckCell(edtEmpNo, QStringLiteral("사원번호"), cell(u"RECEIVE_EMP_NO"),
                         [](const QString &c) { return !GetEmpName(c, false).isEmpty(); })
-           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(MUniform), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
-           && (rgrGrid->cellDecimal(MCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(u"UNIFORM_CODE"), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
+           && (CellDecimal(u"UNIFORM_CNT", r) > Decimal() || RefuseField(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDII010::bbtCancelClick()
@@ -223,18 +222,18 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
     edtSUniform = sUniform.edit;
 
     QGridLayout *grid = PanelGrid(panData, 320);
-    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 폐 기 일 자"), &wlbTaskDate, DDate);
+    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 폐 기 일 자"), &wlbTaskDate, "TASK_DATE");
     RowDate = medTaskDate;
-    RowDateCol = DDate;
-    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), DDong);
+    RowDateField = QStringLiteral("TASK_DATE");
+    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), "DONG_GUBUN");
     PanelRow(grid, 1, QStringLiteral("동         별"), {cboDong});
-    RowBuilding(cboSDong, cboDong, DDong, DDongName);
+    RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
-                                         QStringLiteral("wlbUniform"), 4, DUniform, DUniformName);
+                                         QStringLiteral("wlbUniform"), 4, "UNIFORM_CODE", "FIXTURE_NAME");
     edtUniform = uniform.edit;
-    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), DCnt, 4, 80);
+    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), "UNIFORM_CNT", 4, 80);
     PanelRow(grid, 3, QStringLiteral("* 수         량"), {nedCnt});
-    mmoRemarks = RemarksRow(grid, 4, DRemarks);
+    mmoRemarks = RemarksRow(grid, 4, "REMARKS");
     panOption->show();
     panOption->setEnabled(true);
 
@@ -247,15 +246,15 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
     m_uniform = new CodeField(edtUniform, uniform.button, uniform.name, Items(upjang, uniforms),
                               {QStringLiteral("유니폼코드")}, this);
 
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("폐기일자;field=TASK_DATE;width=80;readonly;align=center;format=9999-99-99;0;;footer=count"),
-        QStringLiteral("동코드;field=DONG_GUBUN;width=40;readonly;hidden"),
-        QStringLiteral("동명;field=DONG_NAME;width=100;readonly"),
-        QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=70;readonly;align=center"),
-        QStringLiteral("유니폼명;field=FIXTURE_NAME;width=120;readonly"),
-        QStringLiteral("순번;field=SEQ_NO;width=40;readonly;hidden"),
-        QStringLiteral("수량;field=UNIFORM_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("참고사항;field=REMARKS;width=200"),
+    SetFields({
+        InputField::Date("TASK_DATE", "폐기일자", 80).ReadOnly().With("footer=count"),
+        InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
+        InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
+        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().With("align=center"),
+        InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly(),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+        InputField::Number("UNIFORM_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Text("REMARKS", "참고사항", 200),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(UniformDisposalsSql());
@@ -300,11 +299,11 @@ bool TfrmDII020::CheckData()
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    const auto cell = [&](int c) { return rgrGrid->cellValue(c, r).trimmed(); };
+    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
     const QString upjang = m_upjang->code();
-    return CheckCell(medTaskDate, QStringLiteral("폐기일자"), cell(DDate), IsValidDate8)
-           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(DUniform), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
-           && (rgrGrid->cellDecimal(DCnt, r) > Decimal() || Refuse(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
+    return CheckCell(medTaskDate, QStringLiteral("폐기일자"), cell(u"TASK_DATE"), IsValidDate8)
+           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(u"UNIFORM_CODE"), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
+           && (CellDecimal(u"UNIFORM_CNT", r) > Decimal() || RefuseField(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDII020::bbtCancelClick()
@@ -332,9 +331,9 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
                                      QStringLiteral("wlbUpjang"), 4);
     line->addStretch();
     const CodeRow inout = AddCodeRow(line2, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
-                                     QStringLiteral("wlbAcceptGubun"), 1, -1, -1, 50);
+                                     QStringLiteral("wlbAcceptGubun"), 1, {}, {}, 50);
     const CodeRow emp = AddCodeRow(line2, QStringLiteral("* 사 원 번 호"), QStringLiteral("EmpNo"),
-                                   QStringLiteral("wlbEmpName"), 8, -1, -1, 70);
+                                   QStringLiteral("wlbEmpName"), 8, {}, {}, 70);
     line2->addStretch();
     PlaceOnSearchPanel(criteria);
     panSearch->setMinimumHeight(64);
@@ -347,13 +346,13 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
     m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호"), false, true}, this);
 
     BulkGrid();
-    rgrGrid->setColumnSpecs({
-        QStringLiteral("유니폼코드;field=UNIFORM_CODE;width=70;readonly;align=center;footer=count"),
-        QStringLiteral("유니폼명;field=UNIFORM_NAME;width=140;readonly"),
-        QStringLiteral("단가;field=SALE_AMT;width=80;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("불출;field=OUT_CNT;width=60;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("회수;field=IN_CNT;width=60;readonly;align=right;type=num;format=,0;footer=sum"),
-        QStringLiteral("수량;field=UNIFORM_CNT;width=60;align=right;type=num;format=,0;footer=sum"),
+    SetFields({
+        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("UNIFORM_NAME", "유니폼명", 140).ReadOnly(),
+        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("OUT_CNT", "불출", 60).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("IN_CNT", "회수", 60).ReadOnly().With("format=,0;footer=sum"),
+        InputField::Number("UNIFORM_CNT", "수량", 60).With("format=,0;footer=sum"),
     });
     rgrGrid->setFooterVisible(true);
     // every uniform in use, with what the employee received and gave back that day
@@ -399,17 +398,17 @@ bool TfrmDII030::CheckData()
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    if (rgrGrid->cellValue(BCnt, r).trimmed().isEmpty())
-        rgrGrid->setCells(BCnt, r, QStringLiteral("0"));
-    if (rgrGrid->cellDecimal(BCnt, r) < Decimal())
-        return Refuse(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
+    if (Cell(u"UNIFORM_CNT", r).trimmed().isEmpty())
+        SetCell(u"UNIFORM_CNT", QStringLiteral("0"), r);
+    if (CellDecimal(u"UNIFORM_CNT", r) < Decimal())
+        return RefuseField(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
     return true;
 }
 
 void TfrmDII030::bbtSaveClick()
 {
     // the rows with a quantity are the new movements
-    MarkBulkRows([this](int r) { return rgrGrid->cellDecimal(BCnt, r) > Decimal(); });
+    MarkBulkRows([this](int r) { return CellDecimal(u"UNIFORM_CNT", r) > Decimal(); });
     // listed again: the movements just written show among the day's, the quantities empty
     TGoodsInput::bbtSaveClick();
 }

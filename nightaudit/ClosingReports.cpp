@@ -17,23 +17,18 @@ TQRShape *rule(TQRBand *band, const QString &name, double top, double width, con
     return s;
 }
 
-// The columns' widths stretched to the page.
-QList<double> columnLefts(const QList<ClosingColumn> &columns, double width, double *scale)
+} // namespace
+
+ReportColumn ClosingName(const QString &title, const QString &field, double width)
 {
-    double total = 0;
-    for (const ClosingColumn &c : columns)
-        total += c.width;
-    *scale = total > 0 ? qMin(1.6, width / total) : 1;
-    QList<double> lefts;
-    double left = 0;
-    for (const ClosingColumn &c : columns) {
-        lefts << left;
-        left += c.width * *scale;
-    }
-    return lefts;
+    return ReportColumn{title, field, width};
 }
 
-} // namespace
+ReportColumn ClosingFigure(const QString &title, const QString &field, double width, const QString &group,
+                           const QString &format)
+{
+    return ReportColumn{title, field, width, Qt::AlignRight, format, group};
+}
 
 TQRLabel *ClosingText(TQRBand *band, const QString &name, const QString &caption, double left, double top,
                       double width, const QFont &font, Qt::Alignment align)
@@ -118,40 +113,35 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     qrbHeader->setHeight(below + 2);
 
     // column header: group titles over their runs, then the columns
-    double scale = 1;
-    const QList<double> lefts = columnLefts(def.columns, width, &scale);
-    bool grouped = false;
-    for (const ClosingColumn &c : def.columns)
-        grouped = grouped || !c.group.isEmpty();
-    const double headTop = grouped ? cellLine + 4 : 2;
+    // the columns stretched to the page, at most half as wide again
+    const QList<ReportColumn> &columns = def.columns;
+    const ReportColumnLayout layout = LayOutColumns(columns, width, 1.6);
+    const double headTop = layout.grouped() ? cellLine + 4 : 2;
     auto *head = new TQRBand(qrpReport, QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader,
                              headTop + cellLine + 6);
     auto *headBox = new TQRShape(head, QStringLiteral("qrsColumnHeader"), TQRShape::Shape::Rectangle);
     headBox->setBrush(QColor(0xE8, 0xE8, 0xE8));
     headBox->setGeometry(0, 0, width, headTop + cellLine + 5);
-    for (int i = 0; i < def.columns.size(); ++i) {
-        const ClosingColumn &c = def.columns[i];
-        if (!c.group.isEmpty() && (i == 0 || def.columns[i - 1].group != c.group)) {
-            double w = 0;
-            for (int j = i; j < def.columns.size() && def.columns[j].group == c.group; ++j)
-                w += def.columns[j].width * scale;
-            ClosingText(head, QStringLiteral("qrlGroup%1").arg(i), c.group, lefts[i], 2, w, smallBold, Qt::AlignHCenter);
-            rule(head, QStringLiteral("qrsGroup%1").arg(i), cellLine + 3, lefts[i] + w - 2, Qt::gray, lefts[i] + 2);
-        }
-        ClosingText(head, QStringLiteral("qrlHead") + c.field, c.title, lefts[i], headTop, c.width * scale, smallBold,
-             Qt::AlignHCenter);
+    for (const ReportGroupRun &run : layout.groups) {
+        ClosingText(head, QStringLiteral("qrlGroup%1").arg(run.first), run.title, run.left, 2, run.width, smallBold,
+                    Qt::AlignHCenter);
+        rule(head, QStringLiteral("qrsGroup%1").arg(run.first), cellLine + 3, run.left + run.width - 2, Qt::gray,
+             run.left + 2);
     }
+    for (int i = 0; i < columns.size(); ++i)
+        ClosingText(head, QStringLiteral("qrlHead") + columns[i].field, columns[i].title, layout.lefts[i], headTop,
+                    layout.widths[i], smallBold, Qt::AlignHCenter);
 
     // a line per row (bold where the definition says so), and the total line
     auto cells = [&](TQRBand *band, const QFont &font, const TClientDataSet *from, const QString &prefix) {
-        for (int i = 0; i < def.columns.size(); ++i) {
-            const ClosingColumn &c = def.columns[i];
-            auto *t = new TQRDBText(band, prefix + c.field, c.field, c.text ? QString() : c.format);
+        for (int i = 0; i < columns.size(); ++i) {
+            const ReportColumn &c = columns[i];
+            auto *t = new TQRDBText(band, prefix + c.field, c.field, c.format);
             t->setFont(font);
             t->setAutoSize(false);
-            t->setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
-            t->setBlankZero(!c.text);
-            t->setGeometry(lefts[i] + 1, 2, c.width * scale - 3, cellLine);
+            t->setAlignment(c.align);
+            t->setBlankZero(c.align == Qt::AlignRight);
+            t->setGeometry(layout.lefts[i] + 1, 2, layout.widths[i] - 3, cellLine);
             if (from)
                 t->setDataSet(from, 0);
         }
@@ -281,24 +271,24 @@ QString measures()
         " CASE WHEN NVL(S.Y_RMS, 0) > 0 THEN ROUND(S.Y_REV / S.Y_RMS) END AS Y_AVG");
 }
 
-QList<ClosingColumn> windowColumns()
+QList<ReportColumn> windowColumns()
 {
     const QString today = QStringLiteral("TODAY"), last = QStringLiteral("SAME DAY(LAST)"),
                   month = QStringLiteral("MONTH TO DATE"), monthLast = QStringLiteral("M.T.D(LAST)"),
                   year = QStringLiteral("YEAR TO DATE");
     const QString pct = QStringLiteral(",0.0");
-    QList<ClosingColumn> c;
+    QList<ReportColumn> c;
     auto full = [&](const QString &group, const QString &p) {
-        c << ClosingColumn{QStringLiteral("Rms."), p + QStringLiteral("_RMS"), 34, group}
-          << ClosingColumn{QStringLiteral("Occ."), p + QStringLiteral("_OCC"), 32, group, pct}
-          << ClosingColumn{QStringLiteral("Gsts."), p + QStringLiteral("_GST"), 34, group}
-          << ClosingColumn{QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 62, group}
-          << ClosingColumn{QStringLiteral("Avg."), p + QStringLiteral("_AVG"), 46, group};
+        c << ClosingFigure(QStringLiteral("Rms."), p + QStringLiteral("_RMS"), 34, group)
+          << ClosingFigure(QStringLiteral("Occ."), p + QStringLiteral("_OCC"), 32, group, pct)
+          << ClosingFigure(QStringLiteral("Gsts."), p + QStringLiteral("_GST"), 34, group)
+          << ClosingFigure(QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 62, group)
+          << ClosingFigure(QStringLiteral("Avg."), p + QStringLiteral("_AVG"), 46, group);
     };
     auto brief = [&](const QString &group, const QString &p, const QString &pctField) {
-        c << ClosingColumn{QStringLiteral("Rms."), p + QStringLiteral("_RMS"), 34, group}
-          << ClosingColumn{QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 62, group}
-          << ClosingColumn{QStringLiteral("(%)"), pctField, 32, group, pct};
+        c << ClosingFigure(QStringLiteral("Rms."), p + QStringLiteral("_RMS"), 34, group)
+          << ClosingFigure(QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 62, group)
+          << ClosingFigure(QStringLiteral("(%)"), pctField, 32, group, pct);
     };
     full(today, QStringLiteral("T"));
     brief(last, QStringLiteral("L"), QStringLiteral("L_PCT"));
@@ -379,32 +369,32 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
     const QString house = QStringLiteral("Room Status"), rsv = QStringLiteral("Reservation"),
                   today = QStringLiteral("Today"), last = QStringLiteral("Last Today"),
                   tomorrow = QStringLiteral("Tomorrow"), pct = QStringLiteral(",0.0");
-    d.columns = {{QStringLiteral("Division"), QStringLiteral("DIVISION"), 60, {}, {}, true},
-                 {QStringLiteral("Total"), QStringLiteral("ROOM_CNT"), 34, house},
-                 {QStringLiteral("OOO"), QStringLiteral("BROKEN_CNT"), 30, house},
-                 {QStringLiteral("OOI"), QStringLiteral("INVENTORY_CNT"), 30, house},
-                 {QStringLiteral("Vacant"), QStringLiteral("EMPTY_CNT"), 34, house},
-                 {QStringLiteral("N/S"), QStringLiteral("NOSHOW_CNT"), 28, rsv},
-                 {QStringLiteral("(%)"), QStringLiteral("NOSHOW_PCT"), 32, rsv, pct},
-                 {QStringLiteral("CXL"), QStringLiteral("CANCEL_CNT"), 28, rsv},
-                 {QStringLiteral("(%)"), QStringLiteral("CANCEL_PCT"), 32, rsv, pct},
-                 {QStringLiteral("OCC"), QStringLiteral("STAY_CNT"), 30, today},
-                 {QStringLiteral("(%)"), QStringLiteral("STAY_PCT"), 32, today, pct},
-                 {QStringLiteral("EAR"), QStringLiteral("CHECKIN_CNT"), 28, today},
-                 {QStringLiteral("DEP"), QStringLiteral("CHECKOUT_CNT"), 28, today},
-                 {QStringLiteral("W.I"), QStringLiteral("WALKIN_CNT"), 28, today},
-                 {QStringLiteral("H/U"), QStringLiteral("HOUSEUSE_CNT"), 28, today},
-                 {QStringLiteral("COMP"), QStringLiteral("COMP_CNT"), 30, today},
-                 {QStringLiteral("OCC"), QStringLiteral("L_STAY_CNT"), 30, last},
-                 {QStringLiteral("(%)"), QStringLiteral("L_STAY_PCT"), 32, last, pct},
-                 {QStringLiteral("EAR"), QStringLiteral("L_CHECKIN_CNT"), 28, last},
-                 {QStringLiteral("DEP"), QStringLiteral("L_CHECKOUT_CNT"), 28, last},
-                 {QStringLiteral("W.I"), QStringLiteral("L_WALKIN_CNT"), 28, last},
-                 {QStringLiteral("H/U"), QStringLiteral("L_HOUSEUSE_CNT"), 28, last},
-                 {QStringLiteral("OCC"), QStringLiteral("EXPECTED_SO"), 30, tomorrow},
-                 {QStringLiteral("EAR"), QStringLiteral("EXPECTED_CI"), 28, tomorrow},
-                 {QStringLiteral("DEP"), QStringLiteral("EXPECTED_CO"), 28, tomorrow},
-                 {QStringLiteral("(%)"), QStringLiteral("EXPECTED_PCT"), 32, tomorrow, pct}};
+    d.columns = {ClosingName(QStringLiteral("Division"), QStringLiteral("DIVISION"), 60),
+                 ClosingFigure(QStringLiteral("Total"), QStringLiteral("ROOM_CNT"), 34, house),
+                 ClosingFigure(QStringLiteral("OOO"), QStringLiteral("BROKEN_CNT"), 30, house),
+                 ClosingFigure(QStringLiteral("OOI"), QStringLiteral("INVENTORY_CNT"), 30, house),
+                 ClosingFigure(QStringLiteral("Vacant"), QStringLiteral("EMPTY_CNT"), 34, house),
+                 ClosingFigure(QStringLiteral("N/S"), QStringLiteral("NOSHOW_CNT"), 28, rsv),
+                 ClosingFigure(QStringLiteral("(%)"), QStringLiteral("NOSHOW_PCT"), 32, rsv, pct),
+                 ClosingFigure(QStringLiteral("CXL"), QStringLiteral("CANCEL_CNT"), 28, rsv),
+                 ClosingFigure(QStringLiteral("(%)"), QStringLiteral("CANCEL_PCT"), 32, rsv, pct),
+                 ClosingFigure(QStringLiteral("OCC"), QStringLiteral("STAY_CNT"), 30, today),
+                 ClosingFigure(QStringLiteral("(%)"), QStringLiteral("STAY_PCT"), 32, today, pct),
+                 ClosingFigure(QStringLiteral("EAR"), QStringLiteral("CHECKIN_CNT"), 28, today),
+                 ClosingFigure(QStringLiteral("DEP"), QStringLiteral("CHECKOUT_CNT"), 28, today),
+                 ClosingFigure(QStringLiteral("W.I"), QStringLiteral("WALKIN_CNT"), 28, today),
+                 ClosingFigure(QStringLiteral("H/U"), QStringLiteral("HOUSEUSE_CNT"), 28, today),
+                 ClosingFigure(QStringLiteral("COMP"), QStringLiteral("COMP_CNT"), 30, today),
+                 ClosingFigure(QStringLiteral("OCC"), QStringLiteral("L_STAY_CNT"), 30, last),
+                 ClosingFigure(QStringLiteral("(%)"), QStringLiteral("L_STAY_PCT"), 32, last, pct),
+                 ClosingFigure(QStringLiteral("EAR"), QStringLiteral("L_CHECKIN_CNT"), 28, last),
+                 ClosingFigure(QStringLiteral("DEP"), QStringLiteral("L_CHECKOUT_CNT"), 28, last),
+                 ClosingFigure(QStringLiteral("W.I"), QStringLiteral("L_WALKIN_CNT"), 28, last),
+                 ClosingFigure(QStringLiteral("H/U"), QStringLiteral("L_HOUSEUSE_CNT"), 28, last),
+                 ClosingFigure(QStringLiteral("OCC"), QStringLiteral("EXPECTED_SO"), 30, tomorrow),
+                 ClosingFigure(QStringLiteral("EAR"), QStringLiteral("EXPECTED_CI"), 28, tomorrow),
+                 ClosingFigure(QStringLiteral("DEP"), QStringLiteral("EXPECTED_CO"), 28, tomorrow),
+                 ClosingFigure(QStringLiteral("(%)"), QStringLiteral("EXPECTED_PCT"), 32, tomorrow, pct)};
     return d;
 }
 
@@ -498,7 +488,7 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                                         " SELECT %4 AS UPJANG_NAME, %5 AS DIVISION, %6 FROM S, R")
                              .arg(windowSums(totalRev, ytd, totalToday, totalMonth), from, roomSums(false, ytd), place(),
                                   totalName, measures());
-    d.columns = QList<ClosingColumn>{{QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100, {}, {}, true}}
+    d.columns = QList<ReportColumn>{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100)}
                 + windowColumns();
     return d;
 }
@@ -532,15 +522,15 @@ ClosingReportDef IncomeDef()
                 .arg(sums, days);
     d.totalSql = QStringLiteral("SELECT %1 AS UPJANG_NAME, 'TOTAL' AS DIVISION, %2 FROM DE040MS S WHERE %3")
                      .arg(place(), sums, days);
-    QList<ClosingColumn> c{{QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 130, {}, {}, true}};
+    QList<ReportColumn> c{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 130)};
     const QList<std::pair<QString, QString>> groups{{QStringLiteral("WEEKDAY"), QStringLiteral("WD")},
                                                     {QStringLiteral("WEEKEND"), QStringLiteral("WE")},
                                                     {QStringLiteral("TOTAL"), QStringLiteral("TT")},
                                                     {QStringLiteral("LAST YEAR"), QStringLiteral("LY")}};
     for (const auto &[group, p] : groups)
-        c << ClosingColumn{QStringLiteral("RMS"), p + QStringLiteral("_RMS"), 40, group}
-          << ClosingColumn{QStringLiteral("ROOM-RATE"), p + QStringLiteral("_RACK"), 72, group}
-          << ClosingColumn{QStringLiteral("SALE-RATE"), p + QStringLiteral("_NET"), 72, group};
+        c << ClosingFigure(QStringLiteral("RMS"), p + QStringLiteral("_RMS"), 40, group)
+          << ClosingFigure(QStringLiteral("ROOM-RATE"), p + QStringLiteral("_RACK"), 72, group)
+          << ClosingFigure(QStringLiteral("SALE-RATE"), p + QStringLiteral("_NET"), 72, group);
     d.columns = c;
     return d;
 }
@@ -585,9 +575,9 @@ ClosingReportDef IncomeDetailDef()
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, 'TOTAL' AS NAME1, %5 FROM S, R")
                              .arg(windowSums(rev), from, roomSums(false), place(), measures());
-    d.columns = QList<ClosingColumn>{{QStringLiteral("SALES"), QStringLiteral("NAME1"), 70, {}, {}, true},
-                                     {QStringLiteral("GUEST TYPE"), QStringLiteral("NAME2"), 60, {}, {}, true},
-                                     {QStringLiteral("WEEK"), QStringLiteral("NAME3"), 46, {}, {}, true}}
+    d.columns = QList<ReportColumn>{ClosingName(QStringLiteral("SALES"), QStringLiteral("NAME1"), 70),
+                                     ClosingName(QStringLiteral("GUEST TYPE"), QStringLiteral("NAME2"), 60),
+                                     ClosingName(QStringLiteral("WEEK"), QStringLiteral("NAME3"), 46)}
                 + windowColumns();
     return d;
 }
@@ -648,21 +638,23 @@ ClosingReportDef DailyIncomeDef()
                        QStringLiteral(" SELECT ") + place() + QStringLiteral(" AS UPJANG_NAME,"
                                                                              " CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"));
     // (the rollup has its grand total also on a day without sales)
-    const QString today = QStringLiteral("TODAY");
-    d.columns = {{QStringLiteral("DEPARTMENT"), QStringLiteral("OUTLET_NAME"), 90, {}, {}, true},
-                 {QStringLiteral("MENU"), QStringLiteral("MENU_NAME"), 90, {}, {}, true},
-                 {QStringLiteral("GUESTS"), QStringLiteral("GUESTS"), 40, today},
-                 {QStringLiteral("NET"), QStringLiteral("NET_AMT"), 62, today},
-                 {QStringLiteral("SVC"), QStringLiteral("SVC_AMT"), 50, today},
-                 {QStringLiteral("TAX"), QStringLiteral("VAT_AMT"), 50, today},
-                 {QStringLiteral("TODAY-TOTAL"), QStringLiteral("TODAY_AMT"), 66, today},
-                 {QStringLiteral("NET"), QStringLiteral("M_NET"), 66, QStringLiteral("Month - Total")},
-                 {QStringLiteral("SVC"), QStringLiteral("M_SVC"), 54, QStringLiteral("Month - Total")},
-                 {QStringLiteral("NET"), QStringLiteral("LM_NET"), 66, QStringLiteral("Last Month - Total")},
-                 {QStringLiteral("SVC"), QStringLiteral("LM_SVC"), 54, QStringLiteral("Last Month - Total")},
-                 {QStringLiteral("NET"), QStringLiteral("Y_NET"), 70, QStringLiteral("Year - Total")},
-                 {QStringLiteral("SVC"), QStringLiteral("Y_SVC"), 56, QStringLiteral("Year - Total")},
-                 {QStringLiteral("NET"), QStringLiteral("LY_NET"), 70, QStringLiteral("Last Year - Total")},
-                 {QStringLiteral("SVC"), QStringLiteral("LY_SVC"), 56, QStringLiteral("Last Year - Total")}};
+    const QString today = QStringLiteral("TODAY"), month = QStringLiteral("Month - Total"),
+                  lastMonth = QStringLiteral("Last Month - Total"), year = QStringLiteral("Year - Total"),
+                  lastYear = QStringLiteral("Last Year - Total");
+    d.columns = {ClosingName(QStringLiteral("DEPARTMENT"), QStringLiteral("OUTLET_NAME"), 90),
+                 ClosingName(QStringLiteral("MENU"), QStringLiteral("MENU_NAME"), 90),
+                 ClosingFigure(QStringLiteral("GUESTS"), QStringLiteral("GUESTS"), 40, today),
+                 ClosingFigure(QStringLiteral("NET"), QStringLiteral("NET_AMT"), 62, today),
+                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("SVC_AMT"), 50, today),
+                 ClosingFigure(QStringLiteral("TAX"), QStringLiteral("VAT_AMT"), 50, today),
+                 ClosingFigure(QStringLiteral("TODAY-TOTAL"), QStringLiteral("TODAY_AMT"), 66, today),
+                 ClosingFigure(QStringLiteral("NET"), QStringLiteral("M_NET"), 66, month),
+                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("M_SVC"), 54, month),
+                 ClosingFigure(QStringLiteral("NET"), QStringLiteral("LM_NET"), 66, lastMonth),
+                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("LM_SVC"), 54, lastMonth),
+                 ClosingFigure(QStringLiteral("NET"), QStringLiteral("Y_NET"), 70, year),
+                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("Y_SVC"), 56, year),
+                 ClosingFigure(QStringLiteral("NET"), QStringLiteral("LY_NET"), 70, lastYear),
+                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("LY_SVC"), 56, lastYear)};
     return d;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forms/ReportColumns.h"
 #include "app/forms/ZZP020.h"
 
 #include <QList>
@@ -13,15 +14,12 @@
 // line and the place's report name). Zeros print blank: a ratio whose divisor is zero is
 // empty, and a day without business prints an empty form rather than failing.
 
-struct ClosingColumn
-{
-    QString title;
-    QString field;
-    double width = 44;
-    QString group;            // title over a run of columns
-    QString format = QStringLiteral(",0");
-    bool text = false;        // a name: left aligned, zero not blanked
-};
+// A name column (left aligned, printed as it stands) and a figure column (right aligned in
+// `format`, zero printed blank) of a closing report; `group` is the title over a run of
+// columns.
+ReportColumn ClosingName(const QString &title, const QString &field, double width);
+ReportColumn ClosingFigure(const QString &title, const QString &field, double width, const QString &group = {},
+                           const QString &format = QStringLiteral(",0"));
 
 struct ClosingReportDef
 {
@@ -31,7 +29,7 @@ struct ClosingReportDef
     QString summarisedBy;     // "SUMMARIED BY :" text, empty: none
     QString sql;              // the lines: binds ATASK_DATE, AUPJANG_CODE and the code heads
     QString totalSql;         // one row: UPJANG_NAME and the total line's fields
-    QList<ClosingColumn> columns;
+    QList<ReportColumn> columns;
     QStringList notes;        // footnotes under the total
     bool approval = false;    // the approval boxes
     QString boldField;        // a line is bold where this field holds boldValue

@@ -82,24 +82,31 @@ const InquiryPage kDDS010{
                "   AND A.OUT_YN = 'N'\n"
                "   AND A.ROOM_NO LIKE :ADONG\n"
                " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-    .criteria = {dongCombo(S("동      별"), S("동 별"), true)},
-    .columns = QList<InquiryColumn>{{.title = S("예정일자"), .field = QStringLiteral("CHECKOUT_DATE"), .width = 80, .align = Center,
-                 .format = QStringLiteral("9999-99-99"), .flags = Print | Sort, .printTitle = S("퇴실일자")},
-                {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                {S("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
-                {S("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                Date(S("입실일자"), QStringLiteral("CHECKIN_DATE"), Print | Sort),
-                {S("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                Amount(S("밸런스"), QStringLiteral("BALANCE")),
-                Amount(S("객실료"), QStringLiteral("ROOM_AMT")),
-                Amount(S("전화료"), QStringLiteral("TEL_AMT"), 70),
-                Amount(S("기타"), QStringLiteral("ETC_AMT"), 75),
-                Amount(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
-                Amount(S("입금"), QStringLiteral("IPGUM")),
-                {S("고객유형"), QStringLiteral("GUEST_TYPE"), 55, Center, {}, NoPrint},
-                {S("전망"), QStringLiteral("ROOM_VIEW"), 40, Center, {}, NoPrint},
-                {S("연락처"), QStringLiteral("MOBILE_TEL"), 100, Left, {}, NoPrint},
-                {S("등록참고사항"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}}
+    .criteria = {dongCombo(S("동      별"), S("동 별"), true),
+                 // the arrivals of the period per room type
+                 {.kind = InquiryCriterion::Kind::Button, .caption = S("객실별 예정수"),
+                  .name = QStringLiteral("bbtTypePerRooms"),
+                  .press =
+                      [](TInquiryPage &page) {
+                          OpenArrivalsByRoomType(CurUpjangCode, page.medDateFrom->value(), page.medDateTo->value(), 2);
+                      }}},
+    .columns = QList<InquiryColumn>{DateCol(S("예정일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
+                                        .printedAs(S("퇴실일자")),
+                KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
+                CenterCol(S("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
+                AmountCol(S("밸런스"), QStringLiteral("BALANCE"), 85),
+                AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
+                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70),
+                AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 75),
+                AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
+                AmountCol(S("입금"), QStringLiteral("IPGUM"), 85),
+                CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE"), 55).printed(false),
+                CenterCol(S("전망"), QStringLiteral("ROOM_VIEW"), 40).printed(false),
+                TextCol(S("연락처"), QStringLiteral("MOBILE_TEL"), 100).printed(false),
+                TextCol(S("등록참고사항"), QStringLiteral("REMARKS"), 200).printed(false)}
                + StayKeys().mid(0, 3),
     .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::Custom,
@@ -166,43 +173,29 @@ const InquiryPage kDDS020{
                "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "   AND A.OUT_YN = 'Y'\n"
                " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-    .columns = QList<InquiryColumn>{Date(S("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), Print | Sort),
-                {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                {S("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
-                {S("객실유형"), QStringLiteral("ROOM_TYPE"), 50, Center},
-                Date(S("입실일자"), QStringLiteral("CHECKIN_DATE"), Print | Sort),
-                {S("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                {.title = S("객실료"), .field = QStringLiteral("ROOM_AMT"), .width = 80, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("전화료"), .field = QStringLiteral("TEL_AMT"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("미니바"), .field = QStringLiteral("MINIBAR_AMT"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("세탁료"), .field = QStringLiteral("LAUNDRY_AMT"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("룸후불"), .field = QStringLiteral("ROOM_DEFER"), .width = 70, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("기타"), .field = QStringLiteral("ETC_AMT"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("합계"), .field = QStringLiteral("MAECHUL_TOTAL"), .width = 80, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("매  출")},
-                {.title = S("선수금"), .field = QStringLiteral("CO_DEPOSIT"), .width = 70, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {.title = S("현금"), .field = QStringLiteral("CO_CASH"), .width = 70, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {.title = S("카드"), .field = QStringLiteral("CO_CARD"), .width = 70, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {.title = S("후불"), .field = QStringLiteral("CO_DEFER"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {.title = S("외상"), .field = QStringLiteral("CO_TRUST"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {.title = S("기타"), .field = QStringLiteral("CO_ETC"), .width = 65, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {.title = S("합계"), .field = QStringLiteral("IPGUM_TOTAL"), .width = 80, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .group = S("입  금")},
-                {S("퇴실시간"), QStringLiteral("CHECKOUT_TIME"), 65, Center},
-                {S("담당자"), QStringLiteral("EMP_NAME"), 70, Center}}
-               + StayKeys() + QList<InquiryColumn>{{S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .columns = QList<InquiryColumn>{DateCol(S("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                CenterCol(S("객실유형"), QStringLiteral("ROOM_TYPE"), 50),
+                DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
+                AmountCol(S("객실료"), QStringLiteral("ROOM_AMT")).inGroup(S("매  출")),
+                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 65).inGroup(S("매  출")),
+                AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 65).inGroup(S("매  출")),
+                AmountCol(S("세탁료"), QStringLiteral("LAUNDRY_AMT"), 65).inGroup(S("매  출")),
+                AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 70).inGroup(S("매  출")),
+                AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 65).inGroup(S("매  출")),
+                AmountCol(S("합계"), QStringLiteral("MAECHUL_TOTAL")).inGroup(S("매  출")),
+                AmountCol(S("선수금"), QStringLiteral("CO_DEPOSIT"), 70).inGroup(S("입  금")),
+                AmountCol(S("현금"), QStringLiteral("CO_CASH"), 70).inGroup(S("입  금")),
+                AmountCol(S("카드"), QStringLiteral("CO_CARD"), 70).inGroup(S("입  금")),
+                AmountCol(S("후불"), QStringLiteral("CO_DEFER"), 65).inGroup(S("입  금")),
+                AmountCol(S("외상"), QStringLiteral("CO_TRUST"), 65).inGroup(S("입  금")),
+                AmountCol(S("기타"), QStringLiteral("CO_ETC"), 65).inGroup(S("입  금")),
+                AmountCol(S("합계"), QStringLiteral("IPGUM_TOTAL")).inGroup(S("입  금")),
+                CenterCol(S("퇴실시간"), QStringLiteral("CHECKOUT_TIME"), 65),
+                CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70)}
+               + StayKeys() + QList<InquiryColumn>{HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::Custom,
               .open = [](TInquiryPage &, const InquiryRow &r) { OpenDCI050With(r[u"RSV_NO"], r[u"MANAGE_NO"]); }},
@@ -247,22 +240,19 @@ QString hourBands(const QString &dateField, const QString &hour, const QString &
 
 QList<InquiryColumn> bandColumns(const QString &dateTitle, const QString &countTitle)
 {
-    QList<InquiryColumn> cols{{dateTitle, QStringLiteral("TASK_DAY"), 85, Center, QStringLiteral("9999-99-99")},
-                              {S("요일"), QStringLiteral("INT_YOIL"), 0, Left, {}, Hidden},
-                              {S("요일"), QStringLiteral("YOIL"), 80, Center}};
+    QList<InquiryColumn> cols{DateCol(dateTitle, QStringLiteral("TASK_DAY"), 85),
+                              HiddenCol(S("요일"), QStringLiteral("INT_YOIL")),
+                              CenterCol(S("요일"), QStringLiteral("YOIL"))};
     const QStringList groups{S("0 ~ 10"), S("10 ~ 12"), S("12 ~ 14"), S("14 ~ 16"), S("16 ~ 24")};
     for (int i = 0; i < groups.size(); ++i) {
-        cols << InquiryColumn{.title = countTitle, .field = QStringLiteral("TIME%1").arg(i + 1), .width = 55,
-                              .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
-                              .printTitle = S("객실수"), .group = groups[i]}
-             << InquiryColumn{.title = S("점유율"), .field = QStringLiteral("OCC%1").arg(i + 1), .width = 55,
-                              .align = Right, .format = QStringLiteral("0.0"), .group = groups[i]};
+        cols << AmountCol(countTitle, QStringLiteral("TIME%1").arg(i + 1), 55).printedAs(S("객실수"))
+                    .inGroup(groups[i])
+             << NumberCol(S("점유율"), QStringLiteral("OCC%1").arg(i + 1), 55).formatted(QStringLiteral("0.0"))
+                    .inGroup(groups[i]);
     }
-    cols << InquiryColumn{.title = countTitle, .field = QStringLiteral("TOTAL"), .width = 60, .align = Right,
-                          .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = S("객실수"),
-                          .group = S("TTL")}
-         << InquiryColumn{.title = S("점유율"), .field = QStringLiteral("OCC_TOTAL"), .width = 55, .align = Right,
-                          .format = QStringLiteral("0.0"), .group = S("TTL")};
+    cols << AmountCol(countTitle, QStringLiteral("TOTAL"), 60).printedAs(S("객실수")).inGroup(S("TTL"))
+         << NumberCol(S("점유율"), QStringLiteral("OCC_TOTAL"), 55).formatted(QStringLiteral("0.0"))
+                .inGroup(S("TTL"));
     return cols;
 }
 
@@ -344,15 +334,15 @@ const InquiryPage kDDS032{
                           c.setCurrentIndex(0);
                       },
                   .width = 120}},
-    .columns = {{S("영업장명"), QStringLiteral("UPJANG_NAME"), 90},
-                {S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70, Center},
-                {S("Comp구분"), QStringLiteral("COMP_NAME"), 110},
-                {S("Guest Name"), QStringLiteral("GUEST_NAME"), 110},
-                {S("예약번호"), QStringLiteral("TEMP_RSV_NO"), 80, Center},
-                {S("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
-                {S("Reason /Affiliation"), QStringLiteral("REMARKS"), 220},
-                {S("Period"), QStringLiteral("PERIOD"), 100, Center},
-                {S("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden}}};
+    .columns = {TextCol(S("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
+                CenterCol(S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70),
+                TextCol(S("Comp구분"), QStringLiteral("COMP_NAME"), 110),
+                TextCol(S("Guest Name"), QStringLiteral("GUEST_NAME"), 110),
+                CenterCol(S("예약번호"), QStringLiteral("TEMP_RSV_NO")),
+                CenterCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                TextCol(S("Reason /Affiliation"), QStringLiteral("REMARKS"), 220),
+                CenterCol(S("Period"), QStringLiteral("PERIOD"), 100),
+                HiddenCol(S("영업장"), QStringLiteral("UPJANG_CODE"))}};
 
 // ---- DDS040 ----
 
@@ -382,14 +372,14 @@ const InquiryPage kDDS040{
                "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
                " ORDER BY ROOM_NO, ROOM_NO"),
     .columns = StayColumns()
-               + QList<InquiryColumn>{Amount(S("객실료"), QStringLiteral("ROOM_AMT")),
-                                      Amount(S("전화료"), QStringLiteral("TEL_AMT"), 70),
-                                      Amount(S("인원초과"), QStringLiteral("PERSON_AMT"), 70),
-                                      Amount(S("침구추가"), QStringLiteral("BED_AMT"), 70),
-                                      Amount(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70),
-                                      Amount(S("기타"), QStringLiteral("ETC_AMT"), 70),
-                                      Amount(S("합계"), QStringLiteral("TOTAL"), 90),
-                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+               + QList<InquiryColumn>{AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
+                                      AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70),
+                                      AmountCol(S("인원초과"), QStringLiteral("PERSON_AMT"), 70),
+                                      AmountCol(S("침구추가"), QStringLiteral("BED_AMT"), 70),
+                                      AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70),
+                                      AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 70),
+                                      AmountCol(S("합계"), QStringLiteral("TOTAL"), 90),
+                                      HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP040"), S("매출현황")}};
@@ -419,13 +409,14 @@ const InquiryPage kDDS050{
                "  JOIN DA030MS R ON R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO AND R.MANAGE_NO = S.MANAGE_NO\n"
                "               AND R.USE_DATE = S.TASK_DATE\n"
                " ORDER BY TASK_DATE, ROOM_NO"),
-    .columns = QList<InquiryColumn>{Date(S("영업일자"), QStringLiteral("TASK_DATE"), Print | Sort)} + StayColumns()
-               + QList<InquiryColumn>{{S("TAX"), QStringLiteral("TAX_YN"), 35, Center},
-                                      {S("할인율"), QStringLiteral("HALIN_RATE"), 50, Right, QStringLiteral("0.0")},
-                                      Amount(S("객실요금"), QStringLiteral("AUTO_ROOM_AMT"), 90),
-                                      Amount(S("추가요금"), QStringLiteral("HAND_ROOM_AMT"), 80),
-                                      Amount(S("합계"), QStringLiteral("TOTAL"), 90),
-                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()} + StayColumns()
+               + QList<InquiryColumn>{CenterCol(S("TAX"), QStringLiteral("TAX_YN"), 35),
+                                      NumberCol(S("할인율"), QStringLiteral("HALIN_RATE"), 50)
+                                          .formatted(QStringLiteral("0.0")),
+                                      AmountCol(S("객실요금"), QStringLiteral("AUTO_ROOM_AMT"), 90),
+                                      AmountCol(S("추가요금"), QStringLiteral("HAND_ROOM_AMT")),
+                                      AmountCol(S("합계"), QStringLiteral("TOTAL"), 90),
+                                      HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP050"), S("객실료매출현황")}};
@@ -481,20 +472,19 @@ const InquiryPage kDDS060{
                           return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
                       },
                   .fill = [](TwCombo &c) { fillOtherMenus(c, false); }, .width = 130, .printCaption = S("매출항목")}},
-    .columns = QList<InquiryColumn>{Date(S("영업일자"), QStringLiteral("TASK_DATE"), Print | Sort)}
+    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()}
                + [] {
                      auto c = StayColumns();
                      c[0].printTitle = QString();
                      return c;
                  }()
-               + QList<InquiryColumn>{{S("매출항목"), QStringLiteral("MENU_NAME"), 110},
-                                      Amount(S("수량"), QStringLiteral("MENU_CNT"), 45),
-                                      {.title = S("금액"), .field = QStringLiteral("SALE_AMT"), .width = 85, .align = Right,
-                                       .format = QStringLiteral(",0"), .flags = Print | Sum,
-                                       .printTitle = S("발생금액")},
-                                      {S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70, Center, {}, NoPrint},
-                                      {S("담당자"), QStringLiteral("EMP_NAME"), 70, Center},
-                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+               + QList<InquiryColumn>{TextCol(S("매출항목"), QStringLiteral("MENU_NAME"), 110),
+                                      AmountCol(S("수량"), QStringLiteral("MENU_CNT"), 45),
+                                      AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).printedAs(S("발생금액")),
+                                      CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
+                                          .printed(false),
+                                      CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70),
+                                      HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP060"), S("기타요금 발생현황")}};
@@ -547,15 +537,12 @@ QString dds061Sql()
 
 QList<InquiryColumn> dds061Columns()
 {
-    QList<InquiryColumn> cols{{S("동"), QStringLiteral("DONG_GUBUN"), 0, Left, {}, Hidden},
-                              {S("동명"), QStringLiteral("DONG_SHORT_NAME"), 80}};
+    QList<InquiryColumn> cols{HiddenCol(S("동"), QStringLiteral("DONG_GUBUN")),
+                              TextCol(S("동명"), QStringLiteral("DONG_SHORT_NAME"))};
     for (const MenuColumn &m : kOtherMenus)
-        cols << InquiryColumn{.title = S(m.title), .field = QLatin1String(m.field), .width = 68, .align = Right,
-                              .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 60};
-    cols << InquiryColumn{.title = S("기타요금"), .field = QStringLiteral("ETC_AMT"), .width = 68, .align = Right,
-                          .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 60}
-         << InquiryColumn{.title = S("합 계"), .field = QStringLiteral("TOTAL"), .width = 80, .align = Right,
-                          .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 70};
+        cols << AmountCol(S(m.title), QLatin1String(m.field), 68).paperWidth(60);
+    cols << AmountCol(S("기타요금"), QStringLiteral("ETC_AMT"), 68).paperWidth(60)
+         << AmountCol(S("합 계"), QStringLiteral("TOTAL")).paperWidth(70);
     return cols;
 }
 
@@ -577,16 +564,15 @@ const InquiryPage kDDS070{
     .criteria = {{.caption = S("조 회 항 목"), .name = QStringLiteral("cboMenuCode"),
                   .sql = S("   AND L.MENU_CODE = :AMENU_CODE"), .param = QStringLiteral("AMENU_CODE"), .fill = [](TwCombo &c) { fillOtherMenus(c, true); },
                   .width = 130, .printCaption = S("조회항목")}},
-    .columns = QList<InquiryColumn>{{.title = S("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 80,
-                                     .align = Center, .format = QStringLiteral("9999-99-99"), .flags = Print | Sort,
-                                     .printTitle = S("작업일자")}}
+    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()
+                                        .printedAs(S("작업일자"))}
                + StayColumns()
-               + QList<InquiryColumn>{{S("순번"), QStringLiteral("SEQ_NO"), 0, Left, {}, Hidden},
-                                      {S("메뉴"), QStringLiteral("MENU_CODE"), 0, Left, {}, Hidden},
-                                      {.title = S("메뉴명"), .field = QStringLiteral("MENU_SHORT_NAME"), .width = 100,
-                                       .printTitle = S("매출항목")},
-                                      Amount(S("판매금액"), QStringLiteral("SALE_AMT"), 90),
-                                      {S("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden}},
+               + QList<InquiryColumn>{HiddenCol(S("순번"), QStringLiteral("SEQ_NO")),
+                                      HiddenCol(S("메뉴"), QStringLiteral("MENU_CODE")),
+                                      TextCol(S("메뉴명"), QStringLiteral("MENU_SHORT_NAME"), 100)
+                                          .printedAs(S("매출항목")),
+                                      AmountCol(S("판매금액"), QStringLiteral("SALE_AMT"), 90),
+                                      HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP070"), S("하위항목 매출현황")}};
@@ -682,16 +668,7 @@ public:
 TfrmDDS010::TfrmDDS010(QWidget *parent) : TInquiryPage(kDDS010, parent)
 {
     cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
-    bbtTypePerRooms = new QPushButton(S("객실별 예정수"), m_criteria);
-    bbtTypePerRooms->setObjectName(QStringLiteral("bbtTypePerRooms"));
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
-    row->insertWidget(row->count() - 1, bbtTypePerRooms);
-    connect(bbtTypePerRooms, &QPushButton::clicked, this, [this] { RunAction([this] { bbtTypePerRoomsClick(); }); });
-}
-
-void TfrmDDS010::bbtTypePerRoomsClick()
-{
-    OpenArrivalsByRoomType(CurUpjangCode, medDateFrom->value(), medDateTo->value(), 2);
+    bbtTypePerRooms = Control<QPushButton>(QStringLiteral("bbtTypePerRooms"));
 }
 
 TfrmDDS020::TfrmDDS020(QWidget *parent) : TInquiryPage(kDDS020, parent) {}

@@ -18,9 +18,6 @@ public:
 
     TwCombo *cboDong = nullptr;
     QPushButton *bbtTypePerRooms = nullptr;
-
-private:
-    void bbtTypePerRoomsClick();
 };
 
 // "퇴실자현황": the departures of a period with their sales and payments by kind; a row

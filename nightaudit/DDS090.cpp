@@ -11,6 +11,7 @@
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
@@ -41,7 +42,7 @@ const QString kDateMask = QStringLiteral("9999-99-99");
 
 InquiryColumn TaskDay(const char *title = "영업일자")
 {
-    return Date(Tx(title), QStringLiteral("TASK_DATE"), Print | Sort);
+    return DateCol(Tx(title), QStringLiteral("TASK_DATE")).sorted();
 }
 
 // The stay columns with the member number and name offered as sorts too.
@@ -57,7 +58,7 @@ QList<InquiryColumn> stayColumns(bool memberSorts, bool guestSort = true, bool t
     return cols;
 }
 
-const InquiryColumn OutYn{Tx("재실여부"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden};
+const InquiryColumn OutYn = HiddenCol(Tx("재실여부"), QStringLiteral("OUT_YN"));
 
 // One payment line per row: its date, the stay, what the member adds, the amount, when
 // and by whom it was taken. `where` narrows the lines; `select` and `join` add columns.
@@ -78,9 +79,9 @@ QString paymentLines(const QString &select, const QString &join, const QString &
 
 QList<InquiryColumn> paymentTail(const char *timeTitle = "입금시간")
 {
-    return {Amount(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
-            {Tx(timeTitle), QStringLiteral("U_TIME"), 65, Center},
-            {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+    return {AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90),
+            CenterCol(Tx(timeTitle), QStringLiteral("U_TIME"), 65),
+            CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
             OutYn};
 }
 
@@ -123,11 +124,11 @@ const InquiryPage kDDS090{
              "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
              " ORDER BY TASK_DATE, ROOM_NO"),
     .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(false)
-               + QList<InquiryColumn>{Amount(Tx("이체금액"), QStringLiteral("TRANS_AMT"), 90),
-                                      {Tx("이체객실"), QStringLiteral("TO_ROOM"), 60, Center},
-                                      {Tx("투숙객명"), QStringLiteral("TO_GUEST_NAME"), 100},
-                                      {Tx("이체시간"), QStringLiteral("U_TIME"), 65, Center},
-                                      {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+               + QList<InquiryColumn>{AmountCol(Tx("이체금액"), QStringLiteral("TRANS_AMT"), 90),
+                                      CenterCol(Tx("이체객실"), QStringLiteral("TO_ROOM"), 60),
+                                      TextCol(Tx("투숙객명"), QStringLiteral("TO_GUEST_NAME"), 100),
+                                      CenterCol(Tx("이체시간"), QStringLiteral("U_TIME"), 65),
+                                      CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
                                       OutYn},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -153,10 +154,13 @@ const InquiryPage kDDS100{
                                              " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
                                            {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
                       },
-                  .width = 100, .printCaption = Tx("입금구분")}},
-    .columns = QList<InquiryColumn>{TaskDay(), {Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center}}
+                  .width = 100, .printCaption = Tx("입금구분")},
+                 // the check-out range of the stays
+                 {.kind = InquiryCriterion::Kind::Dates, .caption = Tx("퇴 실 일 자"), .name = QStringLiteral("medCoDate"),
+                  .param = QStringLiteral("ACO_DATE"), .printed = false}},
+    .columns = QList<InquiryColumn>{TaskDay(), CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)}
                + stayColumns(false)
-               + QList<InquiryColumn>{{Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"), 80, Center}} + paymentTail(),
+               + QList<InquiryColumn>{CenterCol(Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"))} + paymentTail(),
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP100"), Tx("선수금현황")}};
@@ -175,9 +179,9 @@ const InquiryPage kDDS120 = paymentPage(
                  Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.SALE_DATE = P.TASK_DATE AND I.POS_NO = '01'\n"
                    "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
-    {{Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME"), 80, Center, {}, Print | Sort},
-     {Tx("카드번호"), QStringLiteral("CARD_NO"), 130, Center, {}, Print | Sort},
-     {Tx("승인번호"), QStringLiteral("AGREE_NO"), 80, Center, {}, Print | Sort}},
+    {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
+     KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
+     KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},
     true, false, true,
     {{.caption = Tx("카   드   사"), .name = QStringLiteral("cboCardComp"),
       .sql = Tx("   AND I.CARD_COMPANY_CODE = :ACARD_COMPANY_CODE"), .param = QStringLiteral("ACARD_COMPANY_CODE"),
@@ -190,15 +194,15 @@ const InquiryPage kDDS130 = paymentPage(
     paymentLines(Tx("       P.REFERENCE,\n"), QString(),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '140'\n   AND P.ITEM_STAT IN ('N', 'XS')\n   AND ")
                      + OwnLine(QStringLiteral("P")) + u'\n'),
-    {{Tx("락카번호"), QStringLiteral("REFERENCE"), 80, Center, {}, Print | Sort}}, true, true, true);
+    {KeyCol(Tx("락카번호"), QStringLiteral("REFERENCE"))}, true, true, true);
 
 const InquiryPage kDDS131 = paymentPage(
     "DDS131", "단체후불 정산현황",
     paymentLines(Tx("       P.REFERENCE, FN_BB010MS_01(P.REFERENCE) AS EVENT_NAME,\n"), QString(),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '150'\n   AND P.ITEM_STAT = 'N'\n   AND ")
                      + OwnLine(QStringLiteral("P")) + u'\n'),
-    {{Tx("단체번호"), QStringLiteral("REFERENCE"), 90, Center, {}, Print | Sort},
-     {Tx("단체명"), QStringLiteral("EVENT_NAME"), 120}},
+    {KeyCol(Tx("단체번호"), QStringLiteral("REFERENCE"), 90),
+     TextCol(Tx("단체명"), QStringLiteral("EVENT_NAME"), 120)},
     true, true, true);
 
 // A deleted credit settlement (and its reversing line) is no settlement.
@@ -206,8 +210,8 @@ const InquiryPage kDDS140 = paymentPage(
     "DDS140", "외상정산현황",
     paymentLines(Tx("       A.RSV_NO AS SHOWN_RSV_NO, A.MEMBER_NAME AS SHOWN_MEMBER_NAME,\n"), QString(),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '170'\n   AND P.ITEM_STAT <> 'D'\n")),
-    {{Tx("예약번호"), QStringLiteral("SHOWN_RSV_NO"), 85, Center},
-     {Tx("회원성명"), QStringLiteral("SHOWN_MEMBER_NAME"), 80}},
+    {CenterCol(Tx("예약번호"), QStringLiteral("SHOWN_RSV_NO"), 85),
+     TextCol(Tx("회원성명"), QStringLiteral("SHOWN_MEMBER_NAME"))},
     true, true, false);
 
 const InquiryPage kDDS150 = paymentPage(
@@ -216,8 +220,8 @@ const InquiryPage kDDS150 = paymentPage(
                  Tx("  LEFT JOIN KD030MS K ON K.SALE_DATE = P.TASK_DATE AND K.UPJANG_CODE = P.UPJANG_CODE AND K.POS_NO = '01'\n"
                    "                    AND K.BILL_NO = A.ROOM_NO AND K.SALE_YN = 'Y' AND K.PAY_SEQ = P.SEQ_NO1\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '160'\n   AND P.ITEM_STAT = 'N'\n")),
-    {{Tx("상품권종류"), QStringLiteral("PUB_KIND_NAME"), 90, Center, {}, Print | Sort},
-     {Tx("상품권번호"), QStringLiteral("PUB_NO"), 110, Center, {}, Print | Sort}},
+    {KeyCol(Tx("상품권종류"), QStringLiteral("PUB_KIND_NAME"), 90),
+     KeyCol(Tx("상품권번호"), QStringLiteral("PUB_NO"), 110)},
     true, true, false);
 
 // ---- DDS160 ----
@@ -244,10 +248,10 @@ const InquiryPage kDDS160{
                   .fill = [](TwCombo &c) { FillUpjangCombo(c, false, true); }, .width = 130,
                   .printCaption = Tx("영업장")}},
     .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
-               + QList<InquiryColumn>{{Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110, Left, {}, Print | Sort},
-                                      Amount(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
-                                      {Tx("입금시간"), QStringLiteral("U_TIME"), 65, Center},
-                                      {Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70, Center},
+               + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).sorted(),
+                                      AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
+                                      CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
+                                      CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
                                       OutYn},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -274,12 +278,12 @@ const InquiryPage kDDS170{
            + InHouseOn
            + Tx("   AND A.OUT_YN <> 'C'\n"
                " ORDER BY ROOM_NO, TEMP_MANAGE_NO"),
-    .columns = QList<InquiryColumn>{{Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75, Center, {}, Print | Sort}}
+    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75)}
                + stayColumns(true)
-               + QList<InquiryColumn>{Amount(Tx("객실매출"), QStringLiteral("MAECHUL"), 90),
-                                      Amount(Tx("룸후불"), QStringLiteral("ROOM_CHARGE")),
-                                      Amount(Tx("입금"), QStringLiteral("CREDIT"), 90),
-                                      Amount(Tx("잔액"), QStringLiteral("BALANCE"), 90),
+               + QList<InquiryColumn>{AmountCol(Tx("객실매출"), QStringLiteral("MAECHUL"), 90),
+                                      AmountCol(Tx("룸후불"), QStringLiteral("ROOM_CHARGE"), 85),
+                                      AmountCol(Tx("입금"), QStringLiteral("CREDIT"), 90),
+                                      AmountCol(Tx("잔액"), QStringLiteral("BALANCE"), 90),
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TEMP_MANAGE_NO")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -287,8 +291,7 @@ const InquiryPage kDDS170{
 
 InquiryColumn grouped(const char *title, const char *field, const char *group, int width = 78)
 {
-    return {.title = Tx(title), .field = QLatin1String(field), .width = width, .align = Right,
-            .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 50, .group = Tx(group)};
+    return AmountCol(Tx(title), QLatin1String(field), width).paperWidth(50).inGroup(Tx(group));
 }
 
 // Deposits are shown, not subtracted: the receivable is the sales less the settlements.
@@ -336,8 +339,7 @@ const InquiryPage kDDS171{
            + InHouseOn
            + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
                " ORDER BY ROOM_NO, GUEST_NAME"),
-    .columns = QList<InquiryColumn>{{.title = Tx("예약번호"), .field = QStringLiteral("TEMP_MANAGE_NO"), .width = 75,
-                                     .align = Center, .flags = Print | Sort, .printWidth = 52}}
+    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75).paperWidth(52)}
                + [] {
                      // thirteen amounts beside them on the page
                      QList<InquiryColumn> c = stayColumns(false);
@@ -352,9 +354,8 @@ const InquiryPage kDDS171{
                                       grouped("계", "MAECHUL_SUM", "매    출"), grouped("현금", "CO_CASH", "정    산"),
                                       grouped("카드", "CO_CARD", "정    산"), grouped("후불", "CO_DEFER", "정    산"),
                                       grouped("기타", "CO_ETC", "정    산"), grouped("계", "CO_SUM", "정    산"),
-                                      {.title = Tx("재실외상금액"), .field = QStringLiteral("TOTAL_SUM"), .width = 95,
-                                       .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
-                                       .printTitle = Tx("외상잔액"), .printWidth = 58},
+                                      AmountCol(Tx("재실외상금액"), QStringLiteral("TOTAL_SUM"), 95)
+                                          .printedAs(Tx("외상잔액")).paperWidth(58),
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -399,9 +400,7 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
 QList<InquiryColumn> cashFlowAmounts()
 {
     const auto g = [](const char *title, const char *field, const char *group) {
-        return InquiryColumn{.title = Tx(title), .field = QLatin1String(field), .width = 72, .align = Right,
-                             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 58,
-                             .group = Tx(group)};
+        return AmountCol(Tx(title), QLatin1String(field), 72).paperWidth(58).inGroup(Tx(group));
     };
     return {g("현금", "DEPOSIT_CASH", "선  수  금"), g("신용카드", "DEPOSIT_CARD", "선  수  금"),
             g("소계", "DEPOSIT_TOTAL", "선  수  금"), g("현금", "CO_CASH", "정  산  입  금"),
@@ -409,8 +408,7 @@ QList<InquiryColumn> cashFlowAmounts()
             g("단체후불", "CO_GROUP_DEFER", "정  산  입  금"), g("상품권", "CO_TICKET", "정  산  입  금"),
             g("외상", "CO_TRUST", "정  산  입  금"), g("Refund1", "CO_REFUND1", "정  산  입  금"),
             g("Refund2", "CO_REFUND2", "정  산  입  금"), g("소계", "CO_TOTAL", "정  산  입  금"),
-            {.title = Tx("합계"), .field = QStringLiteral("TOTAL"), .width = 80, .align = Right,
-             .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 62}};
+            AmountCol(Tx("합계"), QStringLiteral("TOTAL")).paperWidth(62)};
 }
 
 const QList<InquiryCriterion> kPlaceAndBuilding{
@@ -443,23 +441,17 @@ const InquiryPage kDDS180{
                         + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
                     Tx("ROOM_NO, TASK_DATE")),
     .criteria = kPlaceAndBuilding,
-    .columns = QList<InquiryColumn>{{.title = Tx("영업일자"), .field = QStringLiteral("TASK_DATE"), .width = 78,
-                                     .align = Center, .format = kDateMask, .printWidth = 62},
-                                    {.title = Tx("동구분"), .field = QStringLiteral("DONG_NAME"), .width = 70, .printWidth = 62},
-                                    {.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 60,
-                                     .align = Center, .printWidth = 46},
-                                    {.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 55,
-                                     .align = Center, .printWidth = 40},
-                                    {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 80,
-                                     .printWidth = 46},
-                                    {.title = Tx("예약번호"), .field = QStringLiteral("TEMP_RSV_NO"), .width = 70,
-                                     .align = Center, .flags = NoPrint},
-                                    {.title = Tx("재실여부"), .field = QStringLiteral("OUT_YN"), .width = 50,
-                                     .align = Center, .flags = NoPrint}}
+    .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).paperWidth(62),
+                                    TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).paperWidth(62),
+                                    CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(46),
+                                    CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).paperWidth(40),
+                                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(46),
+                                    CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).printed(false),
+                                    CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).printed(false)}
                + cashFlowAmounts()
-               + QList<InquiryColumn>{{Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden},
-                                      {Tx("예약"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                                      {Tx("관리"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+               + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
+                                      HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
+                                      HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
     .sortText = QString(),
     .conditionSeparator = QStringLiteral(", "),
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -470,8 +462,7 @@ const InquiryPage kDDP181{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("일일자금수지"),
     .sql = cashFlow(Tx("E.EMP_NAME"), Tx("E.EMP_NAME AS U_EMP_NAME"), Tx("U_EMP_NAME")),
-    .columns = QList<InquiryColumn>{{.title = Tx("담당자"), .field = QStringLiteral("U_EMP_NAME"), .width = 90,
-                                     .align = Center}}
+    .columns = QList<InquiryColumn>{CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 90)}
                + cashFlowAmounts(),
     .report = {QStringLiteral("DDP181"), Tx("일일자금수지")}};
 
@@ -493,50 +484,27 @@ const InquiryPage kDDS190{
              "   AND P.ITEM_STAT <> 'D'\n"
              "   AND P.U_EMP_NO = :AEMP_NO\n"
              " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = Tx("* 담 당 자"), .name = QStringLiteral("edtEmpNo"),
+                  .param = QStringLiteral("AEMP_NO"), .width = 90, .maxLength = 8, .printed = false,
+                  .source = Codes({.name = [](const QString &code, bool) { return GetEmpName(code, true); },
+                                   .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }}),
+                  .required = true, .searchOnPick = true}},
     // printed on the receipt roll: narrower than on the screen
-    .columns = {{.title = Tx("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 60, .align = Center, .printWidth = 46},
-                {.title = Tx("투숙객명"), .field = QStringLiteral("GUEST_NAME"), .width = 100, .printWidth = 56},
-                {.title = Tx("발생구분"), .field = QStringLiteral("RAISE_NAME"), .width = 90, .align = Center,
-                 .printWidth = 44},
-                {.title = Tx("입금구분"), .field = QStringLiteral("PAY_NAME"), .width = 90, .align = Center,
-                 .printWidth = 52},
-                {.title = Tx("입금금액"), .field = QStringLiteral("PAY_AMT"), .width = 90, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printWidth = 64},
-                {Tx("재실여부"), QStringLiteral("OUT_YN"), 55, Center, {}, NoPrint},
-                {.title = Tx("참고사항"), .field = QStringLiteral("REMARKS"), .width = 200, .printWidth = 110},
-                {Tx("영업일자"), QStringLiteral("TASK_DATE"), 0, Left, {}, Hidden},
-                {Tx("발생"), QStringLiteral("RAISE_GUBUN"), 0, Left, {}, Hidden},
-                {Tx("입금"), QStringLiteral("PAY_CODE"), 0, Left, {}, Hidden},
-                {Tx("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden},
-                {Tx("예약"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                {Tx("관리"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(46),
+                TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).paperWidth(56),
+                CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).paperWidth(44),
+                CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).paperWidth(52),
+                AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).paperWidth(64),
+                CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 55).printed(false),
+                TextCol(Tx("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(110),
+                HiddenCol(Tx("영업일자"), QStringLiteral("TASK_DATE")),
+                HiddenCol(Tx("발생"), QStringLiteral("RAISE_GUBUN")),
+                HiddenCol(Tx("입금"), QStringLiteral("PAY_CODE")),
+                HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
+                HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
+                HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DDP190"), Tx("영수증 - 항목별 집계"), QPageLayout::Portrait}};
-
-TwMaskEdit *coDateEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
-    e->setTag(11);
-    e->setFixedWidth(84);
-    return e;
-}
-
-TwLabel *coWeekdayLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(34);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-void addToCriteria(QWidget *criteria, QWidget *w)
-{
-    auto *row = static_cast<QHBoxLayout *>(criteria->layout());
-    row->insertWidget(row->count() - 1, w);
-}
 
 } // namespace
 
@@ -547,58 +515,10 @@ TfrmDDS090::TfrmDDS090(QWidget *parent) : TInquiryPage(kDDS090, parent) {}
 TfrmDDS100::TfrmDDS100(QWidget *parent) : TInquiryPage(kDDS100, parent)
 {
     cboPayCode = Control<TwCombo>(QStringLiteral("cboPayCode"));
-    auto *caption = new QLabel(Tx("퇴 실 일 자"), m_criteria);
-    medCoDateFrom = coDateEdit(m_criteria, QStringLiteral("medCoDateFrom"));
-    wlbCoDateFrom = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateFrom"));
-    auto *tilde = new QLabel(QStringLiteral("~"), m_criteria);
-    medCoDateTo = coDateEdit(m_criteria, QStringLiteral("medCoDateTo"));
-    wlbCoDateTo = coWeekdayLabel(m_criteria, QStringLiteral("wlbCoDateTo"));
-    for (QWidget *w : std::initializer_list<QWidget *>{caption, medCoDateFrom, wlbCoDateFrom, tilde, medCoDateTo,
-                                                       wlbCoDateTo})
-        addToCriteria(m_criteria, w);
-    for (auto [edit, label] : {std::pair{medCoDateFrom, wlbCoDateFrom}, std::pair{medCoDateTo, wlbCoDateTo}})
-        connect(edit, &QLineEdit::textChanged, this,
-                [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
-}
-
-void TfrmDDS100::FormCreate()
-{
-    TInquiryPage::FormCreate();
-    medCoDateFrom->setValue(medDateFrom->value());
-    medCoDateTo->setValue(medDateTo->value());
-}
-
-void TfrmDDS100::bbtSearchClick()
-{
-    const struct
-    {
-        TwMaskEdit *edit;
-        TwLabel *label;
-        const char *error;
-    } dates[] = {{medCoDateFrom, wlbCoDateFrom, "퇴실일자 시작일자가 잘못 입력되었습니다."},
-                 {medCoDateTo, wlbCoDateTo, "퇴실일자 종료일자가 잘못 입력되었습니다."}};
-    for (const auto &d : dates) {
-        if (!d.edit->isBlank() && !IsDate8(d.edit->value())) {
-            ShowErrorDialog(Tx(d.error));
-            d.label->clear();
-            d.edit->setFocus();
-            throw EAbort();
-        }
-    }
-    if (!medCoDateFrom->isBlank() && !medCoDateTo->isBlank() && medCoDateFrom->value() > medCoDateTo->value()) {
-        ShowErrorDialog(Tx("퇴실일자 종료일자가 시작일자 이전으로 입력되었습니다."));
-        wlbCoDateTo->clear();
-        medCoDateTo->setFocus();
-        throw EAbort();
-    }
-    TInquiryPage::bbtSearchClick();
-}
-
-void TfrmDDS100::BindCriteria(Query &query)
-{
-    // an empty end of the range is open
-    query.bind(u"ACO_DATE_FROM", medCoDateFrom->isBlank() ? QStringLiteral("11111111") : medCoDateFrom->value());
-    query.bind(u"ACO_DATE_TO", medCoDateTo->isBlank() ? QStringLiteral("99991231") : medCoDateTo->value());
+    medCoDateFrom = Control<TwMaskEdit>(QStringLiteral("medCoDateFrom"));
+    medCoDateTo = Control<TwMaskEdit>(QStringLiteral("medCoDateTo"));
+    wlbCoDateFrom = Control<TwLabel>(QStringLiteral("wlbCoDateFrom"));
+    wlbCoDateTo = Control<TwLabel>(QStringLiteral("wlbCoDateTo"));
 }
 
 TfrmDDS110::TfrmDDS110(QWidget *parent) : TInquiryPage(kDDS110, parent) {}
@@ -666,51 +586,10 @@ void TfrmDDS180::bbtPrint2Click()
 
 TfrmDDS190::TfrmDDS190(QWidget *parent) : TInquiryPage(kDDS190, parent)
 {
-    if (!m_criteria) {
-        m_criteria = new QWidget;
-        m_criteria->setObjectName(QStringLiteral("panCriteria"));
-        auto *row = new QHBoxLayout(m_criteria);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addStretch(1);
-        PlaceOnSearchPanel(m_criteria);
-    }
-    auto *caption = new QLabel(Tx("* 담 당 자"), m_criteria);
-    auto *edit = new TwEdit(m_criteria);
-    edit->setObjectName(QStringLiteral("edtEmpNo"));
-    edit->setMaxLength(8);
-    edit->setFixedWidth(80);
-    edtEmpNo = edit;
-    sbtSearchEmpNo = new QToolButton(m_criteria);
-    sbtSearchEmpNo->setObjectName(QStringLiteral("sbtSearchEmpNo"));
-    sbtSearchEmpNo->setText(QStringLiteral("..."));
-    wlbEmpNo = new TwLabel(m_criteria);
-    wlbEmpNo->setObjectName(QStringLiteral("wlbEmpNo"));
-    wlbEmpNo->setFixedWidth(90);
-    for (QWidget *w : std::initializer_list<QWidget *>{caption, edtEmpNo, sbtSearchEmpNo, wlbEmpNo})
-        addToCriteria(m_criteria, w);
-    EmpNo = new CodeField(edtEmpNo, sbtSearchEmpNo, wlbEmpNo,
-                          {.name = [](const QString &code, bool) { return GetEmpName(code, true); },
-                           .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }},
-                          {.caption = Tx("담당자"), .required = true}, this);
-    // a chosen clerk is searched at once
-    connect(sbtSearchEmpNo, &QToolButton::clicked, this, [this] {
-        if (!edtEmpNo->text().isEmpty() && !wlbEmpNo->text().isEmpty())
-            RunAction([this] { bbtSearchClick(); });
-    });
-}
-
-void TfrmDDS190::bbtSearchClick()
-{
-    if (!bbtSearch->isEnabled())
-        throw EAbort();
-    EmpNo->Exit();
-    EmpNo->Check();
-    TInquiryPage::bbtSearchClick();
-}
-
-void TfrmDDS190::BindCriteria(Query &query)
-{
-    query.bind(u"AEMP_NO", EmpNo->code());
+    edtEmpNo = Control<QLineEdit>(QStringLiteral("edtEmpNo"));
+    sbtSearchEmpNo = Control<QToolButton>(QStringLiteral("sbtSearchEmpNo"));
+    wlbEmpNo = Control<TwLabel>(QStringLiteral("wlbEmpNo"));
+    EmpNo = CodeFieldOf(QStringLiteral("edtEmpNo"));
 }
 
 namespace {

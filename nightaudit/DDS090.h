@@ -30,11 +30,6 @@ public:
     TwLabel *wlbCoDateFrom = nullptr;
     TwLabel *wlbCoDateTo = nullptr;
     TwCombo *cboPayCode = nullptr;
-
-protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
-    void BindCriteria(Query &query) override;
 };
 
 // The settlements of one pay code: cash, card, locker, group, credit account, voucher.
@@ -132,8 +127,6 @@ public:
     CodeField *EmpNo = nullptr;
 
 protected:
-    void bbtSearchClick() override;
     void bbtPrintClick() override;
-    void BindCriteria(Query &query) override;
     std::unique_ptr<TfrmDZP002> CreateReport() override;
 };

@@ -2,12 +2,13 @@
 
 #include "app/base/CommonFuncs.h"
 #include "app/base/FieldKeys.h"
-#include "app/base/GridFill.h"
+#include "app/forms/GridFields.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "common/PopupWrappers.h"
 #include "platform/Errors.h"
@@ -157,11 +158,8 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
     auto *lblTaskDate = new QLabel(QStringLiteral("영업일자"), criteria);
-    medTaskDate = new TwMaskEdit(criteria);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+    medTaskDate = NewDateEdit(criteria, QStringLiteral("medTaskDate"), 90);
     medTaskDate->setReadOnly(true);
-    medTaskDate->setFixedWidth(90);
     wlbYoil = new QLabel(criteria);
     wlbYoil->setObjectName(QStringLiteral("wlbYoil"));
     wlbYoil->setFixedWidth(40);
@@ -188,29 +186,31 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
     FormKit::bind(bbtOK, &QPushButton::clicked, this, &TfrmDEI010::bbtOKClick);
     FormKit::bind(popHotNAStart, &QAction::triggered, this, &TfrmDEI010::bbtOKClick);
 
-    rgrGrid->setColumnSpecs({QStringLiteral("영업장코드;hidden"),
-                             QStringLiteral("예약번호;hidden"),
-                             QStringLiteral("관리번호;hidden"),
-                             QStringLiteral("예약번호;width=90;align=center;footer=count"),
-                             QStringLiteral("객실번호;width=65;align=center"),
-                             QStringLiteral("객실유형;width=60;align=center"),
-                             QStringLiteral("투숙객명;width=110"),
-                             QStringLiteral("입실일자;width=85;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("박수;width=40;align=right;type=int"),
-                             QStringLiteral("퇴실일자;width=85;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("고객유형;hidden"),
-                             QStringLiteral("고객유형;width=80"),
-                             QStringLiteral("투숙인원;width=60;align=right;type=int"),
-                             QStringLiteral("초과인원;width=60;align=right;type=int"),
-                             QStringLiteral("TAX;width=40;align=center;check=Y/N"),
-                             QStringLiteral("메인객실;width=60;align=center;check=Y/N"),
-                             QStringLiteral("할인율;width=55;align=right;type=num"),
-                             QStringLiteral("객실요금;width=90;align=right;type=num;format=#,##0;footer=sum"),
-                             QStringLiteral("예약참고;hidden"),
-                             QStringLiteral("등록참고;hidden"),
-                             QStringLiteral("입실유형;hidden"),
-                             QStringLiteral("본인여부;hidden"),
-                             QStringLiteral("MEAL;width=80;align=right;type=num;format=#,##0;footer=sum")});
+    SetFields({
+        InputField::Text("UPJANG_CODE", "영업장코드").Hidden(),
+        InputField::Text("RSV_NO", "예약번호").Hidden(),
+        InputField::Text("MANAGE_NO", "관리번호").Hidden(),
+        InputField::Text("TEMP_RSV_NO", "예약번호", 90).With("align=center;footer=count"),
+        InputField::Text("ROOM_NO", "객실번호", 65).With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).With("align=center"),
+        InputField::Text("GUEST_NAME", "투숙객명", 110),
+        InputField::Date("CHECKIN_DATE", "입실일자", 85),
+        InputField::Text("NIGHTS", "박수", 40).With("align=right;type=int"),
+        InputField::Date("CHECKOUT_DATE", "퇴실일자", 85),
+        InputField::Text("GUEST_TYPE", "고객유형").Hidden(),
+        InputField::Text("GUEST_TYPE_NAME", "고객유형", 80),
+        InputField::Text("PERSON_CNT", "투숙인원", 60).With("align=right;type=int"),
+        InputField::Text("OVER_PERSON", "초과인원", 60).With("align=right;type=int"),
+        InputField::Text("TAX_YN", "TAX", 40).With("align=center;check=Y/N"),
+        InputField::Text("MAIN_YN", "메인객실", 60).With("align=center;check=Y/N"),
+        InputField::Number("HALIN_RATE", "할인율", 55).With("align=right"),
+        InputField::Number("UNIT_AMT", "객실요금", 90).With("align=right;format=#,##0;footer=sum"),
+        InputField::Text("RSV_REMARKS", "예약참고").Hidden(),
+        InputField::Text("REMARKS", "등록참고").Hidden(),
+        InputField::Text("CHECKIN_TYPE", "입실유형").Hidden(),
+        InputField::Text("USER_CODE", "본인여부").Hidden(),
+        InputField::Number("FNB_AMT", "MEAL", 80).With("align=right;format=#,##0;footer=sum"),
+    });
     for (int c = 0; c < rgrGrid->colCount(); ++c)
         rgrGrid->column(c).setReadOnly(true);
     rgrGrid->setFooterVisible(true);
@@ -218,25 +218,25 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
                         | TCustomRealGrid::wgoRowSelect);
     // a stay without tax stands out
     rgrGrid->OnDrawRow = [this](int r, CellPaint &paint) {
-        if (rgrGrid->cellValue(ColTaxYn, r) == QLatin1String("N") && !paint.selected)
+        if (Cell(u"TAX_YN", r) == QLatin1String("N") && !paint.selected)
             paint.color = clYellow;
     };
 
     rgrBalace = new TRealGrid(this);
     rgrBalace->setObjectName(QStringLiteral("rgrBalace"));
-    rgrBalace->setColumnSpecs({QStringLiteral("영업장코드;hidden"),
-                               QStringLiteral("예약번호;hidden"),
-                               QStringLiteral("관리번호;hidden"),
-                               QStringLiteral("예약번호;width=90;align=center;footer=count"),
-                               QStringLiteral("객실번호;width=65;align=center"),
-                               QStringLiteral("투숙객명;width=110"),
-                               QStringLiteral("객실유형;width=60;align=center"),
-                               QStringLiteral("입실일자;width=85;align=center;format=9999-99-99;0;"),
-                               QStringLiteral("박수;width=40;align=right;type=int"),
-                               QStringLiteral("퇴실일자;width=85;align=center;format=9999-99-99;0;"),
-                               QStringLiteral("매출;width=90;align=right;type=num;format=#,##0;footer=sum"),
-                               QStringLiteral("입금;width=90;align=right;type=num;format=#,##0;footer=sum"),
-                               QStringLiteral("잔액;width=90;align=right;type=num;format=#,##0;footer=sum")});
+    rgrBalace->setColumnSpecs({QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
+                               QStringLiteral("예약번호;field=RSV_NO;hidden"),
+                               QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+                               QStringLiteral("예약번호;field=TEMP_MANAGE_NO;width=90;align=center;footer=count"),
+                               QStringLiteral("객실번호;field=ROOM_NO;width=65;align=center"),
+                               QStringLiteral("투숙객명;field=GUEST_NAME;width=110"),
+                               QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
+                               QStringLiteral("입실일자;field=CHECKIN_DATE;width=85;align=center;format=9999-99-99;0;"),
+                               QStringLiteral("박수;field=NIGHTS;width=40;align=right;type=int"),
+                               QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=85;align=center;format=9999-99-99;0;"),
+                               QStringLiteral("매출;field=CHARGE;width=90;align=right;type=num;format=#,##0;footer=sum"),
+                               QStringLiteral("입금;field=IPGUM;width=90;align=right;type=num;format=#,##0;footer=sum"),
+                               QStringLiteral("잔액;field=BALANCE;width=90;align=right;type=num;format=#,##0;footer=sum")});
     for (int c = 0; c < rgrBalace->colCount(); ++c)
         rgrBalace->column(c).setReadOnly(true);
     rgrBalace->setFooterVisible(true);
@@ -389,7 +389,7 @@ bool TfrmDEI010::CheckBeforeStartMark()
     balance.bind(u"AUPJANG_CODE", CurUpjangCode);
     balance.bind(u"ATASK_DATE", TaskDate);
     balance.open();
-    FillGridFromQuery(*rgrBalace, balance);
+    FillGridByField(*rgrBalace, balance);
     balance.close();
     if (rgrBalace->rowCount() > 0) {
         rgrBalace->show();
@@ -496,8 +496,8 @@ void TfrmDEI010::rgrGridRowEnter()
     TfrmDZI020::rgrGridRowEnter();
     const int r = rgrGrid->row();
     const bool any = r >= 0 && r < rgrGrid->rowCount();
-    memRsvRemarks->setPlainText(any ? rgrGrid->cellValue(ColRsvRemarks, r) : QString());
-    memRemarks->setPlainText(any ? rgrGrid->cellValue(ColRemarks, r) : QString());
+    memRsvRemarks->setPlainText(any ? Cell(u"RSV_REMARKS", r) : QString());
+    memRemarks->setPlainText(any ? Cell(u"REMARKS", r) : QString());
 }
 
 void TfrmDEI010::bbtSaveClick()
@@ -516,8 +516,8 @@ void TfrmDEI010::bbtSaveClick()
     QList<TRoomChargeStay> stays;
     stays.reserve(rows);
     for (int r = 0; r < rows; ++r)
-        stays.append({rgrGrid->cellValue(ColUpjang, r), rgrGrid->cellValue(ColRsvNo, r),
-                      rgrGrid->cellValue(ColManageNo, r), rgrGrid->cellValue(ColRoomNo, r)});
+        stays.append({Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                      Cell(u"MANAGE_NO", r), Cell(u"ROOM_NO", r)});
     // the panel is painted at most a hundred times: a repaint per stay of a large house
     // would cost more than its posting
     const qsizetype step = std::max<qsizetype>(1, stays.size() / 100);
@@ -562,13 +562,13 @@ void TfrmDEI010::bbtAddClick()
         return;
     Decimal dayRate, totalRate;
     bool ratesChanged = false;
-    const QString guestType = rgrGrid->cellValue(ColGuestType, r);
-    const QString roomType = rgrGrid->cellValue(ColRoomType, r);
-    if (!OpenDailyRoomRates(QStringLiteral("Y"), rgrGrid->cellValue(ColCheckinType, r),
-                            rgrGrid->cellValue(ColUpjang, r), rgrGrid->cellValue(ColRsvNo, r),
-                            rgrGrid->cellValue(ColManageNo, r), guestType, guestType, roomType, roomType,
-                            rgrGrid->cellValue(ColCheckin, r), rgrGrid->cellValue(ColCheckout, r),
-                            rgrGrid->cellValue(ColCheckout, r), rgrGrid->cellValue(ColUserCode, r), dayRate,
+    const QString guestType = Cell(u"GUEST_TYPE", r);
+    const QString roomType = Cell(u"ROOM_TYPE", r);
+    if (!OpenDailyRoomRates(QStringLiteral("Y"), Cell(u"CHECKIN_TYPE", r),
+                            Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                            Cell(u"MANAGE_NO", r), guestType, guestType, roomType, roomType,
+                            Cell(u"CHECKIN_DATE", r), Cell(u"CHECKOUT_DATE", r),
+                            Cell(u"CHECKOUT_DATE", r), Cell(u"USER_CODE", r), dayRate,
                             totalRate, ratesChanged, true, true))
         return;
     TfrmDZI020::bbtCancelClick();

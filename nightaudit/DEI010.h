@@ -49,12 +49,6 @@ public:
     TTaskPanel *panTask = nullptr;
     QProgressBar *pgbTask = nullptr;
 
-    enum Column {
-        ColUpjang, ColRsvNo, ColManageNo, ColTempRsvNo, ColRoomNo, ColRoomType, ColGuestName, ColCheckin,
-        ColNights, ColCheckout, ColGuestType, ColGuestTypeName, ColPersonCnt, ColOverPerson, ColTaxYn, ColMainYn,
-        ColHalinRate, ColUnitAmt, ColRsvRemarks, ColRemarks, ColCheckinType, ColUserCode, ColFnbAmt
-    };
-
     // The start mark of the business date is recorded (DE010MS.NA_START).
     bool IsCloseStarted();
 

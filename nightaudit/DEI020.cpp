@@ -6,6 +6,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
 #include "platform/WControls.h"
@@ -115,12 +116,9 @@ TfrmDEI020::TfrmDEI020(QWidget *parent) : TfrmZZI000(parent)
     };
 
     int r = 0;
-    medTaskDate = new TwMaskEdit(panMain);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
+    medTaskDate = NewDateEdit(panMain, QStringLiteral("medTaskDate"), 90);
     medTaskDate->setReadOnly(true);
     medTaskDate->setFocusPolicy(Qt::NoFocus);
-    medTaskDate->setFixedWidth(90);
     wlbYoil = sunken(QStringLiteral("wlbYoil"), 40);
     wlbYoil->setAlignment(Qt::AlignCenter);
     auto *dateRow = new QHBoxLayout;
@@ -269,15 +267,11 @@ bool TfrmDEI020::CheckBeforeDayClose()
 {
     edtWeather->setText(edtWeather->text().trimmed());
     if (edtWeather->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("날씨코드을(를) 입력하여 주십시요."));
-        edtWeather->setFocus();
-        return false;
+        return RefuseField(edtWeather, QStringLiteral("날씨코드을(를) 입력하여 주십시요."));
     }
     wlbWeather->setText(GetCodeName(QStringLiteral("E0029"), edtWeather->text()));
     if (wlbWeather->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("날씨코드이(가) 잘못 입력되었습니다."));
-        edtWeather->setFocus();
-        return false;
+        return RefuseField(edtWeather, QStringLiteral("날씨코드이(가) 잘못 입력되었습니다."));
     }
 
     Query q(dayCloseConnection());

@@ -5,6 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -37,11 +38,8 @@ const DateChangeStep kDateChangeSteps[] = {
 
 TwMaskEdit *dateField(QWidget *parent, const QString &name)
 {
-    auto *m = new TwMaskEdit(parent);
-    m->setObjectName(name);
-    m->setEditMask(QStringLiteral("9999-99-99;0; "));
+    TwMaskEdit *m = NewDateEdit(parent, name, 100);
     m->setReadOnly(true);
-    m->setFixedWidth(100);
     return m;
 }
 

@@ -142,24 +142,26 @@ TfrmDEI110::TfrmDEI110(QWidget *parent) : TfrmDZI020(parent)
     FormKit::bind(sbtSearchUpjangCode, &QToolButton::clicked, this, &TfrmDEI110::sbtSearchUpjangCodeClick);
     FormKit::bind(sbtSearchPayCode, &QToolButton::clicked, this, &TfrmDEI110::sbtSearchPayCodeClick);
 
-    rgrGrid->setColumnSpecs({QStringLiteral("영업장코드;hidden"),
-                             QStringLiteral("예약번호;hidden"),
-                             QStringLiteral("관리번호;hidden"),
-                             QStringLiteral("영업일자;hidden"),
-                             QStringLiteral("순번;hidden"),
-                             QStringLiteral("예약번호;width=85;align=center;footer=count"),
-                             QStringLiteral("객실번호;width=60;align=center"),
-                             QStringLiteral("투숙객명;width=100"),
-                             QStringLiteral("입실일자;width=80;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("박수;width=36;align=right;type=int"),
-                             QStringLiteral("퇴실일자;width=80;align=center;format=9999-99-99;0;"),
-                             QStringLiteral("입금수단코드;hidden"),
-                             QStringLiteral("입금수단;width=75"),
-                             QStringLiteral("금액;width=85;align=right;type=num;format=#,##0;footer=sum"),
-                             QStringLiteral("참고사항1;width=110"),
-                             QStringLiteral("참고사항2;width=150"),
-                             QStringLiteral("담당자;width=65"),
-                             QStringLiteral("퇴실여부;width=55;align=center")});
+    SetFields({
+        InputField::Text("UPJANG_CODE", "영업장코드").Hidden(),
+        InputField::Text("RSV_NO", "예약번호").Hidden(),
+        InputField::Text("MANAGE_NO", "관리번호").Hidden(),
+        InputField::Text("TASK_DATE", "영업일자").Hidden(),
+        InputField::Text("SEQ_NO", "순번").Hidden(),
+        InputField::Text("TEMP_RSV_NO", "예약번호", 85).With("align=center;footer=count"),
+        InputField::Text("ROOM_NO", "객실번호", 60).With("align=center"),
+        InputField::Text("GUEST_NAME", "투숙객명", 100),
+        InputField::Date("CHECKIN_DATE", "입실일자", 80),
+        InputField::Text("NIGHTS", "박수", 36).With("align=right;type=int"),
+        InputField::Date("CHECKOUT_DATE", "퇴실일자", 80),
+        InputField::Text("PAY_CODE", "입금수단코드").Hidden(),
+        InputField::Text("PAY_NAME", "입금수단", 75),
+        InputField::Number("PAY_AMT", "금액", 85).With("align=right;format=#,##0;footer=sum"),
+        InputField::Text("REFERENCE", "참고사항1", 110),
+        InputField::Text("REMARKS", "참고사항2", 150),
+        InputField::Text("EMP_NAME", "담당자", 65),
+        InputField::Text("OUT_YN", "퇴실여부", 55).With("align=center"),
+    });
     for (int c = 0; c < rgrGrid->colCount(); ++c)
         rgrGrid->column(c).setReadOnly(true);
     rgrGrid->setFooterVisible(true);
@@ -331,7 +333,7 @@ void TfrmDEI110::rgrGridRowEnter()
         SetActions(false, true);
         return;
     }
-    const bool adjustable = kAdjustableCodes.contains(rgrGrid->cellValue(ColPayCode, r));
+    const bool adjustable = kAdjustableCodes.contains(Cell(u"PAY_CODE", r));
     SetActions(adjustable, adjustable);
 }
 
@@ -342,9 +344,8 @@ void TfrmDEI110::bbtSaveClick()
     const int r = rgrGrid->row();
     if (!m_adjustable || r < 0 || r >= rgrGrid->rowCount())
         return;
-    if (!ShowPaymentAdjustment(rgrGrid->cellValue(ColUpjang, r), rgrGrid->cellValue(ColRsvNo, r),
-                               rgrGrid->cellValue(ColManageNo, r), rgrGrid->cellValue(ColTaskDate, r),
-                               rgrGrid->cellValue(ColSeqNo, r)))
+    if (!ShowPaymentAdjustment(Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r),
+                               Cell(u"TASK_DATE", r), Cell(u"SEQ_NO", r)))
         return;
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();
@@ -414,8 +415,8 @@ void TfrmDEI110::rgrGridDblClick()
     const int r = rgrGrid->row();
     if (r < 0 || r >= rgrGrid->rowCount())
         return;
-    if (rgrGrid->cellValue(ColOutYn, r) == QLatin1String("N"))
-        OpenDAI020With(rgrGrid->cellValue(ColRoomNo, r));
+    if (Cell(u"OUT_YN", r) == QLatin1String("N"))
+        OpenDAI020With(Cell(u"ROOM_NO", r));
     else
-        OpenDCI050With(rgrGrid->cellValue(ColRsvNo, r), rgrGrid->cellValue(ColManageNo, r));
+        OpenDCI050With(Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r));
 }

@@ -34,11 +34,6 @@ public:
     TTaskPanel *panTask = nullptr;
     QProgressBar *pgbTask = nullptr;
 
-    enum Column {
-        ColUpjang, ColRsvNo, ColManageNo, ColTaskDate, ColSeqNo, ColTempRsvNo, ColRoomNo, ColGuestName, ColCheckin,
-        ColNights, ColCheckout, ColPayCode, ColPayName, ColPayAmt, ColReference, ColRemarks, ColEmpName, ColOutYn
-    };
-
     // The close checks of the last search passed: payments of the date may be adjusted.
     bool IsAdjustable() const { return m_adjustable; }
 

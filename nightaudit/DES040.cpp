@@ -9,6 +9,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/ReportJob.h"
 #include "platform/WControls.h"
 
@@ -56,10 +57,7 @@ TfrmDES040::TfrmDES040(QWidget *parent) : TfrmZZS010(parent)
     auto *grid = new QGridLayout(panMain);
     grid->setContentsMargins(24, 24, 24, 24);
     grid->setVerticalSpacing(10);
-    medTaskDate = new TwMaskEdit(panMain);
-    medTaskDate->setObjectName(QStringLiteral("medTaskDate"));
-    medTaskDate->setEditMask(QStringLiteral("9999-99-99;0; "));
-    medTaskDate->setFixedWidth(90);
+    medTaskDate = NewDateEdit(panMain, QStringLiteral("medTaskDate"), 90);
     wlbTaskDate = new QLabel(panMain);
     wlbTaskDate->setObjectName(QStringLiteral("wlbTaskDate"));
     wlbTaskDate->setFrameShape(QFrame::Panel);
@@ -188,8 +186,7 @@ void TfrmDES040::Run(bool preview)
 {
     const QString date = medTaskDate->value();
     if (!IsValidDate8(date)) {
-        ShowErrorDialog(QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
-        medTaskDate->setFocus();
+        RefuseField(medTaskDate, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
         return;
     }
     // the reports read what the day close aggregated: a date not closed has nothing yet
@@ -202,8 +199,7 @@ void TfrmDES040::Run(bool preview)
     const bool closed = q.fields(0).asString() == QLatin1String("Y");
     q.close();
     if (!closed) {
-        ShowErrorDialog(QStringLiteral("일마감작업이 완료되지 않았습니다.\r\r마감리포트를 출력할 수 없습니다."));
-        medTaskDate->setFocus();
+        RefuseField(medTaskDate, QStringLiteral("일마감작업이 완료되지 않았습니다.\r\r마감리포트를 출력할 수 없습니다."));
         return;
     }
     if (CountCheckedReports() == 0) {

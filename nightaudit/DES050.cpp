@@ -44,22 +44,28 @@ QString incomeSql(const QString &sale)
 
 QList<InquiryColumn> incomeColumns()
 {
-    QList<InquiryColumn> c{{.title = QStringLiteral("DIVISION"), .field = QStringLiteral("CODE_NAME"), .width = 130}};
+    QList<InquiryColumn> c{TextCol(QStringLiteral("DIVISION"), QStringLiteral("CODE_NAME"), 130)};
     const QList<std::pair<QString, QString>> groups{{QStringLiteral("WEEKDAY"), QStringLiteral("DAY")},
                                                     {QStringLiteral("WEEKEND"), QStringLiteral("END")},
                                                     {QStringLiteral("TOTAL"), QStringLiteral("TTL")}};
-    auto add = [&](const QString &group, const QString &p, unsigned flags) {
-        c << InquiryColumn{.title = QStringLiteral("ROOM-CNT"), .field = p + QStringLiteral("_ROOM"), .width = 70,
-                           .align = Right, .format = QStringLiteral(",0"), .flags = flags,
-                           .printTitle = QStringLiteral("RMS"), .printWidth = 40, .group = group}
-          << InquiryColumn{.title = QStringLiteral("ROOM-RATE"), .field = p + QStringLiteral("_RACK_RATE"), .width = 100,
-                           .align = Right, .format = QStringLiteral(",0"), .flags = flags, .printWidth = 72, .group = group}
-          << InquiryColumn{.title = QStringLiteral("SALE-RATE"), .field = p + QStringLiteral("_NET_AMT"), .width = 100,
-                           .align = Right, .format = QStringLiteral(",0"), .flags = flags, .printWidth = 72, .group = group};
+    auto add = [&](const QString &group, const QString &p, bool hidden) {
+        c << AmountCol(QStringLiteral("ROOM-CNT"), p + QStringLiteral("_ROOM"), 70)
+                 .hidden(hidden)
+                 .printedAs(QStringLiteral("RMS"))
+                 .paperWidth(40)
+                 .inGroup(group)
+          << AmountCol(QStringLiteral("ROOM-RATE"), p + QStringLiteral("_RACK_RATE"), 100)
+                 .hidden(hidden)
+                 .paperWidth(72)
+                 .inGroup(group)
+          << AmountCol(QStringLiteral("SALE-RATE"), p + QStringLiteral("_NET_AMT"), 100)
+                 .hidden(hidden)
+                 .paperWidth(72)
+                 .inGroup(group);
     };
     for (const auto &[group, p] : groups)
-        add(group, p, Print | Sum);
-    add(QStringLiteral("LAST YEAR"), QStringLiteral("LY_TTL"), Print | Sum | Hidden);
+        add(group, p, false);
+    add(QStringLiteral("LAST YEAR"), QStringLiteral("LY_TTL"), true);
     return c;
 }
 

@@ -53,19 +53,21 @@ const InquiryPage kDES060{
         "WHERE   NOT (C.GV = 1 AND C.GD = 0)\n"
         "ORDER BY C.VILLAGE, C.DONG, CASE WHEN C.ROOM_TYPE = 'ZZ' THEN 1 ELSE 0 END,"
         " CAST(NULLIF(REGEXP_REPLACE(T.ITEM7, '[^0-9]', '', 'g'), '') AS NUMERIC), C.ROOM_TYPE"),
-    .columns = {{.title = QStringLiteral("Village"), .field = QStringLiteral("VILLAGE_NAME"), .width = 90, .printWidth = 80},
-                {.title = QStringLiteral("Building"), .field = QStringLiteral("DONG_NAME"), .width = 90, .printWidth = 80},
-                {.title = QStringLiteral("Type"), .field = QStringLiteral("ROOM_TYPE_NAME"), .width = 80, .printWidth = 70},
-                {QStringLiteral("Key Rooms"), QStringLiteral("KEY_ROOMS"), 80, Right, QStringLiteral(",0")},
-                {QStringLiteral("F/Master Key Rooms"), QStringLiteral("KEY_FULL_MASTER"), 110, Right, QStringLiteral(",0")},
-                {QStringLiteral("F/Master Occ/Rooms"), QStringLiteral("SALE_FULL_MASTER"), 110, Right, QStringLiteral(",0")},
-                {.title = QStringLiteral("Salealbe Key Rooms"), .field = QStringLiteral("KEY_NON_FM"), .width = 110,
-                 .align = Right, .format = QStringLiteral(",0"), .printTitle = QStringLiteral("Saleable Key Rooms")},
-                {QStringLiteral("Sold Rms"), QStringLiteral("SALE_NON_FM_NORMAL"), 80, Right, QStringLiteral(",0")},
-                {QStringLiteral("H/U"), QStringLiteral("SALE_NON_FM_HU"), 60, Right, QStringLiteral(",0")},
-                {.title = QStringLiteral("Occupied Rooms"), .field = QStringLiteral("SALE_TTL"), .width = 100,
-                 .align = Right, .format = QStringLiteral(",0"), .printTitle = QStringLiteral("Occupied Room")},
-                {QStringLiteral("ROOM_TYPE"), QStringLiteral("ROOM_TYPE"), 0, Left, {}, Hidden}},
+    .columns = {TextCol(QStringLiteral("Village"), QStringLiteral("VILLAGE_NAME"), 90).paperWidth(80),
+                TextCol(QStringLiteral("Building"), QStringLiteral("DONG_NAME"), 90).paperWidth(80),
+                TextCol(QStringLiteral("Type"), QStringLiteral("ROOM_TYPE_NAME")).paperWidth(70),
+                AmountCol(QStringLiteral("Key Rooms"), QStringLiteral("KEY_ROOMS")).summed(false),
+                AmountCol(QStringLiteral("F/Master Key Rooms"), QStringLiteral("KEY_FULL_MASTER"), 110)
+                    .summed(false),
+                AmountCol(QStringLiteral("F/Master Occ/Rooms"), QStringLiteral("SALE_FULL_MASTER"), 110)
+                    .summed(false),
+                AmountCol(QStringLiteral("Salealbe Key Rooms"), QStringLiteral("KEY_NON_FM"), 110)
+                    .summed(false).printedAs(QStringLiteral("Saleable Key Rooms")),
+                AmountCol(QStringLiteral("Sold Rms"), QStringLiteral("SALE_NON_FM_NORMAL")).summed(false),
+                AmountCol(QStringLiteral("H/U"), QStringLiteral("SALE_NON_FM_HU"), 60).summed(false),
+                AmountCol(QStringLiteral("Occupied Rooms"), QStringLiteral("SALE_TTL"), 100).summed(false)
+                    .printedAs(QStringLiteral("Occupied Room")),
+                HiddenCol(QStringLiteral("ROOM_TYPE"), QStringLiteral("ROOM_TYPE"))},
     // the room-type totals on yellow
     .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == QLatin1String("ZZ") ? 1 : 0; },
     .report = {QStringLiteral("DEP060"), QStringLiteral("Hotel Occupied Rooms Status")}};

@@ -53,13 +53,12 @@ const InquiryPage kDES070{
     .sql = QStringLiteral("WITH ") + listSql(QStringLiteral("J.UPJANG_NAME"))
            + QStringLiteral("\nSELECT  KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, ROOM_CNT, REMARKS,"
                             " PERIOD FROM N\nORDER BY KIND, UPJANG_CODE, NAME"),
-    .columns = {{QStringLiteral("Description"), QStringLiteral("GUBUN_NAME"), 80},
-                {QStringLiteral("영업장"), QStringLiteral("OUTLET_NAME"), 100},
-                {QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 200},
-                {.title = QStringLiteral("No. Rms"), .field = QStringLiteral("ROOM_CNT"), .width = 60, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum},
-                {QStringLiteral("Reason / Affilation"), QStringLiteral("REMARKS"), 240},
-                {QStringLiteral("Period"), QStringLiteral("PERIOD"), 110, Center}},
+    .columns = {TextCol(QStringLiteral("Description"), QStringLiteral("GUBUN_NAME")),
+                TextCol(QStringLiteral("영업장"), QStringLiteral("OUTLET_NAME"), 100),
+                TextCol(QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 200),
+                AmountCol(QStringLiteral("No. Rms"), QStringLiteral("ROOM_CNT"), 60),
+                TextCol(QStringLiteral("Reason / Affilation"), QStringLiteral("REMARKS"), 240),
+                CenterCol(QStringLiteral("Period"), QStringLiteral("PERIOD"), 110)},
     // printed as the three-part composite (bbtPrintClick)
     .report = {QStringLiteral("DEP070"), QStringLiteral("NO-SHOW, CXL, H/U, COMP, O.O.O, O.O.I REPORT")}};
 
@@ -87,12 +86,12 @@ ClosingReportDef listDef()
     d.totalSql = with + QStringLiteral(" SELECT %1 AS UPJANG_NAME, 'Grand Total' AS GUBUN_NAME,"
                                        " (SELECT NVL(SUM(ROOM_CNT), 0) FROM N) AS ROOM_CNT")
                             .arg(placeOf());
-    d.columns = {{QStringLiteral("Description"), QStringLiteral("GUBUN_NAME"), 70, {}, {}, true},
-                 {QString(), QStringLiteral("OUTLET_NAME"), 80, {}, {}, true},
-                 {QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 160, {}, {}, true},
-                 {QStringLiteral("No. Rms"), QStringLiteral("ROOM_CNT"), 44},
-                 {QStringLiteral("Reason / Affiliation"), QStringLiteral("REMARKS"), 220, {}, {}, true},
-                 {QStringLiteral("Period"), QStringLiteral("PERIOD"), 90, {}, {}, true}};
+    d.columns = {ClosingName(QStringLiteral("Description"), QStringLiteral("GUBUN_NAME"), 70),
+                 ClosingName(QString(), QStringLiteral("OUTLET_NAME"), 80),
+                 ClosingName(QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 160),
+                 ClosingFigure(QStringLiteral("No. Rms"), QStringLiteral("ROOM_CNT"), 44),
+                 ClosingName(QStringLiteral("Reason / Affiliation"), QStringLiteral("REMARKS"), 220),
+                 ClosingName(QStringLiteral("Period"), QStringLiteral("PERIOD"), 90)};
     return d;
 }
 
@@ -103,7 +102,7 @@ ClosingReportDef hotelsDef()
     d.caption = QStringLiteral("NO-SHOW, CXL, H/U, COMP, O.O.O, O.O.I");
     d.title = d.caption;
     QStringList sums;
-    QList<ClosingColumn> c{{QStringLiteral("HOTEL"), QStringLiteral("HOTEL"), 110, {}, {}, true}};
+    QList<ReportColumn> c{ClosingName(QStringLiteral("HOTEL"), QStringLiteral("HOTEL"), 110)};
     for (const auto &[p, cond, group] :
          QList<std::tuple<QString, QString, QString>>{{QStringLiteral("TODAY"), QStringLiteral("= :ATASK_DATE"), QStringLiteral("TODAY")},
                                                       {QStringLiteral("MTD"), QStringLiteral("BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND :ATASK_DATE"),
@@ -116,7 +115,7 @@ ClosingReportDef hotelsDef()
                                                           {QStringLiteral("BROKEN_CNT"), QStringLiteral("O.O.O"), QStringLiteral("OOO")},
                                                           {QStringLiteral("INVENTORY_CNT"), QStringLiteral("O.O.I"), QStringLiteral("OOI")}}) {
             sums << QStringLiteral("NVL(SUM(C.%1) FILTER (WHERE C.TASK_DATE %2), 0) AS %3_%4").arg(field, cond, p, name);
-            c << ClosingColumn{title, p + u'_' + name, 46, group};
+            c << ClosingFigure(title, p + u'_' + name, 46, group);
         }
     // reads the day close's rooms (DE020MS) of the three hotels: the day and the month to date
     d.sql = QStringLiteral("SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME) AS HOTEL, %1 FROM JA010MS J"
@@ -142,9 +141,9 @@ ClosingReportDef vipDef()
                            " WHERE A.CHECKIN_DATE = :ATASK_DATE AND A.VIP_YN = 'Y' AND A.OUT_YN <> 'C'"
                            " ORDER BY A.UPJANG_CODE, A.ROOM_NO");
     d.totalSql = QStringLiteral("SELECT %1 AS UPJANG_NAME").arg(placeOf());
-    d.columns = {{QStringLiteral("HOTEL"), QStringLiteral("HOTEL"), 140, {}, {}, true},
-                 {QStringLiteral("ROOM"), QStringLiteral("ROOM_NO"), 60, {}, {}, true},
-                 {QStringLiteral("GUEST"), QStringLiteral("GUEST_NAME"), 200, {}, {}, true}};
+    d.columns = {ClosingName(QStringLiteral("HOTEL"), QStringLiteral("HOTEL"), 140),
+                 ClosingName(QStringLiteral("ROOM"), QStringLiteral("ROOM_NO"), 60),
+                 ClosingName(QStringLiteral("GUEST"), QStringLiteral("GUEST_NAME"), 200)};
     return d;
 }
 
@@ -152,14 +151,15 @@ ClosingReportDef vipDef()
 
 TfrmDES070::TfrmDES070(QWidget *parent) : TInquiryPage(kDES070, parent)
 {
-    const auto grid = [this](const QString &name, const QList<ClosingColumn> &columns) {
+    const auto grid = [this](const QString &name, const QList<ReportColumn> &columns) {
         auto *g = new TRealGrid(panMain);
         g->setObjectName(name);
         g->setOptions(TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoRowSelect);
-        for (const ClosingColumn &c : columns) {
+        for (const ReportColumn &c : columns) {
+            const bool text = c.align == Qt::AlignLeft;
             TRealGridColumn &col = g->addColumn(c.title);
-            col.setFieldName(c.field).setWidth(c.text ? c.width * 1.2 : 58).setReadOnly(true);
-            col.setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
+            col.setFieldName(c.field).setWidth(text ? c.width * 1.2 : 58).setReadOnly(true);
+            col.setAlignment(c.align);
             if (!c.group.isEmpty())
                 col.setGroup(c.group == QLatin1String("M.T.D") ? QStringLiteral("MTD") : c.group);
         }

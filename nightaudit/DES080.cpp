@@ -34,11 +34,11 @@ QString dayCell(const QString &day, const QString &field)
 QList<InquiryColumn> monthColumns()
 {
     QList<InquiryColumn> cols{
-        {.title = QStringLiteral("OUTLET"), .field = QStringLiteral("UPJANG_ENG_NAME"), .width = 110},
-        {.title = QStringLiteral("ITEM"), .field = QStringLiteral("ROWNO_NAME"), .width = 130},
-        {.title = QStringLiteral("TOTAL"), .field = QStringLiteral("TOTAL"), .width = 90, .align = Right}};
+        TextCol(QStringLiteral("OUTLET"), QStringLiteral("UPJANG_ENG_NAME"), 110),
+        TextCol(QStringLiteral("ITEM"), QStringLiteral("ROWNO_NAME"), 130),
+        NumberCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 90)};
     for (const char *hidden : {"UPJANG_CODE", "ROWNO", "RNK"})
-        cols.append({.title = QLatin1String(hidden), .field = QLatin1String(hidden), .width = 0, .flags = Hidden});
+        cols.append(HiddenCol(QLatin1String(hidden), QLatin1String(hidden)));
     return cols;
 }
 
@@ -75,7 +75,7 @@ QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
                                         .arg(n)
                                         .arg(GetDayOfWeekShort(d.toString(QStringLiteral("yyyyMMdd"))))
                                   : QString();
-        out << InquiryRunColumn{{.title = title, .field = dayField(n), .width = 70, .align = Right},
+        out << InquiryRunColumn{NumberCol(title, dayField(n), 70),
                                 dayCell(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), dayField(n))};
     }
     return out;
@@ -364,9 +364,9 @@ void TfrmDES080::bbtPrintClick()
             const QString month = QStringLiteral("%1.%2 FORECAST").arg(date.left(4), date.mid(4, 2));
             auto part = std::make_unique<TSheetReport>(
                 QStringLiteral("frm") + QLatin1String(def.id), def.title, date.left(6),
-                QList<TSheetReport::Extra>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
+                QList<ReportColumn>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
                 QStringLiteral("ROWNO_NAME"),
-                QList<TSheetReport::Extra>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+                QList<ReportColumn>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
             part->qrbHeader->setEnabled(!def.title.isEmpty());
             part->qrlCondition->setCaption(QStringLiteral("SALE DATE : ") + saleDate(FirstDate) +
                                            QStringLiteral("      (UNIT : 1,000 Won)"));

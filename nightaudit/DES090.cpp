@@ -9,8 +9,8 @@ namespace {
 InquiryColumn col(const QString &title, const QString &field, const QString &group)
 {
     const int print = field.endsWith(QLatin1String("_REV")) ? 56 : field.endsWith(QLatin1String("_AVG")) ? 44 : 34;
-    return {.title = title, .field = field, .width = 64, .align = Right, .format = QStringLiteral(",0"),
-            .printTitle = title.section(u' ', -1), .printWidth = print, .group = group};
+    return AmountCol(title, field, 64).summed(false).printedAs(title.section(u' ', -1)).paperWidth(print)
+               .inGroup(group);
 }
 
 // The rollup over division, subdivision and adult or child: the lines, each division's
@@ -61,12 +61,12 @@ const InquiryPage kDES090{
         "\nFROM    R\n"
         "WHERE   NOT (R.N1 = 0 AND R.N2 = 0 AND R.N3 = 1) AND NOT (R.N1 = 0 AND R.N2 = 1 AND R.GUBUN1 = '20')\n"
         "ORDER BY 1, 2, 3"),
-    .columns = {{.title = QStringLiteral("DIVISION"), .field = QStringLiteral("GUBUN1_NAME"), .width = 100, .printWidth = 76,
-                 .group = QStringLiteral("DIVISION")},
-                {.title = QString(), .field = QStringLiteral("GUBUN2_NAME"), .width = 90, .printWidth = 60,
-                 .group = QStringLiteral("DIVISION")},
-                {.title = QString(), .field = QStringLiteral("DAESO_NAME"), .width = 60, .printWidth = 50,
-                 .group = QStringLiteral("DIVISION")},
+    .columns = {TextCol(QStringLiteral("DIVISION"), QStringLiteral("GUBUN1_NAME"), 100).paperWidth(76)
+                    .inGroup(QStringLiteral("DIVISION")),
+                TextCol(QString(), QStringLiteral("GUBUN2_NAME"), 90).paperWidth(60)
+                    .inGroup(QStringLiteral("DIVISION")),
+                TextCol(QString(), QStringLiteral("DAESO_NAME"), 60).paperWidth(50)
+                    .inGroup(QStringLiteral("DIVISION")),
                 col(QStringLiteral("GSTS TDY"), QStringLiteral("T_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("GSTS LTY"), QStringLiteral("LT_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("REVENUE TDY"), QStringLiteral("T_REV"), QStringLiteral("TODAY")),
@@ -85,7 +85,7 @@ const InquiryPage kDES090{
                 col(QStringLiteral("REVENUE L.Y"), QStringLiteral("LY_REV"), QStringLiteral("Y.T.D")),
                 col(QStringLiteral("AVG. T.Y"), QStringLiteral("Y_AVG"), QStringLiteral("Y.T.D")),
                 col(QStringLiteral("AVG. L.Y"), QStringLiteral("LY_AVG"), QStringLiteral("Y.T.D")),
-                {QStringLiteral("GUBUN1"), QStringLiteral("GUBUN1"), 0, Left, {}, Hidden}},
+                HiddenCol(QStringLiteral("GUBUN1"), QStringLiteral("GUBUN1"))},
     .level = [](const InquiryRow &r) {
         return r[u"GUBUN1"] == QLatin1String("99") ? 2 : r[u"DAESO_CODE"] == QLatin1String("Z") ? 1 : 0;
     },

@@ -18,9 +18,10 @@ namespace {
     "  FROM DE030MS WHERE TASK_DATE = $1 AND UPJANG_CODE = $2"                                                    \
     " GROUP BY 1, 2 ORDER BY 1"
 
-const QList<ServerReportColumn> kSegmentColumns{{"코드", "CODE", 70, false},       {"구분", "NAME", 200, false},
-                                          {"객실수", "ROOMS", 80, true},     {"인원", "GUESTS", 80, true},
-                                          {"객실매출", "REVENUE", 130, true}, {"평균객단가", "AVG_RATE", 110, true, false}};
+const QList<ReportColumn> kSegmentColumns{
+    ServerReportText("코드", "CODE", 70),          ServerReportText("구분", "NAME", 200),
+    ServerReportNumber("객실수", "ROOMS", 80),      ServerReportNumber("인원", "GUESTS", 80),
+    ServerReportNumber("객실매출", "REVENUE", 130), ServerReportNumber("평균객단가", "AVG_RATE", 110, false)};
 
 const QList<ServerReportLayout> kLayouts{
     {"Room_Segement(Des510).mrd", "ROOM SEGMENT (시장구분별)", true,
@@ -35,14 +36,14 @@ const QList<ServerReportLayout> kLayouts{
     {"sales_daily_report_income.mrd", "SALES DAILY REPORT (INCOME)", true,
      "SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, LINE_CNT, AMT, NET_AMT, VAT_AMT, SVC_AMT"
      "  FROM KE020MS WHERE SALE_DATE = $1 AND UPJANG_CODE = $2 ORDER BY ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE",
-     {{"계정", "ACCT_GUBUN", 50, false},
-      {"발생", "RAISE_GUBUN", 50, false},
-      {"항목", "ITEM_CODE", 100, false},
-      {"건수", "LINE_CNT", 60, true},
-      {"금액", "AMT", 120, true},
-      {"공급가", "NET_AMT", 110, true},
-      {"부가세", "VAT_AMT", 100, true},
-      {"봉사료", "SVC_AMT", 90, true}}},
+     {ServerReportText("계정", "ACCT_GUBUN", 50),
+      ServerReportText("발생", "RAISE_GUBUN", 50),
+      ServerReportText("항목", "ITEM_CODE", 100),
+      ServerReportNumber("건수", "LINE_CNT", 60),
+      ServerReportNumber("금액", "AMT", 120),
+      ServerReportNumber("공급가", "NET_AMT", 110),
+      ServerReportNumber("부가세", "VAT_AMT", 100),
+      ServerReportNumber("봉사료", "SVC_AMT", 90)}},
     // the VIP guests in house that night, every room place
     {"VIP(Des710).mrd", "VIP 현황", false,
      "SELECT P.UPJANG_NAME, S.ROOM_NO, S.GUEST_NAME, S.CHECKIN_DATE, S.CHECKOUT_DATE, COALESCE(S.REMARKS, '') AS REMARKS,"
@@ -50,13 +51,13 @@ const QList<ServerReportLayout> kLayouts{
      "  FROM DA010MS S JOIN JA010MS P ON P.UPJANG_CODE = S.UPJANG_CODE"
      " WHERE S.VIP_YN = 'Y' AND S.CHECKIN_DATE <= $1 AND S.CHECKOUT_DATE > $1 AND S.OUT_YN <> 'C'"
      " ORDER BY S.UPJANG_CODE, S.ROOM_NO",
-     {{"영업장", "UPJANG_NAME", 110, false},
-      {"객실", "ROOM_NO", 70, false},
-      {"투숙객", "GUEST_NAME", 120, false},
-      {"입실일자", "CHECKIN_DATE", 80, false},
-      {"퇴실일자", "CHECKOUT_DATE", 80, false},
-      {"참고사항", "REMARKS", 180, false},
-      {"객실수", "ROOMS", 60, true}}},
+     {ServerReportText("영업장", "UPJANG_NAME", 110),
+      ServerReportText("객실", "ROOM_NO", 70),
+      ServerReportText("투숙객", "GUEST_NAME", 120),
+      ServerReportText("입실일자", "CHECKIN_DATE", 80),
+      ServerReportText("퇴실일자", "CHECKOUT_DATE", 80),
+      ServerReportText("참고사항", "REMARKS", 180),
+      ServerReportNumber("객실수", "ROOMS", 60)}},
     // the day's day-use stays (in and out the same day), every room place
     {"DAY_TRAVEL(Des810).mrd", "DAY TRAVEL", false,
      "SELECT P.UPJANG_NAME, S.ROOM_NO, S.GUEST_NAME, S.ROOM_TYPE, CASE S.OUT_YN WHEN 'N' THEN '재실' ELSE '퇴실' END"
@@ -64,12 +65,12 @@ const QList<ServerReportLayout> kLayouts{
      "  FROM DA010MS S JOIN JA010MS P ON P.UPJANG_CODE = S.UPJANG_CODE"
      " WHERE S.CHECKIN_DATE = $1 AND S.CHECKOUT_DATE = $1 AND S.OUT_YN <> 'C'"
      " ORDER BY S.UPJANG_CODE, S.ROOM_NO",
-     {{"영업장", "UPJANG_NAME", 110, false},
-      {"객실", "ROOM_NO", 70, false},
-      {"투숙객", "GUEST_NAME", 140, false},
-      {"객실타입", "ROOM_TYPE", 70, false},
-      {"상태", "STATE", 60, false},
-      {"객실수", "ROOMS", 60, true}}},
+     {ServerReportText("영업장", "UPJANG_NAME", 110),
+      ServerReportText("객실", "ROOM_NO", 70),
+      ServerReportText("투숙객", "GUEST_NAME", 140),
+      ServerReportText("객실타입", "ROOM_TYPE", 70),
+      ServerReportText("상태", "STATE", 60),
+      ServerReportNumber("객실수", "ROOMS", 60)}},
     // day-use stays of the three days up to the date, per room place
     {"3DAY_TRAVEL(Des820).mrd", "3 DAY TRAVEL", false,
      "SELECT P.UPJANG_NAME,"
@@ -79,11 +80,11 @@ const QList<ServerReportLayout> kLayouts{
      "  FROM JA010MS P LEFT JOIN DA010MS S ON S.UPJANG_CODE = P.UPJANG_CODE AND S.CHECKIN_DATE = S.CHECKOUT_DATE"
      "       AND S.OUT_YN <> 'C' AND S.CHECKIN_DATE BETWEEN TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 2, 'YYYYMMDD') AND $1"
      " WHERE P.UPJANG_CODE LIKE '100%' GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE",
-     {{"영업장", "UPJANG_NAME", 140, false},
-      {"D-2", "DAY1", 80, true},
-      {"D-1", "DAY2", 80, true},
-      {"당일", "DAY3", 80, true},
-      {"합계", "TOTAL", 80, true}}},
+     {ServerReportText("영업장", "UPJANG_NAME", 140),
+      ServerReportNumber("D-2", "DAY1", 80),
+      ServerReportNumber("D-1", "DAY2", 80),
+      ServerReportNumber("당일", "DAY3", 80),
+      ServerReportNumber("합계", "TOTAL", 80)}},
     // the rooms of the night per room place, as the day close counted them: the rooms
     // for sale are the house's less those out of order and those held out of inventory
     {"DailyRoomsReport(Des830).mrd", "DAILY ROOMS REPORT", false,
@@ -96,16 +97,16 @@ const QList<ServerReportLayout> kLayouts{
      "               'FM990.0') AS OCC_RATE"
      "  FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE"
      " WHERE R.TASK_DATE = $1 GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE",
-     {{"영업장", "UPJANG_NAME", 110, false},
-      {"객실", "ROOM_CNT", 60, true},
-      {"고장", "BROKEN_CNT", 60, true},
-      {"보류", "INVENTORY_CNT", 60, true},
-      {"판매가능", "SALE_CNT", 70, true},
-      {"재실", "STAY_CNT", 60, true},
-      {"공실", "EMPTY_CNT", 60, true},
-      {"입실", "CHECKIN_CNT", 60, true},
-      {"퇴실", "CHECKOUT_CNT", 60, true},
-      {"점유율(%)", "OCC_RATE", 70, false}}},
+     {ServerReportText("영업장", "UPJANG_NAME", 110),
+      ServerReportNumber("객실", "ROOM_CNT", 60),
+      ServerReportNumber("고장", "BROKEN_CNT", 60),
+      ServerReportNumber("보류", "INVENTORY_CNT", 60),
+      ServerReportNumber("판매가능", "SALE_CNT", 70),
+      ServerReportNumber("재실", "STAY_CNT", 60),
+      ServerReportNumber("공실", "EMPTY_CNT", 60),
+      ServerReportNumber("입실", "CHECKIN_CNT", 60),
+      ServerReportNumber("퇴실", "CHECKOUT_CNT", 60),
+      ServerReportText("점유율(%)", "OCC_RATE", 70)}},
 };
 
 } // namespace

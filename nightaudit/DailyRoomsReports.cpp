@@ -102,22 +102,22 @@ QString detailSql(bool consolidated)
              value(QStringLiteral("Y")), value(QStringLiteral("LY")));
 }
 
-QList<ClosingColumn> detailColumns(const QString &first)
+QList<ReportColumn> detailColumns(const QString &first)
 {
     const QString month = QStringLiteral("MONTH"), year = QStringLiteral("YEAR");
-    return {{first, QStringLiteral("OUTLET_NAME"), 70, {}, {}, true},
-            {QStringLiteral("DIVISION"), QStringLiteral("DIVISION_NAME"), 80, {}, {}, true},
-            {QString(), QStringLiteral("LINE_NAME"), 64, {}, {}, true},
-            {QStringLiteral("TDY"), QStringLiteral("TDY"), 50, QStringLiteral("DAY")},
-            {QStringLiteral("LYT"), QStringLiteral("LYT"), 50, QStringLiteral("DAY")},
-            {QStringLiteral("T.Y.M"), QStringLiteral("TYM"), 56, month},
-            {QStringLiteral("L.Y.M"), QStringLiteral("LYM"), 56, month},
-            {QStringLiteral("BUDGET"), QStringLiteral("BGT_M"), 56, month},
-            {QStringLiteral("BGT vs %"), QStringLiteral("BGT_M_PCT"), 44, month, kRoomsPct},
-            {QStringLiteral("T.Y"), QStringLiteral("TY"), 60, year},
-            {QStringLiteral("L.Y"), QStringLiteral("LY"), 60, year},
-            {QStringLiteral("BUDGET"), QStringLiteral("BGT_Y"), 60, year},
-            {QStringLiteral("BGT vs %"), QStringLiteral("BGT_Y_PCT"), 44, year, kRoomsPct}};
+    return {ClosingName(first, QStringLiteral("OUTLET_NAME"), 70),
+            ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION_NAME"), 80),
+            ClosingName(QString(), QStringLiteral("LINE_NAME"), 64),
+            ClosingFigure(QStringLiteral("TDY"), QStringLiteral("TDY"), 50, QStringLiteral("DAY")),
+            ClosingFigure(QStringLiteral("LYT"), QStringLiteral("LYT"), 50, QStringLiteral("DAY")),
+            ClosingFigure(QStringLiteral("T.Y.M"), QStringLiteral("TYM"), 56, month),
+            ClosingFigure(QStringLiteral("L.Y.M"), QStringLiteral("LYM"), 56, month),
+            ClosingFigure(QStringLiteral("BUDGET"), QStringLiteral("BGT_M"), 56, month),
+            ClosingFigure(QStringLiteral("BGT vs %"), QStringLiteral("BGT_M_PCT"), 44, month, kRoomsPct),
+            ClosingFigure(QStringLiteral("T.Y"), QStringLiteral("TY"), 60, year),
+            ClosingFigure(QStringLiteral("L.Y"), QStringLiteral("LY"), 60, year),
+            ClosingFigure(QStringLiteral("BUDGET"), QStringLiteral("BGT_Y"), 60, year),
+            ClosingFigure(QStringLiteral("BGT vs %"), QStringLiteral("BGT_Y_PCT"), 44, year, kRoomsPct)};
 }
 
 // A place code as it may stand in a column alias (codes come from the site's own table).
@@ -151,18 +151,19 @@ QStringList RoomOutlets()
     return codes;
 }
 
-QList<ClosingColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) const
+QList<ReportColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) const
 {
-    QList<ClosingColumn> c{{nameTitle, QStringLiteral("SEG_NAME"), 58, {}, {}, true},
-                           {QString(), QStringLiteral("LINE_NAME"), 96, {}, {}, true}};
+    QList<ReportColumn> c{ClosingName(nameTitle, QStringLiteral("SEG_NAME"), 58),
+                           ClosingName(QString(), QStringLiteral("LINE_NAME"), 96)};
     for (int d = 1; d <= 31; ++d) {
         const QString nn = QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
-        c << ClosingColumn{DayHeader(m_month, d) + u'\n' + DayWeekday(m_month, d), QStringLiteral("D_") + nn, 24, {}, QString()};
+        c << ClosingFigure(DayHeader(m_month, d) + u'\n' + DayWeekday(m_month, d), QStringLiteral("D_") + nn, 24, {},
+                           QString());
     }
     // figures as they stand: a line of rooms next to a line of occupancy with its decimal
-    c << ClosingColumn{QStringLiteral("TTL"), QStringLiteral("D_TTL"), 34, {}, QString()}
-      << ClosingColumn{m_next.value(0), QStringLiteral("NEXT_1"), 48, {}, QString()}
-      << ClosingColumn{m_next.value(1), QStringLiteral("NEXT_2"), 48, {}, QString()};
+    c << ClosingFigure(QStringLiteral("TTL"), QStringLiteral("D_TTL"), 34, {}, QString())
+      << ClosingFigure(m_next.value(0), QStringLiteral("NEXT_1"), 48, {}, QString())
+      << ClosingFigure(m_next.value(1), QStringLiteral("NEXT_2"), 48, {}, QString());
     return c;
 }
 
@@ -362,8 +363,8 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                                    " LEFT JOIN DE071MS K ON K.UPJANG_CODE = O.UPJANG_CODE AND K.TASK_DATE = :ATASK_DATE"
                                    " AND K.DIVISION = '99' ORDER BY O.UPJANG_CODE")
                         .arg(kOutlets),
-                    {{QStringLiteral("OUTLET"), QStringLiteral("OUTLET_NAME"), 90, {}, {}, true},
-                     {QStringLiteral("KEY RMS"), QStringLiteral("KEY_RMS"), 50}}});
+                    {ClosingName(QStringLiteral("OUTLET"), QStringLiteral("OUTLET_NAME"), 90),
+                     ClosingFigure(QStringLiteral("KEY RMS"), QStringLiteral("KEY_RMS"), 50)}});
         // reads DE070MS/DE071MS by outlet and division over the windows, budgets from JH010MS
         addSection({QStringLiteral("DETAIL"), QStringLiteral("ROOMS DIVISION - DETAIL"), detailSql(false),
                     detailColumns(QStringLiteral("OUTLET")), QStringLiteral("SUB_YN")});
@@ -373,7 +374,7 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
         // reads the POS sales (IA010MS) of the sauna's menus (JB010MS kind '11')
         const QString guests = QStringLiteral("P.SALE_QTY"), net = QStringLiteral("ROUND(P.SALE_AMT / 1.1)");
         QStringList sauna;
-        QList<ClosingColumn> saunaCols{{QString(), QStringLiteral("NAME"), 60, {}, {}, true}};
+        QList<ReportColumn> saunaCols{ClosingName(QString(), QStringLiteral("NAME"), 60)};
         for (const auto &[p, cond, group] :
              QList<std::tuple<QString, QString, QString>>{{QStringLiteral("T"), QStringLiteral("= W.D"), QStringLiteral("TODAY")},
                                                           {QStringLiteral("M"), QStringLiteral("BETWEEN W.MF AND W.D"), QStringLiteral("M.T.D")},
@@ -384,9 +385,9 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                                     " FILTER (WHERE P.SALE_DATE %3) / SUM(%1) FILTER (WHERE P.SALE_DATE %3)) / 1000.0)"
                                     " END AS %4_AVG")
                          .arg(guests, net, cond, p);
-            saunaCols << ClosingColumn{QStringLiteral("GUESTS"), p + QStringLiteral("_GST"), 50, group}
-                      << ClosingColumn{QStringLiteral("REVENUE"), p + QStringLiteral("_REV"), 56, group}
-                      << ClosingColumn{QStringLiteral("AVG CHECK"), p + QStringLiteral("_AVG"), 50, group};
+            saunaCols << ClosingFigure(QStringLiteral("GUESTS"), p + QStringLiteral("_GST"), 50, group)
+                      << ClosingFigure(QStringLiteral("REVENUE"), p + QStringLiteral("_REV"), 56, group)
+                      << ClosingFigure(QStringLiteral("AVG CHECK"), p + QStringLiteral("_AVG"), 50, group);
         }
         addSection({QStringLiteral("SAUNA"), QStringLiteral("SAUNA"),
                     QStringLiteral("WITH %1 SELECT 'SAUNA' AS NAME, %2 FROM IA010MS P, W"
@@ -403,13 +404,13 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                                    " ROUND(MB_M / 1000.0) AS MB_M, ROUND(MB_LM / 1000.0) AS MB_LM, ROUND(MB_Y / 1000.0) AS MB_Y,"
                                    " ROUND(MB_LY / 1000.0) AS MB_LY FROM (SELECT %2 FROM X, W) S")
                         .arg(kRoomsWindows, windowed(QStringLiteral("X.REV"), QStringLiteral("MB"))),
-                    {{QString(), QStringLiteral("NAME"), 60, {}, {}, true},
-                     {QStringLiteral("THIS"), QStringLiteral("MB_T"), 56, QStringLiteral("TODAY")},
-                     {QStringLiteral("LAST"), QStringLiteral("MB_L"), 56, QStringLiteral("TODAY")},
-                     {QStringLiteral("THIS"), QStringLiteral("MB_M"), 56, QStringLiteral("M.T.D")},
-                     {QStringLiteral("LAST"), QStringLiteral("MB_LM"), 56, QStringLiteral("M.T.D")},
-                     {QStringLiteral("THIS"), QStringLiteral("MB_Y"), 56, QStringLiteral("Y.T.D")},
-                     {QStringLiteral("LAST"), QStringLiteral("MB_LY"), 56, QStringLiteral("Y.T.D")}}});
+                    {ClosingName(QString(), QStringLiteral("NAME"), 60),
+                     ClosingFigure(QStringLiteral("THIS"), QStringLiteral("MB_T"), 56, QStringLiteral("TODAY")),
+                     ClosingFigure(QStringLiteral("LAST"), QStringLiteral("MB_L"), 56, QStringLiteral("TODAY")),
+                     ClosingFigure(QStringLiteral("THIS"), QStringLiteral("MB_M"), 56, QStringLiteral("M.T.D")),
+                     ClosingFigure(QStringLiteral("LAST"), QStringLiteral("MB_LM"), 56, QStringLiteral("M.T.D")),
+                     ClosingFigure(QStringLiteral("THIS"), QStringLiteral("MB_Y"), 56, QStringLiteral("Y.T.D")),
+                     ClosingFigure(QStringLiteral("LAST"), QStringLiteral("MB_LY"), 56, QStringLiteral("Y.T.D"))}});
         // reads the telephone sales (DE050MS line 'TL') of the places whose printing rules
         // (DE006 ITEM3) give them a column
         Query t(roomsDb());
@@ -418,15 +419,15 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                                 " ORDER BY DETAIL"));
         t.open();
         QStringList telCols;
-        QList<ClosingColumn> tel{{QString(), QStringLiteral("NAME"), 60, {}, {}, true}};
+        QList<ReportColumn> tel{ClosingName(QString(), QStringLiteral("NAME"), 60)};
         for (; !t.eof(); t.next()) {
             const QString code = t.fields(0).asString();
             if (!plainCode(code))
                 continue;
             telCols << QStringLiteral("ROUND(NVL(SUM(NET_AMT) FILTER (WHERE UPJANG_CODE = '%1'), 0) / 1000.0) AS TL_%1")
                            .arg(code);
-            tel << ClosingColumn{t.fields(1).asString(), QStringLiteral("TL_") + code, 56,
-                                 QStringLiteral("TELEPHONE CHARGE")};
+            tel << ClosingFigure(t.fields(1).asString(), QStringLiteral("TL_") + code, 56,
+                                 QStringLiteral("TELEPHONE CHARGE"));
         }
         if (telCols.isEmpty())
             telCols << QStringLiteral("NULL AS TL_NONE");
@@ -441,7 +442,7 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                     tel});
         // reads the day close's rooms (DE020MS) per room outlet, today and month to date
         QStringList stat;
-        QList<ClosingColumn> statCols{{QStringLiteral("OUTLET"), QStringLiteral("OUTLET_NAME"), 90, {}, {}, true}};
+        QList<ReportColumn> statCols{ClosingName(QStringLiteral("OUTLET"), QStringLiteral("OUTLET_NAME"), 90)};
         for (const auto &[p, cond, group] :
              QList<std::tuple<QString, QString, QString>>{{QStringLiteral("T"), QStringLiteral("= :ATASK_DATE"), QStringLiteral("TODAY")},
                                                           {QStringLiteral("M"), QStringLiteral("BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND :ATASK_DATE"),
@@ -454,7 +455,7 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                                                     {QStringLiteral("BROKEN_CNT"), QStringLiteral("O.O.O")},
                                                     {QStringLiteral("INVENTORY_CNT"), QStringLiteral("O.O.I")}}) {
                 stat << QStringLiteral("NVL(SUM(C.%1) FILTER (WHERE C.TASK_DATE %2), 0) AS %3_%1").arg(field, cond, p);
-                statCols << ClosingColumn{caption, p + u'_' + field, 46, group};
+                statCols << ClosingFigure(caption, p + u'_' + field, 46, group);
             }
         }
         addSection({QStringLiteral("STATISTIC"), QStringLiteral("STATISTICE"),
@@ -489,7 +490,7 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                         " LEFT JOIN V ON V.UPJANG_CODE = N.UPJANG_CODE AND V.RN = G.RN)"
                         " SELECT L.UPJANG_CODE, L.RN, L.VIP_TEXT, L.SUB_YN FROM L ORDER BY L.UPJANG_CODE, L.RN")
                         .arg(kOutlets),
-                    {{QStringLiteral("V.I.P ARRIVAL"), QStringLiteral("VIP_TEXT"), 300, {}, {}, true}},
+                    {ClosingName(QStringLiteral("V.I.P ARRIVAL"), QStringLiteral("VIP_TEXT"), 300)},
                     QStringLiteral("SUB_YN")});
     } else {
         const bool consolidated = id == QLatin1String("DEP412");
@@ -546,71 +547,58 @@ void TDailyRoomsReport::layoutSections()
                        && cdsQuery.value(r, lineField) == kind;
             };
         };
-        double total = 0;
-        for (const ClosingColumn &c : s.columns)
-            total += c.width;
-        const double scale = total > 0 ? qMin(1.0, width / total) : 1;
-        QList<double> lefts;
-        double left = 0;
-        for (const ClosingColumn &c : s.columns) {
-            lefts << left;
-            left += c.width * scale;
-        }
+        // the columns shrunk to the page where they run past it
+        const QList<ReportColumn> &columns = s.columns;
+        const ReportColumnLayout layout = LayOutColumns(columns, width, 1.0);
+        const double left = layout.right;
         auto *title = new TQRBand(qrpReport, QStringLiteral("hrbTitle_") + s.key, TQRBand::Type::SubDetail,
                                   QFontMetricsF(bold).height() + 8);
         title->PrintIf = when(QStringLiteral("T"));
         ClosingText(title, QStringLiteral("hrlTitle_") + s.key, s.title, 0, 6, 0, bold);
 
-        bool grouped = false;
-        for (const ClosingColumn &c : s.columns)
-            grouped = grouped || !c.group.isEmpty();
-        const double headTop = grouped ? cell + 3 : 1;
+        const double headTop = layout.grouped() ? cell + 3 : 1;
         const double headH = headTop + s.headLines * cell + 4;
         auto *head = new TQRBand(qrpReport, QStringLiteral("hrbHead_") + s.key, TQRBand::Type::SubDetail, headH);
         head->PrintIf = when(QStringLiteral("H"));
         auto *box = new TQRShape(head, QStringLiteral("hrsHead_") + s.key, TQRShape::Shape::Rectangle);
         box->setBrush(QColor(0xE8, 0xE8, 0xE8));
         box->setGeometry(0, 0, left, headH - 1);
-        for (int i = 0; i < s.columns.size(); ++i) {
-            const ClosingColumn &c = s.columns[i];
-            if (!c.group.isEmpty() && (i == 0 || s.columns[i - 1].group != c.group)) {
-                double w = 0;
-                for (int j = i; j < s.columns.size() && s.columns[j].group == c.group; ++j)
-                    w += s.columns[j].width * scale;
-                ClosingText(head, QStringLiteral("hrlGroup_%1_%2").arg(s.key).arg(i), c.group, lefts[i], 1, w, smallBold,
-                     Qt::AlignHCenter);
-            }
+        for (const ReportGroupRun &run : layout.groups)
+            ClosingText(head, QStringLiteral("hrlGroup_%1_%2").arg(s.key).arg(run.first), run.title, run.left, 1,
+                        run.width, smallBold, Qt::AlignHCenter);
+        for (int i = 0; i < columns.size(); ++i) {
+            const ReportColumn &c = columns[i];
+            const double cellLeft = layout.lefts[i], cellWidth = layout.widths[i];
             if (c.field.startsWith(QLatin1String("D_")) && c.field.size() == 4) {
                 // a day's column: its date (hrl_NN) over its weekday (hrlD_NN)
                 const QStringList two = c.title.split(u'\n');
-                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), lefts[i], headTop,
-                          c.width * scale, dayFont, Qt::AlignHCenter);
-                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), lefts[i], headTop + cell,
-                          c.width * scale, dayFont, Qt::AlignHCenter);
+                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), cellLeft, headTop,
+                          cellWidth, dayFont, Qt::AlignHCenter);
+                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), cellLeft, headTop + cell,
+                          cellWidth, dayFont, Qt::AlignHCenter);
                 continue;
             }
             const QString name = c.field.startsWith(QLatin1String("NEXT_"))
                 ? QStringLiteral("hrl_Next") + c.field.mid(5)
                 : QStringLiteral("hrlHead_%1_%2").arg(s.key, c.field);
-            auto *l = ClosingText(head, name, c.title, lefts[i], headTop, c.width * scale, smallBold, Qt::AlignHCenter);
+            auto *l = ClosingText(head, name, c.title, cellLeft, headTop, cellWidth, smallBold, Qt::AlignHCenter);
             l->setWordWrap(true);
-            l->setGeometry(lefts[i], headTop, c.width * scale, s.headLines * cell + 2);
+            l->setGeometry(cellLeft, headTop, cellWidth, s.headLines * cell + 2);
         }
 
         for (const bool strong : {false, true}) {
             auto *band = new TQRBand(qrpReport, QStringLiteral("hrb%1_").arg(strong ? "Bold" : "Line") + s.key,
                                      TQRBand::Type::SubDetail, cell + 3);
             band->PrintIf = when(strong ? QStringLiteral("B") : QStringLiteral("D"));
-            for (int i = 0; i < s.columns.size(); ++i) {
-                const ClosingColumn &c = s.columns[i];
-                auto *t = new TQRDBText(band, QStringLiteral("hrd%1_%2").arg(s.key, c.field), c.field,
-                                        c.text ? QString() : c.format);
+            for (int i = 0; i < columns.size(); ++i) {
+                const ReportColumn &c = columns[i];
+                auto *t = new TQRDBText(band, QStringLiteral("hrd%1_%2").arg(s.key, c.field), c.field, c.format);
                 t->setFont(strong ? smallBold : small);
                 t->setAutoSize(false);
-                t->setAlignment(c.text ? Qt::AlignLeft : Qt::AlignRight);
+                t->setAlignment(c.align);
                 // every figure prints empty instead of 0
-                t->setBlankZero(!c.text);
-                t->setGeometry(lefts[i] + 1, 1, c.width * scale - 2, cell);
+                t->setBlankZero(c.align == Qt::AlignRight);
+                t->setGeometry(layout.lefts[i] + 1, 1, layout.widths[i] - 2, cell);
             }
             auto *rule = new TQRShape(band, QStringLiteral("hrs%1_").arg(strong ? "Bold" : "Line") + s.key,
                                       TQRShape::Shape::HorzLine);

@@ -16,7 +16,7 @@ struct RoomsSection
     QString key;              // "DETAIL"
     QString title;            // printed over the section, empty: none
     QString sql;              // binds ATASK_DATE / AUPJANG_CODE as it needs them
-    QList<ClosingColumn> columns;
+    QList<ReportColumn> columns;
     QString boldField;        // a line prints bold where this field holds 'Y'
     double headLines = 1;     // lines of the column heads (a day's date over its weekday)
 };
@@ -46,7 +46,7 @@ public:
 private:
     void addSection(const RoomsSection &s);
     void layoutSections();
-    QList<ClosingColumn> gridColumns(const QString &nameTitle) const;
+    QList<ReportColumn> gridColumns(const QString &nameTitle) const;
     QString gridSql(bool consolidated, int lines) const;
 
     QString m_id, m_date, m_upjang, m_month;

@@ -34,34 +34,24 @@ QString ShownRsvNo(const QString &a)
     return QStringLiteral("CAST(TO_NUMBER(SUBSTR(%1.RSV_NO, 3, 8)) AS TEXT) || '-' || CAST(%1.MANAGE_NO AS TEXT)").arg(a);
 }
 
-InquiryColumn Amount(const QString &title, const QString &field, int width, unsigned flags)
-{
-    return {title, field, width, Right, QStringLiteral(",0"), flags};
-}
-
-InquiryColumn Date(const QString &title, const QString &field, unsigned flags)
-{
-    return {title, field, 80, Center, QStringLiteral("9999-99-99"), flags};
-}
-
 QList<InquiryColumn> StayKeys()
 {
-    return {{QStringLiteral("영업장"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden},
-            {QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-            {QStringLiteral("관리번호"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden},
-            {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 0, Left, {}, Hidden},
-            {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 0, Left, {}, Hidden}};
+    return {HiddenCol(QStringLiteral("영업장"), QStringLiteral("UPJANG_CODE")),
+            HiddenCol(QStringLiteral("예약번호"), QStringLiteral("RSV_NO")),
+            HiddenCol(QStringLiteral("관리번호"), QStringLiteral("MANAGE_NO")),
+            HiddenCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO")),
+            HiddenCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))};
 }
 
 QList<InquiryColumn> StayColumns(bool sortGuest, bool sortCheckin, bool sortCheckout)
 {
     return QList<InquiryColumn>{
-               {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-               {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | (sortGuest ? Sort : 0u)},
-               {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-               Date(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), Print | (sortCheckin ? Sort : 0u)),
-               {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-               Date(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), Print | (sortCheckout ? Sort : 0u))}
+               KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+               TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(sortGuest),
+               CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+               DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(sortCheckin),
+               NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+               DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(sortCheckout)}
            + StayKeys();
 }
 

@@ -35,7 +35,4 @@ QList<InquiryColumn> StayKeys();
 // The select list of StayColumns over the stay `a`.
 QString StaySelect(const QString &a);
 
-InquiryColumn Amount(const QString &title, const QString &field, int width = 85, unsigned flags = col::Print | col::Sum);
-InquiryColumn Date(const QString &title, const QString &field, unsigned flags = col::Print);
-
 } // namespace SalesSql

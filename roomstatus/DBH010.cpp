@@ -4,6 +4,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DateEdit.h"
 #include "common/MasterLookup.h"
 #include "platform/Colors.h"
 #include "platform/RealGrid.h"
@@ -65,10 +66,7 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
     row->addWidget(lblTerm);
     auto dateEdit = [&](const QString &name, TwLabel *&weekday) {
-        auto *e = new TwMaskEdit(criteria);
-        e->setObjectName(name);
-        e->setEditMask(QStringLiteral("9999-99-99;0; "));
-        e->setFixedWidth(86);
+        TwMaskEdit *e = NewDateEdit(criteria, name, 86);
         row->addWidget(e);
         weekday = new TwLabel(criteria);
         weekday->setObjectName(QStringLiteral("wlb") + name.mid(3));

@@ -7,6 +7,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/WControls.h"
 
@@ -16,28 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-TwMaskEdit *recountDateEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
-    e->setFixedWidth(90);
-    return e;
-}
-
-TwLabel *recountWeekday(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(40);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-} // namespace
 
 TfrmDBH030::TfrmDBH030(QWidget *owner) : TfrmDZP000(owner)
 {
@@ -52,21 +31,21 @@ TfrmDBH030::TfrmDBH030(QWidget *owner) : TfrmDZP000(owner)
 
     auto *grid = new QGridLayout(panMain);
     grid->addWidget(new QLabel(QStringLiteral("* 영 업 일 자"), panMain), 0, 0);
-    medTaskDate = recountDateEdit(panMain, QStringLiteral("medTaskDate"));
+    medTaskDate = NewDateEdit(panMain, QStringLiteral("medTaskDate"), 90);
     medTaskDate->setReadOnly(true);
     medTaskDate->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(medTaskDate, 0, 1);
-    wlbTaskDate = recountWeekday(panMain, QStringLiteral("wlbTaskDate"));
+    wlbTaskDate = NewWeekdayLabel(panMain, QStringLiteral("wlbTaskDate"), 40);
     grid->addWidget(wlbTaskDate, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("* 재집계기간"), panMain), 1, 0);
-    medDateFrom = recountDateEdit(panMain, QStringLiteral("medDateFrom"));
+    medDateFrom = NewDateEdit(panMain, QStringLiteral("medDateFrom"), 90);
     grid->addWidget(medDateFrom, 1, 1);
-    wlbDateFrom = recountWeekday(panMain, QStringLiteral("wlbDateFrom"));
+    wlbDateFrom = NewWeekdayLabel(panMain, QStringLiteral("wlbDateFrom"), 40);
     grid->addWidget(wlbDateFrom, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("~"), panMain), 1, 3);
-    medDateTo = recountDateEdit(panMain, QStringLiteral("medDateTo"));
+    medDateTo = NewDateEdit(panMain, QStringLiteral("medDateTo"), 90);
     grid->addWidget(medDateTo, 1, 4);
-    wlbDateTo = recountWeekday(panMain, QStringLiteral("wlbDateTo"));
+    wlbDateTo = NewWeekdayLabel(panMain, QStringLiteral("wlbDateTo"), 40);
     grid->addWidget(wlbDateTo, 1, 5);
     grid->setColumnStretch(6, 1);
 

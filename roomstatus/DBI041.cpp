@@ -6,6 +6,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "ui_DBI041.h"
 
 #include <QHBoxLayout>
@@ -25,12 +26,12 @@ TfrmDBI041::TfrmDBI041(QWidget *parent) : TfrmZZI080(parent), m_ui(new Ui::TfrmD
     rgrGrid->setOption(wgoInserting, false);
     rgrGrid->setOption(wgoDeleting, false);
     rgrGrid->setColumnSpecs({
-        QStringLiteral("영업장명;width=60;readonly;align=center"),
-        QStringLiteral("예약번호;width=90;readonly;align=center"),
-        QStringLiteral("입실일자;width=80;readonly;format=9999-99-99;align=center"),
-        QStringLiteral("퇴실일자;width=80;readonly;format=9999-99-99;align=center"),
-        QStringLiteral("투숙객명;width=100;readonly"),
-        QStringLiteral("예약참고사항;width=240;readonly"),
+        QStringLiteral("영업장명;field=UPJANG_CODE;width=60;readonly;align=center"),
+        QStringLiteral("예약번호;field=RSV_NO;width=90;readonly;align=center"),
+        QStringLiteral("입실일자;field=CHECKIN_DATE;width=80;readonly;format=9999-99-99;align=center"),
+        QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=80;readonly;format=9999-99-99;align=center"),
+        QStringLiteral("투숙객명;field=GUEST_NAME;width=100;readonly"),
+        QStringLiteral("예약참고사항;field=REMARKS;width=240;readonly"),
     });
     rgrGrid->OnDblClick = [this] { RunAction([this] { rgrGridDblClick(); }); };
     rgrGrid->OnRowChange = [](int) {};
@@ -81,7 +82,7 @@ void TfrmDBI041::rgrGridDblClick()
     const int r = rgrGrid->row();
     if (r < 0 || r >= rgrGrid->rowCount())
         return;
-    const QString rsvNo = rgrGrid->cellValue(ColRsvNo, r);
+    const QString rsvNo = GridCell(*rgrGrid, u"RSV_NO", r);
     const QString upjang = LookupText(
         QStringLiteral("SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = :ARSV_NO"), {{u"ARSV_NO", rsvNo}});
     if (upjang != CurUpjangCode) {
@@ -97,7 +98,7 @@ void TfrmDBI041::rgrGridDblClick()
         bbtCancelClick();
         return;
     }
-    KeyCard().KeyLinkedCheckOutDate = rgrGrid->cellValue(ColCheckOut, r);
+    KeyCard().KeyLinkedCheckOutDate = GridCell(*rgrGrid, u"CHECKOUT_DATE", r);
     KeyCard().KeyLinkedRsvNo = rsvNo;
     bbtCloseClick();
 }

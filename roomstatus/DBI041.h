@@ -17,7 +17,6 @@ class TfrmDBI041 : public TfrmZZI080
     Q_OBJECT
 
 public:
-    enum Column { ColUpjang, ColRsvNo, ColCheckIn, ColCheckOut, ColGuest, ColRemarks };
 
     explicit TfrmDBI041(QWidget *parent = nullptr);
     ~TfrmDBI041() override;

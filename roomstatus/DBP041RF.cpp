@@ -5,6 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/TextCodec.h"
@@ -237,13 +238,11 @@ void TfrmDBP041RF::btnEncodeClick()
     bool ok = false;
     const int n = count.toInt(&ok);
     if (!ok || n < 1 || n > 99) {
-        ShowErrorDialog(QStringLiteral("매수를 정확히 입력 하십시오."));
-        Edit2->setFocus();
+        RefuseField(Edit2, QStringLiteral("매수를 정확히 입력 하십시오."));
         throw EAbort();
     }
     if (!isStamp12(EndEdit->text().trimmed())) {
-        ShowErrorDialog(QStringLiteral("퇴실일시를 정확히 입력 하십시오."));
-        EndEdit->setFocus();
+        RefuseField(EndEdit, QStringLiteral("퇴실일시를 정확히 입력 하십시오."));
         throw EAbort();
     }
     // the card's record is written after the encoding: its operator is asked before it

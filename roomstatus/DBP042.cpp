@@ -9,6 +9,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -29,13 +30,13 @@ TfrmDBP042::TfrmDBP042(QWidget *owner)
     m_ui->setupUi(panMain);
     rgrGrid = m_ui->rgrGrid;
     rgrGrid->setColumnSpecs({
-        QStringLiteral("예약번호;width=90;readonly;align=center"),
-        QStringLiteral("관리순번;width=60;readonly;align=center"),
-        QStringLiteral("객실번호;width=70;readonly;align=center"),
-        QStringLiteral("입실일자;width=80;readonly;format=9999-99-99;align=center"),
-        QStringLiteral("퇴실일자;width=80;readonly;format=9999-99-99;align=center"),
-        QStringLiteral("발급매수;width=60;align=right;maxlen=2"),
-        QStringLiteral("재발급사유;hidden;items=추가요청,발급에러,파손,분실"),
+        QStringLiteral("예약번호;field=RSV_NO;width=90;readonly;align=center"),
+        QStringLiteral("관리순번;field=MANAGE_NO;width=60;readonly;align=center"),
+        QStringLiteral("객실번호;field=ROOM_NO;width=70;readonly;align=center"),
+        QStringLiteral("입실일자;field=CHECKIN_DATE;width=80;readonly;format=9999-99-99;align=center"),
+        QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=80;readonly;format=9999-99-99;align=center"),
+        QStringLiteral("발급매수;field=PRINT_CNT;width=60;align=right;maxlen=2"),
+        QStringLiteral("재발급사유;field=REASON;hidden;items=추가요청,발급에러,파손,분실"),
     });
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
@@ -75,10 +76,12 @@ void TfrmDBP042::FormShow()
     const auto closeQuery = qScopeGuard([this] { qryQuery.close(); });
     rgrGrid->clearRows();
     for (qryQuery.first(); !qryQuery.eof(); qryQuery.next()) {
+        // a new issue's reason starts as "추가요청"
         QStringList cells;
-        for (int i = 0; i < 6; ++i)
-            cells << qryQuery.fields(i).asString();
-        cells << QStringLiteral("추가요청");
+        for (int c = 0; c < rgrGrid->colCount(); ++c) {
+            const QString field = rgrGrid->column(c).fieldName();
+            cells << (field == u"REASON" ? QStringLiteral("추가요청") : qryQuery.fieldByName(field).asString());
+        }
         rgrGrid->appendRow(RowStatus::Unchanged, cells);
     }
 }
@@ -87,11 +90,11 @@ void TfrmDBP042::refreshCount(int row)
 {
     qryTemp.setSql(QStringLiteral("SELECT SUM(PRINT_CNT) AS PRINT_CNT FROM DB040MS"
                                   " WHERE RSV_NO = :ARSV_NO AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"));
-    qryTemp.bind(u"ARSV_NO", rgrGrid->cellValue(ColRsvNo, row));
-    qryTemp.bind(u"AMANAGE_NO", rgrGrid->cellValue(ColManageNo, row));
+    qryTemp.bind(u"ARSV_NO", GridCell(*rgrGrid, u"RSV_NO", row));
+    qryTemp.bind(u"AMANAGE_NO", GridCell(*rgrGrid, u"MANAGE_NO", row));
     qryTemp.open();
     const auto closeQuery = qScopeGuard([this] { qryTemp.close(); });
-    rgrGrid->setCells(ColPrintCnt, row, qryTemp.fieldByName(u"PRINT_CNT").asString());
+    SetGridCell(*rgrGrid, u"PRINT_CNT", row, qryTemp.fieldByName(u"PRINT_CNT").asString());
 }
 
 void TfrmDBP042::rgrGridDblClick()
@@ -102,8 +105,8 @@ void TfrmDBP042::rgrGridDblClick()
     qryTemp.setSql(QStringLiteral("SELECT RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE"
                                   "  FROM DA010MS"
                                   " WHERE RSV_NO = :ARSV_NO AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"));
-    qryTemp.bind(u"ARSV_NO", rgrGrid->cellValue(ColRsvNo, row));
-    qryTemp.bind(u"AMANAGE_NO", rgrGrid->cellValue(ColManageNo, row));
+    qryTemp.bind(u"ARSV_NO", GridCell(*rgrGrid, u"RSV_NO", row));
+    qryTemp.bind(u"AMANAGE_NO", GridCell(*rgrGrid, u"MANAGE_NO", row));
     qryTemp.open();
     TKeyCardIssue &key = KeyCard();
     const bool found = !qryTemp.isEmpty();
@@ -156,10 +159,10 @@ void TfrmDBP042::issueDesktop(int row)
     if (!IsValidDate8(key.KeyLinkedCheckOutDate))
         key.clearLinked();
     const QString checkOut =
-        key.KeyLinkedRsvNo.isEmpty() ? rgrGrid->cellValue(ColCheckOut, row) : key.KeyLinkedCheckOutDate;
+        key.KeyLinkedRsvNo.isEmpty() ? GridCell(*rgrGrid, u"CHECKOUT_DATE", row) : key.KeyLinkedCheckOutDate;
     const QDateTime now = GetServerNow(); // the hotel's clock, not the workstation's
     QString error;
-    IssueVisionKeyCard(this, ReadKeyCardSettings().visionLoginCode, {rgrGrid->cellValue(ColRoomNo, row)},
+    IssueVisionKeyCard(this, ReadKeyCardSettings().visionLoginCode, {GridCell(*rgrGrid, u"ROOM_NO", row)},
                        now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("HH:mm")),
                        checkOut.left(4) + u'-' + checkOut.mid(4, 2) + u'-' + checkOut.mid(6, 2),
                        QStringLiteral("13:00"), 1, true, error);
@@ -178,8 +181,8 @@ void TfrmDBP042::recordDesktopIssue(int row)
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
     const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
         prcProc1.clearParams();
-        prcProc1.paramByName(u"ARSV_NO").setValue(rgrGrid->cellValue(ColRsvNo, row));
-        prcProc1.paramByName(u"AMANAGE_NO").setValue(rgrGrid->cellValue(ColManageNo, row));
+        prcProc1.paramByName(u"ARSV_NO").setValue(GridCell(*rgrGrid, u"RSV_NO", row));
+        prcProc1.paramByName(u"AMANAGE_NO").setValue(GridCell(*rgrGrid, u"MANAGE_NO", row));
         // the room as stored, as the RF path logs it: a shown "305" is "0305"
         prcProc1.paramByName(u"AROOM_NO").setValue(key.KeyRoomNo);
         prcProc1.paramByName(u"APRINT_CODE1").setValue(QStringLiteral("신규"));

@@ -19,7 +19,6 @@ class TfrmDBP042 : public TfrmZZH000
     Q_OBJECT
 
 public:
-    enum Column { ColRsvNo, ColManageNo, ColRoomNo, ColCheckIn, ColCheckOut, ColPrintCnt, ColReason };
 
     explicit TfrmDBP042(QWidget *owner = nullptr);
     ~TfrmDBP042() override;

@@ -23,34 +23,12 @@
 
 namespace {
 
+using namespace col;
+
 // The display order of a room type (head DA009, ITEM7), a total row last.
 const QString kTypeOrder = QStringLiteral(
     "COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
     "           WHERE Z.HEAD = 'DA009' AND Z.DETAIL = C1.ROOM_TYPE), 997)");
-
-const QString kForecastSql = QStringLiteral(
-    "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
-    "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
-    "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
-    "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
-    "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
-    "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
-    "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
-    "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
-    "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
-    "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
-    "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
-    "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
-    "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
-    "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
-    "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-    "  FROM CX020MS C1\n"
-    " WHERE C1.UPJANG_CODE = :UPJANG_CODE\n"
-    "   AND C1.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE\n"
-    "   AND (C1.ROOM_TYPE = :ROOM_TYPE OR CAST(:ROOM_TYPE AS VARCHAR) IS NULL)\n"
-    "   AND (C1.EXCLUSIVE_CODE = :EXCLUSIVE_CODE OR CAST(:EXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
-    " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
-    " ORDER BY C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 998 ELSE ") + kTypeOrder + QStringLiteral(" END");
 
 // Even dates take the money-green rows; total rows yellow.
 void paintForecastRow(TCustomRealGrid *grid, int row, CellPaint &paint)
@@ -65,15 +43,19 @@ void paintForecastRow(TCustomRealGrid *grid, int row, CellPaint &paint)
         paint.color = clMoneyGreen;
 }
 
-void paintRemaining(TCustomRealGrid *grid, int col, int row, CellPaint &paint, int remainingCol)
+void paintRemaining(TCustomRealGrid *grid, int col, int row, CellPaint &paint)
 {
-    if (col != remainingCol)
-        return;
     const int n = grid->cellValue(col, row).remove(u',').toInt();
     if (n < 0)
         paint.fontColor = clRed;
     else if (n > 0)
         paint.fontColor = clBlue;
+}
+
+void paintTotalRow(TCustomRealGrid *grid, int row, CellPaint &paint)
+{
+    if (!paint.selected && grid->cellValue(grid->columnOfField(u"TOTAL_YN"), row) == QLatin1String("Y"))
+        paint.color = clYellow;
 }
 
 void fillExclusiveCombo(TwCombo &combo)
@@ -83,41 +65,203 @@ void fillExclusiveCombo(TwCombo &combo)
     combo.setEnabled(MembershipHotel);
 }
 
+// The forecast's criteria: room type and exclusive code bound whether chosen or not
+// (empty: every one), the view only named.
+InquiryCriterion roomTypeCriterion()
+{
+    return {.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
+            .param = QStringLiteral("AROOM_TYPE"),
+            .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }};
+}
+
+InquiryCriterion roomViewCriterion(bool printed)
+{
+    return {.caption = QStringLiteral("객실전망"), .name = QStringLiteral("cboRoomView"),
+            .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); },
+            .printed = printed};
+}
+
+InquiryCriterion exclusiveCriterion()
+{
+    return {.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
+            .param = QStringLiteral("AEXCLUSIVE_CODE"), .fill = fillExclusiveCombo};
+}
+
+const InquiryPage kDBS030{
+    .name = QStringLiteral("frmDBS030"),
+    .caption = QStringLiteral("Current Room Status"),
+    .sql = QStringLiteral(
+               "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
+               "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
+               "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
+               "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
+               "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
+               "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
+               "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
+               "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
+               "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
+               "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
+               "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
+               "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
+               "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
+               "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
+               "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+               "  FROM CX020MS C1\n"
+               " WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+               "   AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+               " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
+               " ORDER BY C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 998 ELSE ") +
+           kTypeOrder + QStringLiteral(" END"),
+    .criteria = {roomTypeCriterion(), roomViewCriterion(true), exclusiveCriterion()},
+    .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120),
+                TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90),
+                AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false),
+                AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false),
+                AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false),
+                AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false),
+                AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false),
+                AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false),
+                AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false),
+                NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
+                    .formatted(QStringLiteral("0.00")),
+                AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false),
+                AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false),
+                AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false),
+                TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).hidden().printed(false),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DBP030")}};
+
+// The rooms left per room type and day; the planned counts are kept per room type on
+// every exclusive code of 아펜호텔 and whenever one exclusive code is chosen: the
+// largest (:ALARGEST 'Y'), else the sum over the codes.
+const InquiryPage kDBS031{
+    .name = QStringLiteral("frmDBS031"),
+    .caption = QStringLiteral("일자별 Forecasting 2"),
+    .period = Period::OneDate,
+    .sql = QStringLiteral(
+        "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
+        "/*days*/"
+        "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+        "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
+        "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
+        "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
+        "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
+        "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
+        "          FROM CX020MS C1\n"
+        "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+        "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
+        "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+        "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+        "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
+        " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+        " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
+        "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+        "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE"),
+    .criteria = {roomTypeCriterion(), roomViewCriterion(false), exclusiveCriterion()},
+    .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+    .conditionSeparator = QStringLiteral(", "),
+    .report = {QStringLiteral("DBP031")},
+    // one column per day from the start date, titled with its day
+    .runs = {{.after = QStringLiteral("ROOM_TYPE_TEXT"),
+              .marker = QStringLiteral("/*days*/"),
+              .columns =
+                  [](const TInquiryPage &page) {
+                      const QString start = page.medDateFrom->value();
+                      QList<InquiryRunColumn> days;
+                      for (int d = 0; d < TfrmDBS031::Days; ++d) {
+                          const QString field = QStringLiteral("DAY_%1").arg(d);
+                          // a start that is no date keeps the titles shown
+                          QString title = field;
+                          if (IsValidDate8(start))
+                              title = TfrmDBS031::DayTitle(start, d);
+                          else if (const int c = page.rgrGrid->columnOfField(field); c >= 0)
+                              title = page.Columns().value(c).title;
+                          days << InquiryRunColumn{
+                              AmountCol(title, field, 74).summed(false),
+                              QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
+                              {{field, AddDays(start, d)}}};
+                      }
+                      return days;
+                  }}},
+    .periodCaption = QStringLiteral("* 시 작 일 자")};
+
+// The rooms of the business place per room type by status group, each split into
+// clean and dirty.
+struct CleanGroup
+{
+    const char *stat;
+    const char *title;
+};
+const CleanGroup kCleanGroups[] = {{"F", "재실+선입실"}, {"V", "공실"}, {"E", "퇴실예정"}, {"O", "OOO/OOI"}, {"T", "합계"}};
+const std::pair<const char *, const char *> kCleanKinds[] = {{"C", "청소완료"}, {"D", "미정비"}};
+
+QString cleanMatrixSql()
+{
+    QString counts;
+    for (const CleanGroup &g : kCleanGroups)
+        if (QLatin1String(g.stat) != QLatin1String("T"))
+            for (const auto &[kind, title] : kCleanKinds)
+                counts += QStringLiteral("       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE 0 END) AS %1_%2,\n")
+                              .arg(QString::fromLatin1(g.stat), QString::fromLatin1(kind));
+    return QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n") +
+           counts +
+           QStringLiteral("       SUM(CASE WHEN R.CLEAN = 'C' THEN 1 ELSE 0 END) AS T_C,\n"
+                          "       SUM(CASE WHEN R.CLEAN = 'D' THEN 1 ELSE 0 END) AS T_D,\n"
+                          "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                          "  FROM (SELECT ROOM_TYPE,\n"
+                          "               CASE ROOM_STAT WHEN 'P' THEN 'F' WHEN 'T' THEN 'V' WHEN 'I' THEN 'O'\n"
+                          "                    ELSE ROOM_STAT END AS STAT,\n"
+                          "               CASE CLEAN_STAT WHEN 'M' THEN 'C' ELSE CLEAN_STAT END AS CLEAN\n"
+                          "          FROM DZ020MS\n"
+                          "         WHERE UPJANG_CODE = :AUPJANG_CODE\n"
+                          "           AND EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE) R\n"
+                          " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+                          " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
+                          "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+                          "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE");
+}
+
+QList<InquiryColumn> cleanMatrixColumns()
+{
+    QList<InquiryColumn> columns{CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT"), 90)};
+    for (const CleanGroup &g : kCleanGroups)
+        for (const auto &[kind, title] : kCleanKinds)
+            columns << AmountCol(QString::fromUtf8(title), QString::fromLatin1(g.stat) + u'_' + QString::fromLatin1(kind), 70)
+                           .summed(false).inGroup(QString::fromUtf8(g.title));
+    columns << TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false);
+    return columns;
+}
+
+const InquiryPage kDBS032{
+    .name = QStringLiteral("frmDBS032"),
+    .caption = QStringLiteral("객실상태별 정비현황"),
+    .period = Period::None,
+    .sql = cleanMatrixSql(),
+    .criteria = {{.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
+                  .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = BindPrefix, .fill = fillExclusiveCombo}},
+    .columns = cleanMatrixColumns()};
+
 } // namespace
 
 // ---- DBS030 ----
 
-TfrmDBS030::TfrmDBS030(QWidget *parent) : TStatusInquiry(parent)
+TfrmDBS030::TfrmDBS030(QWidget *parent) : TInquiryPage(kDBS030, parent)
 {
-    setObjectName(QStringLiteral("frmDBS030"));
-    setWindowTitle(QStringLiteral("Current Room Status"));
-    cboRoomType = addCriteriaCombo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"));
-    cboRoomView = addCriteriaCombo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"));
-    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
+    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
+    cboRoomView = Control<TwCombo>(QStringLiteral("cboRoomView"));
+    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
     // the view forecast is not shown on this screen
     for (QWidget *w : {static_cast<QWidget *>(cboRoomView), m_criteria->findChild<QWidget *>(QStringLiteral("lblRoomView"))})
         w->hide();
-    m_criteriaRow->addStretch();
-    hideSortCombos();
-
-    rgrGrid->setColumnSpecs({QStringLiteral("DATE;field=DATE_TEXT;width=120;align=center"),
-                             QStringLiteral("TYPE;field=TYPE_TEXT;width=90"),
-                             QStringLiteral("OOO;field=OOO;width=50;align=right;type=int;format=,0"),
-                             QStringLiteral("OOI;field=OOI;width=50;align=right;type=int;format=,0"),
-                             QStringLiteral("AVL;field=AVL;width=55;align=right;type=int;format=,0"),
-                             QStringLiteral("OCC;field=OCC;width=55;align=right;type=int;format=,0"),
-                             QStringLiteral("EAR;field=EAR;width=50;align=right;type=int;format=,0"),
-                             QStringLiteral("EDP;field=EDP;width=50;align=right;type=int;format=,0"),
-                             QStringLiteral("SBL;field=SBL;width=55;align=right;type=int;format=,0"),
-                             QStringLiteral("SO %;field=SO_RATE;width=60;align=right;type=num;format=0.00"),
-                             QStringLiteral("ARR;field=ARR;width=50;align=right;type=int;format=,0"),
-                             QStringLiteral("DEP;field=DEP;width=50;align=right;type=int;format=,0"),
-                             QStringLiteral("E.OCC;field=E_OCC;width=55;align=right;type=int;format=,0"),
-                             QStringLiteral("USE_DATE;field=USE_DATE;hidden"),
-                             QStringLiteral("TOTAL_YN;field=TOTAL_YN;hidden")});
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintForecastRow(rgrGrid, row, paint); };
-    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) { paintRemaining(rgrGrid, col, row, paint, 8); };
-    qryQuery.setSql(kForecastSql);
+    rgrGrid->OnDrawCell = [this, remaining = ColumnOf(u"SBL")](int col, int row, CellPaint &paint) {
+        if (col == remaining)
+            paintRemaining(rgrGrid, col, row, paint);
+    };
 
     bbtRecount = FormKit::createButton(panButtons, QStringLiteral("bbtRecount"),
                                        QStringLiteral("Current Room Status(F5)"));
@@ -147,24 +291,15 @@ TfrmDBS030::TfrmDBS030(QWidget *parent) : TStatusInquiry(parent)
 
 void TfrmDBS030::FormCreate()
 {
-    TStatusInquiry::FormCreate();
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
+    TInquiryPage::FormCreate();
     cboRoomView->setEnabled(RviewForecastingUse);
-    fillExclusiveCombo(*cboExclusiveCode);
-    medDateFrom->setValue(TaskDate);
+    // a week ahead
     medDateTo->setValue(AddDays(TaskDate, 7));
 }
 
 void TfrmDBS030::bbtSearchClick()
 {
-    qryQuery.setSql(kForecastSql);
-    qryQuery.bind(u"UPJANG_CODE", CurUpjangCode)
-        .bind(u"FROM_DATE", medDateFrom->value())
-        .bind(u"TO_DATE", medDateTo->value())
-        .bind(u"ROOM_TYPE", cboRoomType->value())
-        .bind(u"EXCLUSIVE_CODE", cboExclusiveCode->value());
-    TStatusInquiry::bbtSearchClick();
+    TInquiryPage::bbtSearchClick();
     searchAllotments();
 }
 
@@ -219,13 +354,9 @@ void TfrmDBS030::searchAllotments()
     cdsAllotment.open();
 }
 
-void TfrmDBS030::bbtPrintClick()
+std::unique_ptr<TfrmDZP002> TfrmDBS030::CreateReport()
 {
-    TStatusInquiry::bbtPrintClick();
-    TfrmDBP030 report;
-    printList(report, QStringLiteral("객실유형 : ") + cboRoomType->currentText() + QStringLiteral(", ") +
-                          QStringLiteral("객실전망 : ") + cboRoomView->currentText() + QStringLiteral(", ") +
-                          QStringLiteral("전용구분 : ") + cboExclusiveCode->currentText());
+    return std::make_unique<TfrmDBP030>();
 }
 
 void TfrmDBS030::bbtRecountClick()
@@ -240,40 +371,16 @@ void TfrmDBS030::bbtRecountClick()
 
 // ---- DBS031 ----
 
-TfrmDBS031::TfrmDBS031(QWidget *parent) : TStatusInquiry(parent)
+TfrmDBS031::TfrmDBS031(QWidget *parent) : TInquiryPage(kDBS031, parent)
 {
-    setObjectName(QStringLiteral("frmDBS031"));
-    setWindowTitle(QStringLiteral("일자별 Forecasting 2"));
-    cboRoomType = addCriteriaCombo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"));
-    cboRoomView = addCriteriaCombo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"));
-    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
-    m_criteriaRow->addStretch();
-    hideSortCombos();
-    // one start date
-    hideDateTo();
-    lblTerm->setText(QStringLiteral("* 시 작 일 자"));
-
-    QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=80;align=center")};
-    for (int d = 0; d < Days; ++d)
-        specs << QStringLiteral("DAY_%1;field=DAY_%1;width=74;align=right;type=int;format=,0").arg(d);
-    specs << QStringLiteral("TOTAL_YN;field=TOTAL_YN;hidden");
-    rgrGrid->setColumnSpecs(specs);
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
-        if (!paint.selected && rgrGrid->cellValue(Days + 1, row) == QLatin1String("Y"))
-            paint.color = clYellow;
-    };
+    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
+    cboRoomView = Control<TwCombo>(QStringLiteral("cboRoomView"));
+    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintTotalRow(rgrGrid, row, paint); };
     rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col >= 1 && col <= Days)
-            paintRemaining(rgrGrid, col, row, paint, col);
+        if (rgrGrid->column(col).fieldName().startsWith(QLatin1String("DAY_")))
+            paintRemaining(rgrGrid, col, row, paint);
     };
-}
-
-void TfrmDBS031::FormCreate()
-{
-    TStatusInquiry::FormCreate();
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
-    fillExclusiveCombo(*cboExclusiveCode);
 }
 
 QString TfrmDBS031::DayTitle(const QString &start, int day)
@@ -285,132 +392,43 @@ QString TfrmDBS031::DayTitle(const QString &start, int day)
     return d.toString(QStringLiteral("MM/dd")) + QStringLiteral(" [") + weekdays[d.dayOfWeek() % 7] + u']';
 }
 
-void TfrmDBS031::bbtSearchClick()
+void TfrmDBS031::BindCriteria(Query &query)
 {
     const QString start = medDateFrom->value();
-    // the end date field is hidden: the base checks the start date against itself
-    medDateTo->setValue(start);
-    // The planned counts are kept per room type on every exclusive code of 아펜호텔 and
-    // whenever one exclusive code is chosen: the largest, else the sum over the codes.
-    const bool largest = !cboExclusiveCode->value().isEmpty() || CurUpjangCode == QLatin1String("1001");
-    const QString plan = largest ? QStringLiteral("MAX") : QStringLiteral("SUM");
-    QString pivot;
-    for (int d = 0; d < Days; ++d)
-        pivot += QStringLiteral(",\n       SUM(CASE WHEN R.USE_DATE = :DAY_%1 THEN R.REMAIN_CNT END) AS DAY_%1").arg(d);
-    qryQuery.setSql(
-        QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT") +
-        pivot +
-        QStringLiteral(",\n       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-                       "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
-                       "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
-                       "               + %1(C1.OUT_PLAN_CNT) - %1(C1.PLAN_STAY_CNT) - %1(C1.IN_PLAN_CNT) AS REMAIN_CNT\n"
-                       "          FROM CX020MS C1\n"
-                       "         WHERE C1.UPJANG_CODE = :UPJANG_CODE\n"
-                       "           AND C1.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE\n"
-                       "           AND (C1.ROOM_TYPE = :ROOM_TYPE OR CAST(:ROOM_TYPE AS VARCHAR) IS NULL)\n"
-                       "           AND (C1.EXCLUSIVE_CODE = :EXCLUSIVE_CODE OR CAST(:EXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
-                       "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
-                       " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-                       " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
-                       "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-                       "            WHERE Z.HEAD = :AROOM_TYPE_TYPE AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE")
-            .arg(plan));
-    qryQuery.bind(u"UPJANG_CODE", CurUpjangCode)
-        .bind(u"FROM_DATE", start)
-        .bind(u"TO_DATE", AddDays(start, Days - 1))
-        .bind(u"ROOM_TYPE", cboRoomType->value())
-        .bind(u"EXCLUSIVE_CODE", cboExclusiveCode->value())
-        .bind(u"AROOM_TYPE_TYPE", QStringLiteral("DA009"));
-    for (int d = 0; d < Days; ++d)
-        qryQuery.bind(QStringLiteral("DAY_%1").arg(d), AddDays(start, d));
-    TStatusInquiry::bbtSearchClick();
-    if (IsValidDate8(start))
-        for (int d = 0; d < Days; ++d)
-            rgrGrid->column(d + 1).setTitle(DayTitle(start, d));
+    query.bind(u"ADATE_LAST", AddDays(start, Days - 1))
+        .bind(u"ALARGEST", !cboExclusiveCode->value().isEmpty() || CurUpjangCode == QLatin1String("1001")
+                               ? QStringLiteral("Y")
+                               : QStringLiteral("N"));
 }
 
-void TfrmDBS031::bbtPrintClick()
+QString TfrmDBS031::PeriodLine() const
 {
-    TStatusInquiry::bbtPrintClick();
-    TfrmDBP031 report;
+    return QStringLiteral("조회기간 : ") + DateWithDay(medDateFrom->value()) + QStringLiteral(" ~ ") +
+           DateWithDay(AddDays(medDateFrom->value(), Days - 1));
+}
+
+std::unique_ptr<TfrmDZP002> TfrmDBS031::CreateReport()
+{
+    auto report = std::make_unique<TfrmDBP031>();
     for (int d = 0; d < Days; ++d)
-        report.DayTitles << DayTitle(medDateFrom->value(), d);
-    printList(report, QStringLiteral("객실유형 : ") + cboRoomType->currentText() + QStringLiteral(", ") +
-                          QStringLiteral("전용구분 : ") + cboExclusiveCode->currentText(),
-              QStringLiteral("조회기간 : ") + StatusDateWithDay(medDateFrom->value()) + QStringLiteral(" ~ ") +
-                  StatusDateWithDay(AddDays(medDateFrom->value(), Days - 1)));
+        report->DayTitles << DayTitle(medDateFrom->value(), d);
+    return report;
 }
 
 // ---- DBS032 ----
 
-TfrmDBS032::TfrmDBS032(QWidget *parent) : TStatusInquiry(parent)
+TfrmDBS032::TfrmDBS032(QWidget *parent) : TInquiryPage(kDBS032, parent)
 {
-    setObjectName(QStringLiteral("frmDBS032"));
-    setWindowTitle(QStringLiteral("객실상태별 정비현황"));
-    cboExclusiveCode = addCriteriaCombo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"));
-    m_criteriaRow->addStretch();
-    hideSortCombos();
-    hideDates();
-    QStringList specs{QStringLiteral("객실유형;field=ROOM_TYPE_TEXT;width=90;align=center")};
-    const struct
-    {
-        const char *field;
-        const char *title;
-    } groups[] = {{"F", "재실+선입실"}, {"V", "공실"}, {"E", "퇴실예정"}, {"O", "OOO/OOI"}, {"T", "합계"}};
-    for (const auto &g : groups) {
-        for (const auto &[suffix, title] : {std::pair{"C", "청소완료"}, std::pair{"D", "미정비"}})
-            specs << QStringLiteral("%1;field=%2_%3;width=70;align=right;type=int;format=,0;group=%4")
-                         .arg(QString::fromUtf8(title), QString::fromLatin1(g.field), QString::fromLatin1(suffix),
-                              QString::fromUtf8(g.title));
-    }
-    specs << QStringLiteral("TOTAL_YN;field=TOTAL_YN;hidden");
-    rgrGrid->setColumnSpecs(specs);
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
-        if (!paint.selected && rgrGrid->cellValue(11, row) == QLatin1String("Y"))
-            paint.color = clYellow;
-    };
-}
-
-void TfrmDBS032::FormCreate()
-{
-    TStatusInquiry::FormCreate();
-    fillExclusiveCombo(*cboExclusiveCode);
+    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintTotalRow(rgrGrid, row, paint); };
 }
 
 void TfrmDBS032::showEvent(QShowEvent *e)
 {
-    TStatusInquiry::showEvent(e);
+    TInquiryPage::showEvent(e);
     if (m_searched)
         return;
     m_searched = true;
     cboExclusiveCode->setCurrentIndex(0);
     RunAction([this] { bbtSearchClick(); });
-}
-
-void TfrmDBS032::bbtSearchClick()
-{
-    QString counts;
-    for (const char *g : {"F", "V", "E", "O"})
-        for (const char *c : {"C", "D"})
-            counts += QStringLiteral("       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE 0 END) AS %1_%2,\n")
-                          .arg(QString::fromLatin1(g), QString::fromLatin1(c));
-    qryQuery.setSql(
-        QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n") +
-        counts +
-        QStringLiteral("       SUM(CASE WHEN R.CLEAN = 'C' THEN 1 ELSE 0 END) AS T_C,\n"
-                       "       SUM(CASE WHEN R.CLEAN = 'D' THEN 1 ELSE 0 END) AS T_D,\n"
-                       "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-                       "  FROM (SELECT ROOM_TYPE,\n"
-                       "               CASE ROOM_STAT WHEN 'P' THEN 'F' WHEN 'T' THEN 'V' WHEN 'I' THEN 'O'\n"
-                       "                    ELSE ROOM_STAT END AS STAT,\n"
-                       "               CASE CLEAN_STAT WHEN 'M' THEN 'C' ELSE CLEAN_STAT END AS CLEAN\n"
-                       "          FROM DZ020MS\n"
-                       "         WHERE UPJANG_CODE = :AUPJANG_CODE\n"
-                       "           AND EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE) R\n"
-                       " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-                       " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
-                       "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-                       "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE"));
-    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode).bind(u"AEXCLUSIVE_CODE", cboExclusiveCode->value() + u'%');
-    TStatusInquiry::bbtSearchClick();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatusInquiry.h"
+#include "app/forms/InquiryPage.h"
 
 #include "platform/ClientDataSet.h"
 
@@ -10,7 +10,7 @@ class TRealDBGrid;
 
 // "Current Room Status": the daily forecast of sellable rooms per room type with a total
 // row per date; F5 recounts the forecast. Printed as DBP030.
-class TfrmDBS030 : public TStatusInquiry
+class TfrmDBS030 : public TInquiryPage
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtPrintClick() override;
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
     void bbtRecountClick();
 
 private:
@@ -40,12 +40,14 @@ private:
 
 // "일자별 Forecasting 2": the rooms left to sell per room type over fourteen days from a
 // start date, one column per day, each titled with its date. Printed as DBP031.
-class TfrmDBS031 : public TStatusInquiry
+class TfrmDBS031 : public TInquiryPage
 {
     Q_OBJECT
 
 public:
     explicit TfrmDBS031(QWidget *parent = nullptr);
+    // "조회기간 : " the start date "~" its thirteenth day after.
+    QString PeriodLine() const override;
 
     static constexpr int Days = 14;
 
@@ -57,14 +59,13 @@ public:
     static QString DayTitle(const QString &start, int day);
 
 protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
-    void bbtPrintClick() override;
+    void BindCriteria(Query &query) override;
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
 };
 
 // "객실상태별 정비현황": the rooms of the business place per room type by status group,
 // each split into clean and dirty; searches when shown.
-class TfrmDBS032 : public TStatusInquiry
+class TfrmDBS032 : public TInquiryPage
 {
     Q_OBJECT
 
@@ -74,8 +75,6 @@ public:
     TwCombo *cboExclusiveCode = nullptr;
 
 protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
     void showEvent(QShowEvent *e) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "DBS050.h"
 
-#include "DBP030.h"
 
 #include "app/base/Dispatch.h"
 #include "app/base/Lookup.h"
@@ -12,15 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-
-namespace {
-
-bool statusComboReady(const TwCombo *combo)
-{
-    return combo->count() > 0 && combo->currentIndex() >= 0;
-}
-
-} // namespace
 
 // ---- DBS050 ----
 
@@ -112,19 +102,20 @@ const InquiryPage kDBS050{
           .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = likePrefix,
           .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); }, .width = 90,
           .printed = false, .membershipOnly = true}},
-    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60, Center},
-                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60, Center},
-                {QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT"), 60, Center},
-                {QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60, Center},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110},
-                {QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150},
-                {QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60, Center, {}, MembershipOnly}},
+    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60),
+                CenterCol(QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT"), 60),
+                CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110),
+                DateCol(QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90),
+                CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150),
+                CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60).printed(false)
+                    .membershipOnly()},
     .sortText = QStringLiteral("객실번호"),
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DBP050"), QStringLiteral("객실상태현황")}};
@@ -167,37 +158,8 @@ const DirtyGroup kDirtyGroups[] = {{"E", "퇴실예정"}, {"V", "공실"}, {"O",
 // R and P rooms count together
 const char *const kDirtyTypes[][2] = {{"H", "'H'"}, {"S", "'S'"}, {"G", "'G'"}, {"R", "'R', 'P'"}, {"D", "'D'"}};
 
-} // namespace
-
-TfrmDBS250::TfrmDBS250(QWidget *parent) : TStatusInquiry(parent)
+QString dirtyRoomsSql()
 {
-    setObjectName(QStringLiteral("frmDBS250"));
-    setWindowTitle(QStringLiteral("당일 정비객실 총괄현황"));
-    hideSortCombos();
-    for (QWidget *w : {static_cast<QWidget *>(medDateFrom), static_cast<QWidget *>(medDateTo),
-                       static_cast<QWidget *>(wlbDateTo)})
-        w->setEnabled(false);
-    QStringList specs{QStringLiteral("동;field=DONG_GUBUN;width=40;align=center"),
-                      QStringLiteral("동명;field=DONG_NAME;width=90")};
-    for (const DirtyGroup &g : kDirtyGroups) {
-        for (const auto &t : kDirtyTypes)
-            specs << QStringLiteral("%1;field=%2_%1;width=34;align=right;type=int;format=,0;group=%3")
-                         .arg(QString::fromLatin1(t[0]), QString::fromLatin1(g.stat), QString::fromUtf8(g.title));
-        specs << QStringLiteral("계;field=%1_SUM;width=40;align=right;type=int;format=,0;group=%2")
-                     .arg(QString::fromLatin1(g.stat), QString::fromUtf8(g.title));
-    }
-    specs << QStringLiteral("합계;field=TOTAL;width=50;align=right;type=int;format=,0");
-    rgrGrid->setColumnSpecs(specs);
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
-        if (!paint.selected && rgrGrid->cellValue(0, row).isEmpty())
-            paint.color = clYellow;
-    };
-}
-
-void TfrmDBS250::bbtSearchClick()
-{
-    medDateFrom->setValue(TaskDate);
-    medDateTo->setValue(TaskDate);
     QString counts;
     for (const DirtyGroup &g : kDirtyGroups) {
         const QString stat = QString::fromLatin1(g.stat);
@@ -208,64 +170,72 @@ void TfrmDBS250::bbtSearchClick()
         // every room type counts in the group's sum, listed or not
         counts += QStringLiteral("       SUM(CASE WHEN R.ROOM_STAT = '%1' THEN 1 ELSE 0 END) AS %1_SUM,\n").arg(stat);
     }
-    qryQuery.setSql(QStringLiteral("SELECT R.DONG_GUBUN,\n"
-                                   "       CASE WHEN GROUPING(R.DONG_GUBUN) = 1 THEN '계'\n"
-                                   "            ELSE (SELECT MAX(D.DONG_NAME) FROM DZ021MS D\n"
-                                   "                   WHERE D.DONG_GUBUN = R.DONG_GUBUN) END AS DONG_NAME,\n") +
-                    counts +
-                    QStringLiteral("       SUM(CASE WHEN R.ROOM_STAT IN ('E', 'V', 'O', 'I', 'P') THEN 1 ELSE 0 END) AS TOTAL\n"
-                                   "  FROM (SELECT SUBSTR(ROOM_NO, 1, 2) AS DONG_GUBUN, ROOM_TYPE, ROOM_STAT\n"
-                                   "          FROM DZ020MS WHERE CLEAN_STAT = 'D') R\n"
-                                   " GROUP BY ROLLUP (R.DONG_GUBUN)\n"
-                                   " ORDER BY R.DONG_GUBUN NULLS LAST"));
-    TStatusInquiry::bbtSearchClick();
+    return QStringLiteral("SELECT R.DONG_GUBUN,\n"
+                          "       CASE WHEN GROUPING(R.DONG_GUBUN) = 1 THEN '계'\n"
+                          "            ELSE (SELECT MAX(D.DONG_NAME) FROM DZ021MS D\n"
+                          "                   WHERE D.DONG_GUBUN = R.DONG_GUBUN) END AS DONG_NAME,\n") +
+           counts +
+           QStringLiteral("       SUM(CASE WHEN R.ROOM_STAT IN ('E', 'V', 'O', 'I', 'P') THEN 1 ELSE 0 END) AS TOTAL\n"
+                          "  FROM (SELECT SUBSTR(ROOM_NO, 1, 2) AS DONG_GUBUN, ROOM_TYPE, ROOM_STAT\n"
+                          "          FROM DZ020MS WHERE CLEAN_STAT = 'D') R\n"
+                          " GROUP BY ROLLUP (R.DONG_GUBUN)\n"
+                          " ORDER BY R.DONG_GUBUN NULLS LAST");
+}
+
+QList<InquiryColumn> dirtyRoomsColumns()
+{
+    QList<InquiryColumn> columns{CenterCol(QStringLiteral("동"), QStringLiteral("DONG_GUBUN"), 40),
+                                 TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90)};
+    for (const DirtyGroup &g : kDirtyGroups) {
+        const QString stat = QString::fromLatin1(g.stat);
+        const QString group = QString::fromUtf8(g.title);
+        for (const auto &t : kDirtyTypes)
+            columns << AmountCol(QString::fromLatin1(t[0]), stat + u'_' + QString::fromLatin1(t[0]), 34)
+                           .summed(false).inGroup(group);
+        columns << AmountCol(QStringLiteral("계"), stat + QStringLiteral("_SUM"), 40).summed(false)
+                       .inGroup(group);
+    }
+    columns << AmountCol(QStringLiteral("합계"), QStringLiteral("TOTAL"), 50).summed(false);
+    return columns;
+}
+
+// The dirty rooms of every business place per building, by room status and type, on
+// the business date.
+const InquiryPage kDBS250{.name = QStringLiteral("frmDBS250"),
+                          .caption = QStringLiteral("당일 정비객실 총괄현황"),
+                          .sql = dirtyRoomsSql(),
+                          .columns = dirtyRoomsColumns()};
+
+} // namespace
+
+TfrmDBS250::TfrmDBS250(QWidget *parent) : TInquiryPage(kDBS250, parent)
+{
+    // the business date, shown and not chosen
+    for (QWidget *w : {static_cast<QWidget *>(medDateFrom), static_cast<QWidget *>(medDateTo),
+                       static_cast<QWidget *>(wlbDateTo)})
+        w->setEnabled(false);
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(rgrGrid->columnOfField(u"DONG_GUBUN"), row).isEmpty())
+            paint.color = clYellow;
+    };
+}
+
+void TfrmDBS250::bbtSearchClick()
+{
+    medDateFrom->setValue(TaskDate);
+    medDateTo->setValue(TaskDate);
+    TInquiryPage::bbtSearchClick();
 }
 
 // ---- DBS063 ----
 
-TfrmDBS063::TfrmDBS063(QWidget *parent) : TStatusInquiry(parent)
-{
-    setObjectName(QStringLiteral("frmDBS063"));
-    setWindowTitle(QStringLiteral("누리마을 객실 현황"));
-    hideSortCombos();
-    lblLegendTotal = new QLabel(QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량"), m_criteria);
-    lblLegendTotal->setObjectName(QStringLiteral("lblLegendTotal"));
-    lblLegendFree = new QLabel(QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량"), m_criteria);
-    lblLegendFree->setObjectName(QStringLiteral("lblLegendFree"));
-    m_criteriaRow->addWidget(lblLegendTotal);
-    m_criteriaRow->addSpacing(12);
-    m_criteriaRow->addWidget(lblLegendFree);
-    m_criteriaRow->addStretch();
-    rgrGrid->setColumnSpecs({QStringLiteral("일자;field=USE_DATE;width=86;align=center;format=9999-99-99"),
-                             QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
-                             QStringLiteral("전용객실;field=EXCLUSIVE_ROOMS;width=60;align=right;type=int"),
-                             QStringLiteral("일반객실;field=GENERAL_ROOMS;width=60;align=right;type=int"),
-                             QStringLiteral("CONTROL;field=CONTROL_ROOMS;width=60;align=right;type=int"),
-                             QStringLiteral("재실;field=STAY_CNT;width=50;align=right;type=int"),
-                             QStringLiteral("INVEN;field=INVEN_CNT;width=50;align=right;type=int"),
-                             QStringLiteral("ORDER;field=ORDER_CNT;width=50;align=right;type=int"),
-                             QStringLiteral("ASS;field=ASSIGN_CNT;width=50;align=right;type=int"),
-                             QStringLiteral("예약수량;field=RSV_CNT;width=60;align=right;type=int"),
-                             QStringLiteral("합계수량;field=TOTAL_CNT;width=60;align=right;type=int"),
-                             QStringLiteral("여유수량;field=FREE_CNT;width=60;align=right;type=int")});
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
-        if (!paint.selected && rgrGrid->cellValue(0, row).right(1).toInt() % 2 == 0)
-            paint.color = clMoneyGreen;
-    };
-    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col != 11)
-            return;
-        const int n = rgrGrid->cellValue(col, row).toInt();
-        if (n < 0)
-            paint.fontColor = clRed;
-        else if (n > 0)
-            paint.fontColor = clBlue;
-    };
-}
+namespace {
 
-void TfrmDBS063::bbtSearchClick()
-{
-    qryQuery.setSql(QStringLiteral(
+// The village's rooms per date and room type.
+const InquiryPage kDBS063{
+    .name = QStringLiteral("frmDBS063"),
+    .caption = QStringLiteral("누리마을 객실 현황"),
+    .sql = QStringLiteral(
         "WITH DAYS AS (\n"
         "    SELECT TO_CHAR(D, 'YYYYMMDD') AS USE_DATE\n"
         "      FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') D\n"
@@ -312,7 +282,39 @@ void TfrmDBS063::bbtSearchClick()
         "  LEFT JOIN BLOCKS B ON B.USE_DATE = X.USE_DATE AND B.ROOM_TYPE = T.ROOM_TYPE\n"
         "  LEFT JOIN BOOKED K ON K.USE_DATE = X.USE_DATE AND K.ROOM_TYPE = T.ROOM_TYPE\n"
         " ORDER BY X.USE_DATE, COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-        "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), T.ROOM_TYPE"));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
-    TStatusInquiry::bbtSearchClick();
+        "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), T.ROOM_TYPE"),
+    .columns = {DateCol(QStringLiteral("일자"), QStringLiteral("USE_DATE"), 86),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                NumberCol(QStringLiteral("전용객실"), QStringLiteral("EXCLUSIVE_ROOMS"), 60),
+                NumberCol(QStringLiteral("일반객실"), QStringLiteral("GENERAL_ROOMS"), 60),
+                NumberCol(QStringLiteral("CONTROL"), QStringLiteral("CONTROL_ROOMS"), 60),
+                NumberCol(QStringLiteral("재실"), QStringLiteral("STAY_CNT"), 50),
+                NumberCol(QStringLiteral("INVEN"), QStringLiteral("INVEN_CNT"), 50),
+                NumberCol(QStringLiteral("ORDER"), QStringLiteral("ORDER_CNT"), 50),
+                NumberCol(QStringLiteral("ASS"), QStringLiteral("ASSIGN_CNT"), 50),
+                NumberCol(QStringLiteral("예약수량"), QStringLiteral("RSV_CNT"), 60),
+                NumberCol(QStringLiteral("합계수량"), QStringLiteral("TOTAL_CNT"), 60),
+                NumberCol(QStringLiteral("여유수량"), QStringLiteral("FREE_CNT"), 60)},
+    .legends = {{QStringLiteral("lblLegendTotal"), QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량")},
+                {QStringLiteral("lblLegendFree"), QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량")}}};
+
+} // namespace
+
+TfrmDBS063::TfrmDBS063(QWidget *parent) : TInquiryPage(kDBS063, parent)
+{
+    lblLegendTotal = Control<QLabel>(QStringLiteral("lblLegendTotal"));
+    lblLegendFree = Control<QLabel>(QStringLiteral("lblLegendFree"));
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
+        if (!paint.selected && rgrGrid->cellValue(rgrGrid->columnOfField(u"USE_DATE"), row).right(1).toInt() % 2 == 0)
+            paint.color = clMoneyGreen;
+    };
+    rgrGrid->OnDrawCell = [this, free = ColumnOf(u"FREE_CNT")](int col, int row, CellPaint &paint) {
+        if (col != free)
+            return;
+        const int n = rgrGrid->cellValue(col, row).toInt();
+        if (n < 0)
+            paint.fontColor = clRed;
+        else if (n > 0)
+            paint.fontColor = clBlue;
+    };
 }

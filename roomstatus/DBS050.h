@@ -1,7 +1,5 @@
 #pragma once
 
-#include "StatusInquiry.h"
-
 #include "app/forms/InquiryPage.h"
 
 // "객실상태현황": the rooms of the business place one by one with their status, the stay
@@ -27,7 +25,7 @@ protected:
 
 // "당일 정비객실 총괄현황": the dirty rooms of every business place per building, by room
 // status and room type.
-class TfrmDBS250 : public TStatusInquiry
+class TfrmDBS250 : public TInquiryPage
 {
     Q_OBJECT
 
@@ -42,7 +40,7 @@ protected:
 // rooms open to everyone, reserved nights, and what is left of the general rooms and
 // the control allowance. The buildings and the rooms per type are site data (common
 // codes DB064 and DB063); a room type counted but not planned still shows.
-class TfrmDBS063 : public TStatusInquiry
+class TfrmDBS063 : public TInquiryPage
 {
     Q_OBJECT
 
@@ -51,7 +49,4 @@ public:
 
     QLabel *lblLegendTotal = nullptr;
     QLabel *lblLegendFree = nullptr;
-
-protected:
-    void bbtSearchClick() override;
 };

@@ -1,35 +1,34 @@
 #pragma once
 
-#include "StatusInquiry.h"
+#include "app/forms/InquiryPage.h"
 
 class QLabel;
 
 // "투숙현황(시설)": the rooms that stayed each night of a month per building of one
 // facility group, with the "Total" row last. Printed as DBP200, DBP201 or DBP202.
-class TfrmDBS200 : public TStatusInquiry
+class TfrmDBS200 : public TInquiryPage
 {
     Q_OBJECT
 
 public:
     explicit TfrmDBS200(QWidget *parent = nullptr);
 
+    // "영업일자 : yyyy년 mm월", "영 업 장 : " the group, no order.
+    QString PeriodLine() const override;
+    QString ConditionLine() const override;
+    QString SortLine() const override;
+
     TwCombo *cboHotel = nullptr;
     QLabel *lblLegend = nullptr;
 
 protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
-    void bbtPrintClick() override;
+    std::unique_ptr<TfrmDZP002> CreateReport() override;
     void cboHotelChange();
-
-private:
-    // The grid's columns for the chosen group.
-    void layoutGroup();
 };
 
 // "투숙현황 집계표(시설)": check-ins, rooms stayed, complimentary and house-use rooms and
 // defective room-days of a period, one column per building and their total.
-class TfrmDBS210 : public TStatusInquiry
+class TfrmDBS210 : public TInquiryPage
 {
     Q_OBJECT
 
@@ -38,8 +37,4 @@ public:
 
     // The buildings with a column of their own.
     static const QStringList &Buildings();
-
-protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
 };

@@ -6,6 +6,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/Jumps.h"
 #include "common/ArrivalsPicker.h"
 #include "common/CodeLookup.h"
@@ -19,7 +20,6 @@
 #include "platform/WControls.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QSplitter>
 
 using namespace col;
@@ -31,21 +31,26 @@ const QString kAmount = QStringLiteral(",0");
 const QString kGroupGubun = QStringLiteral("03");
 constexpr int kDays = 14;
 
-// The name shown beside a number field, on the criteria row after it.
-TwLabel *nameLabelAfter(QWidget *edit, const QString &name, int width)
-{
-    auto *label = new TwLabel(edit->parentWidget());
-    label->setObjectName(name);
-    label->setBorderStyle(TwLabel::Sunken);
-    label->setFixedWidth(width);
-    if (auto *row = qobject_cast<QBoxLayout *>(edit->parentWidget()->layout()))
-        row->insertWidget(row->indexOf(edit) + 1, label);
-    return label;
-}
-
 // ---- DBS130 ----
 
 } // namespace
+
+CodeSource MemberCodes(bool widened)
+{
+    return {[widened](const QString &no, bool) {
+                TMemberInfo info;
+                GetMemberInfo(widened ? NormalizeNo10(no) : no, info);
+                return info.MEMBER_NAME;
+            },
+            [](QString &no, QString &name, bool) {
+                TMemberInfo info;
+                if (!SearchMemberInfo(no, info))
+                    return false;
+                no = info.MEMBER_NO;
+                name = info.MEMBER_NAME;
+                return true;
+            }};
+}
 
 QString GroupStaysSql(const QString &reservationsOf, const QString &walkInsOf, const QString &order)
 {
@@ -111,21 +116,36 @@ const InquiryPage kDBS130{
     .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 연 회 번 호"),
-                  .name = QStringLiteral("edtEventNo"), .param = QStringLiteral("AEVENT_NO"), .width = 90,
-                  .maxLength = 10}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, {}, 60},
-                {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60, Center, {}, Print, {}, 48},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, {}, Print | Sum, {}, 38},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90, Left, {}, Print, {}, 90},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print, {}, 44},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print, {}, 80},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Print, {}, 62},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, {}, 28},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print, {}, 62},
-                {QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT"), 80, Right, kAmount, Print | Sum, {}, 70},
-                {QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90, Right, kAmount, Print | Sum, {}, 76},
-                {QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110, Left, {}, Print, {}, 90}},
+    // the event by its number, or found by its name with F1 and searched at once
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 연 회 번 호"),
+                  .name = QStringLiteral("edtEventNo"), .param = QStringLiteral("AEVENT_NO"), .width = 200,
+                  .maxLength = 10, .printed = false,
+                  .source =
+                      [](const TInquiryPage &page) {
+                          return CodeSource{[](const QString &no, bool) {
+                                                QString name, kind, pay;
+                                                GetGroupInfo(no, name, kind, pay);
+                                                return name;
+                                            },
+                                            [screen = &page](QString &no, QString &name, bool) {
+                                                QString kind, pay;
+                                                return PickGroup(screen->TaskDate, no, name, kind, pay);
+                                            }};
+                      },
+                  .nameLabel = QStringLiteral("wlbEventName"), .required = true, .freeText = true,
+                  .searchOnPick = true}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(48),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(38),
+                TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).paperWidth(90),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(44),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).paperWidth(80),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(62),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(62),
+                AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(70),
+                AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).paperWidth(76),
+                TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).paperWidth(90)},
     .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
     .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
@@ -148,22 +168,37 @@ const InquiryPage kDBS140{
                           " GROUP BY ROLLUP (A.RSV_NO)\n"
                           " HAVING COUNT(*) > 0\n"
                           " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("연 회 번 호"),
+    // one of the three, each searched as typed when nothing names it
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("연 회 번 호"),
                   .name = QStringLiteral("edtEventNo"),
                   .sql = QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
-                  .param = QStringLiteral("AEVENT_NO"), .width = 90, .maxLength = 10},
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회 원 번 호"),
+                  .param = QStringLiteral("AEVENT_NO"), .width = 160, .maxLength = 10,
+                  .source = Codes(MemberCodes(false)),
+                  .nameLabel = QStringLiteral("wlbEventName"), .unknownSearched = true, .freeText = true},
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("회 원 번 호"),
                   .name = QStringLiteral("edtMemberNo"),
                   .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
-                  .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 90, .maxLength = 10},
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예 약 번 호"),
+                  .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 100, .maxLength = 10,
+                  .source = Codes(MemberCodes(true)), .nameLabel = QStringLiteral("wlbMemberName"),
+                  .unknownSearched = true, .freeText = true},
+                 // the arrivals of the business date; the chosen reservation is searched
+                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("예 약 번 호"),
                   .name = QStringLiteral("edtRsvNo"), .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"),
-                  .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .width = 70, .maxLength = 8}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 80, Left},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, Center, kYmd},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40, Right},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden}},
+                  .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .maxLength = 8,
+                  .source =
+                      [](const TInquiryPage &page) {
+                          return CodeSource{[](const QString &, bool) { return QString(); },
+                                            [screen = const_cast<TInquiryPage *>(&page)](QString &no, QString &, bool) {
+                                                const QString word = no;
+                                                return OpenArrivalsPicker(screen, screen->TaskDate, word, no);
+                                            }};
+                      },
+                  .unknownSearched = true, .unnamed = true, .searchOnPick = true}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"))},
     .level = [](const InquiryRow &r) { return r[u"TEMP_RSV_NO"] == QLatin1String("Total") ? 2 : 0; },
     .report = {QStringLiteral("DBP140"), QStringLiteral("Room Assign 현황")}};
 
@@ -187,7 +222,7 @@ InquiryRunColumn dayColumn(const QString &start, int i)
         const QString d = AddDays(start, i);
         title = d.mid(4, 2) + u'/' + d.mid(6, 2) + QStringLiteral(" [") + GetDayOfWeekText(d, false) + u']';
     }
-    return {{title, dayField(i), 80, Center},
+    return {CenterCol(title, dayField(i)),
             QStringLiteral("       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
                            "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
                            "                              '[' || B.BLOCK_STAT || ']')\n"
@@ -228,9 +263,9 @@ const InquiryPage kDBS141{
                   .bind = BindPrefix, .follows = QStringLiteral("cboDong"),
                   .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); },
                   .width = 60}},
-    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL"), 80, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                HiddenCol(QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"))},
     // the fortnight from the start date, titled afresh before every search
     .runs = {{QStringLiteral("ROOM_TYPE"), QStringLiteral("/*days*/"), [](const TInquiryPage &page) {
                   QList<InquiryRunColumn> days;
@@ -292,29 +327,31 @@ QList<InquiryColumn> groupStatusColumns(bool english)
 {
     // the grid's columns, and the list's with its blanked repeats
     QList<InquiryColumn> cols{
-        {QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, NoPrint},
-        {QStringLiteral("Date"), QStringLiteral("P_DATE"), 0, Center, kYmd, Print | Hidden, {}, 68},
-        {QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME"), 80, Left, {}, NoPrint},
-        {QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER"), 0, Left, {}, Print | Hidden, {}, 62},
-        {QStringLiteral("In Charge"), QStringLiteral("IN_CHARGE"), 70, Left, {}, NoPrint},
-        {QStringLiteral("In Charge"), QStringLiteral("P_IN_CHARGE"), 0, Left, {}, Print | Hidden, {}, 56},
-        {QStringLiteral("Name Of Group"), QStringLiteral("GROUP_NAME"), 160, Left, {}, NoPrint},
-        {QStringLiteral("Name Of Group"), QStringLiteral("P_GROUP_NAME"), 0, Left, {}, Print | Hidden, {}, 120}};
+        DateCol(QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE")).printed(false),
+        HiddenCol(QStringLiteral("Date"), QStringLiteral("P_DATE")).aligned(Center).formatted(kYmd).printed()
+            .paperWidth(68),
+        TextCol(QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME")).printed(false),
+        HiddenCol(QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER")).printed().paperWidth(62),
+        TextCol(QStringLiteral("In Charge"), QStringLiteral("IN_CHARGE"), 70).printed(false),
+        HiddenCol(QStringLiteral("In Charge"), QStringLiteral("P_IN_CHARGE")).printed().paperWidth(56),
+        TextCol(QStringLiteral("Name Of Group"), QStringLiteral("GROUP_NAME"), 160).printed(false),
+        HiddenCol(QStringLiteral("Name Of Group"), QStringLiteral("P_GROUP_NAME")).printed().paperWidth(120)};
     if (english)
-        cols << InquiryColumn{QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160, Left, {},
-                              NoPrint}
-             << InquiryColumn{QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"), 0, Left, {},
-                              Print | Hidden, {}, 120};
-    cols << InquiryColumn{QStringLiteral("Duration"), QStringLiteral("DURATION"), 90, Center, {}, NoPrint}
-         << InquiryColumn{QStringLiteral("Duration"), QStringLiteral("P_DURATION"), 0, Center, {}, Print | Hidden, {}, 88}
-         << InquiryColumn{QStringLiteral("Rms"), QStringLiteral("RMS"), 70, Center, {}, Print, {}, 52}
-         << InquiryColumn{QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45, Right, {}, Print | Sum, {}, 36}
-         << InquiryColumn{QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70, Right, {}, Print, {}, 72}
-         << InquiryColumn{QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60, Right, kAmount, Print, {}, 56}
-         << InquiryColumn{QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70, Right, kAmount, Print | Sum, {}, 60}
-         << InquiryColumn{QStringLiteral("Remark"), QStringLiteral("REMARK"), 200, Left, {}, Print, {}, 140};
+        cols << TextCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160)
+                    .printed(false)
+             << HiddenCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"))
+                    .printed().paperWidth(120);
+    cols << CenterCol(QStringLiteral("Duration"), QStringLiteral("DURATION"), 90).printed(false)
+         << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION")).aligned(Center).printed()
+                .paperWidth(88)
+         << CenterCol(QStringLiteral("Rms"), QStringLiteral("RMS"), 70).paperWidth(52)
+         << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).summed().paperWidth(36)
+         << NumberCol(QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70).paperWidth(72)
+         << AmountCol(QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60).summed(false).paperWidth(56)
+         << AmountCol(QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70).paperWidth(60)
+         << TextCol(QStringLiteral("Remark"), QStringLiteral("REMARK"), 200).paperWidth(140);
     for (const char *hidden : {"RNK", "RNK2", "EVENT_NO", "UPJANG_CODE"})
-        cols << InquiryColumn{QLatin1String(hidden), QLatin1String(hidden), 0, Left, {}, Hidden | NoPrint};
+        cols << HiddenCol(QLatin1String(hidden), QLatin1String(hidden));
     return cols;
 }
 
@@ -370,48 +407,13 @@ void OpenStayByState(const InquiryRow &row)
 TfrmDBS130::TfrmDBS130(QWidget *parent) : TInquiryPage(kDBS130, parent)
 {
     edtEventNo = Control<TwEdit>(QStringLiteral("edtEventNo"));
-    wlbEventName = nameLabelAfter(edtEventNo, QStringLiteral("wlbEventName"), 200);
+    wlbEventName = Control<TwLabel>(QStringLiteral("wlbEventName"));
 }
 
 void TfrmDBS130::FormCreate()
 {
     TInquiryPage::FormCreate();
     GetCurrentPeriod(medDateFrom, medDateTo);
-}
-
-void TfrmDBS130::bbtSearchClick()
-{
-    edtEventNo->setText(edtEventNo->text().trimmed());
-    if (edtEventNo->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("연회번호을(를) 입력하여 주십시요."));
-        edtEventNo->setFocus();
-        return;
-    }
-    TInquiryPage::bbtSearchClick();
-}
-
-void TfrmDBS130::edtExit(QWidget *sender)
-{
-    TInquiryPage::edtExit(sender);
-    if (sender == edtEventNo) {
-        QString name, kind, pay;
-        GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay);
-        wlbEventName->setText(name);
-    }
-}
-
-bool TfrmDBS130::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    if (sender == edtEventNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        QString no = edtEventNo->text().trimmed(), name, kind, pay;
-        if (PickGroup(TaskDate, no, name, kind, pay)) {
-            edtEventNo->setText(no);
-            wlbEventName->setText(name);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 QString TfrmDBS130::ConditionLine() const
@@ -427,8 +429,8 @@ TfrmDBS140::TfrmDBS140(QWidget *parent) : TInquiryPage(kDBS140, parent)
     edtEventNo = Control<TwEdit>(QStringLiteral("edtEventNo"));
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
     edtRsvNo = Control<TwEdit>(QStringLiteral("edtRsvNo"));
-    wlbEventName = nameLabelAfter(edtEventNo, QStringLiteral("wlbEventName"), 160);
-    wlbMemberName = nameLabelAfter(edtMemberNo, QStringLiteral("wlbMemberName"), 100);
+    wlbEventName = Control<TwLabel>(QStringLiteral("wlbEventName"));
+    wlbMemberName = Control<TwLabel>(QStringLiteral("wlbMemberName"));
 
     rgrRoomType = new TRealGrid(panMain);
     rgrRoomType->setObjectName(QStringLiteral("rgrRoomType"));
@@ -466,9 +468,8 @@ void TfrmDBS140::bbtSearchClick()
         filled += e->text().isEmpty() ? 0 : 1;
     }
     if (filled != 1) {
-        ShowErrorDialog(filled == 0 ? QStringLiteral("검색조건을 입력하여 주십시요")
+        RefuseField(edtEventNo, filled == 0 ? QStringLiteral("검색조건을 입력하여 주십시요")
                                     : QStringLiteral("하나의 검색조건만 입력하십시요."));
-        edtEventNo->setFocus();
         return;
     }
     if (!edtMemberNo->text().isEmpty())
@@ -523,43 +524,6 @@ void TfrmDBS140::showRooms()
                     + kAssignedOf + QStringLiteral(" ORDER BY A.ROOM_NO"));
     qryRooms.bind(u"ARSV_LIST", list);
     FillGridFromQuery(*rgrRooms, qryRooms);
-}
-
-void TfrmDBS140::edtExit(QWidget *sender)
-{
-    TInquiryPage::edtExit(sender);
-    if (sender == edtEventNo || sender == edtMemberNo) {
-        auto *edit = static_cast<TwEdit *>(sender);
-        TMemberInfo info;
-        if (!edit->text().trimmed().isEmpty())
-            GetMemberInfo(sender == edtMemberNo ? NormalizeNo10(edit->text().trimmed()) : edit->text().trimmed(), info);
-        (sender == edtEventNo ? wlbEventName : wlbMemberName)->setText(info.MEMBER_NAME);
-    }
-}
-
-bool TfrmDBS140::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    if (e->key() != Qt::Key_F1 || e->modifiers() != Qt::NoModifier)
-        return TInquiryPage::edtKeyDown(sender, e);
-    if (sender == edtEventNo || sender == edtMemberNo) {
-        auto *edit = static_cast<TwEdit *>(sender);
-        TMemberInfo info;
-        if (SearchMemberInfo(edit->text().trimmed(), info)) {
-            edit->setText(info.MEMBER_NO);
-            (sender == edtEventNo ? wlbEventName : wlbMemberName)->setText(info.MEMBER_NAME);
-        }
-        return true;
-    }
-    if (sender == edtRsvNo) {
-        // the arrivals of the business date; the chosen reservation is searched
-        QString rsvNo;
-        if (OpenArrivalsPicker(this, TaskDate, edtRsvNo->text().trimmed(), rsvNo)) {
-            edtRsvNo->setText(rsvNo);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 QString TfrmDBS140::ConditionLine() const

@@ -25,9 +25,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void bbtSearchClick() override;
-    void edtExit(QWidget *sender) override;
-    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 };
 
 // "Room Assign 현황": the reservations of one event, member or reservation (with a
@@ -52,8 +49,6 @@ public:
 
 protected:
     void bbtSearchClick() override;
-    void edtExit(QWidget *sender) override;
-    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
     void bbtPrintClick() override;
 
 private:
@@ -100,6 +95,10 @@ class TfrmDBS241 : public TfrmDBS240
 public:
     explicit TfrmDBS241(QWidget *parent = nullptr);
 };
+
+// Members by number (`widened` to ten digits before the look-up), found by a name
+// with the member search.
+CodeSource MemberCodes(bool widened);
 
 // The stays of one owner in the period (:ADATE_FROM, :ADATE_TO): his reservations with
 // their registrations (`reservationsOf` a condition on CA010MS), then his walk-ins

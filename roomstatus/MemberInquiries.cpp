@@ -4,9 +4,10 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/base/LookupQuery.h"
+#include "app/forms/DZI000.h"
 #include "common/MasterLookup.h"
 #include "common/PopupWrappers.h"
 #include "common/StayLookup.h"
@@ -19,7 +20,6 @@
 #include <QBuffer>
 #include <QFormLayout>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,9 +56,18 @@ const InquiryPage kDBS230{
         "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
         "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
         " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 법인 대표 회원번호"),
-                  .name = QStringLiteral("edtMemberNo"), .param = QStringLiteral("ACAP_MEMBER_NO"), .width = 90,
-                  .maxLength = 10, .printed = false},
+    // the representative by number, or found by a name with F1 and searched at once
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 법인 대표 회원번호"),
+                  .name = QStringLiteral("edtMemberNo"), .param = QStringLiteral("ACAP_MEMBER_NO"), .width = 100,
+                  .maxLength = 10, .printed = false,
+                  .source = Codes({.name =
+                                       [](const QString &no, bool) {
+                                           return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
+                                                                            " WHERE MEMBER_NO = :AMEMBER_NO"),
+                                                             {{u"AMEMBER_NO", NormalizeNo10(no)}});
+                                       },
+                                   .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }}),
+                  .subject = QStringLiteral("법인 대표 회원번호"), .required = true, .freeText = true, .searchOnPick = true},
                  {.caption = QStringLiteral("영업장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"),
                   .fill =
                       [](TwCombo &c) {
@@ -66,17 +75,17 @@ const InquiryPage kDBS230{
                           c.setValue(CurUpjangCode);
                       },
                   .width = 110, .printed = false}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print | Sort},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYyyymmdd, Print | Sort},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYyyymmdd, Print | Sort},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | Sort},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Print | Sort},
-                {QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90, Right, kWon, Print | Sum},
-                {QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85, Right, kWon, Print | Sum}},
+    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                KeyCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).sorted(),
+                AmountCol(QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90),
+                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85)},
     .sorts = {QStringLiteral("CHECKIN_DATE"), QStringLiteral("TEMP_RSV_NO")},
     .drill = {InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DBP230"), QStringLiteral("정부투자기관 사용현황")},
@@ -98,22 +107,26 @@ const InquiryPage kDBS160{
     .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 회원번호/성명"),
-                  .name = QStringLiteral("edtMemberNo"), .width = 100, .maxLength = 50, .printed = false}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center},
-                {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60, Center},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, {}, Sum},
-                {QStringLiteral("객실#"), QStringLiteral("ROOM_NO"), 80, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYyyymmdd},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Hidden},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYyyymmdd},
-                {QStringLiteral("매출"), QStringLiteral("SALES"), 90, Right, kWon, Sum},
-                {QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), 0, Left, {}, Hidden}},
+    // a number, or a name the member search looks for; a number nothing names is searched
+    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 회원번호/성명"),
+                  .name = QStringLiteral("edtMemberNo"), .width = 120, .maxLength = 50, .printed = false,
+                  .source = Codes(MemberCodes(false)),
+                  .nameLabel = QStringLiteral("wlbMemberName"), .subject = QStringLiteral("회원번호"), .required = true,
+                  .unknownSearched = true, .freeText = true, .searchOnPick = true}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
+                CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).hidden().printed(false),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).printed(false),
+                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
+                HiddenCol(QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))},
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 
 // "0012345601" as the card shows it: "00-123456-01".
@@ -213,29 +226,46 @@ const InquiryPage kDBS170{
                                 "                    UNION ALL\n"
                                 "                    SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO)"),
           .param = QStringLiteral("AROOM_NO"), .width = 60, .maxLength = 5}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160, Center, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70, Left, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME"), 80, Left, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME"), 80, Left, {}, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75, Right, kWon, NoPrint, {}, 0, QStringLiteral("예약정보")},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 80, Left, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYyyymmdd, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYyyymmdd, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("객실요금"), QStringLiteral("RATE"), 75, Right, kWon, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45, Center, {}, NoPrint, {}, 0, QStringLiteral("투숙정보")},
-                {QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS"), 0, Left, {}, Hidden},
-                {QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS"), 0, Left, {}, Hidden},
-                {QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).printed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).printed(false).summed(false)
+                    .inGroup(QStringLiteral("예약정보")),
+                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).printed(false).summed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).printed(false)
+                    .inGroup(QStringLiteral("투숙정보")),
+                HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
+                HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
+                HiddenCol(QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS")),
+                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
     .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 
 
@@ -254,28 +284,9 @@ void TfrmDBS230::FormCreate()
 
 void TfrmDBS230::bbtSearchClick()
 {
-    const QString no = NormalizeNo10(edtMemberNo->text().trimmed());
-    if (no.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("법인 대표 회원번호을(를) 입력하여 주십시요."));
-        edtMemberNo->setFocus();
-        return;
-    }
-    edtMemberNo->setText(no);
+    // the number as the house writes it, shown as searched
+    edtMemberNo->setText(NormalizeNo10(edtMemberNo->text().trimmed()));
     TInquiryPage::bbtSearchClick();
-}
-
-bool TfrmDBS230::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    // F1 on the number: the representatives' picker with the typed text, then the search
-    if (sender == edtMemberNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        QString no = edtMemberNo->text().trimmed(), name;
-        if (PickCorporateMember(no, name)) {
-            edtMemberNo->setText(no);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 // ---- TfrmDBS161 ----
@@ -335,12 +346,8 @@ bool TfrmDBS161::LoadPhoto(const QByteArray &photo, QString &error)
 TfrmDBS160::TfrmDBS160(QWidget *parent) : TInquiryPage(kDBS160, parent)
 {
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
-    wlbMemberName = new TwLabel(m_criteria);
-    wlbMemberName->setObjectName(QStringLiteral("wlbMemberName"));
-    wlbMemberName->setBorderStyle(TwLabel::Sunken);
-    wlbMemberName->setFixedWidth(120);
-    if (auto *row = qobject_cast<QBoxLayout *>(m_criteria->layout()))
-        row->insertWidget(row->indexOf(edtMemberNo) + 1, wlbMemberName);
+    edtMemberNo->setFixedWidth(100); // room for a number; a name scrolls
+    wlbMemberName = Control<TwLabel>(QStringLiteral("wlbMemberName"));
 
     // the membership above the stays: its particulars, its usage, its holders' cards
     auto *top = new QWidget(panMain);
@@ -409,13 +416,10 @@ void TfrmDBS160::FormCreate()
 
 void TfrmDBS160::bbtSearchClick()
 {
-    QString typed = edtMemberNo->text().trimmed();
+    const QString typed = edtMemberNo->text().trimmed();
     edtMemberNo->setText(typed);
-    if (typed.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("회원번호을(를) 입력하여 주십시요."));
-        edtMemberNo->setFocus();
-        return;
-    }
+    if (typed.isEmpty())
+        return TInquiryPage::bbtSearchClick(); // refused there
     bool digits = true;
     for (const QChar c : typed)
         digits = digits && c.isDigit();
@@ -448,9 +452,6 @@ void TfrmDBS160::BindCriteria(Query &query)
 void TfrmDBS160::showMember()
 {
     const QString no = edtMemberNo->text();
-    TMemberInfo member;
-    GetMemberInfo(no, member);
-    wlbMemberName->setText(member.MEMBER_NAME);
     ShowMemberUseDates(no, *rgrUseDates);
     {
         LookupQuery q(QStringLiteral("SELECT DELEGATE_NAME, FN_ZA010MS_04(DELEGATE_ID_NO) AS DELEGATE_ID_NO, MEMBER_INFO,"
@@ -512,19 +513,6 @@ void TfrmDBS160::showCards()
     }
     const int rows = (int(holders.size()) + 2) / 3;
     box->resize(scbFamily->viewport()->width(), std::max(0, margin) + rows * cardHeight);
-}
-
-bool TfrmDBS160::edtKeyDown(QWidget *sender, QKeyEvent *e)
-{
-    if (sender == edtMemberNo && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        TMemberInfo info;
-        if (SearchMemberInfo(edtMemberNo->text().trimmed(), info)) {
-            edtMemberNo->setText(info.MEMBER_NO);
-            bbtSearchClick();
-        }
-        return true;
-    }
-    return TInquiryPage::edtKeyDown(sender, e);
 }
 
 void TfrmDBS160::bbtPreviewClick()
@@ -604,8 +592,7 @@ void TfrmDBS170::bbtSearchClick()
     if (!member->text().isEmpty())
         member->setText(NormalizeNo10(member->text()));
     if (!any) {
-        ShowErrorDialog(QStringLiteral("검색조건을 입력하여 주십시요"));
-        rsv->setFocus();
+        RefuseField(rsv, QStringLiteral("검색조건을 입력하여 주십시요"));
         return;
     }
     TInquiryPage::bbtSearchClick();

@@ -20,7 +20,6 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 };
 
 class QScrollArea;
@@ -71,7 +70,6 @@ protected:
     void bbtSearchClick() override;
     void bbtPreviewClick() override;
     void BindCriteria(Query &query) override;
-    bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 
 private:
     void bbtReceiptClick();

@@ -3,6 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/Jumps.h"
 #include "platform/Colors.h"
 #include "platform/QuickReport.h"
@@ -26,12 +27,12 @@ QList<InquiryColumn> stayColumns(bool withRoom)
 {
     QList<InquiryColumn> c;
     if (withRoom)
-        c << InquiryColumn{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort};
-    c << InquiryColumn{QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort}
-      << InquiryColumn{QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center}
-      << InquiryColumn{QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort}
-      << InquiryColumn{QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right}
-      << InquiryColumn{QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate, Print | Sort};
+        c << KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60);
+    c << TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted()
+      << CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+      << DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted()
+      << NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
+      << DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted();
     return c;
 }
 
@@ -58,12 +59,12 @@ QString historySql(const QString &table, const QString &own, const QString &time
 
 QList<InquiryColumn> changeTail(int timeWidth)
 {
-    return {{QStringLiteral("변경시간"), QStringLiteral("CHANGE_TIME"), timeWidth, Center},
-            {QStringLiteral("변경사유"), QStringLiteral("TASK_REASON"), 140},
-            {QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65, Center}};
+    return {CenterCol(QStringLiteral("변경시간"), QStringLiteral("CHANGE_TIME"), timeWidth),
+            TextCol(QStringLiteral("변경사유"), QStringLiteral("TASK_REASON"), 140),
+            CenterCol(QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65)};
 }
 
-const InquiryColumn kChangeDate{QStringLiteral("변경일자"), QStringLiteral("TASK_DATE"), 80, Center, kDate, Print | Sort};
+const InquiryColumn kChangeDate = DateCol(QStringLiteral("변경일자"), QStringLiteral("TASK_DATE")).sorted();
 
 // The room changes: the room left and its type, the room taken and its type as the room
 // master has it; a row opens the stay in the room taken.
@@ -83,14 +84,15 @@ const InquiryPage kDBS070{
                           " ORDER BY BEFORE_ROOM_NO, TASK_DATE")
                .arg(kNights),
     .columns = QList<InquiryColumn>{kChangeDate,
-                                    {QStringLiteral("발생객실"), QStringLiteral("BEFORE_ROOM_NO"), 60, Center, {}, Print | Sort},
-                                    {QStringLiteral("객실유형"), QStringLiteral("BEFORE_ROOM_TYPE"), 55, Center},
-                                    {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
-                                    {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
-                                    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                                    {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate, Print | Sort},
-                                    {QStringLiteral("변경객실"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                                    {QStringLiteral("객실유형"), QStringLiteral("AFTER_ROOM_TYPE"), 55, Center}}
+                                    KeyCol(QStringLiteral("발생객실"), QStringLiteral("BEFORE_ROOM_NO"), 60),
+                                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("BEFORE_ROOM_TYPE"), 55),
+                                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100)
+                                        .sorted(),
+                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                                    KeyCol(QStringLiteral("변경객실"), QStringLiteral("ROOM_NO"), 60),
+                                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("AFTER_ROOM_TYPE"), 55)}
                + changeTail(65),
     .sorts = {QStringLiteral("BEFORE_ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
@@ -105,9 +107,9 @@ const InquiryPage kDBS080{
                       QStringLiteral("HH24:MI:SS"), QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO, TASK_DATE")),
     .columns = QList<InquiryColumn>{kChangeDate} + stayColumns(true)
                + QList<InquiryColumn>{
-                   {QStringLiteral("발생일자"), QStringLiteral("RAISE_TASK_DATE"), 80, Center, kDate, Print | Sort},
-                   {QStringLiteral("변경전요금"), QStringLiteral("BEFORE_ROOM_AMT"), 80, Right, kMoney},
-                   {QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT"), 80, Right, kMoney}}
+                   DateCol(QStringLiteral("발생일자"), QStringLiteral("RAISE_TASK_DATE")).sorted(),
+                   AmountCol(QStringLiteral("변경전요금"), QStringLiteral("BEFORE_ROOM_AMT")).summed(false),
+                   AmountCol(QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT")).summed(false)}
                + changeTail(65),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
@@ -123,15 +125,15 @@ const InquiryPage kDBS090{
                       QStringLiteral("YYYY-MM-DD HH24:MI:SS"), QStringLiteral("AFTER_CHECKOUT_DATE"),
                       QStringLiteral("ROOM_NO, TASK_DATE")),
     .columns = QList<InquiryColumn>{kChangeDate,
-                                    {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-                                    {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
-                                    {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                                    {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
-                                    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                                    {QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE"), 80, Center, kDate},
-                                    {.title = QStringLiteral("변경퇴실일자"), .field = QStringLiteral("AFTER_CHECKOUT_DATE"),
-                                     .width = 85, .align = Center, .format = kDate, .flags = Print | Sort,
-                                     .printTitle = QStringLiteral("변경일자")}}
+                                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100)
+                                        .sorted(),
+                                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE")),
+                                    DateCol(QStringLiteral("변경퇴실일자"), QStringLiteral("AFTER_CHECKOUT_DATE"), 85)
+                                        .sorted().printedAs(QStringLiteral("변경일자"))}
                + changeTail(125),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
@@ -173,10 +175,10 @@ QString statsSql(const QString &filter)
 
 QList<InquiryColumn> statsSums()
 {
-    return {{QStringLiteral("숙박객"), QStringLiteral("GUESTS"), 50, Right, kMoney, Print | Sum},
-            {QStringLiteral("연숙박객"), QStringLiteral("GUEST_NIGHTS"), 55, Right, kMoney, Print | Sum},
-            {QStringLiteral("입실일 객실매출"), QStringLiteral("FIRST_SALES"), 95, Right, kMoney, Print | Sum},
-            {QStringLiteral("전체 객실매출"), QStringLiteral("ALL_SALES"), 95, Right, kMoney, Print | Sum}};
+    return {AmountCol(QStringLiteral("숙박객"), QStringLiteral("GUESTS"), 50),
+            AmountCol(QStringLiteral("연숙박객"), QStringLiteral("GUEST_NIGHTS"), 55),
+            AmountCol(QStringLiteral("입실일 객실매출"), QStringLiteral("FIRST_SALES"), 95),
+            AmountCol(QStringLiteral("전체 객실매출"), QStringLiteral("ALL_SALES"), 95)};
 }
 
 // the stays list without sort keys: the first two columns of its order
@@ -187,8 +189,8 @@ QList<InquiryColumn> unsorted(QList<InquiryColumn> columns)
     return columns;
 }
 
-const InquiryColumn kNation{QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 70, Center};
-const InquiryColumn kEmp{QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65, Center};
+const InquiryColumn kNation = CenterCol(QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 70);
+const InquiryColumn kEmp = CenterCol(QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65);
 
 const InquiryPage kDBS100{
     .name = QStringLiteral("frmDBS100"),
@@ -200,12 +202,13 @@ const InquiryPage kDBS100{
                   .name = QStringLiteral("edtNights"), .param = QStringLiteral("ANIGHTS"), .width = 40,
                   .maxLength = 3}},
     .columns = unsorted(stayColumns(true))
-               + QList<InquiryColumn>{{QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center},
-                                      {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80}}
+               + QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                                      TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))}
                + statsSums(),
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")}};
+    .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")},
+    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다.")}}};
 
 QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
 {
@@ -264,16 +267,16 @@ QString ratesAheadSql()
 QList<InquiryColumn> ratesAheadColumns()
 {
     QList<InquiryColumn> c{
-        {QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 80, Center},
-        {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-        {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
-        {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate},
-        {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate},
-        {QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35, Center},
-        {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75, Center, {}, Print | Sort},
-        {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort}};
+        CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO")),
+        KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+        TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
+        DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+        DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+        CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35),
+        KeyCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75),
+        KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)};
     for (int i = 0; i < 8; ++i)
-        c << InquiryColumn{QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62, Right, kMoney};
+        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62).summed(false);
     return c;
 }
 
@@ -309,19 +312,19 @@ const InquiryPage kDBS220{
         "   AND N.CANCEL_YN = 'N'\n"
         "   AND A.UPJANG_CODE = :AUPJANG_CODE\n"
         " ORDER BY APP_DATE, TEMP_RSV_NO"),
-    .columns = {{QStringLiteral("발생일자"), QStringLiteral("APP_DATE"), 80, Center, kDate, Print | Sort},
-                {QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70, Center, {}, Print | Sort},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100, Left, {}, Print | Sort},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kDate, Print | Sort},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kDate},
-                {QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, Right, kMoney, Print | Sum},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80},
-                {QStringLiteral("객실요금"), QStringLiteral("ROOM_AMT"), 75, Right, kMoney},
-                {QStringLiteral("연락처"), QStringLiteral("TEL_NO"), 110, Center},
-                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 150, Left, {}, NoPrint}},
+    .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("APP_DATE")).sorted(),
+                KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                AmountCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_AMT"), 75).summed(false),
+                CenterCol(QStringLiteral("연락처"), QStringLiteral("TEL_NO"), 110),
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 150).printed(false)},
     .sorts = {QStringLiteral("APP_DATE"), QStringLiteral("TEMP_RSV_NO")},
     .report = {QStringLiteral("DBP220"), QStringLiteral("No-Show 현황")},
     .conditionPrinted = false};
@@ -337,18 +340,13 @@ TfrmDBS120::TfrmDBS120(QWidget *parent) : TInquiryPage(kDBS120, parent) {}
 TfrmDBS100::TfrmDBS100(QWidget *parent) : TInquiryPage(kDBS100, parent)
 {
     edtNights = Control<TwEdit>(QStringLiteral("edtNights"));
-    auto *legend = new QLabel(QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다."), m_criteria);
-    legend->setObjectName(QStringLiteral("lblLegend"));
-    auto *row = static_cast<QHBoxLayout *>(m_criteria->layout());
-    row->insertWidget(row->count() - 1, legend);
 }
 
 void TfrmDBS100::bbtSearchClick()
 {
     bool ok = false;
     if (edtNights->text().trimmed().toInt(&ok) <= 0 || !ok) {
-        ShowErrorDialog(QStringLiteral("투숙일수을(를) 입력하여 주십시요."));
-        edtNights->setFocus();
+        RefuseField(edtNights, QStringLiteral("투숙일수을(를) 입력하여 주십시요."));
         return;
     }
     TInquiryPage::bbtSearchClick();

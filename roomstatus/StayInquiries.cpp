@@ -7,6 +7,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/Jumps.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
@@ -153,34 +154,41 @@ const InquiryPage kDBS010{
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원번호"), .name = QStringLiteral("edtMemberNo"),
           .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO"), .param = QStringLiteral("AMEMBER_NO"), .width = 85,
           .maxLength = 10, .printed = false, .membershipOnly = true}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65, Center, {}, Print | Sort},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 70, Center},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort, QStringLiteral("유형"), 35},
-                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55, Center, {}, Print, QStringLiteral("전망"), 35},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Sort | MembershipOnly},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Sort | MembershipOnly},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, {}, 28},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
-                {QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45, Right, kAmount, Print | Sum, {}, 38},
-                {QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45, Right, kAmount, Print | Sum, {}, 38},
-                {QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45, Right, kAmount, Print | Sum, {}, 38},
-                {QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50, Center, {}, Print, {}, 40},
-                {QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70, Center, {}, Print, {}, 55},
-                {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70, Center, {}, Print, {}, 60},
-                {QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70, Right, kAmount, Print, {}, 60},
-                {QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85, Center, {}, MembershipOnly},
-                {QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110, Left, {}, Sort | MembershipOnly},
-                {QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100, Center, {}, Print, {}, 85},
-                {QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME"), 80, Left, {}, Print | Sort, {}, 60},
-                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint},
-                {QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40, Center, {}, NoPrint}},
+    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65),
+                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 70),
+                KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+                    .printedAs(QStringLiteral("유형")).paperWidth(35),
+                CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
+                    .printedAs(QStringLiteral("전망")).paperWidth(35),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false).sorted()
+                    .membershipOnly(),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false).sorted()
+                    .membershipOnly(),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(62),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(62),
+                AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).paperWidth(38),
+                AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).paperWidth(38),
+                AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).paperWidth(38),
+                CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).paperWidth(40),
+                CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).paperWidth(55),
+                CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).paperWidth(60),
+                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false).paperWidth(60),
+                CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).printed(false)
+                    .membershipOnly(),
+                TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).printed(false).sorted()
+                    .membershipOnly(),
+                CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).paperWidth(85),
+                TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).sorted().paperWidth(60),
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false),
+                CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).printed(false)},
     .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
     .conditionSeparator = QStringLiteral(", "),
     .drill = {InquiryDrill::Kind::Custom,
               [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
-    .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")}};
+    .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")},
+    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}}};
 
 // ---- DBS020 ----
 
@@ -222,27 +230,28 @@ const InquiryPage kDBS020{
                            {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
                            {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}},
                   .width = 100, .maxLength = 50}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90},
-                {QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60, Center, {}, NoPrint},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, NoPrint},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, NoPrint},
-                {QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35, Center},
-                {QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 50, Right},
-                {QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75, Right, kAmount},
-                {QStringLiteral("투숙인원"), QStringLiteral("PERSON_CNT"), 55, Right},
-                {QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65, Center},
-                {QStringLiteral("퇴실담당자"), QStringLiteral("OUT_EMP_NAME"), 70, Center},
-                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
+                CenterCol(QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60).printed(false),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false),
+                CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35),
+                NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 50),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75).summed(false),
+                NumberCol(QStringLiteral("투숙인원"), QStringLiteral("PERSON_CNT"), 55),
+                CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65),
+                CenterCol(QStringLiteral("퇴실담당자"), QStringLiteral("OUT_EMP_NAME"), 70),
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .conditionSeparator = QStringLiteral(", "),
     .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")}};
+    .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")},
+    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 재실중인 객실은 조회되지 않습니다.")}}};
 
 // ---- DBS060 / DBS061 ----
 
@@ -331,26 +340,38 @@ InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QStr
                                     "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                                     "                  AND C.CAR_NO LIKE :ACAR_NO)"),
               .param = QStringLiteral("ACAR_NO"), .bind = BindPrefix, .width = 50, .maxLength = 4, .printed = false}},
-        .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, QStringLiteral("Rev.No"), 60},
-                    {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort, QStringLiteral("Room.No"), 45},
-                    {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | MembershipOnly,
-                     QStringLiteral("Member.No"), 65},
-                    {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort, QStringLiteral("GuestName"), 80},
-                    {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort, QStringLiteral("RoomType"), 50},
-                    {QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110, Center, {}, Print, QStringLiteral("C/In Date"), 90},
-                    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, QStringLiteral("Night"), 32},
-                    {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print | Sort,
-                     QStringLiteral("C/out Date"), 62},
-                    {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70, Center, {}, Print, QStringLiteral("Guest Type"), 60},
-                    {QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70, Center, {}, NoPrint},
-                    {QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35, Center, {}, Print, {}, 30},
-                    {QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70, Right, kAmount, Print, QStringLiteral("Room Rate"), 66},
-                    {QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60, Right, kAmount, NoPrint},
-                    {QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55, Center, {}, Print, QStringLiteral("Main Room"), 62},
-                    {QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70, Center, {}, Print, QStringLiteral("In Charge"), 55},
-                    {QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45, Center, {}, Print, QStringLiteral("Secret"), 40},
-                    {QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 80, Center, {}, NoPrint},
-                    {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
+                        .printedAs(QStringLiteral("Rev.No")).paperWidth(60),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
+                        .printedAs(QStringLiteral("Room.No")).paperWidth(45),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).membershipOnly()
+                        .printedAs(QStringLiteral("Member.No")).paperWidth(65),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
+                        .printedAs(QStringLiteral("GuestName")).paperWidth(80),
+                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+                        .printedAs(QStringLiteral("RoomType")).paperWidth(50),
+                    CenterCol(QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110)
+                        .printedAs(QStringLiteral("C/In Date")).paperWidth(90),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
+                        .printedAs(QStringLiteral("Night")).paperWidth(32),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
+                        .printedAs(QStringLiteral("C/out Date")).paperWidth(62),
+                    CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
+                        .printedAs(QStringLiteral("Guest Type")).paperWidth(60),
+                    CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).printed(false),
+                    CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).paperWidth(30),
+                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false)
+                        .printedAs(QStringLiteral("Room Rate")).paperWidth(66),
+                    AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).printed(false)
+                        .summed(false),
+                    CenterCol(QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55)
+                        .printedAs(QStringLiteral("Main Room")).paperWidth(62),
+                    CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70)
+                        .printedAs(QStringLiteral("In Charge")).paperWidth(55),
+                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
+                        .printedAs(QStringLiteral("Secret")).paperWidth(40),
+                    CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).printed(false),
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("ROOM_NO")},
         .drill = {InquiryDrill::Kind::ByOutYn},
         .report = {QStringLiteral("DBP060"), QStringLiteral("투숙현황")}};
@@ -399,23 +420,25 @@ const InquiryPage kDBS150{
                                 "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                                 "                  AND C.CAR_NO LIKE :ACAR_NO)"),
           .param = QStringLiteral("ACAR_NO"), .bind = BindPrefix, .width = 70, .maxLength = 20}},
-    .columns = {{QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Print, {}, 60},
-                {QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort, {}, 48},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Print | Sort, {}, 75},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, Center, {}, Print | Sort, {}, 48},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right, {}, Print, {}, 28},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Print | Sort, {}, 62},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center, {}, Print | MembershipOnly, {}, 68},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left, {}, Print | MembershipOnly, {}, 60},
-                {QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65, Center, {}, Print, {}, 55},
-                {QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75, Right, kAmount, Print, {}, 62},
-                {QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60, Right, kAmount, NoPrint},
-                {QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90, Center, {}, Print, {}, 75},
-                {QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100, Center, {}, NoPrint},
-                {QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70, Center, {}, Print, {}, 60},
-                {QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110, Left, {}, NoPrint},
-                {QStringLiteral("비고"), QStringLiteral("REMARKS"), 200, Left, {}, NoPrint}},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
+                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(48),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted().paperWidth(75),
+                KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(48),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(62),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(62),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).membershipOnly()
+                    .paperWidth(68),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).membershipOnly().paperWidth(60),
+                CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).paperWidth(55),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).summed(false)
+                    .paperWidth(62),
+                AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).printed(false).summed(false),
+                CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).paperWidth(75),
+                CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).printed(false),
+                CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).paperWidth(60),
+                TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).printed(false),
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {InquiryDrill::Kind::Custom,
               [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
@@ -519,42 +542,42 @@ const InquiryPage kDBS151{
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"), .name = QStringLiteral("edtRoomNo"),
           .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"), .param = QStringLiteral("AROOM_NO"), .width = 60,
           .maxLength = 5}},
-    .columns = {{QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60, Center, {}, Sort},
-                {QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75, Center, {}, Sort},
-                {QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90, Left, {}, Sort},
-                {QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_NAME"), 70, Center},
-                {QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW_NAME"), 70, Center},
-                {QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT_NAME"), 60, Center},
-                {QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 80, Center, kYmd, Sort},
-                {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, Right},
-                {QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 80, Center, kYmd, Sort},
-                {QStringLiteral("입실구분"), QStringLiteral("CHECKIN_TYPE_NAME"), 70, Center},
-                {QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 80, Center},
-                {QStringLiteral("본인여부"), QStringLiteral("USER_CODE_NAME"), 60, Center},
-                {QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85, Center},
-                {QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"), 80, Left},
-                {QStringLiteral("TAX"), QStringLiteral("TAX_NAME"), 45, Center},
-                {QStringLiteral("VIP"), QStringLiteral("VIP_NAME"), 45, Center},
-                {QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 60, Center},
-                {QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70, Center},
-                {QStringLiteral("요금구분"), QStringLiteral("RATE_TYPE_NAME"), 70, Center},
-                {QStringLiteral("예약방법"), QStringLiteral("RSV_METHOD_NAME"), 70, Center},
-                {QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75, Right, kAmount},
-                {QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75, Right, kAmount},
-                {QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 45, Right},
-                {QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75, Right, kAmount},
-                {QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE"), 80, Right, kAmount},
-                {QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90, Center},
-                {QStringLiteral("차량수"), QStringLiteral("CAR_CNT"), 45, Right},
-                {QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 40, Right},
-                {QStringLiteral("예약참고"), QStringLiteral("RSV_REMARKS"), 200, Left},
-                {QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70, Center},
-                {QStringLiteral("입실시간"), QStringLiteral("CHECKIN_TIME"), 110, Center},
-                {QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 55, Center},
-                {QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85, Right, kAmount},
-                {QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN"), 0, Left, {}, Hidden},
-                {QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), 0, Left, {}, Hidden},
-                {QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"), 0, Left, {}, Hidden}},
+    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false).sorted(),
+                CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false).sorted(),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).printed(false).sorted(),
+                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_NAME"), 70),
+                CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW_NAME"), 70),
+                CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT_NAME"), 60),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false).sorted(),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false).sorted(),
+                CenterCol(QStringLiteral("입실구분"), QStringLiteral("CHECKIN_TYPE_NAME"), 70),
+                CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME")),
+                CenterCol(QStringLiteral("본인여부"), QStringLiteral("USER_CODE_NAME"), 60),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")),
+                CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_NAME"), 45),
+                CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_NAME"), 45),
+                CenterCol(QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 60),
+                CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70),
+                CenterCol(QStringLiteral("요금구분"), QStringLiteral("RATE_TYPE_NAME"), 70),
+                CenterCol(QStringLiteral("예약방법"), QStringLiteral("RSV_METHOD_NAME"), 70),
+                AmountCol(QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75).summed(false),
+                AmountCol(QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75).summed(false),
+                NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 45),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).summed(false),
+                AmountCol(QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE")).summed(false),
+                CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90),
+                NumberCol(QStringLiteral("차량수"), QStringLiteral("CAR_CNT"), 45),
+                NumberCol(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 40),
+                TextCol(QStringLiteral("예약참고"), QStringLiteral("RSV_REMARKS"), 200),
+                CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70),
+                CenterCol(QStringLiteral("입실시간"), QStringLiteral("CHECKIN_TIME"), 110),
+                CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 55),
+                AmountCol(QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85).summed(false),
+                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TEMP_RSV_NO")},
     .drill = {InquiryDrill::Kind::Custom,
               [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }}};
@@ -608,14 +631,6 @@ void stackCriteriaUnderPeriod(QWidget *panSearch)
 TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
 {
     edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
-    auto *legend = new QLabel(QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다."), m_criteria);
-    legend->setObjectName(QStringLiteral("lblLegend"));
-    // after the last criterion, before the last line's stretch
-    QLayout *lines = m_criteria->layout();
-    auto *row = qobject_cast<QHBoxLayout *>(lines);
-    if (!row)
-        row = static_cast<QHBoxLayout *>(lines->itemAt(lines->count() - 1)->layout());
-    row->insertWidget(row->count() - 1, legend);
     stackCriteriaUnderPeriod(panSearch);
 
     bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
@@ -650,8 +665,8 @@ TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
 void TfrmDBS010::FormCreate()
 {
     TInquiryPage::FormCreate();
-    const QString legend = QStringLiteral("lblLegend");
-    findChild<QLabel *>(legend)->setVisible(!MembershipHotel);
+    // the sea views are told apart outside a membership hotel only
+    Control<QLabel>(QStringLiteral("lblLegend"))->setVisible(!MembershipHotel);
 }
 
 void TfrmDBS010::edtExit(QWidget *sender)
@@ -746,14 +761,6 @@ void TfrmDBS010::bbtRoomTypeCountClick()
 
 TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(kDBS020, parent)
 {
-    auto *legend = new QLabel(QStringLiteral("* 재실중인 객실은 조회되지 않습니다."), m_criteria);
-    legend->setObjectName(QStringLiteral("lblLegend"));
-    // after the last criterion, before the last line's stretch
-    QLayout *lines = m_criteria->layout();
-    auto *row = qobject_cast<QHBoxLayout *>(lines);
-    if (!row)
-        row = static_cast<QHBoxLayout *>(lines->itemAt(lines->count() - 1)->layout());
-    row->insertWidget(row->count() - 1, legend);
     stackCriteriaUnderPeriod(panSearch);
 }
 
@@ -771,14 +778,12 @@ void TfrmDBS020::bbtSearchClick()
     if (dateKey) {
         const QString date = QString(word->text().trimmed()).remove(u'-');
         if (!IsValidDate8(date)) {
-            ShowErrorDialog(QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
-            word->setFocus();
+            RefuseField(word, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
             return;
         }
         word->setText(FormatDate8(date));
     } else if (word->text().trimmed().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("검색단어을(를) 입력하여 주십시요."));
-        word->setFocus();
+        RefuseField(word, QStringLiteral("검색단어을(를) 입력하여 주십시요."));
         return;
     }
     TInquiryPage::bbtSearchClick();

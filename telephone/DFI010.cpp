@@ -20,7 +20,6 @@
 
 namespace {
 
-enum DFI010Col { WakeRoom, WakeCallTime, WakeTrans, WakeUpjang, WakeRsvNo, WakeManageNo, WakeEmp };
 
 const QString kLinkFailed = QStringLiteral("전화연결 통신에 실패하였습니다.\r\r전산실로 문의하십시요");
 
@@ -52,13 +51,15 @@ TfrmDFI010::TfrmDFI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
                         {QStringLiteral("ROOM_NO"), QStringLiteral("CALL_TIME")});
     cboSort->setCurrentIndex(0);
 
-    rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=80;align=center;maxlen=5"),
-                             QStringLiteral("발생시간;field=CALL_TIME;width=80;align=center;format=99:99;0;"),
-                             QStringLiteral("전송상태;field=TRANS_STATUS;width=70;readonly;align=center"),
-                             QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
-                             QStringLiteral("예약번호;field=RSV_NO;hidden"),
-                             QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
-                             QStringLiteral("담당자;field=I_EMP_NO;width=90;readonly;align=center")});
+    SetFields({
+        InputField::Text("ROOM_NO", "객실번호", 80).MaxLength(5).With("align=center"),
+        InputField::Text("CALL_TIME", "발생시간", 80).With("align=center;format=99:99;0;"),
+        InputField::Text("TRANS_STATUS", "전송상태", 70).ReadOnly().With("align=center"),
+        InputField::Text("UPJANG_CODE", "영업장코드", 80).Hidden(),
+        InputField::Text("RSV_NO", "예약번호", 80).Hidden(),
+        InputField::Text("MANAGE_NO", "관리번호", 80).Hidden(),
+        InputField::Text("I_EMP_NO", "담당자", 90).ReadOnly().With("align=center"),
+    });
     prcDProc.setProcName(QStringLiteral("PR_DFI010_01"));
 
     // the forced send has no button of its own: its key only, and the operator's password
@@ -128,7 +129,7 @@ void TfrmDFI010::bbtAddClick()
     TfrmDZI020::bbtAddClick();
     const int r = rgrGrid->row();
     if (r >= 0)
-        rgrGrid->setCells(WakeTrans, r, QStringLiteral("N"));
+        SetCell(u"TRANS_STATUS", QStringLiteral("N"), r);
 }
 
 void TfrmDFI010::edtExit(QWidget *sender)
@@ -142,9 +143,9 @@ void TfrmDFI010::edtExit(QWidget *sender)
         if (r >= 0 && rgrGrid->rowStatus(r) == RowStatus::Inserted) {
             const bool found = FindInHouseStay(edtRoomNo->text(), rsvNo, manageNo, guestName);
             // a room not in house keeps no stay: the save refuses it
-            rgrGrid->setCells(WakeUpjang, r, found ? CurUpjangCode : QString());
-            rgrGrid->setCells(WakeRsvNo, r, found ? rsvNo : QString());
-            rgrGrid->setCells(WakeManageNo, r, found ? manageNo : QString());
+            SetCell(u"UPJANG_CODE", found ? CurUpjangCode : QString(), r);
+            SetCell(u"RSV_NO", found ? rsvNo : QString(), r);
+            SetCell(u"MANAGE_NO", found ? manageNo : QString(), r);
         }
     }
     TfrmDZI020::edtExit(sender);
@@ -157,15 +158,15 @@ bool TfrmDFI010::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    QString room = rgrGrid->cellValue(WakeRoom, r).trimmed();
+    QString room = Cell(u"ROOM_NO", r).trimmed();
     if (room.isEmpty())
         return failField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     if (room.size() == 4) {
         room = ZeroPad5(room);
-        rgrGrid->setCells(WakeRoom, r, room);
+        SetCell(u"ROOM_NO", room, r);
         edtRoomNo->setText(room);
     }
-    const QString time = rgrGrid->cellValue(WakeCallTime, r).trimmed();
+    const QString time = Cell(u"CALL_TIME", r).trimmed();
     if (time.isEmpty())
         return failField(medTaskTime, QStringLiteral("발생시간을(를) 입력하여 주십시요."));
     if (!IsValidTime4(time))
@@ -184,12 +185,11 @@ void TfrmDFI010::bbtSaveClick()
 {
     if (rgrGrid->editorWidget())
         rgrGrid->commitEditor();
-    TfrmDZI020::bbtSaveClick();
-    if (!SaveSucceeded)
+    if (!SaveGrid())
         return;
     NotifyLinkServer();
     // the list again as the link sees it
-    ListAgainAfterSave();
+    ListAgain();
 }
 
 void TfrmDFI010::NotifyLinkServer()

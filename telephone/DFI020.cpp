@@ -29,17 +29,20 @@ bool isAmount(const QString &text)
 
 TfrmDFI020::TfrmDFI020(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI020"), QStringLiteral("업체등록"), parent)
 {
-    rgrGrid->setColumnSpecs({QStringLiteral("업체코드;field=CODE;width=70;align=center;key;maxlen=3"),
-                             QStringLiteral("업체명;field=NAME;width=150;maxlen=30"),
-                             QStringLiteral("Call Type;field=GUBUN;width=70;align=center;maxlen=1"),
-                             QStringLiteral("Call Type명;field=DETAIL_NAME;width=90;readonly"),
-                             QStringLiteral("TAX (%);field=TAX;width=60;align=right"),
-                             QStringLiteral("기본구역;field=ZONE;width=70;align=right")});
-    edtCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCode"), 0, 3);
-    edtName = addField(QStringLiteral("* 업체명"), QStringLiteral("edtName"), 1, 30);
-    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), 2, 1, QStringLiteral("DF001"), 3);
-    edtTax = addField(QStringLiteral("  TAX (%)"), QStringLiteral("edtTax"), 4, 3);
-    edtZone = addField(QStringLiteral("* 자료 불일치시\n   기본구역"), QStringLiteral("edtZone"), 5, 2);
+    SetFields({
+        InputField::Text("CODE", "업체코드", 70).Key().MaxLength(3).With("align=center"),
+        InputField::Text("NAME", "업체명", 150).MaxLength(30),
+        InputField::Text("GUBUN", "Call Type", 70).MaxLength(1).With("align=center"),
+        InputField::Text("DETAIL_NAME", "Call Type명", 90).ReadOnly(),
+        InputField::Text("TAX", "TAX (%)", 60).With("align=right"),
+        InputField::Text("ZONE", "기본구역", 70).With("align=right"),
+    });
+    edtCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCode"), "CODE", 3);
+    edtName = addField(QStringLiteral("* 업체명"), QStringLiteral("edtName"), "NAME", 30);
+    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1,
+                        QStringLiteral("DF001"), "DETAIL_NAME");
+    edtTax = addField(QStringLiteral("  TAX (%)"), QStringLiteral("edtTax"), "TAX", 3);
+    edtZone = addField(QStringLiteral("* 자료 불일치시\n   기본구역"), QStringLiteral("edtZone"), "ZONE", 2);
     qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, TAX, ZONE"
                                    "  FROM SMDRCORP WHERE SAUPJANGCD = :ASAUPJANGCD"
                                    " ORDER BY SAUPJANGCD, CODE, GUBUN"));
@@ -49,8 +52,8 @@ TfrmDFI020::TfrmDFI020(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI020
 void TfrmDFI020::bbtAddClick()
 {
     TfrmDFTariff::bbtAddClick();
-    rgrGrid->setCells(4, rgrGrid->row(), QStringLiteral("30"));
-    rgrGrid->setCells(5, rgrGrid->row(), QStringLiteral("10"));
+    SetCell(u"TAX", QStringLiteral("30"));
+    SetCell(u"ZONE", QStringLiteral("10"));
     rgrGridRowChange();
 }
 
@@ -58,18 +61,18 @@ bool TfrmDFI020::CheckData()
 {
     if (rgrGrid->row() < 0)
         return true;
-    if (Cell(0).isEmpty())
-        return Fail(edtCode, kNeed.arg(QStringLiteral("업체코드")));
-    if (Cell(1).isEmpty())
-        return Fail(edtName, kNeed.arg(QStringLiteral("업체명")));
-    if (Cell(2).isEmpty())
-        return Fail(edtGubun, kNeed.arg(QStringLiteral("Call Type")));
-    if (CodeName(QStringLiteral("DF001"), Cell(2)).isEmpty())
-        return Fail(edtGubun, kWrong.arg(QStringLiteral("Call Type")));
-    if (!Cell(4).isEmpty() && !isWhole(Cell(4), 3))
-        return Fail(edtTax, kWrong.arg(QStringLiteral("TAX (%)")));
-    if (!Cell(5).isEmpty() && !isWhole(Cell(5), 2))
-        return Fail(edtZone, kWrong.arg(QStringLiteral("기본구역")));
+    if (Typed(u"CODE").isEmpty())
+        return RefuseField(edtCode, kNeed.arg(QStringLiteral("업체코드")));
+    if (Typed(u"NAME").isEmpty())
+        return RefuseField(edtName, kNeed.arg(QStringLiteral("업체명")));
+    if (Typed(u"GUBUN").isEmpty())
+        return RefuseField(edtGubun, kNeed.arg(QStringLiteral("Call Type")));
+    if (CodeName(QStringLiteral("DF001"), Typed(u"GUBUN")).isEmpty())
+        return RefuseField(edtGubun, kWrong.arg(QStringLiteral("Call Type")));
+    if (!Typed(u"TAX").isEmpty() && !isWhole(Typed(u"TAX"), 3))
+        return RefuseField(edtTax, kWrong.arg(QStringLiteral("TAX (%)")));
+    if (!Typed(u"ZONE").isEmpty() && !isWhole(Typed(u"ZONE"), 2))
+        return RefuseField(edtZone, kWrong.arg(QStringLiteral("기본구역")));
     return true;
 }
 
@@ -78,15 +81,18 @@ bool TfrmDFI020::CheckData()
 TfrmDFI030::TfrmDFI030(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI030"), QStringLiteral("지역등록"), parent)
 {
     edtCallType = addCriterion(QStringLiteral("Call Type"), QStringLiteral("edtCallType"), QStringLiteral("DF001"));
-    rgrGrid->setColumnSpecs({QStringLiteral("지역/국가코드;field=CODE;width=90;align=center;key;maxlen=5"),
-                             QStringLiteral("지역/국가명;field=NAME;width=150;maxlen=30"),
-                             QStringLiteral("Call Type;field=GUBUN;width=70;align=center;key;maxlen=1"),
-                             QStringLiteral("Call Type명;field=DETAIL_NAME;width=90;readonly"),
-                             QStringLiteral("지역구분;field=ZONE;width=70;align=right")});
-    edtCode = addField(QStringLiteral("* 지역/국가코드"), QStringLiteral("edtCode"), 0, 5);
-    edtName = addField(QStringLiteral("* 지역/국가명"), QStringLiteral("edtName"), 1, 30);
-    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), 2, 1, QStringLiteral("DF001"), 3);
-    edtZone = addField(QStringLiteral("  지역구분"), QStringLiteral("edtZone"), 4, 2);
+    SetFields({
+        InputField::Text("CODE", "지역/국가코드", 90).Key().MaxLength(5).With("align=center"),
+        InputField::Text("NAME", "지역/국가명", 150).MaxLength(30),
+        InputField::Text("GUBUN", "Call Type", 70).Key().MaxLength(1).With("align=center"),
+        InputField::Text("DETAIL_NAME", "Call Type명", 90).ReadOnly(),
+        InputField::Text("ZONE", "지역구분", 70).With("align=right"),
+    });
+    edtCode = addField(QStringLiteral("* 지역/국가코드"), QStringLiteral("edtCode"), "CODE", 5);
+    edtName = addField(QStringLiteral("* 지역/국가명"), QStringLiteral("edtName"), "NAME", 30);
+    edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1,
+                        QStringLiteral("DF001"), "DETAIL_NAME");
+    edtZone = addField(QStringLiteral("  지역구분"), QStringLiteral("edtZone"), "ZONE", 2);
     qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, ZONE"
                                    "  FROM SMDRJIYUK WHERE SAUPJANGCD = :ASAUPJANGCD AND GUBUN LIKE :AGUBUN"
                                    " ORDER BY GUBUN, NAME"));
@@ -102,7 +108,7 @@ void TfrmDFI030::bbtSearchClick()
 void TfrmDFI030::bbtAddClick()
 {
     TfrmDFTariff::bbtAddClick();
-    rgrGrid->setCells(4, rgrGrid->row(), QStringLiteral("0"));
+    SetCell(u"ZONE", QStringLiteral("0"));
     rgrGridRowChange();
 }
 
@@ -110,16 +116,16 @@ bool TfrmDFI030::CheckData()
 {
     if (rgrGrid->row() < 0)
         return true;
-    if (Cell(0).isEmpty())
-        return Fail(edtCode, kNeed.arg(QStringLiteral("지역/국가코드")));
-    if (Cell(1).isEmpty())
-        return Fail(edtName, kNeed.arg(QStringLiteral("지역/국가명")));
-    if (Cell(2).isEmpty())
-        return Fail(edtGubun, kNeed.arg(QStringLiteral("Call Type")));
-    if (CodeName(QStringLiteral("DF001"), Cell(2)).isEmpty())
-        return Fail(edtGubun, kWrong.arg(QStringLiteral("Call Type")));
-    if (!Cell(4).isEmpty() && !isWhole(Cell(4), 2))
-        return Fail(edtZone, kWrong.arg(QStringLiteral("지역구분")));
+    if (Typed(u"CODE").isEmpty())
+        return RefuseField(edtCode, kNeed.arg(QStringLiteral("지역/국가코드")));
+    if (Typed(u"NAME").isEmpty())
+        return RefuseField(edtName, kNeed.arg(QStringLiteral("지역/국가명")));
+    if (Typed(u"GUBUN").isEmpty())
+        return RefuseField(edtGubun, kNeed.arg(QStringLiteral("Call Type")));
+    if (CodeName(QStringLiteral("DF001"), Typed(u"GUBUN")).isEmpty())
+        return RefuseField(edtGubun, kWrong.arg(QStringLiteral("Call Type")));
+    if (!Typed(u"ZONE").isEmpty() && !isWhole(Typed(u"ZONE"), 2))
+        return RefuseField(edtZone, kWrong.arg(QStringLiteral("지역구분")));
     return true;
 }
 
@@ -129,18 +135,22 @@ TfrmDFI040::TfrmDFI040(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI040
 {
     edtSearchCorp = addCriterion(QStringLiteral("업체코드"), QStringLiteral("edtSearchCorp"), QStringLiteral("CORP"));
     edtSearchDc = addCriterion(QStringLiteral("요금종류"), QStringLiteral("edtSearchDc"), QStringLiteral("DF002"));
-    rgrGrid->setColumnSpecs({QStringLiteral("업체코드;field=CORPCODE;width=70;align=center;key;maxlen=3"),
-                             QStringLiteral("업체명;field=NAME;width=120;readonly"),
-                             QStringLiteral("지역;field=ZONE;width=50;align=right;key;maxlen=2"),
-                             QStringLiteral("요금종류;field=DC;width=70;align=center;key;maxlen=1"),
-                             QStringLiteral("요금종류명;field=DC_NAME;width=80;readonly"),
-                             QStringLiteral("초단위;field=SEC;width=70;align=right"),
-                             QStringLiteral("초단위당 금액;field=AMT;width=100;type=num;format=,0.00")});
-    edtCorpCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCorpCode"), 0, 3, QStringLiteral("CORP"), 1);
-    edtZone = addField(QStringLiteral("* 지역구분"), QStringLiteral("edtZone"), 2, 2);
-    edtDc = addField(QStringLiteral("* 요금종류"), QStringLiteral("edtDc"), 3, 1, QStringLiteral("DF002"), 4);
-    edtSec = addField(QStringLiteral("  초단위"), QStringLiteral("edtSec"), 5, 5);
-    edtAmt = addField(QStringLiteral("  초단위당 금액"), QStringLiteral("edtAmt"), 6, 12);
+    SetFields({
+        InputField::Text("CORPCODE", "업체코드", 70).Key().MaxLength(3).With("align=center"),
+        InputField::Text("NAME", "업체명", 120).ReadOnly(),
+        InputField::Text("ZONE", "지역", 50).Key().MaxLength(2).With("align=right"),
+        InputField::Text("DC", "요금종류", 70).Key().MaxLength(1).With("align=center"),
+        InputField::Text("DC_NAME", "요금종류명", 80).ReadOnly(),
+        InputField::Text("SEC", "초단위", 70).With("align=right"),
+        InputField::Number("AMT", "초단위당 금액", 100).With("format=,0.00"),
+    });
+    edtCorpCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCorpCode"), "CORPCODE", 3,
+                           QStringLiteral("CORP"), "NAME");
+    edtZone = addField(QStringLiteral("* 지역구분"), QStringLiteral("edtZone"), "ZONE", 2);
+    edtDc = addField(QStringLiteral("* 요금종류"), QStringLiteral("edtDc"), "DC", 1,
+                     QStringLiteral("DF002"), "DC_NAME");
+    edtSec = addField(QStringLiteral("  초단위"), QStringLiteral("edtSec"), "SEC", 5);
+    edtAmt = addField(QStringLiteral("  초단위당 금액"), QStringLiteral("edtAmt"), "AMT", 12);
     qryQuery.setSql(QStringLiteral(
         "SELECT A.CORPCODE, B.NAME, A.ZONE, A.DC, FN_GET_CODE_NAME('DF002', A.DC) AS DC_NAME, A.SEC, A.AMT"
         "  FROM SMDRDOSU A LEFT JOIN SMDRCORP B ON B.SAUPJANGCD = A.SAUPJANGCD AND B.CODE = A.CORPCODE"
@@ -160,20 +170,20 @@ bool TfrmDFI040::CheckData()
 {
     if (rgrGrid->row() < 0)
         return true;
-    if (Cell(0).isEmpty())
-        return Fail(edtCorpCode, kNeed.arg(QStringLiteral("업체코드")));
-    if (CodeName(QStringLiteral("CORP"), Cell(0)).isEmpty())
-        return Fail(edtCorpCode, kWrong.arg(QStringLiteral("업체코드")));
-    if (!isWhole(Cell(2), 2))
-        return Fail(edtZone, kWrong.arg(QStringLiteral("지역구분")));
-    if (Cell(3).isEmpty())
-        return Fail(edtDc, kNeed.arg(QStringLiteral("요금종류")));
-    if (CodeName(QStringLiteral("DF002"), Cell(3)).isEmpty())
-        return Fail(edtDc, kWrong.arg(QStringLiteral("요금종류")));
-    if (!Cell(5).isEmpty() && !isWhole(Cell(5), 5))
-        return Fail(edtSec, kWrong.arg(QStringLiteral("초단위")));
-    if (!Cell(6).isEmpty() && !isAmount(Cell(6)))
-        return Fail(edtAmt, kWrong.arg(QStringLiteral("초단위당 금액")));
+    if (Typed(u"CORPCODE").isEmpty())
+        return RefuseField(edtCorpCode, kNeed.arg(QStringLiteral("업체코드")));
+    if (CodeName(QStringLiteral("CORP"), Typed(u"CORPCODE")).isEmpty())
+        return RefuseField(edtCorpCode, kWrong.arg(QStringLiteral("업체코드")));
+    if (!isWhole(Typed(u"ZONE"), 2))
+        return RefuseField(edtZone, kWrong.arg(QStringLiteral("지역구분")));
+    if (Typed(u"DC").isEmpty())
+        return RefuseField(edtDc, kNeed.arg(QStringLiteral("요금종류")));
+    if (CodeName(QStringLiteral("DF002"), Typed(u"DC")).isEmpty())
+        return RefuseField(edtDc, kWrong.arg(QStringLiteral("요금종류")));
+    if (!Typed(u"SEC").isEmpty() && !isWhole(Typed(u"SEC"), 5))
+        return RefuseField(edtSec, kWrong.arg(QStringLiteral("초단위")));
+    if (!Typed(u"AMT").isEmpty() && !isAmount(Typed(u"AMT")))
+        return RefuseField(edtAmt, kWrong.arg(QStringLiteral("초단위당 금액")));
     return true;
 }
 
@@ -182,17 +192,22 @@ bool TfrmDFI040::CheckData()
 TfrmDFI050::TfrmDFI050(QWidget *parent)
     : TfrmDFTariff(QStringLiteral("frmDFI050"), QStringLiteral("요금구분등록"), parent)
 {
-    rgrGrid->setColumnSpecs({QStringLiteral("시간코드;field=CODE;width=70;align=center;key;maxlen=2"),
-                             QStringLiteral("평일시간대;field=NORMAL;width=70;align=center;maxlen=1"),
-                             QStringLiteral("평일명;field=NORMAL_NAME;width=70;readonly"),
-                             QStringLiteral("주말시간대;field=WEEKEND;width=70;align=center;maxlen=1"),
-                             QStringLiteral("주말명;field=WEEKEND_NAME;width=70;readonly"),
-                             QStringLiteral("공휴일시간대;field=HOLIDAY;width=80;align=center;maxlen=1"),
-                             QStringLiteral("공휴일명;field=HOLIDAY_NAME;width=70;readonly")});
-    edtCode = addField(QStringLiteral("* 시간코드"), QStringLiteral("edtCode"), 0, 2);
-    edtNormal = addField(QStringLiteral("* 평일 시간대"), QStringLiteral("edtNormal"), 1, 1, QStringLiteral("DF002"), 2);
-    edtWeekend = addField(QStringLiteral("* 주말 시간대"), QStringLiteral("edtWeekend"), 3, 1, QStringLiteral("DF002"), 4);
-    edtHoliday = addField(QStringLiteral("* 공휴일 시간대"), QStringLiteral("edtHoliday"), 5, 1, QStringLiteral("DF002"), 6);
+    SetFields({
+        InputField::Text("CODE", "시간코드", 70).Key().MaxLength(2).With("align=center"),
+        InputField::Text("NORMAL", "평일시간대", 70).MaxLength(1).With("align=center"),
+        InputField::Text("NORMAL_NAME", "평일명", 70).ReadOnly(),
+        InputField::Text("WEEKEND", "주말시간대", 70).MaxLength(1).With("align=center"),
+        InputField::Text("WEEKEND_NAME", "주말명", 70).ReadOnly(),
+        InputField::Text("HOLIDAY", "공휴일시간대", 80).MaxLength(1).With("align=center"),
+        InputField::Text("HOLIDAY_NAME", "공휴일명", 70).ReadOnly(),
+    });
+    edtCode = addField(QStringLiteral("* 시간코드"), QStringLiteral("edtCode"), "CODE", 2);
+    edtNormal = addField(QStringLiteral("* 평일 시간대"), QStringLiteral("edtNormal"), "NORMAL", 1,
+                         QStringLiteral("DF002"), "NORMAL_NAME");
+    edtWeekend = addField(QStringLiteral("* 주말 시간대"), QStringLiteral("edtWeekend"), "WEEKEND", 1,
+                          QStringLiteral("DF002"), "WEEKEND_NAME");
+    edtHoliday = addField(QStringLiteral("* 공휴일 시간대"), QStringLiteral("edtHoliday"), "HOLIDAY", 1,
+                          QStringLiteral("DF002"), "HOLIDAY_NAME");
     qryQuery.setSql(QStringLiteral(
         "SELECT CODE, NORMAL, FN_GET_CODE_NAME('DF002', NORMAL) AS NORMAL_NAME,"
         "       WEEKEND, FN_GET_CODE_NAME('DF002', WEEKEND) AS WEEKEND_NAME,"
@@ -205,22 +220,22 @@ bool TfrmDFI050::CheckData()
 {
     if (rgrGrid->row() < 0)
         return true;
-    if (!isWhole(Cell(0), 2) || Cell(0).toInt() > 23)
-        return Fail(edtCode, kNeed.arg(QStringLiteral("시간코드")));
+    if (!isWhole(Typed(u"CODE"), 2) || Typed(u"CODE").toInt() > 23)
+        return RefuseField(edtCode, kNeed.arg(QStringLiteral("시간코드")));
     const struct
     {
-        int column;
+        const char16_t *field;
         TwEdit *edit;
         const char16_t *title;
-    } kinds[] = {{1, edtNormal, u"평일시간대 요금종류"},
-                 {3, edtWeekend, u"주말시간대 요금종류"},
-                 {5, edtHoliday, u"공휴일시간대 요금종류"}};
+    } kinds[] = {{u"NORMAL", edtNormal, u"평일시간대 요금종류"},
+                 {u"WEEKEND", edtWeekend, u"주말시간대 요금종류"},
+                 {u"HOLIDAY", edtHoliday, u"공휴일시간대 요금종류"}};
     for (const auto &k : kinds) {
         const QString title = QString::fromUtf16(k.title);
-        if (Cell(k.column).isEmpty())
-            return Fail(k.edit, kNeed.arg(title));
-        if (CodeName(QStringLiteral("DF002"), Cell(k.column)).isEmpty())
-            return Fail(k.edit, kWrong.arg(title));
+        if (Typed(k.field).isEmpty())
+            return RefuseField(k.edit, kNeed.arg(title));
+        if (CodeName(QStringLiteral("DF002"), Typed(k.field)).isEmpty())
+            return RefuseField(k.edit, kWrong.arg(title));
     }
     return true;
 }

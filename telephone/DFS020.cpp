@@ -43,26 +43,24 @@ const InquiryPage kDFS020{
                   .name = QStringLiteral("edtRoomNo"), .sql = QStringLiteral("AND     A.CALLER   = :ACALLER"),
                   .param = QStringLiteral("ACALLER"), .bind = [](const QString &room) { return u'4' + room; },
                   .width = 60, .maxLength = 5, .printed = false}},
-    .columns = {{QStringLiteral("발생일자"), QStringLiteral("STARTDATE"), 80, Center, QStringLiteral("9999-99-99"), Print | Sort},
-                {.title = QStringLiteral("객실번호"), .field = QStringLiteral("CALLER"), .width = 65, .align = Center,
-                 .flags = Print | Sort, .printTitle = QStringLiteral("송신번호"), .printWidth = 60},
-                {.title = QStringLiteral("Call Type"), .field = QStringLiteral("CALLTYPE"), .align = Center,
-                 .flags = Print | Hidden, .printWidth = 55},
-                {.title = QStringLiteral("Call Type"), .field = QStringLiteral("DETAIL_NAME"), .width = 70, .align = Center,
-                 .printTitle = QStringLiteral("Call Type 명"), .printWidth = 85},
-                {QStringLiteral("지역"), QStringLiteral("AREANO"), 55, Center, {}, Print | Sort},
-                {.title = QStringLiteral("지역명"), .field = QStringLiteral("AREANAME"), .width = 90, .printWidth = 100},
-                {.title = QStringLiteral("수신번호"), .field = QStringLiteral("CALLNO"), .width = 120, .printWidth = 130},
-                {QStringLiteral("시작시간"), QStringLiteral("STARTTIME"), 70, Center, QStringLiteral("99:99:99"), Print | Sort},
-                {.title = QStringLiteral("통화시간"), .field = QStringLiteral("DURTIME"), .width = 70, .align = Center,
-                 .printWidth = 65},
-                {.title = QStringLiteral("도수(초)"), .field = QStringLiteral("DOSU"), .width = 60, .align = Right,
-                 .printTitle = QStringLiteral("도수"), .printWidth = 50},
-                {.title = QStringLiteral("TRUNK"), .field = QStringLiteral("TRUNK"), .align = Center,
-                 .flags = Print | Hidden, .printTitle = QStringLiteral("Trunk"), .printWidth = 50},
-                {.title = QStringLiteral("발생금액"), .field = QStringLiteral("AMOUNT"), .width = 90, .align = Right,
-                 .format = QStringLiteral(",0"), .flags = Print | Sum, .printTitle = QStringLiteral("금액")},
-                {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 0, Left, {}, Hidden}},
+    .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).sorted(),
+                KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65).printedAs(QStringLiteral("송신번호"))
+                    .paperWidth(60),
+                CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE")).hidden().paperWidth(55),
+                CenterCol(QStringLiteral("Call Type"), QStringLiteral("DETAIL_NAME"), 70)
+                    .printedAs(QStringLiteral("Call Type 명")).paperWidth(85),
+                KeyCol(QStringLiteral("지역"), QStringLiteral("AREANO"), 55),
+                TextCol(QStringLiteral("지역명"), QStringLiteral("AREANAME"), 90).paperWidth(100),
+                TextCol(QStringLiteral("수신번호"), QStringLiteral("CALLNO"), 120).paperWidth(130),
+                ClockCol(QStringLiteral("시작시간"), QStringLiteral("STARTTIME")).sorted(),
+                CenterCol(QStringLiteral("통화시간"), QStringLiteral("DURTIME"), 70).paperWidth(65),
+                NumberCol(QStringLiteral("도수(초)"), QStringLiteral("DOSU"), 60).printedAs(QStringLiteral("도수"))
+                    .paperWidth(50),
+                CenterCol(QStringLiteral("TRUNK"), QStringLiteral("TRUNK")).hidden()
+                    .printedAs(QStringLiteral("Trunk")).paperWidth(50),
+                AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 90)
+                    .printedAs(QStringLiteral("금액")),
+                HiddenCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
     .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
     .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
 
@@ -85,12 +83,12 @@ const InquiryPage kDFS030{
         "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
         "GROUP BY ROLLUP (B.UPJANG_CODE, A.CALLTYPE)\n"
         "ORDER BY B.UPJANG_CODE NULLS LAST, A.CALLTYPE NULLS LAST"),
-    .columns = {{QStringLiteral("영업장"), QStringLiteral("UPJANG_CODE"), 60, Center},
-                {QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 140},
-                {QStringLiteral("Call Type"), QStringLiteral("CALLTYPE"), 70, Center},
-                {QStringLiteral("Call Type명"), QStringLiteral("DETAIL_NAME"), 100},
-                {QStringLiteral("발생건수"), QStringLiteral("CNT"), 80, Right, QStringLiteral(",0")},
-                {QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 110, Right, QStringLiteral(",0")}},
+    .columns = {CenterCol(QStringLiteral("영업장"), QStringLiteral("UPJANG_CODE"), 60),
+                TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 140),
+                CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE"), 70),
+                TextCol(QStringLiteral("Call Type명"), QStringLiteral("DETAIL_NAME"), 100),
+                AmountCol(QStringLiteral("발생건수"), QStringLiteral("CNT")).summed(false),
+                AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 110).summed(false)},
     .level = [](const InquiryRow &r) { return r[u"UPJANG_CODE"].isEmpty() ? 2 : r[u"CALLTYPE"].isEmpty() ? 1 : 0; }};
 
 const InquiryPage kDFS040{
@@ -100,9 +98,9 @@ const InquiryPage kDFS040{
                           "WHERE   TASK_GUBUN = '4'\n"
                           "AND     TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                           "ORDER BY I_DATE, SEQ"),
-    .columns = {{QStringLiteral("입력일자"), QStringLiteral("I_DATE"), 90, Center, QStringLiteral("9999-99-99")},
-                {QStringLiteral("입력시간"), QStringLiteral("I_TIME"), 80, Center, QStringLiteral("99:99:99")},
-                {QStringLiteral("내역"), QStringLiteral("DATA"), 600}}};
+    .columns = {DateCol(QStringLiteral("입력일자"), QStringLiteral("I_DATE"), 90),
+                ClockCol(QStringLiteral("입력시간"), QStringLiteral("I_TIME"), 80),
+                TextCol(QStringLiteral("내역"), QStringLiteral("DATA"), 600)}};
 
 } // namespace
 

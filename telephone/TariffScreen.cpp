@@ -25,12 +25,12 @@ TfrmDFTariff::TfrmDFTariff(const QString &objectName, const QString &caption, QW
     m_fields = new QFormLayout(panData);
 }
 
-TwEdit *TfrmDFTariff::addField(const QString &label, const QString &name, int column, int maxLength,
-                               const QString &head, int nameColumn)
+TwEdit *TfrmDFTariff::addField(const QString &label, const QString &name, const QString &field, int maxLength,
+                               const QString &head, const QString &nameField)
 {
     auto *edit = new TwEdit(panData);
     edit->setObjectName(name);
-    edit->setHint(QString::number(column));
+    edit->setHint(field);
     edit->setMaxLength(maxLength);
     if (head.isEmpty()) {
         m_fields->addRow(label, edit);
@@ -50,11 +50,11 @@ TwEdit *TfrmDFTariff::addField(const QString &label, const QString &name, int co
     auto *nameLabel = new TwLabel(row);
     nameLabel->setObjectName(QStringLiteral("wlb") + name.mid(3) + QStringLiteral("Name"));
     box->addWidget(nameLabel, 1);
-    // the name shows the row's name column, as the list read it
-    if (nameColumn >= 0)
-        nameLabel->setHint(QString::number(nameColumn));
+    // the name shows the row's name field, as the list read it
+    if (!nameField.isEmpty())
+        nameLabel->setHint(nameField);
     m_fields->addRow(label, row);
-    m_codes.insert(edit, {head, nameLabel, nameColumn});
+    m_codes.insert(edit, {head, nameLabel, nameField});
     connect(button, &QToolButton::clicked, this, [this, edit] { RunAction([&] { pick(edit); }); });
     return edit;
 }
@@ -81,7 +81,7 @@ TwEdit *TfrmDFTariff::addCriterion(const QString &label, const QString &name, co
     auto *nameLabel = new TwLabel(m_criteria);
     nameLabel->setMinimumWidth(100);
     box->addWidget(nameLabel);
-    m_codes.insert(edit, {head, nameLabel, -1});
+    m_codes.insert(edit, {head, nameLabel, {}});
     connect(button, &QToolButton::clicked, this, [this, edit] { RunAction([&] { pick(edit); }); });
     return edit;
 }
@@ -102,8 +102,8 @@ void TfrmDFTariff::showName(TwEdit *edit)
     const QString name = CodeName(f.head, edit->text().trimmed());
     f.name->setText(name);
     const int r = rgrGrid->row();
-    if (f.nameColumn >= 0 && r >= 0 && BoundColumn(edit) >= 0)
-        rgrGrid->setCells(f.nameColumn, r, name);
+    if (!f.nameField.isEmpty() && r >= 0 && BoundColumn(edit) >= 0)
+        SetCell(f.nameField, name, r);
 }
 
 void TfrmDFTariff::pick(TwEdit *edit)
@@ -139,16 +139,8 @@ void TfrmDFTariff::SaveChanges()
     TfrmDZI020::SaveChanges();
 }
 
-bool TfrmDFTariff::Fail(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-QString TfrmDFTariff::Cell(int column) const
+QString TfrmDFTariff::Typed(QStringView field) const
 {
     const int r = rgrGrid->row();
-    return r < 0 ? QString() : rgrGrid->cellValue(column, r).trimmed();
+    return r < 0 ? QString() : Cell(field, r).trimmed();
 }

@@ -21,10 +21,10 @@ public:
     TfrmDFTariff(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
 protected:
-    // A data-panel edit bound to `column`; with `head` a code field whose name shows
-    // beside it and, when `nameColumn` >= 0, goes into that grid column.
-    TwEdit *addField(const QString &label, const QString &name, int column, int maxLength,
-                     const QString &head = {}, int nameColumn = -1);
+    // A data-panel edit bound to `field`; with `head` a code field whose name shows
+    // beside it and, when `nameField` is given, goes into that field of the row.
+    TwEdit *addField(const QString &label, const QString &name, const QString &field, int maxLength,
+                     const QString &head = {}, const QString &nameField = {});
     // A search field (code and name) on the search panel.
     TwEdit *addCriterion(const QString &label, const QString &name, const QString &head);
 
@@ -34,17 +34,15 @@ protected:
 
     // The name of a code of the head ("CORP": a carrier of the site); empty when unknown.
     static QString CodeName(const QString &head, const QString &code);
-    // Shows the text, focuses the field and fails the validation.
-    bool Fail(QWidget *field, const QString &text);
-    // The current row's cell, trimmed.
-    QString Cell(int column) const;
+    // The current row's value of a field, trimmed.
+    QString Typed(QStringView field) const;
 
 private:
     struct CodeField
     {
         QString head;
         TwLabel *name = nullptr;
-        int nameColumn = -1;
+        QString nameField;
     };
     void pick(TwEdit *edit);
     void showName(TwEdit *edit);

@@ -10,14 +10,14 @@
 
 void registerTelephoneScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("DFI010"), [] { return new TfrmDFI010; });
-    registry.add(QStringLiteral("DFI020"), [] { return new TfrmDFI020; });
-    registry.add(QStringLiteral("DFI030"), [] { return new TfrmDFI030; });
-    registry.add(QStringLiteral("DFI040"), [] { return new TfrmDFI040; });
-    registry.add(QStringLiteral("DFI050"), [] { return new TfrmDFI050; });
-    registry.add(QStringLiteral("DFS020"), [] { return new TfrmDFS020; });
-    registry.add(QStringLiteral("DFS030"), [] { return new TfrmDFS030; });
-    registry.add(QStringLiteral("DFS040"), [] { return new TfrmDFS040; });
+    registry.add<TfrmDFI010>(QStringLiteral("DFI010"));
+    registry.add<TfrmDFI020>(QStringLiteral("DFI020"));
+    registry.add<TfrmDFI030>(QStringLiteral("DFI030"));
+    registry.add<TfrmDFI040>(QStringLiteral("DFI040"));
+    registry.add<TfrmDFI050>(QStringLiteral("DFI050"));
+    registry.add<TfrmDFS020>(QStringLiteral("DFS020"));
+    registry.add<TfrmDFS030>(QStringLiteral("DFS030"));
+    registry.add<TfrmDFS040>(QStringLiteral("DFS040"));
 
     PopupOpeners().morningCall = [](const QString &roomNo, const QString &guestName, bool directSave) {
         OpenMorningCallPopup(roomNo, guestName, directSave);

@@ -52,7 +52,7 @@ QString nightsFrom(const QString &first)
 }
 
 const QString kRateColumns = QStringLiteral(
-    "SELECT USE_DATE, YOIL, %1, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+    "SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
     "       MENU_ITEM5, MOM_OVER, STANDARD_AMT,"
     "       CASE WHEN STANDARD_AMT = 0 THEN 0"
     "            ELSE ROUND((STANDARD_AMT - UNIT_AMT) / STANDARD_AMT * 100, 1) END AS HALIN_RATE,"
@@ -77,7 +77,7 @@ QString nightColumns()
 // without the food-and-beverage part.
 QString beforeCheckinSql()
 {
-    return kRateColumns.arg(QStringLiteral("SEASON_CODE")) +
+    return kRateColumns +
            QStringLiteral(" FROM (SELECT %1, C.HOTEL_SEASON_CODE AS SEASON_CODE,"
                           "              COALESCE(R.MOM_OVER_YN, 'N') AS MOM_OVER,"
                           "              COALESCE(FN_DA030MS_07(%2, %3, '-1', TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
@@ -102,7 +102,7 @@ QString afterCheckinSql()
     const QString stayKey =
         QStringLiteral("S.UPJANG_CODE = %1 AND S.RSV_NO = %2 AND S.MANAGE_NO = CAST(%3 AS NUMERIC)")
             .arg(p("AUPJANG_CODE"), p("ARSV_NO"), p("AMANAGE_NO"));
-    return kRateColumns.arg(QStringLiteral("SEASON_CODE AS MENU_ITEM1")) +
+    return kRateColumns +
            QStringLiteral(
                " FROM (SELECT S.USE_DATE,"
                "              (ARRAY['일','월','화','수','목','금','토'])"

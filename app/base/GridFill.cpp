@@ -7,6 +7,11 @@
 
 void FillGridFromQuery(TRealGrid &grid, Query &query)
 {
+    FillGridFromQuery(grid, query, [](TRealGrid &g, DataSet &&rows) { g.loadRows(std::move(rows), RowStatus::Modified); });
+}
+
+void FillGridFromQuery(TRealGrid &grid, Query &query, const std::function<void(TRealGrid &, DataSet &&)> &load)
+{
     if (query.sql().trimmed().isEmpty())
         return;
     auto finish = [&] {
@@ -19,7 +24,7 @@ void FillGridFromQuery(TRealGrid &grid, Query &query)
     try {
         query.close();
         query.open();
-        grid.loadRows(std::move(query.data()), RowStatus::Modified); // the query is closed next
+        load(grid, std::move(query.data())); // the query is closed next
     } catch (...) {
         finish();
         throw;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class DataSet;
 class Query;
 class TRealGrid;
 
@@ -10,3 +13,5 @@ class TRealGrid;
 // three steps also run when opening fails; the failure then reaches the caller and the
 // grid keeps the rows it had.
 void FillGridFromQuery(TRealGrid &grid, Query &query);
+// The same steps with the rows loaded by `load` (app/forms/GridFields: by field name).
+void FillGridFromQuery(TRealGrid &grid, Query &query, const std::function<void(TRealGrid &, DataSet &&)> &load);

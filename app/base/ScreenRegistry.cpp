@@ -3,6 +3,9 @@
 #include <QSet>
 #include <QWidget>
 
+#include <cxxabi.h>
+#include <cstdlib>
+
 const QStringList &ScreenRegistry::KnownProgramIds()
 {
     static const QStringList ids =
@@ -35,6 +38,18 @@ bool ScreenRegistry::add(const QString &programId, Factory factory)
         return false;
     }
     m_factories.insert(programId, std::move(factory));
+    m_classes.remove(programId);
+    return true;
+}
+
+bool ScreenRegistry::add(const QString &programId, Factory factory, const std::type_info &screen)
+{
+    if (!add(programId, std::move(factory)))
+        return false;
+    int status = 0;
+    char *name = abi::__cxa_demangle(screen.name(), nullptr, nullptr, &status);
+    m_classes.insert(programId, QString::fromLatin1(status == 0 && name ? name : screen.name()));
+    std::free(name);
     return true;
 }
 

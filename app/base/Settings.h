@@ -35,7 +35,7 @@ void ReadWorkstationSettings();
 // The business place is a room outlet in use, the building one of its buildings, the
 // encoder chosen, both printers installed and the sign-pad port 0 (none) to 32.
 bool AreSettingsValid();
-// The program's start checks them with CheckWorkstationSettings (app/shell/DZP999.h).
+// The program's start checks them with CheckWorkstationSettings (shell/DZP999.h).
 
 // ---- Printers ----
 

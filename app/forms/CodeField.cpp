@@ -65,6 +65,8 @@ bool CodeField::Pick()
     m_edit->setFocus();
     if (OnChange)
         OnChange();
+    if (OnPick)
+        OnPick();
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
     QLabel *nameLabel() const { return m_label; }
     // Runs after a pick or an exit changed the code.
     std::function<void()> OnChange;
+    // Runs after a pick chose a code (after OnChange).
+    std::function<void()> OnPick;
 
     // A double click on `field` (the code's edit or a neighbouring field) opens the
     // picker as the button does; refused while the edit or the button is disabled.

@@ -94,7 +94,7 @@ void TfrmDZI000::edtExit(QWidget *sender)
     SetFocusColor(sender, false);
 }
 
-bool TfrmDZI000::RefuseField(QWidget *field, const QString &text)
+bool RefuseField(QWidget *field, const QString &text)
 {
     ShowErrorDialog(text);
     if (field && field->isEnabled())

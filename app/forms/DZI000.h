@@ -28,9 +28,18 @@ bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
 // true when the event was replaced.
 bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 
+// A field's refusal: its message, then the focus on the field when it can take it.
+// Always false, for `return RefuseField(...)` in a check.
+bool RefuseField(QWidget *field, const QString &text);
+
 // Refuses a search whose field count differs from the grid's column count: a grid
 // holds the search's fields in column order, and its save sends them by field name.
 void CheckSearchFields(Query &query, int gridColumns);
+
+// A field's refusal, on every screen: its message, then the focus on the field when it
+// can take it. Always false, for `return RefuseField(...)` in a check; an action that
+// ends there throws EAbort after it.
+bool RefuseField(QWidget *field, const QString &text);
 
 // Base of the input screens: the business date, the shared procedure prcDProc, moving
 // between fields with Enter and the arrows, key filters by tag, the operator password
@@ -48,8 +57,6 @@ public:
     QPointer<QWidget> LastActiveControl;
     // The business date as read at creation and at each search.
     QString TaskDate;
-    // Set by the grid save: false before, true after a committed save.
-    bool SaveSucceeded = false;
 
     // A control's Hint: the query field (or grid column number) it is bound to.
     static QString HintOf(const QObject *control);
@@ -73,9 +80,6 @@ protected:
     void edtExit(QWidget *sender) override;
     // Field navigation; true when the key was used.
     virtual bool edtKeyDown(QWidget *sender, QKeyEvent *e);
-    // A field's refusal: its message, then the focus on the field when it can take it.
-    // Always false, for `return RefuseField(...)` in a check.
-    bool RefuseField(QWidget *field, const QString &text);
     // The tag's key filter; true when the key is swallowed.
     virtual bool edtKeyPress(QWidget *sender, QKeyEvent *e);
 

@@ -50,6 +50,83 @@ bool isPanelInput(const QWidget *w)
 
 } // namespace
 
+// ---- the field table ----
+
+namespace {
+
+InputField makeField(const QString &field, const QString &title, int width, InputField::Kind kind)
+{
+    InputField f;
+    f.field = field;
+    f.title = title;
+    f.width = width;
+    f.kind = kind;
+    return f;
+}
+
+} // namespace
+
+InputField InputField::Text(const QString &field, const QString &title, int width)
+{
+    return makeField(field, title, width, Kind::Text);
+}
+
+InputField InputField::Date(const QString &field, const QString &title, int width)
+{
+    return makeField(field, title, width, Kind::Date);
+}
+
+InputField InputField::Number(const QString &field, const QString &title, int width)
+{
+    return makeField(field, title, width, Kind::Number);
+}
+
+InputField InputField::YesNo(const QString &field, const QString &title, int width)
+{
+    return makeField(field, title, width, Kind::YesNo);
+}
+
+InputField InputField::Code(const QString &field, const QString &title, int width, CodeSource source,
+                            const QString &nameField)
+{
+    InputField f = makeField(field, title, width, Kind::Code);
+    f.source = std::move(source);
+    f.nameField = nameField;
+    return f;
+}
+
+QString InputField::ColumnSpec() const
+{
+    QStringList parts{title, QStringLiteral("field=") + field, QStringLiteral("width=") + QString::number(width)};
+    switch (kind) {
+    case Kind::Date:
+        parts << QStringLiteral("align=center") << QStringLiteral("format=9999-99-99;0;");
+        break;
+    case Kind::Number:
+        parts << QStringLiteral("type=num");
+        break;
+    case Kind::YesNo:
+        parts << QStringLiteral("align=center") << QStringLiteral("upper") << QStringLiteral("maxlen=1");
+        break;
+    case Kind::Text:
+    case Kind::Code:
+        break;
+    }
+    if (key)
+        parts << QStringLiteral("key");
+    if (required && kind != Kind::Code)
+        parts << QStringLiteral("required");
+    if (readOnly)
+        parts << QStringLiteral("readonly");
+    if (hidden)
+        parts << QStringLiteral("hidden");
+    if (maxLength > 0)
+        parts << QStringLiteral("maxlen=") + QString::number(maxLength);
+    if (!options.isEmpty())
+        parts << options;
+    return parts.join(u';');
+}
+
 TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
 {
     auto *work = new QHBoxLayout(panMain);
@@ -126,6 +203,100 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
     DupCheckGrid->setObjectName(QStringLiteral("DupCheckGrid"));
 }
 
+void TfrmDZI020::SetFields(const QList<InputField> &fields)
+{
+    QStringList specs;
+    for (const InputField &f : fields)
+        specs << f.ColumnSpec();
+    rgrGrid->setColumnSpecs(specs);
+    m_fields = fields;
+    m_controlField.clear();
+    qDeleteAll(m_codes);
+    m_codes.clear();
+    for (const InputField &f : fields)
+        if (!f.control.isEmpty())
+            m_controlField.insert(f.control, f.field);
+    for (const InputField &f : fields) {
+        if (f.kind != InputField::Kind::Code || f.control.isEmpty())
+            continue;
+        auto *edit = findChild<QLineEdit *>(f.control);
+        if (!edit)
+            continue; // the search names what is missing
+        auto *button = findChild<QAbstractButton *>(QStringLiteral("sbtSearch") + f.control.mid(3));
+        QLabel *name = nullptr;
+        for (const InputField &n : fields)
+            if (!f.nameField.isEmpty() && n.field.compare(f.nameField, Qt::CaseInsensitive) == 0 && !n.control.isEmpty())
+                name = findChild<QLabel *>(n.control);
+        m_codes.insert(f.field.toUpper(),
+                       new CodeField(edit, button, name, f.source,
+                                     {f.subject.isEmpty() ? f.title : f.subject, false, f.required}, this));
+    }
+}
+
+int TfrmDZI020::Col(QStringView field) const
+{
+    const int c = rgrGrid->columnOfField(field);
+    if (c < 0)
+        throw EAppError(QStringLiteral("%1: 그리드에 필드 %2이(가) 없습니다.").arg(objectName(), field.toString()));
+    return c;
+}
+
+QString TfrmDZI020::Cell(QStringView field, int row) const
+{
+    return rgrGrid->cellValue(Col(field), row < 0 ? rgrGrid->row() : row);
+}
+
+void TfrmDZI020::SetCell(QStringView field, const QString &value, int row)
+{
+    rgrGrid->setCells(Col(field), row < 0 ? rgrGrid->row() : row, value);
+}
+
+Decimal TfrmDZI020::CellDecimal(QStringView field, int row) const
+{
+    return rgrGrid->cellDecimal(Col(field), row < 0 ? rgrGrid->row() : row);
+}
+
+CodeField *TfrmDZI020::Code(QStringView field) const
+{
+    CodeField *code = m_codes.value(field.toString().toUpper());
+    if (!code)
+        throw EAppError(QStringLiteral("%1: 코드 필드 %2이(가) 없습니다.").arg(objectName(), field.toString()));
+    return code;
+}
+
+DataSet TfrmDZI020::searchedRows()
+{
+    const DataSet &found = qryQuery.data();
+    QStringList missing;
+    std::vector<int> from;
+    std::vector<FieldDef> defs;
+    for (const InputField &f : std::as_const(m_fields)) {
+        const int i = found.fieldIndex(f.field);
+        if (i < 0)
+            missing << f.field;
+        from.push_back(i);
+        defs.push_back(i < 0 ? FieldDef{} : found.fields()[size_t(i)]);
+    }
+    for (const InputField &f : std::as_const(m_fields))
+        if (!f.control.isEmpty() && !findChild<QWidget *>(f.control))
+            missing << f.control;
+    if (!missing.isEmpty()) {
+        qryQuery.close();
+        throw EAppError(QStringLiteral("%1: 검색 결과나 화면에 필드 %2이(가) 없습니다.")
+                            .arg(objectName(), missing.join(QStringLiteral(", "))));
+    }
+    DataSet rows;
+    rows.setFields(std::move(defs));
+    for (int r = 0; r < found.recordCount(); ++r) {
+        const DataSet::Row &source = found.row(r);
+        DataSet::Row cells(from.size());
+        for (size_t c = 0; c < from.size(); ++c)
+            cells[c] = source[size_t(from[c])];
+        rows.appendRow(std::move(cells));
+    }
+    return rows;
+}
+
 // ---- binding of the data panel ----
 
 int TfrmDZI020::BoundColumn(const QObject *control) const
@@ -133,7 +304,14 @@ int TfrmDZI020::BoundColumn(const QObject *control) const
     auto *w = qobject_cast<const QWidget *>(control);
     if (!w || !(FormKit::isInputControl(w) || qobject_cast<const TwLabel *>(w)))
         return -1;
+    if (!m_controlField.isEmpty() && !w->objectName().isEmpty()) {
+        const auto named = m_controlField.constFind(w->objectName());
+        if (named != m_controlField.cend())
+            return rgrGrid->columnOfField(*named);
+    }
     const QString hint = HintOf(w);
+    if (!hint.isEmpty() && !hint[0].isDigit())
+        return rgrGrid->columnOfField(hint);
     bool number = !hint.isEmpty();
     for (QChar c : hint)
         number = number && c >= u'0' && c <= u'9';
@@ -523,10 +701,9 @@ bool TfrmDZI020::edtKeyDown(QWidget *sender, QKeyEvent *e)
 
 // ---- search ----
 
-void TfrmDZI020::buildChangeColumns()
+void TfrmDZI020::buildChangeColumns(std::vector<FieldDef> defs)
 {
     m_failedSnapshots = 0;
-    std::vector<FieldDef> defs = qryQuery.data().fields();
     for (size_t i = 0; i < defs.size(); ++i)
         defs[i].type = rgrGrid->column(int(i)).dataType();
     ChangeGrid->close();
@@ -551,10 +728,18 @@ void TfrmDZI020::bbtSearchClick()
     };
     try {
         qryQuery.open();
-        CheckSearchFields(qryQuery, rgrGrid->colCount());
-        rgrGrid->loadRows(qryQuery.data(), RowStatus::Unchanged);
+        std::vector<FieldDef> fields;
+        if (m_fields.isEmpty()) {
+            CheckSearchFields(qryQuery, rgrGrid->colCount());
+            fields = qryQuery.data().fields();
+            rgrGrid->loadRows(qryQuery.data(), RowStatus::Unchanged);
+        } else {
+            DataSet rows = searchedRows();
+            fields = rows.fields();
+            rgrGrid->loadRows(std::move(rows), RowStatus::Unchanged);
+        }
         // a fresh search starts a fresh record of changes: nothing older may be sent
-        buildChangeColumns();
+        buildChangeColumns(std::move(fields));
         AddPending = false;
         ChangesPending = false;
         if (rgrGrid->rowCount() > 0) {
@@ -661,6 +846,12 @@ void TfrmDZI020::bbtDeleteClick()
 
 void TfrmDZI020::bbtSaveClick()
 {
+    if (SaveGrid() && ListAfterSave)
+        ListAgain();
+}
+
+bool TfrmDZI020::SaveGrid()
+{
     TfrmZZI010::bbtSaveClick();
     SaveOptions steps;
     steps.nightAuditDate = TaskDate;
@@ -683,10 +874,10 @@ void TfrmDZI020::bbtSaveClick()
         return true;
     };
     steps.passwordProgram = stbMessage->panelText(0);
-    SaveRecordedChanges(std::move(steps));
+    return SaveRecordedChanges(std::move(steps));
 }
 
-void TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
+bool TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
 {
     bool confirmed = false;
     auto always = qScopeGuard([&] {
@@ -717,7 +908,6 @@ void TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
             if (rgrGrid->rowStatus(r) == RowStatus::Inserted)
                 RecordRowChange(RowStatus::Inserted, r);
-        SaveSucceeded = false;
         Saving = true;
         m_author = author;
         SaveChanges();
@@ -725,11 +915,11 @@ void TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
     if (saved) {
         changesSaved();
         ChangesPending = false;
-        SaveSucceeded = true;
     } else if (DataPanelMode && !KeepRowsAfterFailedSave) {
         ChangesPending = false;
         RunAction([this] { bbtCancelClick(); });
     }
+    return saved;
 }
 
 void TfrmDZI020::changesSaved()
@@ -775,18 +965,14 @@ void TfrmDZI020::clearChanges()
     m_failedSnapshots = 0;
 }
 
-bool TfrmDZI020::ListAgainAfterSave()
+void TfrmDZI020::ListAgain()
 {
-    if (!SaveSucceeded)
-        return false;
-    SaveSucceeded = false;
     bbtCancelClick();
     bbtSearchClick();
     if (QWidget *focus = QApplication::focusWidget()) {
         QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
         QApplication::sendEvent(focus, &back);
     }
-    return true;
 }
 
 void TfrmDZI020::bbtCancelClick()

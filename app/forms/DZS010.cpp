@@ -8,6 +8,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/forms/DateEdit.h"
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
@@ -17,28 +18,16 @@
 #include <QTableView>
 #include <QToolButton>
 
-namespace {
-
-const QString NoRecords = QStringLiteral("검색된 결과가 없습니다.");
-
-TwMaskEdit *createDateEdit(QWidget *parent, const QString &name)
+TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name)
 {
-    auto *e = new TwMaskEdit(parent);
-    e->setObjectName(name);
-    e->setEditMask(QStringLiteral("9999-99-99;0; "));
+    TwMaskEdit *e = NewDateEdit(parent, name);
     e->setTag(11);
-    e->setFixedWidth(84);
     return e;
 }
 
-TwLabel *createWeekdayLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new TwLabel(parent);
-    l->setObjectName(name);
-    l->setFixedWidth(34);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
+namespace {
+
+const QString NoRecords = QStringLiteral("검색된 결과가 없습니다.");
 
 TwCombo *createSortCombo(QWidget *parent, const QString &name)
 {
@@ -76,11 +65,11 @@ TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
     row->setSpacing(4);
     lblTerm = new QLabel(QStringLiteral("* 영 업 일 자"), criteria);
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
-    medDateFrom = createDateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = createWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
+    medDateFrom = CreateDateEdit(criteria, QStringLiteral("medDateFrom"));
+    wlbDateFrom = NewWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
     auto *tilde = new QLabel(QStringLiteral("~"), criteria);
-    medDateTo = createDateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = createWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
+    medDateTo = CreateDateEdit(criteria, QStringLiteral("medDateTo"));
+    wlbDateTo = NewWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
     lblOrder = new QLabel(QStringLiteral("정 렬 순 서"), criteria);
     lblOrder->setObjectName(QStringLiteral("lblOrder"));
     cboSort1 = createSortCombo(criteria, QStringLiteral("cboSort1"));

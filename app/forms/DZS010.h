@@ -106,3 +106,7 @@ private:
 
 // The field names a statement returns, asked of the server without reading a row.
 QStringList QueryFieldNames(Query &query);
+
+// The period's date edit as the panel builds it (the date kit's edit with the period's
+// tag); its weekday label is the kit's NewWeekdayLabel.
+TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name);

@@ -1,6 +1,9 @@
 #include "InquiryPage.h"
 
+#include "DateEdit.h"
+
 #include "Jumps.h"
+#include "ReportColumns.h"
 #include "ZZI000.h"
 
 #include "app/base/CommonFuncs.h"
@@ -14,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -86,66 +90,62 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         SetOrientation(page.report.orientation);
     const QFont small = ReportFont(QStringLiteral("굴림"), 8);
     const double line = QFontMetricsF(small).height();
-    bool grouped = false;
-    for (const InquiryColumn &c : columns)
-        grouped |= (c.flags & col::Print) && !c.group.isEmpty();
-    if (grouped) {
+    QList<ReportColumn> printed;
+    for (const InquiryColumn &c : columns) {
+        if (!(c.flags & col::Print) || ((c.flags & col::MembershipOnly) && !MembershipHotel))
+            continue;
+        printed << ReportColumn{c.printTitle.isEmpty() ? c.title : c.printTitle,
+                                c.field,
+                                double(c.printWidth > 0 ? c.printWidth : c.width),
+                                c.align,
+                                c.format,
+                                c.group,
+                                bool(c.flags & col::Sum)};
+    }
+    const ReportColumnLayout layout = LayOutColumns(printed);
+    if (layout.grouped()) {
         // two header lines: a group's title over its columns
         qrbColumnHeader->setHeight(2 * line + 14);
         qrsColumnHeader->setGeometry(0, 1, qrpReport->contentRect().width(), 2 * line + 11);
     }
-
-    double left = 0;
-    QString group;
-    double groupLeft = 0;
-    const auto closeGroup = [&](double right) {
-        if (group.isEmpty())
-            return;
-        auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(groupLeft)), group);
-        head->setFont(small);
-        head->setAutoSize(false);
-        head->setAlignment(Qt::AlignHCenter);
-        head->setGeometry(groupLeft, 4, right - groupLeft, line);
-        auto *rule = new TQRShape(qrbColumnHeader, QStringLiteral("qrsGroup%1").arg(int(groupLeft)),
-                                  TQRShape::Shape::HorzLine);
-        rule->setGeometry(groupLeft + 4, line + 5, right - groupLeft - 8, 2);
-        rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
-    };
-    for (const InquiryColumn &c : columns) {
-        if (!(c.flags & col::Print) || ((c.flags & col::MembershipOnly) && !MembershipHotel))
-            continue;
-        const double width = c.printWidth > 0 ? c.printWidth : c.width;
-        if (c.group != group) {
-            closeGroup(left);
-            group = c.group;
-            groupLeft = left;
-        }
-        AddColumn(c.printTitle.isEmpty() ? c.title : c.printTitle, c.field, left, width, c.align, c.format);
-        if (grouped) {
+    for (int i = 0; i < printed.size(); ++i) {
+        const ReportColumn &c = printed[i];
+        AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
+        if (layout.grouped()) {
             auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
             head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
         }
-        if (c.flags & col::Sum) {
-            auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + c.field,
-                                    QStringLiteral("SUM(%1)").arg(c.field));
-            sum->setFont(qrlRecordCnt->font());
-            sum->setAutoSize(false);
-            sum->setGeometry(left + 2, 6, width - 4, qrlRecordCnt->geometry().height());
-            sum->setAlignment(Qt::AlignRight);
-            if (page.level)
-                sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
-            Sums.insert(c.field, sum);
-            // "합 계 :" ends where the first sum begins, clear of the record count
-            if (Sums.size() == 1 && left >= 120) {
-                qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
-                qrlSumTitle->setFont(qrlRecordCnt->font());
-                qrlSumTitle->setAlignment(Qt::AlignRight);
-                qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
-            }
-        }
-        left += width;
     }
-    closeGroup(left);
+    for (const ReportGroupRun &run : layout.groups) {
+        auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(run.left)), run.title);
+        head->setFont(small);
+        head->setAutoSize(false);
+        head->setAlignment(Qt::AlignHCenter);
+        head->setGeometry(run.left, 4, run.width, line);
+        auto *rule = new TQRShape(qrbColumnHeader, QStringLiteral("qrsGroup%1").arg(int(run.left)),
+                                  TQRShape::Shape::HorzLine);
+        rule->setGeometry(run.left + 4, line + 5, run.width - 8, 2);
+        rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
+    }
+    for (const int i : layout.sums) {
+        const QString &field = printed[i].field;
+        const double left = layout.lefts[i];
+        auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + field, QStringLiteral("SUM(%1)").arg(field));
+        sum->setFont(qrlRecordCnt->font());
+        sum->setAutoSize(false);
+        sum->setGeometry(left + 2, 6, layout.widths[i] - 4, qrlRecordCnt->geometry().height());
+        sum->setAlignment(Qt::AlignRight);
+        if (page.level)
+            sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+        Sums.insert(field, sum);
+        // "합 계 :" ends where the first sum begins, clear of the record count
+        if (Sums.size() == 1 && left >= 120) {
+            qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
+            qrlSumTitle->setFont(qrlRecordCnt->font());
+            qrlSumTitle->setAlignment(Qt::AlignRight);
+            qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
+        }
+    }
     if (page.level) {
         qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
             const int l = level(InquiryRow(cdsQuery, ctx.record));
@@ -216,7 +216,7 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
 
 void TInquiryPage::buildCriteria()
 {
-    if (m_page.criteria.isEmpty())
+    if (m_page.criteria.isEmpty() && m_page.legends.isEmpty())
         return;
     m_criteria = new QWidget;
     m_criteria->setObjectName(QStringLiteral("panCriteria"));
@@ -241,7 +241,8 @@ void TInquiryPage::buildCriteria()
             row = new QHBoxLayout;
             lineBox->addLayout(row);
         }
-        if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey) {
+        if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey &&
+            c.kind != InquiryCriterion::Kind::Button) {
             auto *l = new QLabel(c.caption, m_criteria);
             l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
             row->addWidget(l);
@@ -302,27 +303,66 @@ void TInquiryPage::buildCriteria()
             auto *edit = new TwEdit(m_criteria);
             edit->setObjectName(c.name);
             edit->setMaxLength(c.maxLength);
-            edit->setTag(c.letters ? 15 : 11); // Latin input: digits, or letters and digits
-            if (c.letters)
-                edit->setCharCase(TwEdit::UpperCase);
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
+            if (c.freeText) {
+                edit->setTag(c.tag);
+            } else {
+                edit->setTag(c.letters ? 15 : 11); // Latin input: digits, or letters and digits
+                if (c.letters)
+                    edit->setCharCase(TwEdit::UpperCase);
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
+            }
             edit->setFixedWidth(14 + 9 * c.maxLength);
             auto *button = new QToolButton(m_criteria);
             button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
             button->setText(QStringLiteral("..."));
-            auto *name = new TwLabel(m_criteria);
-            name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
-            name->setMinimumWidth(c.width);
+            TwLabel *name = nullptr;
+            if (!c.unnamed) {
+                name = new TwLabel(m_criteria);
+                name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
+                name->setMinimumWidth(c.width);
+            }
             for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
-                row->addWidget(w);
+                if (w)
+                    row->addWidget(w);
             Q_ASSERT(c.source);
-            m_codes.insert(c.name, new CodeField(edit, button, name, c.source(*this),
-                                                 {subjectOf(c), c.onlyUsed, c.required}, this));
+            auto *field = new CodeField(edit, button, name, c.source(*this), {subjectOf(c), c.onlyUsed, c.required}, this);
+            if (c.searchOnPick)
+                field->OnPick = [this] { bbtSearchClick(); };
+            m_codes.insert(c.name, field);
+            break;
+        }
+        case InquiryCriterion::Kind::Dates: {
+            const QString day = QStringLiteral("wlb") + c.name.mid(3);
+            TwMaskEdit *from = CreateDateEdit(m_criteria, c.name + QStringLiteral("From"));
+            TwLabel *fromDay = NewWeekdayLabel(m_criteria, day + QStringLiteral("From"));
+            TwMaskEdit *to = CreateDateEdit(m_criteria, c.name + QStringLiteral("To"));
+            TwLabel *toDay = NewWeekdayLabel(m_criteria, day + QStringLiteral("To"));
+            for (QWidget *w : {static_cast<QWidget *>(from), static_cast<QWidget *>(fromDay),
+                               static_cast<QWidget *>(new QLabel(QStringLiteral("~"), m_criteria)),
+                               static_cast<QWidget *>(to), static_cast<QWidget *>(toDay)})
+                row->addWidget(w);
+            for (auto [edit, label] : {std::pair{from, fromDay}, std::pair{to, toDay}})
+                connect(edit, &QLineEdit::textChanged, this,
+                        [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
+            break;
+        }
+        case InquiryCriterion::Kind::Button: {
+            auto *button = new QPushButton(c.caption, m_criteria);
+            button->setObjectName(c.name);
+            row->addWidget(button);
+            Q_ASSERT(c.press);
+            connect(button, &QPushButton::clicked, this, [this, press = c.press] { RunAction([&] { press(*this); }); });
             break;
         }
         }
         row->addSpacing(8);
+    }
+    for (const auto &[name, text] : m_page.legends) {
+        auto *legend = new QLabel(text, m_criteria);
+        legend->setObjectName(name);
+        row->addWidget(legend);
+        row->addSpacing(12);
     }
     row->addStretch(1);
     PlaceOnSearchPanel(m_criteria);
@@ -453,6 +493,11 @@ void TInquiryPage::FormCreate()
     }
     if (m_page.period == Period::MonthStart && TaskDate.size() == 8)
         medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
+    for (const InquiryCriterion &c : m_page.criteria)
+        if (c.kind == InquiryCriterion::Kind::Dates) {
+            findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->setValue(medDateFrom->value());
+            findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->setValue(medDateTo->value());
+        }
     // drawn once the dates and criteria hold their first values
     drawRuns();
 }
@@ -481,6 +526,11 @@ QString TInquiryPage::CriterionValue(const QString &name) const
             return radioValue(findChild<QWidget *>(name), c);
         case InquiryCriterion::Kind::Code:
             return m_codes.value(name)->code();
+        case InquiryCriterion::Kind::Dates:
+            return findChild<TwMaskEdit *>(name + QStringLiteral("From"))->value() + u'~' +
+                   findChild<TwMaskEdit *>(name + QStringLiteral("To"))->value();
+        case InquiryCriterion::Kind::Button:
+            return {};
         }
     }
     return {};
@@ -492,6 +542,39 @@ QString TInquiryPage::Place() const
         if (c.place)
             return CriterionValue(c.name);
     return CurUpjangCode;
+}
+
+void TInquiryPage::checkDates()
+{
+    for (const InquiryCriterion &c : m_page.criteria) {
+        if (c.kind != InquiryCriterion::Kind::Dates || (c.membershipOnly && !MembershipHotel))
+            continue;
+        const QString day = QStringLiteral("wlb") + c.name.mid(3);
+        const struct
+        {
+            TwMaskEdit *edit;
+            TwLabel *label;
+            QString error;
+        } ends[] = {{findChild<TwMaskEdit *>(c.name + QStringLiteral("From")), findChild<TwLabel *>(day + QStringLiteral("From")),
+                     subjectOf(c) + QStringLiteral(" 시작일자가 잘못 입력되었습니다.")},
+                    {findChild<TwMaskEdit *>(c.name + QStringLiteral("To")), findChild<TwLabel *>(day + QStringLiteral("To")),
+                     subjectOf(c) + QStringLiteral(" 종료일자가 잘못 입력되었습니다.")}};
+        for (const auto &e : ends) {
+            if (!e.edit->isBlank() && !IsDate8(e.edit->value())) {
+                ShowErrorDialog(e.error);
+                e.label->clear();
+                e.edit->setFocus();
+                throw EAbort();
+            }
+        }
+        const auto &[from, to] = ends;
+        if (!from.edit->isBlank() && !to.edit->isBlank() && from.edit->value() > to.edit->value()) {
+            ShowErrorDialog(subjectOf(c) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."));
+            to.label->clear();
+            to.edit->setFocus();
+            throw EAbort();
+        }
+    }
 }
 
 void TInquiryPage::checkCodes()
@@ -508,7 +591,7 @@ void TInquiryPage::checkCodes()
         if (field->code().isEmpty()) {
             if (c.required)
                 refusal = subjectOf(c) + QStringLiteral("을(를) 입력하여 주십시요.");
-        } else if (field->name().isEmpty()) {
+        } else if (field->name().isEmpty() && !c.unknownSearched) {
             refusal = subjectOf(c) + (c.unknownAsMissing ? QStringLiteral("을(를) 입력하여 주십시요.")
                                                          : QStringLiteral("이(가) 잘못 입력되었습니다."));
         }
@@ -572,6 +655,7 @@ void TInquiryPage::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
     DropUnfinished();
+    checkDates();
     checkCodes();
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());
@@ -600,6 +684,16 @@ void TInquiryPage::bbtSearchClick()
             // the word as the key reads it (a member number widened)
             findChild<TwEdit *>(c.name + QStringLiteral("Word"))->setText(value);
             bindIf(c.param.isEmpty() ? QStringLiteral("AWORD") : c.param, bound);
+            continue;
+        }
+        if (c.kind == InquiryCriterion::Kind::Button)
+            continue;
+        if (c.kind == InquiryCriterion::Kind::Dates) {
+            // an end left blank is open
+            const auto *from = findChild<TwMaskEdit *>(c.name + QStringLiteral("From"));
+            const auto *to = findChild<TwMaskEdit *>(c.name + QStringLiteral("To"));
+            bindIf(c.param + QStringLiteral("_FROM"), from->isBlank() ? QStringLiteral("11111111") : from->value());
+            bindIf(c.param + QStringLiteral("_TO"), to->isBlank() ? QStringLiteral("99991231") : to->value());
             continue;
         }
         if (c.kind == InquiryCriterion::Kind::Combo) {
@@ -669,6 +763,12 @@ QString TInquiryPage::ConditionLine() const
             if (const CodeField *field = m_codes.value(c.name); !field->code().isEmpty())
                 text = c.printsCode ? field->code() : field->name();
             break;
+        case InquiryCriterion::Kind::Dates:
+            text = FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->value()) +
+                   QStringLiteral(" ~ ") + FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->value());
+            break;
+        case InquiryCriterion::Kind::Button:
+            continue;
         }
         parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) +
                                              QStringLiteral(" : ") + text};

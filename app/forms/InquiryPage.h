@@ -4,6 +4,7 @@
 #include "DZS010.h"
 
 #include "CodeField.h"
+#include "Columns.h"
 
 #include "platform/Colors.h"
 
@@ -29,34 +30,6 @@ enum class Period {
     MonthStart, // from the first of the business date's month to the business date
     OneDate,    // one date; the end of the period follows it
     None        // no dates on the panel; still validated and printed
-};
-
-namespace col {
-inline constexpr Qt::Alignment Left = Qt::AlignLeft;
-inline constexpr Qt::Alignment Center = Qt::AlignHCenter;
-inline constexpr Qt::Alignment Right = Qt::AlignRight;
-
-enum Flag : unsigned {
-    Print = 0x01,          // on the printed list
-    Sum = 0x02,            // summed in the grid's footer and the list's summary
-    Hidden = 0x04,         // not on the grid (printed when Print says so)
-    Sort = 0x08,           // offered in the sort combos
-    MembershipOnly = 0x10, // only in a membership hotel
-    NoPrint = 0x00,
-};
-} // namespace col
-
-struct InquiryColumn
-{
-    QString title;
-    QString field;
-    int width = 80;
-    Qt::Alignment align = col::Left;
-    QString format; // grid display format: ",0", "9999-99-99", "99:99:99"
-    unsigned flags = col::Print;
-    QString printTitle; // the printed list's title when it differs
-    int printWidth = 0; // the printed list's width (0: the grid's)
-    QString group;      // title over a run of columns (two-level header)
 };
 
 // The values of one result row by field name.
@@ -87,7 +60,9 @@ struct InquiryCriterion
         Edit,      // a typed text
         SearchKey, // a key combo and a word edit; the chosen key's line and bind
         Radio,     // radio buttons: `items` shown, `values` bound
-        Code       // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
+        Code,      // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
+        Dates,     // a second date range: edits `name` + "From" and + "To", each with its weekday label
+        Button     // a button on the criteria row: `caption` its text, `press` what it does; no value
     };
     Kind kind = Kind::Combo;
     QString caption; // the panel's label and the condition line's
@@ -124,13 +99,25 @@ struct InquiryCriterion
     bool onlyUsed = false;
     bool required = false;
     bool unknownAsMissing = false;
+    // Code: a code without a name is not refused but searched as typed (a number the
+    // list may not hold: nothing is found).
+    bool unknownSearched = false;
+    bool unnamed = false; // Code: no name label beside the picker (a number nothing names)
     bool letters = false; // Code: letters too, typed in upper case (room types, states)
+    bool freeText = false; // Code: any text (a name the picker looks for), no rule on the keys
+    bool searchOnPick = false; // Code: a code chosen in the picker is searched at once
     bool printsCode = false; // Code: the condition line prints the code, not its name
     // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
     // place, which it shows when the screen opens (a Code criterion of places).
     bool place = false;
     bool newLine = false; // this criterion begins a second line of the panel
     int printOrder = 0;   // the condition line's order when it differs from the panel's
+    // Dates: the range opens on the period's dates; an end left blank is open, bound as
+    // `param` + "_FROM" (11111111) and `param` + "_TO" (99991231). At search, before the
+    // other criteria, an end that is no date and an end before the start are refused
+    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end.
+    // Button: pressed on the screen.
+    std::function<void(TInquiryPage &)> press;
 };
 
 // A code source that does not depend on the screen.
@@ -210,6 +197,9 @@ struct InquiryPage
     // the paper lists what its header says.
     bool searchBeforePrint = false;
     QString periodCaption; // the panel's label of the period; empty: the base's
+    // Notes on the criteria row after the last criterion (objectName, text): what a
+    // figure of the list counts.
+    QList<std::pair<QString, QString>> legends;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
@@ -287,6 +277,7 @@ private:
     void buildColumns();
     QString statement() const;
     void checkFields();
+    void checkDates();
     void checkCodes();
     QString criteriaKey() const;
 

@@ -5,6 +5,7 @@
 
 #include "app/base/Dispatch.h"
 #include "app/base/Modal.h"
+#include "app/base/Session.h"
 #include "app/base/Settings.h"
 
 #include <QPrintPreviewDialog>

@@ -21,12 +21,12 @@ TQRLabel *cell(TQRBand *band, const QString &name, const QString &text, double l
 } // namespace
 
 TSheetReport::TSheetReport(const QString &formName, const QString &title, const QString &month,
-                           const QString &titleField, const QList<Extra> &extras, QObject *parent)
+                           const QString &titleField, const QList<ReportColumn> &extras, QObject *parent)
     : TSheetReport(formName, title, month, {}, titleField, extras, parent)
 {}
 
 TSheetReport::TSheetReport(const QString &formName, const QString &title, const QString &month,
-                           const QList<Extra> &leads, const QString &titleField, const QList<Extra> &extras,
+                           const QList<ReportColumn> &leads, const QString &titleField, const QList<ReportColumn> &extras,
                            QObject *parent)
     : TfrmZZP020(formName, parent)
 {
@@ -34,14 +34,20 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
     const QFont small = ReportFont(QStringLiteral("굴림"), 6);
     const double line = QFontMetricsF(small).height();
     const double width = qrpReport->contentRect().width();
-    double extraWidth = 0;
-    for (const Extra &e : extras)
-        extraWidth += e.width;
-    double leadWidth = 0;
-    for (const Extra &e : leads)
-        leadWidth += e.width;
-    const double titleWidth = 90 + leadWidth;
-    const double dayWidth = (width - titleWidth - extraWidth) / 31;
+    // the leads, the line's title, the month's days sharing what the others leave, the extras
+    QList<ReportColumn> columns = leads;
+    columns << ReportColumn{QString(), titleField, 90};
+    const int firstDay = columns.size();
+    for (int d = 1; d <= 31; ++d)
+        columns << ReportColumn{QString(), QStringLiteral("D_%1").arg(d, 2, 10, QChar(u'0')), 0, Qt::AlignRight,
+                                QStringLiteral(",0")};
+    const int firstExtra = columns.size();
+    for (ReportColumn e : extras) {
+        e.align = Qt::AlignRight;
+        e.format = QStringLiteral(",0");
+        columns << e;
+    }
+    const ReportColumnLayout layout = LayOutColumns(columns, width);
 
     qrbDayHeader = new TQRBand(qrpReport, QStringLiteral("qrbDayHeader"), TQRBand::Type::ColumnHeader, 2 * line + 8);
     auto *box = new TQRShape(qrbDayHeader, QStringLiteral("qrsDayHeader"), TQRShape::Shape::Rectangle);
@@ -52,49 +58,38 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
     rule->setPen(QColor(0xB0, 0xB0, 0xB0), 0.5);
     rule->setGeometry(0, line + 2, width, 1);
 
-    double leadLeft = 0;
-    for (const Extra &e : leads) {
-        cell(qrbDayHeader, QStringLiteral("hrl_") + e.field, e.title, leadLeft, 3 + line / 2, e.width, small);
-        auto *lead = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + e.field, e.field);
-        lead->setFont(small);
-        lead->setAutoSize(false);
-        lead->setSuppressRepeats(true);
-        lead->setGeometry(leadLeft + 2, 2, e.width - 4, line);
-        leadLeft += e.width;
-    }
-    auto *name = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + titleField, titleField);
-    name->setFont(small);
-    name->setAutoSize(false);
-    name->setGeometry(leadWidth + 2, 2, titleWidth - leadWidth - 4, line);
-
     const QDate first = QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
-    for (int d = 1; d <= 31; ++d) {
-        const QString nn = QStringLiteral("%1").arg(d, 2, 10, QChar(u'0'));
-        const double left = titleWidth + (d - 1) * dayWidth;
-        const bool inMonth = first.isValid() && d <= first.daysInMonth();
-        cell(qrbDayHeader, QStringLiteral("hrl_") + nn,
-             inMonth ? QStringLiteral("%1/%2").arg(first.month()).arg(d) : QString(), left, 3, dayWidth, small);
-        cell(qrbDayHeader, QStringLiteral("hrlD_") + nn,
-             u'(' + (inMonth ? GetDayOfWeekText(month + nn, true) : QString()) + u')', left, 3 + line, dayWidth,
-             small);
-        auto *figure = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdbD_") + nn, QStringLiteral("D_") + nn,
-                                     QStringLiteral(",0"));
-        figure->setFont(small);
-        figure->setAutoSize(false);
-        figure->setAlignment(Qt::AlignRight);
-        figure->setBlankZero(true);
-        figure->setGeometry(left, 2, dayWidth - 2, line);
-    }
-    double left = titleWidth + 31 * dayWidth;
-    for (const Extra &e : extras) {
-        cell(qrbDayHeader, QStringLiteral("hrl_") + e.field, e.title, left, 3 + line / 2, e.width, small);
-        auto *figure = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + e.field, e.field, QStringLiteral(",0"));
-        figure->setFont(small);
-        figure->setAutoSize(false);
-        figure->setAlignment(Qt::AlignRight);
-        figure->setBlankZero(true);
-        figure->setGeometry(left, 2, e.width - 2, line);
-        left += e.width;
+    for (int i = 0; i < columns.size(); ++i) {
+        const ReportColumn &c = columns[i];
+        const double left = layout.lefts[i], w = layout.widths[i];
+        auto *text = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + c.field, c.field, c.format);
+        text->setFont(small);
+        text->setAutoSize(false);
+        if (i < firstDay - 1) {
+            // a lead prints where its value changes
+            cell(qrbDayHeader, QStringLiteral("hrl_") + c.field, c.title, left, 3 + line / 2, w, small);
+            text->setSuppressRepeats(true);
+            text->setGeometry(left + 2, 2, w - 4, line);
+            continue;
+        }
+        if (i == firstDay - 1) {
+            text->setGeometry(left + 2, 2, w - 4, line);
+            continue;
+        }
+        if (i < firstExtra) {
+            const int d = i - firstDay + 1;
+            const QString nn = c.field.mid(2);
+            const bool inMonth = first.isValid() && d <= first.daysInMonth();
+            cell(qrbDayHeader, QStringLiteral("hrl_") + nn,
+                 inMonth ? QStringLiteral("%1/%2").arg(first.month()).arg(d) : QString(), left, 3, w, small);
+            cell(qrbDayHeader, QStringLiteral("hrlD_") + nn,
+                 u'(' + (inMonth ? GetDayOfWeekText(month + nn, true) : QString()) + u')', left, 3 + line, w, small);
+        } else {
+            cell(qrbDayHeader, QStringLiteral("hrl_") + c.field, c.title, left, 3 + line / 2, w, small);
+        }
+        text->setAlignment(c.align);
+        text->setBlankZero(true);
+        text->setGeometry(left, 2, w - 2, line);
     }
 }
 

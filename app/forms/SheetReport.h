@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportColumns.h"
 #include "ZZP020.h"
 
 // A sheet of figures on the landscape report: fixed cells, a line per record with its
@@ -11,19 +12,14 @@ class TSheetReport : public TfrmZZP020
     Q_OBJECT
 
 public:
-    struct Extra
-    {
-        QString title;
-        QString field;
-        double width = 40;
-    };
-    // `month` is yyyymm; `titleField` the line's title.
+    // `month` is yyyymm; `titleField` the line's title; `extras` the closing columns
+    // (title, field and width), figures as the days.
     TSheetReport(const QString &formName, const QString &title, const QString &month, const QString &titleField,
-                 const QList<Extra> &extras = {}, QObject *parent = nullptr);
+                 const QList<ReportColumn> &extras = {}, QObject *parent = nullptr);
     // With columns before the line's title (an outlet over its measures), each printed
     // only when its value changes.
     TSheetReport(const QString &formName, const QString &title, const QString &month,
-                 const QList<Extra> &leads, const QString &titleField, const QList<Extra> &extras,
+                 const QList<ReportColumn> &leads, const QString &titleField, const QList<ReportColumn> &extras,
                  QObject *parent = nullptr);
 
     // "hrl_NN" and "hrlD_NN" of the day columns, NN = 01 .. 31.

@@ -1,5 +1,7 @@
 #include "ZZI080.h"
 
+#include "GridFields.h"
+
 #include "app/base/CommonFuncs.h"
 #include "DZI000.h"
 #include "app/base/MessageBoxes.h"
@@ -213,6 +215,8 @@ void TfrmZZI080::PrepareColumns()
         defs.push_back({QStringLiteral("A") + f.name, rgrGrid->column(int(defs.size())).dataType(), 0});
     }
     defs.push_back({QStringLiteral("ROWID"), FieldType::Float, 0});
+    // a descendant reads and writes its cells by these names
+    NameColumnsAfter(*rgrGrid, FieldNames);
     MirrorGrid->close();
     MirrorGrid->setFields(std::move(defs));
     MirrorGrid->open();

@@ -4,6 +4,7 @@
 // month; the printed reports carry the figures the day close kept.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -57,11 +58,10 @@ QString grouped(const QString &numbers)
 
 } // namespace
 
-class TestAdminReports : public QObject
+class TestAdminReports : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
 
     std::unique_ptr<TfrmDESViewer> open(const QString &programId)
@@ -72,16 +72,12 @@ class TestAdminReports : public QObject
         return w;
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         registerAdminScreens(m_registry); // as the program does: the windows and their layouts
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Every window on its menu entry: the address, the dates it opens on, the creation
     // and search strings exactly, the place field shown but not sent, a report laid out.
     void windowsSendTheirStrings_data()

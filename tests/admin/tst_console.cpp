@@ -2,6 +2,7 @@
 // recorded with its author first, administrators only (on the server), and a session that
 // neither writes nor runs long.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -32,12 +33,14 @@ void run(TfrmDXI999 &s, const QString &sql)
 
 } // namespace
 
-class TestConsole : public QObject
+class TestConsole : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestConsole() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start(const QString &empNo = QStringLiteral("90001"), const QString &name = QStringLiteral("김관리"))
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, empNo, name);
@@ -47,10 +50,6 @@ class TestConsole : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();

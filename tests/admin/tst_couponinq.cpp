@@ -3,6 +3,7 @@
 // the room (titles from the building master), the place filter and the printed list.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -92,11 +93,16 @@ const QStringList kCounts{"DONG_CNT1", "DONG_CNT2", "DONG_CNT3", "DONG_CNT4", "D
 
 } // namespace
 
-class TestCouponInquiries : public QObject
+class TestCouponInquiries : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestCouponInquiries()
+        : ScreenCase({.place = {QStringLiteral("1002")}, .services = true, .noPrinters = true})
+    {}
+
+private:
     ScreenRegistry m_registry;
 
     std::unique_ptr<TInquiryPage> open(const QString &id, const QString &place = QStringLiteral("%"))
@@ -113,23 +119,17 @@ class TestCouponInquiries : public QObject
         return s;
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         registerAdminScreens(m_registry);
         TestDb::classFixture(seedMarch);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         LaserPrinterName = PdfPrinterName;
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Both open from their menu entries on the first of the business month through the
     // business date, with the workstation's place chosen.
     void opensOnTheBusinessMonth_data()

@@ -4,6 +4,7 @@
 // the type; a building added to the master, or another family hotel named by the site,
 // is followed at the next search.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -52,18 +53,6 @@ QStringList expectedTitles()
     return out;
 }
 
-QStringList gridRows(const TCustomRealGrid &g)
-{
-    QStringList out;
-    for (int r = 0; r < g.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g.colCount(); ++c)
-            cells << g.cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 QStringList titles(const TCustomRealGrid &g)
 {
     QStringList out;
@@ -74,11 +63,10 @@ QStringList titles(const TCustomRealGrid &g)
 
 } // namespace
 
-class TestFamilyRooms : public QObject
+class TestFamilyRooms : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
 
     std::unique_ptr<TfrmDXI710> openSearched()
@@ -93,10 +81,8 @@ class TestFamilyRooms : public QObject
         return s;
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         registerAdminScreens(m_registry);
         // two lines of one building and type add up; another place and another month
         // stay out
@@ -113,10 +99,8 @@ private slots:
                 " ('20200201', '1002', '01', 'D', '01', '11', 'A', 'KR', 7, 7)"));
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // From the menu: the business month up to the business date; then the fixture's
     // month against the table read directly, the buildings from the master in order.
     void listsTheFamilyHotelByBuilding()
@@ -139,7 +123,7 @@ private slots:
         QCOMPARE(s->rgrGrid->column(2).group(), QStringLiteral("누리마을 1동"));
         const QStringList rows = expectedRows();
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(gridRows(*s->rgrGrid), rows);
+        QCOMPARE(gridRows(s->rgrGrid), rows);
         // the two lines of building 01 add up; building 02 sold no D room
         QVERIFY2(rows[0].startsWith(QStringLiteral("20200103|D|3|7|||")), qPrintable(rows[0]));
         QCOMPARE(s->rgrGrid->footerText(s->ColumnOf(u"ROOMS_01")) + u'|' +
@@ -178,7 +162,7 @@ private slots:
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         QCOMPARE(s->rgrGrid->colCount(), 2 + 2 * buildings);
         QCOMPARE(titles(*s->rgrGrid), expectedTitles());
-        QCOMPARE(gridRows(*s->rgrGrid), expectedRows());
+        QCOMPARE(gridRows(s->rgrGrid), expectedRows());
         // every building's columns are summed
         QCOMPARE(s->SumColumns.size(), 2 * buildings);
     }

@@ -1,6 +1,8 @@
 // The meal-coupon prices: the list of a place by season and guest type, the sale split by
 // the server in whole won, the codes and amount checked on the screen and the server.
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -20,12 +22,14 @@ namespace {
 const QString kError = QStringLiteral("TfrmDZP911");
 } // namespace
 
-class TestMealCoupons : public QObject
+class TestMealCoupons : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestMealCoupons() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start()
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, QStringLiteral("90001"),
@@ -36,10 +40,6 @@ class TestMealCoupons : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();
@@ -58,7 +58,7 @@ private slots:
         TfrmDXI080 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2, 3, 4, 5, 10}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"SEASON_CODE", "SEASON_CODE_NAME", "GUEST_TYPE", "GUEST_TYPE_NAME", "FNB_UPJANG_CODE", "FNB_UPJANG_NAME", "USE_YN"}),
                  (QStringList{"S1|비수기|201|회원|3001|레스토랑 라온|N", "S2|성수기|402|일반|3001|레스토랑 라온|Y"}));
         press(&s, Qt::Key_F4);
         QCOMPARE(s.edtUseYN->text(), QStringLiteral("Y"));
@@ -128,7 +128,7 @@ private slots:
         showActive(&s);
         typeInto(s.edtSSeason, QStringLiteral("S2"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {0, 2}), QStringList{"S2|402"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"SEASON_CODE", "GUEST_TYPE"}), QStringList{"S2|402"});
     }
 
     // A new price under a key already stored but not on the screen (searched by another

@@ -2,6 +2,7 @@
 // messaging system counts, the destination checked, the operator's password before the
 // message is queued, the text kept across tab switches; the server's own checks.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -27,12 +28,14 @@ const QString kInfo = QStringLiteral("TfrmDZP910");
 
 } // namespace
 
-class TestMessages : public QObject
+class TestMessages : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestMessages() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start(const QString &empNo = QStringLiteral("90001"), const QString &name = QStringLiteral("김관리"))
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, empNo, name);
@@ -42,10 +45,6 @@ class TestMessages : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();

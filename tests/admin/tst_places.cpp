@@ -1,7 +1,10 @@
 // The business-place switches and the room master: what an administrator and another
 // operator may change, checked by the screens and again by the server; the night-audit
 // lock; rooms with lost codes listed; rooms in house or assigned kept.
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -22,7 +25,6 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 // A procedure's AERROR_MSG on a connection of its own, after `password` bound its user
 // ("" for nobody); "OK" when it wrote, and the write rolled back either way.
@@ -49,12 +51,14 @@ int rowOf(TRealGrid *g, const QString &roomNo)
 
 } // namespace
 
-class TestPlaces : public QObject
+class TestPlaces : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestPlaces() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start(const QString &empNo = QStringLiteral("90001"), const QString &name = QStringLiteral("김관리"))
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, empNo, name);
@@ -64,10 +68,6 @@ class TestPlaces : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();
@@ -212,10 +212,10 @@ private slots:
         QVERIFY(!s.sbtSearchUpjang->isEnabled());
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 60);
-        QCOMPARE(s.rgrGrid->cellValue(0, 0), QStringLiteral("60201"));
-        QCOMPARE(s.rgrGrid->cellValue(0, 59), QStringLiteral("60710"));
+        QCOMPARE(cell(s.rgrGrid, 0, u"ROOM_NO"), QStringLiteral("60201"));
+        QCOMPARE(cell(s.rgrGrid, 59, u"ROOM_NO"), QStringLiteral("60710"));
         const int lost = rowOf(s.rgrGrid, QStringLiteral("60709"));
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2}).value(lost), QStringLiteral("60709|ZZ|"));
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "ROOM_TYPE", "ROOM_TYPE_NAME"}).value(lost), QStringLiteral("60709|ZZ|"));
         shoot(s, QStringLiteral("DXI020"));
 
         // the lost type is corrected
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(s.wlbRoomType->text(), QStringLiteral("디럭스"));
 
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.rgrGrid->cellValue(TfrmDXI020::ColExclusiveYn, s.rgrGrid->row()),
+        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", s.rgrGrid->row()),
                  QStringLiteral("일반객실"));
         typeInto(s.edtRoomNo, QStringLiteral("6072"));
         typeInto(s.edtRoomType, QStringLiteral("TW"));
@@ -254,7 +254,7 @@ private slots:
                                              " AND ROOM_TYPE = 'TW' AND ROOM_VIEW = 'LV'")),
                  QStringList{"1"});
         QCOMPARE(s.rgrGrid->rowCount(), 61);
-        QCOMPARE(s.rgrGrid->cellValue(TfrmDXI020::ColExclusiveYn, rowOf(s.rgrGrid, QStringLiteral("60720"))),
+        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", rowOf(s.rgrGrid, QStringLiteral("60720"))),
                  QStringLiteral(" "));
     }
 

@@ -1,7 +1,9 @@
 // Staff room requests: the employee's own list, the family hotel's prices of the stay,
 // the save as the logged-in employee with the flag "N", and only today's requests changed
 // or removed (screen and server).
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -24,12 +26,14 @@ const QString kError = QStringLiteral("TfrmDZP911");
 const QString kInfo = QStringLiteral("TfrmDZP910");
 } // namespace
 
-class TestStaffRooms : public QObject
+class TestStaffRooms : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestStaffRooms() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start()
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, QStringLiteral("90001"),
@@ -46,10 +50,6 @@ class TestStaffRooms : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();
@@ -122,7 +122,7 @@ private slots:
         s.edtHomeTel->setFocus();
         typeInto(s.edtHomeTel, QStringLiteral("010-5555-6666"));
         s.mmoRemark->setFocus();
-        QCOMPARE(s.rgrGrid->cellValue(5, 0), QStringLiteral("바뀐손님")); // the panel wrote into the row
+        QCOMPARE(cell(s.rgrGrid, 0, u"GUEST_NAME"), QStringLiteral("바뀐손님")); // the panel wrote into the row
         script.clear();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kError);
@@ -133,7 +133,7 @@ private slots:
                  (QStringList{QStringLiteral("오류가 발생되었습니다.\r\r데이타 수정은 금일 신청한 것만 할 수 있습니다."),
                               QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다.")}));
         QCOMPARE(TestDb::rows(before), stored);
-        QCOMPARE(gridRows(s.rgrGrid, {0, 5, 6, 7, 9}), QStringList{"1|김손님|010-1111-2222|20270330|1"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"SEQ_NO", "GUEST_NAME", "GUEST_MOBILE_NO", "CHECKIN_DATE", "STAY_COUNT"}), QStringList{"1|김손님|010-1111-2222|20270330|1"});
         QCOMPARE((QStringList{s.medCheckInDate->value(), s.medCheckOutDate->value(), s.nedNights->value().toString(),
                               s.edtGuestName->text(), s.edtHomeTel->text()}),
                  (QStringList{"20270330", "20270331", "1", "김손님", "010-1111-2222"}));

@@ -3,6 +3,7 @@
 // ones kept only when the clerk says so; month and place checked against the file; the
 // program's right checked by the server.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -91,11 +92,14 @@ const QStringList kTitles{"목표등록일자", "업장코드", "Division", "Roo
 
 } // namespace
 
-class TestTargets : public QObject
+class TestTargets : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestTargets() : ScreenCase({.bring = CaseSetup::Nothing}) {}
+
+private:
     QTemporaryDir m_dir;
 
     void start(const QString &empNo = QStringLiteral("90001"), const QString &name = QStringLiteral("김관리"))
@@ -135,10 +139,6 @@ class TestTargets : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();

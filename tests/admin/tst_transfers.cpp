@@ -2,6 +2,7 @@
 // codes checked against the place's eligible menus and the other outlets (screen and
 // server); the lookup by name.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -33,12 +34,14 @@ QStringList lookupRows(TfrmDXH070 &popup)
 
 } // namespace
 
-class TestTransfers : public QObject
+class TestTransfers : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestTransfers() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start(const QString &empNo = QStringLiteral("90001"), const QString &name = QStringLiteral("김관리"))
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, empNo, name);
@@ -48,10 +51,6 @@ class TestTransfers : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     void openedFromTheMenu()
     {
         start();

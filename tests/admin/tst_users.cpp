@@ -1,7 +1,9 @@
 // The user screen: an administrator manages every user, any other operator his own
 // password only; passwords are stored as hashes and never shown; the server holds the
 // same rules for the operator bound to the session, and keeps one administrator.
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -60,12 +62,14 @@ QString callAs(const QString &service, const QString &password, const std::vecto
 
 } // namespace
 
-class TestUsers : public QObject
+class TestUsers : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestUsers() : ScreenCase({.bring = CaseSetup::Nothing}) {}
 
+private:
     void start(const QString &empNo = QStringLiteral("90001"), const QString &name = QStringLiteral("김관리"))
     {
         m_session = std::make_unique<TestSession>(TestSession::Place{}, empNo, name);
@@ -74,10 +78,8 @@ class TestUsers : public QObject
         ClientIP = QStringLiteral("10.1.2.3");
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         // the clerk 90002 holds the program, once for the class: a case that only reads
         // (most refusals of the server's checks) shares a copy with the others
         TestDb::classFixture([](const QString &) {
@@ -85,9 +87,8 @@ private slots:
                                          " VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')"));
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The menu entry opens the screen.
     void openedFromTheMenu()
     {
@@ -146,8 +147,8 @@ private slots:
         QVERIFY(s.AdminMode());
         QCOMPARE(s.rgrGrid->rowCount(), 8);
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r) {
-            QCOMPARE(s.rgrGrid->cellValue(TfrmDXI030::ColShownPassword, r), QStringLiteral("********"));
-            QCOMPARE(s.rgrGrid->cellValue(TfrmDXI030::ColPassword, r), QString());
+            QCOMPARE(s.Cell(u"TMP_PASSWORD_CODE", r), QStringLiteral("********"));
+            QCOMPARE(s.Cell(u"PASSWORD_CODE", r), QString());
         }
         QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90001")); // his own row
         QCOMPARE(s.edtPassWord->text(), QString());
@@ -171,7 +172,7 @@ private slots:
 
         // another user made administrator; his password stays as it was
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-            if (s.rgrGrid->cellValue(0, r) == u"90004")
+            if (cell(s.rgrGrid, r, u"EMP_NO") == u"90004")
                 clickCell(s.rgrGrid, 0, r);
         QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90004"));
         typeInto(s.edtAdminYN, QStringLiteral("Y"));
@@ -247,7 +248,7 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
         QVERIFY(!s.AdminMode());
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2, 3, 4}), QStringList{"90002|이수진|********|N|Y"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"EMP_NO", "EMP_NAME", "TMP_PASSWORD_CODE", "ADMIN_YN", "USE_YN"}), QStringList{"90002|이수진|********|N|Y"});
         QVERIFY(!s.bbtAdd->isEnabled());
         QVERIFY(!s.bbtDelete->isEnabled());
         QVERIFY(s.edtAdminYN->isReadOnly());

@@ -2,6 +2,7 @@
 // workstation would: no path to the superuser, no write but through the procedures,
 // the night-audit lock held by the server, guessing passwords slowed and stopped,
 // numbers drawn without queue or deadlock, and the constraints the data needs.
+#include "NightAudit.h"
 #include "TestDb.h"
 
 #include "app/base/ZZD000.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString kNightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 // Procedures that may write while the night audit holds, each with its reason. A name
 // here that no longer exists fails the test, so the list cannot rot.

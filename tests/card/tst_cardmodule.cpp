@@ -78,21 +78,27 @@ QByteArray answer(int size, char flag, const QByteArray &code = "0000", const QB
     return a;
 }
 
-struct CardResult
+using CardResult = TCardAnswer;
+
+TCardRequest request(const QString &data, qint64 amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
+                     const QString &orgNo = {}, const QString &orgDate = {})
 {
-    bool ok = false;
-    QString company, companyName, issue, issueName, no, join, date, code, msg, amt, sign, cardNo;
-};
+    TCardRequest q;
+    q.paySeqKey = paySeq;
+    q.billKey = QStringLiteral("60101");
+    q.cardData = data;
+    q.date = kBusinessDate;
+    q.amount = Decimal::fromInt(amount);
+    q.approve = ok;
+    q.orgApprovalNo = orgNo;
+    q.orgDate = orgDate;
+    return q;
+}
 
 CardResult approve(const QString &data, qint64 amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
                    const QString &orgNo = {}, const QString &orgDate = {})
 {
-    CardResult r;
-    r.ok = ApproveCard(paySeq, QStringLiteral("60101"), data, orgNo, orgDate, kBusinessDate, 0, Decimal::fromInt(amount),
-                       ok, false,
-                       r.company, r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt,
-                       r.sign, r.cardNo);
-    return r;
+    return ApproveCard(request(data, amount, ok, paySeq, orgNo, orgDate));
 }
 
 } // namespace
@@ -347,16 +353,16 @@ private slots:
     void approvedSaleWithSignatureStored()
     {
         const CardResult r = approve(kCard, 55000);
-        QVERIFY2(r.ok, qPrintable(r.code + r.msg));
-        QCOMPARE(r.code, QString());
-        QCOMPARE(r.msg, QString("정상승인"));
-        QCOMPARE(r.amt, QString("55000"));
-        QCOMPARE(r.date, QDate::currentDate().toString("yyyyMMdd"));
+        QVERIFY2(r.ok, qPrintable(r.respCode + r.message));
+        QCOMPARE(r.respCode, QString());
+        QCOMPARE(r.message, QString("정상승인"));
+        QCOMPARE(r.approvedAmount.toString(), QString("55000"));
+        QCOMPARE(r.approvalDate, QDate::currentDate().toString("yyyyMMdd"));
         QCOMPARE(r.companyName, QString("비씨카드"));
         QCOMPARE(r.cardNo, QString("401234******1111"));
-        QVERIFY(r.no.size() >= 8);
-        QVERIFY(QFileInfo(r.sign).isFile());
-        QVERIFY(!r.sign.startsWith(folder()));
+        QVERIFY(r.approvalNo.size() >= 8);
+        QVERIFY(QFileInfo(r.signFile).isFile());
+        QVERIFY(!r.signFile.startsWith(folder()));
         QVERIFY(!QFile::exists(folder() + "sign.bmp"));
         QCOMPARE(journal().last(), QString("0200 IC 401234******1111 55000   approved"));
         // VAT of 55,000 is 5,000; the terminal got it.
@@ -364,25 +370,25 @@ private slots:
         QCOMPARE(ini().readString("Approval", "Amt"), QString("55000"));
         QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("11"));
 
-        const qint64 size = QFileInfo(r.sign).size();
+        const qint64 size = QFileInfo(r.signFile).size();
         Transaction tx(frmZZD000->dbsDB, this);
-        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.amt, kCard, r.no, r.sign));
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.approvedAmount.toString(), kCard, r.approvalNo, r.signFile));
         tx.commit();
-        QVERIFY(!QFile::exists(r.sign));
+        QVERIFY(!QFile::exists(r.signFile));
         QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, AGREE_NO, OCTET_LENGTH(SIGN_IMAGE),"
                                    " FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%') FROM IA030DT",
                                    m_session->service()),
-                 QStringLiteral("55000|%1|%2|%3|t").arg(r.no).arg(size).arg(kCard));
+                 QStringLiteral("55000|%1|%2|%3|t").arg(r.approvalNo).arg(size).arg(kCard));
     }
 
     void bigSignatureStoredWhole()
     {
         const CardResult r = approve(kBigSign, 120000);
         QVERIFY(r.ok);
-        const qint64 size = QFileInfo(r.sign).size();
+        const qint64 size = QFileInfo(r.signFile).size();
         QVERIFY(size > 50000);
         Transaction tx(frmZZD000->dbsDB, this);
-        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "8", r.amt, kBigSign, r.no, r.sign));
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "8", r.approvedAmount.toString(), kBigSign, r.approvalNo, r.signFile));
         tx.commit();
         QCOMPARE(TestDb::rows("SELECT OCTET_LENGTH(SIGN_IMAGE) FROM IA030DT"), QStringList{QString::number(size)});
     }
@@ -391,23 +397,15 @@ private slots:
     {
         CardResult r = approve(kCard, 50000);
         QVERIFY(r.ok);
-        QCOMPARE(r.sign, QString());
+        QCOMPARE(r.signFile, QString());
         SignPadPort = 0;
-        r.sign = QStringLiteral("kept");
-        r = [&] {
-            CardResult x;
-            x.sign = QStringLiteral("kept");
-            x.ok = ApproveCard("60", "60101", kCard, {}, {}, kBusinessDate, 0, Decimal::fromInt(70000), true, false, x.company,
-                               x.companyName, x.issue, x.issueName, x.no, x.join, x.date, x.code, x.msg, x.amt,
-                               x.sign, x.cardNo);
-            return x;
-        }();
+        r = approve(kCard, 70000);
         QVERIFY(r.ok);
-        QCOMPARE(r.sign, QString("kept"));
+        QCOMPARE(r.signFile, QString());
         QCOMPARE(QDir(CardSignFolder()).entryList(QDir::Files), QStringList());
         // Without an image the sale is stored without one; a folder is never taken for one.
         Transaction tx(frmZZD000->dbsDB, this);
-        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "9", "70000", kCard, r.no, folder()));
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "9", "70000", kCard, r.approvalNo, folder()));
         tx.commit();
         QVERIFY(QFileInfo(folder()).isDir());
         QCOMPARE(TestDb::rows("SELECT SIGN_IMAGE IS NULL FROM IA030DT"), QStringList{"t"});
@@ -450,17 +448,17 @@ private slots:
         ini().writeString("Log", "Trace", "0");
         const CardResult r = approve(card, 30000);
         QTEST(r.ok, "ok");
-        QTEST(r.code, "code");
-        QTEST(r.msg, "message");
+        QTEST(r.respCode, "code");
+        QTEST(r.message, "message");
         if (!r.ok) {
-            QCOMPARE(r.no, QString());
+            QCOMPARE(r.approvalNo, QString());
             QCOMPARE(ini().readString("Approval", "ApprovalNo"), before);
         }
         // an outcome the terminal did not state plainly leaves one masked line, traced or not
         QFile log(folder() + "CardLog/" + kBusinessDate + ".log");
         const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-        const bool unclear = r.code == u"eRCV" || r.code == u"eCAN";
-        QCOMPARE(logged.count(QStringLiteral("\n") + r.code + " IC 0200 401234******" + card.right(4) + " 30000\n"),
+        const bool unclear = r.respCode == u"eRCV" || r.respCode == u"eCAN";
+        QCOMPARE(logged.count(QStringLiteral("\n") + r.respCode + " IC 0200 401234******" + card.right(4) + " 30000\n"),
                  unclear ? 1 : 0);
         QVERIFY(!logged.contains(card));
     }
@@ -472,7 +470,7 @@ private slots:
         const CardResult r = approve(kOneChar, 30000);
         QVERIFY(!r.ok);
         QCOMPARE(script.shown(), QStringList{"승인 오류가 발생하였습니다. 카드를 확인해 주세요."});
-        QCOMPARE(r.no, QString("7"));
+        QCOMPARE(r.approvalNo, QString("7"));
         // The cancellation names the approval by its own number and its own date (today),
         // not by the business date of the sale.
         const QStringList j = journal();
@@ -485,23 +483,17 @@ private slots:
     void keysAreTexts()
     {
         // A building code with a letter and a bill number of ten digits are keys like any other.
-        CardResult r;
-        r.ok = ApproveCard("A1", "2026120199", kCard, {}, {}, kBusinessDate, 0, Decimal::fromInt(1000), true, false, r.company,
-                           r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt, r.sign,
-                           r.cardNo);
-        QVERIFY2(r.ok, qPrintable(r.code + r.msg));
-        // A fractional installment is no number of months.
-        r.ok = ApproveCard("60", "60101", kCard, {}, {}, kBusinessDate, 2.5, Decimal::fromInt(1000), true, false, r.company,
-                           r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt, r.sign,
-                           r.cardNo);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.code, QString("9999"));
+        TCardRequest q = request(kCard, 1000);
+        q.paySeqKey = QStringLiteral("A1");
+        q.billKey = QStringLiteral("2026120199");
+        CardResult r = ApproveCard(q);
+        QVERIFY2(r.ok, qPrintable(r.respCode + r.message));
         // Nor is a fraction of a won an amount: refused, not rounded, before the terminal.
-        r.ok = ApproveCard("60", "60101", kCard, {}, {}, kBusinessDate, 0, Decimal::fromString(u"1000.5"), true, false,
-                           r.company, r.companyName, r.issue, r.issueName, r.no, r.join, r.date, r.code, r.msg, r.amt,
-                           r.sign, r.cardNo);
+        q = request(kCard, 0);
+        q.amount = Decimal::fromString(u"1000.5");
+        r = ApproveCard(q);
         QVERIFY(!r.ok);
-        QCOMPARE(r.code + u'|' + r.msg, QString("9999|'1000.5'은(는) 올바른 정수가 아닙니다."));
+        QCOMPARE(r.respCode + u'|' + r.message, QString("9999|'1000.5'은(는) 올바른 정수가 아닙니다."));
         QCOMPARE(journal().size(), 1);
     }
 
@@ -514,8 +506,8 @@ private slots:
     {
         ini().writeString("Terminal", "Date", "20261202"); // the terminal's clock past midnight
         const CardResult sale = approve(kCard, 30000);
-        QVERIFY2(sale.ok, qPrintable(sale.code + sale.msg));
-        QCOMPARE(sale.date, QString("20261202"));
+        QVERIFY2(sale.ok, qPrintable(sale.respCode + sale.message));
+        QCOMPARE(sale.approvalDate, QString("20261202"));
         struct Case
         {
             QString no, date, outcome;
@@ -524,15 +516,15 @@ private slots:
         const Case cases[] = {
             {{}, {}, "refused-no-original", false},
             {"99999999", "20261202", "refused-unknown", false},
-            {sale.no, {}, "refused-date", false}, // the sale's business date 20261201
-            {sale.no, sale.date, "approved", true},
-            {sale.no, sale.date, "refused-cancelled", false},
+            {sale.approvalNo, {}, "refused-date", false}, // the sale's business date 20261201
+            {sale.approvalNo, sale.approvalDate, "approved", true},
+            {sale.approvalNo, sale.approvalDate, "refused-cancelled", false},
         };
         for (const Case &c : cases) {
             const CardResult r = approve(kCard, 30000, false, "60", c.no, c.date);
             QCOMPARE(r.ok, c.ok);
             if (!c.ok)
-                QCOMPARE(r.code + u'|' + r.msg, QString("7001|원거래 없음\r취소불가"));
+                QCOMPARE(r.respCode + u'|' + r.message, QString("7001|원거래 없음\r취소불가"));
             QVERIFY2(journal().last().endsWith(u' ' + c.outcome), qPrintable(journal().last()));
         }
     }
@@ -547,7 +539,7 @@ private slots:
             QVERIFY(r.ok);
             {
                 TApprovalHold hold;
-                hold.HoldCard("60", "60101", kCard, false, 0, Decimal::fromInt(30000), kBusinessDate, r.no, r.date);
+                hold.HoldCard(request(kCard, 30000), r);
                 if (end == 0)
                     hold.Settle();
                 else if (end == 1)
@@ -558,7 +550,7 @@ private slots:
             if (end < 2)
                 QVERIFY2(last.startsWith(QLatin1String("0200 ")), qPrintable(last));
             else
-                QCOMPARE(last, QStringLiteral("0420 IC 401234******1111 30000 %1 261202 approved").arg(r.no));
+                QCOMPARE(last, QStringLiteral("0420 IC 401234******1111 30000 %1 261202 approved").arg(r.approvalNo));
         }
         QFile log(folder() + "Log/" + QDate::currentDate().toString("yyyyMMdd") + ".log");
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -583,11 +575,11 @@ private slots:
             for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
                      {u"ASALE_DATE", taskDate}, {u"AUPJANG_CODE", "1001"}, {u"ABILL_NO", "60101"},
                      {u"ASALE_YN", "Y"}, {u"APAY_SEQ", "5"}, {u"AAGREE_YN", "Y"}, {u"ASALE_AMT", "30000"},
-                     {u"ACARD_NO", kCard}, {u"AVALID_THRU", "2812"}, {u"AHALBU_MONTH", "0"}, {u"AAGREE_NO", r.no},
-                     {u"AAGREE_DATE", r.date}, {u"ANORMAL_AGREE_YN", "Y"}})
+                     {u"ACARD_NO", kCard}, {u"AVALID_THRU", "2812"}, {u"AHALBU_MONTH", "0"}, {u"AAGREE_NO", r.approvalNo},
+                     {u"AAGREE_DATE", r.approvalDate}, {u"ANORMAL_AGREE_YN", "Y"}})
                 sale.paramByName(QStringView(name)).setValue(value);
             sale.execChecked(OperatorAuthor());
-            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60101", "Y", "5", "30000", kCard, r.no, {}));
+            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60101", "Y", "5", "30000", kCard, r.approvalNo, {}));
             tx.commit();
         }
         // this place's approvals: the demo keeps a week of approvals at another place
@@ -599,7 +591,7 @@ private slots:
         for (const char *sql : {"SELECT CARD_NO FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030DT",
                                 "SELECT * FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030MS"})
             QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QString::fromLatin1(sql)));
-        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"1|" + r.no});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"1|" + r.approvalNo});
 
         const auto readBackAt = [&](const QString &place, const QString &saleDate, const QString &paySeq,
                                     const QString &empNo) {
@@ -640,10 +632,10 @@ private slots:
         QCOMPARE(readBack("20000101", "5"), QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
         TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO,"
                       " ORG_AGREE_NO) VALUES ($1, '1001', '01', 6, 'N', -30000, '77777777', $2)",
-                      {taskDate, r.no});
+                      {taskDate, r.approvalNo});
         QCOMPARE(readBack(taskDate, "5"), QString("|이미 승인취소된 신용카드 승인내역입니다."));
         QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_NO, I_EMP_NO, I_IP FROM IA030LG"),
-                 QStringList{"5|" + r.no + "|90001|local"});
+                 QStringList{"5|" + r.approvalNo + "|90001|local"});
     }
 
     void missingProgramRefusesEveryRequest()
@@ -652,7 +644,7 @@ private slots:
         const QString before = ini().readString("Approval", "LastTime");
         const CardResult r = approve(kCard, 1000);
         QVERIFY(!r.ok);
-        QCOMPARE(r.code + u'|' + r.msg, QString("eFIL|KSCAT.exe 파일이 없습니다."));
+        QCOMPARE(r.respCode + u'|' + r.message, QString("eFIL|KSCAT.exe 파일이 없습니다."));
         QCOMPARE(ini().readString("Approval", "LastTime"), before);
         QCOMPARE(journal().size(), 0);
     }
@@ -664,7 +656,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const CardResult r = approve(kCard, 1000);
-        QVERIFY2(r.ok, qPrintable(r.code + r.msg));
+        QVERIFY2(r.ok, qPrintable(r.respCode + r.message));
         QVERIFY(QFile::remove(folder() + "Log"));
         // A missing folder is made.
         QVERIFY(approve(kCard, 1000).ok);
@@ -679,36 +671,41 @@ private slots:
 
     void cashReceipts()
     {
-        QString no, date, code, msg, cardNo;
-        QVERIFY(ApproveCashReceipt("60101", "3", "01012345678", kBusinessDate, Decimal::fromInt(56000),
-                                   Decimal::fromInt(5091), true, true, {}, {}, no,
-                                   date, code, msg, cardNo));
-        QCOMPARE(cardNo, QString("*******5678"));
+        const auto receipt = [](const QString &paySeq, const QString &id, const Decimal &amount, qint64 vat) {
+            TCashReceiptRequest q;
+            q.billKey = QStringLiteral("60101");
+            q.paySeqKey = paySeq;
+            q.idNo = id;
+            q.saleDate = kBusinessDate;
+            q.amount = amount;
+            q.vat = Decimal::fromInt(vat);
+            return q;
+        };
+        const TCashReceiptAnswer a = ApproveCashReceipt(receipt("3", "01012345678", Decimal::fromInt(56000), 5091));
+        QVERIFY(a.ok);
+        QCOMPARE(a.cardNo, QString("*******5678"));
         QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("21"));
         QCOMPARE(journal().last(), QString("0200 HK *******5678 56000   approved"));
         QString paySeq;
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "01012345678", "9900000207",
-                                 "56000", no, date, paySeq));
+                                 "56000", a.approvalNo, a.approvalDate, paySeq));
         QCOMPARE(paySeq, QString("1"));
         QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_CARD(CARD_NO), INDIVIDUAL_YN"
                               " FROM IA035MS WHERE BILL_NO = '60101'"),
-                 QStringList{"1|56000|" + no + "|01012345678|Y"});
+                 QStringList{"1|56000|" + a.approvalNo + "|01012345678|Y"});
 
-        // A refusal: one dialog with the terminal's text, and the outputs say it too.
+        // A refusal: one dialog with the terminal's text, and the answer says it too.
         ModalScript script;
         script.answer("bbtOk", kError);
-        QString no2;
-        QVERIFY(!ApproveCashReceipt("60101", "4", "01012340002", kBusinessDate, Decimal::fromInt(1000),
-                                    Decimal::fromInt(91), true, true, {}, {}, no2,
-                                    date, code, msg, cardNo));
+        TCashReceiptAnswer refused = ApproveCashReceipt(receipt("4", "01012340002", Decimal::fromInt(1000), 91));
+        QVERIFY(!refused.ok);
         QCOMPARE(script.shown(), QStringList{"현금영수증 승인 실패 하였습니다.\r거래거절\r한도초과"});
-        QCOMPARE(code + u'|' + msg, QString("7003|거래거절\r한도초과"));
-        QCOMPARE(no2, QString());
+        QCOMPARE(refused.respCode + u'|' + refused.message, QString("7003|거래거절\r한도초과"));
+        QCOMPARE(refused.approvalNo, QString());
         // A fraction of a won is no amount.
-        QVERIFY(!ApproveCashReceipt("60101", "4", "", kBusinessDate, Decimal::fromString(u"1000.5"),
-                                    Decimal::fromInt(91), true, true, {}, {}, no2, date,
-                                    code, msg, cardNo));
-        QCOMPARE(code, QString("9999"));
+        refused = ApproveCashReceipt(receipt("4", "", Decimal::fromString(u"1000.5"), 91));
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.respCode, QString("9999"));
     }
 
     void failedSaleLeavesTheCallersWrites()
@@ -734,11 +731,11 @@ private slots:
                 sold = r;
             if (r.ok) {
                 Transaction tx(frmZZD000->dbsDB, this);
-                QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4), r.amt, c, r.no, r.sign));
+                QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4), r.approvedAmount.toString(), c, r.approvalNo, r.signFile));
                 tx.commit();
             }
         }
-        QVERIFY(approve(kCard + "=2812", 60000, false, "60", sold.no, sold.date).ok);
+        QVERIFY(approve(kCard + "=2812", 60000, false, "60", sold.approvalNo, sold.approvalDate).ok);
         QString paySeq;
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", kCard, "9900000207", "1000",
                                  "11112222", kBusinessDate, paySeq));

@@ -7,10 +7,12 @@
 #include "ModalScript.h"
 #include "OtherZone.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "SessionEnd.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
@@ -131,12 +133,18 @@ TfrmDCH011 &popupOf(QDialog &d)
 
 } // namespace
 
-class TestCashReceipts : public QObject
+class TestCashReceipts : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestCashReceipts()
+        : ScreenCase({.place = {QStringLiteral("1003")},
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
 
+private:
     QString folder() const { return m_session->workstation().folder(); }
     QStringList journal() const { return CardTerminal::journal(folder()); }
     QString cardLog() const
@@ -166,19 +174,13 @@ class TestCashReceipts : public QObject
         press(&s, Qt::Key_Return);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing (poppler-utils)");
         ScreenRegistry registry;
         registerCashierScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
         ReceiptPrinterName = PdfPrinterName;
         for (const QString &f : pdfFiles())
             QFile::remove(f);
@@ -191,12 +193,12 @@ private slots:
         WarmUpCardModule(AppDir, 3);
         QVERIFY(CardTerminal::waitUntilListening(port));
     }
-    void cleanup()
+    void tearDown() override
     {
         QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
-        m_session.reset();
     }
 
+private slots:
     // The popup offers the stay's open cash; a lower amount is approved after the
     // operator's password, recorded with the identification enciphered and printed with
     // it masked and the time it was stored, the hotel's, on a workstation whose clock
@@ -476,8 +478,9 @@ private slots:
     void screenApprovesListsAndCancelsOnce()
     {
         auto s = screen();
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDCI090::ColTaskDate, TfrmDCI090::ColRoomNo, TfrmDCI090::ColGuestName,
-                                       TfrmDCI090::ColNights, TfrmDCI090::ColCashAmt, TfrmDCI090::ColOutYn}),
+        const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"TASK_DATE"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"NIGHTS"),
+                                       col(u"PAY_AMT"), col(u"OUT_YN")}),
                  (QStringList{dayBefore() + "|30301|현영수|2|55000|N", taskDate() + "|30301|현영수|2|30000|N"}));
         QCOMPARE(s->rgrGrid->row(), 0);
         QCOMPARE(s->AG_CASH_AMT->valueText(), QStringLiteral("85000"));

@@ -4,9 +4,11 @@
 // deletion and cash receipts refuse a stay that has left, also when a check-out or a
 // check-in cancellation runs at the same moment on another workstation.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
@@ -135,12 +137,14 @@ QString approveReceipt(Connection &c, const QString &rsvNo, const QString &taskD
 
 } // namespace
 
-class TestChargeOnce : public QObject
+class TestChargeOnce : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestChargeOnce() : ScreenCase({.services = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     // The settlement of a room: its shown balance paid in cash through the payment
@@ -151,7 +155,7 @@ private:
         showActive(s.get());
         typeInto(s->edtRoomNo, room);
         press(s.get(), Qt::Key_F3);
-        const QString shown = s->rgrGrid->cellValue(TfrmDCI010::ColBalance, 0);
+        const QString shown = GridCell(*s->rgrGrid, u"BALANCE", 0);
         press(s.get(), Qt::Key_F9);
         typeKeys(shown);
         ModalScript script;
@@ -166,22 +170,14 @@ private:
         return shown;
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ScreenRegistry registry;
         registerCashierScreens(registry);
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The parking moves from 60201 to 60405, the laundry is deleted, 60405 eats 30,000 at
     // 아펜 다이닝 on its package; each folio is paid exactly the balance the settlement
     // shows and checks out: what was sold is paid once, nothing more.
@@ -196,7 +192,7 @@ private slots:
             typeInto(s->edtToRoom, QStringLiteral("60405"));
             press(s.get(), Qt::Key_F3);
             QCOMPARE(gridRows(s->rgrFromRoom, {7, 11}), (QStringList{"주차|5000", "세탁|8000", "전화요금|11000"}));
-            clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 0);
+            clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 0);
             expectOperatorPassword(script, kPassword);
             press(s.get(), Qt::Key_F2);
             QCOMPARE(script.pending(), 0);
@@ -209,7 +205,7 @@ private slots:
             press(s.get(), Qt::Key_F3);
             // the moved line is no longer listed here
             QCOMPARE(gridRows(s->rgrGrid, {5, 9}), (QStringList{"D3002|8000", "D3003|11000"}));
-            clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, 0);
+            clickCell(s->rgrGrid, s->Col(u"MENU_NAME"), 0);
             script.answer("bbtYes", "TfrmDZP912");
             script.expect("TfrmDZP050")
                 .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("중복 입력")); })

@@ -4,6 +4,7 @@
 // and the check-in screen opening it for the new stay.
 #include "CardTerminal.h"
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "SessionEnd.h"
 #include "TestDb.h"
@@ -76,7 +77,6 @@ ModalScript::Answer &inPopup(ModalScript &script, std::function<void(TfrmDZP010 
     });
 }
 
-
 // After a deposit the popup's payment form offers the cash receipt while the stay's cash
 // is open; the clerk closes it.
 void expectCashReceiptOffer(ModalScript &script, qint64 openAfter)
@@ -128,12 +128,16 @@ QStringList journal(const QString &folder)
 
 } // namespace
 
-class TestDepositPopup : public QObject
+class TestDepositPopup : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestDepositPopup()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .noPrinters = true})
+    {}
 
+private:
     // A card deposit of 44,000 on the popup with the card whose cancellation the terminal
     // takes its time over; its sale is approved at once, and the popup's line is its first.
     void cardDepositOfSlowCard(TfrmDZP010 &p, const QString &folder)
@@ -152,26 +156,21 @@ class TestDepositPopup : public QObject
         p.cdsQuery.setRecNo(0);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        SetSystemPrinterSource([] { return QStringList(); });
         ScreenRegistry registry;
         registerCashierScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         ReceiptPrinterName = PdfPrinterName;
     }
-    void cleanup()
+    void tearDown() override
     {
         QFile::remove(m_session->workstation().folder() + QStringLiteral("CardDrv.ini"));
-        m_session.reset();
     }
 
+private slots:
     // The room's lines, a cash deposit taken (raise kind 21, no password: the opener's
     // operator), and the day's earlier deposit deleted: a reversal line, both out of the list.
     void takeAndDelete()

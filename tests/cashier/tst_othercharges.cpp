@@ -3,11 +3,13 @@
 // consecutive sequence numbers with the minibar's details; a posted line of the business
 // date deleted with a reason, an earlier one refused.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/ZZI000.h"
 #include "cashier/Cashier.h"
 #include "cashier/DCH020.h"
@@ -83,19 +85,17 @@ void addLine(ModalScript &script, TfrmDCI020 *s, const QStringList &cells)
     press(s, Qt::Key_F4);
     QCOMPARE(script.pending(), 0);
     activate(s);
-    QCOMPARE(s->rgrNewData->col(), int(TfrmDCI020::NewCode));
+    QCOMPARE(s->rgrNewData->col(), GridColumn(*s->rgrNewData, u"ITEM_CODE"));
     typeCells(cells);
 }
 
 } // namespace
 
-class TestOtherCharges : public QObject
+class TestOtherCharges : public ScreenCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSession> m_session;
-
     std::unique_ptr<TfrmDCI020> openScreen()
     {
         auto s = std::make_unique<TfrmDCI020>();
@@ -105,22 +105,18 @@ private:
         return s;
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ScreenRegistry registry;
         registerCashierScreens(registry);
         storeMenusAndCharges();
     }
-    void cleanup()
+    void tearDown() override
     {
         MiniBarList.clear();
-        m_session.reset();
     }
 
+private slots:
     // A fixed-price line, an open-priced one and a counted minibar go out together under
     // the next sequence numbers; the minibar's items carry its number.
     void postsLinesWithDetails()
@@ -130,12 +126,12 @@ private slots:
         QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
         QCOMPARE(gridRows(s->rgrGrid, {5, 9}), (QStringList{"D3002|6000", "D3002|8000"}));
         addLine(script, s.get(), {QStringLiteral("4")});
-        clickCell(s->rgrNewData, TfrmDCI020::NewCnt, 0);
+        clickCell(s->rgrNewData, GridColumn(*s->rgrNewData, u"MENU_CNT"), 0);
         typeCells({QStringLiteral("2")});
         QCOMPARE(gridRows(s->rgrNewData, {0, 6, 7, 8, 9, 10, 11}),
                  QStringList{"041|주차요금|5000|2|10000|9090|910"});
         addLine(script, s.get(), {QStringLiteral("3")});
-        clickCell(s->rgrNewData, TfrmDCI020::NewUnitAmt, 1);
+        clickCell(s->rgrNewData, GridColumn(*s->rgrNewData, u"UNIT_AMT"), 1);
         typeCells({QStringLiteral("11000")});
         QCOMPARE(gridRows(s->rgrNewData, {0, 7, 8, 9, 10, 11}).value(1), QStringLiteral("031|11000|1|11000|10000|1000"));
         script.expect("TfrmDCH020")
@@ -201,7 +197,7 @@ private slots:
             TestDb::write(fixture);
         ModalScript script;
         auto s = openScreen();
-        clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, row);
+        clickCell(s->rgrGrid, s->Col(u"MENU_NAME"), row);
         if (row == 1) {
             script.answer("bbtYes", "TfrmDZP912");
             script.expect("TfrmDZP050")
@@ -253,18 +249,18 @@ private slots:
         auto s = openScreen();
         int row = -1;
         for (int r = 0; r < s->rgrGrid->rowCount(); ++r)
-            if (s->rgrGrid->cellValue(TfrmDCI020::PosMenuCode, r) == u"1003")
+            if (s->Cell(u"MENU_CODE", r) == u"1003")
                 row = r;
         QVERIFY(row >= 0);
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDCI020::PosSaleAmt, row), QStringLiteral("10000"));
-        clickCell(s->rgrGrid, TfrmDCI020::PosMenuName, row);
+        QCOMPARE(s->Cell(u"SALE_AMT", row), QStringLiteral("10000"));
+        clickCell(s->rgrGrid, s->Col(u"MENU_NAME"), row);
         script.answer("bbtOk", "TfrmDZP911");
         press(s.get(), Qt::Key_F10);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), QStringList{refused});
         // past the screen: the received posting through the package procedure, the
         // sender's transfer line through the payment procedure
-        const QString seq = s->rgrGrid->cellValue(TfrmDCI020::PosSeqNo, row);
+        const QString seq = s->Cell(u"SEQ_NO", row);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01('1001', 'R100000001', '1',"
                                              " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), '%1',"
                                              " '1003', '10000', '90001', '10.1.2.3', '3')")
@@ -327,7 +323,7 @@ private slots:
         ModalScript script;
         auto s = openScreen();
         addLine(script, s.get(), {});
-        QCOMPARE(s->rgrNewData->col(), int(TfrmDCI020::NewCode));
+        QCOMPARE(s->rgrNewData->col(), GridColumn(*s->rgrNewData, u"ITEM_CODE"));
         script.answer(QStringLiteral("bbtOk"));
         if (pick)
             script.expect("frmDCH021")
@@ -345,11 +341,11 @@ private slots:
         QCOMPARE(script.shown().value(1), QStringLiteral("항목코드을(를) 입력하여 주십시요."));
         QCOMPARE(gridRows(s->rgrNewData, {0, 6, 7, 8, 9}),
                  QStringList{pick ? QStringLiteral("041|주차요금|5000|1|5000") : QStringLiteral("||||")});
-        clickCell(s->rgrNewData, TfrmDCI020::NewCode, 0);
+        clickCell(s->rgrNewData, GridColumn(*s->rgrNewData, u"ITEM_CODE"), 0);
         typeCells({QStringLiteral("3")});
         const QStringList typed = gridRows(s->rgrNewData, {0, 6, 14});
         QCOMPARE(typed.value(0).section(u'|', 2), QStringLiteral("D3003"));
-        clickCell(s->rgrNewData, TfrmDCI020::NewCode, 0);
+        clickCell(s->rgrNewData, GridColumn(*s->rgrNewData, u"ITEM_CODE"), 0);
         script.expect("frmDCH021").press("bbtClose");
         press(s.get(), Qt::Key_F1);
         QCOMPARE(script.pending(), 0);

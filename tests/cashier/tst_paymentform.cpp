@@ -5,6 +5,7 @@
 // unanswered retried without posting it twice.
 #include "CardTerminal.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "OtherZone.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
@@ -359,9 +360,7 @@ private slots:
     void refusedDuringTheAudit()
     {
         QFETCH(QString, payCode);
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                      {GetTaskDate()});
+        startAudit();
         auto h = settlement(payCode);
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);

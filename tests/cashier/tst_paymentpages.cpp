@@ -2,6 +2,7 @@
 // filled as a cashier fills them, the checks each page makes with their texts, and what a
 // payment of each page writes besides its folio line.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -62,12 +63,14 @@ struct SettlementHost
 
 } // namespace
 
-class TestPaymentPages : public QObject
+class TestPaymentPages : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestPaymentPages() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}}) {}
 
+private:
     // The settlement's form on the stay of 60201 with the row's member number, on the page
     // of the pay code.
     std::unique_ptr<SettlementHost> open(const QString &payCode, const QString &memberNo)
@@ -107,14 +110,6 @@ class TestPaymentPages : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-    }
-    void cleanup() { m_session.reset(); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
     // Each page's checks, on leaving an input and at the last Enter, with the page's words;
     // a refused payment writes nothing.
     void pageChecks_data()

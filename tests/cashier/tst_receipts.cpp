@@ -2,7 +2,9 @@
 // bill rebuilt at every activation, the three views of the bill, the card slip and the
 // cash receipt, with card numbers and identifications masked on screen and on paper.
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -10,6 +12,7 @@
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/forms/ZZI000.h"
+#include "app/forms/GridFields.h"
 #include "cashier/Cashier.h"
 #include "cashier/DCH010.h"
 #include "cashier/Receipts.h"
@@ -128,32 +131,24 @@ void clearPdfs()
 
 } // namespace
 
-class TestReceipts : public QObject
+class TestReceipts : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestReceipts() : ScreenCase({.noPrinters = true, .pdfTools = {QStringLiteral("pdftotext")}}) {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing (poppler-utils)");
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ScreenRegistry registry;
         registerCashierScreens(registry);
         ReceiptPrinterName = PdfPrinterName;
         clearPdfs();
         storeFolio();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The popup rebuilds the bill and lists it: the views by item and by date sum the lines
     // (payments less), every line ticked; cards and cash receipts show masked numbers only.
     void listsTheBill()
@@ -303,8 +298,8 @@ private slots:
             .run([](QDialog &d) {
                 TRealGrid *g = grid(d, "rgrDetail");
                 press(&d, Qt::Key_F6); // none
-                clickCell(g, TfrmDCH010::DetPrintYn, 1);
-                clickCell(g, TfrmDCH010::DetPrintYn, 3);
+                clickCell(g, GridColumn(*g, u"PRINT_YN"), 1);
+                clickCell(g, GridColumn(*g, u"PRINT_YN"), 3);
                 press(&d, Qt::Key_F7); // reverse: all but the package and the minibar
                 QCOMPARE(gridRows(g, {0}), (QStringList{"Y", "N", "Y", "N", "Y", "Y"}));
                 press(&d, Qt::Key_F11);
@@ -428,10 +423,7 @@ private slots:
     // A bill that cannot be rebuilt (the night audit runs) is reported with the server's words.
     void rebuildRefused()
     {
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) SELECT TASK_DATE, UPJANG_CODE, 'Y'"
-            " FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-            " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit();
         ModalScript script;
         script.expect("TfrmDCH010")
             .run([](QDialog &d) { QCOMPARE(grid(d, "rgrDetail")->rowCount(), 0); })
@@ -441,7 +433,7 @@ private slots:
                          QStringLiteral("1"));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(1),
-                 QStringList{"영수증 초기화에 실패하였습니다.\r\r현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"});
+                 QStringList{"영수증 초기화에 실패하였습니다.\r\r" + kNightAudit});
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS" + kStay), QStringList{"0"});
     }
 };

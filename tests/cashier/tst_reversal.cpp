@@ -3,6 +3,8 @@
 // servers told; the refusals and the folio as the screen lists it.
 #include "LinkServer.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -10,6 +12,7 @@
 #include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "cashier/DCI050.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -52,12 +55,14 @@ QStringList reversals()
 
 } // namespace
 
-class TestReversal : public QObject
+class TestReversal : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestReversal() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     std::unique_ptr<TfrmDCI050> openScreen()
@@ -84,21 +89,12 @@ private:
                       {QString::number(port), QString::number(number)});
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // F10 turns the record's pages (기초정보/부가정보), F11 the reservation panel's; each
     // leaves the other's page as it was.
     void pageKeys()
@@ -301,21 +297,19 @@ private slots:
         auto s = openScreen();
         searchRoom(*s, QStringLiteral("60506"));
         const QStringList before = departedStay();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                      {m_taskDate});
+        startAudit();
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(departedStay(), before);
         QCOMPARE(before.value(0).left(2), QStringLiteral("Y|"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI050_01('%1', '1001', 'R100000004', '1',"
                                              " 'x', '90001', '10.1.2.3')")
                                   .arg(m_taskDate))
                      .value(0),
-                 QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+                 kNightAudit);
     }
 
     // Reopened with a reservation and a management number, the stay loads without the
@@ -352,15 +346,16 @@ private slots:
                       {m_taskDate});
         auto s = openScreen();
         searchRoom(*s, QStringLiteral("60506"));
-        const QList<int> cols{TfrmDCI050::BalAmount, TfrmDCI050::BalKind, TfrmDCI050::BalTaskDate,
-                              TfrmDCI050::BalSeqNo, TfrmDCI050::BalBackColor, TfrmDCI050::BalEmpName};
+        QList<int> cols;
+        for (const char16_t *field : {u"AMOUNT", u"TASK_GUBUN", u"TASK_DATE", u"SEQ_NO", u"BACK_COLOR", u"EMP_NAME"})
+            cols << GridColumn(*s->rgrBalance, field);
         QCOMPARE(gridRows(s->rgrBalance, cols),
                  (QStringList{QStringLiteral("15000|1|%1|1|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|2|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|1|16777215|이수진").arg(d2),
                               QStringLiteral("-415000|3|%1|1|13434879|김관리").arg(m_taskDate)}));
-        QCOMPARE(s->rgrBalance->cells(TfrmDCI050::BalName, 3), QStringLiteral("정산 - 현금예약금"));
-        QCOMPARE(s->rgrBalance->footerValue(TfrmDCI050::BalAmount).toString(), QStringLiteral("0"));
+        QCOMPARE(s->rgrBalance->cells(GridColumn(*s->rgrBalance, u"ITEM_NAME"), 3), QStringLiteral("정산 - 현금예약금"));
+        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("0"));
         shoot(*s, QStringLiteral("DCI050-folio"));
     }
 

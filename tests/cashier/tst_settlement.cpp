@@ -3,12 +3,15 @@
 // early-departure reason, balances changed by another workstation) and the check-out of
 // the ticked rooms in one transaction, the main room last.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "cashier/DCI010.h"
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
@@ -68,12 +71,14 @@ void post(const QString &table, const QString &manageNo, const QString &seq, con
 
 } // namespace
 
-class TestSettlement : public QObject
+class TestSettlement : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestSettlement() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     std::unique_ptr<TfrmDCI010> searchRoom(const QString &room)
@@ -91,9 +96,9 @@ private:
     }
     static QStringList party(const TfrmDCI010 &s)
     {
-        return gridRows(s.rgrGrid, {TfrmDCI010::ColDoCheckout, TfrmDCI010::ColRoomNo, TfrmDCI010::ColMainYn,
-                                    TfrmDCI010::ColRoomAmt, TfrmDCI010::ColEtcAmt, TfrmDCI010::ColPayAmt,
-                                    TfrmDCI010::ColBalance});
+        const auto col = [&s](QStringView field) { return GridColumn(*s.rgrGrid, field); };
+        return gridRows(s.rgrGrid, {col(u"DO_CHECKOUT"), col(u"ROOM_NO"), col(u"MAIN_YN"), col(u"ROOM_AMT"),
+                                    col(u"ETC_AMT"), col(u"PAY_AMT"), col(u"BALANCE")});
     }
     // Records, in order, which stays the check-out closes.
     void logCheckouts()
@@ -107,21 +112,12 @@ private:
                                      " EXECUTE FUNCTION TST_LOG_CHECKOUT()"));
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A room finds its party: every in-house room of the group, the main room first and
     // ticked, the searched room current with its folio; a room not in house is refused
     // with the notice of its business place.
@@ -133,7 +129,7 @@ private slots:
                                          QStringLiteral("Y|60304|N|0|0|0|0")}));
         QCOMPARE(s->rgrGrid->row(), 1);
         QCOMPARE(s->wlbGuestName->text(), QStringLiteral("이등산"));
-        QCOMPARE(s->rgrGrid->footerText(TfrmDCI010::ColDoCheckout), QStringLiteral("3"));
+        QCOMPARE(s->rgrGrid->footerText(GridColumn(*s->rgrGrid, u"DO_CHECKOUT")), QStringLiteral("3"));
         QVERIFY(s->bbtChangeMainRoom->isEnabled() && s->bbtChangeRelativeRoom->isEnabled());
         shoot(*s, QStringLiteral("DCI010-party"));
 
@@ -167,7 +163,7 @@ private slots:
         auto s = searchRoom(QStringLiteral("60303"));
         QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|100000|80000|-150000|30000"));
         QCOMPARE(s->rgrBalance->rowCount(), 6);
-        QCOMPARE(s->rgrBalance->footerValue(TfrmDCI010::BalAmount).toString(), QStringLiteral("30000"));
+        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("30000"));
         shoot(*s, QStringLiteral("DCI010-folio"));
     }
 
@@ -179,9 +175,7 @@ private slots:
     {
         dueOutToday();
         logCheckouts();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE,"
-                                     " TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1003'"
-                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"));
+        startAudit(QStringLiteral("1003"));
         auto s = searchRoom(QStringLiteral("60303"));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
@@ -237,7 +231,7 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        QTest::newRow("night audit") << "audit" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+        QTest::newRow("night audit") << "audit" << kNightAudit;
         QTest::newRow("nothing ticked") << "untick" << "퇴실할 객실을 선택하여 주십시요.";
         QTest::newRow("balance left") << "charge" << "60303호의 밸런스가 '0'이 아닙니다.";
         QTest::newRow("paid from another workstation")
@@ -256,9 +250,7 @@ private slots:
         if (change == u"untick")
             press(s.get(), Qt::Key_F6);
         if (change == u"audit")
-            TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
-                                         " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                          {m_taskDate});
+            startAudit();
         if (change == u"payment") // after the search, as a second workstation would
             post(QStringLiteral("DC030MS"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("115"),
                  QStringLiteral("5000"));
@@ -291,7 +283,7 @@ private slots:
             << "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE, 'Y'"
                " FROM DZ010MS WHERE UPJANG_CODE = '1001'"
                " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"
-            << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+            << kNightAudit;
     }
     void serverRefusesPastTheScreen()
     {
@@ -385,7 +377,7 @@ private slots:
         dueOutToday();
         auto s = searchRoom(QStringLiteral("60302"));
         QCOMPARE(s->rgrGrid->row(), 0);
-        clickCell(s->rgrGrid, TfrmDCI010::ColDoCheckout, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"DO_CHECKOUT"), 0);
         QCOMPARE(party(*s).value(0).left(2), QStringLiteral("N|"));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
@@ -410,7 +402,7 @@ private slots:
         s->rgrGrid->setRow(2);
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(!s->panIpgum->isEnabled());
-        QVERIFY(s->rgrGrid->column(TfrmDCI010::ColDoCheckout).readOnly());
+        QVERIFY(s->rgrGrid->column(GridColumn(*s->rgrGrid, u"DO_CHECKOUT")).readOnly());
         CellPaint paint;
         s->rgrGrid->OnDrawRow(2, paint);
         QCOMPARE(paint.color, TColor(0xABCDEF));

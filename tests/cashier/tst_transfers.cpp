@@ -3,9 +3,12 @@
 // refusals before any lookup. From the settlement, the charge and transfer popups are
 // offered only to a clerk holding their programs, and say what they saved.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
@@ -61,24 +64,13 @@ QStringList lines(const QString &table)
                                  table));
 }
 
-// The night audit of a business place starts (its start mark on the place's business date).
-void startAudit(const QString &place)
-{
-    TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE,"
-                                 " 'Y' FROM DZ010MS WHERE UPJANG_CODE = $1"
-                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'"),
-                  {place});
-}
-
 } // namespace
 
-class TestTransfers : public QObject
+class TestTransfers : public ScreenCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSession> m_session;
-
     std::unique_ptr<TfrmDCI030> openScreen(const QString &from, const QString &to)
     {
         auto s = std::make_unique<TfrmDCI030>();
@@ -89,18 +81,14 @@ private:
         return s;
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         ScreenRegistry registry;
         registerCashierScreens(registry);
         storeLines();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The parking and the dining bill ticked and moved; the laundry stays.
     void movesTickedLines()
     {
@@ -121,8 +109,8 @@ private slots:
         QCOMPARE(s->rgrGrid->cellValue(6, 0).size(), 8);
         press(s.get(), Qt::Key_F2); // nothing ticked: nothing happens
         QCOMPARE(script.pending(), 0);
-        clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 0);
-        clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 2);
+        clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 0);
+        clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 2);
         shoot(*s, QStringLiteral("DCI030"));
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
@@ -177,7 +165,7 @@ private slots:
             auto *s = d.findChild<TfrmDCI030 *>();
             QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI030"));
             QCOMPARE(s->rgrFromRoom->rowCount(), 3);
-            clickCell(s->rgrFromRoom, TfrmDCI030::FromTick, 1);
+            clickCell(s->rgrFromRoom, GridColumn(*s->rgrFromRoom, u"TRANS_YN"), 1);
             press(s, Qt::Key_F2);
         });
         expectOperatorPassword(script, kPassword);
@@ -244,7 +232,7 @@ private slots:
                 auto *t = d.findChild<TfrmDCI030 *>();
                 typeInto(t->edtToRoom, QStringLiteral("60405"));
                 press(t, Qt::Key_F3);
-                clickCell(t->rgrFromRoom, TfrmDCI030::FromTick, 1); // the laundry
+                clickCell(t->rgrFromRoom, GridColumn(*t->rgrFromRoom, u"TRANS_YN"), 1); // the laundry
                 press(t, Qt::Key_F2);
             });
             expectOperatorPassword(script, QStringLiteral("cash03"));
@@ -341,9 +329,9 @@ private slots:
                " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '110', 40000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
             << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
         QTest::newRow("the receiver's place started its audit meanwhile")
-            << "30201" << "1003" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+            << "30201" << "1003" << kNightAudit;
         QTest::newRow("the sender's place started its audit meanwhile")
-            << "30201" << "1001" << "현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요";
+            << "30201" << "1001" << kNightAudit;
     }
     void amountServerRefuses()
     {

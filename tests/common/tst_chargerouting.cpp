@@ -1,6 +1,7 @@
 // Charge routing of in-house stays: the main-room popup and the ordinary-room popup,
 // their searches, selection keys, the operator password and what the save writes.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -92,19 +93,11 @@ const QStringList kPlaces{"1002 N", "1003 N", "1004 N", "2001 N", "2002 N", "300
 
 } // namespace
 
-class TestChargeRouting : public QObject
+class TestChargeRouting : public ScreenCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-    }
-    void cleanup() { m_session.reset(); }
-
     // The main room shows its saved routing; the clerk adds a menu and a business place,
     // confirms with his password, and the mode applies to the business places only.
     void masterSaveWithPassword_data()
@@ -340,7 +333,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestChargeRouting)

@@ -1,5 +1,6 @@
 // The reservation and guest panel embedded in a host, and the bill popup it opens.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -59,21 +60,21 @@ QString cds(const TClientDataSet &ds, int row, const char *field)
 
 } // namespace
 
-class TestGuestPanel : public QObject
+class TestGuestPanel : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+public:
+    TestGuestPanel() : ScreenCase({.place = {QStringLiteral("1003")}}) {}
+
+private:
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
         // the demo's reservation and walk-in are in house at 한빛호텔
         HistoryGuestName.clear();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Before check-in the used deposit is the part of the reservation's deposits carried
     // to a stay (the 100,000 of code 115); after it the stay's deposits up to the
     // business date (that one, and 30,000 paid in cash today; not tomorrow's 7,000),
@@ -328,7 +329,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestGuestPanel)

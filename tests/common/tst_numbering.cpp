@@ -8,6 +8,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "common/Numbering.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 
 #include <QRegularExpression>
@@ -260,12 +261,12 @@ private slots:
 
     void taxAmounts()
     {
-        double net = -1, tax = -1, svc = -1;
-        QVERIFY(CalcTaxAmounts(net, tax, svc, 12100));
-        QCOMPARE(net, 10000.0);
-        QCOMPARE(svc, 1000.0);
-        QCOMPARE(tax, 1100.0);
-        QCOMPARE(net + svc + tax, 12100.0);
+        const auto split = SplitPrice(QStringLiteral("D1008"), Decimal::fromInt(12100));
+        QVERIFY(split);
+        QCOMPARE(split->net, Decimal::fromInt(10000));
+        QCOMPARE(split->svc, Decimal::fromInt(1000));
+        QCOMPARE(split->vat, Decimal::fromInt(1100));
+        QCOMPARE(split->net + split->svc + split->vat, Decimal::fromInt(12100));
     }
 
     // Each menu splits by its own rates, as the workstation's role asks for it: minibar and
@@ -295,17 +296,56 @@ private slots:
         QCOMPARE(ds.value(0, 1), QString());
     }
 
+    // The workstation's split is the server's to the won, fractions and refusals included.
+    void clientSplitIsTheServers_data()
+    {
+        taxSplitPerMenu_data();
+        QTest::newRow("laundry, fraction of a won") << "D1008" << "100.5" << "83|9.5|8";
+        QTest::newRow("minibar, odd total") << "D1007" << "1" << "1|0|0";
+    }
+    void clientSplitIsTheServers()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, sale);
+        QFETCH(QString, split);
+        DataSet ds;
+        db().exec(QStringLiteral("SELECT concat_ws('|', ANET_AMT, AVAT_AMT, ASVC_AMT) FROM PR_DCI020_03($1, $2)"),
+                  {menu, sale}, &ds);
+        QCOMPARE(ds.value(0, 0), split);
+        const auto s = SplitPrice(menu, Decimal::fromString(sale));
+        QVERIFY(s);
+        QCOMPARE(s->net.toString() + u'|' + s->vat.toString() + u'|' + s->svc.toString(), split);
+        QCOMPARE(s->net + s->vat + s->svc, Decimal::fromString(sale));
+    }
+
+    // The VAT a whole-won total includes at 10%: a total / 11, halves never arise.
+    void vatOfTotal_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("vat");
+        QTest::newRow("zero") << qint64(0) << qint64(0);
+        QTest::newRow("one won") << qint64(1) << qint64(0);
+        QTest::newRow("five won, down") << qint64(5) << qint64(0);
+        QTest::newRow("six won, up") << qint64(6) << qint64(1);
+        QTest::newRow("exact") << qint64(11000) << qint64(1000);
+        QTest::newRow("receipt") << qint64(56000) << qint64(5091);
+        QTest::newRow("odd") << qint64(9999) << qint64(909);
+        QTest::newRow("large") << qint64(999999999999) << qint64(90909090909);
+    }
+    void vatOfTotal()
+    {
+        QFETCH(qint64, total);
+        QFETCH(qint64, vat);
+        QCOMPARE(VatOfTotal(total), vat);
+    }
+
     void taxAmountsWithTheDatabaseDown()
     {
         db().close();
         db().setParams(QStringLiteral("no_such_service"), TestDb::clientUser(), TestDb::clientPassword());
         ModalScript script;
         script.answer("Ok");
-        double net = 5, tax = 5, svc = 5;
-        QVERIFY(!CalcTaxAmounts(net, tax, svc, 12100));
-        QCOMPARE(net, 0.0);
-        QCOMPARE(tax, 0.0);
-        QCOMPARE(svc, 0.0);
+        QVERIFY(!SplitPrice(QStringLiteral("D1008"), Decimal::fromInt(12100)));
     }
 
     void cardCompany_data()

@@ -1,5 +1,6 @@
 // The operator password confirmation and the program rights.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -62,14 +63,16 @@ ModalScript::Answer &expectPopup(ModalScript &script, const QStringList &tries, 
 
 } // namespace
 
-class TestPassword : public QObject
+class TestPassword : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestPassword() : ScreenCase({.bring = CaseSetup::Workstation, .noOperator = true}) {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         // the program and the users every case confirms against, written once for the class
         TestDb::classFixture([](const QString &) {
             addProgram();
@@ -87,18 +90,14 @@ private slots:
             personalRight("T0003", "N");
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
-    void init()
+    void setUp() override
     {
-        m_ws = std::make_unique<TestWorkstation>(QStringLiteral("90001"), QStringLiteral("김관리"));
-        OperatorEmpNo.clear();
         OperatorName.clear();
         OperatorIsAdmin = false;
         PasswordErrorCount = 0;
     }
-    void cleanup() { m_ws.reset(); }
 
+private slots:
     void refusals_data()
     {
         QTest::addColumn<QString>("password");
@@ -374,8 +373,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestWorkstation> m_ws;
-
     // The first value of a statement on the workstation's own session.
     static QString serverValue(const char *sql)
     {

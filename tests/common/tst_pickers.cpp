@@ -2,6 +2,7 @@
 // popup, driven as a user drives them.
 #include "ModalScript.h"
 #include "PickerDriver.h"
+#include "ScreenCase.h"
 #include "TestDb.h"
 
 #include "app/base/Modal.h"
@@ -88,19 +89,14 @@ void addCodeFixture()
 
 } // namespace
 
-class TestPickers : public QObject
+class TestPickers : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-    }
-    void cleanup() { m_session.reset(); }
+public:
+    TestPickers() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}}) {}
 
+private slots:
     // ---- the picker family ----
 
     void family_data()
@@ -432,7 +428,6 @@ private slots:
         QCOMPARE(popup.cdsGrid.recordCount(), 0);
     }
 
-
     void reasonPopup()
     {
         ModalScript script;
@@ -665,7 +660,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestPickers)

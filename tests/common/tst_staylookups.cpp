@@ -1,6 +1,7 @@
 // Stay, room and member lookups, and the popups they open: the member inquiry, the
 // exclusive-owner list, the room status picker and the in-house room picker.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "PickerDriver.h"
 #include "TestDb.h"
@@ -51,19 +52,14 @@ void breakTable(const QString &service, const char *table)
 
 } // namespace
 
-class TestStayLookups : public QObject
+class TestStayLookups : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-    }
-    void cleanup() { m_session.reset(); }
+public:
+    TestStayLookups() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}}) {}
 
+private slots:
     // ---- stays ----
 
     void findInHouseStay_data()
@@ -766,7 +762,6 @@ private:
         return QDate::fromString(d, "yyyyMMdd").addDays(n).toString("yyyyMMdd");
     }
 
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestStayLookups)

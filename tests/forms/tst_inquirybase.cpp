@@ -2,6 +2,7 @@
 // date, searched, sorted, summed, exported and printed with keys and the modal script.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -176,9 +177,8 @@ const InquiryPage kTSS030{
                   .name = QStringLiteral("edtRows"), .param = QStringLiteral("AROWS")},
                  {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("중단"),
                   .name = QStringLiteral("edtStop"), .param = QStringLiteral("ASTOP")}},
-    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70, col::Center},
-                {QStringLiteral("금액"), QStringLiteral("AMT"), 100, col::Right, QStringLiteral(",0"),
-                 col::Print | col::Sum}},
+    .columns = {CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100)},
     .report = {QStringLiteral("TSP030"), QStringLiteral("긴 목록")}};
 
 // The same list drawing a number of T_LONG_ROWS for every row the server makes.
@@ -213,12 +213,14 @@ QString footers(TInquiryPage &s)
 
 } // namespace
 
-class TestInquiryBase : public QObject
+class TestInquiryBase : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestInquiryBase() : ScreenCase({.services = true, .noPrinters = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
     QTemporaryDir m_dir;
 
@@ -251,27 +253,20 @@ private:
         press(&s, Qt::Key_F3);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         // The printed lists are read back with pdftotext, which the set-up installs.
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext is missing (poppler-utils)");
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         m_taskDate = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // ---- creation ----
 
     void createsOnBusinessDate()

@@ -4,12 +4,15 @@
 #include "ModalScript.h"
 #include "OtherZone.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
+#include "app/base/CommonFuncs.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
@@ -28,6 +31,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QPageLayout>
+#include <QPushButton>
 #include <QTest>
 
 using namespace col;
@@ -59,12 +63,12 @@ const QList<InquiryCriterion> kCriteria{
      .sql = QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), .param = QStringLiteral("AGUEST"), .bind = BindPrefix}};
 
 const QList<InquiryColumn> kColumns{
-    {QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90, Center, QStringLiteral("9999-99-99")},
-    {QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center, {}, Print | Sort},
-    {QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120, Left, {}, Print | Sort},
-    {QStringLiteral("금액"), QStringLiteral("AMT"), 100, Right, QStringLiteral(",0"), Print | Sum},
-    {QStringLiteral("코드"), QStringLiteral("CODE"), 60, Left, {}, Hidden},
-    {QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60, Right, QStringLiteral(",0"), Print | Sum}};
+    DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
+    KeyCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
+    TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120).sorted(),
+    AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100),
+    TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60).hidden().printed(false),
+    AmountCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60)};
 
 const InquiryPage kTSS020{.name = QStringLiteral("frmTSS020"),
                           .caption = QStringLiteral("투숙 조회"),
@@ -78,15 +82,15 @@ const InquiryPage kTSS020{.name = QStringLiteral("frmTSS020"),
 // The same with a column whose field the statement lacks.
 const InquiryPage kTSS021{.name = QStringLiteral("frmTSS021"),
                           .sql = kSql,
-                          .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")},
-                                      {QStringLiteral("없음"), QStringLiteral("NO_SUCH")}}};
+                          .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
+                                      TextCol(QStringLiteral("없음"), QStringLiteral("NO_SUCH"))}};
 
 // One business date, without sort combos and printed without a period's end.
 const InquiryPage kTSS022{.name = QStringLiteral("frmTSS022"),
                           .period = Period::OneDate,
                           .sql = kSql,
-                          .columns = {{QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE")},
-                                      {QStringLiteral("객실"), QStringLiteral("ROOM_NO")}},
+                          .columns = {TextCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE")),
+                                      TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
                           .report = {QStringLiteral("TSP022"), QStringLiteral("하루")}};
 
 // A member that words its own period and condition lines (a list of one date and a
@@ -98,18 +102,6 @@ public:
     QString PeriodLine() const override { return QStringLiteral("조회기간 : ") + medDateFrom->value(); }
     QString ConditionLine() const override { return QStringLiteral("조회조건 : 자체 문구"); }
 };
-
-QStringList gridRows(TCustomRealGrid *g, const QList<int> &cols)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c : cols)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
 
 QString withDay(const QString &d)
 {
@@ -125,9 +117,8 @@ const InquiryPage kTSS025{
     .sql = QStringLiteral("SELECT ROOM_NO, /*codes*/ /*days*/ SUM(AMT) AS AMT\n"
                           "  FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO GROUP BY ROOM_NO\n"
                           "ORDER BY ROOM_NO"),
-    .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center},
-                {QStringLiteral("금액"), QStringLiteral("AMT"), 80, Right, QStringLiteral(",0"),
-                 Print | Sum}},
+    .columns = {CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"))},
     .report = {QStringLiteral("TSP025"), QStringLiteral("코드별 일자별"), QPageLayout::Portrait},
     .runs = {
         {.after = QStringLiteral("ROOM_NO"),
@@ -139,28 +130,14 @@ const InquiryPage kTSS025{
                  q.open();
                  for (int i = 0; !q.query().eof(); ++i, q.query().next()) {
                      const QString code = q.text(u"CODE"), key = QStringLiteral(":ACODE%1").arg(i);
-                     out << InquiryRunColumn{{code + u'R',
-                                              QStringLiteral("C%1_R").arg(i),
-                                              50,
-                                              Right,
-                                              QStringLiteral(",0"),
-                                              Print | Sum,
-                                              {},
-                                              0,
-                                              QStringLiteral("코드별")},
+                     out << InquiryRunColumn{AmountCol(code + u'R', QStringLiteral("C%1_R").arg(i), 50)
+                                                 .inGroup(QStringLiteral("코드별")),
                                              QStringLiteral("COUNT(*) FILTER (WHERE CODE = %1) AS C%2_R")
                                                  .arg(key)
                                                  .arg(i),
                                              {{key.mid(1), code}}}
-                         << InquiryRunColumn{{code + u'G',
-                                              QStringLiteral("C%1_G").arg(i),
-                                              50,
-                                              Right,
-                                              QStringLiteral(",0"),
-                                              Print | Sum,
-                                              {},
-                                              0,
-                                              QStringLiteral("코드별")},
+                         << InquiryRunColumn{AmountCol(code + u'G', QStringLiteral("C%1_G").arg(i), 50)
+                                                 .inGroup(QStringLiteral("코드별")),
                                              QStringLiteral("SUM(NIGHTS) FILTER (WHERE CODE = %1) AS C%2_G")
                                                  .arg(key)
                                                  .arg(i)};
@@ -174,9 +151,8 @@ const InquiryPage kTSS025{
              const QDate from = QDate::fromString(page.medDateFrom->value(), QStringLiteral("yyyyMMdd"));
              for (int n = 0; n < 3; ++n)
                  out << InquiryRunColumn{
-                     {from.addDays(n).toString(QStringLiteral("MM/dd")),
-                      QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60, Right, QStringLiteral(",0"),
-                      n < 2 ? Print | Sum : Sum},
+                     AmountCol(from.addDays(n).toString(QStringLiteral("MM/dd")), QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60)
+                         .printed(n < 2),
                      QStringLiteral(
                          "SUM(AMT) FILTER (WHERE BIZ_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1,"
                          " 'YYYYMMDD')) AS D%2")
@@ -226,38 +202,66 @@ InquiryPage codePage(bool unknownAsMissing)
                           .param = QStringLiteral("ACODE"), .width = 80, .maxLength = 4,
                           .printCaption = QStringLiteral("코드"), .source = Codes(codes),
                           .unknownAsMissing = unknownAsMissing, .newLine = true}},
-            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")},
-                        {QStringLiteral("영업장"), QStringLiteral("PLACE")}},
+            .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
+                        TextCol(QStringLiteral("영업장"), QStringLiteral("PLACE"))},
             .conditionSeparator = QStringLiteral(", "),
             .report = {QStringLiteral("TSP026"), QStringLiteral("코드 조회")},
             .searchBeforePrint = true,
             .periodCaption = QStringLiteral("* 투 입 일 자")};
 }
 
+// A second date range over the stays' days (an end left blank open), a button on the
+// criteria row that reads it, and a note after them.
+const InquiryPage kTSS027{
+    .name = QStringLiteral("frmTSS027"),
+    .period = Period::None,
+    .sql = QStringLiteral("SELECT ROOM_NO, BIZ_DATE FROM T_INQ\n"
+                          " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
+                          "ORDER BY BIZ_DATE, ROOM_NO"),
+    .criteria = {{.kind = InquiryCriterion::Kind::Dates, .caption = QStringLiteral("* 투 숙 일 자"),
+                  .name = QStringLiteral("medStay"), .param = QStringLiteral("ASTAY"),
+                  .printCaption = QStringLiteral("투숙일자")},
+                 {.kind = InquiryCriterion::Kind::Button, .caption = QStringLiteral("범위 보기"),
+                  .name = QStringLiteral("bbtRange"),
+                  .press = [](TInquiryPage &page) { page.setProperty("range", page.CriterionValue(QStringLiteral("medStay"))); }}},
+    .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
+    .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
+
+// F3 with `refusal` answered (none: the search runs); refused, the focus is on `field`
+// and nothing is listed.
+void searchedOrRefused(TInquiryPage &s, ModalScript &script, const QString &refusal, const QString &field)
+{
+    if (!refusal.isEmpty())
+        script.answer("bbtOk");
+    press(&s, Qt::Key_F3);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    if (!refusal.isEmpty()) {
+        QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
+        QVERIFY(!s.cdsQuery.active());
+    }
+}
+
 } // namespace
 
-class TestInquiryPage : public QObject
+class TestInquiryPage : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestInquiryPage() : ScreenCase({.services = true, .noPrinters = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_day;
 
     QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_session->service()); }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         QLocale::setDefault(QLocale::c());
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         m_day = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
@@ -267,8 +271,8 @@ private slots:
             dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS) VALUES ('%1', %2)")
                        .arg(m_day, row));
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Criteria add their lines only when given; the grid, its sums and the sort combos
     // take their fields by name, whatever the statement's order.
     void criteriaAndColumnsByName_data()
@@ -422,7 +426,7 @@ private slots:
                                     [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
                                    {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
                                     [](QString &w) { return w + u'%'; }}}}},
-            .columns = {{QStringLiteral("객실"), QStringLiteral("ROOM_NO")}}};
+            .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))}};
         ModalScript script;
         TInquiryPage s(page);
         showActive(&s);
@@ -445,14 +449,13 @@ private slots:
         QCOMPARE(codes, (QStringList{"0012", "A1"}));
         InquiryPage page{.name = QStringLiteral("frmTSS023"),
                          .report = {QStringLiteral("TSP023"), QStringLiteral("코드별 금액"), QPageLayout::Portrait}};
-        page.columns << InquiryColumn{QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60, Center};
+        page.columns << CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60);
         QString sums;
         for (int i = 0; i < codes.size(); ++i) {
             sums += QStringLiteral(", SUM(CASE WHEN CODE = :ACODE%1 THEN AMT END) AS C_%1").arg(i);
             page.params << std::pair{QStringLiteral("ACODE%1").arg(i), codes[i]};
-            page.columns << InquiryColumn{.title = codes[i], .field = QStringLiteral("C_%1").arg(i), .width = 70,
-                                          .align = Right, .format = QStringLiteral(",0"), .flags = Print | Sum,
-                                          .group = QStringLiteral("코드별")};
+            page.columns << AmountCol(codes[i], QStringLiteral("C_%1").arg(i), 70)
+                                .inGroup(QStringLiteral("코드별"));
         }
         page.sql = QStringLiteral("SELECT ROOM_NO") + sums +
                    QStringLiteral(" FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -634,23 +637,155 @@ private slots:
         typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), code);
         // leaving the place refills the rooms of the place
         QCOMPARE(rooms->count(), place == QLatin1String("1001") ? 2 : 1);
-        if (!refusal.isEmpty())
-            script.answer("bbtOk");
-        press(&s, Qt::Key_F3);
-        QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        if (!refusal.isEmpty()) {
-            QCOMPARE(s.focusWidget(), s.Control<QWidget>(field));
-            QVERIFY(!s.cdsQuery.active());
+        searchedOrRefused(s, script, refusal, field);
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
             return;
-        }
         QCOMPARE(gridRows(s.rgrGrid, {0, 1}), rows);
         QCOMPARE(s.ConditionLine(), condition);
+    }
+
+    // A second date range opens on the period's dates; an end left blank is open; an end
+    // that is no date or an end before the start is refused before anything is searched,
+    // the focus on that end.
+    void secondDateRange_data()
+    {
+        QTest::addColumn<int>("from"); // days from the business date; 99: blank
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("typed"); // typed over the start when given
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("field");
+        const QStringList today{"60101", "60102", "60103"};
+        QTest::newRow("the period's dates") << 0 << 0 << QString() << today << QString() << QString();
+        QTest::newRow("an earlier day") << -2 << -2 << QString() << QStringList{"60109"} << QString() << QString();
+        QTest::newRow("start blank") << 99 << 0 << QString() << QStringList{"60109"} + today << QString() << QString();
+        QTest::newRow("both blank") << 99 << 99 << QString() << QStringList{"60109"} + today << QString() << QString();
+        QTest::newRow("start no date") << 0 << 0 << "20251340" << QStringList{}
+                                       << "투숙일자 시작일자가 잘못 입력되었습니다." << "medStayFrom";
+        QTest::newRow("end before start") << 0 << -2 << QString() << QStringList{}
+                                          << "투숙일자 종료일자가 시작일자 이전으로 입력되었습니다." << "medStayTo";
+    }
+    void secondDateRange()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, rooms);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+                              " VALUES ('%1', '60109', '라고객', 100, 'A1', 1)")
+                   .arg(AddDays(m_day, -2)));
+        ModalScript script;
+        TInquiryPage s(kTSS027);
+        showActive(&s);
+        auto *start = s.Control<TwMaskEdit>(QStringLiteral("medStayFrom"));
+        auto *end = s.Control<TwMaskEdit>(QStringLiteral("medStayTo"));
+        QCOMPARE(start->value() + u'~' + end->value(), m_day + u'~' + m_day);
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbStayFrom"))->text(), GetDayOfWeekText(m_day, true));
+        for (const auto &[edit, days] : {std::pair{start, from}, std::pair{end, to}}) {
+            if (days == 99)
+                edit->clear();
+            else
+                typeInto(edit, AddDays(m_day, days));
+        }
+        if (!typed.isEmpty())
+            typeInto(start, typed);
+        searchedOrRefused(s, script, refusal, field);
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
+            return;
+        QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
+        if (from != 99 && to != 99)
+            QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(AddDays(m_day, from)) +
+                                            QStringLiteral(" ~ ") + FormatDate8(AddDays(m_day, to)));
+    }
+
+    // A button on the criteria row does what its declaration says and is no criterion:
+    // nothing of it is searched or printed; a note stands after the criteria.
+    void buttonOnCriteriaRow()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS027);
+        showActive(&s);
+        auto *button = s.Control<QPushButton>(QStringLiteral("bbtRange"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("범위 보기"));
+        QCOMPARE(button->parentWidget(), s.Control<QWidget>(QStringLiteral("panCriteria")));
+        typeInto(s.Control<TwMaskEdit>(QStringLiteral("medStayTo")), AddDays(m_day, 3));
+        button->click();
+        QCOMPARE(s.property("range").toString(), m_day + u'~' + AddDays(m_day, 3));
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(!s.cdsQuery.active());
+        auto *note = s.Control<QLabel>(QStringLiteral("lblNote"));
+        QCOMPARE(note->text(), QStringLiteral("* 빈 일자는 제한이 없습니다."));
+        QVERIFY(note->x() > button->x());
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(m_day) + QStringLiteral(" ~ ") +
+                                        FormatDate8(AddDays(m_day, 3)));
     }
 
     // A pick of the place refills its follower; a print after a criterion changed searches
     // again first, so the paper lists what its header names (a declaration without the
     // flag prints the list on screen).
+    // A code field that takes any text (a name for its picker) and searches what its
+    // picker chose at once; without the rule its edit takes digits only.
+    void codeOfFreeTextSearchedOnPick_data()
+    {
+        QTest::addColumn<bool>("freeText");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits only") << false << "";
+        QTest::newRow("free text, searched on pick") << true << "공일";
+    }
+    void codeOfFreeTextSearchedOnPick()
+    {
+        QFETCH(bool, freeText);
+        QFETCH(QString, typed);
+        InquiryPage page = codePage(false);
+        page.criteria[2].freeText = freeText;
+        page.criteria[2].searchOnPick = freeText;
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        auto *code = s.Control<TwEdit>(QStringLiteral("edtCode"));
+        typeInto(code, QStringLiteral("공일"));
+        QCOMPARE(code->text(), typed);
+        code->setFocus();
+        press(code, Qt::Key_F1);
+        QCOMPARE(code->text() + u'|' + s.Control<QLabel>(QStringLiteral("wlbCode"))->text(), QStringLiteral("0012|공일이"));
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(s.cdsQuery.active(), freeText);
+        if (freeText)
+            QCOMPARE(gridRows(s.rgrGrid, {0, 1}), QStringList{"60103|1001"});
+    }
+
+    // A code nothing names, searched as typed where the criterion says so (refused
+    // otherwise); a code field may go without its name label.
+    void codeUnknownSearchedAsTyped_data()
+    {
+        QTest::addColumn<bool>("searched");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("refused") << false << "코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("searched as typed, unnamed") << true << "";
+    }
+    void codeUnknownSearchedAsTyped()
+    {
+        QFETCH(bool, searched);
+        QFETCH(QString, refusal);
+        InquiryPage page = codePage(false);
+        page.criteria[2].freeText = true;
+        page.criteria[2].unknownSearched = searched;
+        page.criteria[2].unnamed = searched;
+        ModalScript script;
+        TInquiryPage s(page);
+        showActive(&s);
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbCode")) == nullptr, searched);
+        typeInto(s.Control<TwEdit>(QStringLiteral("edtCode")), QStringLiteral("A1"));
+        searchedOrRefused(s, script, refusal, QStringLiteral("edtCode"));
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
+            return;
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1}), (QStringList{"60101|1001", "60102|1001"}));
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 객실 : [전 체], 코드 : "));
+    }
+
     void codePickedAndSearchedBeforePrint()
     {
         const InquiryPage page = codePage(false);

@@ -1,6 +1,7 @@
 // What a save tells its caller: saved, refused by a check, declined at the question, or
 // failed in the writes (rolled back), through the one save runner against the server.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
@@ -13,27 +14,20 @@
 
 Q_DECLARE_METATYPE(SaveOutcome)
 
-class TestSaveOutcome : public QObject
+class TestSaveOutcome : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestSaveOutcome() : ScreenCase({.services = true}) {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         m_session->proveOperator();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     void outcomes_data()
     {
         QTest::addColumn<bool>("checks");

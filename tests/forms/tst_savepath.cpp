@@ -1,6 +1,7 @@
 // The input screens' save path against the real server: a single-record screen and a
 // grid input screen in both of its modes, driven with keys, clicks and the modal script.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -114,6 +115,9 @@ void setupGridScreen(TfrmDZI020 &s)
     s.prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
 }
 
+// What the last save of a grid test screen returned.
+bool g_committed = false;
+
 // Rows edited in the grid's cells.
 class TfrmTSI020 : public TfrmDZI020
 {
@@ -126,6 +130,9 @@ public:
         rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEditing | wgoEnterToTab);
     }
     using TfrmDZI020::ChangeGrid;
+
+protected:
+    void bbtSaveClick() override { g_committed = SaveGrid(); }
 };
 
 // Rows edited in the data panel beside a read-only grid.
@@ -169,6 +176,14 @@ public:
     TwEdit *edtKey1, *edtKey2, *edtItemName;
     TwCombo *cboKind;
     TwNumEdit *nedAmt;
+
+protected:
+    void bbtSaveClick() override
+    {
+        g_committed = SaveGrid();
+        if (g_committed && ListAfterSave)
+            ListAgain();
+    }
 };
 
 // The data panel of a screen that reads its list again after every save, as most
@@ -176,14 +191,36 @@ public:
 class TfrmTSI022 : public TfrmTSI021
 {
 public:
-    TfrmTSI022() { setObjectName(QStringLiteral("frmTSI022")); }
-
-protected:
-    void bbtSaveClick() override
+    TfrmTSI022()
     {
-        TfrmTSI021::bbtSaveClick();
-        ListAgainAfterSave();
+        setObjectName(QStringLiteral("frmTSI022"));
+        ListAfterSave = true;
     }
+};
+
+// The data panel bound by the field table alone: the controls carry no column, and the
+// search lists its fields in another order, with one the grid does not show.
+class TfrmTSI023 : public TfrmTSI021
+{
+public:
+    TfrmTSI023()
+    {
+        setObjectName(QStringLiteral("frmTSI023"));
+        for (QWidget *w : {static_cast<QWidget *>(edtKey1), static_cast<QWidget *>(edtKey2),
+                           static_cast<QWidget *>(edtItemName), static_cast<QWidget *>(cboKind),
+                           static_cast<QWidget *>(nedAmt)})
+            w->setProperty("hint", QString());
+        SetFields({
+            InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1"),
+            InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2"),
+            InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30).Bind("edtItemName"),
+            InputField::Text("KIND", "구분", 70).With("items=일반,특별,기타;values=1,2,3").Bind("cboKind"),
+            InputField::Number("AMT", "금액", 90).With("format=#,##0.##;footer=sum").Bind("nedAmt"),
+        });
+        qryQuery.setSql(QStringLiteral("SELECT AMT, 'x' AS NOTE, ITEM_NAME, KIND, KEY2, KEY1 FROM T_SVP_GRID"
+                                       " ORDER BY KEY1, KEY2"));
+    }
+    using TfrmDZI020::Cell;
 };
 
 void typeText(const QString &text)
@@ -220,13 +257,14 @@ QString status(const TfrmZZI000 &s)
 
 } // namespace
 
-class TestSavePath : public QObject
+class TestSavePath : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestSavePath() : ScreenCase({.services = true}) {}
 
+private:
     QString db() const { return m_session->service(); }
     QString dbText(const QString &sql) const { return TestDb::adminExec(sql, db()); }
     // The table as one text: "KEY1/KEY2/ITEM_NAME/KIND/AMT" per row, in key order.
@@ -298,34 +336,28 @@ private:
         s.edtKey1->setFocus();
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); // the menu tables' project
-        StartApplicationServices();
         // the test screens' programs, once for the class: cases that only read share a copy
         TestDb::classFixture([](const QString &service) {
             TestDb::adminExec(QStringLiteral(
                 "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
                 " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
                 " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험'),"
-                " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험');"
+                " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', '필드표 입력 시험');"
                 "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
                 " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),
                               service);
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // ---- the single-record screen ----
 
     void singleRecordLoadsAndSaves()
@@ -458,7 +490,7 @@ private slots:
         expectPassword(script);
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(status(*screen), Saved);
-        QVERIFY(screen->SaveSucceeded);
+        QVERIFY(g_committed);
         QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A3/1, 2 N1/1"));
         QCOMPARE(gridRows(), QStringLiteral("A1/1/바뀐이름/1/1000.00 A2/1/품목2/1/2000.00 N1/1/새품목/2/12.50"));
         QCOMPARE(dbText(QStringLiteral("SELECT DISTINCT EMP_NO || ' ' || IP FROM T_SVP_CALLS")),
@@ -565,7 +597,7 @@ private slots:
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(script.lastShown(), Failed + QStringLiteral("사용할 수 없는 품목명입니다."));
-        QVERIFY(!screen->SaveSucceeded);
+        QVERIFY(!g_committed);
         QCOMPARE(gridRows(), before);
         QCOMPARE(calls(), QString());
 
@@ -991,6 +1023,48 @@ private slots:
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{QStringLiteral("검색 결과의 필드 수(4)와 그리드의 컬럼 수(5)가 다릅니다.")});
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        QVERIFY(s.isSearchMode());
+    }
+
+    // A screen declared by its field table: the grid and the panel show each field
+    // whatever the SELECT's order, and the save sends each by its name.
+    void fieldTableBindsByName()
+    {
+        seedGrid(2);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI023>();
+        QCOMPARE(s->rgrGrid->cellValue(2, 1), QStringLiteral("품목2"));
+        QCOMPARE(s->Cell(u"AMT", 1), QStringLiteral("2000"));
+        QCOMPARE(s->rgrGrid->footerText(4), QStringLiteral("3,000"));
+        clickCell(s->rgrGrid, 0, 1);
+        QCOMPARE(s->edtKey1->text(), QStringLiteral("A2"));
+        QCOMPARE(s->edtItemName->text(), QStringLiteral("품목2"));
+        QCOMPARE(s->cboKind->currentText(), QStringLiteral("일반"));
+        QCOMPARE(s->nedAmt->value().toString(), QStringLiteral("2000"));
+
+        renameInPanel(*s, 1, QStringLiteral("바뀐이름"));
+        addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 2, QStringLiteral("7.5"));
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(status(*s), Saved);
+        QVERIFY(g_committed);
+        QCOMPARE(calls(), QStringLiteral("1 A2/1, 2 N1/1"));
+        QCOMPARE(gridRows(), QStringLiteral("A1/1/품목1/1/1000.00 A2/1/바뀐이름/1/2000.00 N1/1/새품목/3/7.50"));
+    }
+
+    // A field of the table the SELECT does not return is the screen's fault: the first
+    // search says which, before a row is shown.
+    void fieldTableRefusesMissingField()
+    {
+        seedGrid(1);
+        ModalScript script;
+        TfrmTSI023 s;
+        s.qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, AMT FROM T_SVP_GRID"));
+        showActive(&s);
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmTSI023: 검색 결과나 화면에 필드 KIND이(가) 없습니다.")});
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         QVERIFY(s.isSearchMode());
     }

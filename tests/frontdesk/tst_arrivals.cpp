@@ -1,6 +1,7 @@
 // The arrivals popup: what each search lists, the single match that picks itself once
 // the search is done, the filters and the member columns.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -35,19 +36,11 @@ QStringList listed(QDialog &d)
 
 } // namespace
 
-class TestArrivals : public QObject
+class TestArrivals : public ScreenCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-    }
-    void cleanup() { m_session.reset(); }
-
     // A search that leaves one reservation confirms it by itself once the list is shown;
     // two or more (or none) leave the popup open for the clerk.
     void searchWord_data()
@@ -169,7 +162,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestArrivals)

@@ -3,9 +3,11 @@
 // same popup opened by the front desk stays refused; the rate procedure decides from the
 // audit's state and the operator's rights alone.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
@@ -48,37 +50,33 @@ void auditStarted(bool posted)
 int rowOfRoom(TRealGrid *grid, const QString &room)
 {
     for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->cellValue(TfrmDEI010::ColRoomNo, r) == room)
+        if (GridCell(*grid, u"ROOM_NO", r) == room)
             return r;
     return -1;
 }
 
 } // namespace
 
-class TestAuditRates : public QObject
+class TestAuditRates : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestAuditRates() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         // 김영희's stay starts without stored nightly rates: what the suite measures
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000002'");
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The rate of the business date's night typed in the popup and confirmed: from the
     // posting screen the night auditor's correction is saved and the list shows it; a
     // front clerk there lacks the posting program; once the charges are posted the server
@@ -128,7 +126,7 @@ private slots:
             press(screen.get(), Qt::Key_F3);
             const int row = rowOfRoom(screen->rgrGrid, QStringLiteral("60405"));
             QVERIFY(row >= 0);
-            clickCell(screen->rgrGrid, TfrmDEI010::ColRoomNo, row);
+            clickCell(screen->rgrGrid, GridColumn(*screen->rgrGrid, u"ROOM_NO"), row);
             press(screen.get(), Qt::Key_F4);
         } else {
             const QStringList stay = TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM DA010MS"
@@ -146,7 +144,7 @@ private slots:
             QCOMPARE(storedRates().value(0), taskDate() + QStringLiteral("|150000|90004"));
             // the list was read again with the corrected night
             const int row = rowOfRoom(screen->rgrGrid, QStringLiteral("60405"));
-            QCOMPARE(screen->rgrGrid->cellValue(TfrmDEI010::ColUnitAmt, row), QStringLiteral("150000"));
+            QCOMPARE(GridCell(*screen->rgrGrid, u"UNIT_AMT", row), QStringLiteral("150000"));
             shoot(*screen, QStringLiteral("DEI010-rate-corrected"));
         } else {
             QCOMPARE(script.shown().last(), refusal);

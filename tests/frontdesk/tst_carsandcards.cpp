@@ -2,6 +2,7 @@
 // permit checks) and the issued member cards popup (the operator password and what the
 // save writes).
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -86,24 +87,20 @@ void storeCards(const QStringList &numbers)
 
 } // namespace
 
-class TestCarsAndCards : public QObject
+class TestCarsAndCards : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         CarInfoList.clear();
     }
-    void cleanup()
+    void tearDown() override
     {
-        m_session.reset();
         CarInfoList.clear();
     }
 
+private slots:
     // ---- cars ----
 
     // A new check-in: five empty rows with the mobile number; one car with a permit.
@@ -405,7 +402,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestCarsAndCards)

@@ -2,6 +2,8 @@
 // registration, a reservation found through the arrivals popup, the gates that refuse or
 // limit a reservation, and the input check's messages with nothing written.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -125,33 +127,33 @@ private:
 
 } // namespace
 
-class TestCheckIn : public QObject
+class TestCheckIn : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestCheckIn() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry); // as the program does (the registration card's layout)
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_before = registrations();
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // An empty reservation field asks the walk-in question; No changes nothing.
     void walkInDeclined()
     {
@@ -587,9 +589,7 @@ private slots:
         QFETCH(bool, locked);
         searchReservation("90101");
         if (locked)
-            TestDb::write("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', $1, 'Y')"
-                          " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'",
-                          {taskDate()});
+            startAudit();
         ModalScript script;
         if (locked)
             script.answer("bbtOk", kError);
@@ -600,7 +600,7 @@ private slots:
         m_screen->bbt_MobilePackageNo->click();
         QCOMPARE(script.pending(), 0);
         if (locked)
-            QCOMPARE(script.shown(), QStringList{"현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"});
+            QCOMPARE(script.shown(), QStringList{kNightAudit});
         const QString count = rows("SELECT COUNT(*) FROM DA091MS WHERE RSV_NO = '9900090101'").value(0)
                               + u'|' + rows("SELECT COUNT(*) FROM BJ021MS WHERE RSV_NO = '9900090101'").value(0);
         if (locked)
@@ -980,7 +980,6 @@ private:
         QCOMPARE(script.pending(), 0);
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
     QStringList m_before;
 };

@@ -3,6 +3,7 @@
 // what the cancellation leaves in the database (the stay kept for re-check-in, the room
 // vacant, the group and routing released, the reservation's count).
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -51,21 +52,22 @@ void answerReasonAndPassword(ModalScript &script, const QString &reason = QStrin
 
 } // namespace
 
-class TestCheckInCancel : public QObject
+class TestCheckInCancel : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+public:
+    TestCheckInCancel()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A related room of the group: no question; the stay is kept for re-check-in with the
     // clerk's reason, its routing to the main room goes, the room is vacant and the rest
     // of the group stays as it was. What may stand beside the stay and does not block:
@@ -266,7 +268,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 };
 

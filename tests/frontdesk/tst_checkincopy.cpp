@@ -1,6 +1,7 @@
 // The registration copy (입실등록 복사) as the registration edit opens it: the source
 // stay, the target-room checks, the guest name, the password and the new registration.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -36,17 +37,18 @@ QStringList registrations()
 
 } // namespace
 
-class TestCheckInCopy : public QObject
+class TestCheckInCopy : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+public:
+    TestCheckInCopy()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_taskDate = GetTaskDate();
         // 60303 stayed from the day before: the copy starts on the business date
         TestDb::write("UPDATE DA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 1, 'YYYYMMDD')"
@@ -60,8 +62,8 @@ private slots:
                       " 'S1', '402', 'DX', '01', '1', 300000, 250000 + N * 1000 FROM generate_series(-1, 1) N",
                       {m_taskDate});
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The popup shows the source stay; a vacant room of its type and a guest name, OK
     // and the password register the further guest from the business date with the
     // source's remaining nights' rates, alone under the reservation's next number. The
@@ -205,7 +207,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 };
 

@@ -3,6 +3,7 @@
 // their package match, mobile coupons sent with one number for all rows, and partner
 // coupons with or without a stay; what is sent lands in the outbox DA092MS.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -13,6 +14,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAH140.h"
 #include "frontdesk/DAH150.h"
 #include "frontdesk/DAH170.h"
@@ -80,12 +82,18 @@ void typeCell(TfrmZZI080 &s, int col, int row, const QString &text)
 
 } // namespace
 
-class TestCoupons : public QObject
+class TestCoupons : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestCoupons()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .placeInfo = true,
+                      .clientIp = QStringLiteral("10.0.0.9")})
+    {}
 
+private:
     // Coupons of the business place 1001: FC..01 valid this month, FC..02 ended
     // yesterday, FC..03 ends today, FC..04 starts tomorrow, FC..05 already on a night of
     // another stay.
@@ -144,24 +152,18 @@ class TestCoupons : public QObject
             .value(0);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
-        ClientIP = QStringLiteral("10.0.0.9");
         // an operator confirmed on the session who reads no guest's number whole
         m_session->proveOperator(QStringLiteral("house05"));
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // ---- free coupons ----
 
     // The check-in saved with "쿠폰번호저장여부" ticked opens the free coupons of the new
@@ -182,10 +184,10 @@ private slots:
             auto *p = d.findChild<TfrmDAH140 *>();
             QVERIFY(p);
             QCOMPARE(d.windowTitle(), QStringLiteral("frmDAH140"));
-            popupRows = gridRows(p->rgrGrid, {TfrmDAH140::ColTaskDate, TfrmDAH140::ColRsvNo,
-                                              TfrmDAH140::ColGuestGubun, TfrmDAH140::ColRoomNo});
-            typeCell(*p, TfrmDAH140::ColCouponNo, 0, QStringLiteral("FC00000001"));
-            QCOMPARE(p->rgrGrid->cellValue(TfrmDAH140::ColCouponName, 0), QStringLiteral("무료숙박권"));
+            popupRows = gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"TASK_DATE"), GridColumn(*p->rgrGrid, u"RSV_NO"),
+                                              GridColumn(*p->rgrGrid, u"GUEST_GUBUN"), GridColumn(*p->rgrGrid, u"ROOM_NO")});
+            typeCell(*p, GridColumn(*p->rgrGrid, u"COUPON_NO"), 0, QStringLiteral("FC00000001"));
+            QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"COUPON_NAME"), 0), QStringLiteral("무료숙박권"));
             shoot(d, "DAH140");
             press(p, Qt::Key_F2);
             popupStatus = status(*p);
@@ -250,13 +252,13 @@ private slots:
         QCOMPARE(p->rgrGrid->rowCount(), 2);
         ModalScript script;
         if (!above.isEmpty())
-            typeCell(*p, TfrmDAH140::ColCouponNo, 0, above);
+            typeCell(*p, GridColumn(*p->rgrGrid, u"COUPON_NO"), 0, above);
         if (!refusal.isEmpty())
             script.expect(kBox).press("Ok");
-        typeCell(*p, TfrmDAH140::ColCouponNo, 1, coupon);
+        typeCell(*p, GridColumn(*p->rgrGrid, u"COUPON_NO"), 1, coupon);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        QCOMPARE(p->rgrGrid->cellValue(TfrmDAH140::ColCouponNo, 1), cell);
+        QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"COUPON_NO"), 1), cell);
         QCOMPARE(row1("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = '9900098801' AND COUPON_NO IS NOT NULL"),
                  QStringLiteral("0"));
     }
@@ -269,7 +271,7 @@ private slots:
         stay(QStringLiteral("9900098801"), QStringLiteral("60401"), 2);
         auto p = open<TfrmDAH140>(QStringLiteral("9900098801"));
         ModalScript script;
-        typeCell(*p, TfrmDAH140::ColCouponNo, 1, QStringLiteral("FC00000001"));
+        typeCell(*p, GridColumn(*p->rgrGrid, u"COUPON_NO"), 1, QStringLiteral("FC00000001"));
         script.expect("TfrmDZP040").press("bbtClose");
         press(p.get(), Qt::Key_F2);
         QCOMPARE(row1("SELECT COUNT(*) FROM DA030MS WHERE COUPON_NO = 'FC00000001'"), QStringLiteral("0"));
@@ -279,12 +281,12 @@ private slots:
                       " ORDER BY USE_DATE"),
                  QStringLiteral("150000,FC00000001|0"));
         // the coupon rubbed out of its cell
-        clickCell(p->rgrGrid, TfrmDAH140::ColRoomNo, 1);
-        clickCell(p->rgrGrid, TfrmDAH140::ColCouponNo, 1);
+        clickCell(p->rgrGrid, GridColumn(*p->rgrGrid, u"ROOM_NO"), 1);
+        clickCell(p->rgrGrid, GridColumn(*p->rgrGrid, u"COUPON_NO"), 1);
         press(p.get(), Qt::Key_A, Qt::ControlModifier);
         press(p.get(), Qt::Key_Backspace);
         press(p.get(), Qt::Key_Return);
-        QCOMPARE(p->rgrGrid->cellValue(TfrmDAH140::ColCouponNo, 1), QString());
+        QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"COUPON_NO"), 1), QString());
         expectOperatorPassword(script, "front02");
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -380,11 +382,11 @@ private slots:
                       " VALUES ($1, 1, '1001', $2, '박패키', '398'), ($1, 2, '1001', $2, '박패키', '398')",
                       {rsvNo, taskDate()});
         auto p = open<TfrmDAH150>(rsvNo);
-        QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH150::ColSeqNo, TfrmDAH150::ColCouponNo}), (QStringList{"1|0", "2|0"}));
+        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"SEQ_NO"), GridColumn(*p->rgrGrid, u"COUPON_NO")}), (QStringList{"1|0", "2|0"}));
         ModalScript script;
         if (!refusal.isEmpty())
             script.expect(kBox).press("Ok");
-        typeCell(*p, TfrmDAH150::ColCouponNo, 0, coupon);
+        typeCell(*p, GridColumn(*p->rgrGrid, u"COUPON_NO"), 0, coupon);
         QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         if (refusal.isEmpty()) {
             script.expect(kBox).press("Yes");
@@ -431,7 +433,7 @@ private slots:
             auto *p = d.findChild<TCouponPopup *>();
             QVERIFY(p);
             QCOMPARE(p->rgrGrid->rowCount(), 1);
-            const int mobileCol = form == "frmDAH173" ? int(TfrmDAH173::ColMobileNo) : int(TfrmDAH170::ColMobileNo);
+            const int mobileCol = GridColumn(*p->rgrGrid, u"MOBILE_NO");
             typeCell(*p, mobileCol, 0, kMobile);
             shoot(d, form.mid(3));
             press(p, Qt::Key_F2);
@@ -471,7 +473,7 @@ private slots:
             p->Change_CouponNo->click();
             script.expect(kBox).press("Yes");
         }
-        typeCell(*p, TfrmDAH170::ColMobileNo, 0, kMobile);
+        typeCell(*p, GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0, kMobile);
         script.expect(kBox).press("Yes");
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -486,7 +488,7 @@ private slots:
         // read again after the save: the rows show the number they went to (masked: the
         // save asked no password, and the operator on the session reads it masked)
         const QString shown = QStringLiteral("***-****-4444");
-        QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH170::ColMobileNo}), (QStringList{shown, shown, shown}));
+        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"MOBILE_NO")}), (QStringList{shown, shown, shown}));
         QVERIFY(!p->Change_CouponNo->isChecked());
     }
 
@@ -500,7 +502,7 @@ private slots:
                       {taskDate()});
         auto p = open<TfrmDAH172>(QStringLiteral("9900090102"));
         QCOMPARE(p->windowTitle(), QStringLiteral("곤도라 투숙할인 쿠폰 등록 (모바일)"));
-        typeCell(*p, TfrmDAH172::ColMobileNo, 0, kMobile);
+        typeCell(*p, GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0, kMobile);
         ModalScript script;
         script.expect(kBox).press("Yes");
         press(p.get(), Qt::Key_F2);
@@ -520,7 +522,7 @@ private slots:
                       " VALUES ('9900090101', 1, '1001', $1, '260101000001')",
                       {taskDate()});
         auto p = open<TfrmDAH173>(QStringLiteral("9900090101"));
-        typeCell(*p, TfrmDAH173::ColMobileNo, 0, QStringLiteral("02-123-4567"));
+        typeCell(*p, GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0, QStringLiteral("02-123-4567"));
         ModalScript script;
         script.expect(kBox).press("Yes");
         script.expect(kBox).press("Ok");
@@ -530,7 +532,7 @@ private slots:
         QCOMPARE(script.shown().value(1),
                  QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r핸드폰번호를 다시 확인하여 주십시요."));
         QCOMPARE(outbox(), QString());
-        QCOMPARE(p->rgrGrid->cellValue(TfrmDAH173::ColMobileNo, 0), QStringLiteral("02-123-4567"));
+        QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0), QStringLiteral("02-123-4567"));
     }
 
     // The member-event coupons of this month: every row is sent, each benefit numbered.
@@ -545,7 +547,7 @@ private slots:
         p->MemberNo = QStringLiteral("010002");
         showActive(p.get());
         // the operator on the session reads it masked: the number shows masked, and stands for the one stored
-        QCOMPARE(gridRows(p->rgrGrid, {TfrmDAH171::ColEventName, TfrmDAH171::ColMobileNo, TfrmDAH171::ColChk}),
+        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"EVENT_NAME"), GridColumn(*p->rgrGrid, u"MOBILE_NO"), GridColumn(*p->rgrGrid, u"CHK")}),
                  QStringList{"봄맞이|***-****-4444|N"});
         ModalScript script;
         script.expect(kBox).press("Yes");
@@ -585,11 +587,11 @@ private slots:
             QVERIFY(p);
             QCOMPARE(d.windowTitle(), QStringLiteral("KT 모바일쿠폰 발송"));
             edit1 = p->Edit1->text();
-            newRow = gridRows(p->rgrGrid, {TfrmDAH180::ColUpjangCode, TfrmDAH180::ColCnt, TfrmDAH180::ColFromDate,
-                                           TfrmDAH180::ColToDate, TfrmDAH180::ColMobileNo, TfrmDAH180::ColRsvNo});
-            typeCell(*p, TfrmDAH180::ColGuestName, 0, QStringLiteral("홍협약"));
+            newRow = gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"UPJANG_CODE"), GridColumn(*p->rgrGrid, u"CNT"), GridColumn(*p->rgrGrid, u"FROM_DATE"),
+                                           GridColumn(*p->rgrGrid, u"TO_DATE"), GridColumn(*p->rgrGrid, u"MOBILE_NO"), GridColumn(*p->rgrGrid, u"RSV_NO")});
+            typeCell(*p, GridColumn(*p->rgrGrid, u"GUEST_NAME"), 0, QStringLiteral("홍협약"));
             if (!withStay)
-                typeCell(*p, TfrmDAH180::ColMobileNo, 0, kMobile);
+                typeCell(*p, GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0, kMobile);
             shoot(d, withStay ? "DAH180" : "DAH180-nostay");
             press(p, Qt::Key_F2);
             press(p, Qt::Key_F12);

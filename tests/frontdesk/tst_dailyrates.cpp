@@ -2,6 +2,8 @@
 // worked out on OK, the list handed back with its "rates changed" answer, and the direct
 // save with its password, right, night-audit lock and rollback.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -79,17 +81,16 @@ QStringList storedRates()
 
 } // namespace
 
-class TestDailyRates : public QObject
+class TestDailyRates : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+public:
+    TestDailyRates() : ScreenCase({.noOperator = true}) {}
+
+private:
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
         PasswordErrorCount = 0;
         // 김영희's stay starts without stored nightly rates: what the suite measures
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000002'");
@@ -100,12 +101,12 @@ private slots:
                         night(today, "40000", "12.3", "35100"),
                         night(AddDays(today, 1), "300000", "10.0", "270000.00")};
     }
-    void cleanup()
+    void tearDown() override
     {
         RoomRateList.clear();
-        m_session.reset();
     }
 
+private slots:
     // OK on an untouched list: nothing changed, the day's and the total rate read back,
     // the business date's night current.
     void untouchedListIsUnchanged()
@@ -301,9 +302,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, message);
         if (fault == u"lock")
-            TestDb::write("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ($1, '1001', 'Y')"
-                          " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'",
-                          {taskDate()});
+            startAudit();
         ModalScript script;
         script.expect("TfrmDAH070")
             .run([&](QDialog &d) {
@@ -324,7 +323,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestDailyRates)

@@ -1,6 +1,7 @@
 // The inventory holds screen: new holds typed into the grid, the checks of a row, end
 // date changes and releases, and the overlap rule of the server.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -8,6 +9,7 @@
 #include "app/base/CommonFuncs.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI050.h"
 #include "platform/RealGrid.h"
 
@@ -29,8 +31,8 @@ QString shifted(const QString &date8, int days)
 // The cells of every row a test compares, joined by "|".
 QStringList holdRows(const TRealGrid *g)
 {
-    return gridRows(g, {TfrmDAI050::ColRoomNo, TfrmDAI050::ColRoomType, TfrmDAI050::ColDateFrom, TfrmDAI050::ColDateTo,
-                        TfrmDAI050::ColRemarks, TfrmDAI050::ColUEmpName, TfrmDAI050::ColCancelYn});
+    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"ROOM_TYPE"), GridColumn(*g, u"DATE_FROM"), GridColumn(*g, u"DATE_TO"),
+                        GridColumn(*g, u"REMARKS"), GridColumn(*g, u"U_EMP_NAME"), GridColumn(*g, u"CANCEL_YN")});
 }
 
 QStringList holds()
@@ -49,12 +51,14 @@ void storeHold(const QString &upjang, const QString &room, const QString &from, 
 
 } // namespace
 
-class TestHolds : public QObject
+class TestHolds : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestHolds() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 
     std::unique_ptr<TfrmDAI050> openScreen()
@@ -68,26 +72,17 @@ private:
     void addHold(TfrmDAI050 &s, const QString &room, const QString &from, const QString &to, const QString &why)
     {
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.rgrGrid->col(), int(TfrmDAI050::ColRoomNo));
+        QCOMPARE(s.rgrGrid->col(), GridColumn(*s.rgrGrid, u"ROOM_NO"));
         typeCells({room, from, to, why});
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_taskDate = GetTaskDate();
         TestDb::write(QStringLiteral("DELETE FROM DA070MS")); // the demo resort's holds
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // An empty list still takes a first hold; the saved list shows it with its room type
     // and clerk, and the database holds it numbered under the business date.
     void firstHoldOnEmptyList()
@@ -97,8 +92,8 @@ private slots:
         QVERIFY(!s->isSearchMode());
         QCOMPARE(s->rgrGrid->rowCount(), 0);
         addHold(*s, QStringLiteral("60203"), m_taskDate, m_taskDate, QStringLiteral("도배"));
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColRoomType, 0), QStringLiteral("DX"));
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColTempTaskDate, 0),
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"ROOM_TYPE"), 0), QStringLiteral("DX"));
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"TEMP_TASK_DATE"), 0),
                  QDate::fromString(m_taskDate, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")));
         shoot(*s, QStringLiteral("DAI050-new"));
         expectOperatorPassword(script, kPassword);
@@ -108,8 +103,8 @@ private slots:
                                                   "N", "90001"}.join(u'|')}));
         QCOMPARE(holdRows(s->rgrGrid),
                  (QStringList{QStringList{"60203", "DX", m_taskDate, m_taskDate, "도배", "김관리", "N"}.join(u'|')}));
-        QVERIFY(!s->rgrGrid->cellValue(TfrmDAI050::ColUDate, 0).isEmpty());
-        QCOMPARE(s->rgrGrid->footerText(TfrmDAI050::ColTempTaskDate), QStringLiteral("1"));
+        QVERIFY(!s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"U_DATE"), 0).isEmpty());
+        QCOMPARE(s->rgrGrid->footerText(GridColumn(*s->rgrGrid, u"TEMP_TASK_DATE")), QStringLiteral("1"));
     }
 
     // The row check: the start no earlier than the business date, the end no earlier
@@ -145,7 +140,7 @@ private slots:
         } else {
             QCOMPARE(script.shown(), QStringList{message});
             QCOMPARE(holds(), QStringList());
-            QCOMPARE(s->rgrGrid->col(), fromDays < 0 ? int(TfrmDAI050::ColDateFrom) : int(TfrmDAI050::ColDateTo));
+            QCOMPARE(s->rgrGrid->col(), fromDays < 0 ? GridColumn(*s->rgrGrid, u"DATE_FROM") : GridColumn(*s->rgrGrid, u"DATE_TO"));
         }
     }
 
@@ -158,9 +153,9 @@ private slots:
         script.expect(kError).press(QStringLiteral("bbtOk"));
         typeCells({QStringLiteral("30101")});
         QCOMPARE(script.shown(), QStringList{QStringLiteral("객실번호가 잘못 입력되었습니다.")});
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColRoomNo, 0), QString());
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColRoomType, 0), QString());
-        QCOMPARE(s->rgrGrid->col(), int(TfrmDAI050::ColRoomNo));
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"ROOM_NO"), 0), QString());
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"ROOM_TYPE"), 0), QString());
+        QCOMPARE(s->rgrGrid->col(), GridColumn(*s->rgrGrid, u"ROOM_NO"));
     }
 
     // Holds list only the rooms of this business place, with their own room type.
@@ -186,8 +181,8 @@ private slots:
         auto s = openScreen();
         QCOMPARE(s->rgrGrid->rowCount(), 1);
         // into the cell from another one, which opens its editor with the text selected
-        clickCell(s->rgrGrid, TfrmDAI050::ColRemarks, 0);
-        clickCell(s->rgrGrid, TfrmDAI050::ColDateTo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"REMARKS"), 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"DATE_TO"), 0);
         typeCells({shifted(m_taskDate, 4)});
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
@@ -196,8 +191,8 @@ private slots:
                                                   "공사", "N", "90001"}.join(u'|')}));
         QCOMPARE(s->rgrGrid->rowCount(), 1);
 
-        clickCell(s->rgrGrid, TfrmDAI050::ColCancelYn, 0);
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI050::ColCancelYn, 0), QStringLiteral("Y"));
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"CANCEL_YN"), 0);
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"CANCEL_YN"), 0), QStringLiteral("Y"));
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -226,8 +221,8 @@ private slots:
         QCOMPARE(holds(), before);
         QCOMPARE(s->rgrGrid->rowCount(), 3); // what was typed stays for another try
 
-        clickCell(s->rgrGrid, TfrmDAI050::ColRemarks, 2);
-        clickCell(s->rgrGrid, TfrmDAI050::ColDateFrom, 2);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"REMARKS"), 2);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"DATE_FROM"), 2);
         typeCells({shifted(m_taskDate, 4)});
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);

@@ -1,6 +1,7 @@
 // The main-room change of a related-room group: the listing, the one-flag rule, the
 // refusals, the operator password and what the procedure writes.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -56,19 +57,11 @@ QStringList gridRows(QDialog &d)
 
 } // namespace
 
-class TestMainRoom : public QObject
+class TestMainRoom : public ScreenCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-    }
-    void cleanup() { m_session.reset(); }
-
     // Opened for any room of the group, the main room comes first; ticking another room
     // clears the old main flag, and OK after a front clerk's password moves the role.
     void changeMainRoom()
@@ -188,7 +181,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestMainRoom)

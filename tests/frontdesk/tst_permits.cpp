@@ -3,6 +3,7 @@
 // each counted once.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -10,6 +11,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI060.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -53,20 +55,26 @@ QStringList pdfFiles()
 // Changes a cell of a loaded row: into it from another cell (its text selected), typed.
 void retype(TRealGrid *g, int col, int row, const QString &text)
 {
-    clickCell(g, col == TfrmDAI060::ColCarNo ? TfrmDAI060::ColTelNo : TfrmDAI060::ColCarNo, row);
+    clickCell(g, col == GridColumn(*g, u"CAR_NO") ? GridColumn(*g, u"TEL_NO") : GridColumn(*g, u"CAR_NO"), row);
     clickCell(g, col, row);
     typeCells({text});
 }
 
 } // namespace
 
-class TestPermits : public QObject
+class TestPermits : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestPermits()
+        : ScreenCase({.services = true,
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")},
+                      .clientIp = QStringLiteral("10.1.2.3")})
+    {}
 
+private:
     std::unique_ptr<TfrmDAI060> openScreen(const QString &room = QStringLiteral("60201"))
     {
         auto s = std::make_unique<TfrmDAI060>();
@@ -76,25 +84,14 @@ private:
         return s;
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing (poppler-utils)");
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         LaserPrinterName = PdfPrinterName;
         for (const QString &f : pdfFiles())
             QFile::remove(f);
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A stay without cars: the empty grid takes a first car, unticked; nothing prints.
     void firstCarOfAStay()
     {
@@ -104,7 +101,7 @@ private slots:
         QVERIFY(!s->isSearchMode());
         QCOMPARE(s->rgrGrid->rowCount(), 0);
         press(s.get(), Qt::Key_F4);
-        QCOMPARE(s->rgrGrid->col(), int(TfrmDAI060::ColCarNo));
+        QCOMPARE(s->rgrGrid->col(), GridColumn(*s->rgrGrid, u"CAR_NO"));
         typeCells({QStringLiteral("a1b2c3-45")}); // digits only, four at most
         typeCells({QStringLiteral("010x-12.34-5678")});
         QCOMPARE(gridRows(s->rgrGrid), QStringList{QStringLiteral("|1234|010-1234-5678|0|N")});
@@ -126,11 +123,11 @@ private slots:
         auto s = openScreen();
         // opened before anyone confirmed on the session: the telephones show masked
         QCOMPARE(gridRows(s->rgrGrid), (QStringList{"1|1234|***-****-2222|1|N", "2|5678|***-****-4444|0|N"}));
-        retype(s->rgrGrid, TfrmDAI060::ColTelNo, 1, QStringLiteral("010-5555-6666"));
-        clickCell(s->rgrGrid, TfrmDAI060::ColCarNo, 0); // the row is left: its change is recorded
-        retype(s->rgrGrid, TfrmDAI060::ColCarNo, 1, QStringLiteral("5679"));
-        clickCell(s->rgrGrid, TfrmDAI060::ColPrintYn, 1);
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI060::ColPrintYn, 1), QStringLiteral("Y"));
+        retype(s->rgrGrid, GridColumn(*s->rgrGrid, u"TEL_NO"), 1, QStringLiteral("010-5555-6666"));
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"CAR_NO"), 0); // the row is left: its change is recorded
+        retype(s->rgrGrid, GridColumn(*s->rgrGrid, u"CAR_NO"), 1, QStringLiteral("5679"));
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"PRINT_YN"), 1);
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"PRINT_YN"), 1), QStringLiteral("Y"));
         shoot(*s, QStringLiteral("DAI060"));
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
@@ -160,7 +157,7 @@ private slots:
         storeTwoCars();
         ModalScript script;
         auto s = openScreen();
-        clickCell(s->rgrGrid, TfrmDAI060::ColPrintYn, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"PRINT_YN"), 0);
         // another workstation removes the car meanwhile
         TestDb::write(QStringLiteral("DELETE FROM DA040MS WHERE SEQ_NO = 1"));
         expectOperatorPassword(script, kPassword);
@@ -171,7 +168,7 @@ private slots:
                  QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
         QCOMPARE(cars(), QStringList{"2|5678|010-3333-4444|0"});
         QVERIFY(pdfFiles().isEmpty());
-        QCOMPARE(s->rgrGrid->cellValue(TfrmDAI060::ColPrintYn, 0), QStringLiteral("Y"));
+        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"PRINT_YN"), 0), QStringLiteral("Y"));
     }
 
     // The row check: a car needs its number and telephone; nothing is written.
@@ -184,7 +181,7 @@ private slots:
         script.expect(kError).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown(), QStringList{QStringLiteral("전화번호을(를) 입력하여 주십시요.")});
-        QCOMPARE(s->rgrGrid->col(), int(TfrmDAI060::ColTelNo));
+        QCOMPARE(s->rgrGrid->col(), GridColumn(*s->rgrGrid, u"TEL_NO"));
         QCOMPARE(cars(), QStringList());
     }
 

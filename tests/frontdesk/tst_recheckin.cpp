@@ -2,6 +2,7 @@
 // date, the question, the operator password and what comes back; the night-audit lock,
 // a room filled meanwhile, and a stay cancelled, restored and cancelled again.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -74,28 +75,28 @@ QStringList stayRows(const QString &rsvNo, const QString &manageNo, const QStrin
 
 } // namespace
 
-class TestReCheckIn : public QObject
+class TestReCheckIn : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+public:
+    TestReCheckIn() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_taskDate = GetTaskDate();
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // F5 lists the business date's cancellation (the demo's 60603) with its reason; a
     // double click or Enter on it does nothing; OK, Yes and a front clerk's password
     // bring the stay back into its room with its rate and routing, and the list no
@@ -340,7 +341,6 @@ private:
         QCOMPARE(script.pending(), 0);
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
     QString m_taskDate;
 };

@@ -3,6 +3,7 @@
 // printer and read back.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -60,21 +61,17 @@ QString printedCard(TfrmDAH160 &card)
 
 } // namespace
 
-class TestRegCard : public QObject
+class TestRegCard : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry); // as the program does: the card's layout
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The form asks for the card of RegCardRsvNo with the creation string (two blanks
     // after "/rv"), fits it to the window, and the card shows the guest, the stay and
     // every room not cancelled with its room charge; the identity number only masked.
@@ -162,7 +159,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestRegCard)

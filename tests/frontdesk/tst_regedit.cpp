@@ -3,6 +3,8 @@
 // written (nothing changed, a room that cannot take him, data another workstation
 // changed meanwhile, the night audit), and two workstations racing for one room.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -14,6 +16,7 @@
 #include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
 #include "common/StayLookup.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI020.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Connection.h"
@@ -77,34 +80,36 @@ QString freeRoom()
 
 } // namespace
 
-class TestRegEdit : public QObject
+class TestRegEdit : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRegEdit()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .services = true,
+                      .noPrinters = true,
+                      .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_screen = std::make_unique<TfrmDAI020>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // Each key turns one set of pages, wherever the focus is on the screen: F10 the
     // registration's (기초정보/부가정보), F11 the reservation panel's (예약정보/히스토리/…).
     void pageKeys_data()
@@ -146,11 +151,11 @@ private slots:
     void searchGroup()
     {
         search("60309");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColGuestName, TfrmDAI020::ColMainYn}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"), GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
                  (QStringList{"60308|탁가족|Y", "60309|탁동생|N"}));
         // the dates as the form shows them, the cells keeping the stored value
         const QAbstractItemModel *m = m_screen->rgrGrid->model();
-        for (int col : {int(TfrmDAI020::ColCheckinDate), int(TfrmDAI020::ColCheckoutDate)}) {
+        for (int col : {GridColumn(*m_screen->rgrGrid, u"CHECKIN_DATE"), GridColumn(*m_screen->rgrGrid, u"CHECKOUT_DATE")}) {
             const QString d = m_screen->rgrGrid->cellValue(col, 0);
             QCOMPARE(d.size(), 8);
             QCOMPARE(m->data(m->index(0, col), Qt::DisplayRole).toString(),
@@ -194,7 +199,7 @@ private slots:
                       " PAY_AMT) VALUES ('1001', $1, 1, $2, 1, '21', '110', 30000),"
                       " ('1001', $1, 1, $2, 2, '30', '110', 10000)", {kRsv, day});
         search("60308");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColBalance}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), GridColumn(*m_screen->rgrGrid, u"BALANCE")}),
                  (QStringList{"60308|80000", "60309|0"}));
         QCOMPARE(rows("SELECT FN_DCI010_BALANCE('1001', '" + kRsv + "', 1)"), QStringList{"80000"});
     }
@@ -226,7 +231,7 @@ private slots:
         search("60308");
         QCOMPARE(m_screen->nedRemodel->value().toString(), figure);
         // a row change keeps it: it is the reservation's, not a figure of the row
-        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 1);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 1);
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->nedRemodel->value().toString(), figure);
     }
@@ -240,16 +245,16 @@ private slots:
                       " VALUES ('1003', $1, 3, '30105', '탁막내', 'NA', $2, $3, 'N', 'M100000034', 'N')",
                       {kRsv, taskDate(), dayAfter(2)});
         search("60308");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColUpjang, TfrmDAI020::ColRoomNo}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"UPJANG_CODE"), GridColumn(*m_screen->rgrGrid, u"ROOM_NO")}),
                  (QStringList{"1001|60308", "1003|30105", "1001|60309"}));
         QCOMPARE(m_screen->rgrGrid->row(), 0);
-        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 1);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 1);
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁막내"));
         for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
                                m_screen->bbtMorningCall})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         shoot(*m_screen, "DAI020-otherplace");
-        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 2);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 2);
         for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
                                m_screen->bbtMorningCall})
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
@@ -667,7 +672,7 @@ private slots:
         script.answer("bbtOk", kError);
         QTest::mouseClick(m_screen->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(script.shown(),
-                 QStringList{QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요")});
+                 QStringList{kNightAudit});
         QCOMPARE(family(), before);
     }
 
@@ -681,7 +686,7 @@ private slots:
         {
             ModalScript script;
             script.expect(kAsk).press("bbtNo");
-            clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
+            clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 0);
             QCOMPARE(script.shown(),
                      QStringList{QStringLiteral("변경된 데이타가 있습니다.\r\r변경된 데이타를 무시하시겠습니까?")});
             QCOMPARE(m_screen->rgrGrid->row(), 1);
@@ -689,7 +694,7 @@ private slots:
         }
         ModalScript script;
         script.expect(kAsk).press("bbtYes");
-        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 0);
         QCOMPARE(m_screen->rgrGrid->row(), 0);
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁가족"));
         QVERIFY(m_screen->FChangedFields.isEmpty());
@@ -719,7 +724,7 @@ private slots:
                       + "' ORDER BY ROOM_NO"),
                  (QStringList{"60308|N", "60309|Y"}));
         QVERIFY(!m_screen->isSearchMode());
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColRoomNo, TfrmDAI020::ColMainYn}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
                  (QStringList{"60309|Y", "60308|N"}));
         QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
     }
@@ -738,7 +743,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, popup);
         search("60309");
-        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, row);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), row);
         ModalScript script;
         script.expect(popup).press("bbtClose");
         QTest::mouseClick(m_screen->bbtAutoTrans, Qt::LeftButton);
@@ -861,7 +866,7 @@ private slots:
         TestDb::write("UPDATE DA030MS SET MENU_ITEM2 = '702' WHERE RSV_NO = $1", {kRsv});
         search("60309");
         QVERIFY(m_screen->edtGuestType->isReadOnly());
-        clickCell(m_screen->rgrGrid, TfrmDAI020::ColRoomNo, 0);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 0);
         QCOMPARE(m_screen->edtGuestType->text(), QStringLiteral("702"));
         QVERIFY(m_screen->edtGuestType->isReadOnly());
         QVERIFY(!m_screen->sbtSearchGuestType->isEnabled());
@@ -896,7 +901,7 @@ private slots:
         TestDb::write(
             "UPDATE DA020MS SET UPJANG_CODE = '1003', ROOM_NO = '30409' WHERE MASTER_NO = 'M100000034'");
         search("60309");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI020::ColUpjang, TfrmDAI020::ColRoomNo}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"UPJANG_CODE"), GridColumn(*m_screen->rgrGrid, u"ROOM_NO")}),
                  (QStringList{"1003|30409", "1001|60309"}));
         typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
         press(m_screen.get(), Qt::Key_Return);
@@ -1164,7 +1169,6 @@ private:
                         .arg(manageNo));
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI020> m_screen;
 };
 

@@ -2,6 +2,7 @@
 // between the two lists, what the save writes (a new group for a lone room, the moves
 // only for a group), a save without moves, and the popup that closes only after a commit.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -11,6 +12,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/SaveRunner.h"
 #include "common/PopupWrappers.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI030.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Errors.h"
@@ -30,7 +32,7 @@ using TestDb::rows;
 
 QStringList rooms(const TRealGrid *g)
 {
-    return gridRows(g, {TfrmDAI030::LRoomNo, TfrmDAI030::LPos});
+    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"POS")});
 }
 
 QString masters()
@@ -44,30 +46,30 @@ QString masters()
 int row(const TRealGrid *g, const QString &room)
 {
     for (int r = 0; r < g->rowCount(); ++r)
-        if (g->cellValue(TfrmDAI030::LRoomNo, r) == room)
+        if (g->cellValue(GridColumn(*g, u"ROOM_NO"), r) == room)
             return r;
     return -1;
 }
 
 } // namespace
 
-class TestRelatedGroups : public QObject
+class TestRelatedGroups : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRelatedGroups()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry); // installs the popup's opener
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session =
-            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         const QString day = GetTaskDate();
         // 김영희 alone under her own key, with the rate of the business date
         TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000002-1' WHERE RSV_NO = 'R100000002'");
@@ -77,12 +79,12 @@ private slots:
                       {day});
         m_before = masters();
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // The group of its main room: the stays with the main room first, the other rooms
     // in the group list, candidates of other groups or none, never a main room.
     void searchShowsGroup()
@@ -102,7 +104,7 @@ private slots:
         open(QStringLiteral("60405"));
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
         QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60303|L", "60304|L", "60309|L", "60605|L"}));
-        clickCell(m_screen->rgrSource, TfrmDAI030::LRoomNo, row(m_screen->rgrSource, "60201"));
+        clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), row(m_screen->rgrSource, "60201"));
         press(m_screen.get(), Qt::Key_F6);
         QCOMPARE(rooms(m_screen->rgrDest), QStringList{"60201|L"});
         ModalScript script;
@@ -133,7 +135,7 @@ private slots:
             " ('1001', 'R100000003', 3, 'T3', '1001', 'R100000003', 3),"
             " ('1001', 'R100000003', 2, 'T4', '1001', 'R100000003', 1)");
         open(QStringLiteral("60302"));
-        clickCell(m_screen->rgrDest, TfrmDAI030::LRoomNo, row(m_screen->rgrDest, "60304"));
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), row(m_screen->rgrDest, "60304"));
         press(m_screen.get(), Qt::Key_F5);
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
         const QString groups = rows("SELECT COUNT(*) FROM DA020MS").value(0);
@@ -152,9 +154,9 @@ private slots:
     void moveInAndBack()
     {
         open(QStringLiteral("60302"));
-        clickCell(m_screen->rgrSource, TfrmDAI030::LRoomNo, 0);
+        clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
         press(m_screen.get(), Qt::Key_F6);
-        clickCell(m_screen->rgrDest, TfrmDAI030::LRoomNo, row(m_screen->rgrDest, "60201"));
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), row(m_screen->rgrDest, "60201"));
         press(m_screen.get(), Qt::Key_F5);
         ModalScript script;
         press(m_screen.get(), Qt::Key_F2);
@@ -171,7 +173,7 @@ private slots:
             auto *s = d.findChild<TfrmDAI030 *>();
             QTRY_COMPARE(s->rgrDest->rowCount(), 2);
             QVERIFY(!s->bbtCancel->isVisible());
-            clickCell(s->rgrDest, TfrmDAI030::LRoomNo, row(s->rgrDest, "60304"));
+            clickCell(s->rgrDest, GridColumn(*s->rgrDest, u"ROOM_NO"), row(s->rgrDest, "60304"));
             press(s, Qt::Key_F5);
             TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
             shoot(d, "DAI031");
@@ -229,7 +231,6 @@ private:
         QVERIFY(!m_screen->isSearchMode());
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI030> m_screen;
     QString m_before;
 };

@@ -1,6 +1,7 @@
 // Related rooms added at check-in: the rooms offered, the moves and their checks, the
 // main room, and the room list handed to the check-in (wake-up times kept by room).
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -98,24 +99,20 @@ Result openFor(const QString &inHouseCount, const QString &mainInHouse, const QS
 
 } // namespace
 
-class TestRelatedRooms : public QObject
+class TestRelatedRooms : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         CIRoomList.clear();
     }
-    void cleanup()
+    void tearDown() override
     {
         CIRoomList.clear();
-        m_session.reset();
     }
 
+private slots:
     // Three rooms, none in house: the screen's room comes over as the main room, the two
     // other assigned rooms follow; OK hands over the two and returns the main room.
     // Marking another room as main returns that one and lists the screen's room instead.
@@ -335,7 +332,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestRelatedRooms)

@@ -2,6 +2,7 @@
 // the edit, the operator password, what the save writes and the questions on OK and
 // Close.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -95,19 +96,14 @@ QString row(const QString &dialog)
 
 } // namespace
 
-class TestRemarks : public QObject
+class TestRemarks : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
-    }
-    void cleanup() { m_session.reset(); }
+public:
+    TestRemarks() : ScreenCase({.place = {QStringLiteral("1003")}}) {}
 
+private slots:
     // The popup loads the remark of the short reservation number, the clerk edits it,
     // confirms with his password (no rights check: the cashier may) and it is stored;
     // the reservation keeps its booker.
@@ -276,7 +272,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestRemarks)

@@ -2,6 +2,7 @@
 // server; the pages are read back with pdftotext and pdfinfo.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "TestDb.h"
 
 #include "frontdesk/DAP060.h"
@@ -65,13 +66,18 @@ TCarInfo car(const QString &no, const QString &tel, const QString &print)
 
 } // namespace
 
-class TestReports : public QObject
+class TestReports : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestWorkstation> m_ws;
+public:
+    TestReports()
+        : ScreenCase({.bring = CaseSetup::Workstation,
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")}})
+    {}
 
+private:
     QStringList pdfFiles() const
     {
         QStringList files;
@@ -90,26 +96,13 @@ private:
         return report.Print();
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        SetSystemPrinterSource([] { return QStringList(); });
-        // The set-up installs them (tools/lib.sh): a missing one is a failure, never a skip.
-        for (const char *tool : {"pdftotext", "pdfinfo"})
-            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is missing (poppler-utils)").arg(QLatin1String(tool))));
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-
-    void init()
-    {
-        m_ws = std::make_unique<TestWorkstation>();
         CurUpjangCode = QStringLiteral("1002");
         LaserPrinterName = PdfPrinterName;
     }
-    void cleanup() { m_ws.reset(); }
 
+private slots:
     // ---- report forms ----
 
     void creationSetsProgramIdOnly()

@@ -3,6 +3,7 @@
 // two workstations blocking one room at once, and the printed assignment list.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -10,6 +11,7 @@
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/forms/GridFields.h"
 #include "frontdesk/DAI040.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Connection.h"
@@ -53,40 +55,40 @@ QString shifted(const QString &date, int days)
 
 QStringList roomsOf(const TRealGrid *g)
 {
-    return gridRows(g, {TfrmDAI040::CRoomNo, TfrmDAI040::CPos});
+    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"POS")});
 }
 
 } // namespace
 
-class TestRoomAssign : public QObject
+class TestRoomAssign : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRoomAssign()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
         SetSystemPrinterSource([] { return QStringList(); });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session =
-            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_taskDate = GetTaskDate();
         m_screen = std::make_unique<TfrmDAI040>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // No criterion: the reservation field takes the focus; two: refused.
     void criteria()
     {
@@ -110,16 +112,16 @@ private slots:
         QCOMPARE(m_screen->rgrGrid->rowCount(), 1);
         QVERIFY(m_screen->rgrDest->rowCount() == 0);
         for (int r = 0; r < m_screen->rgrSource->rowCount(); ++r)
-            QCOMPARE(m_screen->rgrSource->cellValue(TfrmDAI040::CRoomType, r), QStringLiteral("TW"));
-        const QString first = m_screen->rgrSource->cellValue(TfrmDAI040::CRoomNo, 0);
-        const QString second = m_screen->rgrSource->cellValue(TfrmDAI040::CRoomNo, 1);
+            QCOMPARE(m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_TYPE"), r), QStringLiteral("TW"));
+        const QString first = m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
+        const QString second = m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 1);
         QVERIFY(!first.isEmpty() && !second.isEmpty());
         // 60307 carries 이정회's block tomorrow night; 60207's block ends tonight
-        const QStringList offered = gridRows(m_screen->rgrSource, {TfrmDAI040::CRoomNo});
+        const QStringList offered = gridRows(m_screen->rgrSource, {GridColumn(*m_screen->rgrSource, u"ROOM_NO")});
         QVERIFY(!offered.contains("60307"));
         QVERIFY(offered.contains("60207"));
         for (int i = 0; i < 2; ++i) {
-            clickCell(m_screen->rgrSource, TfrmDAI040::CRoomNo, 0);
+            clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
             press(m_screen.get(), Qt::Key_F6);
         }
         QCOMPARE(roomsOf(m_screen->rgrDest), (QStringList{first + "|L", second + "|L"}));
@@ -156,7 +158,7 @@ private slots:
     {
         search(m_screen->edtRsvNo, QStringLiteral("91004"));
         for (int i = 0; i < 3; ++i) {
-            clickCell(m_screen->rgrDest, TfrmDAI040::CRoomNo, 0);
+            clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), 0);
             press(m_screen.get(), Qt::Key_F5);
         }
         ModalScript script;
@@ -175,24 +177,24 @@ private slots:
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = '0001000200' WHERE RSV_NO = '9900091008'");
         const QString kept = blocks("9900090103");
         search(m_screen->edtMemberNo, QStringLiteral("10002"));
-        QCOMPARE(gridRows(m_screen->rgrGrid, {TfrmDAI040::RRsvNo}), (QStringList{"90103", "91008"}));
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")}), (QStringList{"90103", "91008"}));
         QCOMPARE(roomsOf(m_screen->rgrDest), QStringList{"60307|R"});
-        clickCell(m_screen->rgrDest, TfrmDAI040::CRoomNo, 0);
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), 0);
         press(m_screen.get(), Qt::Key_F5);
         ModalScript script;
         script.answer("bbtNo", kAsk);
-        clickCell(m_screen->rgrGrid, TfrmDAI040::RGuestName, 1);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"), 1);
         QCOMPARE(m_screen->rgrGrid->row(), 0);
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
         script.answer("bbtYes", kAsk);
-        clickCell(m_screen->rgrGrid, TfrmDAI040::RGuestName, 1);
+        clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"), 1);
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
         QCOMPARE(script.shown(),
                  (QStringList{QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"),
                               QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")}));
         // the member's other reservation's block is in the entered list, untouched
-        QVERIFY(gridRows(m_screen->rgrTotal, {TfrmDAI040::CRoomNo}).isEmpty());
+        QVERIFY(gridRows(m_screen->rgrTotal, {GridColumn(*m_screen->rgrTotal, u"ROOM_NO")}).isEmpty());
         QCOMPARE(blocks("9900090103"), kept);
     }
 
@@ -289,7 +291,6 @@ private:
         QVERIFY(!m_screen->isSearchMode());
     }
 
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI040> m_screen;
     QString m_taskDate;
 };

@@ -2,6 +2,7 @@
 // the room-count rules, the mode switch's refusals, what each action stores, and that a
 // failed action leaves the reservation exactly as it was.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -101,28 +102,27 @@ void enter(QDialog &d, const char *name, const QString &text)
 
 } // namespace
 
-class TestRsvChange : public QObject
+class TestRsvChange : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRsvChange() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session =
-            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         g_service = m_session->service();
         m_taskDate = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // From the check-in screen: Ctrl+F2 opens the popup for the reservation on the screen;
     // one more night is stored with its rates and its room block, the message comes only
     // once it is stored, and the screen reads the reservation again.
@@ -579,7 +579,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_taskDate;
 };
 

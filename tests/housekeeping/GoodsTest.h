@@ -2,6 +2,7 @@
 
 // What the uniform and laundry suites share: a grid cell typed as the clerk does it, an
 // inquiry's listed rows and a refused search.
+#include "FieldRead.h"
 #include "ModalScript.h"
 #include "ScreenDriver.h"
 
@@ -22,15 +23,7 @@ inline void editCell(TRealGrid *grid, int col, int row, const QString &text)
 // The listed rows of an inquiry, the fields joined by "|".
 inline QStringList listed(const TInquiryPage &s, const QStringList &fields)
 {
-    QStringList out;
-    for (int r = 0; r < s.cdsQuery.recordCount(); ++r) {
-        const InquiryRow row(s.cdsQuery, r);
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << row[f];
-        out << cells.join(u'|');
-    }
-    return out;
+    return fieldRows(s.cdsQuery, fields);
 }
 
 // A search field set as the clerk leaves it: a date's value, an emptied edit, or typed.

@@ -2,8 +2,10 @@
 // unit price (typed or pasted), a price of 0 keeping the typed amount; a repeated item
 // refused on the screen and on the server; search refusals; the night-audit lock; the
 // procedure as the workstation's role calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -33,12 +35,14 @@ QStringList standards()
 
 } // namespace
 
-class TestAmenity : public QObject
+class TestAmenity : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestAmenity() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
 
+private:
     void search(TfrmDGI050 &s, const QString &type, const QString &kind)
     {
         typeInto(s.edtSRoomType, type);
@@ -51,16 +55,6 @@ class TestAmenity : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
-    }
-    void cleanup() { m_session.reset(); }
-
     void amountFollowsQuantity()
     {
         TestDb::write(QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT)"
@@ -102,7 +96,7 @@ private slots:
         // the search lists the type's items by kind and code
         press(&s, Qt::Key_F8);
         search(s, QStringLiteral("DX"), QString());
-        QCOMPARE(gridRows(s.rgrGrid, {0, 2, 4, 5, 6, 7}).join(u','),
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_TYPE", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "SALE_AMT", "FIXTURE_CNT", "FIXTURE_AMT"}).join(u','),
                  QStringLiteral("DX|린넨|대형타월|4000|3|12000,DX|린넨|소형타월|2000|4|8000,DX|소모품|메모지|0|2|700"));
         // a saved item keeps its key: type, kind and item
         QVERIFY(s.edtRoomType->isReadOnly());

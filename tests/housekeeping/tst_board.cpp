@@ -1,8 +1,9 @@
 // The cleaning-status board: proposals, a housekeeper's save, refusals, the night-audit
 // lock, the procedure as the workstation's role calls it, the printed sheets.
-#include "HkTest.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -60,12 +61,21 @@ void setCell(TRealGrid *g, int col, int row, const QString &text)
 
 } // namespace
 
-class TestBoard : public QObject
+class TestBoard : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestBoard()
+        : ScreenCase({.place = {QStringLiteral("1003")},
+                      .services = true,
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")},
+                      .noOperator = true,
+                      .clientIp = QStringLiteral("10.1.2.3")})
+    {}
 
+private:
     // 한빛호텔: every room vacant and clean but the first floor's four examples.
     void houseOf1003()
     {
@@ -81,26 +91,13 @@ class TestBoard : public QObject
         press(&s, Qt::Key_F3);
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         LaserPrinterName = PdfPrinterName;
         houseOf1003();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Each room proposes the cleaning its state asks for; a room made clean is stored with
     // the proposed kind and the operator, and the board comes back with new proposals.
     void proposalsAndSave()

@@ -2,7 +2,9 @@
 // board shows red at the walk-in check-in, and the check-in's room picker, which offers
 // clean rooms only, leaves it out until the board makes it clean again. And what the
 // check-in writes, as the board reads it: the stay under 현재 정보.
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -51,7 +53,7 @@ void setOnBoard(const QString &room, const QString &clean)
     press(&board, Qt::Key_F3);
     int row = -1;
     for (int r = 0; r < board.rgrGrid->rowCount(); ++r)
-        if (board.rgrGrid->cellValue(0, r) == room)
+        if (cell(board.rgrGrid, r, u"ROOM_NO") == room)
             row = r;
     QVERIFY(row >= 0);
     clickCell(board.rgrGrid, 3, row);
@@ -70,7 +72,7 @@ QString boardStay(const QString &room)
     showActive(&board);
     press(&board, Qt::Key_F3);
     for (int r = 0; r < board.rgrGrid->rowCount(); ++r)
-        if (board.rgrGrid->cellValue(0, r) == room) {
+        if (cell(board.rgrGrid, r, u"ROOM_NO") == room) {
             QStringList cells;
             for (int c : {0, 9, 10, 11, 12})
                 cells << board.rgrGrid->cellValue(c, r);
@@ -95,28 +97,25 @@ QString dashed(const QString &yyyymmdd)
 
 } // namespace
 
-class TestBoardReaders : public QObject
+class TestBoardReaders : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestBoardReaders()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .placeInfo = true,
+                      .noOperator = true})
+    {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerFrontdeskScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
-        OperatorEmpNo.clear();
-    }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     void dirtyRoomAtCheckIn()
     {
         const QString room = freeRoom();

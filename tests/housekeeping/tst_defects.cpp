@@ -1,8 +1,10 @@
 // Defective rooms: a range of rooms registered as a housekeeper does, refusals that keep
 // what was typed, a finished repair that can no longer change, the night-audit lock, the
 // procedure as the workstation's role calls it, and the forecast's recount counting it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -41,11 +43,17 @@ QString dayAfter(const QString &d, int n)
 
 } // namespace
 
-class TestDefects : public QObject
+class TestDefects : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestDefects()
+        : ScreenCase(
+              {.place = {QStringLiteral("1003")}, .noOperator = true, .clientIp = QStringLiteral("10.1.2.3")})
+    {}
+
+private:
     QString T;
 
     // F4 and a defect of the rooms from..to over the business date and the next day.
@@ -64,18 +72,12 @@ class TestDefects : public QObject
         s.edtDeptCode->setFocus();
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // F4 while the cursor is in a saved record's end date starts the new record without a
     // word: the end date left empty by the new row is not a wrong date.
     void newRecordFromTheEndDate()
@@ -128,7 +130,7 @@ private slots:
         QCOMPARE(defects(), (QStringList{"30101|1" + tail, "30102|1" + tail, "30103|1" + tail}));
         // the list read again after the save leaves its completion standing
         QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
-        QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6, 9, 11, 13, 17}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO", "DEPT_NAME", "BROKEN_GUBUN_NAME", "BROKEN_STATE_NAME", "BROKEN_REMARKS"}),
                  (QStringList{"30101|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
                               "30102|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
                               "30103|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량"}));
@@ -153,7 +155,7 @@ private slots:
         press(&s, Qt::Key_F8);
         typeInto(s.edtSBrokenState, QStringLiteral("3"));
         press(&s, Qt::Key_F3);
-        const QStringList done = gridRows(s.rgrGrid, {1, 13, 18, 20, 21});
+        const QStringList done = fieldRows(s.rgrGrid, {"FROM_ROOM", "BROKEN_STATE_NAME", "U_DATE", "U_EMP_NO", "REPAIE_REMARKS"});
         const int row = int(done.indexOf("30101|처리완료|" + TestDb::rows("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYY-MM-DD')").value(0) + "|90001|전등 교체"));
         QVERIFY2(row >= 0, qPrintable(done.join(u',')));
         clickCell(s.rgrGrid, 1, row);
@@ -173,7 +175,7 @@ private slots:
         TfrmDGI030 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6}), QStringList{"30105|" + dayAfter(T, 10) + u'|' + dayAfter(T, 11)});
+        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO"}), QStringList{"30105|" + dayAfter(T, 10) + u'|' + dayAfter(T, 11)});
         QCOMPARE(s.medBrokenTo->value(), dayAfter(T, 11));
         QCOMPARE(s.wlbBrokenTo->text(), GetDayOfWeekText(dayAfter(T, 11), true));
         typeInto(s.edtBrokenState, QStringLiteral("3"));

@@ -2,6 +2,7 @@
 // menu at the place whose demo topic it shows, finds rows with its opening criteria and
 // says nothing else; the inquiries print their list.
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -19,19 +20,14 @@
 #include <algorithm>
 #include <memory>
 
-class TestHkDemo : public QObject
+class TestHkDemo : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
+public:
+    TestHkDemo() : ScreenCase({.bring = CaseSetup::Nothing, .services = true, .noPrinters = true}) {}
 
+private slots:
     // Every room in house tonight shows its stay under 현재 정보: dates, nights and guest
     // as its registration holds them.
     void boardShowsTheStaysInHouse()

@@ -5,6 +5,7 @@
 // Printed lists read back from their PDF.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -43,11 +44,14 @@ QStringList listed(const TRealDBGrid *grid, const QList<int> &columns)
 
 } // namespace
 
-class TestHkInquiries : public QObject
+class TestHkInquiries : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestHkInquiries() : ScreenCase({.services = true, .noPrinters = true, .noOperator = true}) {}
+
+private:
     QString T;
 
     QString printed(TInquiryPage &s)
@@ -59,24 +63,14 @@ class TestHkInquiries : public QObject
         return PdfText::words(PdfText::text(s.LastPrintFile));
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     void lostAndFound()
     {
         TestDb::write(QStringLiteral(

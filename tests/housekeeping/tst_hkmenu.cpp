@@ -1,4 +1,5 @@
 // Every housekeeping entry of the menu opens its screen through the program factory.
+#include "ScreenCase.h"
 #include "TestDb.h"
 
 #include "app/base/ScreenRegistry.h"
@@ -24,18 +25,11 @@ const QStringList kBuilt{QStringLiteral("DGI010"), QStringLiteral("DGI020"), QSt
                         QStringLiteral("DGS060"), QStringLiteral("DGS200"), QStringLiteral("DGS220")};
 }
 
-class TestHkMenu : public QObject
+class TestHkMenu : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
-
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
-    void cleanup() { m_session.reset(); }
-
     void menuEntriesOpenTheirScreens_data()
     {
         QTest::addColumn<QString>("id");

@@ -1,10 +1,12 @@
 // Laundry: movements one at a time (the amount following the unit price) and in bulk per
 // item kind, the movements and balance inquiries with their printed lists; refusals, the
 // night-audit lock and the procedure as the workstation's role calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "GoodsTest.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -39,11 +41,14 @@ QStringList moves(const QString &upjang = QStringLiteral("1001"))
 
 } // namespace
 
-class TestLaundry : public QObject
+class TestLaundry : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestLaundry() : ScreenCase({.noOperator = true}) {}
+
+private:
     QString T;
 
     void typeMove(TfrmDJI010 &s, const QString &inout, const QString &kind, const QString &item, const QString &cnt)
@@ -57,10 +62,8 @@ class TestLaundry : public QObject
             typeInto(s.nedFixtueCnt, cnt);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         // a towel at 3,000 and an item without a price, last in the list
         TestDb::classFixture([](const QString &) {
             TestDb::write(QStringLiteral(
@@ -68,15 +71,12 @@ private slots:
                 " VALUES ('1001', '11', '0009', '시험수건', 3000, '99', 'Y'), ('1001', '11', '0008', '무상품목', 0, '98', 'Y')"));
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // 4 at 3,000 shows 12,000, typed or pasted; the amount changed by hand to 10,000 is
     // what is stored.
     void amountFollowsThePrice()
@@ -104,7 +104,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), QStringList{T + "|60|1|11|0009|1|4|10000|90005"});
-        QCOMPARE(gridRows(s.rgrGrid, {2, 4, 6, 8, 10, 11, 12}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "ACCEPT_GUBUN_NAME", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "SALE_AMT", "FIXTURE_CNT", "LAUNDRY_AMT"}),
                  QStringList{"아펜호텔|의뢰|린넨|시험수건|3000|4|10000"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->footerText(12), QStringLiteral("10,000"));
@@ -243,17 +243,17 @@ private slots:
         typeInto(s.edtAcceptGubun, QStringLiteral("1"));
         press(&s, Qt::Key_F3);
         QCOMPARE(gridRows(s.rgrFixtureGubun), (QStringList{"11|린넨", "15|유니폼"}));
-        QCOMPARE(gridRows(s.rgrGrid, {0, 2, 5, 6}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "SALE_AMT", "FIXTURE_CNT", "LAUNDRY_AMT"}),
                  (QStringList{"0001|4000|0|0", "0002|2000|0|0", "0003|9000|0|0", "0008|0|0|0", "0009|3000|0|0"}));
         editCell(s.rgrGrid, 5, 1, QStringLiteral("3"));
         editCell(s.rgrGrid, 6, 1, QStringLiteral("100"));
-        QCOMPARE(gridRows(s.rgrGrid, {5, 6}).value(1), QStringLiteral("3|6000"));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CNT", "LAUNDRY_AMT"}).value(1), QStringLiteral("3|6000"));
         editCell(s.rgrGrid, 6, 3, QStringLiteral("5000"));
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), (QStringList{T + "|60|1|11|0002|1|3|6000|90005", T + "|60|1|11|0008|1|0|5000|90005"}));
-        QCOMPARE(gridRows(s.rgrGrid, {0, 3, 4}).mid(1, 3), (QStringList{"0002|3|6000", "0003|0|0", "0008|0|5000"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "TODAY_CNT", "TODAY_AMT"}).mid(1, 3), (QStringList{"0002|3|6000", "0003|0|0", "0008|0|5000"}));
         shoot(s, QStringLiteral("DJI020"));
     }
 
@@ -285,12 +285,12 @@ private slots:
         clickCell(s.rgrFixtureGubun, 0, 1);
         QCOMPARE(script.shown(), QStringList{kKindChange});
         QCOMPARE(s.rgrFixtureGubun->row(), 0);
-        QCOMPARE(gridRows(s.rgrGrid, {5}).value(0), QStringLiteral("2"));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CNT"}).value(0), QStringLiteral("2"));
         script.clear();
         script.answer(QStringLiteral("bbtYes"), kQuestion);
         clickCell(s.rgrFixtureGubun, 0, 1);
         QCOMPARE(script.shown(), QStringList{kKindChange});
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1}), (QStringList{"0001|하계근무복", "0002|동계근무복"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME"}), (QStringList{"0001|하계근무복", "0002|동계근무복"}));
         script.clear();
 
         QCOMPARE(moves(), QStringList{});

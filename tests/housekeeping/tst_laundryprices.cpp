@@ -1,8 +1,10 @@
 // The laundry price list: a price added and split as the laundry menu splits, refusals
 // with what is wrong, the night-audit lock, and the procedure as the workstation's role
 // calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -30,12 +32,17 @@ QStringList prices(const QString &upjang)
 
 } // namespace
 
-class TestLaundryPrices : public QObject
+class TestLaundryPrices : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestLaundryPrices()
+        : ScreenCase(
+              {.place = {QStringLiteral("1004")}, .noOperator = true, .clientIp = QStringLiteral("10.1.2.3")})
+    {}
 
+private:
     // F4 and a price of the kind and item.
     void typePrice(TfrmDXI060 &s, const QString &gubun, const QString &menu, const QString &sale)
     {
@@ -47,16 +54,6 @@ class TestLaundryPrices : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1004"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
-    }
-    void cleanup() { m_session.reset(); }
-
     // A new price split into net, VAT and service charge that add up to it, listed with
     // the names; the same price typed again on a saved row keeps the split.
     void addPrice()
@@ -76,7 +73,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(prices(QStringLiteral("1001")), QStringList{"01|01|0003|12100|10000|1100|1000|99|Y"});
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2, 3, 4, 5, 6}), QStringList{"01|드라이|0003|정장|12100|10000|1100"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"LAUN_SVC_GUBUN", "LAUN_SVC_GUBUN_NAME", "LAUN_SVC_MENU", "LANU_SVC_MENU_NAME", "SALE_AMT", "NET_AMT", "VAT_AMT"}), QStringList{"01|드라이|0003|정장|12100|10000|1100"});
         // the key of a saved row is read-only
         QVERIFY(s.edtLaunSVCGubun->isReadOnly() || !s.edtLaunSVCGubun->isEnabled());
         QVERIFY(s.edtLaunSVCMenu->isReadOnly() || !s.edtLaunSVCMenu->isEnabled());

@@ -2,8 +2,10 @@
 // kind stays the row's; the receiver's telephone and address enciphered and shown
 // masked to an operator without the register's right; the night-audit lock; the
 // procedure as the workstation's role calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -33,11 +35,14 @@ QStringList articles()
 
 } // namespace
 
-class TestLostFound : public QObject
+class TestLostFound : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestLostFound() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
+private:
     QString T;
 
     void typeArticle(TfrmDGI040 &s, const QString &area)
@@ -53,18 +58,12 @@ class TestLostFound : public QObject
 
     QString statusText(TfrmDGI040 &s) { return s.stbMessage->panelText(1); }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Kept, then handed over: the staff the clerk names is stored beside the clerk who saved.
     void keptThenHandedOver()
     {
@@ -82,7 +81,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(articles(), QStringList{"0001|F|60201|03|1|||90005||||"});
-        QCOMPARE(gridRows(s.rgrGrid, {2, 4, 12}), QStringList{"0001|60201|보관중"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"TEMP_SEQ_NO", "LF_AREA", "LF_STAT_NAME"}), QStringList{"0001|60201|보관중"});
 
         // the saved article: the reception is kept, the hand-over opens
         QVERIFY(!s.edtLFArea->isEnabled());
@@ -156,7 +155,7 @@ private slots:
         TfrmDGI040 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {2}), QStringList{"0007"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"TEMP_SEQ_NO"}), QStringList{"0007"});
         typeInto(s.medZipCode, QStringLiteral("232950"));
         script.expect(QStringLiteral("TfrmDZP100")).run([](QDialog &d) { d.reject(); });
         s.edtAddress2->setFocus();

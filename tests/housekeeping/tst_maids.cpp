@@ -1,8 +1,10 @@
 // Maids: numbers masked and ages counted by the server, a new maid's number kept
 // enciphered, a maid of a retired kind listed and editable, refusals, the night-audit
 // lock, and the procedure as the workstation's role calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -42,23 +44,17 @@ QStringList maids(const QString &upjang)
 
 } // namespace
 
-class TestMaids : public QObject
+class TestMaids : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestMaids()
+        : ScreenCase(
+              {.place = {QStringLiteral("1002")}, .noOperator = true, .clientIp = QStringLiteral("10.1.2.3")})
+    {}
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
-    }
-    void cleanup() { m_session.reset(); }
-
     void ageOnTheWorkstation_data()
     {
         QTest::addColumn<QString>("id");
@@ -83,13 +79,13 @@ private slots:
         TfrmDXI040 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        const QStringList shown = gridRows(s.rgrGrid, {1, 2, 5});
+        const QStringList shown = fieldRows(s.rgrGrid, {"MAID_NAME", "MAID_GUBUN", "ID_NO"});
         QVERIFY2(shown.contains(QStringLiteral("오영자|09|6502032******")), qPrintable(shown.join(u',')));
         for (const QString &row : shown)
             QVERIFY2(row.endsWith(QStringLiteral("******")) || row.endsWith(u'|'), qPrintable(row));
         const int year = QDate::currentDate().year();
         const int r = int(shown.indexOf(QStringLiteral("오영자|09|6502032******")));
-        QCOMPARE(s.rgrGrid->cellValue(6, r), QString::number(year - 1965 + 1));
+        QCOMPARE(cell(s.rgrGrid, r, u"AGE"), QString::number(year - 1965 + 1));
         // the age column's footer: the average of the ages listed
         QVERIFY(!averageAge(QStringLiteral("1002")).isEmpty());
         QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002")));
@@ -122,7 +118,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QVERIFY(maids(QStringLiteral("1002")).contains(
             QStringLiteral("0902|한미숙|02|20240301|8501012000001|t|010-3000-0001")));
-        QVERIFY(gridRows(s.rgrGrid, {1, 5}).contains(QStringLiteral("한미숙|8501012******")));
+        QVERIFY(fieldRows(s.rgrGrid, {"MAID_NAME", "ID_NO"}).contains(QStringLiteral("한미숙|8501012******")));
         QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002"))); // the new maid counts
         shoot(s, QStringLiteral("DXI040"));
     }
@@ -146,7 +142,7 @@ private slots:
         TfrmDXI040 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        const QStringList rows = gridRows(s.rgrGrid, {1, 7});
+        const QStringList rows = fieldRows(s.rgrGrid, {"MAID_NAME", "TEL_NO"});
         QVERIFY2(rows.contains(shown), qPrintable(rows.join(u',')));
         if (password.isEmpty())
             shoot(s, QStringLiteral("DXI040-masked"));
@@ -212,7 +208,7 @@ private slots:
         TfrmDXI040 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        clickCell(s.rgrGrid, 1, int(gridRows(s.rgrGrid, {0}).indexOf(QStringLiteral("0901"))));
+        clickCell(s.rgrGrid, 1, int(fieldRows(s.rgrGrid, {"MAID_NO"}).indexOf(QStringLiteral("0901"))));
         script.answer(QStringLiteral("bbtYes"), QStringLiteral("TfrmDZP912"));
         press(&s, Qt::Key_F9);
         expectOperatorPassword(script, QStringLiteral("admin01"));

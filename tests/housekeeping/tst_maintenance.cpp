@@ -1,8 +1,10 @@
 // The maintenance log: a make-up across midnight counted alike in the panel and the list,
 // the board's history rows shown read-only, the copy to colleagues with its refusals, the
 // night-audit lock and the procedures as the workstation's role calls them.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -36,11 +38,14 @@ QStringList listed(const TRealGrid *g)
 
 } // namespace
 
-class TestMaintenance : public QObject
+class TestMaintenance : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestMaintenance() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
+private:
     QString T;
 
     void makeUp(const QString &maid, const QString &room, const QString &from, const QString &to)
@@ -50,18 +55,12 @@ class TestMaintenance : public QObject
                       {T, maid, room, from, to});
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // 23:00 to 01:00 is two hours in the panel and in the list alike.
     void makeUpAcrossMidnight()
     {
@@ -106,7 +105,7 @@ private slots:
         TfrmDGI020 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(listed(s.rgrGrid), (QStringList{"90001|60203|0000|0000|0|" + s.rgrGrid->cellValue(12, 0) + "|재실청소",
+        QCOMPARE(listed(s.rgrGrid), (QStringList{"90001|60203|0000|0000|0|" + cell(s.rgrGrid, 0, u"ROOM_STAT_NAME") + "|재실청소",
                                                  "0002|60205|1000|1030|30|공실|정비"}));
         clickCell(s.rgrGrid, 4, 0);
         QVERIFY(!s.medFromTime->isEnabled());

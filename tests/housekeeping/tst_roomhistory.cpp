@@ -1,8 +1,10 @@
 // Room history works: a work saved as a housekeeper enters it, on the business date of the
 // moment it is added; refusals; the night-audit lock; the procedure as the workstation's
 // role calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -35,11 +37,14 @@ QString dayAfter(const QString &d, int n)
 
 } // namespace
 
-class TestRoomHistory : public QObject
+class TestRoomHistory : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestRoomHistory() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
+private:
     QString T;
 
     void typeWork(TfrmDGI060 &s, const QString &room, const QString &from, const QString &to)
@@ -53,18 +58,12 @@ class TestRoomHistory : public QObject
         s.edtTaskGubun->setFocus();
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The screen stays open over the date change: a new work takes the new business date.
     void workOnTodaysDate()
     {
@@ -90,7 +89,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(works(), QStringList{day + "|60201|1|03|" + day + "|" + dayAfter(day, 3) + "|1250000|90001"});
-        QCOMPARE(gridRows(s.rgrGrid, {2, 3, 6, 11}), QStringList{"60201|TW|설비교체|1250000"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "ROOM_TYPE", "JOB_GUBUN_NAME", "JOB_AMT"}), QStringList{"60201|TW|설비교체|1250000"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         shoot(s, QStringLiteral("DGI060"));
     }

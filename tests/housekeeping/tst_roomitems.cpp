@@ -1,8 +1,10 @@
 // Room items: a minibar item added with its code drawn by the server and its price split
 // as the minibar's sales are, a kind without VAT left unsplit, refusals that say what is
 // wrong, the night-audit lock, and the procedure as the workstation's role calls it.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -31,12 +33,14 @@ QStringList items(const QString &kind, const QString &more = {})
 
 } // namespace
 
-class TestRoomItems : public QObject
+class TestRoomItems : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestRoomItems() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
 
+private:
     void search(TfrmDXI050 &s, const QString &kind)
     {
         typeInto(s.edtFixtureGubun, kind);
@@ -51,16 +55,6 @@ class TestRoomItems : public QObject
     }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
-    }
-    void cleanup() { m_session.reset(); }
-
     // A minibar item: the next code of the kind, the price split exactly, the three parts
     // adding up to it; typing the same price again asks the server nothing new.
     void minibarItem()
@@ -207,7 +201,7 @@ private slots:
         TfrmDXI050 s;
         showActive(&s);
         search(s, QStringLiteral("11"));
-        clickCell(s.rgrGrid, 1, int(gridRows(s.rgrGrid, {0}).indexOf(QStringLiteral("0003"))));
+        clickCell(s.rgrGrid, 1, int(fieldRows(s.rgrGrid, {"FIXTURE_CODE"}).indexOf(QStringLiteral("0003"))));
         script.answer(QStringLiteral("bbtYes"), QStringLiteral("TfrmDZP912"));
         press(&s, Qt::Key_F9);
         expectOperatorPassword(script, QStringLiteral("admin01"));
@@ -217,7 +211,7 @@ private slots:
                                              " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '11'"
                                              " AND FIXTURE_CODE = '0003'")),
                  after);
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 9}).filter(QStringLiteral("0003|")), after);
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME", "USE_YN"}).filter(QStringLiteral("0003|")), after);
     }
 
     void procedureAsClient_data()

@@ -1,8 +1,10 @@
 // Room stock entries: items put into rooms one by one and in bulk, damaged or lost items
 // per building; the row checks in the clerk's words, the night-audit lock, and the
 // procedures as the workstation's role calls them.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -44,14 +46,16 @@ QString houseName()
     return TestDb::rows(QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE EMP_NO = '90005'")).value(0);
 }
 
-
 } // namespace
 
-class TestRoomStock : public QObject
+class TestRoomStock : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestRoomStock() : ScreenCase({.noOperator = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
+private:
     QString T;
 
     void typeRow(TfrmDHI010 &s, const QString &room, const QString &kind, const QString &code, const QString &cnt,
@@ -73,18 +77,12 @@ class TestRoomStock : public QObject
         press(&s, Qt::Key_F3);
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
-        ClientIP = QStringLiteral("10.1.2.3");
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Enter after a code goes on to the next field, past its picker button: the digits
     // typed next land there.
     void enterPassesThePicker()
@@ -119,7 +117,7 @@ private slots:
         typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("2"),
                 QStringLiteral("0001"));
         QCOMPARE(s.medTaskDate->value(), T);
-        QCOMPARE(s.wlbRoomType->text(), s.rgrGrid->cellValue(2, 0));
+        QCOMPARE(s.wlbRoomType->text(), cell(s.rgrGrid, 0, u"ROOM_TYPE"));
         QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
         typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("1"),
                 QStringLiteral("0002"));
@@ -128,7 +126,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(putIn(), (QStringList{T + "|60201|11|0001|1|2|0001|90005", T + "|60201|11|0001|2|1|0002|90005"}));
         QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다.")); // past the list read again
-        QCOMPARE(gridRows(s.rgrGrid, {1, 4, 6, 8, 10}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "FIXTURE_CNT", "MAID_NAME"}),
                  (QStringList{"60201|린넨|대형타월|2|김순자", "60201|린넨|대형타월|1|이말순"}));
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));
         clickCell(s.rgrGrid, 8, 0);
@@ -223,7 +221,7 @@ private slots:
         TfrmDHI010 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {1, 8}), QStringList{"60201|2"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT"}), QStringList{"60201|2"});
         // the other clerk counted five
         auto other = TestDb::clientConnection(m_session->service());
         other->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
@@ -242,7 +240,7 @@ private slots:
         QCOMPARE(script.lastShown(),
                  QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
         QCOMPARE(putIn(), QStringList{T + "|60201|11|0001|1|5|0001"});
-        QCOMPARE(gridRows(s.rgrGrid, {1, 8}), QStringList{"60201|5"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT"}), QStringList{"60201|5"});
     }
 
     void racingClerks_data()
@@ -316,7 +314,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(losses(), QStringList{T + "|60|02|11|0002|1|3|90005|객실 60305 분실|90001"});
-        QCOMPARE(gridRows(s.rgrGrid, {2, 4, 6, 8, 10, 12, 13}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "LOSS_GUBUN_NAME", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "FIXTURE_CNT", "INSERT_EMP_NAME", "REMARKS"}),
                  QStringList{"아펜호텔|분실|린넨|소형타월|3|" + houseName() + "|객실 60305 분실"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         shoot(s, QStringLiteral("DHI020"));
@@ -379,7 +377,7 @@ private slots:
         typeInto(s.edtSFixtureCode, QStringLiteral("0002"));
         QCOMPARE(s.edtSFixtureCode->text(), QStringLiteral("0002"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {5, 7, 10}), QStringList{"12|0002|2"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_GUBUN", "FIXTURE_CODE", "FIXTURE_CNT"}), QStringList{"12|0002|2"});
         press(&s, Qt::Key_F8);
         QCOMPARE(s.edtSFixtureCode->text(), QString());
         QCOMPARE(s.wlbSFixtureGubun->text(), QString());
@@ -413,7 +411,7 @@ private slots:
         s.cboSDong->setValue(QStringLiteral("01"));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), counted(QStringLiteral("01")));
-        QCOMPARE(s.rgrGrid->rowCount(), gridRows(s.rgrGrid, {1}).count(QStringLiteral("01")));
+        QCOMPARE(s.rgrGrid->rowCount(), fieldRows(s.rgrGrid, {"DONG_GUBUN"}).count(QStringLiteral("01")));
         QCOMPARE(script.shown(), QStringList());
     }
 
@@ -446,7 +444,7 @@ private slots:
                                              " ORDER BY FIXTURE_CODE")),
                  (QStringList{"0001|3|2|0001|90005", "0003|1|1|0001|90005"}));
         // listed again: what was put in is now counted as already there
-        QCOMPARE(gridRows(s.rgrGrid, {0, 3, 4}), (QStringList{"0001|5|0", "0002|0|0", "0003|1|0"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "TODAY_CNT", "FIXTURE_CNT"}), (QStringList{"0001|5|0", "0002|0|0", "0003|1|0"}));
         shoot(s, QStringLiteral("DHI030"));
     }
 
@@ -471,11 +469,11 @@ private slots:
         QCOMPARE(script.shown(),
                  QStringList{"저장하지 않은 수량이 있습니다.\r\r저장하지 않고 품목구분을 바꾸시겠습니까?"});
         QCOMPARE(s.rgrFixtureGubun->row(), 0);
-        QCOMPARE(s.rgrGrid->cellValue(4, 1), QStringLiteral("4"));
+        QCOMPARE(cell(s.rgrGrid, 1, u"FIXTURE_CNT"), QStringLiteral("4"));
         script.answer(QStringLiteral("bbtYes"), QStringLiteral("TfrmDZP912"));
         clickCell(s.rgrFixtureGubun, 0, 1);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 4}), (QStringList{"0001|칫솔세트|0", "0002|샴푸|0"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME", "FIXTURE_CNT"}), (QStringList{"0001|칫솔세트|0", "0002|샴푸|0"}));
         // a negative quantity is refused on leaving the row
         clickCell(s.rgrGrid, 4, 0);
         typeKeys(QStringLiteral("-1"));

@@ -3,6 +3,7 @@
 // the printed lists read back from their PDF (a criterion changed after the search is
 // searched again before printing).
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -67,21 +68,20 @@ void verifyContains(const QString &text, const QStringList &parts)
 
 } // namespace
 
-class TestStockInquiries : public QObject
+class TestStockInquiries : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestStockInquiries()
+        : ScreenCase({.services = true, .noPrinters = true, .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
+
+private:
     QString T;
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
         TestDb::classFixture([](const QString &) {
             // this month at 아펜호텔: four rooms of two floors, three maids
             TestDb::write(QStringLiteral(
@@ -112,14 +112,12 @@ private slots:
                                          " USE_YN) VALUES ('1001', '11', '0009', '구형타월', 'N')"));
         });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     void itemsPutIn_data()
     {
         QTest::addColumn<QString>("upjang");

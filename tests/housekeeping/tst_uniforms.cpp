@@ -1,10 +1,12 @@
 // Uniforms: issues and returns one at a time and in bulk, disposals per building, and the
 // two inquiries with their printed lists; refusals, the night-audit lock and the
 // procedures as the workstation's role calls them.
-#include "HkTest.h"
+#include "FieldRead.h"
 #include "GoodsTest.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -48,7 +50,6 @@ void writeMove(const QString &day, const QString &emp, const QString &uniform, c
                   {day, emp, uniform, inout, QString::number(seq), QString::number(cnt)});
 }
 
-
 QString dayBefore(const QString &d, int n)
 {
     return QDate::fromString(d, QStringLiteral("yyyyMMdd")).addDays(-n).toString(QStringLiteral("yyyyMMdd"));
@@ -61,11 +62,14 @@ QString withDay(const QString &d)
 
 } // namespace
 
-class TestUniforms : public QObject
+class TestUniforms : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestUniforms() : ScreenCase({.noOperator = true}) {}
+
+private:
     QString T;
 
     // A new movement typed into the panel, the quantity left last.
@@ -79,17 +83,12 @@ class TestUniforms : public QObject
         s.mmoRemarks->setFocus();
     }
 
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        OperatorEmpNo.clear();
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // An issue saved by the operator who gave the password; the list shows it with its
     // names, the count and the sum; a saved row takes a new quantity but keeps its keys.
     void issueSavedThenChanged()
@@ -107,7 +106,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), QStringList{T + "|90002|0001|1|1|2|입사 지급|90005"});
-        QCOMPARE(gridRows(s.rgrGrid, {1, 2, 4, 6, 8, 9}), QStringList{"90002|이수진|하계근무복|불출|2|입사 지급"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "RECEIVE_EMP_NAME", "FIXTURE_NAME", "UNIFORM_INOUT_NAME", "UNIFORM_CNT", "REMARKS"}), QStringList{"90002|이수진|하계근무복|불출|2|입사 지급"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->footerText(8), QStringLiteral("2"));
         shoot(s, QStringLiteral("DII010"));
@@ -196,13 +195,13 @@ private slots:
         typeInto(s.edtSEmpNo, QStringLiteral("90002"));
         typeInto(s.edtSUniform, QStringLiteral("0001"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {1, 3, 5, 8}), QStringList{"90002|0001|1|2"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "UNIFORM_CODE", "UNIFORM_INOUT", "UNIFORM_CNT"}), QStringList{"90002|0001|1|2"});
         press(&s, Qt::Key_F8);
         QCOMPARE(s.edtSEmpNo->text(), QString());
         QCOMPARE(s.findChild<TwLabel *>(QStringLiteral("wlbSEmpName"))->text(), QString());
         typeInto(s.edtSAcceptGubun, QStringLiteral("2"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, {1, 3, 5, 8}), QStringList{"90003|0001|2|1"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "UNIFORM_CODE", "UNIFORM_INOUT", "UNIFORM_CNT"}), QStringList{"90003|0001|2|1"});
     }
 
     // A change to a row another workstation deleted meanwhile: told in the system's words,
@@ -309,7 +308,7 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(disposals(), QStringList{T + "|60|0002|1|2|변색|90005"});
-        QCOMPARE(gridRows(s.rgrGrid, {2, 3, 4, 6}), QStringList{"아펜호텔|0002|동계근무복|2"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "UNIFORM_CODE", "FIXTURE_NAME", "UNIFORM_CNT"}), QStringList{"아펜호텔|0002|동계근무복|2"});
         QVERIFY(!s.cboSDong->isEnabled());
         QCOMPARE(s.cboSDong->value(), QStringLiteral("60"));
         shoot(s, QStringLiteral("DII020"));
@@ -399,7 +398,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), (QStringList{dayBefore(T, 1) + "|90002|0001|1|1|9", T + "|90002|0001|1|1|2",
                                        T + "|90002|0001|1|2|3|90005", T + "|90002|0001|2|1|1"}));
-        QCOMPARE(gridRows(s.rgrGrid, {0, 3, 4, 5}), (QStringList{"0001|5|1|0", "0002|0|0|0"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"UNIFORM_CODE", "OUT_CNT", "IN_CNT", "UNIFORM_CNT"}), (QStringList{"0001|5|1|0", "0002|0|0|0"}));
         shoot(s, QStringLiteral("DII030"));
     }
 
@@ -452,7 +451,7 @@ private slots:
         QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r사원번호이(가) 잘못 입력되었습니다."));
         QCOMPARE(moves(), QStringList{});
         QVERIFY(s.bbtSave->isEnabled());
-        QCOMPARE(gridRows(s.rgrGrid, {5}), (QStringList{"2", "1"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"UNIFORM_CNT"}), (QStringList{"2", "1"}));
     }
 
     void bulkSearchRefused_data()

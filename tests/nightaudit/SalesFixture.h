@@ -2,42 +2,24 @@
 
 // The small folio the sales and settlement inquiry suites read: stays of 가족호텔 in May
 // and June 2025 (no demo row lies there), and what the suites share to read the screens.
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
-#include "app/base/ProgramHost.h"
 #include "app/base/Session.h"
 #include "app/forms/InquiryPage.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QAction>
-
 namespace SalesFixture {
 
-// Records which program a row opened and with what.
-class FakeHost : public TProgramHost
-{
-public:
-    QStringList opened;
-    QAction *FindProgramItem(const QString &id) const override
-    {
-        auto *a = new QAction(id);
-        QObject::connect(a, &QAction::triggered, [this, id] {
-            auto *self = const_cast<FakeHost *>(this);
-            if (id == QLatin1String("DCI010"))
-                self->opened << id + u':' + JumpDCI010Param;
-            else if (id == QLatin1String("DAI020"))
-                self->opened << id + u':' + JumpDAI020Param;
-            else
-                self->opened << id + u':' + JumpDCI050Param1 + u'-' + JumpDCI050Param2;
-        });
-        return a;
-    }
-    int indexOfProgram(const QString &) const override { return -1; }
-    bool CloseTab(int) override { return true; }
-    void pgcTabsChange() override {}
-};
+// The inquiry suites' cases: one session at 가족호텔 for the class, read by its cases; the
+// lists printed to PDF files and read back.
+inline const CaseSetup kInquiryCase{.bring = CaseSetup::ClassSession,
+                                    .place = {QStringLiteral("1002")},
+                                    .services = true,
+                                    .noPrinters = true,
+                                    .pdfTools = {QStringLiteral("pdftotext")}};
 
 // The shown cells of the given fields of every row, joined by "|".
 QStringList rowsOf(TInquiryPage &s, const QStringList &fields)

@@ -4,6 +4,7 @@
 // closed day without business printed blank.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -115,12 +116,14 @@ int recordOf(const TClientDataSet *ds, const QList<std::pair<QString, QString>> 
 
 } // namespace
 
-class TestClosingReports : public QObject
+class TestClosingReports : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestClosingReports() : ScreenCase({.bring = CaseSetup::Nothing, .services = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_date;
 
     std::unique_ptr<TfrmDES040> openScreen()
@@ -164,14 +167,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     // 아펜호텔: the groups it prints in one run (no income reports there), the menu entry,
     // and each report's key figures.
     void appenPrintsItsGroupsInOneRun()

@@ -3,7 +3,9 @@
 // that it runs once however often and from however many workstations it is pressed.
 #include "FakeMainWindow.h"
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "RaceThread.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -33,7 +35,6 @@ const QString kPassword = QStringLiteral("admin01"); // 90001 김관리
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kInfo = QStringLiteral("TfrmDZP910");
 const QString kCannot = QStringLiteral("\r\r영업일자 변경을 진행할 수 없습니다.");
-const QString kLock = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
 
 // The night audit of the date at 1001 has got as far as the flags given ('Y' or NULL).
 void auditFlags(const QString &date, const QString &start, const QString &posted, const QString &closed)
@@ -82,12 +83,14 @@ QString day(const QString &date8)
 
 } // namespace
 
-class TestDateChange : public QObject
+class TestDateChange : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestDateChange() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_date;
     QString m_next;
 
@@ -161,22 +164,13 @@ private:
         (void)s.release();
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_date = GetTaskDate();
         m_next = day(m_date);
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Each check refuses with its text, before the password, in the order the checks
     // run (an accounting close is found before any flag), and nothing moves.
     void refusals_data()
@@ -231,7 +225,7 @@ private slots:
         QCOMPARE(first(*c, QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
                                           " '', '90001', '1', '2')"),
                        {m_date}),
-                 kLock);
+                 kNightAudit);
 
         auto s = openScreen();
         QCOMPARE(s->medCurrentDate->value(), m_date);
@@ -258,7 +252,7 @@ private slots:
         QVERIFY(first(*c, QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
                                          " '', '90001', '1', '2')"),
                       {m_next})
-                != kLock);
+                != kNightAudit);
 
         // a second press finds the new date unaudited; the server refuses the old one
         auto again = openScreen();

@@ -2,6 +2,7 @@
 // day's aggregates of a small day against counts of the fixture, the family hotel's
 // extra step, a late failure rolling every step back, and two closes at once.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -132,12 +133,14 @@ int count(const QString &sql)
 
 } // namespace
 
-class TestDayClose : public QObject
+class TestDayClose : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestDayClose() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_date;
 
     std::unique_ptr<TfrmDEI020> openScreen()
@@ -182,23 +185,14 @@ private:
         (void)s.release();
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_date = GetTaskDate();
         if (QByteArray(QTest::currentTestFunction()) != "demoDayCloses")
             smallDay(m_date);
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // In a tab of the main window the screen does not merely hide after the close: it
     // asks for its tab to be freed, as its close button does.
     void embeddedScreenLeavesItsTab()

@@ -20,6 +20,7 @@
 //   in all      charges 64,000 + outlets 9,000 - payments 55,000 = balances 18,000
 #include "ModalScript.h"
 #include "SalesFixture.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -101,12 +102,17 @@ QString receivedSeq(const QString &table, const QString &rsv)
 
 } // namespace
 
-class TestFolioMoney : public QObject
+class TestFolioMoney : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestFolioMoney()
+        : ScreenCase(
+              {.bring = CaseSetup::ClassSession, .services = true, .clientIp = QStringLiteral("10.1.2.3")})
+    {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_day;
     QString m_hRoom;
     QString m_hDay;
@@ -228,25 +234,16 @@ private:
         (void)s.release();
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_day = GetTaskDate();
         // the day's writes name the administrator: he confirmed on this session
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         seedStays();
         workTheDay();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     // The settlement's balance of each stay, before and after the close.
     void settlementBalances()
     {

@@ -2,6 +2,7 @@
 // the figures on the screen and on paper against sums taken straight from the tables.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -60,13 +61,14 @@ QStringList cells(TCustomRealGrid *g, const QList<int> &cols)
 
 } // namespace
 
-class TestManagementReports : public QObject
+class TestManagementReports : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestManagementReports() : ScreenCase({.bring = CaseSetup::Nothing, .services = true}) {}
 
+private:
     // DE040MS of the place over a range by sales group as the screen lists it.
     QStringList incomeRows(const QString &place, const QString &from, const QString &to, const QString &sale)
     {
@@ -82,14 +84,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void cleanup() { m_session.reset(); }
-
     // DES050 and DES051 over the closed month: every sales group's weekday, weekend and
     // total figures, the footer's sums, the printed list with last year's columns; both
     // open from their menu entries.

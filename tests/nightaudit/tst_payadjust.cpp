@@ -3,10 +3,13 @@
 // the accounting transfer sent again, and the program's right on the workstation and on
 // the server.
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "RaceThread.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
@@ -110,12 +113,14 @@ void fillPopup(QDialog &d, const QString &payCode, const QString &member, const 
 
 } // namespace
 
-class TestPayAdjust : public QObject
+class TestPayAdjust : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestPayAdjust() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_today;
     QString m_yesterday;
 
@@ -162,23 +167,14 @@ private:
                               " AEDITSTATUS => $6, ACLIENT_KEY => $7)");
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_today = GetTaskDate();
         m_yesterday = shifted(m_today, -1);
         paidYesterday(m_today);
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A date whose audit has not ended, or accounting closed on a date since, lists the
     // payments but locks F2 and F4, with the reason; the first names the place.
     void closeChecks_data()
@@ -209,7 +205,7 @@ private slots:
         QVERIFY(!s->IsAdjustable());
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(!s->bbtTransProjectK->isEnabled());
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         QVERIFY(!s->bbtSave->isEnabled());
         // neither key opens anything (an unexpected dialog fails the test)
         ModalScript none;
@@ -224,16 +220,16 @@ private slots:
     {
         auto s = openScreen();
         search(*s);
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI110::ColTempRsvNo, TfrmDEI110::ColRoomNo, TfrmDEI110::ColGuestName,
-                                       TfrmDEI110::ColPayName, TfrmDEI110::ColPayAmt, TfrmDEI110::ColEmpName,
-                                       TfrmDEI110::ColOutYn}),
+        const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"TEMP_RSV_NO"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"PAY_NAME"),
+                                       col(u"PAY_AMT"), col(u"EMP_NAME"), col(u"OUT_YN")}),
                  (QStringList{"600001-1|60605|조정객|현금|50000|이수진|Y", "600001-1|60605|조정객|신용카드|30000|이수진|Y",
                               "600002-1|60606|재실객|현금|20000|이수진|N"}));
         QVERIFY(s->IsAdjustable());
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 1);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 1);
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(!s->bbtTransProjectK->isEnabled());
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         QVERIFY(s->bbtSave->isEnabled());
         QVERIFY(s->bbtTransProjectK->isEnabled());
         shoot(*s, QStringLiteral("DEI110-list"));
@@ -256,7 +252,7 @@ private slots:
         QCOMPARE(sent(m_yesterday), (QStringList{"2|21|110|40000", "2|30|110|70000", "2|30|120|30000"}));
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         {
             ModalScript script;
             script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
@@ -283,10 +279,11 @@ private slots:
                               "3|30|110|-50000|D|-|0|[입금조정]결제수단 착오|1|90004",
                               "4|30|170|50000|N|5120000102|0|[600001-1] 재무팀 확인 요청|4|90004"}));
         // the list shows the payment by its new means
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI110::ColRoomNo, TfrmDEI110::ColPayCode, TfrmDEI110::ColPayAmt}),
+        QCOMPARE(gridRows(s->rgrGrid, {GridColumn(*s->rgrGrid, u"ROOM_NO"), GridColumn(*s->rgrGrid, u"PAY_CODE"),
+                                       GridColumn(*s->rgrGrid, u"PAY_AMT")}),
                  (QStringList{"60605|120|30000", "60605|170|50000", "60606|110|20000"}));
 
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 1);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 1);
         {
             ModalScript script;
             expectOperatorPassword(script, kNightAuditor);
@@ -313,7 +310,7 @@ private slots:
                       {m_yesterday});
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 2);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 2);
         ModalScript script;
         script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
             fillPopup(d, QStringLiteral("150"), QStringLiteral("5110000001"), QStringLiteral("단체 후불 누락"),
@@ -365,7 +362,7 @@ private slots:
         const QStringList before = lines(QStringLiteral("9900600001"));
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         ModalScript script;
         QString focused;
         script.expect(QStringLiteral("frmDEH110"))
@@ -387,7 +384,7 @@ private slots:
     {
         auto s = openScreen();
         search(*s);
-        clickCell(s->rgrGrid, TfrmDEI110::ColRoomNo, 0);
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         const QString refusal = QStringLiteral("이수진님은 '입금조정[DEI110]' 프로그램의 권한이 없습니다.");
         const QStringList before = lines(QStringLiteral("9900600001"));
         {
@@ -539,7 +536,6 @@ private slots:
         QFETCH(bool, adjust);
         QFETCH(bool, transfer);
         QFETCH(bool, second);
-        const QString nightAudit = QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요");
         const QStringList before = lines(QStringLiteral("9900600001")) + lines(QStringLiteral("9900600002"));
         Connection adjusterA, adjusterB, starter;
         openAsClient(adjusterA, kNightAuditor);
@@ -610,7 +606,7 @@ private slots:
         // what an adjustment of a stay leaves: the reversal and the new line, or nothing
         const auto adjusted = [&](const QString &rsvNo, const QString &amount, const QString &answer) {
             if (!answer.isEmpty()) {
-                QCOMPARE(answer, nightAudit);
+                QCOMPARE(answer, kNightAudit);
                 QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2")
                                           .arg(rsvNo)),
                          QStringList{"0"});

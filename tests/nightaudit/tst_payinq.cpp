@@ -5,6 +5,7 @@
 #include "ModalScript.h"
 #include "PdfText.h"
 #include "SalesFixture.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -31,33 +32,23 @@
 
 using namespace SalesFixture;
 
-class TestPaymentInquiries : public QObject
+class TestPaymentInquiries : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestPaymentInquiries() : ScreenCase(kInquiryCase) {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
-        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         ReceiptPrinterName = PdfPrinterName;
         seedJune();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     // Every program of the group opens from its menu entry as its own screen.
     void menuOpensEachScreen_data()
     {

@@ -1,10 +1,13 @@
 // The night audit's first screen: the checks before the start mark, the start mark, the
 // posting of the room charges in one transaction and the refusals after it.
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "SalesFixture.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/forms/GridFields.h"
 #include "app/base/AppStartup.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
@@ -79,12 +82,14 @@ QStringList charges(const QString &date)
 
 } // namespace
 
-class TestRoomCharge : public QObject
+class TestRoomCharge : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestRoomCharge() : ScreenCase({.services = true, .clientIp = QStringLiteral("10.1.2.3")}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString m_date;
 
     std::unique_ptr<TfrmDEI010> openScreen()
@@ -122,22 +127,13 @@ private:
         QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        ClientIP = QStringLiteral("10.1.2.3");
         m_date = GetTaskDate();
         houseOfThree();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The whole road: the start mark locks the place, the list shows every stay in
     // house, F2 posts one charge line per stay with its net and VAT parts and records
     // the posting; the screen closes, and a second posting is refused.
@@ -150,8 +146,9 @@ private slots:
         startMark(*s);
         QCOMPARE(flags(m_date), QStringList{"Y|-"});
         QVERIFY(!s->bbtOK->isEnabled());
-        QCOMPARE(gridRows(s->rgrGrid, {TfrmDEI010::ColRoomNo, TfrmDEI010::ColGuestName, TfrmDEI010::ColNights,
-                                       TfrmDEI010::ColTaxYn, TfrmDEI010::ColUnitAmt}),
+        const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"NIGHTS"), col(u"TAX_YN"),
+                                       col(u"UNIT_AMT")}),
                  (QStringList{"60201|가나다|2|Y|110000", "60202|라마바|2|N|55000", "60203|사아자|2|Y|0"}));
         shoot(*s, QStringLiteral("DEI010-list"));
 
@@ -159,7 +156,7 @@ private slots:
         QCOMPARE(asClient(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
                                          " '', '90001', '1', '2')"),
                           {m_date}),
-                 QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+                 kNightAudit);
 
         {
             ModalScript script;

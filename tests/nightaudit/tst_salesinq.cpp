@@ -4,7 +4,9 @@
 // only read, so they share one database.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "RecordingHost.h"
 #include "SalesFixture.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -31,32 +33,22 @@
 
 using namespace SalesFixture;
 
-class TestSalesInquiries : public QObject
+class TestSalesInquiries : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestSalesInquiries() : ScreenCase(kInquiryCase) {}
 
-private slots:
-    void initTestCase()
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
-        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         seedMay();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     // Every program of the group opens from its menu entry as its own screen.
     void menuOpensEachScreen_data()
     {
@@ -115,8 +107,7 @@ private slots:
         QCOMPARE(rowsOf(s, {"GUEST_NAME"}), (QStringList{"가나다", "사아자"}));
         QVERIFY(s.qryQuery.sql().endsWith(QStringLiteral("ORDER BY GUEST_NAME, ROOM_NO")));
 
-        FakeHost host;
-        SetProgramHost(&host);
+        RecordingHost host(u'-');
         s.rgrGrid->setRow(1);
         s.rgrGrid->OnDblClick();
         SetProgramHost(nullptr);
@@ -167,8 +158,7 @@ private slots:
         QCOMPARE(footer(s, "IPGUM_TOTAL"), QStringLiteral("238,000"));
         shoot(s, QStringLiteral("DDS020"));
 
-        FakeHost host;
-        SetProgramHost(&host);
+        RecordingHost host(u'-');
         s.rgrGrid->setRow(0);
         int enter = Qt::Key_Return;
         s.rgrGrid->OnKeyDown(enter, Qt::NoModifier);
@@ -252,8 +242,7 @@ private slots:
                               "02101|220,000|3,000|0|0|5,000|8,000|236,000"}));
         QCOMPARE(footer(s, "TOTAL"), QStringLiteral("409,000"));
         shoot(s, QStringLiteral("DDS040"));
-        FakeHost host;
-        SetProgramHost(&host);
+        RecordingHost host(u'-');
         for (int r : {0, 2}) {
             s.rgrGrid->setRow(r);
             s.rgrGrid->OnDblClick();

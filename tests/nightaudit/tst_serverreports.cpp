@@ -3,7 +3,9 @@
 // business date and the workstation's place; the search sends the place chosen in the
 // picker; the printed reports carry the night's figures.
 #include "ModalScript.h"
+#include "NightAudit.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -37,11 +39,10 @@ QString printed(TfrmDESViewer &w, const QString &name)
 
 } // namespace
 
-class TestServerReports : public QObject
+class TestServerReports : public ScreenCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
 
     std::unique_ptr<TfrmDESViewer> open(const QString &programId)
@@ -52,16 +53,12 @@ class TestServerReports : public QObject
         return w;
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         registerNightAuditScreens(m_registry); // as the program does: the windows and their layouts
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init() { m_session = std::make_unique<TestSession>(QStringLiteral("1001")); }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Every window on its menu entry: the report's address, the creation and the search
     // strings exactly (spaces included), the fields each shows, and a report laid out.
     void windowsSendTheirStrings_data()
@@ -227,9 +224,7 @@ private slots:
 
         // the business date closed by the day close, with a room out of order and one held
         const QString today = GetTaskDate();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, '1001',"
-                                     " 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y'"),
-                      {today});
+        startAudit(QStringLiteral("1001"), true);
         TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"));
         TestDb::write(QStringLiteral("SELECT PR_DEI020_02($1, '1001', NULL, NULL)"), {today});
         const QString house = TestDb::rows(QStringLiteral(

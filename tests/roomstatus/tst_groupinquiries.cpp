@@ -5,6 +5,8 @@
 #include "InquiryDriver.h"
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "RecordingHost.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -29,26 +31,18 @@ namespace {
 
 const QString kEvent = QStringLiteral("4100097001");
 
-QStringList gridRows(const TRealGrid &g)
-{
-    QStringList out;
-    for (int r = 0; r < g.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g.colCount(); ++c)
-            cells << g.cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 } // namespace
 
-class TestGroupInquiries : public QObject
+class TestGroupInquiries : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestGroupInquiries()
+        : ScreenCase({.bring = CaseSetup::ClassSession, .services = true, .noPrinters = true})
+    {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
     QString T, W;
     QStringList m_rooms, m_rooms2;
@@ -123,27 +117,18 @@ private:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         registerRoomStatusScreens(m_registry);
         registerFrontdeskScreens(m_registry);
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         T = GetTaskDate();
         W = AddDays(T, -365);
         seed();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     void onTheMenu_data()
     {
         QTest::addColumn<QString>("id");
@@ -190,12 +175,12 @@ private slots:
         shoot(*s, QStringLiteral("DBS130"));
 
         // each row to its program: in house, departed, not yet arrived
-        JumpRecorder host;
+        RecordingHost host;
         for (int row : {1, 2, 3}) {
             s->rgrGrid->setRow(row);
             press(s->rgrGrid, Qt::Key_Return);
         }
-        QCOMPARE(host.jumps, (QStringList{"DAI020:" + m_rooms[3], "DCI050:9900097301,1", "DAI010:97302"}));
+        QCOMPARE(host.opened, (QStringList{"DAI020:" + m_rooms[3], "DCI050:9900097301,1", "DAI010:97302"}));
 
         // leaving the number names the event; the list says which event and period
         s->edtEventNo->setFocus();
@@ -257,7 +242,7 @@ private slots:
             TestDb::rows(QStringLiteral("SELECT ROOM_TYPE || '|' || COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('%1', '%2', '%3')"
                                         " AND UPJANG_CODE = '1001' GROUP BY ROOM_TYPE ORDER BY ROOM_TYPE")
                              .arg(m_rooms[0], m_rooms[1], m_rooms[2]));
-        QCOMPARE(gridRows(*s->rgrRoomType), types + QStringList{"Total|3"});
+        QCOMPARE(gridRows(s->rgrRoomType), types + QStringList{"Total|3"});
         QCOMPARE(s->rgrRooms->rowCount(), 3);
         QCOMPARE(s->rgrRooms->cellValue(0, 0), m_rooms[0]);
         QCOMPARE(s->rgrRooms->cellValue(5, 0), QStringLiteral("단체A"));

@@ -6,12 +6,14 @@
 // rule) and the rooms of building "00".
 #include "ModalScript.h"
 #include "OtherZone.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "common/PopupWrappers.h"
 #include "platform/IniFile.h"
 #include "platform/RealGrid.h"
@@ -183,18 +185,6 @@ TRealGrid *grid(QDialog &d)
     return d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
 }
 
-QStringList gridRows(TRealGrid *g)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->colCount(); ++c)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 void dblClickCell(TRealGrid *g, int col, int row)
 {
     clickCell(g, col, row);
@@ -216,7 +206,7 @@ QString field(QDialog &d, const char *name)
 void expectIssueFromRow(ModalScript &script, int row)
 {
     script.expect("frmDBP042")
-        .run([row](QDialog &d) { dblClickCell(grid(d), TfrmDBP042::ColRoomNo, row); })
+        .run([row](QDialog &d) { dblClickCell(grid(d), GridColumn(*grid(d), u"ROOM_NO"), row); })
         .press("bbtClose");
 }
 
@@ -229,22 +219,18 @@ QStringList logRows()
 
 } // namespace
 
-class TestKeyCards : public QObject
+class TestKeyCards : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         // the opener the program installs at start-up
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         m_session->proveOperator();
         RfEncoderNo = QStringLiteral("01");
         KeyCard() = TKeyCardIssue();
@@ -266,8 +252,8 @@ private slots:
                            " VALUES ('1001', $1, 1, '1201', '신규', '추가발급', 2, $1)"),
             {kRsv});
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     void dispatcherListsInHouseRooms()
     {
         ModalScript script;
@@ -309,7 +295,7 @@ private slots:
         QString registered, connected;
         script.expect("frmDBP042")
             .run([&](QDialog &d) {
-                dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 0);
+                dblClickCell(grid(d), GridColumn(*grid(d), u"ROOM_NO"), 0);
                 after = gridRows(grid(d));
             })
             .press("bbtClose");
@@ -674,7 +660,7 @@ private slots:
         QStringList after;
         script.expect("frmDBP042")
             .run([&](QDialog &d) {
-                dblClickCell(grid(d), TfrmDBP042::ColRoomNo, 1);
+                dblClickCell(grid(d), GridColumn(*grid(d), u"ROOM_NO"), 1);
                 after = gridRows(grid(d));
             })
             .press("bbtClose");
@@ -940,7 +926,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(TestKeyCards)

@@ -1,6 +1,7 @@
 // The check-in screen into the key-card dispatcher: the step after a check-in's save opens
 // it on the new stay, and the card issued there is logged.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -25,32 +26,32 @@ namespace {
 const QString kAsk = QStringLiteral("TfrmDZP912");
 }
 
-class TestKeyScreen : public QObject
+class TestKeyScreen : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestKeyScreen() : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // A walk-in saved: the check-in's step after the save opens the dispatcher on the new
     // stay, which issues its card through the desktop encoder's stand-in and logs it.
     void checkInSaveOpensDispatcher()
@@ -108,7 +109,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
 };
 

@@ -4,6 +4,8 @@
 // guest in house. Each screen's refusals, rows, jumps and panels; their menu entries.
 #include "InquiryDriver.h"
 #include "ModalScript.h"
+#include "RecordingHost.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -65,12 +67,14 @@ QByteArray bitmap()
 
 } // namespace
 
-class TestMemberInquiries : public QObject
+class TestMemberInquiries : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestMemberInquiries() : ScreenCase({.bring = CaseSetup::ClassSession, .services = true}) {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
     QString T, W;
     QStringList m_rooms;
@@ -165,23 +169,15 @@ private:
         return s;
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
         registerRoomStatusScreens(m_registry);
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         T = GetTaskDate();
         W = AddDays(T, -365);
         seed();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     void onTheMenu_data()
     {
         QTest::addColumn<QString>("id");
@@ -259,12 +255,12 @@ private slots:
         QVERIFY(past.color != clMoneyGreen);
         shoot(*s, QStringLiteral("DBS160"));
 
-        JumpRecorder host;
+        RecordingHost host;
         for (int row : {0, 1}) {
             s->rgrGrid->setRow(row);
             press(s->rgrGrid, Qt::Key_Return);
         }
-        QCOMPARE(host.jumps, (QStringList{"DAI010:97403", "DCI050:9900097402,1"}));
+        QCOMPARE(host.opened, (QStringList{"DAI010:97403", "DCI050:9900097402,1"}));
 
         // the main member's number typed short: widened; his delegate and address
         script.clear();
@@ -341,10 +337,10 @@ private slots:
             QCOMPARE(s->memRsvRemarks->toPlainText(), QStringLiteral("예약 메모"));
             QCOMPARE(s->memRegRemarks->toPlainText(), QStringLiteral("등록 메모"));
             shoot(*s, QStringLiteral("DBS170"));
-            JumpRecorder host;
+            RecordingHost host;
             s->rgrGrid->setRow(0);
             press(s->rgrGrid, Qt::Key_Return);
-            QCOMPARE(host.jumps, QStringList{"DCI050:9900097401,1"});
+            QCOMPARE(host.opened, QStringList{"DCI050:9900097401,1"});
         }
     }
 
@@ -394,10 +390,10 @@ private slots:
         QCOMPARE(s->panDetail->findChild<TwEdit *>(QStringLiteral("edtBALANCE_AMT"))->text(), QStringLiteral("80,000"));
         if (field == QLatin1String("edtRoomNo")) {
             shoot(*s, QStringLiteral("DBS151"));
-            JumpRecorder host;
+            RecordingHost host;
             s->rgrGrid->setRow(0);
             press(s->rgrGrid, Qt::Key_Return);
-            QCOMPARE(host.jumps, QStringList{"DAI020:" + m_rooms[2]});
+            QCOMPARE(host.opened, QStringList{"DAI020:" + m_rooms[2]});
             // nothing found now: the panel empties
             s->Control<TwEdit>(field)->setText(QStringLiteral("X"));
             press(s.get(), Qt::Key_F3);

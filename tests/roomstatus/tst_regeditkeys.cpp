@@ -1,6 +1,7 @@
 // The registration edit's key-card button: the dispatcher of room status opens on the
 // current row's reservation and lists its in-house rooms.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -18,32 +19,33 @@
 
 #include <memory>
 
-class TestRegEditKeys : public QObject
+class TestRegEditKeys : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRegEditKeys()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         m_screen = std::make_unique<TfrmDAI020>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     void keyButtonOpensDispatcher()
     {
         typeInto(m_screen->edtSRoomNo, QStringLiteral("60309"));
@@ -65,7 +67,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI020> m_screen;
 };
 

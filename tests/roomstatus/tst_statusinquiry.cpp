@@ -3,6 +3,7 @@
 // the dirty rooms per building; one printed report per printing screen read back.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "SmallHouse.h"
 #include "TestDb.h"
@@ -52,12 +53,16 @@ QString pdfWords(const QString &path)
 
 } // namespace
 
-class TestStatusInquiry : public QObject
+class TestStatusInquiry : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestStatusInquiry()
+        : ScreenCase({.services = true, .noPrinters = true, .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     QString T;
 
     QString day(int n) const { return AddDays(T, n); }
@@ -74,27 +79,19 @@ private:
         }
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         T = GetTaskDate();
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The forecast per date and type with the day's total last; a type without rooms
     // shows SO % 0 and its negative SBL in red; the printed list says the same.
     void forecastOfTheHouse()
@@ -160,7 +157,7 @@ private slots:
         for (const QString &part :
              {QStringLiteral("일자별 Forecasting 1"),
               QStringLiteral("조회조건 : 객실유형 : [전 체], 객실전망 : [전 체], 전용구분 : "),
-              QStringLiteral("조회기간 : ") + StatusDateWithDay(T) + QStringLiteral(" ~ ") + StatusDateWithDay(T),
+              QStringLiteral("조회기간 : ") + DateWithDay(T) + QStringLiteral(" ~ ") + DateWithDay(T),
               QStringLiteral("DATE TYPE OOO OOI AVL OCC EAR EDP SBL SO % ARR DEP E.OCC"),
               QStringLiteral("ZZ (0) 0 0 0 0 1 0 -1 0.00 0 0 1"),
               QStringLiteral("TTL (") + QString::number(all) + u')'})

@@ -2,6 +2,7 @@
 // small house of stays, reservations, blocks, defects and holds; the rooms per type to
 // arrive or leave; the nightly rates of a stay from the guest panel's history.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "SmallHouse.h"
 #include "TestDb.h"
@@ -65,12 +66,11 @@ TCustomRealGrid *gridIn(QDialog &d, const char *name = "rgrGrid")
 
 } // namespace
 
-class TestStatusPopups : public QObject
+class TestStatusPopups : public ScreenCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSession> m_session;
     QString T;
 
     QString day(int n) const { return AddDays(T, n); }
@@ -88,21 +88,17 @@ private:
                                 .arg(T, types));
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         T = GetTaskDate();
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // The administrator recounts T-1 .. T+3: every count matches the house worked out by
     // hand; other types' rows count nothing, the type without rooms is gone and the other
     // place's rows are untouched.

@@ -5,6 +5,8 @@
 #include "InquiryDriver.h"
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "RecordingHost.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -38,12 +40,19 @@ const QStringList kIds{"DBI041", "DBS070", "DBS080", "DBS090", "DBS100", "DBS110
 
 } // namespace
 
-class TestStayChanges : public QObject
+class TestStayChanges : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestStayChanges()
+        : ScreenCase({.bring = CaseSetup::ClassSession,
+                      .services = true,
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
     QString T, W, m_inHouseRoom, m_inHouseType;
 
@@ -143,28 +152,17 @@ private:
         return PdfText::words(PdfText::text(s.LastPrintFile));
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
         registerRoomStatusScreens(m_registry);
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         T = GetTaskDate();
         W = AddDays(T, -365);
         seed();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     // Every one of these menu entries has its screen.
     void onTheMenu_data()
     {
@@ -266,10 +264,10 @@ private slots:
         QCOMPARE(fieldRows(*s, fields), rows);
         shoot(*s, id);
 
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(0);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, jump.isEmpty() ? QStringList() : QStringList{jump});
+        QCOMPARE(host.opened, jump.isEmpty() ? QStringList() : QStringList{jump});
 
         const QString text = printed(*s, id, script);
         for (const QString &part : print)
@@ -373,10 +371,10 @@ private slots:
         QCOMPARE(paint.color, clYellow);
         shoot(*s, QStringLiteral("DBS190"));
 
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(row);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, QStringList{QStringLiteral("DAI020:") + m_inHouseRoom});
+        QCOMPARE(host.opened, QStringList{QStringLiteral("DAI020:") + m_inHouseRoom});
 
         const QString text = printed(*s, QStringLiteral("DBS190"), script);
         QVERIFY2(text.contains(QStringLiteral("일자별 요금현황")), qPrintable(text));

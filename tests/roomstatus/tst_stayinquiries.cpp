@@ -4,6 +4,8 @@
 #include "InquiryDriver.h"
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "RecordingHost.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -46,12 +48,15 @@ const QStringList kIds{"DBS010", "DBS020", "DBS060", "DBS061", "DBS150", "DBS230
 
 } // namespace
 
-class TestStayInquiries : public QObject
+class TestStayInquiries : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestStayInquiries() : ScreenCase({.bring = CaseSetup::ClassSession, .services = true, .noPrinters = true})
+    {}
+
 private:
-    std::unique_ptr<TestSession> m_session;
     ScreenRegistry m_registry;
     QString T, W;
     QStringList m_rooms;
@@ -174,27 +179,18 @@ private:
         press(&s, Qt::Key_F3);
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
         registerRoomStatusScreens(m_registry);
         registerFrontdeskScreens(m_registry);
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
         T = GetTaskDate();
         W = AddDays(T, -365);
         seed();
     }
-    void cleanupTestCase()
-    {
-        m_session.reset();
-        TestDb::dropAll();
-    }
 
+private slots:
     void onTheMenu_data()
     {
         QTest::addColumn<QString>("id");
@@ -291,10 +287,10 @@ private slots:
         }
         shoot(*s, QStringLiteral("DBS010"));
 
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(1);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, QStringList{"DAI010:97001"});
+        QCOMPARE(host.opened, QStringList{"DAI010:97001"});
 
         const QString text = printed(*s, QStringLiteral("DBS010"), script);
         QStringList first25, last2;
@@ -383,10 +379,10 @@ private slots:
         search(*s, -5, 5);
         QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "NIGHTS", "TAX_YN", "HALIN_RATE", "UNIT_AMT", "PERSON_CNT", "OUT_EMP_NAME"}),
                  QStringList{"97101-1|2|Y|10|120000|2|김관리"});
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(0);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, QStringList{"DCI050:9900097101,1"});
+        QCOMPARE(host.opened, QStringList{"DCI050:9900097101,1"});
         shoot(*s, QStringLiteral("DBS020"));
         const QString text = printed(*s, QStringLiteral("DBS020"), script);
         for (const QString &part : {QStringLiteral("과거투숙사항조회"), QStringLiteral("조회조건 : 예약번호 : 97101"),
@@ -516,10 +512,10 @@ private slots:
         QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "CAR_NO", "GUEST_TYPE_NAME"}).value(0).section(u'|', 0, 1),
                  QStringLiteral("97102-1|12가3456"));
         shoot(*s, QStringLiteral("DBS060"));
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(0);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, QStringList{"DCI050:9900097102,1"});
+        QCOMPARE(host.opened, QStringList{"DCI050:9900097102,1"});
         const QString text = printed(*s, QStringLiteral("DBS060"), script);
         for (const QString &part :
              {QStringLiteral("In/House Guest - Walk-In"), QStringLiteral("조회조건 : Walk-In"),
@@ -552,10 +548,10 @@ private slots:
         QCOMPARE(script.shown(), QStringList());
         QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "ROOM_NO", "GUEST_NAME", "ROOM_RATE", "CAR_NO", "EMP_NAME"}),
                  QStringList{"97120-1|" + m_inHouseRoom + "|재실테스트|88000|99하9999|김관리"});
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(0);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, QStringList{"DAI020:" + m_inHouseRoom});
+        QCOMPARE(host.opened, QStringList{"DAI020:" + m_inHouseRoom});
         if (field == QLatin1String("edtCarNo")) {
             shoot(*s, QStringLiteral("DBS150"));
             const QString text = printed(*s, QStringLiteral("DBS150"), script);
@@ -586,10 +582,10 @@ private slots:
         QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "NIGHTS", "MEMBER_NO", "MEMBER_NAME", "MAECHUL", "ROOM_AMT"}),
                  QStringList{"97201-1|2|0009000101|공사직원1|50000|200000"});
         shoot(*s, QStringLiteral("DBS230"));
-        JumpRecorder host;
+        RecordingHost host;
         s->rgrGrid->setRow(0);
         press(s->rgrGrid, Qt::Key_Return);
-        QCOMPARE(host.jumps, QStringList{"DCI050:9900097201,1"});
+        QCOMPARE(host.opened, QStringList{"DCI050:9900097201,1"});
         const QString text = printed(*s, QStringLiteral("DBS230"), script);
         for (const QString &part : {QStringLiteral("정부투자기관 사용현황"),
                                     QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),

@@ -4,6 +4,7 @@
 // are worked out by hand.
 #include "ModalScript.h"
 #include "PdfText.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -70,13 +71,19 @@ QString monthRow(const QString &date, const QList<int> &stays)
 
 } // namespace
 
-class TestStayInquiry : public QObject
+class TestStayInquiry : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestStayInquiry()
+        : ScreenCase({.place = {QStringLiteral("1002")},
+                      .services = true,
+                      .noPrinters = true,
+                      .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
 
+private:
     // March 2025 (no demo row lies in it) and a night of April. Building of each night:
     // the room of that night, else the registration's room.
     void seedNights()
@@ -109,28 +116,20 @@ private:
                       " ('20250304', '1001', '9900095510', 1, '60205', '60')");
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
         QVERIFY(registry.contains(QStringLiteral("DBS200")));
         QVERIFY(registry.contains(QStringLiteral("DBS210")));
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // Any day of the month shows the whole month: one row per night of the group's
     // buildings, the closing column, own use 0 and the "Total" row last, yellow.
     void monthPerGroup_data()
@@ -268,7 +267,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, message);
         ModalScript script;
-        std::unique_ptr<TStatusInquiry> s;
+        std::unique_ptr<TInquiryPage> s;
         if (screen == QLatin1String("DBS200"))
             s = std::make_unique<TfrmDBS200>();
         else

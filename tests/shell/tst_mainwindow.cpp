@@ -2,13 +2,15 @@
 // caption with the business date, the business-place switch, the jumps, and the
 // session lookups behind them.
 #include "ModalScript.h"
+#include "NightAudit.h"
+#include "ScreenCase.h"
 #include "TestDb.h"
 
-#include "app/shell/D0Main.h"
+#include "shell/D0Main.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
-#include "app/shell/Launcher.h"
-#include "app/shell/Programs.h"
+#include "shell/Launcher.h"
+#include "shell/Programs.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
@@ -211,30 +213,30 @@ void processDeletes()
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public ScreenCase
 {
     Q_OBJECT
+
+public:
+    TestMainWindow() : ScreenCase({.bring = CaseSetup::Nothing, .noPrinters = true}) {}
 
 private:
     QTemporaryDir m_tmp;
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
         // Local sockets (the launcher) live in a folder of this run only.
         qputenv("TMPDIR", m_tmp.path().toUtf8());
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         QApplication::setQuitOnLastWindowClosed(false);
-        SetSystemPrinterSource([] { return QStringList(); });
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
         TerminateRequested = false;
         TstScreen::created.clear();
         JumpDAI010Param.clear();
     }
 
+private slots:
     void captionShowsPlaceAndBusinessDate()
     {
         ModalScript script;
@@ -847,7 +849,7 @@ private slots:
             script.answer("bbtOk");
         QCOMPARE(RunAction([&] { CheckNightAuditLock("1002", date); }), !locked);
         QCOMPARE(script.shown(), locked
-                                     ? QStringList{"현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"}
+                                     ? QStringList{kNightAudit}
                                      : QStringList{});
     }
 

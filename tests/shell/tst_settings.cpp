@@ -6,7 +6,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
-#include "app/shell/DZP999.h"
+#include "shell/DZP999.h"
 #include "platform/IniFile.h"
 #include "platform/WControls.h"
 

@@ -1,7 +1,7 @@
 // Start-up: one instance per desktop, the splash and its window shape.
-#include "app/shell/SingleInstance.h"
-#include "app/shell/ZZC010.h"
-#include "app/shell/ZZMain.h"
+#include "shell/SingleInstance.h"
+#include "shell/ZZC010.h"
+#include "shell/ZZMain.h"
 
 #include <QLabel>
 #include <QPainter>

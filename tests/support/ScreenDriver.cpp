@@ -68,7 +68,7 @@ void clickCell(TRealGrid *grid, int col, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->model()->index(row, col)).center());
 }
 
-QStringList gridRows(const TRealGrid *grid, const QList<int> &columns)
+QStringList gridRows(const TCustomRealGrid *grid, const QList<int> &columns)
 {
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r) {

@@ -13,6 +13,7 @@
 class QDialog;
 
 class QWidget;
+class TCustomRealGrid;
 class TRealGrid;
 
 // Shows the screen at the main window's client size and waits until it is active.
@@ -32,7 +33,7 @@ void typeInto(QWidget *field, const QString &text);
 void typeCells(const QStringList &cells);
 void clickCell(TRealGrid *grid, int col, int row);
 // Every row of the grid, its stored cells (every column, or the given ones) joined by "|".
-QStringList gridRows(const TRealGrid *grid, const QList<int> &columns = {});
+QStringList gridRows(const TCustomRealGrid *grid, const QList<int> &columns = {});
 // A picture of the widget as a user sees it, written to ROOM_SHOT_DIR/<name>.png when that
 // is set (to look at the screens; nothing is compared).
 void shoot(QWidget &w, const QString &name);

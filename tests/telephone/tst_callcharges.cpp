@@ -1,6 +1,7 @@
 // The call-charge inquiries over a day of calls the telephone-link simulator wrote, and
 // the printed list as a PDF file.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -44,27 +45,18 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), u' ').simplified();
 }
 
-QStringList gridRows(TCustomRealGrid *g, const QList<int> &cols)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c : cols)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 } // namespace
 
-class TestCallCharges : public QObject
+class TestCallCharges : public ScreenCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestSession> m_session;
+public:
+    TestCallCharges()
+        : ScreenCase({.services = true, .noPrinters = true, .pdfTools = {QStringLiteral("pdftotext")}})
+    {}
 
+private:
     QString dbText(const QString &sql) const { return TestDb::adminExec(sql, m_session->service()); }
 
     // The exchange's traffic of the day, as the simulator writes it.
@@ -82,26 +74,15 @@ private:
         QVERIFY(dbText(QStringLiteral("SELECT COUNT(*) FROM DF020MS")).toInt() >= 20);
     }
 
-private slots:
-    void initTestCase()
+    void setUp() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
-        StartApplicationServices();
-        SetSystemPrinterSource([] { return QStringList(); });
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdftotext is missing (poppler-utils)");
-    }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
-    {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         kDay = TestDb::adminExec(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
                                  m_session->service());
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // This business place's rooms only, from the first of the month; the room filter
     // matches "4" + the room exactly, so four characters match nothing.
     void detailOfThisPlace()

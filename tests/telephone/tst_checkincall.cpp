@@ -2,6 +2,7 @@
 // popup, the time typed there is registered with the stay when the check-in saves, and
 // the in-house popup (as the registration edit opens it) changes it afterwards.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -46,24 +47,26 @@ void typeCell(TRealGrid *g, int col, int row, const QString &text)
 
 } // namespace
 
-class TestCheckInCall : public QObject
+class TestCheckInCall : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestCheckInCall()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .placeInfo = true,
+                      .noOperator = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         // the program installs the wake-up popup's opener when it registers the screens
         ScreenRegistry registry;
         registerTelephoneScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
-        OperatorEmpNo.clear();
         PasswordErrorCount = 0;
         ClientIP = QStringLiteral("10.1.2.3");
         TestDb::write(QStringLiteral("DELETE FROM DF910MS")); // the demo's calls
@@ -71,12 +74,12 @@ private slots:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     // A walk-in's wake-up call typed in the popup of the check-in, queued by the save
     // with the new stay; then changed in the in-house popup, which replaces it.
     void checkInQueuesItsCall()
@@ -143,7 +146,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI010> m_screen;
 };
 

@@ -3,6 +3,7 @@
 // answer is reported and the call stays stored.
 #include "LinkServer.h"
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -27,33 +28,34 @@ const QString kLinkFailed = QStringLiteral("전화연결 통신에 실패하였�
 
 } // namespace
 
-class TestRegEditCall : public QObject
+class TestRegEditCall : public ScreenCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    TestRegEditCall()
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .placeInfo = true})
+    {}
+
+private:
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerTelephoneScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
-        QVERIFY(LoadUpjangInfo());
         TestDb::write(QStringLiteral("DELETE FROM DF910MS")); // the demo's calls
         m_screen = std::make_unique<TfrmDAI020>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void cleanup()
+    void tearDown() override
     {
         m_screen.reset();
-        m_session.reset();
     }
 
+private slots:
     void wakeUpStoredAtOnce_data()
     {
         QTest::addColumn<bool>("linkUp");
@@ -103,7 +105,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TfrmDAI020> m_screen;
 };
 

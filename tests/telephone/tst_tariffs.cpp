@@ -2,6 +2,7 @@
 // author, the checks of each screen, the area filter and the carrier lookup.
 #include "ModalScript.h"
 #include "../common/PickerDriver.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
@@ -36,25 +37,19 @@ QStringList column(TRealGrid *g, int col)
 
 } // namespace
 
-class TestTariffs : public QObject
+class TestTariffs : public ScreenCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSession> m_session;
-
-private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tavo_D")); }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LoginUserName = QStringLiteral("김관리");
         OperatorEmpNo.clear();
         ClientIP = QStringLiteral("10.1.2.3");
     }
-    void cleanup() { m_session.reset(); }
 
+private slots:
     // A new carrier takes TAX 30 and zone 10; its call type shows its name; the save
     // records the operator and the workstation, also on a changed row.
     void carrierSavedWithAuthor()

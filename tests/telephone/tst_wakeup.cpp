@@ -1,6 +1,7 @@
 // Wake-up calls: the popup in both modes, the wake-up screen's list, save, poke and
 // forced send, against the real server and the telephone-link simulator.
 #include "ModalScript.h"
+#include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "LinkServer.h"
 #include "TestDb.h"
@@ -34,19 +35,6 @@ TRealGrid *grid(QWidget &w)
     return w.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
 }
 
-// Every row of the grid, its shown cells joined by "|".
-QStringList gridRows(TRealGrid *g, int cols)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < cols; ++c)
-            cells << g->cellValue(c, r);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 void typeCell(TRealGrid *g, int col, int row, const QString &text)
 {
     clickCell(g, col, row);
@@ -77,13 +65,11 @@ void queueCall(const QString &room, const QString &time, const QString &rsvNo, c
 
 } // namespace
 
-class TestWakeUp : public QObject
+class TestWakeUp : public ScreenCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSession> m_session;
-
     // Points telephone-link server 2 (the wake-up calls') at a port of this machine; the
     // shared procedures read the endpoints when they are created.
     void setLinkServer2(int port)
@@ -94,17 +80,13 @@ private:
         m_session->sharedProcs().DataModuleCreate();
     }
 
-private slots:
-    void initTestCase()
+    void setUpClass() override
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         ScreenRegistry registry;
         registerTelephoneScreens(registry);
     }
-    void cleanupTestCase() { TestDb::dropAll(); }
-    void init()
+    void setUp() override
     {
-        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         g_day = TestDb::adminExec(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
                                   m_session->service());
         OperatorEmpNo.clear();
@@ -113,13 +95,13 @@ private slots:
         CIRoomList.clear();
         TestDb::write(QStringLiteral("DELETE FROM DF910MS")); // the demo's calls
     }
-    void cleanup()
+    void tearDown() override
     {
-        m_session.reset();
         MorningCall.clear();
         CIRoomList.clear();
     }
 
+private slots:
     // ---- the popup in check-in mode ----
 
     // The screen's room first from MorningCall, then the rooms added with it; OK
@@ -137,7 +119,7 @@ private slots:
         script.expect(QStringLiteral("TfrmDFH010"))
             .run([](QDialog &d) {
                 QCOMPARE(d.windowTitle(), QStringLiteral("모닝콜 등록"));
-                QCOMPARE(gridRows(grid(d), 3),
+                QCOMPARE(gridRows(grid(d), {0, 1, 2}),
                          (QStringList{"60201|홍길동|0600", "60202|동반1|", "60203|동반2|"}));
                 // the time reads as a time; the four digits stay what is stored and typed
                 QCOMPARE(grid(d)->model()->index(0, 2).data().toString(), QStringLiteral("06:00"));
@@ -209,7 +191,7 @@ private slots:
         script.expect(QStringLiteral("TfrmDFH010"))
             .run([](QDialog &d) {
                 QCOMPARE(d.findChild<TwLabel *>(QStringLiteral("wlbGuestName"))->text(), QStringLiteral("박산악"));
-                QStringList rows = gridRows(grid(d), 4);
+                QStringList rows = gridRows(grid(d), {0, 1, 2, 3});
                 QCOMPARE(rows, (QStringList{"60302|박산악||", "60303|이등산||0500", "60304|최정상||"}));
                 QVERIFY(!grid(d)->cellValue(4, 1).isEmpty());
                 typeCell(grid(d), 2, 0, QStringLiteral("0700"));
@@ -254,7 +236,7 @@ private slots:
         TfrmDFI010 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, 3), QStringList{"60303|0715|N"});
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2}), QStringList{"60303|0715|N"});
     }
 
     // An invalid time in the in-house popup is never queued; the popup stays open.
@@ -292,7 +274,7 @@ private slots:
         showActive(&s);
         QCOMPARE(s.medTaskDate->value(), g_day);
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid, 3), QStringList{"60302|0630|Y"});
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2}), QStringList{"60302|0630|Y"});
         press(&s, Qt::Key_F4);
         typeInto(s.edtRoomNo, QStringLiteral("60201"));
         typeInto(s.medTaskTime, QStringLiteral("0645"));
@@ -305,7 +287,7 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{"TfrmDZP040"});
         QCOMPARE(queued(), (QStringList{"30201|0550|Y|9900080001-1|", "60201|0645|Y|R100000001-1|90001",
                                         "60302|0630|Y|R100000003-1|90001"}));
-        QCOMPARE(gridRows(s.rgrGrid, 3), (QStringList{"60201|0645|Y", "60302|0630|Y"}));
+        QCOMPARE(gridRows(s.rgrGrid, {0, 1, 2}), (QStringList{"60201|0645|Y", "60302|0630|Y"}));
         shoot(s, QStringLiteral("DFI010"));
 
         // a changed time replaces the call, never a second one beside it

@@ -3,10 +3,10 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/ZZD000.h"
-#include "app/shell/D0Main.h"
-#include "app/shell/Programs.h"
-#include "app/shell/SingleInstance.h"
-#include "app/shell/ZZC010.h"
+#include "shell/D0Main.h"
+#include "shell/Programs.h"
+#include "shell/SingleInstance.h"
+#include "shell/ZZC010.h"
 #include "platform/Errors.h"
 
 #include <QApplication>

@@ -1,0 +1,314 @@
+#include "PanelKit.h"
+
+#include "DateEdit.h"
+
+#include "DZI000.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/MessageBoxes.h"
+#include "platform/Errors.h"
+#include "platform/RealGrid.h"
+#include "platform/WControls.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace PanelKit {
+
+namespace {
+
+void bindTo(QWidget *w, const QString &field)
+{
+    if (!field.isEmpty())
+        w->setProperty("hint", field);
+}
+
+void digitsOnly(TwEdit *e)
+{
+    e->setTag(11); // Latin input
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+}
+
+} // namespace
+
+TwEdit *Edit(QWidget *parent, const QString &field, int maxLength, bool digits, int width)
+{
+    auto *e = new TwEdit(parent);
+    bindTo(e, field);
+    e->setMaxLength(maxLength);
+    if (digits)
+        digitsOnly(e);
+    if (width > 0)
+        e->setFixedWidth(width);
+    return e;
+}
+
+TwLabel *ValueLabel(QWidget *parent, const QString &field, int width)
+{
+    auto *l = new TwLabel(parent);
+    bindTo(l, field);
+    if (width > 0)
+        l->setMinimumWidth(width);
+    return l;
+}
+
+TwNumEdit *NumberEdit(QWidget *parent, const QString &field, int maxDigits, int width)
+{
+    auto *e = new TwNumEdit(parent);
+    bindTo(e, field);
+    e->setMaxDigits(maxDigits);
+    e->setAllowFraction(false);
+    e->setFixedWidth(width);
+    return e;
+}
+
+TwNumLabel *NumberLabel(QWidget *parent, const QString &field)
+{
+    auto *l = new TwNumLabel(parent);
+    bindTo(l, field);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedWidth(100);
+    return l;
+}
+
+TwEdit *YesNoEdit(QWidget *parent, const QString &field)
+{
+    TwEdit *e = Edit(parent, field, 1, false, 30);
+    e->setCharCase(TwEdit::UpperCase);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[YNyn]?")), e));
+    return e;
+}
+
+QToolButton *PickButton(QWidget *parent, const QString &name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+TwCombo *BuildingCombo(QWidget *parent, const QString &name, const QString &field)
+{
+    auto *combo = new TwCombo(parent);
+    combo->setObjectName(name);
+    bindTo(combo, field);
+    combo->setMinimumWidth(110);
+    return combo;
+}
+
+QGridLayout *PanelGrid(QFrame *panel, int width)
+{
+    panel->setFixedWidth(width);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    return grid;
+}
+
+QLabel *Caption(QGridLayout *grid, int row, const QString &text)
+{
+    auto *label = new QLabel(text, grid->parentWidget());
+    grid->addWidget(label, row, 0);
+    return label;
+}
+
+void PanelLine(QGridLayout *grid, int row, std::initializer_list<QWidget *> widgets)
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : widgets)
+        if (w)
+            line->addWidget(w);
+    line->addStretch();
+    grid->addLayout(line, row, 1);
+}
+
+void PanelRow(QGridLayout *grid, int row, const QString &caption, std::initializer_list<QWidget *> widgets)
+{
+    Caption(grid, row, caption);
+    PanelLine(grid, row, widgets);
+}
+
+CodeRow AddCodeRow(QBoxLayout *line, const QString &caption, const QString &suffix, const QString &nameObject,
+                   int maxLength, const QString &editField, const QString &nameField, int nameWidth)
+{
+    QWidget *parent = line->parentWidget();
+    CodeRow row;
+    if (!caption.isEmpty())
+        line->addWidget(new QLabel(caption, parent));
+    row.edit = Edit(parent, editField, maxLength, true, 14 + 9 * maxLength);
+    row.edit->setObjectName(QStringLiteral("edt") + suffix);
+    row.button = PickButton(parent, QStringLiteral("sbtSearch") + suffix);
+    row.name = ValueLabel(parent, nameField, nameWidth);
+    row.name->setObjectName(nameObject);
+    line->addWidget(row.edit);
+    line->addWidget(row.button);
+    line->addWidget(row.name);
+    return row;
+}
+
+CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
+                     const QString &nameObject, int maxLength, const QString &editField, const QString &nameField)
+{
+    auto *line = new QHBoxLayout;
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addLayout(line, row, 1);
+    const CodeRow r = AddCodeRow(line, {}, suffix, nameObject, maxLength, editField, nameField);
+    line->addStretch();
+    return r;
+}
+
+CodeRow AddPlaceRow(QBoxLayout *line, bool digits)
+{
+    QWidget *parent = line->parentWidget();
+    line->addWidget(new QLabel(QStringLiteral("* 영업장코드"), parent));
+    CodeRow row;
+    row.edit = Edit(parent, {}, 4, digits, 50);
+    row.edit->setObjectName(QStringLiteral("edtUpjang"));
+    row.button = PickButton(parent, QStringLiteral("sbtSearchUpjang"));
+    row.name = ValueLabel(parent, {}, 120);
+    line->addWidget(row.edit);
+    line->addWidget(row.button);
+    line->addWidget(row.name);
+    return row;
+}
+
+TwMaskEdit *DateEdit(QWidget *parent, const QString &name, const QString &field)
+{
+    TwMaskEdit *date = NewDateEdit(parent, name, 85);
+    bindTo(date, field);
+    return date;
+}
+
+TwLabel *WeekdayOf(TwMaskEdit *date, const QString &name, const QString &field)
+{
+    auto *l = new TwLabel(date->parentWidget());
+    l->setObjectName(name);
+    l->setMinimumWidth(40);
+    bindTo(l, field);
+    QObject::connect(date, &QLineEdit::textChanged, l, [date, l] { l->setText(GetDayOfWeekText(date->value(), true)); });
+    return l;
+}
+
+void AddRow(QBoxLayout *line, const QString &caption, std::initializer_list<QWidget *> widgets)
+{
+    line->addWidget(new QLabel(caption, line->parentWidget()));
+    for (QWidget *w : widgets)
+        line->addWidget(w);
+    line->addSpacing(10);
+}
+
+TwMaskEdit *AddDate(QBoxLayout *line, const QString &name, TwLabel **weekday, const QString &field)
+{
+    QWidget *parent = line->parentWidget();
+    TwMaskEdit *date = DateEdit(parent, name, field);
+    auto *day = new TwLabel(parent);
+    day->setObjectName(QStringLiteral("wlb") + name.mid(3));
+    day->setMinimumWidth(38);
+    line->addWidget(date);
+    line->addWidget(day);
+    if (weekday)
+        *weekday = day;
+    return date;
+}
+
+void AddPeriod(QBoxLayout *line, const QString &caption, TwMaskEdit **from, TwLabel **fromDay, TwMaskEdit **to,
+               TwLabel **toDay)
+{
+    line->addWidget(new QLabel(caption, line->parentWidget()));
+    *from = AddDate(line, QStringLiteral("medDateFrom"), fromDay);
+    line->addWidget(new QLabel(QStringLiteral("~"), line->parentWidget()));
+    *to = AddDate(line, QStringLiteral("medDateTo"), toDay);
+}
+
+TwMaskEdit *PanelDate(QGridLayout *grid, int row, const QString &caption, TwLabel **weekday, const QString &field)
+{
+    auto *line = new QHBoxLayout;
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addLayout(line, row, 1);
+    TwMaskEdit *date = AddDate(line, QStringLiteral("medTaskDate"), weekday, field);
+    line->addStretch();
+    return date;
+}
+
+TwNumEdit *CountEdit(QWidget *parent, const QString &name, const QString &field, int digits, int width)
+{
+    TwNumEdit *e = NumberEdit(parent, field, digits, width);
+    e->setObjectName(name);
+    return e;
+}
+
+TwEdit *RemarksRow(QGridLayout *grid, int row, const QString &field)
+{
+    TwEdit *e = Edit(grid->parentWidget(), field, 100, false, 0);
+    e->setObjectName(QStringLiteral("mmoRemarks"));
+    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), grid->parentWidget()), row, 0);
+    grid->addWidget(e, row, 1);
+    grid->setRowStretch(row + 1, 1);
+    return e;
+}
+
+std::pair<QHBoxLayout *, QHBoxLayout *> TwoLines(QWidget *criteria)
+{
+    auto *box = new QVBoxLayout(criteria);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *first = new QHBoxLayout;
+    auto *second = new QHBoxLayout;
+    box->addLayout(first);
+    box->addLayout(second);
+    return {first, second};
+}
+
+void CheckDate(TwMaskEdit *date, const QString &subject)
+{
+    const QString value = date->value().trimmed();
+    if (value.isEmpty()) {
+        RefuseField(date, subject + QStringLiteral("을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+    if (!IsValidDate8(value)) {
+        RefuseField(date, subject + QStringLiteral("이(가) 잘못 입력되었습니다."));
+        throw EAbort();
+    }
+}
+
+void CheckFilter(CodeField *field, const QString &subject)
+{
+    const QString code = field->edit()->text().trimmed();
+    if (code.isEmpty())
+        return;
+    field->Exit();
+    if (field->name().isEmpty()) {
+        RefuseField(field->edit(), subject + QStringLiteral("을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+}
+
+bool CheckCell(QWidget *field, const QString &subject, const QString &value,
+               const std::function<bool(const QString &)> &known)
+{
+    if (value.isEmpty())
+        return RefuseField(field, subject + QStringLiteral("을(를) 입력하여 주십시요."));
+    if (!known(value))
+        return RefuseField(field, subject + QStringLiteral("이(가) 잘못 입력되었습니다."));
+    return true;
+}
+
+void MarkRowsToWrite(TRealGrid *grid, const std::function<bool(int row)> &write)
+{
+    int rows = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const bool w = write(r);
+        grid->setRowStatus(r, w ? RowStatus::Inserted : RowStatus::Unchanged);
+        rows += w ? 1 : 0;
+    }
+    if (rows == 0) {
+        ShowErrorDialog(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
+        throw EAbort();
+    }
+}
+
+} // namespace PanelKit
