@@ -2,12 +2,12 @@
 
 #include "PopupSave.h"
 
-#include "app/forms/DZI000.h"
-#include "app/base/GridFill.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -16,13 +16,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
-
-namespace {
-
-constexpr int ColCheck = 1;
-constexpr int ColCode = 2;
-
-} // namespace
 
 TChargeRoutingPopup::TChargeRoutingPopup(QWidget *owner, const QString &empNo)
     : TfrmDZP000(owner), prcProc(&frmZZD000->dbsDB), m_empNo(empNo)
@@ -58,12 +51,12 @@ void TChargeRoutingPopup::setUpGrids(TRealGrid *hotel, TRealGrid *upjang, bool w
 {
     rgrHotel = hotel;
     rgrUpjang = upjang;
-    const QString check = QStringLiteral(" 이체  여부;width=70;check=Y/N;align=center");
-    const QString mode = QStringLiteral("상태;width=40;readonly;display;align=center");
-    QStringList hotelCols{QStringLiteral("메뉴명;width=150;readonly;display"), check,
-                          QStringLiteral("메뉴코드;hidden;readonly")};
-    QStringList upjangCols{QStringLiteral("업장명;width=150;readonly;display"), check,
-                           QStringLiteral("메뉴코드;hidden;readonly")};
+    const QString check = QStringLiteral(" 이체  여부;field=TRANS_YN;width=70;check=Y/N;align=center");
+    const QString mode = QStringLiteral("상태;field=TRANS_MODE;width=40;readonly;display;align=center");
+    QStringList hotelCols{QStringLiteral("메뉴명;field=MENU_SHORT_NAME;width=150;readonly;display"), check,
+                          QStringLiteral("메뉴코드;field=MENU_CODE;hidden;readonly")};
+    QStringList upjangCols{QStringLiteral("업장명;field=UPJANG_NAME;width=150;readonly;display"), check,
+                           QStringLiteral("메뉴코드;field=UPJANG_CODE;hidden;readonly")};
     if (withMode) {
         hotelCols << mode;
         upjangCols << mode;
@@ -133,7 +126,7 @@ void TChargeRoutingPopup::fill(TRealGrid &grid, const QString &sql, const Binds 
     for (const auto &[name, value] : binds)
         if (query.findParam(name))
             query.bind(name, value);
-    FillGridFromQuery(grid, query);
+    FillGridByField(grid, query);
 }
 
 void TChargeRoutingPopup::execRouting(const QString &procName, const Binds &values, RowStatus editStatus)
@@ -158,7 +151,7 @@ void TChargeRoutingPopup::setAll(const std::function<QString(const QString &)> &
     for (TRealGrid *g : selectableGrids()) {
         g->commitEditor();
         for (int r = 0; r < g->rowCount(); ++r)
-            g->setCells(ColCheck, r, value(g->cellValue(ColCheck, r)));
+            g->setCells(GridColumn(*g, u"TRANS_YN"), r, value(GridCell(*g, u"TRANS_YN", r)));
     }
 }
 
@@ -191,7 +184,7 @@ void TChargeRoutingPopup::bbtOKClick()
         callProc({}, false, RowStatus::Deleted);
         for (TRealGrid *g : {rgrHotel, rgrUpjang})
             for (int r = 0; r < g->rowCount(); ++r)
-                if (g->cellValue(ColCheck, r) == u"Y")
-                    callProc(g->cellValue(ColCode, r), g == rgrUpjang, RowStatus::Inserted);
+                if (GridCell(*g, u"TRANS_YN", r) == u"Y")
+                    callProc(GridCell(*g, g == rgrUpjang ? u"UPJANG_CODE" : u"MENU_CODE", r), g == rgrUpjang, RowStatus::Inserted);
     });
 }

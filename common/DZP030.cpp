@@ -47,7 +47,7 @@ const QString kGroupsSql =
                      " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N' AND A.ROOM_NO = B.ROOM_NO"
                      " AND A.EVENT_NO IS NOT NULL ORDER BY A.ROOM_NO");
 
-struct GridColumn
+struct ListColumn
 {
     QString title;
     QString field;
@@ -55,11 +55,11 @@ struct GridColumn
     bool check = false;
 };
 
-void addColumns(TRealDBGrid *grid, std::initializer_list<GridColumn> columns)
+void addColumns(TRealDBGrid *grid, std::initializer_list<ListColumn> columns)
 {
     grid->setReadOnly(true);
     grid->setOption(wgoRowSelect, true);
-    for (const GridColumn &c : columns) {
+    for (const ListColumn &c : columns) {
         TRealGridColumn &col = grid->addColumn(c.title);
         col.setFieldName(c.field).setReadOnly(true).setVisible(c.width > 0).setWidth(c.width > 0 ? c.width : 60);
         if (c.check)

@@ -2,6 +2,7 @@
 
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "platform/Errors.h"
 
 #include <QPushButton>
@@ -52,17 +53,17 @@ TfrmHAH011::TfrmHAH011(QWidget *parent)
     rgrGrid->setOption(wgoInserting, false);
     rgrGrid->setOption(wgoDeleting, false);
     rgrGrid->setColumnSpecs({
-        QStringLiteral("업장코드;width=60;readonly;align=center"),
-        QStringLiteral("구분;width=150;readonly"),
-        QStringLiteral("골프예약번호;width=90;readonly;align=center"),
-        QStringLiteral("요금구분;readonly;hidden"),
-        QStringLiteral("내장일자;width=80;readonly;format=9999-99-99;align=center"),
-        QStringLiteral("내장시간;width=60;readonly;format=99:99;align=center"),
-        QStringLiteral("고객명;width=80;readonly"),
-        QStringLiteral("쿠폰발송 핸드폰번호;width=130;maxlen=20"),
-        QStringLiteral("쿠폰번호;width=100;readonly;align=center"),
-        QStringLiteral("Remarks;readonly;hidden"),
-        QStringLiteral("저장핸드폰번호;width=110;maxlen=20"),
+        QStringLiteral("업장코드;field=UPJANG_CODE;width=60;readonly;align=center"),
+        QStringLiteral("구분;field=GUBUN;width=150;readonly"),
+        QStringLiteral("골프예약번호;field=RSV_NO;width=90;readonly;align=center"),
+        QStringLiteral("요금구분;field=CHARGE_NAME;readonly;hidden"),
+        QStringLiteral("내장일자;field=COME_DATE;width=80;readonly;format=9999-99-99;align=center"),
+        QStringLiteral("내장시간;field=COME_TIME;width=60;readonly;format=99:99;align=center"),
+        QStringLiteral("고객명;field=GUEST_NAME;width=80;readonly"),
+        QStringLiteral("쿠폰발송 핸드폰번호;field=TEL_NO;width=130;maxlen=20"),
+        QStringLiteral("쿠폰번호;field=COUPON_NO;width=100;readonly;align=center"),
+        QStringLiteral("Remarks;field=REMARKS;readonly;hidden"),
+        QStringLiteral("저장핸드폰번호;field=SAVED_TEL_NO;width=110;maxlen=20"),
     });
     rgrGrid->OnRowChange = [this](int row) { rgrGridRowChange(row); };
     qryPkgRoom.setSql(PkgRoomSql);
@@ -90,14 +91,14 @@ void TfrmHAH011::rgrGridRowChange(int row)
 {
     if (!m_copyNumber || rgrGrid->rowCount() == 0)
         return;
-    const QString number = rgrGrid->cellValue(ColTelNo, 0);
+    const QString number = GridCell(*rgrGrid, u"TEL_NO", 0);
     if (number.size() <= 1)
         return;
     rgrGrid->post();
-    if (row <= 0 || rgrGrid->cellValue(ColTelNo, row) == number)
+    if (row <= 0 || GridCell(*rgrGrid, u"TEL_NO", row) == number)
         return;
     // as typed: the row is posted, and so sent, when the cursor leaves it or on save
-    rgrGrid->dataSet()->setFieldValue(ColTelNo, number);
+    rgrGrid->dataSet()->setFieldValue(GridColumn(*rgrGrid, u"TEL_NO"), number);
     Modified = true;
 }
 
@@ -135,7 +136,7 @@ void TfrmHAH011::CheckTelNumbers()
             rgrGrid->setRow(r);
             break;
         }
-        ErrFocus(rgrGrid, ColTelNo);
+        ErrFocus(rgrGrid, GridColumn(*rgrGrid, u"TEL_NO"));
     }
 }
 

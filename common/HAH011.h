@@ -14,21 +14,6 @@ class TfrmHAH011 : public TfrmZZI080
     Q_OBJECT
 
 public:
-    // Grid columns, in the order of qryPkgRoom's fields.
-    enum Column {
-        ColUpjangCode,
-        ColGubun,
-        ColRsvNo,
-        ColChargeName,
-        ColComeDate,
-        ColComeTime,
-        ColGuestName,
-        ColTelNo,
-        ColCouponNo,
-        ColRemarks,
-        ColSavedTelNo
-    };
-
     explicit TfrmHAH011(QWidget *parent = nullptr);
 
     QString RsvNo; // the room reservation (full number), set by the opener

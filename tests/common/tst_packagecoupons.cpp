@@ -9,6 +9,7 @@
 #include "app/base/GridFill.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/GridFields.h"
 #include "common/HAH011.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -26,7 +27,6 @@ const QString CheckNumber = QStringLiteral("쿠폰발송 핸드폰번호를 다�
 const QString EnterNumber = QStringLiteral("쿠폰발송 핸드폰번호을(를) 입력하여 주십시요.");
 const QString Number = QStringLiteral("010-1234-5678");
 
-using Col = TfrmHAH011;
 
 QString status(const TfrmZZI000 &s)
 {
@@ -38,15 +38,15 @@ QStringList outlets(TfrmHAH011 &s)
 {
     QStringList out;
     for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-        out << s.rgrGrid->cellValue(Col::ColUpjangCode, r) + u'|' + s.rgrGrid->cellValue(Col::ColGubun, r);
+        out << GridCell(*s.rgrGrid, u"UPJANG_CODE", r) + u'|' + GridCell(*s.rgrGrid, u"GUBUN", r);
     return out;
 }
 
-QStringList column(TfrmHAH011 &s, int col)
+QStringList column(TfrmHAH011 &s, const QString &field)
 {
     QStringList out;
     for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-        out << s.rgrGrid->cellValue(col, r);
+        out << GridCell(*s.rgrGrid, field, r);
     return out;
 }
 
@@ -101,10 +101,11 @@ private:
     }
     // Into a row's number cell from the next cell, which opens the editor with its text
     // selected, and types.
-    void typeNumber(TfrmHAH011 &s, int row, const QString &text, int col = Col::ColTelNo)
+    void typeNumber(TfrmHAH011 &s, int row, const QString &text, const QString &field = QStringLiteral("TEL_NO"))
     {
-        clickCell(s.rgrGrid, col == Col::ColTelNo ? Col::ColSavedTelNo : Col::ColTelNo, row);
-        clickCell(s.rgrGrid, col, row);
+        const QString next = field == u"TEL_NO" ? QStringLiteral("SAVED_TEL_NO") : QStringLiteral("TEL_NO");
+        clickCell(s.rgrGrid, GridColumn(*s.rgrGrid, next), row);
+        clickCell(s.rgrGrid, GridColumn(*s.rgrGrid, field), row);
         typeKeys(text);
     }
     // The number typed in the first row, then the cursor down two rows: the first three
@@ -189,19 +190,19 @@ private slots:
             dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         auto s = open(QStringLiteral("9900070101"));
         QCOMPARE(s->rgrGrid->rowCount(), 2);
-        QCOMPARE(column(*s, Col::ColRsvNo), (QStringList{"8800000001", "8800000002"}));
-        QCOMPARE(column(*s, Col::ColComeDate).first(), arrival);
-        QCOMPARE(column(*s, Col::ColComeTime), (QStringList{"1320", "0740"}));
-        QCOMPARE(column(*s, Col::ColGuestName), (QStringList{"김골프", "김골프"}));
-        QCOMPARE(column(*s, Col::ColTelNo), (QStringList{" ", " "}));
-        QCOMPARE(column(*s, Col::ColCouponNo), (QStringList{"", "000000000001"}));
-        QCOMPARE(column(*s, Col::ColRemarks), (QStringList{"2R", "2R"}));
+        QCOMPARE(column(*s, QStringLiteral("RSV_NO")), (QStringList{"8800000001", "8800000002"}));
+        QCOMPARE(column(*s, QStringLiteral("COME_DATE")).first(), arrival);
+        QCOMPARE(column(*s, QStringLiteral("COME_TIME")), (QStringList{"1320", "0740"}));
+        QCOMPARE(column(*s, QStringLiteral("GUEST_NAME")), (QStringList{"김골프", "김골프"}));
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")), (QStringList{" ", " "}));
+        QCOMPARE(column(*s, QStringLiteral("COUPON_NO")), (QStringList{"", "000000000001"}));
+        QCOMPARE(column(*s, QStringLiteral("REMARKS")), (QStringList{"2R", "2R"}));
         // nobody confirmed on the session: the stored number shows masked
-        QCOMPARE(column(*s, Col::ColSavedTelNo), (QStringList{" ", "***-****-3333"}));
-        QVERIFY(!s->rgrGrid->column(Col::ColChargeName).visible());
-        QVERIFY(!s->rgrGrid->column(Col::ColRemarks).visible());
-        QVERIFY(s->rgrGrid->cellEditable(Col::ColTelNo, 0));
-        QVERIFY(!s->rgrGrid->cellEditable(Col::ColCouponNo, 0));
+        QCOMPARE(column(*s, QStringLiteral("SAVED_TEL_NO")), (QStringList{" ", "***-****-3333"}));
+        QVERIFY(!s->rgrGrid->column(GridColumn(*s->rgrGrid, u"CHARGE_NAME")).visible());
+        QVERIFY(!s->rgrGrid->column(GridColumn(*s->rgrGrid, u"REMARKS")).visible());
+        QVERIFY(s->rgrGrid->cellEditable(GridColumn(*s->rgrGrid, u"TEL_NO"), 0));
+        QVERIFY(!s->rgrGrid->cellEditable(GridColumn(*s->rgrGrid, u"COUPON_NO"), 0));
         QVERIFY(!s->bbtAdd->isVisible());
         QVERIFY(!s->bbtDelete->isVisible());
     }
@@ -227,7 +228,7 @@ private slots:
         ModalScript script;
         auto s = open(QStringLiteral("9900000101"));
         carryDown(*s, Number);
-        QCOMPARE(column(*s, Col::ColTelNo),
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")),
                  (QStringList{Number, Number, Number, " "})); // the last never reached
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
         expectOperatorPassword(script, QStringLiteral("house05"));
@@ -247,9 +248,9 @@ private slots:
                  QStringLiteral("8800000101=%1 8800000102=%1 8800000103=%1 8800000104=").arg(Number));
         // read again: the numbers stored and the coupons given, the number to type blank
         const QString shown = QStringLiteral("***-****-5678"); // masked: nobody confirmed
-        QCOMPARE(column(*s, Col::ColSavedTelNo), (QStringList{shown, shown, shown, " "}));
-        QCOMPARE(column(*s, Col::ColTelNo), (QStringList{" ", " ", " ", " "}));
-        const QStringList given = column(*s, Col::ColCouponNo);
+        QCOMPARE(column(*s, QStringLiteral("SAVED_TEL_NO")), (QStringList{shown, shown, shown, " "}));
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")), (QStringList{" ", " ", " ", " "}));
+        const QStringList given = column(*s, QStringLiteral("COUPON_NO"));
         for (int r = 0; r < 3; ++r)
             QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{12}$")).match(given[r]).hasMatch(),
                      qPrintable(given[r]));
@@ -278,7 +279,7 @@ private slots:
         addFourBookings();
         auto s = open(QStringLiteral("9900000101"));
         carryDown(*s, QStringLiteral("0"));
-        QCOMPARE(column(*s, Col::ColTelNo), (QStringList{"0", " ", " ", " "}));
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")), (QStringList{"0", " ", " ", " "}));
         QCOMPARE(s->MirrorGrid->recordCount(), 1);
     }
 
@@ -302,22 +303,22 @@ private slots:
     {
         QTest::addColumn<QString>("first"); // typed in the first row, then down two rows
         QTest::addColumn<int>("row");       // typed in too, after that
-        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("refusedRow");
-        QTest::newRow("too short, carried down") << "010-12" << -1 << 0 << "" << CheckNumber << 0;
-        QTest::newRow("not a mobile number") << "02-123-4567" << -1 << 0 << "" << CheckNumber << 0;
-        QTest::newRow("letters") << "010-12ab-5678" << -1 << 0 << "" << CheckNumber << 0;
-        QTest::newRow("one row mistyped") << Number << 1 << int(Col::ColTelNo) << "0109" << CheckNumber << 1;
+        QTest::newRow("too short, carried down") << "010-12" << -1 << QString() << "" << CheckNumber << 0;
+        QTest::newRow("not a mobile number") << "02-123-4567" << -1 << QString() << "" << CheckNumber << 0;
+        QTest::newRow("letters") << "010-12ab-5678" << -1 << QString() << "" << CheckNumber << 0;
+        QTest::newRow("one row mistyped") << Number << 1 << "TEL_NO" << "0109" << CheckNumber << 1;
         QTest::newRow("only the stored number changed")
-            << "" << 3 << int(Col::ColSavedTelNo) << "01055556666" << EnterNumber << 3;
+            << "" << 3 << "SAVED_TEL_NO" << "01055556666" << EnterNumber << 3;
     }
     void badNumberRefusedAtItsRow()
     {
         QFETCH(QString, first);
         QFETCH(int, row);
-        QFETCH(int, col);
+        QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
         QFETCH(int, refusedRow);
@@ -328,16 +329,16 @@ private slots:
             carryDown(*s, first);
         }
         if (row >= 0) {
-            typeNumber(*s, row, typed, col);
+            typeNumber(*s, row, typed, field);
             press(s.get(), row > 0 ? Qt::Key_Up : Qt::Key_Down);
         }
-        const QStringList before = column(*s, Col::ColTelNo);
+        const QStringList before = column(*s, QStringLiteral("TEL_NO"));
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Ok"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown(), QStringList{refusal});
         QCOMPARE(s->rgrGrid->row(), refusedRow);
-        QCOMPARE(s->rgrGrid->col(), int(Col::ColTelNo));
-        QCOMPARE(column(*s, Col::ColTelNo), before);
+        QCOMPARE(s->rgrGrid->col(), GridColumn(*s->rgrGrid, u"TEL_NO"));
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")), before);
         QCOMPARE(coupons(), QString());
     }
 
@@ -359,8 +360,8 @@ private slots:
         QCOMPARE(script.shown()[1], SaveFailed + QStringLiteral("골프예약이 존재하지 않습니다. (골프예약번호 : 8800000103)"));
         QCOMPARE(coupons(), QString());
         QCOMPARE(bookingNumbers(), QStringLiteral("8800000101= 8800000102= 8800000104="));
-        QCOMPARE(column(*s, Col::ColTelNo), (QStringList{Number, Number, Number, " "}));
-        QCOMPARE(column(*s, Col::ColCouponNo), (QStringList{"", "", "", ""}));
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")), (QStringList{Number, Number, Number, " "}));
+        QCOMPARE(column(*s, QStringLiteral("COUPON_NO")), (QStringList{"", "", "", ""}));
     }
 
     // Declined at the question, or at the operator's password asked after it.
@@ -385,7 +386,7 @@ private slots:
         QCOMPARE(script.shown(), atQuestion ? QStringList{SaveQuestion} : (QStringList{SaveQuestion, QString()}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(coupons(), QString());
-        QCOMPARE(column(*s, Col::ColTelNo).first(), Number);
+        QCOMPARE(column(*s, QStringLiteral("TEL_NO")).first(), Number);
         QVERIFY(s->Modified);
     }
 
