@@ -1,5 +1,7 @@
 #include "DZI020.h"
 
+#include "GridFields.h"
+
 #include "app/base/AppStyle.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/MessageBoxes.h"
@@ -235,25 +237,22 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
 
 int TfrmDZI020::Col(QStringView field) const
 {
-    const int c = rgrGrid->columnOfField(field);
-    if (c < 0)
-        throw EAppError(QStringLiteral("%1: 그리드에 필드 %2이(가) 없습니다.").arg(objectName(), field.toString()));
-    return c;
+    return GridColumn(*rgrGrid, field);
 }
 
 QString TfrmDZI020::Cell(QStringView field, int row) const
 {
-    return rgrGrid->cellValue(Col(field), row < 0 ? rgrGrid->row() : row);
+    return GridCell(*rgrGrid, field, row < 0 ? rgrGrid->row() : row);
 }
 
 void TfrmDZI020::SetCell(QStringView field, const QString &value, int row)
 {
-    rgrGrid->setCells(Col(field), row < 0 ? rgrGrid->row() : row, value);
+    SetGridCell(*rgrGrid, field, row < 0 ? rgrGrid->row() : row, value);
 }
 
 Decimal TfrmDZI020::CellDecimal(QStringView field, int row) const
 {
-    return rgrGrid->cellDecimal(Col(field), row < 0 ? rgrGrid->row() : row);
+    return GridDecimal(*rgrGrid, field, row < 0 ? rgrGrid->row() : row);
 }
 
 CodeField *TfrmDZI020::Code(QStringView field) const

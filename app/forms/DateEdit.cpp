@@ -1,5 +1,6 @@
 #include "DateEdit.h"
 
+#include "app/base/Helpers.h"
 #include "platform/WControls.h"
 
 TwMaskEdit *NewDateEdit(QWidget *parent, const QString &name, int width)
@@ -20,4 +21,10 @@ TwLabel *NewWeekdayLabel(QWidget *parent, const QString &name, int width)
     l->setFixedWidth(width);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+void FollowWeekday(TwMaskEdit *date, TwLabel *label)
+{
+    QObject::connect(date, &QLineEdit::textChanged, label,
+                     [date, label] { label->setText(GetDayOfWeekText(date->value(), true)); });
 }

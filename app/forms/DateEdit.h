@@ -14,3 +14,5 @@ inline constexpr int DateEditWidth = 84;
 TwMaskEdit *NewDateEdit(QWidget *parent, const QString &name, int width = DateEditWidth);
 // A centred label of `width` for the weekday of a date edit.
 TwLabel *NewWeekdayLabel(QWidget *parent, const QString &name, int width = 34);
+// Keeps `label` naming the weekday of what `date` holds, as it is typed.
+void FollowWeekday(TwMaskEdit *date, TwLabel *label);

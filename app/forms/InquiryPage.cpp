@@ -342,9 +342,8 @@ void TInquiryPage::buildCriteria()
                                static_cast<QWidget *>(new QLabel(QStringLiteral("~"), m_criteria)),
                                static_cast<QWidget *>(to), static_cast<QWidget *>(toDay)})
                 row->addWidget(w);
-            for (auto [edit, label] : {std::pair{from, fromDay}, std::pair{to, toDay}})
-                connect(edit, &QLineEdit::textChanged, this,
-                        [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
+            FollowWeekday(from, fromDay);
+            FollowWeekday(to, toDay);
             break;
         }
         case InquiryCriterion::Kind::Button: {

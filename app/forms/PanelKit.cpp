@@ -189,7 +189,7 @@ TwLabel *WeekdayOf(TwMaskEdit *date, const QString &name, const QString &field)
     l->setObjectName(name);
     l->setMinimumWidth(40);
     bindTo(l, field);
-    QObject::connect(date, &QLineEdit::textChanged, l, [date, l] { l->setText(GetDayOfWeekText(date->value(), true)); });
+    FollowWeekday(date, l);
     return l;
 }
 
