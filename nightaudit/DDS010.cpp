@@ -346,31 +346,52 @@ const InquiryPage kDDS032{
 
 // ---- DDS040 ----
 
+// The rooms with own lines in the period, in order, and each room's stays summed as the
+// room comes, in the order they checked in (the line's STAY_ROOM_NO is its stay's room,
+// kept by the server): a year's list shows its first rooms at once instead of after the
+// whole year is summed and sorted. The room's own order keeps its statement apart, so the
+// planner does not join and sort the year at the end; the room shown is the one the rooms
+// come in, so the list's sort by room (the sort boxes' ORDER BY ROOM_NO) needs no sort.
 const InquiryPage kDDS040{
     .name = QStringLiteral("frmDDS040"),
     .caption = S("매출현황"),
-    .sql = S("SELECT ") + StaySelect(QStringLiteral("A"))
-           + S(",\n"
-               "       S.ROOM_AMT, S.TEL_AMT, S.PERSON_AMT, S.BED_AMT, S.MINIBAR_AMT, S.ETC_AMT,\n"
-               "       S.ROOM_AMT + S.TEL_AMT + S.PERSON_AMT + S.BED_AMT + S.MINIBAR_AMT + S.ETC_AMT AS TOTAL, A.OUT_YN\n"
-               "  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO,\n"
-               "               SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT ELSE 0 END) AS ROOM_AMT,\n"
-               "               SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
-               "               SUM(CASE WHEN L.MENU_CODE = 'D1003' THEN L.SALE_AMT ELSE 0 END) AS PERSON_AMT,\n"
-               "               SUM(CASE WHEN L.MENU_CODE = 'D1004' THEN L.SALE_AMT ELSE 0 END) AS BED_AMT,\n"
-               "               SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
-               "               SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1002', 'D1003', 'D1004', 'D1007') THEN 0\n"
-               "                        ELSE L.SALE_AMT END) AS ETC_AMT\n"
-               "          FROM DC020MS L\n"
-               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
-               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
-               "           AND ")
+    .sql = S("SELECT R.STAY_ROOM_NO AS ROOM_NO, S.*\n"
+             "  FROM (SELECT DISTINCT R.STAY_ROOM_NO FROM DC020MS R\n"
+             "         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+             "           AND R.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+             "           AND R.ITEM_STAT IN ('N', 'XS')\n"
+             "           AND ")
+           + OwnLine(QStringLiteral("R"))
+           + S(") R\n"
+               " CROSS JOIN LATERAL\n"
+               "       (SELECT A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, ")
+           + Nights(QStringLiteral("A"))
+           + S(" AS NIGHTS, A.CHECKOUT_DATE,\n"
+               "               A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.MEMBER_NO, A.MEMBER_NAME,\n"
+               "               S.ROOM_AMT, S.TEL_AMT, S.PERSON_AMT, S.BED_AMT, S.MINIBAR_AMT, S.ETC_AMT,\n"
+               "               S.ROOM_AMT + S.TEL_AMT + S.PERSON_AMT + S.BED_AMT + S.MINIBAR_AMT + S.ETC_AMT AS TOTAL,\n"
+               "               A.OUT_YN\n"
+               "          FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT ELSE 0 END) AS ROOM_AMT,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE = 'D1003' THEN L.SALE_AMT ELSE 0 END) AS PERSON_AMT,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE = 'D1004' THEN L.SALE_AMT ELSE 0 END) AS BED_AMT,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1002', 'D1003', 'D1004', 'D1007') THEN 0\n"
+               "                                ELSE L.SALE_AMT END) AS ETC_AMT\n"
+               "                  FROM DC020MS L\n"
+               "                 WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                   AND L.STAY_ROOM_NO = R.STAY_ROOM_NO\n"
+               "                   AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "                   AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "                   AND ")
            + OwnLine(QStringLiteral("L"))
            + S("\n"
-               "         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
-               " ORDER BY ROOM_NO, ROOM_NO"),
+               "                 GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
+               "          JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
+               "                        AND A.MANAGE_NO = S.MANAGE_NO\n"
+               "         ORDER BY A.CHECKIN_DATE, A.RSV_NO, A.MANAGE_NO) S\n"
+               " ORDER BY R.STAY_ROOM_NO"),
     .columns = StayColumns()
                + QList<InquiryColumn>{AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
                                       AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70),

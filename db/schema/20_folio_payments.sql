@@ -307,3 +307,50 @@ CREATE TABLE IF NOT EXISTS DZ090MS (
     CARD_JOIN_NO        VARCHAR(20),
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
+
+-- STAY_ROOM_NO: the room the line's stay is in now (its registration's ROOM_NO, '' for a
+-- stay without one; empty for a line of no stay), kept by the server: set when the line is
+-- written and again whenever its stay is registered, moves to another room or is renumbered.
+-- The sales by stay list a year's stays room by room from it (IX_DC020MS_STAY_ROOM: the own
+-- lines the sales count, by room and date, with what they sum in the index itself), each
+-- room's lines summed as it comes, so the first rooms are on the screen before the year is
+-- summed.
+ALTER TABLE DC020MS ADD COLUMN IF NOT EXISTS STAY_ROOM_NO VARCHAR(5);
+CREATE INDEX IF NOT EXISTS IX_DC020MS_STAY_ROOM ON DC020MS (UPJANG_CODE, STAY_ROOM_NO, TASK_DATE)
+ INCLUDE (RSV_NO, MANAGE_NO, MENU_CODE, SALE_AMT) WHERE OWN_YN = 'Y' AND ITEM_STAT IN ('N', 'XS');
+
+CREATE OR REPLACE FUNCTION TG_DC020MS_STAY_ROOM() RETURNS TRIGGER LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.STAY_ROOM_NO := (SELECT COALESCE(A.ROOM_NO, '') FROM DA010MS A
+                          WHERE A.UPJANG_CODE = NEW.UPJANG_CODE AND A.RSV_NO = NEW.RSV_NO
+                            AND A.MANAGE_NO = NEW.MANAGE_NO);
+    RETURN NEW;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DC020MS_STAY_ROOM ON DC020MS;
+CREATE TRIGGER TG_DC020MS_STAY_ROOM BEFORE INSERT OR UPDATE OF UPJANG_CODE, RSV_NO, MANAGE_NO, STAY_ROOM_NO
+    ON DC020MS FOR EACH ROW EXECUTE FUNCTION TG_DC020MS_STAY_ROOM();
+
+-- A stay registered after its lines (a restore), moved to another room or renumbered
+-- carries its lines along; a renumbered stay's old lines belong to no stay.
+CREATE OR REPLACE FUNCTION TG_DA010MS_LINE_ROOM() RETURNS TRIGGER LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'UPDATE' AND (OLD.UPJANG_CODE, OLD.RSV_NO, OLD.MANAGE_NO)
+                            IS DISTINCT FROM (NEW.UPJANG_CODE, NEW.RSV_NO, NEW.MANAGE_NO) THEN
+        UPDATE DC020MS SET STAY_ROOM_NO = NULL
+         WHERE UPJANG_CODE = OLD.UPJANG_CODE AND RSV_NO = OLD.RSV_NO AND MANAGE_NO = OLD.MANAGE_NO;
+    END IF;
+    UPDATE DC020MS SET STAY_ROOM_NO = COALESCE(NEW.ROOM_NO, '')
+     WHERE UPJANG_CODE = NEW.UPJANG_CODE AND RSV_NO = NEW.RSV_NO AND MANAGE_NO = NEW.MANAGE_NO
+       AND STAY_ROOM_NO IS DISTINCT FROM COALESCE(NEW.ROOM_NO, '');
+    RETURN NULL;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DA010MS_LINE_ROOM ON DA010MS;
+CREATE TRIGGER TG_DA010MS_LINE_ROOM AFTER INSERT OR UPDATE OF UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO
+    ON DA010MS FOR EACH ROW EXECUTE FUNCTION TG_DA010MS_LINE_ROOM();
+-- Lines written before the column was kept.
+UPDATE DC020MS L SET STAY_ROOM_NO = COALESCE(A.ROOM_NO, '')
+  FROM DA010MS A
+ WHERE L.STAY_ROOM_NO IS NULL
+   AND A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO AND A.MANAGE_NO = L.MANAGE_NO;

@@ -257,6 +257,33 @@ private slots:
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP040"));
     }
 
+    // A stay moved to another room is listed under its new room with all its lines, and a
+    // line written after the move counts there too (the list reads the stays room by room).
+    void salesByStayFollowsTheRoom()
+    {
+        const QString s1 = QStringLiteral(" WHERE UPJANG_CODE = '1002' AND RSV_NO = '9900097001' AND MANAGE_NO = 1");
+        struct MovedBack
+        {
+            QString where;
+            ~MovedBack()
+            {
+                TestDb::write(QStringLiteral("DELETE FROM DC020MS") + where + QStringLiteral(" AND SEQ_NO = 901"));
+                TestDb::write(QStringLiteral("UPDATE DA010MS SET ROOM_NO = '01101'") + where);
+            }
+        } back{s1};
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET ROOM_NO = '09101'") + s1);
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " UNIT_AMT, SALE_AMT) VALUES ('1002', '9900097001', 1, '20250511', 901, 'D1002',"
+                                     " 500, 500)"));
+        ModalScript script;
+        TfrmDDS040 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QCOMPARE(rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "ETC_AMT", "TOTAL"}),
+                 (QStringList{"01102|80,000|0|0|80,000", "02101|220,000|3,000|8,000|236,000",
+                              "09101|90,000|2,500|1,000|93,500"}));
+    }
+
     // Room charges per stay and date, the added charge apart; a day without a rate row is
     // not listed.
     void roomCharges()
