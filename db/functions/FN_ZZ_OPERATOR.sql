@@ -88,6 +88,9 @@ CREATE OR REPLACE FUNCTION SECURE.FN_ZZ_OPERATOR_BIND(AEMP_NO TEXT) RETURNS VOID
 LANGUAGE plpgsql VOLATILE
 AS $$
 BEGIN
+    -- the live sessions as they are now: the server keeps the list a transaction first read
+    -- until it ends, and a session connected since is not on it (its binding would go)
+    PERFORM pg_stat_clear_snapshot();
     DELETE FROM SECURE.ZZ_SESSION_OPERATOR
      WHERE BACKEND_PID = pg_backend_pid()
         OR BACKEND_PID NOT IN (SELECT pid FROM pg_stat_activity WHERE pid IS NOT NULL);

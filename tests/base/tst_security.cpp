@@ -615,6 +615,21 @@ private slots:
                  QString("1"));
     }
 
+    // A check on one session never ends another's binding: not even when its transaction
+    // had read the server's list of sessions before the other connected.
+    void bindingOutlivesAnotherSessionsCheck()
+    {
+        auto a = clientConnection(m_ws->service);
+        a->exec("BEGIN");
+        QCOMPARE(first(*a, "SELECT FN_ZZ_OPERATOR()"), QString());
+        auto c = clientConnection(m_ws->service);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        a->exec("COMMIT");
+        QCOMPARE(first(*c, "SELECT FN_ZZ_OPERATOR()"), QString("90002"));
+        QCOMPARE(first(*a, "SELECT FN_ZZ_OPERATOR()"), QString("90001"));
+    }
+
     // Every procedure behind a save that asks the operator password checks, on the
     // server, that the confirmed operator holds a program that saves through it: a session
     // nobody confirmed is refused, so is an operator without the right, and one with it
