@@ -14,6 +14,10 @@ export ROOM_DB_OWNER=${ROOM_DB_OWNER:-${ROOM_DB_USER}_owner}
 export ROOM_UMS_USER=${ROOM_UMS_USER:-${ROOM_DB_USER}_ums}
 export ROOM_UMS_PASSWORD=${ROOM_UMS_PASSWORD:-ums2026}
 
+# The workstations stand in the resort's zone, as its server does (pg_start, db/init.sql):
+# the program's today is the server's, whatever zone the machine running it is set to.
+export TZ=Asia/Seoul
+
 ROOM_T0=${ROOM_T0:-$(date +%s)}
 # Each line carries the seconds since the command started, so a log shows its phases' times.
 log() { printf '== [%4ds] %s\n' "$(( $(date +%s) - ROOM_T0 ))" "$*" >&2; }

@@ -89,7 +89,10 @@ private slots:
         QCOMPARE(s.edtUpjang->text(), QStringLiteral("1001"));
         QCOMPARE(s.wlbUpjang->text(), QStringLiteral("아펜호텔"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(s.wLabel7->text(), QStringLiteral("2026-12-14"));
+        QCOMPARE(s.wLabel7->text(),
+                 TestDb::rows(QStringLiteral("SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') FROM DZ010MS"
+                                             " WHERE UPJANG_CODE = '1001'"))
+                     .value(0));
         QCOMPARE(s.edtMemberShipHotel->text(), QStringLiteral("N"));
         typeInto(s.edtMemberShipHotel, QStringLiteral("y"));
         QCOMPARE(s.edtMemberShipHotel->text(), QStringLiteral("Y"));
@@ -177,7 +180,7 @@ private slots:
     {
         start();
         TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
-                                     " VALUES ('20261214', '1001', 'Y')"));
+                                     " SELECT TASK_DATE, '1001', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         ModalScript script;
         TfrmDXI010 s;
         showActive(&s);
