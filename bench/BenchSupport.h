@@ -27,9 +27,42 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+// Whether a run of this program failed (SkipWithError): the program then ends with 1,
+// so tools/bench names it, whatever figures it printed.
+inline bool &BenchFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
+// The library's console output, noting the runs that failed.
+class FailureNotingReporter : public benchmark::ConsoleReporter
+{
+public:
+    // A given display reporter takes no colour flag: colour only on a terminal.
+    FailureNotingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.error_occurred)
+                BenchFailed() = true;
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// Runs the registered benchmarks (the library's filter and repetitions apply).
+inline void RunBenchmarks()
+{
+    FailureNotingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
 // The program around a benchmark: offscreen, the benchmark library's arguments; `body`
 // opens its workstation, fills, registers and runs; what it throws ends the program (1),
-// printed under `name`. The test databases are dropped at the end.
+// printed under `name`, and so does a failed run. The test databases are dropped at the end.
 inline int RunBenchApp(int argc, char **argv, const char *name, const std::function<void()> &body)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,7 +78,9 @@ inline int RunBenchApp(int argc, char **argv, const char *name, const std::funct
     }
     TestDb::dropAll();
     benchmark::Shutdown();
-    return 0;
+    if (BenchFailed())
+        fprintf(stderr, "%s: a run failed\n", name);
+    return BenchFailed() ? 1 : 0;
 }
 
 // Throws unless the data module holds its session to the test database.

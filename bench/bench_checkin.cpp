@@ -270,7 +270,7 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark("CheckIn/RawLibpq", RawLibpq)
                 ->Arg(count)->Iterations(runs)->UseManualTime()->Unit(benchmark::kMillisecond);
         }
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         for (const auto &[count, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);
             if (path > 0 && raw > 0)

@@ -134,7 +134,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < kGroups.size(); ++i)
             benchmark::RegisterBenchmark(("ClosingReports/" + kGroups[i].toStdString()).c_str(), PrintAll)
                 ->Arg(2 + i)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         if (!g_print.empty())

@@ -86,15 +86,12 @@ void ProcRawCall(benchmark::State &state)
 
 // The console report, then each layer figure over its raw counterpart: the median of
 // the runs themselves, or the medians the library reports when only aggregates are shown.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public FailureNotingReporter
 {
 public:
-    // A given display reporter takes no colour flag: colour only on a terminal.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        FailureNotingReporter::ReportRuns(runs);
         for (const Run &r : runs) {
             if (r.error_occurred || r.iterations == 0)
                 continue;
@@ -175,5 +172,7 @@ int main(int argc, char **argv)
     if (ownCopy)
         TestDb::dropAll();
     benchmark::Shutdown();
-    return 0;
+    if (BenchFailed())
+        fprintf(stderr, "bench_dataaccess: a run failed\n");
+    return BenchFailed() ? 1 : 0;
 }

@@ -108,7 +108,7 @@ int main(int argc, char **argv)
 
         benchmark::RegisterBenchmark("DayClose/Resort2000Rooms", DayClose)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         g_counts = RawValue(admin, QStringLiteral("SELECT SUM(STAY_CNT) || ' stays, ' || SUM(ROOM_CNT) || ' rooms'"
                                                   " FROM DE020MS WHERE UPJANG_CODE = '1009'"));
         PQfinish(admin);

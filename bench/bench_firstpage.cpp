@@ -84,7 +84,7 @@ int main(int argc, char **argv)
         g_raw = RawClientSession(session.service());
         benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_first.empty())
             printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
                    " all %d rows in %.0f ms, libpq reading them all %.0f ms\n",

@@ -156,7 +156,7 @@ int main(int argc, char **argv)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsLibpq", RawSearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_screen.empty() && !g_raw.empty())
             printf("Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into memory %.1f ms,"
                    " ratio %.2f (goal at most 1.5)\n",

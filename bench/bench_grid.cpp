@@ -263,7 +263,7 @@ int main(int argc, char **argv)
     if (!peak.isEmpty())
         return measurePeak(peak, rows);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RunBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -211,7 +211,7 @@ int main(int argc, char **argv)
                 ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("DEI010/start check", StartCheck)
             ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         for (const auto &[name, r] : g_results) {
             if (r.runs.empty())
                 continue;

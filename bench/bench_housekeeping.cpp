@@ -306,7 +306,7 @@ int main(int argc, char **argv)
             ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Board/Save500Rooms/SavePathVsRawLibpq", SaveRounds)
             ->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_search.empty())
             printf("Board/search of a 2,000-room place into the grid: %d rows in %.0f ms (median of %zu runs)\n", g_rows,
                    median(g_search) * 1e3, g_search.size());

@@ -148,7 +148,7 @@ int main(int argc, char **argv)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Inquiry/Libpq100000Rows", RawSearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
             printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms, ratio %.2f (goal at most 2)\n", g_rows,
                    median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw));

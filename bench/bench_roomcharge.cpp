@@ -201,7 +201,7 @@ int main(int argc, char **argv)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("RoomCharge/SetBased", SetBased)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         const double path = median(g_seconds[0]), perCall = median(g_seconds[1]), set = median(g_seconds[2]);
         if (path > 0 && set > 0)
             printf("RoomCharge/%d stays in one transaction: screen's path %.1f ms, one call per round trip %.1f ms,"

@@ -123,7 +123,7 @@ int main(int argc, char **argv)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("RoomStatus/Inquiry2000Rooms", RoomStatusInquiry)
             ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_recount.empty())
             printf("RoomStatus/recount of 101 days, 2,000 rooms, 20,000 reservations: %.0f ms (median of %zu runs;"
                    " goal under 5000 ms)\n",

@@ -160,7 +160,7 @@ int main(int argc, char **argv)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekLibpq", RawSearch)
             ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
             printf("SalesInquiry/%d stays due out in a week of 500,000: family %.1f ms, libpq into memory %.1f ms,"
                    " ratio %.2f (goal at most 2)\n",

@@ -266,7 +266,7 @@ int main(int argc, char **argv)
         for (const Case &c : cases())
             benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State &st) { RunCase(st, c); })
                 ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         int over = 0;
         for (const Case &c : cases()) {
             const auto it = g_results.find(c.name);

@@ -81,8 +81,10 @@ void SavePath(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         const bool saved = g_screen->save();
         total += SecondsSince(start);
-        if (!saved)
+        if (!saved) {
             state.SkipWithError("the save failed");
+            return; // a failed run gives no figure
+        }
     }
     g_seconds[rows][0].push_back(total / double(state.iterations()));
     state.SetItemsProcessed(state.iterations() * rows);
@@ -115,8 +117,10 @@ void RawLibpq(benchmark::State &state)
         }
         ok = rawOk(PQexec(g_raw, ok ? "COMMIT" : "ROLLBACK"), PGRES_COMMAND_OK) && ok;
         total += SecondsSince(start);
-        if (!ok)
+        if (!ok) {
             state.SkipWithError(PQerrorMessage(g_raw));
+            return; // a failed run gives no figure
+        }
     }
     g_seconds[rows][1].push_back(total / double(state.iterations()));
     state.SetItemsProcessed(state.iterations() * rows);
@@ -144,7 +148,7 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark("SaveRows/SavePath", SavePath)->Arg(rows)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark("SaveRows/RawLibpq", RawLibpq)->Arg(rows)->Unit(benchmark::kMillisecond);
         }
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         for (const auto &[rows, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);
             if (path > 0 && raw > 0)

@@ -189,7 +189,7 @@ void RawLibpq(benchmark::State &state)
         total += seconds;
         if (!ok) {
             state.SkipWithError(g_rawError.constData());
-            break;
+            return; // a failed run gives no figure
         }
     }
     g_seconds[1].push_back(total / double(state.iterations()));
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
             ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Settlement/RawLibpq", RawLibpq)
             ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         const double path = median(g_seconds[0]), raw = median(g_seconds[1]);
         if (path > 0 && raw > 0)
             printf("Settlement/%d rooms (payment and check-out each, one transaction): save path %.3f ms,"

@@ -116,7 +116,7 @@ int main(int argc, char **argv)
             ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("StockMatrix/Month/DamageAndLoss", LossSearch)
             ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
+        RunBenchmarks();
         if (!g_rooms.empty() && !g_loss.empty())
             printf("StockMatrix/a month of %d items out of a year: rooms %.1f ms, damage and loss %.1f ms"
                    " (medians of %zu runs)\n",
