@@ -249,6 +249,21 @@ QString roomSums(bool perType, const QString &ytdFrom = QStringLiteral("W.YF"))
              perType ? QStringLiteral("GROUP BY R.ROOM_TYPE") : QString(), ytdFrom);
 }
 
+// The room sales of DE030MS (rows `filter` keeps) summed per day, and per key when `key`
+// is given, over the days the windows read: the same day and month last year, and the
+// year to date from `ytdFrom` (which holds this month). The windows' sums then run over
+// tens of rows a day instead of the table's hundreds.
+QString salesDays(const QString &key, const QString &ytdFrom, const QString &filter)
+{
+    return QStringLiteral(" FROM (SELECT %1 S.TASK_DATE, SUM(S.ROOMS) AS ROOMS, SUM(S.GUESTS) AS GUESTS,"
+                          " SUM(S.NET_AMT) AS NET_AMT, SUM(S.SVC_AMT) AS SVC_AMT FROM DE030MS S, W"
+                          " WHERE S.UPJANG_CODE = :AUPJANG_CODE"
+                          " AND (S.TASK_DATE BETWEEN W.LMF AND W.LD OR S.TASK_DATE BETWEEN %3 AND W.D)%4"
+                          " GROUP BY %2 S.TASK_DATE) S, W")
+        .arg(key.isEmpty() ? QString() : key + QStringLiteral(" AS KEY_CODE,"),
+             key.isEmpty() ? QString() : key + u',', ytdFrom, filter);
+}
+
 // The measures printed from the sums: ratios empty where the divisor is zero.
 QString measures()
 {
@@ -459,8 +474,6 @@ ClosingReportDef SalesSummaryDef(const QString &id)
         ytd = QStringLiteral("W.YB");
     }
     const QString rows = QStringLiteral("S.NET_AMT + S.SVC_AMT");
-    const QString from = QStringLiteral(" FROM DE030MS S, W WHERE S.UPJANG_CODE = :AUPJANG_CODE"
-                                        " AND S.TASK_DATE BETWEEN LEAST(W.LMF, W.YB) AND W.D") + filter;
     // reads DE030MS over the windows and DE020MS's rooms for the occupancy; a key with
     // sales that the list lacks (an empty segment, nation or type) prints on a line of its
     // own after the list, so the lines add up to the total
@@ -472,10 +485,11 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                           " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + NVL(S.Y_RMS, 0) > 0"
                           " AND NOT EXISTS (SELECT 1 FROM (%1) K1 WHERE K1.KEY_CODE = S.KEY_CODE)")
                .arg(keys, unlisted);
-    d.sql = withW + QStringLiteral(", S AS (SELECT %2 AS KEY_CODE, %3 %4 GROUP BY %2), K AS (%1), R AS (%5)"
-                                   " SELECT K.KEY_NAME AS DIVISION, %6 FROM K %7 JOIN S ON S.KEY_CODE = K.KEY_CODE"
-                                   " LEFT JOIN R ON %8 ORDER BY K.SORT_NO, K.KEY_CODE")
-                        .arg(keys, keyOf, windowSums(rows), from, roomSums(perType), measures(),
+    d.sql = withW + QStringLiteral(", S AS (SELECT S.KEY_CODE, %2 %3 GROUP BY S.KEY_CODE), K AS (%1), R AS (%4)"
+                                   " SELECT K.KEY_NAME AS DIVISION, %5 FROM K %6 JOIN S ON S.KEY_CODE = K.KEY_CODE"
+                                   " LEFT JOIN R ON %7 ORDER BY K.SORT_NO, K.KEY_CODE")
+                        .arg(keys, windowSums(rows), salesDays(keyOf, QStringLiteral("W.YF"), filter),
+                             roomSums(perType), measures(),
                              inner ? QStringLiteral("") : QStringLiteral("LEFT"),
                              perType ? QStringLiteral("R.KEY_CODE = K.KEY_CODE") : QStringLiteral("TRUE"));
     if (inner)
@@ -486,7 +500,8 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                 : QStringLiteral("'TOTAL'");
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, %5 AS DIVISION, %6 FROM S, R")
-                             .arg(windowSums(totalRev, ytd, totalToday, totalMonth), from, roomSums(false, ytd), place(),
+                             .arg(windowSums(totalRev, ytd, totalToday, totalMonth), salesDays({}, ytd, filter),
+                                  roomSums(false, ytd), place(),
                                   totalName, measures());
     d.columns = QList<ReportColumn>{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100)}
                 + windowColumns();

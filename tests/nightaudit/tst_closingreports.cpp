@@ -561,6 +561,45 @@ private slots:
         QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("Y_OCC")), qRound(sold * 1000 / house) / 10.0);
     }
 
+    // A business year from December and a date in January: last year's same day and month
+    // to date, this month, and the year to date from the business year's start (the total
+    // line) or from New Year (a nation's line) each read their own days; nights between
+    // last year's month and the year's start, after the date, or of house use count nowhere.
+    void windowsAcrossTheYearBoundary()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = QStringLiteral("20270110");
+        TestDb::write(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DE006', 'YTD',"
+                                     " '회계연도', '12') ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = '12'"));
+        // a nation no list names, a power of two of rooms a night
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
+            " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
+            " SELECT D, '1001', '70', 'H', '01', G, '01', 'ZQ', R, R, 0, R * 1000, R * 100, 0"
+            " FROM (VALUES ('20251231', '102', 1), ('20260101', '102', 2), ('20260110', '102', 4),"
+            " ('20260111', '102', 8), ('20261130', '102', 16), ('20261201', '102', 32), ('20261231', '102', 64),"
+            " ('20270101', '102', 128), ('20270110', '102', 256), ('20270110', '910', 512),"
+            " ('20270111', '102', 1024)) V (D, G, R)"));
+        TClosingReport r(SalesSummaryDef(QStringLiteral("DEP145")));
+        r.Open(m_date, QStringLiteral("1001"));
+        const int zq = recordOf(&r.cdsQuery, {{QStringLiteral("DIVISION"), QStringLiteral("ZQ")}});
+        QVERIFY(zq >= 0);
+        QCOMPARE((QList<double>{num(&r.cdsQuery, zq, QStringLiteral("T_RMS")), num(&r.cdsQuery, zq, QStringLiteral("L_RMS")),
+                                num(&r.cdsQuery, zq, QStringLiteral("M_RMS")), num(&r.cdsQuery, zq, QStringLiteral("ML_RMS")),
+                                num(&r.cdsQuery, zq, QStringLiteral("Y_RMS")), num(&r.cdsQuery, zq, QStringLiteral("Y_REV"))}),
+                 (QList<double>{256, 4, 384, 6, 384, 384 * 1100}));
+        // the total line: every nation of the place, the year from December
+        const auto sold = [](const QString &from, const QString &to) {
+            return one(QStringLiteral("SELECT NVL(SUM(ROOMS), 0) FROM DE030MS WHERE UPJANG_CODE = '1001'"
+                                      " AND GUEST_TYPE <> '910' AND TASK_DATE BETWEEN '%1' AND '%2'").arg(from, to))
+                .toDouble();
+        };
+        QCOMPARE((QList<double>{num(&r.cdsTotal, 0, QStringLiteral("L_RMS")), num(&r.cdsTotal, 0, QStringLiteral("ML_RMS")),
+                                num(&r.cdsTotal, 0, QStringLiteral("M_RMS")), num(&r.cdsTotal, 0, QStringLiteral("Y_RMS"))}),
+                 (QList<double>{4, 6, 384, sold(QStringLiteral("20261201"), m_date)}));
+        QVERIFY(sold(QStringLiteral("20261201"), m_date) > 32 + 64 + 384);
+    }
+
     // The day columns: February's 29th to 31st as 2/29 .. 2/31 with "()" beneath, the next
     // month's forms of the last of December in January of the next year.
     void dayHeaders_data()
