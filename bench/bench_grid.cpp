@@ -263,7 +263,7 @@ int main(int argc, char **argv)
     if (!peak.isEmpty())
         return measurePeak(peak, rows);
     benchmark::Initialize(&argc, argv);
-    RunBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
