@@ -66,13 +66,16 @@ void createHouse()
                         QStringLiteral("1"), QStringLiteral("Z%1").arg(n, 4, 10, QLatin1Char('0'))});
 }
 
-// Nothing posted yet.
+// Nothing posted yet, and the taken-back lines' room given back (a vacuum of its own:
+// without it each side meets whatever dead lines the runs before it left, and the
+// figures follow the order the runs came in).
 void rearm()
 {
     admin(QStringLiteral("DELETE FROM DC020MS WHERE UPJANG_CODE = '1001' AND RSV_NO LIKE 'B3%%' AND TASK_DATE = '%1';"
                          "UPDATE DE010MS SET NA_1_SW = NULL WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
               .arg(g_taskDate)
               .replace(QStringLiteral("%%"), QStringLiteral("%")));
+    admin(QStringLiteral("VACUUM DC020MS"));
 }
 
 // The lines count once per stay.
