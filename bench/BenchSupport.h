@@ -78,6 +78,7 @@ inline int RunBenchApp(int argc, char **argv, const char *name, const std::funct
     }
     TestDb::dropAll();
     benchmark::Shutdown();
+    fflush(stdout); // the figures first, then the failure
     if (BenchFailed())
         fprintf(stderr, "%s: a run failed\n", name);
     return BenchFailed() ? 1 : 0;

@@ -172,6 +172,7 @@ int main(int argc, char **argv)
     if (ownCopy)
         TestDb::dropAll();
     benchmark::Shutdown();
+    fflush(stdout); // the figures first, then the failure
     if (BenchFailed())
         fprintf(stderr, "bench_dataaccess: a run failed\n");
     return BenchFailed() ? 1 : 0;
