@@ -1,6 +1,7 @@
 // The sales and settlement inquiries over a year of history (YearOfHistory.h: 2,000
 // rooms, about 510,000 stays and their nightly room charges), with a year of
-// settlements, deposits, other charges and outlet posts beside them. Every inquiry is
+// settlements, deposits, other charges and outlet posts beside them (those of the
+// business date too: a day's other charges are posted as they arise). Every inquiry is
 // searched through its screen into the grid twice: with the criteria it opens with and
 // with a month and one filter of its own; the sales by stay and the sub-item sales also
 // over the whole year. Goal: under 1 s at the median. After the runs
@@ -93,19 +94,19 @@ void fillMoney(PGconn *admin)
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2,"
         "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', '1', '0', '0', '0', 1500 + N % 7 * 1000,"
         "        1500 + N % 7 * 1000, '90001', D_IN + INTERVAL '20 hours'"
-        "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
         "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, DEFERED_AMT,"
         "                     RAISE_UPJANG_CODE, POS_NO, BILL_NO, U_EMP_NO, U_DATE)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,"
         "        '1002', '01', LPAD(N::TEXT, 10, '0'), '90001', D_IN + INTERVAL '19 hours'"
-        "   FROM YH_STAY WHERE N % 5 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        "   FROM YH_STAY WHERE N % 5 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
         "INSERT INTO DD010MH (FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,"
         "                     TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO, TO_TASK_DATE, TO_SEQ_NO, TASK_DATE,"
         "                     TRANS_GUBUN, U_EMP_NO, U_DATE)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1,"
         "        '1009', '995' || LPAD((N + 1)::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1,"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), '1', '90001', D_IN + INTERVAL '21 hours'"
-        "   FROM YH_STAY WHERE N % 1000 = 0 AND D_IN < TO_DATE('%1', 'YYYYMMDD');"
+        "   FROM YH_STAY WHERE N % 1000 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
         // the check-out of every stay that left, as the check-out writes it
         "INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO, I_EMP_NO,"
         "                     I_DATE)"
