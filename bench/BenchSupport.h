@@ -60,6 +60,16 @@ inline void RunBenchmarks()
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
+// A benchmark program's exit status once its figures are printed: 1 (and a line saying
+// so, after the figures) when a run failed.
+inline int BenchExitStatus(const char *name)
+{
+    fflush(stdout);
+    if (BenchFailed())
+        fprintf(stderr, "%s: a run failed\n", name);
+    return BenchFailed() ? 1 : 0;
+}
+
 // The program around a benchmark: offscreen, the benchmark library's arguments; `body`
 // opens its workstation, fills, registers and runs; what it throws ends the program (1),
 // printed under `name`, and so does a failed run. The test databases are dropped at the end.
@@ -78,10 +88,7 @@ inline int RunBenchApp(int argc, char **argv, const char *name, const std::funct
     }
     TestDb::dropAll();
     benchmark::Shutdown();
-    fflush(stdout); // the figures first, then the failure
-    if (BenchFailed())
-        fprintf(stderr, "%s: a run failed\n", name);
-    return BenchFailed() ? 1 : 0;
+    return BenchExitStatus(name);
 }
 
 // Throws unless the data module holds its session to the test database.

@@ -12,7 +12,6 @@
 
 #include <map>
 
-#include <unistd.h>
 
 namespace {
 
@@ -172,8 +171,5 @@ int main(int argc, char **argv)
     if (ownCopy)
         TestDb::dropAll();
     benchmark::Shutdown();
-    fflush(stdout); // the figures first, then the failure
-    if (BenchFailed())
-        fprintf(stderr, "bench_dataaccess: a run failed\n");
-    return BenchFailed() ? 1 : 0;
+    return BenchExitStatus("bench_dataaccess");
 }

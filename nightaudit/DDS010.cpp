@@ -364,10 +364,9 @@ const InquiryPage kDDS040{
            + OwnLine(QStringLiteral("R"))
            + S(") R\n"
                " CROSS JOIN LATERAL\n"
-               "       (SELECT A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, ")
-           + Nights(QStringLiteral("A"))
-           + S(" AS NIGHTS, A.CHECKOUT_DATE,\n"
-               "               A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.MEMBER_NO, A.MEMBER_NAME,\n"
+               "       (SELECT ")
+           + StayFieldsButRoom(QStringLiteral("A"))
+           + S(",\n"
                "               S.ROOM_AMT, S.TEL_AMT, S.PERSON_AMT, S.BED_AMT, S.MINIBAR_AMT, S.ETC_AMT,\n"
                "               S.ROOM_AMT + S.TEL_AMT + S.PERSON_AMT + S.BED_AMT + S.MINIBAR_AMT + S.ETC_AMT AS TOTAL,\n"
                "               A.OUT_YN\n"

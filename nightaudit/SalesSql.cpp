@@ -55,11 +55,16 @@ QList<InquiryColumn> StayColumns(bool sortGuest, bool sortCheckin, bool sortChec
            + StayKeys();
 }
 
-QString StaySelect(const QString &a)
+QString StayFieldsButRoom(const QString &a)
 {
-    return QStringLiteral("%1.ROOM_NO, %1.GUEST_NAME, %1.ROOM_TYPE, %1.CHECKIN_DATE, %2 AS NIGHTS, %1.CHECKOUT_DATE,"
+    return QStringLiteral("%1.GUEST_NAME, %1.ROOM_TYPE, %1.CHECKIN_DATE, %2 AS NIGHTS, %1.CHECKOUT_DATE,"
                           " %1.UPJANG_CODE, %1.RSV_NO, %1.MANAGE_NO, %1.MEMBER_NO, %1.MEMBER_NAME")
         .arg(a, Nights(a));
+}
+
+QString StaySelect(const QString &a)
+{
+    return QStringLiteral("%1.ROOM_NO, ").arg(a) + StayFieldsButRoom(a);
 }
 
 } // namespace SalesSql

@@ -34,5 +34,7 @@ QList<InquiryColumn> StayKeys();
 
 // The select list of StayColumns over the stay `a`.
 QString StaySelect(const QString &a);
+// The same without the room (a statement that names the room from elsewhere).
+QString StayFieldsButRoom(const QString &a);
 
 } // namespace SalesSql
