@@ -9,8 +9,9 @@
 // Every room repeats a ten-day cycle of seven stays over nine nights (1, 2, 1, 1, 2, 1, 1
 // nights, then a night empty), shifted by the room so the house turns over every day:
 // about 510,000 stays, 660,000 room-block nights, as many nightly rates and room charges.
-// Stays that end by the business date are checked out (those leaving on it are the day's
-// departures), those across it are in house. Around them: room, rate and check-out-date
+// Stays that end before the business date are checked out, those across it are in house;
+// of those leaving on it (the day's departures) every other one whose room nobody takes
+// that day has not checked out yet, the rest have. Around them: room, rate and check-out-date
 // changes (one stay in a hundred, fifty and a hundred), foreign guests (one in twenty),
 // no-tax stays (one in fifty), long stays of a week, no-shows of a few reservations a
 // day, 10,000 members in memberships of five (a stay in three is a member's, some under
@@ -27,8 +28,8 @@ namespace year_of_history {
 
 inline const QString kPlace = QStringLiteral("1009");
 
-// The stays as a statement: one row per stay with its number N, room, type, dates and
-// nights. :T is the business date (yyyymmdd) as a literal.
+// The stays as a statement: one row per stay with its number N, room, type, dates, nights
+// and whether it has left (OUT_YN). `task` is the business date (yyyymmdd).
 inline QString staysSql(const QString &task)
 {
     return QStringLiteral(
@@ -39,9 +40,15 @@ inline QString staysSql(const QString &task)
                " S AS (SELECT R.ROOM_NO, R.ROOM_TYPE, R.RI, C, P.K, P.NIGHTS,"
                "              TO_DATE('%1', 'YYYYMMDD') - 370 + C * 10 + P.S + CAST(R.RI %% 10 AS INT) AS D_IN"
                "         FROM R, generate_series(0, 39) C, P)"
-               " SELECT ROW_NUMBER() OVER (ORDER BY D_IN, ROOM_NO) AS N, ROOM_NO, ROOM_TYPE, D_IN,"
-               "        D_IN + NIGHTS AS D_OUT, NIGHTS"
-               "   FROM S WHERE D_IN > TO_DATE('%1', 'YYYYMMDD') - 366 AND D_IN <= TO_DATE('%1', 'YYYYMMDD')")
+               " SELECT N, ROOM_NO, ROOM_TYPE, D_IN, D_OUT, NIGHTS,"
+               "        CASE WHEN D_OUT > TO_DATE('%1', 'YYYYMMDD')"
+               "               OR D_OUT = TO_DATE('%1', 'YYYYMMDD') AND NEXT_IN IS DISTINCT FROM D_OUT AND N % 2 = 0"
+               "             THEN 'N' ELSE 'Y' END AS OUT_YN"
+               "   FROM (SELECT ROW_NUMBER() OVER (ORDER BY D_IN, ROOM_NO) AS N, ROOM_NO, ROOM_TYPE, D_IN,"
+               "                D_IN + NIGHTS AS D_OUT, NIGHTS,"
+               "                LEAD(D_IN) OVER (PARTITION BY ROOM_NO ORDER BY D_IN) AS NEXT_IN"
+               "           FROM S WHERE D_IN > TO_DATE('%1', 'YYYYMMDD') - 366"
+               "            AND D_IN <= TO_DATE('%1', 'YYYYMMDD')) Y")
         .arg(task)
         .replace(QStringLiteral("%%"), QStringLiteral("%"));
 }
@@ -72,7 +79,7 @@ inline void Build(PGconn *admin, const QString &task)
         "                     MEMBER_NO, EVENT_NO)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, ROOM_NO, ROOM_TYPE, 'MV', '이력투숙' || N,"
         "        TO_CHAR(D_IN, 'YYYYMMDD'), TO_CHAR(D_OUT, 'YYYYMMDD'),"
-        "        CASE WHEN D_OUT <= TO_DATE('%2', 'YYYYMMDD') THEN 'Y' ELSE 'N' END,"
+        "        OUT_YN,"
         "        CASE WHEN N % 97 = 0 THEN '900' ELSE '100' END, CASE WHEN N % 20 = 0 THEN 'US' ELSE 'KR' END,"
         "        CASE WHEN N % 50 = 0 THEN 'N' ELSE 'Y' END, 2, N % 2,"
         "        CASE WHEN N % 9 = 0 THEN '3' ELSE '1' END, CASE WHEN N % 40 = 0 THEN 'Y' ELSE 'N' END,"
@@ -92,7 +99,7 @@ inline void Build(PGconn *admin, const QString &task)
         "UPDATE DZ020MS R SET ROOM_STAT = 'F', CHECKIN_DATE = S.CHECKIN_DATE, CHECKOUT_DATE = S.CHECKOUT_DATE"
         "  FROM DA010MS S WHERE S.UPJANG_CODE = '1009' AND S.OUT_YN = 'N' AND R.UPJANG_CODE = '1009'"
         "   AND R.ROOM_NO = S.ROOM_NO;")
-                            .arg(staysSql(task), task));
+                            .arg(staysSql(task)));
     // every night: its block, its rate and, up to the night before the business date, its
     // posted room charge
     RawFixture(admin, QStringLiteral(

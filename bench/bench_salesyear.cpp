@@ -61,9 +61,12 @@ struct Result
 std::map<std::string, Result> g_results;
 
 // A year of money around the stays: every checked-out stay settled on its departure
-// (cash and card most, locker, group, credit and voucher now and then), a deposit on one
-// stay in ten, an extra charge on one in three, an outlet post on one in five and a
-// transfer between two stays on one in a thousand.
+// (cash and card most, locker, group, credit and voucher now and then; each card taken at
+// the terminal), a deposit at check-in on one stay in ten, an extra charge on one in
+// three, an early check-in's room charge posted by hand on one in thirty, an outlet post
+// on one in five and a transfer between two stays on one in a thousand. The complimentary
+// stays carry their reason and their nights' free coupons; one stay in fifty bought a
+// package whose two coupons were issued at check-in.
 void fillMoney(PGconn *admin)
 {
     RawFixture(admin, QStringLiteral(
@@ -75,10 +78,19 @@ void fillMoney(PGconn *admin)
         "        (ARRAY['110', '110', '110', '120', '120', '120', '120', '140', '150', '160', '170'])[1 + N % 11],"
         "        NIGHTS * 130000, N % 9000, CASE WHEN N % 11 IN (7, 8) THEN 'L' || N % 500 END,"
         "        '90001', D_OUT + INTERVAL '11 hours' + (N % 120) * INTERVAL '1 minute', LEFT(ROOM_NO, 2)"
-        "   FROM YH_STAY WHERE D_OUT <= TO_DATE('%1', 'YYYYMMDD');"
+        "   FROM YH_STAY WHERE OUT_YN = 'Y';"
+        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1)"
+        " VALUES ('Z0021', '01', '비씨카드', 'Y'), ('Z0021', '02', '국민카드', 'Y'), ('Z0021', '03', '신한카드', 'Y')"
+        " ON CONFLICT DO NOTHING;"
+        "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, TRACK_TWO,"
+        "                     AGREE_NO, AGREE_DATE, CARD_COMPANY_CODE, AGREE_AMT, U_EMP_NO)"
+        " SELECT TASK_DATE, UPJANG_CODE, '01', SEQ_NO1, RIGHT(RSV_NO, 10), 'Y', PAY_AMT,"
+        "        '4518-****-****-' || LPAD((SEQ_NO1 % 10000)::TEXT, 4, '0'), LPAD(SEQ_NO1::TEXT, 8, '0'), TASK_DATE,"
+        "        '0' || (1 + SEQ_NO1 % 3), PAY_AMT, '90001'"
+        "   FROM DC030MS WHERE UPJANG_CODE = '1009' AND RAISE_GUBUN = '30' AND PAY_CODE = '120';"
         "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
         "                     U_EMP_NO, U_DATE, DONG_GUBUN)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '20',"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '21',"
         "        CASE WHEN N % 20 = 0 THEN '110' ELSE '120' END, 100000, '90001', D_IN + INTERVAL '15 hours',"
         "        LEFT(ROOM_NO, 2)"
         "   FROM YH_STAY WHERE N % 10 = 0;"
@@ -95,6 +107,35 @@ void fillMoney(PGconn *admin)
         "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', '1', '0', '0', '0', 1500 + N % 7 * 1000,"
         "        1500 + N % 7 * 1000, '90001', D_IN + INTERVAL '20 hours'"
         "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, UNIT_AMT,"
+        "                     SALE_AMT, U_EMP_NO, U_DATE)"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 3, 'D1001', 'D3', 30000, 30000,"
+        "        '90001', D_IN + INTERVAL '11 hours'"
+        "   FROM YH_STAY WHERE N % 30 = 7;"
+        // the complimentary stays: their reason on the reservation, their nights on free
+        // coupons of the coupon master
+        "UPDATE CA010MS SET MARKET_SEGMENT = (ARRAY['19', '20', '22', '25', '27'])[1 + CAST(RIGHT(RSV_NO, 7) AS INT) / 97 % 5]"
+        " WHERE UPJANG_CODE = '1009' AND GUEST_TYPE = '900';"
+        "CREATE TEMP TABLE YH_COUPON AS"
+        " SELECT RSV_NO, USE_DATE, 'FY' || LPAD(ROW_NUMBER() OVER (ORDER BY RSV_NO, USE_DATE)::TEXT, 8, '0') AS NO"
+        "   FROM DA030MS WHERE UPJANG_CODE = '1009' AND MENU_ITEM2 = '900';"
+        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)"
+        " SELECT NO, NO, '무료숙박권', TO_CHAR(TO_DATE(USE_DATE, 'YYYYMMDD') - 90, 'YYYYMMDD'), USE_DATE, '1009'"
+        "   FROM YH_COUPON;"
+        "UPDATE DA030MS R SET COUPON_NO = C.NO FROM YH_COUPON C"
+        " WHERE R.UPJANG_CODE = '1009' AND R.RSV_NO = C.RSV_NO AND R.MANAGE_NO = 1 AND R.USE_DATE = C.USE_DATE;"
+        // the packages: their main coupon entry and the two coupons each sold one
+        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, POST_NAME)"
+        " VALUES ('PY00000000', 'PY00000000', '조식 패키지', 'PY00000000', '1009');"
+        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, POST_NAME)"
+        " SELECT NO, NO, '조식 패키지 조식권', 'PY00000000', '1009'"
+        "   FROM (SELECT 'PY' || LPAD((N / 50 * 2 + K)::TEXT, 8, '0') AS NO FROM YH_STAY, generate_series(0, 1) K"
+        "          WHERE N % 50 = 0) C;"
+        "INSERT INTO DA090MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, ROOM_CNT, NIGHTS,"
+        "                     COUPON_NO, I_EMP_NO, U_EMP_NO)"
+        " SELECT '995' || LPAD(N::TEXT, 7, '0'), 1 + K, '1009', TO_CHAR(D_IN, 'YYYYMMDD'), '이력투숙' || N, '398', 1,"
+        "        NIGHTS, 'PY' || LPAD((N / 50 * 2 + K)::TEXT, 8, '0'), '90001', '90001'"
+        "   FROM YH_STAY, generate_series(0, 1) K WHERE N % 50 = 0;"
         "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, DEFERED_AMT,"
         "                     RAISE_UPJANG_CODE, POS_NO, BILL_NO, U_EMP_NO, U_DATE)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,"
@@ -112,8 +153,9 @@ void fillMoney(PGconn *admin)
         "                     I_DATE)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, 1, 'O', TO_CHAR(D_OUT, 'YYYYMMDD'), ROOM_NO, '90001',"
         "        D_OUT + INTERVAL '11 hours'"
-        "   FROM YH_STAY WHERE D_OUT <= TO_DATE('%1', 'YYYYMMDD');"
-        "ANALYZE DC012MH; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH;")
+        "   FROM YH_STAY WHERE OUT_YN = 'Y';"
+        "ANALYZE DC012MH; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH; ANALYZE IA030MS;"
+        "ANALYZE BA040MS; ANALYZE DA030MS; ANALYZE DA090MS; ANALYZE CA010MS;")
                             .arg(g_task));
 }
 
@@ -201,11 +243,25 @@ std::function<void(TInquiryPage &)> yearAnd()
     };
 }
 
+// The screen searched as it opens and with `filter`. A screen whose opening search has
+// nothing to find on the business date by its nature (a criterion the clerk must give
+// first, or a period that is always empty at the desk) is searched with `opening` instead.
 template <class T> void both(std::vector<Case> &all, const char *id, std::function<void(TInquiryPage &)> filter,
-                             const char *filterName)
+                             const char *filterName, std::function<void(TInquiryPage &)> opening = {},
+                             const char *openingName = "opening criteria")
 {
-    all.push_back({std::string(id) + "/opening criteria", [] { return new T; }, {}});
+    all.push_back({std::string(id) + '/' + openingName, [] { return new T; }, std::move(opening)});
     all.push_back({std::string(id) + "/a month, " + filterName, [] { return new T; }, std::move(filter)});
+}
+
+// One clerk's receipts of the day `daysBack` before the business date.
+std::function<void(TInquiryPage &)> clerksDay(int daysBack)
+{
+    return [daysBack](TInquiryPage &s) {
+        s.medDateFrom->setValue(AddDays(g_task, -daysBack));
+        s.medDateTo->setValue(AddDays(g_task, -daysBack));
+        static_cast<TfrmDDS190 &>(s).edtEmpNo->setText(QStringLiteral("90001"));
+    };
 }
 
 const std::vector<Case> &cases()
@@ -225,7 +281,13 @@ const std::vector<Case> &cases()
         both<TfrmDDS070>(v, "DDS070", monthAnd(QStringLiteral("cboMenuCode")), "one charge kind");
         v.push_back({"DDS070/a year, all", [] { return new TfrmDDS070; }, yearAnd()});
         both<TfrmDDS090>(v, "DDS090", monthAnd(), "all");
-        both<TfrmDDS100>(v, "DDS100", monthAnd(QStringLiteral("cboPayCode")), "one pay kind");
+        // the deposits the day took, of the stays leaving within a week (a deposit is taken
+        // at check-in: none of the stays leaving on the day took one on it)
+        both<TfrmDDS100>(v, "DDS100", monthAnd(QStringLiteral("cboPayCode")), "one pay kind",
+                         [](TInquiryPage &s) {
+                             static_cast<TfrmDDS100 &>(s).medCoDateTo->setValue(AddDays(g_task, 7));
+                         },
+                         "the day, leaving within a week");
         both<TfrmDDS110>(v, "DDS110", monthAnd(), "all");
         both<TfrmDDS120>(v, "DDS120", monthAnd(QStringLiteral("cboCardComp")), "one card company");
         both<TfrmDDS130>(v, "DDS130", monthAnd(), "all");
@@ -236,14 +298,8 @@ const std::vector<Case> &cases()
         both<TfrmDDS170>(v, "DDS170", monthAnd(), "all");
         both<TfrmDDS171>(v, "DDS171", monthAnd(), "all");
         both<TfrmDDS180>(v, "DDS180", monthAnd(QStringLiteral("cboDong")), "one building");
-        both<TfrmDDS190>(
-            v, "DDS190",
-            [](TInquiryPage &s) {
-                s.medDateFrom->setValue(g_task);
-                s.medDateTo->setValue(g_task);
-                static_cast<TfrmDDS190 &>(s).edtEmpNo->setText(QStringLiteral("90001"));
-            },
-            "one clerk's day");
+        // the clerk is asked for before a search
+        both<TfrmDDS190>(v, "DDS190", clerksDay(0), "one clerk's day", clerksDay(1), "one clerk, the day before");
         both<TfrmDXI400>(v, "DXI400", monthAnd(), "all");
         both<TfrmDXI700>(v, "DXI700", monthAnd(), "all");
         return v;
