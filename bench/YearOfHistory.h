@@ -120,9 +120,11 @@ inline void Build(PGconn *admin, const QString &task)
         // a folio line is written as the program writes it: its triggers give it its own
         // counter and first-line keys
         "SET session_replication_role = DEFAULT;"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
-        "                     NET_AMT, VAT_AMT, AUTO_RAISE_YN)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D, 'YYYYMMDD'), 1, 'D1001',"
+        // (a room charge carries its night's rate items, as the posting copies them)
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+        "                     MENU_ITEM3, UNIT_AMT, SALE_AMT, NET_AMT, VAT_AMT, AUTO_RAISE_YN)"
+        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D, 'YYYYMMDD'), 1, 'D1001', 'S1',"
+        "        CASE WHEN N % 60 = 0 THEN '200' WHEN N % 97 = 0 THEN '900' ELSE '100' END, ROOM_TYPE,"
         "        120000 + (N % 5) * 10000, 120000 + (N % 5) * 10000, 0, 0, 'Y'"
         "   FROM YH_NIGHT WHERE D < TO_DATE('%1', 'YYYYMMDD');"
         "SET session_replication_role = replica;"

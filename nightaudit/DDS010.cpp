@@ -459,31 +459,40 @@ void fillOtherMenus(TwCombo &c, bool withDetailsOnly)
                      QStringLiteral("MENU_CODE"), QStringLiteral("MENU_SHORT_NAME"));
 }
 
+// The folio's own live lines of a period with their menus (`menuJoinExtra` narrows the
+// menus), each with its stay. The lines are put in the list's order (day, then the stay's
+// room, which each line keeps as the server sets it) before they meet their stays, so a
+// year's long list streams from its first page instead of waiting for a sort of the whole
+// year; another sort the clerk chooses sorts the list first.
 QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
 {
-    return S("SELECT L.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + S(",\n") + extraSelect
-           + S("  FROM DC020MS L\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO AND A.MANAGE_NO = L.MANAGE_NO\n"
-               "  JOIN JB010MS M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
-               "               AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
-               "               AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
-               "               AND M.MENU_ITEM5 = L.MENU_ITEM5")
+    return S("SELECT L.TASK_DATE, L.STAY_ROOM_NO AS ROOM_NO, ") + StayFieldsButRoom(QStringLiteral("A")) + S(",\n")
+           + extraSelect
+           + S("  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.STAY_ROOM_NO, L.SEQ_NO,\n"
+               "               L.MENU_CODE, L.MENU_CNT, L.SALE_AMT, L.U_EMP_NO, M.MENU_NAME, M.MENU_SHORT_NAME\n"
+               "          FROM DC020MS L\n"
+               "          JOIN JB010MS M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
+               "                       AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
+               "                       AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
+               "                       AND M.MENU_ITEM5 = L.MENU_ITEM5")
            + menuJoinExtra
            + S("\n"
-               " WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND L.ITEM_STAT IN ('N', 'XS')\n"
-               "   AND ")
+               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "           AND ")
            + OwnLine(QStringLiteral("L"))
            + S("\n"
                "/*criteria*/\n"
+               "         ORDER BY L.TASK_DATE, L.STAY_ROOM_NO) L\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO AND A.MANAGE_NO = L.MANAGE_NO\n"
                " ORDER BY TASK_DATE, ROOM_NO");
 }
 
 const InquiryPage kDDS060{
     .name = QStringLiteral("frmDDS060"),
     .caption = S("기타요금 발생현황"),
-    .sql = chargeLines(S("       M.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
+    .sql = chargeLines(S("       L.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
                          "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
                        QString()),
     .criteria = {{.caption = S("매 출 항 목"), .name = QStringLiteral("cboMenuCode"), .param = QStringLiteral("AMENU_CODE"),
@@ -579,7 +588,7 @@ const InquiryPage kDDS061{
 const InquiryPage kDDS070{
     .name = QStringLiteral("frmDDS070"),
     .caption = S("하위항목 매출현황"),
-    .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, M.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
+    .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, L.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
                        S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
     .criteria = {{.caption = S("조 회 항 목"), .name = QStringLiteral("cboMenuCode"),
                   .sql = S("   AND L.MENU_CODE = :AMENU_CODE"), .param = QStringLiteral("AMENU_CODE"), .fill = [](TwCombo &c) { fillOtherMenus(c, true); },
@@ -782,6 +791,13 @@ TfrmDDS070::TfrmDDS070(QWidget *parent) : TInquiryPage(kDDS070, parent)
         side->addWidget(grid);
     }
     cdsQuery.AfterScroll = [this] { RunAction([this] { rgrGridRowChange(); }); };
+    // the row's sub-items wait for the list: asked for while it still arrives, they would
+    // take the connection until the whole list had come
+    cdsQuery.AfterFetch = [this, sums = cdsQuery.AfterFetch](int from) {
+        sums(from);
+        if (!cdsQuery.fetching())
+            RunAction([this] { rgrGridRowChange(); });
+    };
 }
 
 QString TfrmDDS070::detailSql(const QString &menu)
@@ -820,7 +836,7 @@ void TfrmDDS070::bbtSearchClick()
 void TfrmDDS070::rgrGridRowChange()
 {
     cdsDetail.close();
-    if (!cdsQuery.active() || cdsQuery.recNo() < 0)
+    if (!cdsQuery.active() || cdsQuery.recNo() < 0 || cdsQuery.fetching())
         return;
     const InquiryRow row(cdsQuery, cdsQuery.recNo());
     if (row[u"MENU_CODE"].isEmpty())

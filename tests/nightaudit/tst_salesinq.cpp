@@ -385,6 +385,36 @@ private slots:
         QCOMPARE(s.rgrDetail->rowCount(), 0);
     }
 
+    // A list longer than its first page shows that page while the rest still comes; the
+    // current row's sub-items follow once the list is complete (asked for at once, they
+    // would have held the search until the whole list had come).
+    void subItemsFollowALongList()
+    {
+        const QString lines = QStringLiteral(" FROM DC020MS WHERE UPJANG_CODE = '1002' AND RSV_NO = '9900097003'"
+                                             " AND TASK_DATE = '20250511' AND SEQ_NO > 100");
+        struct Removed
+        {
+            QString lines;
+            ~Removed() { TestDb::write(QStringLiteral("DELETE") + lines); }
+        } removed{lines};
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_CNT, SALE_AMT)"
+                                     " SELECT '1002', '9900097003', 1, '20250511', 100 + N, 'D1007', '0', '1', '0', '0',"
+                                     " '0', 1, 1000 FROM generate_series(1, 600) N"));
+        ModalScript script;
+        TfrmDDS070 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QVERIFY(s.cdsQuery.fetching());
+        QCOMPARE(s.rgrGrid->rowCount(), 500);
+        QCOMPARE(s.rgrDetail->rowCount(), 0);
+        QTRY_VERIFY(!s.cdsQuery.fetching());
+        QCOMPARE(s.rgrGrid->rowCount(), 602);
+        QCOMPARE(gridRows(static_cast<TRealGrid *>(s.rgrDetail), {1, 2, 3, 4}),
+                 (QStringList{"생수|1500|2|3000", "맥주|2000|1|2000"}));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // Due-out list on paper: header lines, the printed columns and the totals.
     void dueOutReport()
     {
