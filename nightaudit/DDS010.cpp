@@ -36,6 +36,17 @@ QString S(const char *text)
 // pairs; a line received from another folio counts there.
 const QString LiveLine = QStringLiteral("ITEM_STAT NOT IN ('D', 'XS')");
 
+// The folio lines the sales count in the searched period at the place: standing ('N') or
+// sent on ('XS', still counted where it was first posted), and first posted on this folio
+// (OwnLine); `a` names the lines, `indent` leads each condition after the first.
+QString periodSales(const QString &a, const char *indent)
+{
+    const QString i = u'\n' + QLatin1String(indent) + QStringLiteral("AND ");
+    return QStringLiteral("%1.UPJANG_CODE = :AUPJANG_CODE").arg(a) + i
+           + QStringLiteral("%1.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO").arg(a) + i
+           + QStringLiteral("%1.ITEM_STAT IN ('N', 'XS')").arg(a) + i + OwnLine(a);
+}
+
 InquiryCriterion dongCombo(const QString &caption, const QString &printCaption, bool withRooms)
 {
     return {.caption = caption, .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"), .bind = BindPrefix,
@@ -357,11 +368,8 @@ const InquiryPage kDDS040{
     .caption = S("매출현황"),
     .sql = S("SELECT R.STAY_ROOM_NO AS ROOM_NO, S.*\n"
              "  FROM (SELECT DISTINCT R.STAY_ROOM_NO FROM DC020MS R\n"
-             "         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-             "           AND R.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-             "           AND R.ITEM_STAT IN ('N', 'XS')\n"
-             "           AND ")
-           + OwnLine(QStringLiteral("R"))
+             "         WHERE ")
+           + periodSales(QStringLiteral("R"), "           ")
            + S(") R\n"
                " CROSS JOIN LATERAL\n"
                "       (SELECT ")
@@ -379,12 +387,9 @@ const InquiryPage kDDS040{
                "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1002', 'D1003', 'D1004', 'D1007') THEN 0\n"
                "                                ELSE L.SALE_AMT END) AS ETC_AMT\n"
                "                  FROM DC020MS L\n"
-               "                 WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                   AND L.STAY_ROOM_NO = R.STAY_ROOM_NO\n"
-               "                   AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "                   AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "                 WHERE L.STAY_ROOM_NO = R.STAY_ROOM_NO\n"
                "                   AND ")
-           + OwnLine(QStringLiteral("L"))
+           + periodSales(QStringLiteral("L"), "                   ")
            + S("\n"
                "                 GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
                "          JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
@@ -417,12 +422,9 @@ const InquiryPage kDDS050{
                "               SUM(CASE WHEN COALESCE(L.MENU_ITEM1, ' ') <> 'D3' THEN L.SALE_AMT ELSE 0 END) AS AUTO_ROOM_AMT,\n"
                "               SUM(CASE WHEN L.MENU_ITEM1 = 'D3' THEN L.SALE_AMT ELSE 0 END) AS HAND_ROOM_AMT\n"
                "          FROM DC020MS L\n"
-               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
-               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "           AND L.MENU_CODE = 'D1001'\n"
-               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
+               "         WHERE L.MENU_CODE = 'D1001'\n"
                "           AND ")
-           + OwnLine(QStringLiteral("L"))
+           + periodSales(QStringLiteral("L"), "           ")
            + S("\n"
                "         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE) S\n"
                "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
@@ -477,11 +479,8 @@ QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
                "                       AND M.MENU_ITEM5 = L.MENU_ITEM5")
            + menuJoinExtra
            + S("\n"
-               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
-               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
-               "           AND ")
-           + OwnLine(QStringLiteral("L"))
+               "         WHERE ")
+           + periodSales(QStringLiteral("L"), "           ")
            + S("\n"
                "/*criteria*/\n"
                "         ORDER BY L.TASK_DATE, L.STAY_ROOM_NO) L\n"
@@ -552,12 +551,9 @@ QString dds061Sql()
                "          FROM DC020MS L\n"
                "          JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO\n"
                "                        AND A.MANAGE_NO = L.MANAGE_NO\n"
-               "         WHERE L.UPJANG_CODE = :AUPJANG_CODE\n"
-               "           AND L.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "           AND L.ITEM_STAT IN ('N', 'XS')\n"
-               "           AND L.MENU_CODE <> 'D1001'\n"
+               "         WHERE L.MENU_CODE <> 'D1001'\n"
                "           AND ")
-           + OwnLine(QStringLiteral("L"))
+           + periodSales(QStringLiteral("L"), "           ")
            + S("\n"
                "         GROUP BY SUBSTR(A.ROOM_NO, 1, 2)) S ON S.DONG = B.DONG_GUBUN\n"
                " WHERE B.UPJANG_CODE = :AUPJANG_CODE\n"
