@@ -1,6 +1,6 @@
 // The inquiry family at size: 100,000 rows searched through a declared screen (query,
 // grid fill by field name, footer sums) beside the same statement read through libpq into
-// plain memory (goal: at most twice its time); and a list of 10,000 rows printed to PDF
+// plain memory, in turns (goal: at most twice its time); and a list of 10,000 rows printed to PDF
 // (time and the process's peak memory).
 #include "BenchSupport.h"
 #include "TestDb.h"
@@ -81,28 +81,54 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-void FamilySearch(benchmark::State &state)
+// Each iteration is one round: the screen's search of the whole list and the same
+// statement read through libpq, the side that goes first alternating, so both meet the
+// same state of the machine and of the process's heap (both are allocation bound: a
+// side run after the other's hundred thousand rows were freed pays for it). The
+// iteration's time is the screen's; the raw side is kept beside it.
+void SearchRounds(benchmark::State &state)
 {
     TBenchPage screen;
     ShowScreen(screen);
     screen.medDateFrom->setValue(kDay);
     screen.medDateTo->setValue(QStringLiteral("20301231"));
-    // the whole list: the first page with the search, the rest from the event loop
-    TimedRuns(state, g_family, [&] {
-        screen.popHotkeySearch->trigger();
-        while (screen.cdsQuery.fetching())
-            QCoreApplication::processEvents();
-    });
-    g_rows = screen.rgrGrid->rowCount();
-}
-
-void RawSearch(benchmark::State &state)
-{
     PGconn *conn = RawClientSession(g_service);
     const QByteArray sql = kBench.sql.toUtf8().replace(":ADATE_FROM", "$1").replace(":ADATE_TO", "$2").replace(
         "/*criteria*/", "");
     const std::vector<QByteArray> args{"20300101", "20301231"};
-    TimedRuns(state, g_raw, [&] { RawReadAll(state, conn, sql, args); });
+    // the whole list: the first page with the search, the rest from the event loop
+    auto family = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeySearch->trigger();
+        while (screen.cdsQuery.fetching())
+            QCoreApplication::processEvents();
+        return SecondsSince(start);
+    };
+    auto raw = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        RawReadAll(state, conn, sql, args);
+        return SecondsSince(start);
+    };
+    if (g_family.empty()) {
+        // a warm-up round: each session's first search plans the statement
+        family();
+        raw();
+    }
+    for (auto _ : state) {
+        const bool familyFirst = g_family.size() % 2 == 0;
+        double f = 0, r = 0;
+        if (familyFirst) {
+            f = family();
+            r = raw();
+        } else {
+            r = raw();
+            f = family();
+        }
+        state.SetIterationTime(f);
+        g_family.push_back(f);
+        g_raw.push_back(r);
+    }
+    g_rows = screen.rgrGrid->rowCount();
     PQfinish(conn);
 }
 
@@ -144,14 +170,14 @@ int main(int argc, char **argv)
         // the list first: the process's peak memory is then the list's own
         benchmark::RegisterBenchmark("Inquiry/List10000RowsToPdf", ListToPdf)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Inquiry/Family100000Rows", FamilySearch)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Inquiry/Libpq100000Rows", RawSearch)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Inquiry/Family100000RowsBesideLibpq", SearchRounds)
+            ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
-            printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms, ratio %.2f (goal at most 2)\n", g_rows,
-                   median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw));
+            printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms (medians of %zu rounds side by side),"
+                   " ratio %.2f (goal at most 2)\n",
+                   g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, g_family.size(),
+                   median(g_family) / median(g_raw));
         if (!g_pdf.empty())
             printf("Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"
                    " %ld MB after\n",

@@ -187,7 +187,22 @@ void TClosingReport::Open(const QString &taskDate, const QString &upjang)
             bind(name, value);
     }
     cdsQuery.open();
-    cdsTotal.open();
+    if (m_def.totalLast) {
+        cdsTotal.close();
+        cdsTotal.setQuery(nullptr);
+        cdsTotal.setFields(cdsQuery.fields());
+        cdsTotal.open();
+        if (const int last = cdsQuery.recordCount() - 1; last >= 0) {
+            DataSet::Row total(size_t(cdsQuery.fieldCount()));
+            for (int f = 0; f < cdsQuery.fieldCount(); ++f)
+                total[size_t(f)] = cdsQuery.value(last, f);
+            cdsTotal.appendRow(std::move(total), RowStatus::Unchanged);
+            cdsQuery.removeRow(last);
+        }
+        cdsQuery.first();
+    } else {
+        cdsTotal.open();
+    }
     QString name = cdsTotal.recordCount() > 0 ? cdsTotal.fieldByName(u"UPJANG_NAME").asString() : QString();
     qrlUpjangName->setCaption(name + u' ' + m_def.caption);
     qrlTaskDate->setCaption(m_def.koreanDate
@@ -249,19 +264,18 @@ QString roomSums(bool perType, const QString &ytdFrom = QStringLiteral("W.YF"))
              perType ? QStringLiteral("GROUP BY R.ROOM_TYPE") : QString(), ytdFrom);
 }
 
-// The room sales of DE030MS (rows `filter` keeps) summed per day, and per key when `key`
-// is given, over the days the windows read: the same day and month last year, and the
-// year to date from `ytdFrom` (which holds this month). The windows' sums then run over
-// tens of rows a day instead of the table's hundreds.
+// The room sales of DE030MS (rows `filter` keeps) summed per key and day, as the CTE D,
+// over the days the windows read: the same day and month last year, and the year to date
+// from the earlier of `ytdFrom` and W.YF (which holds this month). The windows' sums then
+// run over tens of rows a day instead of the table's hundreds.
 QString salesDays(const QString &key, const QString &ytdFrom, const QString &filter)
 {
-    return QStringLiteral(" FROM (SELECT %1 S.TASK_DATE, SUM(S.ROOMS) AS ROOMS, SUM(S.GUESTS) AS GUESTS,"
+    return QStringLiteral("D AS (SELECT %1 AS KEY_CODE, S.TASK_DATE, SUM(S.ROOMS) AS ROOMS, SUM(S.GUESTS) AS GUESTS,"
                           " SUM(S.NET_AMT) AS NET_AMT, SUM(S.SVC_AMT) AS SVC_AMT FROM DE030MS S, W"
                           " WHERE S.UPJANG_CODE = :AUPJANG_CODE"
-                          " AND (S.TASK_DATE BETWEEN W.LMF AND W.LD OR S.TASK_DATE BETWEEN %3 AND W.D)%4"
-                          " GROUP BY %2 S.TASK_DATE) S, W")
-        .arg(key.isEmpty() ? QString() : key + QStringLiteral(" AS KEY_CODE,"),
-             key.isEmpty() ? QString() : key + u',', ytdFrom, filter);
+                          " AND (S.TASK_DATE BETWEEN W.LMF AND W.LD OR S.TASK_DATE BETWEEN LEAST(%2, W.YF) AND W.D)%3"
+                          " GROUP BY %1, S.TASK_DATE)")
+        .arg(key, ytdFrom, filter);
 }
 
 // The measures printed from the sums: ratios empty where the divisor is zero.
@@ -485,24 +499,26 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                           " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + NVL(S.Y_RMS, 0) > 0"
                           " AND NOT EXISTS (SELECT 1 FROM (%1) K1 WHERE K1.KEY_CODE = S.KEY_CODE)")
                .arg(keys, unlisted);
-    d.sql = withW + QStringLiteral(", S AS (SELECT S.KEY_CODE, %2 %3 GROUP BY S.KEY_CODE), K AS (%1), R AS (%4)"
-                                   " SELECT K.KEY_NAME AS DIVISION, %5 FROM K %6 JOIN S ON S.KEY_CODE = K.KEY_CODE"
-                                   " LEFT JOIN R ON %7 ORDER BY K.SORT_NO, K.KEY_CODE")
-                        .arg(keys, windowSums(rows), salesDays(keyOf, QStringLiteral("W.YF"), filter),
-                             roomSums(perType), measures(),
-                             inner ? QStringLiteral("") : QStringLiteral("LEFT"),
-                             perType ? QStringLiteral("R.KEY_CODE = K.KEY_CODE") : QStringLiteral("TRUE"));
-    if (inner)
-        d.sql.replace(QStringLiteral(" JOIN S ON"), QStringLiteral(" JOIN S ON NVL(S.T_RMS, 0) + NVL(S.Y_RMS, 0) + NVL(S.ML_RMS, 0) > 0 AND"));
     const QString totalName =
         perType ? QStringLiteral("'TOTAL (' || NVL((SELECT SUM(ROOM_CNT) FROM DE020MS, W WHERE UPJANG_CODE = "
                                  ":AUPJANG_CODE AND TASK_DATE = W.D), 0) || ')'")
                 : QStringLiteral("'TOTAL'");
-    d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
-                                        " SELECT %4 AS UPJANG_NAME, %5 AS DIVISION, %6 FROM S, R")
-                             .arg(windowSums(totalRev, ytd, totalToday, totalMonth), salesDays({}, ytd, filter),
-                                  roomSums(false, ytd), place(),
-                                  totalName, measures());
+    // the lines (PART 0) and the total after them (PART 1), from one reading of the year
+    const QString lines = QStringLiteral("SELECT 0 AS PART, K.SORT_NO, K.KEY_CODE, NULL AS UPJANG_NAME,"
+                                         " K.KEY_NAME AS DIVISION, %1 FROM K %2 JOIN S ON S.KEY_CODE = K.KEY_CODE"
+                                         " LEFT JOIN R ON %3")
+                              .arg(measures(), inner ? QString() : QStringLiteral("LEFT"),
+                                   perType ? QStringLiteral("R.KEY_CODE = K.KEY_CODE") : QStringLiteral("TRUE"));
+    const QString total = QStringLiteral("SELECT 1, NULL, NULL, %1, %2, %3 FROM TS S, TR R")
+                              .arg(place(), totalName, measures());
+    d.sql = withW + QStringLiteral(", %1, S AS (SELECT S.KEY_CODE, %2 FROM D S, W GROUP BY S.KEY_CODE), K AS (%3),"
+                                   " R AS (%4), TS AS (SELECT %5 FROM D S, W), TR AS (%6)"
+                                   " SELECT * FROM (%7 UNION ALL %8) L ORDER BY L.PART, L.SORT_NO, L.KEY_CODE")
+                        .arg(salesDays(keyOf, ytd, filter), windowSums(rows), keys, roomSums(perType),
+                             windowSums(totalRev, ytd, totalToday, totalMonth), roomSums(false, ytd), lines, total);
+    if (inner)
+        d.sql.replace(QStringLiteral(" JOIN S ON"), QStringLiteral(" JOIN S ON NVL(S.T_RMS, 0) + NVL(S.Y_RMS, 0) + NVL(S.ML_RMS, 0) > 0 AND"));
+    d.totalLast = true;
     d.columns = QList<ReportColumn>{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100)}
                 + windowColumns();
     return d;
@@ -644,15 +660,13 @@ ClosingReportDef DailyIncomeDef()
                         " NVL(G.LM_SVC, 0) AS LM_SVC, NVL(G.Y_NET, 0) AS Y_NET, NVL(G.Y_SVC, 0) AS Y_SVC,"
                         " NVL(G.LY_NET, 0) AS LY_NET, NVL(G.LY_SVC, 0) AS LY_SVC"
                         " FROM G LEFT JOIN JA010MS J ON J.UPJANG_CODE = G.OUTLET"
-                        " WHERE G.OUTLET <> '99999' ORDER BY G.OUTLET, G.MENU");
-    // the grand total line ("TOTAL") is the rollup's last row, read on its own
-    d.totalSql = d.sql;
-    d.totalSql.replace(QStringLiteral("WHERE G.OUTLET <> '99999' ORDER BY G.OUTLET, G.MENU"),
-                       QStringLiteral("WHERE G.OUTLET = '99999'"));
-    d.totalSql.replace(QStringLiteral(" SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"),
-                       QStringLiteral(" SELECT ") + place() + QStringLiteral(" AS UPJANG_NAME,"
-                                                                             " CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"));
-    // (the rollup has its grand total also on a day without sales)
+                        " ORDER BY CASE WHEN G.OUTLET = '99999' THEN 1 ELSE 0 END, G.OUTLET, G.MENU");
+    // the grand total line ("TOTAL") is the rollup's last row, read with the lines (the
+    // rollup has it also on a day without sales)
+    d.sql.replace(QStringLiteral(" SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"),
+                  QStringLiteral(" SELECT ") + place() + QStringLiteral(" AS UPJANG_NAME,"
+                                                                        " CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"));
+    d.totalLast = true;
     const QString today = QStringLiteral("TODAY"), month = QStringLiteral("Month - Total"),
                   lastMonth = QStringLiteral("Last Month - Total"), year = QStringLiteral("Year - Total"),
                   lastYear = QStringLiteral("Last Year - Total");

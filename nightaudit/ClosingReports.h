@@ -29,6 +29,7 @@ struct ClosingReportDef
     QString summarisedBy;     // "SUMMARIED BY :" text, empty: none
     QString sql;              // the lines: binds ATASK_DATE, AUPJANG_CODE and the code heads
     QString totalSql;         // one row: UPJANG_NAME and the total line's fields
+    bool totalLast = false;   // instead, sql's last row is the total line (one reading for both)
     QList<ReportColumn> columns;
     QStringList notes;        // footnotes under the total
     bool approval = false;    // the approval boxes

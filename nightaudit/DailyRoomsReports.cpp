@@ -179,14 +179,16 @@ QList<ReportColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) con
 // - the occupancy is over the house's rooms (DE020MS; nights not counted: the rooms of
 //   the buildings that hold rooms, DZ021MS).
 // A stay without a segment counts under a line of its own, so the TOTAL holds every
-// night. A line per segment and measure, the TOTAL last.
+// night. A line per segment and measure, the TOTAL last. The line's periods are gathered
+// into one object and its columns read from it: a filtered aggregate per column (34 of
+// them) costs the server more to plan and to run than the rest of the statement.
 QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
 {
     const QString place = consolidated ? QStringLiteral("IN (SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '10')")
                                        : QStringLiteral("= :AUPJANG_CODE");
     QStringList days;
     for (int d = 1; d <= 31; ++d)
-        days << QStringLiteral("MAX(V.VAL) FILTER (WHERE V.PERIOD = '%1') AS D_%1").arg(d, 2, 10, QLatin1Char('0'));
+        days << QStringLiteral("CAST(V.J ->> '%1' AS NUMERIC) AS D_%1").arg(d, 2, 10, QLatin1Char('0'));
     const QString names = lines == 3
         ? QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXP AVG RATE', 3), (3, 'OCCUPANCY %', 4)")
         : QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG RATE', 3),"
@@ -258,9 +260,11 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                " SELECT CASE WHEN V.ROWNO = 1 THEN CASE WHEN V.SEG = 'ZZ' THEN 'TOTAL'"
                "             ELSE (SELECT MAX(SEG_NAME) FROM SEG WHERE SEG.SEG = V.SEG) END END AS SEG_NAME,"
                " V.SEG, V.ROWNO, V.NAME AS LINE_NAME, CASE WHEN V.SEG = 'ZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, %3,"
-               " MAX(V.VAL) FILTER (WHERE V.PERIOD = 'TT') AS D_TTL,"
-               " MAX(V.VAL) FILTER (WHERE V.PERIOD = 'N1') AS NEXT_1, MAX(V.VAL) FILTER (WHERE V.PERIOD = 'N2') AS NEXT_2"
-               " FROM V GROUP BY V.SEG, V.ROWNO, V.NAME ORDER BY CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
+               " CAST(V.J ->> 'TT' AS NUMERIC) AS D_TTL,"
+               " CAST(V.J ->> 'N1' AS NUMERIC) AS NEXT_1, CAST(V.J ->> 'N2' AS NUMERIC) AS NEXT_2"
+               " FROM (SELECT V.SEG, V.ROWNO, V.NAME, JSONB_OBJECT_AGG(V.PERIOD, V.VAL) AS J FROM V"
+               "       GROUP BY V.SEG, V.ROWNO, V.NAME) V"
+               " ORDER BY CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
         .arg(place, names, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")),
              seg(QStringLiteral("C.MARKET_SEGMENT")), seg(QStringLiteral("A.MARKET_SEGMENT")));
 }
