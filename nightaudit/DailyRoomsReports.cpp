@@ -506,10 +506,15 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
             q.open();
             hrlSubTitle->setCaption(u'(' + (q.isEmpty() ? upjang : q.fields(0).asString()) + u')');
         }
-        if (next)
-            // reads DE030MS, DE020MS and the registrations of the month: rooms, rate, occupancy
-            addSection({QStringLiteral("SEGMENT"), QStringLiteral("MARKET SEGMENT"), gridSql(consolidated, 3),
-                        gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
+        if (next) {
+            // rooms, rate and occupancy: the lines of the detail below without its revenue,
+            // arrivals and departures, read once for both
+            RoomsSection brief{QStringLiteral("SEGMENT"), QStringLiteral("MARKET SEGMENT"), QString(),
+                               gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2};
+            brief.linesOf = QStringLiteral("SEGMENT1");
+            brief.lines = {QStringLiteral("RMS ON THE BOOK"), QStringLiteral("EXP AVG RATE"), QStringLiteral("OCCUPANCY %")};
+            addSection(brief);
+        }
         // reads the same per segment with revenue, arrivals and departures
         addSection({QStringLiteral("SEGMENT1"), QStringLiteral("MARKET SEGMENT - DETAIL"), gridSql(consolidated, 6),
                     gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
@@ -641,7 +646,11 @@ void TDailyRoomsReport::Open()
     };
     field(QStringLiteral("SEC"), FieldType::String);
     field(QStringLiteral("LINE"), FieldType::String);
-    for (const RoomsSection &s : m_sections) {
+    m_data.resize(size_t(m_sections.size()));
+    for (int si = 0; si < m_sections.size(); ++si) {
+        const RoomsSection &s = m_sections[si];
+        if (!s.linesOf.isEmpty())
+            continue;
         auto q = std::make_unique<Query>(roomsDb());
         q->setSql(s.sql);
         const QStringList names = q->paramNames();
@@ -657,7 +666,29 @@ void TDailyRoomsReport::Open()
         for (const FieldDef &f : ds->fields())
             field(f.name, f.type);
         m_queries.push_back(std::move(q));
-        m_data.push_back(std::move(ds));
+        m_data[size_t(si)] = std::move(ds);
+    }
+    // a section of another's lines: a copy of those rows
+    for (int si = 0; si < m_sections.size(); ++si) {
+        const RoomsSection &s = m_sections[si];
+        if (s.linesOf.isEmpty())
+            continue;
+        const TClientDataSet *from = Section(s.linesOf);
+        Q_ASSERT(from);
+        auto ds = std::make_unique<TClientDataSet>();
+        ds->setObjectName(QStringLiteral("cds") + s.key);
+        ds->setFields(from->fields());
+        ds->open();
+        const int line = from->fieldIndex(u"LINE_NAME");
+        for (int r = 0; r < from->recordCount(); ++r) {
+            if (!s.lines.contains(from->value(r, line)))
+                continue;
+            DataSet::Row row(size_t(from->fieldCount()));
+            for (int f = 0; f < from->fieldCount(); ++f)
+                row[size_t(f)] = from->value(r, f);
+            ds->appendRow(std::move(row), RowStatus::Unchanged);
+        }
+        m_data[size_t(si)] = std::move(ds);
     }
     // the lines are gathered here, not read by the form's own query
     cdsQuery.close();

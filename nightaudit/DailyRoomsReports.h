@@ -19,6 +19,10 @@ struct RoomsSection
     QList<ReportColumn> columns;
     QString boldField;        // a line prints bold where this field holds 'Y'
     double headLines = 1;     // lines of the column heads (a day's date over its weekday)
+    // Instead of a statement of its own: the lines (LINE_NAME) `lines` of the rows of the
+    // section `linesOf`, which reads them with more
+    QString linesOf;
+    QStringList lines;
 };
 
 class TDailyRoomsReport : public TfrmZZP020

@@ -380,6 +380,21 @@ private slots:
         const auto [nextArrivals, arrivalsTtl] = gridLine(QStringLiteral("EXPECTED ARRIVEL"), monthOf(next, arrivalsOf));
         QVERIFY(arrivalsTtl > 0);
         expectIn(text, line(nextArrivals));
+        // its brief block: the detail's rooms, rate and occupancy lines, the rooms night by night
+        TDailyRoomsReport consolidated(QStringLiteral("DEP412"), m_date, QStringLiteral("1001"));
+        consolidated.Open();
+        const TClientDataSet *brief = consolidated.Section(QStringLiteral("SEGMENT"));
+        QStringList briefTotal;
+        for (int r = 0; r < brief->recordCount(); ++r)
+            if (brief->value(r, brief->fieldIndex(u"SEG")) == QLatin1String("ZZ"))
+                briefTotal << brief->value(r, brief->fieldIndex(u"LINE_NAME"));
+        QCOMPARE(briefTotal, (QStringList{"RMS ON THE BOOK", "EXP AVG RATE", "OCCUPANCY %"}));
+        const int briefRooms = recordOf(brief, {{QStringLiteral("SEG"), QStringLiteral("ZZ")},
+                                                {QStringLiteral("LINE_NAME"), QStringLiteral("RMS ON THE BOOK")}});
+        const QStringList nextBook = monthOf(next, bookOf);
+        for (int d = 0; d < nextBook.size(); ++d)
+            QCOMPARE(num(brief, briefRooms, QStringLiteral("D_%1").arg(d + 1, 2, 10, QLatin1Char('0'))),
+                     nextBook[d].toDouble());
         // V.I.P arrivals of the day: 아펜호텔 prints four lines
         const QStringList vips = TestDb::rows(QStringLiteral(
             "SELECT DISTINCT NVL(EVENT_NO, '') || GUEST_NAME FROM DA010MS WHERE UPJANG_CODE = '1001'"
