@@ -71,7 +71,8 @@ void fill(PGconn *admin)
         "INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
         " SELECT TO_CHAR(DATE '2030-01-01' + G / 1000, 'YYYYMMDD'), LPAD((G % 1000)::TEXT, 5, '0'),"
         "        '고객' || G, (G % 977) * 1000 + 0.5, CASE WHEN G % 10 = 0 THEN 'P' ELSE 'A' END, 1 + G % 4"
-        "   FROM generate_series(0, 99999) G"));
+        "   FROM generate_series(0, 99999) G;"
+        "ANALYZE T_INQ"));
 }
 
 long peakKb()
