@@ -3,7 +3,8 @@
 // code, room sales by type and guest type) and the room-inventory forecast of both months
 // for each outlet, reservations with their nightly rates across both months. Measured:
 // the search through the screen (both months into both grids) beside the same two
-// statements read through libpq into plain memory (goal: under 1 s, at most 1.5 times).
+// statements read through libpq into plain memory, in turns (goal: under 1 s, at most 1.5
+// times).
 #include "BenchSupport.h"
 #include "TestDb.h"
 #include "YearOfHistory.h"
@@ -74,16 +75,8 @@ void fill(PGconn *admin, const QString &task)
                              .replace(QStringLiteral("%%"), QStringLiteral("%")));
 }
 
-void ScreenSearch(benchmark::State &state)
-{
-    TfrmDES080 screen;
-    ShowScreen(screen);
-    TimedRuns(state, g_screen, [&] { screen.popHotkeySearch->trigger(); });
-    g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
-}
-
-// One search through the screen before any side runs: the statement and the months the
-// raw side reads (whichever side the interleaving puts first); throws when it finds no row.
+// One search through the screen before the rounds: the statement and the months the raw
+// side reads; throws when it finds no row.
 void prepare()
 {
     TfrmDES080 screen;
@@ -106,8 +99,14 @@ QByteArray positional(const QStringList &names)
     return sql.toUtf8();
 }
 
-void RawSearch(benchmark::State &state)
+// Each iteration is one round: the search through the screen and the same two statements
+// read through libpq, the side that goes first alternating, so a load that changes on a
+// shared machine falls on both. The iteration's time is the screen's; the raw side is
+// kept beside it.
+void SearchRounds(benchmark::State &state)
 {
+    TfrmDES080 screen;
+    ShowScreen(screen);
     PGconn *conn = RawClientSession(g_service);
     const QStringList names{QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"), QStringLiteral("AHOUSE_USE"),
                             QStringLiteral("AUNIT")};
@@ -115,10 +114,35 @@ void RawSearch(benchmark::State &state)
     const QByteArray first = g_first.toUtf8(), second = g_second.toUtf8(),
                      secondStart = (g_second.left(6) + QStringLiteral("01")).toUtf8();
     const std::vector<QByteArray> firstMonth{first, first, "Y", "1"}, secondMonth{second, secondStart, "N", "1"};
-    TimedRuns(state, g_raw, [&] {
+    auto onScreen = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        screen.popHotkeySearch->trigger();
+        return SecondsSince(start);
+    };
+    auto raw = [&] {
+        const auto start = std::chrono::steady_clock::now();
         RawReadAll(state, conn, sql, firstMonth);
         RawReadAll(state, conn, sql, secondMonth);
-    });
+        return SecondsSince(start);
+    };
+    // a warm-up round: the raw session's first search plans the statements
+    onScreen();
+    raw();
+    for (auto _ : state) {
+        const bool screenFirst = g_screen.size() % 2 == 0;
+        double sc = 0, r = 0;
+        if (screenFirst) {
+            sc = onScreen();
+            r = raw();
+        } else {
+            r = raw();
+            sc = onScreen();
+        }
+        state.SetIterationTime(sc);
+        g_screen.push_back(sc);
+        g_raw.push_back(r);
+    }
+    g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
     PQfinish(conn);
 }
 
@@ -152,15 +176,14 @@ int main(int argc, char **argv)
         PQfinish(admin);
         printf("Forecast/history and forecast generated in %.0f s\n", SecondsSince(filled));
         prepare();
-        benchmark::RegisterBenchmark("Forecast/DES080BothMonthsScreen", ScreenSearch)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Forecast/DES080BothMonthsLibpq", RawSearch)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Forecast/DES080BothMonthsBesideLibpq", SearchRounds)
+            ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_screen.empty() && !g_raw.empty())
-            printf("Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into memory %.1f ms,"
-                   " ratio %.2f (goal at most 1.5)\n",
-                   g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, median(g_screen) / median(g_raw));
+            printf("Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into memory %.1f ms"
+                   " (medians of %zu rounds side by side), ratio %.2f (goal at most 1.5)\n",
+                   g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, g_screen.size(),
+                   median(g_screen) / median(g_raw));
         if (!g_sql.isEmpty())
             printf("Forecast/plan of the first month:\n%s", qPrintable(plan()));
     });
