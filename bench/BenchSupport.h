@@ -160,6 +160,37 @@ template <class Run> void TimedRuns(benchmark::State &state, std::vector<double>
     }
 }
 
+// Each iteration of `state` is one round of the program's side and the raw side, each
+// timed alone (`program` and `raw` take no argument), the side that goes first
+// alternating, so a load that changes on a shared machine (and the state of the process's
+// heap) falls on both; the iteration's time is the program's. One warm-up round first
+// (each session's first statement is planned then).
+template <class Program, class Raw>
+void SideBySideRounds(benchmark::State &state, std::vector<double> &programRuns, std::vector<double> &rawRuns,
+                      Program &&program, Raw &&raw)
+{
+    auto timed = [](auto &&run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return SecondsSince(start);
+    };
+    timed(program);
+    timed(raw);
+    for (auto _ : state) {
+        double p = 0, r = 0;
+        if (programRuns.size() % 2 == 0) {
+            p = timed(program);
+            r = timed(raw);
+        } else {
+            r = timed(raw);
+            p = timed(program);
+        }
+        state.SetIterationTime(p);
+        programRuns.push_back(p);
+        rawRuns.push_back(r);
+    }
+}
+
 // A raw session of the client's role on a test database's service, with the same
 // settings the data layer's session gets. With a password its operator is proven on it,
 // as the program's session is before a save (the server refuses a write on a session

@@ -99,10 +99,7 @@ QByteArray positional(const QStringList &names)
     return sql.toUtf8();
 }
 
-// Each iteration is one round: the search through the screen and the same two statements
-// read through libpq, the side that goes first alternating, so a load that changes on a
-// shared machine falls on both. The iteration's time is the screen's; the raw side is
-// kept beside it.
+// Rounds of the search through the screen and the same two statements read through libpq.
 void SearchRounds(benchmark::State &state)
 {
     TfrmDES080 screen;
@@ -114,34 +111,12 @@ void SearchRounds(benchmark::State &state)
     const QByteArray first = g_first.toUtf8(), second = g_second.toUtf8(),
                      secondStart = (g_second.left(6) + QStringLiteral("01")).toUtf8();
     const std::vector<QByteArray> firstMonth{first, first, "Y", "1"}, secondMonth{second, secondStart, "N", "1"};
-    auto onScreen = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotkeySearch->trigger();
-        return SecondsSince(start);
-    };
-    auto raw = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        RawReadAll(state, conn, sql, firstMonth);
-        RawReadAll(state, conn, sql, secondMonth);
-        return SecondsSince(start);
-    };
-    // a warm-up round: the raw session's first search plans the statements
-    onScreen();
-    raw();
-    for (auto _ : state) {
-        const bool screenFirst = g_screen.size() % 2 == 0;
-        double sc = 0, r = 0;
-        if (screenFirst) {
-            sc = onScreen();
-            r = raw();
-        } else {
-            r = raw();
-            sc = onScreen();
-        }
-        state.SetIterationTime(sc);
-        g_screen.push_back(sc);
-        g_raw.push_back(r);
-    }
+    SideBySideRounds(
+        state, g_screen, g_raw, [&] { screen.popHotkeySearch->trigger(); },
+        [&] {
+            RawReadAll(state, conn, sql, firstMonth);
+            RawReadAll(state, conn, sql, secondMonth);
+        });
     g_rows = screen.rgrGrid->rowCount() + screen.rgrGrid1->rowCount();
     PQfinish(conn);
 }

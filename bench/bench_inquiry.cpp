@@ -82,11 +82,8 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-// Each iteration is one round: the screen's search of the whole list and the same
-// statement read through libpq, the side that goes first alternating, so both meet the
-// same state of the machine and of the process's heap (both are allocation bound: a
-// side run after the other's hundred thousand rows were freed pays for it). The
-// iteration's time is the screen's; the raw side is kept beside it.
+// Rounds of the screen's search of the whole list and the same statement read through
+// libpq (both are allocation bound, so each must meet the same state of the heap).
 void SearchRounds(benchmark::State &state)
 {
     TBenchPage screen;
@@ -98,37 +95,14 @@ void SearchRounds(benchmark::State &state)
         "/*criteria*/", "");
     const std::vector<QByteArray> args{"20300101", "20301231"};
     // the whole list: the first page with the search, the rest from the event loop
-    auto family = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        screen.popHotkeySearch->trigger();
-        while (screen.cdsQuery.fetching())
-            QCoreApplication::processEvents();
-        return SecondsSince(start);
-    };
-    auto raw = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        RawReadAll(state, conn, sql, args);
-        return SecondsSince(start);
-    };
-    if (g_family.empty()) {
-        // a warm-up round: each session's first search plans the statement
-        family();
-        raw();
-    }
-    for (auto _ : state) {
-        const bool familyFirst = g_family.size() % 2 == 0;
-        double f = 0, r = 0;
-        if (familyFirst) {
-            f = family();
-            r = raw();
-        } else {
-            r = raw();
-            f = family();
-        }
-        state.SetIterationTime(f);
-        g_family.push_back(f);
-        g_raw.push_back(r);
-    }
+    SideBySideRounds(
+        state, g_family, g_raw,
+        [&] {
+            screen.popHotkeySearch->trigger();
+            while (screen.cdsQuery.fetching())
+                QCoreApplication::processEvents();
+        },
+        [&] { RawReadAll(state, conn, sql, args); });
     g_rows = screen.rgrGrid->rowCount();
     PQfinish(conn);
 }
