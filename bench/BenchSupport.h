@@ -163,16 +163,23 @@ template <class Run> void TimedRuns(benchmark::State &state, std::vector<double>
 // Each iteration of `state` is one round of the program's side and the raw side, each
 // timed alone (`program` and `raw` take no argument), the side that goes first
 // alternating, so a load that changes on a shared machine (and the state of the process's
-// heap) falls on both; the iteration's time is the program's. One warm-up round first
-// (each session's first statement is planned then).
+// heap) falls on both; the iteration's time is the program's. `before` and `after` run
+// around each side, outside its time (setting the data back, checking what it wrote). One
+// warm-up round first (each session's first statement is planned then).
 template <class Program, class Raw>
 void SideBySideRounds(benchmark::State &state, std::vector<double> &programRuns, std::vector<double> &rawRuns,
-                      Program &&program, Raw &&raw)
+                      Program &&program, Raw &&raw, const std::function<void()> &before = {},
+                      const std::function<void()> &after = {})
 {
-    auto timed = [](auto &&run) {
+    auto timed = [&](auto &&run) {
+        if (before)
+            before();
         const auto start = std::chrono::steady_clock::now();
         run();
-        return SecondsSince(start);
+        const double seconds = SecondsSince(start);
+        if (after)
+            after();
+        return seconds;
     };
     timed(program);
     timed(raw);

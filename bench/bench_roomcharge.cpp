@@ -3,8 +3,9 @@
 // list posted in one PR_DEI010_02, then the posting recorded), the posting one stay per
 // call (PR_DEI010_01) one round trip each as the screen once made it, and one set-based
 // INSERT ... SELECT of the same charge lines by the table's owner. Goal: the screen's path
-// within 1.5 times the set-based statement, on analysed tables. The stays' lines of the
-// date are removed and the posting mark cleared between runs, outside the timing.
+// within 1.5 times the set-based statement, on analysed tables, the two in turns. The
+// stays' lines of the date are removed and the posting mark cleared between runs, outside
+// the timing.
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -114,13 +115,11 @@ void timed(benchmark::State &state, int side, Post post)
         g_seconds[size_t(side)].push_back(total / double(state.iterations()));
 }
 
-void ScreenPath(benchmark::State &state)
+// The posting screen's path.
+void screenPost()
 {
-    timed(state, 0, [] {
-        RunSave(GivenOperatorSave(), [](const WriteAuthor &author) {
-            PostRoomCharges(frmZZD000->dbsDB, g_stays, QStringLiteral("1001"), g_taskDate, QStringLiteral("60"),
-                            author);
-        });
+    RunSave(GivenOperatorSave(), [](const WriteAuthor &author) {
+        PostRoomCharges(frmZZD000->dbsDB, g_stays, QStringLiteral("1001"), g_taskDate, QStringLiteral("60"), author);
     });
 }
 
@@ -153,7 +152,7 @@ void OneCallPerRoundTrip(benchmark::State &state)
 
 // The same lines in one statement: the night's rate, its net and VAT parts, the next
 // line number of the stay and date, no line for a night already posted.
-void SetBased(benchmark::State &state)
+void setBasedPost()
 {
     const QByteArray sql =
         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
@@ -176,13 +175,19 @@ void SetBased(benchmark::State &state)
         "                      AND C.MANAGE_NO = A.MANAGE_NO AND C.TASK_DATE = R.USE_DATE"
         "                      AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.ITEM_STAT = 'N')";
     const QByteArray date = g_taskDate.toUtf8();
-    timed(state, 2, [&] {
-        bool ok = RawExec(g_admin, "BEGIN", {}, g_rawError);
-        ok = ok && RawExec(g_admin, sql, {date}, g_rawError);
-        ok = RawExec(g_admin, ok ? "COMMIT" : "ROLLBACK", {}, g_rawError) && ok;
-        if (!ok)
-            throw EAppError(QString::fromUtf8(g_rawError));
-    });
+    bool ok = RawExec(g_admin, "BEGIN", {}, g_rawError);
+    ok = ok && RawExec(g_admin, sql, {date}, g_rawError);
+    ok = RawExec(g_admin, ok ? "COMMIT" : "ROLLBACK", {}, g_rawError) && ok;
+    if (!ok)
+        throw EAppError(QString::fromUtf8(g_rawError));
+}
+
+// Rounds of the screen's path and the set-based statement, each from nothing posted and
+// checked after.
+void PostingRounds(benchmark::State &state)
+{
+    SideBySideRounds(state, g_seconds[0], g_seconds[2], screenPost, setBasedPost, rearm,
+                     [&] { verifyPosted(state); });
 }
 
 } // namespace
@@ -198,20 +203,18 @@ int main(int argc, char **argv)
         g_admin = RawAdminSession(session.service());
         createHouse();
         // fixed runs: each one first takes the posting back
-        benchmark::RegisterBenchmark("RoomCharge/ScreenPath", ScreenPath)
-            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RoomCharge/ScreenPathBesideSetBased", PostingRounds)
+            ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("RoomCharge/OneCallPerRoundTrip", OneCallPerRoundTrip)
-            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("RoomCharge/SetBased", SetBased)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         const double path = median(g_seconds[0]), perCall = median(g_seconds[1]), set = median(g_seconds[2]);
         if (path > 0 && set > 0)
             printf("RoomCharge/%d stays in one transaction: screen's path %.1f ms, one call per round trip %.1f ms,"
                    " set-based INSERT ... SELECT %.1f ms; ratio %.2f (one call per round trip %.2f),"
-                   " medians of %zu runs\n",
+                   " medians of %zu rounds side by side (one call per round trip: of %zu runs)\n",
                    kStays, path * 1e3, perCall * 1e3, set * 1e3, path / set, perCall > 0 ? perCall / set : 0.0,
-                   std::min({g_seconds[0].size(), g_seconds[1].size(), g_seconds[2].size()}));
+                   g_seconds[0].size(), g_seconds[1].size());
         PQfinish(g_admin);
     });
 }
