@@ -193,10 +193,7 @@ void TClosingReport::Open(const QString &taskDate, const QString &upjang)
         cdsTotal.setFields(cdsQuery.fields());
         cdsTotal.open();
         if (const int last = cdsQuery.recordCount() - 1; last >= 0) {
-            DataSet::Row total(size_t(cdsQuery.fieldCount()));
-            for (int f = 0; f < cdsQuery.fieldCount(); ++f)
-                total[size_t(f)] = cdsQuery.value(last, f);
-            cdsTotal.appendRow(std::move(total), RowStatus::Unchanged);
+            cdsTotal.appendRow(cdsQuery.rowCells(last), RowStatus::Unchanged);
             cdsQuery.removeRow(last);
         }
         cdsQuery.first();

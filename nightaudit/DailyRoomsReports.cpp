@@ -680,14 +680,9 @@ void TDailyRoomsReport::Open()
         ds->setFields(from->fields());
         ds->open();
         const int line = from->fieldIndex(u"LINE_NAME");
-        for (int r = 0; r < from->recordCount(); ++r) {
-            if (!s.lines.contains(from->value(r, line)))
-                continue;
-            DataSet::Row row(size_t(from->fieldCount()));
-            for (int f = 0; f < from->fieldCount(); ++f)
-                row[size_t(f)] = from->value(r, f);
-            ds->appendRow(std::move(row), RowStatus::Unchanged);
-        }
+        for (int r = 0; r < from->recordCount(); ++r)
+            if (s.lines.contains(from->value(r, line)))
+                ds->appendRow(from->rowCells(r), RowStatus::Unchanged);
         m_data[size_t(si)] = std::move(ds);
     }
     // the lines are gathered here, not read by the form's own query

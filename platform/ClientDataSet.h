@@ -156,6 +156,8 @@ public:
     RowStatus updateStatus() const { return m_cur < 0 ? RowStatus::Unchanged : rowStatus(m_cur); }
 
     // ---- rows by code (no edit state, no change log) ----
+    // A row's cells, to copy it into another dataset of the same fields.
+    const DataSet::Row &rowCells(int row) const { return m_data.row(row); }
     int appendRow(DataSet::Row row, RowStatus status);
     void insertRow(int at, DataSet::Row row, RowStatus status);
     // Removes a row without logging it as deleted (a row that never reached the server).
