@@ -260,6 +260,7 @@ int main(int argc, char **argv)
         // the raw side's session proves the same operator: the server checks his right to
         // the check-in on either side
         g_raw = RawClientSession(session.service(), "front02");
+        ShareOneServerCore(frmZZD000->dbsDB, g_raw);
         g_admin = RawAdminSession(session.service());
 
         // fixed runs: each one first makes its rooms vacant again

@@ -154,6 +154,7 @@ int main(int argc, char **argv)
 
         // the raw session gets the same settings as the layer's
         g_raw = RawClientSession(service);
+        ShareOneServerCore(layer, g_raw);
 
         benchmark::RegisterBenchmark("PkSelect/Layer", PkSelectLayer);
         benchmark::RegisterBenchmark("PkSelect/RawLibpq", PkSelectRaw);

@@ -82,6 +82,7 @@ int main(int argc, char **argv)
                qPrintable(year_of_history::Count(admin, "DA010MS")),
                qPrintable(year_of_history::Count(admin, "DC020MS")), built);
         g_raw = RawClientSession(session.service());
+        ShareOneServerCore(frmZZD000->dbsDB, g_raw);
         benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();

@@ -295,6 +295,7 @@ int main(int argc, char **argv)
         ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
         // the raw session proves the same operator, so the procedure finds him as on the other
         g_raw = RawClientSession(session.service(), "admin01");
+        ShareOneServerCore(frmZZD000->dbsDB, g_raw);
 
         BenchBoard board;
         board.resize(1280, 760);

@@ -5,7 +5,7 @@
 // INSERT ... SELECT of the same charge lines by the table's owner. Goal: the screen's path
 // within 1.5 times the set-based statement, on analysed tables, the two in turns. The
 // stays' lines of the date are removed and the posting mark cleared between runs, outside
-// the timing.
+// the timing. The server processes of the two sides share one core (ShareOneServerCore).
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -202,9 +202,10 @@ int main(int argc, char **argv)
         g_taskDate = GetTaskDate();
         g_admin = RawAdminSession(session.service());
         createHouse();
+        ShareOneServerCore(frmZZD000->dbsDB, g_admin);
         // fixed runs: each one first takes the posting back
         benchmark::RegisterBenchmark("RoomCharge/ScreenPathBesideSetBased", PostingRounds)
-            ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("RoomCharge/OneCallPerRoundTrip", OneCallPerRoundTrip)
             ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();

@@ -143,6 +143,7 @@ int main(int argc, char **argv)
 
         // the raw session gets the same settings as the layer's
         g_raw = RawClientSession(ws.service, "admin01");
+        ShareOneServerCore(frmZZD000->dbsDB, g_raw);
 
         for (int rows : {10, 100, 1000}) {
             benchmark::RegisterBenchmark("SaveRows/SavePath", SavePath)->Arg(rows)->Unit(benchmark::kMillisecond);

@@ -205,6 +205,7 @@ int main(int argc, char **argv)
         g_taskDate = GetTaskDate();
 
         g_raw = RawClientSession(session.service(), "front02");
+        ShareOneServerCore(frmZZD000->dbsDB, g_raw);
         g_admin = RawAdminSession(session.service());
         createParties();
         // fixed runs: each one first takes both parties back in house

@@ -139,38 +139,50 @@ BEGIN
         RETURN;
     END IF;
     -- the line-number locks every writer of a folio takes, in one order, before any
-    -- folio is read
+    -- folio is read (a stay named twice takes its lock twice, which holds it once)
     PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', 'DC020MS', AUPJANG_CODE, S.R, S.M, ATASK_DATE)))
-       FROM (SELECT DISTINCT L.R,
+       FROM (SELECT L.R,
                     CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(CAST(L.M AS NUMERIC) AS TEXT) ELSE L.M END AS M
                FROM UNNEST(ARSV_NOS, AMANAGE_NOS) AS L (R, M)
               ORDER BY 1, 2) S;
     -- each stay read once: the first refused gives the answer, and without one the lines
-    -- are written (a stay named twice once, a night already posted not again)
+    -- are written (a stay named twice once, a night already posted not again). The list is
+    -- read against the place's house, the night's rates and the date's lines, each read
+    -- once by its own index, so the work grows with the house and the day, not with the
+    -- history. The statement is planned for the list it is given ($1 the place, $2 the
+    -- date, $3 and $4 the list, $5-$8 the line's own values): a night's house is joined
+    -- whole, a list of one by its keys, where one plan kept for every list would read a
+    -- night's house a stay at a time.
     AERROR_ROW := NULL;
+    EXECUTE $Q$
     WITH L AS MATERIALIZED (
-        SELECT L.N, L.M, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.OUT_YN, A.TAX_YN,
+        SELECT L.N, L.M, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TAX_YN,
                R.RSV_NO AS RATE_RSV_NO, R.MENU_ITEM1, R.MENU_ITEM2, R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5,
                R.UNIT_AMT, R.HALIN_RATE,
-               EXISTS (SELECT 1 FROM DC020MS C
-                        WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO
-                          AND C.TASK_DATE = ATASK_DATE AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y'
-                          AND C.ITEM_STAT = 'N') AS POSTED
-          FROM UNNEST(ARSV_NOS, AMANAGE_NOS) WITH ORDINALITY AS L (R, M, N)
+               COALESCE(C.POSTED, FALSE) AS POSTED, COALESCE(C.SEQ_NO, 0) + 1 AS SEQ_NO
+          FROM UNNEST($3::TEXT[], $4::TEXT[]) WITH ORDINALITY AS L (R, M, N)
+          -- the stays in house
           LEFT JOIN DA010MS A
-            ON A.UPJANG_CODE = AUPJANG_CODE AND A.RSV_NO = L.R
+            ON A.UPJANG_CODE = $1 AND A.OUT_YN = 'N' AND A.RSV_NO = L.R
            AND A.MANAGE_NO = CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(L.M AS NUMERIC) END
+          -- the night's rates
           LEFT JOIN DA030MS R
-            ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO
-           AND R.USE_DATE = ATASK_DATE),
+            ON R.UPJANG_CODE = $1 AND R.USE_DATE = $2 AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO
+          -- each stay's lines of the date: the night already posted, the last line number
+          LEFT JOIN (SELECT C.RSV_NO, C.MANAGE_NO, MAX(C.SEQ_NO) AS SEQ_NO,
+                            BOOL_OR(C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.ITEM_STAT = 'N') AS POSTED
+                       FROM DC020MS C
+                      WHERE C.UPJANG_CODE = $1 AND C.TASK_DATE = $2
+                      GROUP BY C.RSV_NO, C.MANAGE_NO) C
+            ON C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO),
     REFUSED AS (
         SELECT L.N,
                CASE WHEN L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' THEN '관리번호가 올바르지 않습니다.'
-                    WHEN L.RSV_NO IS NULL OR L.OUT_YN <> 'N' THEN '투숙중인 객실이 아닙니다.'
-                    ELSE SUBSTR(ATASK_DATE, 1, 4) || '-' || SUBSTR(ATASK_DATE, 5, 2) || '-'
-                         || SUBSTR(ATASK_DATE, 7, 2) || ' 객실요금이 없습니다.' END AS MSG
+                    WHEN L.RSV_NO IS NULL THEN '투숙중인 객실이 아닙니다.'
+                    ELSE SUBSTR($2, 1, 4) || '-' || SUBSTR($2, 5, 2) || '-' || SUBSTR($2, 7, 2)
+                         || ' 객실요금이 없습니다.' END AS MSG
           FROM L
-         WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR L.RSV_NO IS NULL OR L.OUT_YN <> 'N'
+         WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR L.RSV_NO IS NULL
             OR (NOT L.POSTED AND L.RATE_RSV_NO IS NULL)
          ORDER BY L.N
          LIMIT 1),
@@ -179,20 +191,19 @@ BEGIN
                              MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,
                              UNIT_AMT, MENU_CNT, HALIN_RATE, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT,
                              AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-        SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, ATASK_DATE,
-               (SELECT COALESCE(MAX(C.SEQ_NO), 0) + 1 FROM DC020MS C
-                 WHERE C.UPJANG_CODE = S.UPJANG_CODE AND C.RSV_NO = S.RSV_NO AND C.MANAGE_NO = S.MANAGE_NO
-                   AND C.TASK_DATE = ATASK_DATE),
-               'D1001', S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, S.MENU_ITEM5,
+        SELECT S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, $2,
+               S.SEQ_NO, 'D1001', S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, S.MENU_ITEM5,
                S.UNIT_AMT, 1, S.HALIN_RATE, S.UNIT_AMT, S.NET, S.UNIT_AMT - S.NET, 0,
-               'Y', ADONG_GUBUN, AREMARKS, 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
+               'Y', $5, $6, 'N', $7, $8, $7, $8
           FROM (SELECT DISTINCT ON (L.RSV_NO, L.MANAGE_NO) L.*,
                        CASE WHEN NVL(L.TAX_YN, 'Y') = 'N' THEN L.UNIT_AMT ELSE ROUND(L.UNIT_AMT / 1.1) END AS NET
                   FROM L
                  WHERE NOT L.POSTED
                  ORDER BY L.RSV_NO, L.MANAGE_NO, L.N) S
          WHERE NOT EXISTS (SELECT 1 FROM REFUSED))
-    SELECT REFUSED.N, REFUSED.MSG INTO AERROR_ROW, AERROR_MSG FROM REFUSED;
+    SELECT REFUSED.N, REFUSED.MSG FROM REFUSED
+    $Q$ INTO AERROR_ROW, AERROR_MSG
+    USING AUPJANG_CODE, ATASK_DATE, ARSV_NOS, AMANAGE_NOS, ADONG_GUBUN, AREMARKS, AU_EMP_NO, AU_IP;
 END;
 $$;
 
