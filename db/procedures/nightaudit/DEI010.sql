@@ -151,8 +151,8 @@ BEGIN
     -- once by its own index, so the work grows with the house and the day, not with the
     -- history. The statement is planned for the list it is given ($1 the place, $2 the
     -- date, $3 and $4 the list, $5-$8 the line's own values): a night's house is joined
-    -- whole, a list of one by its keys, where one plan kept for every list would read a
-    -- night's house a stay at a time.
+    -- whole and a short list's stays are found by their keys, where one plan kept for
+    -- every list would read a night's house a stay at a time.
     AERROR_ROW := NULL;
     EXECUTE $Q$
     WITH L AS MATERIALIZED (
