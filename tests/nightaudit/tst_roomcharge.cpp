@@ -558,25 +558,32 @@ private slots:
     void postingListRefusedWritesNothing_data()
     {
         QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("rsvNos");
         QTest::addColumn<QString>("manageNos");
         QTest::addColumn<QString>("refusal"); // place in the list|reason, empty when posted
-        QTest::newRow("posted") << "" << "{1,1,1}" << "";
-        QTest::newRow("management number not a number") << "" << "{1,x,1}" << "2|관리번호가 올바르지 않습니다.";
-        QTest::newRow("a management number short") << "" << "{1,1}" << "3|관리번호가 올바르지 않습니다.";
-        QTest::newRow("start not marked") << "UPDATE DE010MS SET NA_START = NULL" << "{1,1,1}"
+        const QString three = QStringLiteral("{9900500001,9900500002,9900500003}");
+        QTest::newRow("posted") << "" << three << "{1,1,1}" << "";
+        // the second naming written otherwise, still the same stay: charged once
+        QTest::newRow("a stay named twice") << "" << "{9900500001,9900500002,9900500001,9900500003}"
+                                            << "{1,1,01,1}" << "";
+        QTest::newRow("management number not a number") << "" << three << "{1,x,1}"
+                                                        << "2|관리번호가 올바르지 않습니다.";
+        QTest::newRow("a management number short") << "" << three << "{1,1}" << "3|관리번호가 올바르지 않습니다.";
+        QTest::newRow("start not marked") << "UPDATE DE010MS SET NA_START = NULL" << three << "{1,1,1}"
                                           << "1|마감작업 시작표시가 되어있지 않습니다.";
         QTest::newRow("a bad first number before the start mark")
-            << "UPDATE DE010MS SET NA_START = NULL" << "{0001,1,1}" << "1|관리번호가 올바르지 않습니다.";
-        QTest::newRow("posting recorded") << "UPDATE DE010MS SET NA_1_SW = 'Y'" << "{1,1,1}"
+            << "UPDATE DE010MS SET NA_START = NULL" << three << "{0001,1,1}" << "1|관리번호가 올바르지 않습니다.";
+        QTest::newRow("posting recorded") << "UPDATE DE010MS SET NA_1_SW = 'Y'" << three << "{1,1,1}"
                                           << "1|객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.";
-        QTest::newRow("not in house") << "UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = '9900500003'" << "{1,1,1}"
-                                      << "3|투숙중인 객실이 아닙니다.";
-        QTest::newRow("no rate") << "DELETE FROM DA030MS WHERE RSV_NO = '9900500002'" << "{1,1,1}"
+        QTest::newRow("not in house") << "UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = '9900500003'" << three
+                                      << "{1,1,1}" << "3|투숙중인 객실이 아닙니다.";
+        QTest::newRow("no rate") << "DELETE FROM DA030MS WHERE RSV_NO = '9900500002'" << three << "{1,1,1}"
                                  << "2|%D 객실요금이 없습니다.";
     }
     void postingListRefusedWritesNothing()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, rsvNos);
         QFETCH(QString, manageNos);
         QFETCH(QString, refusal);
         TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
@@ -588,9 +595,9 @@ private slots:
         c.open();
         DataSet ds;
         c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {QStringLiteral("night04")}, &ds);
-        c.exec(QStringLiteral("SELECT AERROR_ROW || '|' || AERROR_MSG FROM PR_DEI010_02('1001', $1,"
-                              " '{9900500001,9900500002,9900500003}', $2, '60', NULL, NULL, '10.1.2.3')"),
-               {m_date, manageNos}, &ds);
+        c.exec(QStringLiteral("SELECT AERROR_ROW || '|' || AERROR_MSG FROM PR_DEI010_02('1001', $1, $2, $3, '60',"
+                              " NULL, NULL, '10.1.2.3')"),
+               {m_date, rsvNos, manageNos}, &ds);
         const QString day = QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
         QCOMPARE(ds.field(0).asString(), QString(refusal).replace(QStringLiteral("%D"), day));
         QCOMPARE(charges(m_date), refusal.isEmpty() ? (QStringList{"9900500001|1|D1001|110000|100000|10000|Y|90004",
