@@ -199,46 +199,35 @@ void SideBySideRounds(benchmark::State &state, std::vector<double> &programRuns,
     }
 }
 
-// The server processes of the sides compared, on one core. A shared machine slows one
-// core for a while and not another, so two sessions the system puts on different cores
-// time the same work apart by as much as half again; on one core both meet the same
-// moment. The core is one the benchmark itself does not run on where there is one.
-// Moving another user's process takes root or the server's own user: without that the
-// sides stay where the system puts them, and the output says so.
-inline void ShareOneServerCore(const std::vector<int> &backendPids)
+// The server processes of the program's session and a raw session, on one core. A shared
+// machine slows one core for a while and not another, so two sessions the system puts on
+// different cores time the same work apart by as much as half again; on one core both
+// meet the same moment. The core is one the benchmark itself does not run on where there
+// is one. Moving another user's process takes root or the server's own user: without that
+// the sides stay where the system puts them, and the output says so.
+inline void ShareOneServerCore(Connection &program, PGconn *raw)
 {
+    DataSet pid;
+    program.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
     cpu_set_t own;
     CPU_ZERO(&own);
     sched_getaffinity(0, sizeof own, &own);
-    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    int core = -1;
-    for (int c = int(cores) - 1; c >= 0 && core < 0; --c)
-        if (!CPU_ISSET(c, &own))
+    int core = 0;
+    for (int c = int(sysconf(_SC_NPROCESSORS_ONLN)) - 1; c >= 0; --c)
+        if (!CPU_ISSET(c, &own)) {
             core = c;
-    for (int c = 0; c < int(cores) && core < 0; ++c)
-        if (CPU_ISSET(c, &own))
-            core = c;
+            break;
+        }
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(std::max(core, 0), &one);
-    for (const int pid : backendPids)
-        if (pid <= 0 || sched_setaffinity(pid, sizeof one, &one) != 0) {
+    CPU_SET(core, &one);
+    for (const int backend : {pid.field(0).asString().toInt(), PQbackendPID(raw)})
+        if (backend <= 0 || sched_setaffinity(backend, sizeof one, &one) != 0) {
             printf("the server processes of the two sides could not be put on one core: each runs where the"
                    " system puts it\n");
             return;
         }
-    printf("the server processes of the two sides share core %d\n", std::max(core, 0));
-}
-
-// The program's session and a raw session on one core.
-inline void ShareOneServerCore(Connection &program, PGconn *raw)
-{
-    Query pid(&program);
-    pid.setSql(QStringLiteral("SELECT pg_backend_pid() AS PID"));
-    pid.open();
-    const int programPid = pid.fieldByName(u"PID").asString().toInt();
-    pid.close();
-    ShareOneServerCore({programPid, PQbackendPID(raw)});
+    printf("the server processes of the two sides share core %d\n", core);
 }
 
 // A raw session of the client's role on a test database's service, with the same
