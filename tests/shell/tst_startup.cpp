@@ -96,7 +96,8 @@ private slots:
         QProcess stuck;
         stuck.start(programPath(), {});
         QVERIFY(stuck.waitForStarted());
-        QTRY_VERIFY(!QDir(m_tmp.path()).entryList({QStringLiteral("Tavo_D*.lock")}).isEmpty());
+        // a program start on a loaded machine may take longer than the default five seconds
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_tmp.path()).entryList({QStringLiteral("Tavo_D*.lock")}).isEmpty(), 60000);
         SingleInstance probe;
         QVERIFY(!probe.acquire());
         stuck.kill();
