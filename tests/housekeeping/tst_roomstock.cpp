@@ -227,7 +227,7 @@ private slots:
         other->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
         other->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DHI010_01($1, '1001', '60201', '11', '0001', '1', '5',"
-                                   " '0001', NULL, 'x', '1', '2')"),
+                                   " '0001', NULL, 'x', '1', '2', '0001')"),
                     {T}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
         clickCell(s.rgrGrid, 8, 0);
@@ -243,12 +243,53 @@ private slots:
         QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT"}), QStringList{"60201|5"});
     }
 
+    // The maid another workstation changed after the list was read, the quantity left as
+    // it was: the save is refused as for a quantity, and the other's maid stays. Past the
+    // screen (as the workstation's role over the network), a change or a delete sending a
+    // maid that is no longer the record's is refused alike.
+    void maidChangedElsewhere()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
+                                     " SEQ_NO, FIXTURE_CNT, MAID_NO) VALUES ('1001', $1, '60201', '11', '0001', 1, 2,"
+                                     " '0001')"),
+                      {T});
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT", "MAID_NO"}), QStringList{"60201|2|0001"});
+        auto other = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
+        const QString change = QStringLiteral("SELECT AERROR_MSG FROM PR_DHI010_01($1, '1001', '60201', '11', '0001',"
+                                              " '1', $2, $3, NULL, 'x', $4, '2', $5)");
+        DataSet ds;
+        other->exec(change, {T, "2", "0002", "1", "0001"}, &ds); // the other clerk: another maid
+        QCOMPARE(ds.value(0, 0), QString());
+        clickCell(s.rgrGrid, 8, 0);
+        typeInto(s.nedFixtureCnt, QStringLiteral("3"));
+        s.edtMaid->setFocus();
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        QCOMPARE(putIn(), QStringList{T + "|60201|11|0001|1|2|0002"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT", "MAID_NO"}), QStringList{"60201|2|0002"});
+        for (const QString &status : {QStringLiteral("1"), QStringLiteral("3")}) {
+            other->exec(change, {T, "4", "0001", status, "0001"}, &ds);
+            QCOMPARE(ds.value(0, 0), QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+            other->exec(change, {T, "4", "0001", status, QString()}, &ds);
+            QCOMPARE(ds.value(0, 0), QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        }
+        QCOMPARE(putIn(), QStringList{T + "|60201|11|0001|1|2|0002"});
+    }
+
     void racingClerks_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("call"); // as the operator P.OP; $1 the business date, $2 the status
         const QString put = QStringLiteral("PR_DHI010_01($1, '1001', '60201', '11', '0001', '1', '%1', '0001', P.OP,"
-                                           " 'x', $2, '2')");
+                                           " 'x', $2, '2', '0001')");
         const QString loss = QStringLiteral("PR_DHI020_01($1, '1001', '02', '11', '0001', '1', '%1', '60', '90005',"
                                             " NULL, P.OP, 'x', $2, '2')");
         QTest::newRow("put in") << "DH010MS" << put;
