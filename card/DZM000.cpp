@@ -60,26 +60,43 @@ TCardAnswer ApproveCard(const TCardRequest &request)
         if (!ok)
             return r;
         r.approvedAmount = Decimal::fromInt(granted);
-        if (request.approve && r.approvalNo.trimmed().size() < 2) {
-            // An approval nobody can record or cancel later: cancel it now, naming it
-            // by its own number and date.
+        // An approval that cannot stand is cancelled at once, named by its own number and
+        // date; the text to show when the terminal would not cancel it, empty when it did.
+        const auto cancelNow = [&]() -> QString {
             removeSignFile(sign);
             QString cDate, cNo, cCo, cCoName, cIs, cIsName, cJoin, cCode, cMsg, cSign, cCard;
             qint64 cAmt = 0;
             QString again = request.cardData;
             const bool cancelled =
-                CardApproval(false, request.date, CurUpjangCode, kPosNo, bill, paySeq, again, request.keyed, whole,
-                             vat, 0, request.installment, r.approvalDate, r.approvalNo.trimmed(), CardTid,
-                             QString(), true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, cDate, cNo, cCo,
-                             cCoName, cIs, cIsName, cAmt, cJoin, cCode, cMsg, cSign, cCard);
+                CardApproval(false, request.date, CurUpjangCode, kPosNo, bill, paySeq, again, request.keyed, granted,
+                             VatOfTotal(granted), 0, request.installment, r.approvalDate, r.approvalNo.trimmed(),
+                             CardTid, QString(), true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, cDate, cNo,
+                             cCo, cCoName, cIs, cIsName, cAmt, cJoin, cCode, cMsg, cSign, cCard);
             WipeText(again);
             removeSignFile(cSign);
+            if (cancelled)
+                return QString();
+            return QStringLiteral("승인번호 %1의 승인을 취소하지 못했습니다.\r카드사에 승인 여부를 확인하십시오.\r\r")
+                       .arg(r.approvalNo.trimmed())
+                   + cMsg;
+        };
+        if (request.approve && r.approvalNo.trimmed().size() < 2) {
+            // an approval nobody can record or cancel later
+            const QString left = cancelNow();
             ShowInfo(QStringLiteral("승인 오류가 발생하였습니다. 카드를 확인해 주세요."));
-            if (!cancelled)
-                ShowErrorDialog(QStringLiteral("승인번호 %1의 승인을 취소하지 못했습니다.\r"
-                                               "카드사에 승인 여부를 확인하십시오.\r\r")
-                                    .arg(r.approvalNo.trimmed()) +
-                                cMsg);
+            if (!left.isEmpty())
+                ShowErrorDialog(left);
+            return r;
+        }
+        if (request.approve && granted != whole) {
+            // The card network granted another amount than was asked: the payment is the
+            // amount asked or nothing, so the approval goes back at once and is refused
+            // here with both amounts.
+            const QString left = cancelNow();
+            r.respCode = QStringLiteral("eAMT");
+            r.message = QStringLiteral("승인금액(%1원)이 요청금액(%2원)과 다릅니다.\r")
+                            .arg(Decimal::fromInt(granted).toGrouped(0), Decimal::fromInt(whole).toGrouped(0))
+                        + (left.isEmpty() ? QStringLiteral("승인은 취소되었습니다. 다시 승인하여 주십시요.") : left);
             return r;
         }
         if (SignPadPort != 0)

@@ -39,7 +39,8 @@ struct TCardAnswer
 };
 
 // An approval whose number is shorter than two characters is cancelled again at once
-// and reported as failed.
+// and reported as failed; so is one granting another amount than was asked ("eAMT",
+// the message naming both amounts): a payment is the amount asked or nothing.
 TCardAnswer ApproveCard(const TCardRequest &request);
 
 // The answer into the payment screens' card record (the keys and the card data stay).

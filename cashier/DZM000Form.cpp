@@ -1330,7 +1330,8 @@ void TfrmDZM000::savePayment(bool &reached)
     }
     // what the line writes, by page
     QString payCode = p->code(), reference, remarks;
-    Decimal amount = amountOf(p->amount);
+    // a card approved through the terminal posts what the card network granted
+    Decimal amount = tag == 120 ? Decimal::fromString(m_card.AGREE_AMT) : amountOf(p->amount);
     bool negative = false;
     switch (tag) {
     case 120:

@@ -108,8 +108,9 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
         InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0"),
         InputField::Text("MAID_NO", "메이드번호", 60).Hidden(),
         InputField::Text("MAID_NAME", "메이드", 80),
-        // the quantity as read, which a change or delete sends back
+        // the quantity and the maid as read, which a change or delete sends back
         InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
+        InputField::Text("ORI_MAID_NO", "ORI_MAID_NO", 40).ReadOnly().Hidden(),
     });
     rgrGrid->setFooterVisible(true);
     // rooms are joined on place and room: a room number names a room of one place only
@@ -117,7 +118,7 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
         "SELECT A.TASK_DATE, A.ROOM_NO, D.ROOM_TYPE, A.FIXTURE_GUBUN,"
         "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
         "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME,"
-        "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT"
+        "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT, A.MAID_NO AS ORI_MAID_NO"
         "  FROM DH010MS A"
         "  JOIN DZ040MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MAID_NO = A.MAID_NO"
         "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"

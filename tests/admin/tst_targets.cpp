@@ -441,6 +441,33 @@ private slots:
         QCOMPARE(script.pending(), 0);
     }
 
+    // The same rows uploaded from two workstations at once: the second upload waits for the
+    // first and is told its rows are there already, row by row, never failing whole on the
+    // table's key. Called as the workstation's role over the network.
+    void sameUploadTwiceAtOnce_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("targets") << "JH020MS";
+        QTest::newRow("targets with visits") << "JH010MS";
+    }
+    void sameUploadTwiceAtOnce()
+    {
+        QFETCH(QString, target);
+        start();
+        const QString upload = QStringLiteral("SELECT AERROR_MSG FROM PR_STI010MS_01($1, '202612', '1001', '20261201',"
+                                              " '1001', 'ROOM', '10', '20', '3000000', '5', NULL, NULL, '1.2.3.4')");
+        bool waited = false;
+        const QString answer =
+            TestDb::callBehind(TestDb::tcpService(m_session->service()), upload, upload, {target}, &waited);
+        QVERIFY(waited);
+        QCOMPARE(answer, QStringLiteral("이미 등록된 목표입니다."));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, SALE_AMT FROM %1"
+                                             " WHERE SALE_DATE LIKE '202612%' AND UPJANG_CODE = '1001'"
+                                             " AND DIVISION = 'ROOM'")
+                                  .arg(target)),
+                 QStringList{"20261201|1001|ROOM|10|3000000"});
+    }
+
     // A clerk is refused by the popup, and by the server past the screen.
     void clerkRefused()
     {

@@ -320,6 +320,29 @@ private slots:
         }
     }
 
+    // The amount granted, when the terminal states it at positions 107-118 (twelve digits);
+    // the amount asked when they are blank or hold anything else.
+    void answerStatesTheGrantedAmount_data()
+    {
+        QTest::addColumn<QByteArray>("stated");
+        QTest::addColumn<qint64>("granted");
+        QTest::newRow("blank") << QByteArray(12, ' ') << qint64(12000);
+        QTest::newRow("as asked") << QByteArray("000000012000") << qint64(12000);
+        QTest::newRow("less") << QByteArray("000000011000") << qint64(11000);
+        QTest::newRow("not twelve digits") << QByteArray("11000       ") << qint64(12000);
+    }
+    void answerStatesTheGrantedAmount()
+    {
+        QFETCH(QByteArray, stated);
+        QFETCH(qint64, granted);
+        QByteArray a = answer(400, 'O');
+        a.replace(106, 12, stated);
+        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        c.Amount = 12000;
+        QVERIFY(c.ParseCatAnswer(a));
+        QCOMPARE(c.ResultAmount, granted);
+    }
+
     void answerFuzz()
     {
         TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
@@ -570,16 +593,26 @@ private slots:
         QVERIFY(r.ok);
         {
             Transaction tx(frmZZD000->dbsDB, this);
+            // the card line of 홍길동's stay in 60201 the sale records
+            StoredProc line(&frmZZD000->dbsDB);
+            line.setProcName("PR_DZM000_01");
+            for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
+                     {u"AUPJANG_CODE", "1001"}, {u"ARSV_NO", "R100000001"}, {u"AMANAGE_NO", "1"},
+                     {u"ATASK_DATE", taskDate}, {u"ARAISE_GUBUN", "30"}, {u"APAY_CODE", "120"},
+                     {u"APAY_AMT", "30000"}, {u"AITEM_STAT", "N"}, {u"AREFERENCE", kCard}, {u"ASEQ_NO1", "5"},
+                     {u"AREMARKS", r.approvalNo}, {u"AEDITSTATUS", "2"}, {u"ACLIENT_KEY", "sealed card line"}})
+                line.paramByName(QStringView(name)).setValue(value);
+            line.execChecked(OperatorAuthor());
             StoredProc sale(&frmZZD000->dbsDB);
             sale.setProcName("PR_DZM000_02");
             for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
-                     {u"ASALE_DATE", taskDate}, {u"AUPJANG_CODE", "1001"}, {u"ABILL_NO", "60101"},
+                     {u"ASALE_DATE", taskDate}, {u"AUPJANG_CODE", "1001"}, {u"ABILL_NO", "60201"},
                      {u"ASALE_YN", "Y"}, {u"APAY_SEQ", "5"}, {u"AAGREE_YN", "Y"}, {u"ASALE_AMT", "30000"},
                      {u"ACARD_NO", kCard}, {u"AVALID_THRU", "2812"}, {u"AHALBU_MONTH", "0"}, {u"AAGREE_NO", r.approvalNo},
                      {u"AAGREE_DATE", r.approvalDate}, {u"ANORMAL_AGREE_YN", "Y"}})
                 sale.paramByName(QStringView(name)).setValue(value);
             sale.execChecked(OperatorAuthor());
-            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60101", "Y", "5", "30000", kCard, r.approvalNo, {}));
+            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60201", "Y", "5", "30000", kCard, r.approvalNo, {}));
             tx.commit();
         }
         // this place's approvals: the demo keeps a week of approvals at another place

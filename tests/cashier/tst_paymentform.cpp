@@ -20,6 +20,7 @@
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
 #include "platform/Connection.h"
+#include "platform/IniFile.h"
 #include "platform/WControls.h"
 
 #include <QAction>
@@ -510,6 +511,109 @@ private slots:
                  QStringLiteral("0"));
         QCOMPARE(h->form->edtCardNo->text(), QString());
         expectNoCardInTheClear();
+    }
+
+    // The instalment months the clerk types reach the terminal at their place in its
+    // request (positions 193-194), and the card sale keeps them.
+    void instalmentMonthsReachTheTerminal()
+    {
+        auto h = settlement(QStringLiteral("120"));
+        ModalScript script;
+        expectCashReceiptOffer(script, openCash());
+        typeCard(*h, QStringLiteral("55000"), kCard);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h->form->nedHalbuMonth));
+        typeInto(h->form->nedHalbuMonth, QStringLiteral("3"));
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        const QList<QByteArray> sent = CardTerminal::requests(folder());
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(CardTerminal::field(sent.first(), 10, 4), QByteArray("0200"));
+        QCOMPARE(CardTerminal::field(sent.first(), 193, 2), QByteArray("03"));
+        QCOMPARE(CardTerminal::field(sent.first(), 195, 12), QByteArray("000000055000"));
+        QCOMPARE(TestDb::rows("SELECT HALBU_MONTH, SALE_AMT FROM IA030MS WHERE UPJANG_CODE = '1001'"),
+                 QStringList{"3|55000"});
+        QCOMPARE(newLines().size(), 1);
+    }
+
+    // The card network grants another amount than was asked: the approval goes back
+    // through the terminal at once, naming it, the clerk reads both amounts, and nothing
+    // is posted.
+    void approvalOfAnotherAmountCancelled()
+    {
+        IniFile(folder() + QStringLiteral("CardDrv.ini")).writeString("Terminal", "Grant", "50000");
+        auto h = settlement(QStringLiteral("120"));
+        ModalScript script;
+        script.expect(kError)
+            .run([](QDialog &d) { shoot(d, QStringLiteral("paymentform_card_other_amount")); })
+            .press(QStringLiteral("bbtOk"));
+        typeCard(*h, QStringLiteral("55000"), kCard);
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList{QStringLiteral("신용카드 승인실패\r\reAMT\r\r승인금액(50,000원)이 요청금액(55,000원)과"
+                                                          " 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.")});
+        expectEachApprovalCancelledOnce();
+        const QStringList j = journal();
+        QCOMPARE(j.size(), 2);
+        QVERIFY2(j.at(0).startsWith(QLatin1String("0200 IC 401234******1111 55000 ")), qPrintable(j.at(0)));
+        QVERIFY2(j.at(1).startsWith(QLatin1String("0420 IC 401234******1111 50000 ")), qPrintable(j.at(1)));
+        QCOMPARE(newLines(), QStringList());
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"0"});
+        QCOMPARE(h->form->edtCardNo->text(), kCard); // the clerk approves again, the card still typed
+    }
+
+    // The card sale a workstation records is the card line it names, read and locked by
+    // the server: another amount, or a line that is not there (another payment sequence,
+    // another room), is refused and nothing is recorded. Called as the workstation's role
+    // over the network.
+    void cardSaleIsItsLine_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("paySeq");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("refusal");
+        const QString noLine = QStringLiteral("신용카드 입금내역이 없습니다. 다시 조회하여 주십시요.");
+        QTest::newRow("the line's amount") << "55000" << "77" << "60201" << QString();
+        QTest::newRow("less") << "50000" << "77" << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("more") << "65000" << "77" << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("another payment sequence") << "55000" << "78" << "60201" << noLine;
+        QTest::newRow("another room") << "55000" << "77" << "60101" << noLine;
+    }
+    void cardSaleIsItsLine()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, paySeq);
+        QFETCH(QString, room);
+        QFETCH(QString, refusal);
+        const QString taskDate = GetTaskDate();
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("cash03"));
+        const int token = 0;
+        c->startTransaction(&token);
+        DataSet line;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
+                               " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                               " APAY_CODE => '120', APAY_AMT => '55000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                               " AREFERENCE => '401234******1111', ASEQ_NO1 => '77', AREMARKS => '30012345',"
+                               " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
+                               " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
+                               " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
+                               " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
+                               " ACLIENT_KEY => $2)"),
+                {taskDate, QStringLiteral("card line ") + QString::fromUtf8(QTest::currentDataTag())}, &line);
+        QCOMPARE(line.value(0, 0), QString());
+        DataSet sale;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                               " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => $3, AAGREE_YN => 'Y', ASALE_AMT => $4,"
+                               " ACARD_NO => '4012345678901111', AVALID_THRU => NULL, AHALBU_MONTH => '0',"
+                               " AAGREE_NO => '30012345', AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => '01',"
+                               " ACARD_COMPANY_NAME => NULL, AISSUE_COMPANY_CODE => '01', AISSUE_COMPANY_NAME => NULL,"
+                               " ACARD_JOIN_NO => NULL, AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'Y', ATRACK_TWO => NULL,"
+                               " AU_EMP_NO => NULL, AU_IP => 'x')"),
+                {taskDate, room, paySeq, amount}, &sale);
+        QCOMPARE(sale.value(0, 0), refusal);
+        c->commit(&token);
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), COALESCE(SUM(SALE_AMT), 0) FROM IA030MS WHERE UPJANG_CODE = '1001'"),
+                 QStringList{refusal.isEmpty() ? QStringLiteral("1|55000") : QStringLiteral("0|0")});
     }
 
     // Anything that fails after the approval cancels it: the terminal sees the

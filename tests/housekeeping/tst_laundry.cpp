@@ -20,6 +20,7 @@
 #include "platform/WControls.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QtTest>
 
 #include <memory>
@@ -76,6 +77,20 @@ private:
         T = GetTaskDate();
     }
 
+    QString dayBefore(int days) const
+    {
+        return QDate::fromString(T, QStringLiteral("yyyyMMdd")).addDays(-days).toString(QStringLiteral("yyyyMMdd"));
+    }
+
+    // `cnt` of an item of 아펜호텔's building sent to the laundry on `day`, without an amount.
+    static void sent(const QString &day, const QString &item, int cnt)
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN,"
+                                     " FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT)"
+                                     " VALUES ('1001', $1, '60', '1', '11', $2, 1, $3, 0)"),
+                      {day, item, QString::number(cnt)});
+    }
+
 private slots:
     // 4 at 3,000 shows 12,000, typed or pasted; the amount changed by hand to 10,000 is
     // what is stored.
@@ -115,6 +130,7 @@ private slots:
     // An item without a price leaves the amount to the clerk.
     void noPriceNoAmount()
     {
+        sent(dayBefore(1), QStringLiteral("0008"), 2); // what is collected was sent yesterday
         ModalScript script;
         TfrmDJI010 s;
         showActive(&s);
@@ -126,7 +142,62 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), QStringList{T + "|60|2|11|0008|1|2|700|90005"});
+        QCOMPARE(moves(), (QStringList{dayBefore(1) + "|60|1|11|0008|1|2|0", T + "|60|2|11|0008|1|2|700|90005"}));
+    }
+
+    // What is collected from the laundry is never more than was sent: 3 towels sent
+    // yesterday; the screen's collection of 4 is refused in the system's words and nothing
+    // is written.
+    void collectionBeyondWhatIsOutRefused()
+    {
+        sent(dayBefore(1), QStringLiteral("0009"), 3);
+        ModalScript script;
+        TfrmDJI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeMove(s, QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("0009"), QStringLiteral("4"));
+        s.mmoRemarks->setFocus();
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r회수수량이 의뢰수량보다 많을 수 없습니다."
+                                                    "\r\r미회수 수량 : 3"));
+        QCOMPARE(moves(), QStringList{dayBefore(1) + "|60|1|11|0009|1|3|0"});
+    }
+
+    // Past the screen, as the workstation's role over the network: a collection beyond
+    // what is out and a request lowered or deleted under what came back are refused; two
+    // collections of the last towels at once leave one, the second waiting for the first
+    // and refused.
+    void laundryOutAsClient()
+    {
+        sent(dayBefore(1), QStringLiteral("0009"), 3);
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
+        const QString write = QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', $2,"
+                                             " NULLIF($3, ''), $4, '0', '60', NULL, NULL, 'x', $5)");
+        const auto answer = [&](const QString &day, const QString &kind, const QString &seq, const QString &cnt,
+                                const QString &status) {
+            DataSet ds;
+            c->exec(write, {day, kind, seq, cnt, status}, &ds);
+            return ds.value(0, 0);
+        };
+        const QString refused = QStringLiteral("회수수량이 의뢰수량보다 많을 수 없습니다.\r\r미회수 수량 : ");
+        QCOMPARE(answer(T, "2", "", "4", "2"), refused + "3");
+        QCOMPARE(answer(T, "2", "", "2", "2"), QString());
+        QCOMPARE(answer(dayBefore(1), "1", "1", "1", "1"), refused + "1"); // the request lowered under the 2 back
+        QCOMPARE(answer(dayBefore(1), "1", "1", "3", "3"), refused + "1"); // or deleted
+        QCOMPARE(answer(T, "2", "1", "4", "1"), refused + "1");            // the collection raised beyond
+        QCOMPARE(moves(), (QStringList{dayBefore(1) + "|60|1|11|0009|1|3|0", T + "|60|2|11|0009|1|2|0|90005"}));
+
+        const QString last = QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', '2', NULL,"
+                                            " '1', '0', '60', NULL, NULL, 'x', '2')");
+        bool waited = false;
+        QCOMPARE(TestDb::callBehind(TestDb::tcpService(m_session->service()), last, last, {T}, &waited), refused + "0");
+        QVERIFY(waited);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(FIXTURE_CNT) FROM DJ010MS WHERE UPJANG_CODE = '1001'"
+                                             " AND ACCEPT_GUBUN = '2'")),
+                 QStringList{"3"});
     }
 
     void rowRefused_data()

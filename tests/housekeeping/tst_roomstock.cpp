@@ -209,10 +209,21 @@ private slots:
         QCOMPARE(putIn(), QStringList());
     }
 
-    // A quantity another workstation changed after the list was read: the save is refused
-    // in the system's words, nothing of it stays, and the list comes back as it is now.
-    void quantityChangedElsewhere()
+    // A record another workstation changed after the list was read, its quantity or only
+    // its maid: the save is refused in the system's words, nothing of it stays, and the
+    // list comes back as it is now. Past the screen (the workstation's role over the
+    // network), a change or a delete sending what was read before is refused alike.
+    void changedElsewhere_data()
     {
+        QTest::addColumn<QString>("cnt"); // what the other clerk leaves
+        QTest::addColumn<QString>("maid");
+        QTest::newRow("quantity") << "5" << "0001";
+        QTest::newRow("maid") << "2" << "0002";
+    }
+    void changedElsewhere()
+    {
+        QFETCH(QString, cnt);
+        QFETCH(QString, maid);
         TestDb::write(QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
                                      " SEQ_NO, FIXTURE_CNT, MAID_NO) VALUES ('1001', $1, '60201', '11', '0001', 1, 2,"
                                      " '0001')"),
@@ -221,14 +232,13 @@ private slots:
         TfrmDHI010 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT"}), QStringList{"60201|2"});
-        // the other clerk counted five
-        auto other = TestDb::clientConnection(m_session->service());
-        other->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT", "MAID_NO"}), QStringList{"60201|2|0001"});
+        auto other = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
+        // $2 $3 the quantity and maid written, $4 the status, $5 $6 the quantity and maid as read
+        const QString change = QStringLiteral("SELECT AERROR_MSG FROM PR_DHI010_01($1, '1001', '60201', '11', '0001',"
+                                              " '1', $2, $3, NULL, 'x', $4, $5, $6)");
         DataSet ds;
-        other->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DHI010_01($1, '1001', '60201', '11', '0001', '1', '5',"
-                                   " '0001', NULL, 'x', '1', '2')"),
-                    {T}, &ds);
+        other->exec(change, {T, cnt, maid, "1", "2", "0001"}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
         clickCell(s.rgrGrid, 8, 0);
         typeInto(s.nedFixtureCnt, QStringLiteral("3"));
@@ -239,8 +249,14 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(),
                  QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
-        QCOMPARE(putIn(), QStringList{T + "|60201|11|0001|1|5|0001"});
-        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT"}), QStringList{"60201|5"});
+        const QStringList now{T + "|60201|11|0001|1|" + cnt + u'|' + maid};
+        QCOMPARE(putIn(), now);
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CNT", "MAID_NO"}), QStringList{"60201|" + cnt + u'|' + maid});
+        for (const QString &status : {QStringLiteral("1"), QStringLiteral("3")}) {
+            other->exec(change, {T, "4", "0001", status, "2", "0001"}, &ds);
+            QCOMPARE(ds.value(0, 0), QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        }
+        QCOMPARE(putIn(), now);
     }
 
     void racingClerks_data()
@@ -248,7 +264,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("call"); // as the operator P.OP; $1 the business date, $2 the status
         const QString put = QStringLiteral("PR_DHI010_01($1, '1001', '60201', '11', '0001', '1', '%1', '0001', P.OP,"
-                                           " 'x', $2, '2')");
+                                           " 'x', $2, '2', '0001')");
         const QString loss = QStringLiteral("PR_DHI020_01($1, '1001', '02', '11', '0001', '1', '%1', '60', '90005',"
                                             " NULL, P.OP, 'x', $2, '2')");
         QTest::newRow("put in") << "DH010MS" << put;

@@ -286,6 +286,88 @@ private slots:
         QCOMPARE(ds.value(0, 0), kNightAudit);
     }
 
+    // An employee never gives back more of a uniform than he was issued: 90002 holds one
+    // (three issued yesterday, two returned today); the screen's return of two is refused
+    // in the system's words and nothing is written.
+    void returnBeyondWhatIsOutRefused()
+    {
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 3);
+        writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), 1, 2);
+        ModalScript script;
+        TfrmDII010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), QStringLiteral("2"));
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r회수수량이 불출수량보다 많을 수 없습니다."
+                                                    "\r\r미회수 수량 : 1"));
+        QCOMPARE(moves(), (QStringList{dayBefore(T, 1) + "|90002|0001|1|1|3", T + "|90002|0001|2|1|2"}));
+    }
+
+    // The same past the screen, as the workstation's role over the network, for every
+    // write that lowers what he holds: a return beyond it, a return raised beyond it, an
+    // issue lowered or deleted under what came back. Writes that leave him holding none or
+    // more pass.
+    void uniformHoldingAsClient_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("day"); // days before the business date
+        QTest::addColumn<QString>("inout");
+        QTest::addColumn<QString>("seq");
+        QTest::addColumn<QString>("cnt");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("return of what is out") << "2" << 0 << "2" << "" << "1" << false;
+        QTest::newRow("return beyond") << "2" << 0 << "2" << "" << "2" << true;
+        QTest::newRow("return raised beyond") << "1" << 0 << "2" << "1" << "4" << true;
+        QTest::newRow("return deleted") << "3" << 0 << "2" << "1" << "2" << false;
+        QTest::newRow("issue lowered to what came back") << "1" << 1 << "1" << "1" << "2" << false;
+        QTest::newRow("issue lowered under it") << "1" << 1 << "1" << "1" << "1" << true;
+        QTest::newRow("issue deleted") << "3" << 1 << "1" << "1" << "3" << true;
+    }
+    void uniformHoldingAsClient()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, day);
+        QFETCH(QString, inout);
+        QFETCH(QString, seq);
+        QFETCH(QString, cnt);
+        QFETCH(bool, refused);
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 3);
+        writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), 1, 2);
+        const QStringList before = moves();
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0001', $2, NULLIF($3, ''), $4,"
+                               " NULL, NULL, 'x', $5)"),
+                {dayBefore(T, day), inout, seq, cnt, status}, &ds);
+        QCOMPARE(ds.value(0, 0), refused ? QStringLiteral("회수수량이 불출수량보다 많을 수 없습니다.\r\r미회수 수량 : 1")
+                                         : QString());
+        if (refused)
+            QCOMPARE(moves(), before);
+        else
+            QVERIFY(moves() != before);
+    }
+
+    // One uniform out, returned from two workstations at once: the second waits for the
+    // first, then reads its return and is refused; one return is stored.
+    void oneUniformReturnedTwiceAtOnce()
+    {
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 1);
+        const QString giveBack = QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0001', '2',"
+                                                " NULL, '1', NULL, NULL, 'x', '2')");
+        bool waited = false;
+        const QString answer =
+            TestDb::callBehind(TestDb::tcpService(m_session->service()), giveBack, giveBack, {T}, &waited);
+        QVERIFY(waited);
+        QCOMPARE(answer, QStringLiteral("회수수량이 불출수량보다 많을 수 없습니다.\r\r미회수 수량 : 0"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), SUM(UNIFORM_CNT) FROM DI010MS WHERE UPJANG_CODE = '1001'"
+                                             " AND UNIFORM_INOUT = '2'")),
+                 QStringList{"1|1"});
+    }
+
     // A disposal at a place of one building: the building is chosen and locked on the
     // search, again after the save's cancel; the new row takes it.
     void disposalInTheOnlyBuilding()
@@ -425,10 +507,12 @@ private slots:
         script.clear();
         editCell(s.rgrGrid, 5, 0, QStringLiteral("0"));
         editCell(s.rgrGrid, 5, 1, QStringLiteral("1"));
+        // the one he gives back was issued to him yesterday
+        writeMove(dayBefore(T, 1), QStringLiteral("90003"), QStringLiteral("0002"), QStringLiteral("1"), 1, 1);
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), QStringList{T + "|90003|0002|2|1|1|90005"});
+        QCOMPARE(moves(), (QStringList{dayBefore(T, 1) + "|90003|0002|1|1|1", T + "|90003|0002|2|1|1|90005"}));
     }
 
     // The server refuses what the screen could not see (the employee left meanwhile): the

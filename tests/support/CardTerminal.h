@@ -69,6 +69,26 @@ inline QStringList journal(const QString &folder)
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// The telegrams the terminal got, oldest first, card data masked (see tools/kscat-sim.cpp).
+inline QList<QByteArray> requests(const QString &folder)
+{
+    QFile f(folder + QStringLiteral("kscat-sim.requests"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> sent;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            sent << line;
+    return sent;
+}
+
+// A field of a telegram by its 1-based position and length, as the telegram's layout
+// names it (the four-digit length first).
+inline QByteArray field(const QByteArray &telegram, int from, int length)
+{
+    return telegram.mid(from - 1, length);
+}
+
 // While the go file is there, slow answers go out at once; one being held goes the moment
 // it appears.
 inline void letSlowAnswersGo(const QString &folder, bool go)

@@ -10,6 +10,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "common/PopupWrappers.h"
+#include "platform/Connection.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 #include "telephone/DFH010.h"
@@ -218,9 +219,12 @@ private slots:
         const QString dayBefore =
             QDate::fromString(g_day, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
         TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90002')")); // as a confirmed operator
+        // queued while the day before was the business date
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {dayBefore});
         TestDb::write(QStringLiteral("SELECT PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2', 'N',"
                                      " '90002', '10.0.0.1')"),
                       {dayBefore});
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {g_day});
         ModalScript script;
         script.expect(QStringLiteral("TfrmDFH010"))
             .run([](QDialog &d) { typeCell(grid(d), 2, 1, QStringLiteral("0715")); })
@@ -240,6 +244,36 @@ private slots:
     }
 
     // An invalid time in the in-house popup is never queued; the popup stays open.
+    // The call is queued on the business date of the stay's place as the server reads it:
+    // a workstation still on the day before is refused and nothing is queued; one whose
+    // own place is already a day on queues it on the stay's place's date. Called as the
+    // workstation's role over the network.
+    void callQueuedOnThePlacesBusinessDate_data()
+    {
+        QTest::addColumn<int>("daysFromBusinessDate");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the business date") << 0 << QString();
+        QTest::newRow("the day before") << -1 << QStringLiteral("영업일자가 변경되었습니다. 다시 조회하여 주십시요.");
+        QTest::newRow("a week before") << -7 << QStringLiteral("영업일자가 변경되었습니다. 다시 조회하여 주십시요.");
+        QTest::newRow("the day after") << 1 << QString();
+    }
+    void callQueuedOnThePlacesBusinessDate()
+    {
+        QFETCH(int, daysFromBusinessDate);
+        QFETCH(QString, refusal);
+        const QString sent = QDate::fromString(g_day, QStringLiteral("yyyyMMdd"))
+                                 .addDays(daysFromBusinessDate)
+                                 .toString(QStringLiteral("yyyyMMdd"));
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("front02"));
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2',"
+                               " 'N', NULL, 'x')"),
+                {sent}, &ds);
+        QCOMPARE(ds.value(0, 0), refusal);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT TASK_DATE, SUBSTR(DATA, 8, 5) FROM DF910MS WHERE TASK_GUBUN = '3'")),
+                 refusal.isEmpty() ? QStringList{g_day + QStringLiteral("|60303")} : QStringList());
+    }
+
     void inHouseModeRefusesInvalidTime()
     {
         ModalScript script;

@@ -2,7 +2,8 @@
 -- the visit count). The row must lie in the month and business place the clerk chose
 -- (AWORK_MONTH yyyymm, AWORK_UPJANG) and fit the target table. A refused row writes
 -- nothing and answers why in AERROR_MSG, so the upload can report it and go on in the
--- same transaction.
+-- same transaction. Uploads of one place and month take turns, so the same rows uploaded
+-- twice at once are refused as already there, never failing the second upload whole.
 CREATE OR REPLACE FUNCTION PR_STI010MS_01(
     ATARGET        TEXT,
     AWORK_MONTH    TEXT,
@@ -104,6 +105,9 @@ BEGIN
         AERROR_MSG := 'REMARK은(는) 200자까지 입력할 수 있습니다.';
         RETURN;
     END IF;
+    -- one upload of a place's month at a time, to its end: an upload of the same rows
+    -- started meanwhile waits here and then finds them there
+    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', ATARGET, AUPJANG_CODE, AWORK_MONTH)));
     IF (ATARGET = 'JH020MS' AND EXISTS (SELECT 1 FROM JH020MS WHERE SALE_DATE = ASALE_DATE
                                           AND UPJANG_CODE = AUPJANG_CODE AND DIVISION = BTRIM(ADIVISION)))
        OR (ATARGET = 'JH010MS' AND EXISTS (SELECT 1 FROM JH010MS WHERE SALE_DATE = ASALE_DATE

@@ -256,6 +256,9 @@ $$;
 -- A card sale (ASALE_YN 'Y') or its cancellation ('N') in the card approvals. The card
 -- number is kept enciphered and out of the workstations' reach (PR_DZP010_01 reads it
 -- back for a cancellation); TRACK_TWO keeps its masked form only; no expiry is kept.
+-- A sale records the card line just posted on the bill's stay (pay code 120 of the
+-- business date, its payment sequence and approval number): it is locked and read, and
+-- the sale is the line's amount, never another.
 CREATE OR REPLACE FUNCTION PR_DZM000_02(
     ASALE_DATE          TEXT,
     AUPJANG_CODE        TEXT,
@@ -282,7 +285,8 @@ CREATE OR REPLACE FUNCTION PR_DZM000_02(
     OUT AERROR_MSG      TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
-    V_NO TEXT := REPLACE(NVL(ACARD_NO, ''), '-', '');
+    V_NO       TEXT := REPLACE(NVL(ACARD_NO, ''), '-', '');
+    V_LINE_AMT NUMERIC;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCI010,DZP010,DEI110');
@@ -304,6 +308,23 @@ BEGIN
     IF AAGREE_NO IS NULL OR LENGTH(TRIM(AAGREE_NO)) < 2 THEN
         AERROR_MSG := '승인번호가 올바르지 않습니다.';
         RETURN;
+    END IF;
+    IF NVL(ASALE_YN, 'Y') = 'Y' THEN
+        SELECT P.PAY_AMT INTO V_LINE_AMT FROM DC030MS P
+         WHERE P.UPJANG_CODE = AUPJANG_CODE AND P.TASK_DATE = ASALE_DATE AND P.PAY_CODE = '120'
+           AND P.ITEM_STAT = 'N' AND P.SEQ_NO1 = CAST(APAY_SEQ AS NUMERIC) AND TRIM(P.REMARKS) = TRIM(AAGREE_NO)
+           AND EXISTS (SELECT 1 FROM DA010MS S
+                        WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO AND S.MANAGE_NO = P.MANAGE_NO
+                          AND S.ROOM_NO = ABILL_NO)
+           FOR UPDATE OF P;
+        IF NOT FOUND THEN
+            AERROR_MSG := '신용카드 입금내역이 없습니다. 다시 조회하여 주십시요.';
+            RETURN;
+        END IF;
+        IF CAST(ASALE_AMT AS NUMERIC) <> V_LINE_AMT THEN
+            AERROR_MSG := '신용카드 승인금액이 입금금액과 다릅니다.';
+            RETURN;
+        END IF;
     END IF;
     INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, CARD_NO, TRACK_TWO,
                          VALID_THRU, HALBU_MONTH, AGREE_NO, ORG_AGREE_NO, AGREE_DATE, NORMAL_AGREE_YN,

@@ -1,7 +1,8 @@
 -- Stock put into rooms. Writes DH010MS: '2' a new record numbered per place, day, room and
 -- item under a lock, '1' a new quantity and maid of the record named, '3' its delete. The
--- change and the delete send the quantity as read (AORI_FIXTURE_CNT) and are refused when
--- another workstation changed it since. The room, the maid and the item (in use, of a
+-- change and the delete send what the screen read of the record (the quantity
+-- AORI_FIXTURE_CNT, the maid AORI_MAID_NO) and are refused when another workstation
+-- changed either since. The room, the maid and the item (in use, of a
 -- kind the room stock takes) belong to the business place; quantities are whole and above
 -- 0. The bulk entry writes through here too, so either screen's right lets the operator
 -- write. Errors come back in AERROR_MSG
@@ -19,6 +20,7 @@ CREATE OR REPLACE FUNCTION PR_DHI010_01(
     AU_IP          TEXT,
     AEDITSTATUS    TEXT,
     AORI_FIXTURE_CNT TEXT DEFAULT NULL,
+    AORI_MAID_NO   TEXT DEFAULT NULL,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -35,7 +37,7 @@ BEGIN
         DELETE FROM DH010MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
            AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ
-           AND FIXTURE_CNT = V_ORI;
+           AND FIXTURE_CNT = V_ORI AND MAID_NO = TRIM(AORI_MAID_NO);
         IF NOT FOUND THEN
             AERROR_MSG := CASE WHEN EXISTS (SELECT 1 FROM DH010MS
                                             WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
@@ -64,7 +66,7 @@ BEGIN
                U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO
            AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE AND SEQ_NO = V_SEQ
-           AND FIXTURE_CNT = V_ORI;
+           AND FIXTURE_CNT = V_ORI AND MAID_NO = TRIM(AORI_MAID_NO);
         IF NOT FOUND THEN
             AERROR_MSG := CASE WHEN EXISTS (SELECT 1 FROM DH010MS
                                             WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND ROOM_NO = AROOM_NO

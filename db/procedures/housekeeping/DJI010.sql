@@ -1,9 +1,35 @@
+-- What is out at the laundry of an item of a building at a place (requested less collected,
+-- every date), read under a lock on it that lasts to the end of the caller's transaction,
+-- so two writers of it take turns and each reads the other's rows: NOW_OUT with every
+-- movement, OTHERS_OUT without the movement named by date, kind and number (the one being
+-- changed or deleted; none when ASEQ_NO is NULL).
+CREATE OR REPLACE FUNCTION FN_DJ010MS_OUT(AUPJANG_CODE TEXT, ADONG_GUBUN TEXT, AFIXTURE_GUBUN TEXT,
+                                          AFIXTURE_CODE TEXT, ATASK_DATE TEXT, AACCEPT_GUBUN TEXT, ASEQ_NO NUMERIC,
+                                          OUT NOW_OUT NUMERIC, OUT OTHERS_OUT NUMERIC)
+LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(47, hashtext(concat_ws('|', 'DJ010MS OUT', AUPJANG_CODE, ADONG_GUBUN,
+                                                         AFIXTURE_GUBUN, AFIXTURE_CODE)));
+    SELECT COALESCE(SUM(M.SIGNED), 0),
+           COALESCE(SUM(M.SIGNED) FILTER (WHERE NOT (M.TASK_DATE = ATASK_DATE AND M.ACCEPT_GUBUN = AACCEPT_GUBUN
+                                                     AND M.SEQ_NO = ASEQ_NO) OR ASEQ_NO IS NULL), 0)
+      INTO NOW_OUT, OTHERS_OUT
+      FROM (SELECT TASK_DATE, ACCEPT_GUBUN, SEQ_NO,
+                   CASE ACCEPT_GUBUN WHEN '1' THEN FIXTURE_CNT WHEN '2' THEN -FIXTURE_CNT ELSE 0 END AS SIGNED
+              FROM DJ010MS
+             WHERE UPJANG_CODE = AUPJANG_CODE AND DONG_GUBUN = ADONG_GUBUN AND FIXTURE_GUBUN = AFIXTURE_GUBUN
+               AND FIXTURE_CODE = AFIXTURE_CODE) M;
+END;
+$$;
+
 -- Laundry movements. Writes DJ010MS: a new movement numbered per place, date, building,
 -- movement kind, item kind and item; a change of its quantity, amount and remarks; a
 -- delete. Used by the single-row screen and the bulk entry, so either program's right
 -- admits the operator. A row carries a quantity or an amount (the bulk entry writes an
--- amount alone for an item without a price); neither is negative. Errors come back in
--- AERROR_MSG and nothing is written.
+-- amount alone for an item without a price); neither is negative. No write leaves more
+-- of an item of a building collected than was sent (a collection beyond what is out, a
+-- request lowered or deleted below what came back); a write that lowers nothing out is
+-- never refused for it. Errors come back in AERROR_MSG and nothing is written.
 CREATE OR REPLACE FUNCTION PR_DJI010_01(
     ATASK_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -24,6 +50,8 @@ DECLARE
     V_SEQ NUMERIC := CASE WHEN ASEQ_NO ~ '^[0-9]{1,5}$' THEN CAST(ASEQ_NO AS NUMERIC) END;
     V_CNT NUMERIC;
     V_AMT NUMERIC;
+    V_OUT RECORD;
+    V_AFTER NUMERIC;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DJI010,DJI020');
@@ -31,6 +59,12 @@ BEGIN
         RETURN;
     END IF;
     IF AEDITSTATUS = '3' THEN
+        SELECT * INTO V_OUT FROM FN_DJ010MS_OUT(AUPJANG_CODE, ADONG_GUBUN, AFIXTURE_GUBUN, AFIXTURE_CODE, ATASK_DATE,
+                                                AACCEPT_GUBUN, V_SEQ);
+        IF V_OUT.OTHERS_OUT < 0 AND V_OUT.OTHERS_OUT < V_OUT.NOW_OUT THEN
+            AERROR_MSG := E'회수수량이 의뢰수량보다 많을 수 없습니다.\r\r미회수 수량 : ' || V_OUT.NOW_OUT;
+            RETURN;
+        END IF;
         DELETE FROM DJ010MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND DONG_GUBUN = ADONG_GUBUN
            AND ACCEPT_GUBUN = AACCEPT_GUBUN AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE = AFIXTURE_CODE
@@ -77,6 +111,13 @@ BEGIN
     V_AMT := CAST(COALESCE(NULLIF(ALAUNDRY_AMT, ''), '0') AS NUMERIC);
     IF V_CNT = 0 AND V_AMT = 0 THEN
         AERROR_MSG := '수량이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    SELECT * INTO V_OUT FROM FN_DJ010MS_OUT(AUPJANG_CODE, ADONG_GUBUN, AFIXTURE_GUBUN, AFIXTURE_CODE, ATASK_DATE,
+                                            AACCEPT_GUBUN, CASE WHEN AEDITSTATUS = '1' THEN V_SEQ END);
+    V_AFTER := V_OUT.OTHERS_OUT + CASE AACCEPT_GUBUN WHEN '1' THEN V_CNT WHEN '2' THEN -V_CNT ELSE 0 END;
+    IF V_AFTER < 0 AND V_AFTER < V_OUT.NOW_OUT THEN
+        AERROR_MSG := E'회수수량이 의뢰수량보다 많을 수 없습니다.\r\r미회수 수량 : ' || V_OUT.NOW_OUT;
         RETURN;
     END IF;
     IF AEDITSTATUS = '2' THEN

@@ -23,8 +23,10 @@ RETURNS TEXT LANGUAGE sql STABLE AS $$
                       ORDER BY TASK_DATE DESC, SEQ DESC LIMIT 1), '')
 $$;
 
--- Registers a wake-up call of an in-house stay. A call of the stay still waiting to be
--- sent is replaced, so a changed time never leaves the old one queued as well.
+-- Registers a wake-up call of an in-house stay, on the business date of the stay's place
+-- as the server reads it (a workstation still on an earlier date is told to search again).
+-- A call of the stay still waiting to be sent is replaced, so a changed time never leaves
+-- the old one queued as well.
 CREATE OR REPLACE FUNCTION PR_DFI010_01(
     ATASK_DATE     TEXT,
     AROOM_NO       TEXT,
@@ -41,6 +43,7 @@ DECLARE
     V_MANAGE NUMERIC;
     V_DATA   TEXT;
     V_SEQ    NUMERIC;
+    V_TASK   TEXT;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DFI010,DAI010');
@@ -67,6 +70,14 @@ BEGIN
         AERROR_MSG := '재실중인 객실이 아닙니다. (' || COALESCE(AROOM_NO, '') || ')';
         RETURN;
     END IF;
+    -- the call is queued on the business date of the stay's place; a workstation on an
+    -- earlier date has missed a night audit (another place's date may be a day on)
+    SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    IF ATASK_DATE < V_TASK THEN
+        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    ATASK_DATE := V_TASK;
     V_DATA := 'WAKEUP ' || RPAD(AROOM_NO, 5) || ' AT ' || ACALL_TIME;
     -- a call still unsent from an earlier business date is replaced by this one, queued
     -- on this date by this clerk: the date's list is where the exchange's calls are read
