@@ -1,6 +1,7 @@
 -- Room-management passwords: checked and set on the server only. DZ030MS keeps the
 -- keyed hash (SECURE.FN_PASSWORD_HASH); no function hands a password back. Every
--- comparison is counted as an attempt of the caller's address before it is made, and
+-- comparison is counted as an attempt of the caller's address (and of the user, where
+-- the check knows whose password it compares) before it is made, and
 -- waits its penalty first, right or wrong (SECURE.FN_PASSWORD_ATTEMPT: the count is
 -- committed at once, whatever the caller's transaction does; a right password takes
 -- its attempt back); past the day's limit every check is refused. Passwords are
