@@ -4,7 +4,9 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/SaveRunner.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -14,17 +16,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
 
 const QString kProgram = QStringLiteral("DXI030");
-
-} // namespace
-
-namespace {
-
 
 } // namespace
 
@@ -47,6 +45,9 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     edtAdminYN = m_ui->edtAdminYN;
     edtUseYN = m_ui->edtUseYN;
     edtPassWord = m_ui->edtPassWord;
+    bbtReleaseUser = m_ui->bbtReleaseUser;
+    edtReleaseIP = m_ui->edtReleaseIP;
+    bbtReleaseIP = m_ui->bbtReleaseIP;
 
     auto *note = new QLabel(
         QStringLiteral("* 담당자 권한이 있는 사용자는 '조회사번'을 통하여 다른 사원의 정보를 관리할 수 "
@@ -69,6 +70,8 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
 
     FormKit::bind(sbtSearchEmpNo, &QToolButton::clicked, this, &TfrmDXI030::sbtSearchEmpNoClick);
     FormKit::bind(sbtSearchSearchEmpNo, &QToolButton::clicked, this, &TfrmDXI030::sbtSearchSearchEmpNoClick);
+    FormKit::bind(bbtReleaseUser, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseUserClick);
+    FormKit::bind(bbtReleaseIP, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseIPClick);
 }
 
 TfrmDXI030::~TfrmDXI030() = default;
@@ -104,6 +107,49 @@ void TfrmDXI030::applyRights()
         w->setEnabled(m_admin);
     popHotkeyAdd->setEnabled(m_admin);
     popHotkeyDelete->setEnabled(m_admin);
+    for (QWidget *w : {static_cast<QWidget *>(bbtReleaseUser), static_cast<QWidget *>(edtReleaseIP),
+                       static_cast<QWidget *>(bbtReleaseIP)})
+        w->setEnabled(m_admin);
+}
+
+void TfrmDXI030::bbtReleaseUserClick()
+{
+    const QString empNo = edtEmpNo->text().trimmed();
+    if (empNo.isEmpty()) {
+        RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+    releasePasswordCount(empNo, {});
+}
+
+void TfrmDXI030::bbtReleaseIPClick()
+{
+    const QString address = edtReleaseIP->text().trimmed();
+    if (address.isEmpty()) {
+        RefuseField(edtReleaseIP, QStringLiteral("IP 주소을(를) 입력하여 주십시요."));
+        throw EAbort();
+    }
+    releasePasswordCount({}, address);
+}
+
+void TfrmDXI030::releasePasswordCount(const QString &empNo, const QString &address)
+{
+    if (!m_admin)
+        throw EAbort();
+    SaveOptions save;
+    save.owner = this;
+    save.passwordProgram = kProgram;
+    if (!RunSave(save, [&](const WriteAuthor &author) {
+            StoredProc proc(&frmZZD000->dbsDB);
+            proc.setProcName(QStringLiteral("PR_DXI030_02"));
+            proc.paramByName(u"AEMP_NO").setValue(empNo);
+            proc.paramByName(u"ACLIENT_IP").setValue(address);
+            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            proc.execChecked(author);
+        }))
+        return;
+    edtReleaseIP->clear();
+    ShowInfoDialog(QStringLiteral("비밀번호 오류횟수를 해제하였습니다."));
 }
 
 void TfrmDXI030::bbtSearchClick()

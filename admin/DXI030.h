@@ -4,6 +4,7 @@
 
 #include <QScopedPointer>
 
+class QPushButton;
 class QToolButton;
 class TwEdit;
 class TwLabel;
@@ -17,7 +18,8 @@ class TfrmDXI030;
 // use, new users, removal), any other operator sees and changes only his own password.
 // Passwords are typed only to set a new one: the server keeps their keyed hash and no
 // password is ever read back, so the password column shows asterisks and the field is
-// empty until the clerk types a new one.
+// empty until the clerk types a new one. An administrator also releases the day's count
+// of wrong passwords of the current user or of a workstation's address.
 class TfrmDXI030 : public TfrmDZI020
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     TwEdit *edtAdminYN = nullptr;
     TwEdit *edtUseYN = nullptr;
     TwEdit *edtPassWord = nullptr;
+    QPushButton *bbtReleaseUser = nullptr;
+    TwEdit *edtReleaseIP = nullptr;
+    QPushButton *bbtReleaseIP = nullptr;
 
     // The message of the first password rule a new password breaks; empty when it passes.
     // The same rules as the server's FN_DZ030MS_PASSWORD_RULE.
@@ -59,6 +64,10 @@ private:
     void sbtSearchEmpNoClick();
     void sbtSearchSearchEmpNoClick();
     void applyRights();
+    void bbtReleaseUserClick();
+    void bbtReleaseIPClick();
+    // Releases the day's count of wrong passwords of a user or of an address.
+    void releasePasswordCount(const QString &empNo, const QString &address);
 
     QScopedPointer<Ui::TfrmDXI030> m_ui;
     bool m_admin = false;

@@ -1,6 +1,7 @@
 -- Room-management passwords: checked and set on the server only. DZ030MS keeps the
 -- keyed hash (SECURE.FN_PASSWORD_HASH); no function hands a password back. Every
--- comparison is counted as an attempt of the caller's address before it is made, and
+-- comparison is counted as an attempt of the caller's address (and of the user, where
+-- the check knows whose password it compares) before it is made, and
 -- waits its penalty first, right or wrong (SECURE.FN_PASSWORD_ATTEMPT: the count is
 -- committed at once, whatever the caller's transaction does; a right password takes
 -- its attempt back); past the day's limit every check is refused. Passwords are
@@ -58,25 +59,29 @@ $$;
 -- 'Y' when the password is that user's, otherwise 'N' (for a screen that confirms a
 -- known user's password, such as a change of one's own password). Asking whether a user
 -- is still on his initial password (his employee number) counts as a wrong password
--- either way.
+-- either way. The user is named, so the attempt counts against his own budget too
+-- (SECURE.FN_PASSWORD_ATTEMPT): guesses at one user stop at its limit however many
+-- addresses they come from.
 CREATE OR REPLACE FUNCTION FN_DZ030MS_CHECK(AEMP_NO TEXT, APASSWORD TEXT) RETURNS VARCHAR
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
 DECLARE
-    V_DAY DATE;
+    V_DAY    DATE;
+    V_EMP_NO VARCHAR(10);
 BEGIN
     IF APASSWORD IS NULL OR APASSWORD = '' THEN
         RETURN 'N';
     END IF;
-    V_DAY := SECURE.FN_PASSWORD_ATTEMPT();
+    V_EMP_NO := (SELECT EMP_NO FROM public.DZ030MS WHERE EMP_NO = AEMP_NO);
+    V_DAY := SECURE.FN_PASSWORD_ATTEMPT(TRUE, V_EMP_NO);
     IF EXISTS (SELECT 1 FROM public.DZ030MS
                 WHERE EMP_NO = AEMP_NO
                   AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(APASSWORD)) THEN
         IF APASSWORD = AEMP_NO THEN
             PERFORM SECURE.FN_PASSWORD_FAILED();
         ELSE
-            PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
+            PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY, V_EMP_NO);
         END IF;
         RETURN 'Y';
     END IF;
@@ -87,11 +92,15 @@ $$;
 
 -- Sets the password of a registered user. The asker proves who he is with his own
 -- password (AU_PASSWORD): an administrator in use may set anyone's, any other user
--- only his own (then AU_PASSWORD is his old one). Users are told apart by the password
--- alone, so one held by another user is refused; that question counts as a password
--- attempt (taken back when the password is free), or it would tell a guesser that he
--- found someone's. The asker's own password still at its initial value counts as a
--- wrong one, as in the checks above.
+-- only his own (then AU_PASSWORD is his old one). An initial password (the employee
+-- number) proves nothing: anyone may know it, so a user on it gets his first password
+-- from an administrator (the users screen), as the operator popup refuses him too. The
+-- new password obeys the users screen's rules (FN_DZ030MS_PASSWORD_RULE; only an
+-- administrator may put a user back on his employee number). Users are told apart by
+-- the password alone, so one held by another user is refused; that question counts as
+-- a wrong password whatever it answers (against the address and the asker), or it
+-- would tell a guesser for free whether some user has it. Every attempt also counts
+-- against the asker's own budget.
 CREATE OR REPLACE FUNCTION PR_DZ030MS_SET_PASSWORD(
     AEMP_NO TEXT, APASSWORD TEXT, AU_EMP_NO TEXT, AU_PASSWORD TEXT, AU_IP TEXT,
     OUT AERROR_MSG TEXT)
@@ -99,36 +108,34 @@ LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
 DECLARE
-    V_HASH VARCHAR(64);
-    V_DAY  DATE;
+    V_HASH  VARCHAR(64);
+    V_DAY   DATE;
+    V_ASKER VARCHAR(10);
+    V_ADMIN BOOLEAN;
 BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    AERROR_MSG := NULL;
-    IF APASSWORD IS NULL OR APASSWORD = '' THEN
-        AERROR_MSG := '비밀번호을(를) 입력하여 주십시요.';
+    -- the employee number passes here; whose it may be is known after the proof
+    AERROR_MSG := FN_DZ030MS_PASSWORD_RULE(APASSWORD, AEMP_NO);
+    IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF LENGTH(APASSWORD) < 4 THEN
-        AERROR_MSG := '비밀번호는 4자 이상 입력하여 주십시요.';
-        RETURN;
-    END IF;
-    V_DAY := SECURE.FN_PASSWORD_ATTEMPT();
-    IF AU_PASSWORD IS NULL OR AU_PASSWORD = ''
+    V_ASKER := (SELECT EMP_NO FROM public.DZ030MS WHERE EMP_NO = AU_EMP_NO);
+    V_DAY := SECURE.FN_PASSWORD_ATTEMPT(TRUE, V_ASKER);
+    IF AU_PASSWORD IS NULL OR AU_PASSWORD = '' OR AU_PASSWORD = AU_EMP_NO
        OR NOT EXISTS (SELECT 1 FROM public.DZ030MS
                        WHERE EMP_NO = AU_EMP_NO AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH(AU_PASSWORD)) THEN
         PERFORM SECURE.FN_PASSWORD_FAILED();
         AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
         RETURN;
     END IF;
-    IF AU_PASSWORD = AU_EMP_NO THEN
-        PERFORM SECURE.FN_PASSWORD_FAILED();
-    ELSE
-        PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
-    END IF;
-    IF AU_EMP_NO IS DISTINCT FROM AEMP_NO
-       AND NOT EXISTS (SELECT 1 FROM public.DZ030MS
-                        WHERE EMP_NO = AU_EMP_NO AND ADMIN_YN = 'Y' AND USE_YN = 'Y') THEN
+    PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY, V_ASKER);
+    V_ADMIN := EXISTS (SELECT 1 FROM public.DZ030MS WHERE EMP_NO = AU_EMP_NO AND ADMIN_YN = 'Y' AND USE_YN = 'Y');
+    IF AU_EMP_NO IS DISTINCT FROM AEMP_NO AND NOT V_ADMIN THEN
         AERROR_MSG := '다른 사원의 비밀번호는 관리자만 변경할 수 있습니다.';
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_DZ030MS_PASSWORD_RULE(APASSWORD, CASE WHEN V_ADMIN THEN AEMP_NO END);
+    IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
     PERFORM 1 FROM public.DZ030MS WHERE EMP_NO = AEMP_NO FOR UPDATE;
@@ -139,13 +146,13 @@ BEGIN
     V_HASH := SECURE.FN_PASSWORD_HASH(APASSWORD);
     -- two changes to one password at once queue here, so both cannot pass the test
     PERFORM pg_advisory_xact_lock(hashtext('DZ030MS.PASSWORD'));
-    V_DAY := SECURE.FN_PASSWORD_ATTEMPT(FALSE);
+    -- counted and never taken back, free or held alike
+    PERFORM SECURE.FN_PASSWORD_ATTEMPT(FALSE, V_ASKER);
     IF EXISTS (SELECT 1 FROM public.DZ030MS WHERE PASSWORD_CODE = V_HASH AND EMP_NO <> AEMP_NO) THEN
         PERFORM SECURE.FN_PASSWORD_FAILED();
         AERROR_MSG := '다른 사원이 사용중인 비밀번호입니다.';
         RETURN;
     END IF;
-    PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
     UPDATE public.DZ030MS
        SET PASSWORD_CODE = V_HASH,
            U_EMP_NO = AU_EMP_NO,

@@ -93,18 +93,24 @@ AS $$
     SELECT '''' || replace(replace(AVALUE, '\', '\\'), '''', '\''') || ''''
 $$;
 
--- Counts one password attempt of the caller's address for the day and, unless the day's
--- limit (255) was reached, waits 0.2 seconds for each wrong one counted before it (at
--- most 3 seconds), before the caller compares anything; returns the day it counted on.
--- Past the limit every check is refused, the right password too, with the count the
--- operator popup shows. A procedure that holds locks when it compares passes AWAIT =
--- false: its attempt is counted, but nobody waits for its lock.
-CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_ATTEMPT(AWAIT BOOLEAN DEFAULT TRUE) RETURNS DATE
+-- The key a user's own count is kept under, beside the addresses' (an address or 'local'
+-- never starts so).
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_USER_KEY(AEMP_NO TEXT) RETURNS TEXT
+LANGUAGE sql IMMUTABLE STRICT
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+    SELECT 'EMP:' || AEMP_NO
+$$;
+
+-- Counts one attempt under a key for the day through the link, unless the day's limit
+-- (255) was reached: the count after it, the day, and whether it was counted.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_COUNT(
+    AKEY TEXT, OUT FAIL_CNT INTEGER, OUT FAIL_DATE DATE, OUT COUNTED BOOLEAN)
 LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
-    V_SQL     TEXT := format(
+    V_SQL TEXT := format(
         'WITH C AS (INSERT INTO SECURE.ZZ_PASSWORD_FAIL AS F (CLIENT_KEY, FAIL_DATE, FAIL_CNT, LAST_FAIL)'
         ' VALUES (%1$L, CURRENT_DATE, 1, LOCALTIMESTAMP(0))'
         ' ON CONFLICT (CLIENT_KEY, FAIL_DATE) DO UPDATE'
@@ -113,14 +119,11 @@ DECLARE
         ' SELECT FAIL_CNT, FAIL_DATE, TRUE FROM C'
         ' UNION ALL SELECT FAIL_CNT, FAIL_DATE, FALSE FROM SECURE.ZZ_PASSWORD_FAIL'
         ' WHERE CLIENT_KEY = %1$L AND FAIL_DATE = CURRENT_DATE AND NOT EXISTS (SELECT 1 FROM C)',
-        SECURE.FN_PASSWORD_CLIENT_KEY());
-    V_CNT     INTEGER;
-    V_DAY     DATE;
-    V_COUNTED BOOLEAN;
+        AKEY);
 BEGIN
     FOR V_TRY IN 1 .. 2 LOOP
         BEGIN
-            SELECT T.FAIL_CNT, T.FAIL_DATE, T.COUNTED INTO V_CNT, V_DAY, V_COUNTED
+            SELECT T.FAIL_CNT, T.FAIL_DATE, T.COUNTED INTO FAIL_CNT, FAIL_DATE, COUNTED
               FROM SECURE.dblink(SECURE.FN_PASSWORD_LINK(), V_SQL) AS T(FAIL_CNT INTEGER, FAIL_DATE DATE, COUNTED BOOLEAN);
             EXIT;
         EXCEPTION WHEN OTHERS THEN
@@ -131,6 +134,39 @@ BEGIN
             END IF;
         END;
     END LOOP;
+END;
+$$;
+
+-- Counts one password attempt of the caller's address for the day and, when the check
+-- knows whose password it compares (AEMP_NO: a user named by the caller, or the asker of
+-- a question about passwords), one of that user too; unless a day's limit (255) was
+-- reached, waits 0.2 seconds for each wrong one counted before it on either (at most 3
+-- seconds), before the caller compares anything; returns the day it counted on. Past
+-- either limit every check is refused, the right password too, with the count the
+-- operator popup shows; the user's budget holds however many addresses guess. A
+-- procedure that holds locks when it compares passes AWAIT = false: its attempt is
+-- counted, but nobody waits for its lock.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_ATTEMPT(AWAIT BOOLEAN DEFAULT TRUE, AEMP_NO TEXT DEFAULT NULL)
+RETURNS DATE
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+DECLARE
+    V_CNT     INTEGER;
+    V_DAY     DATE;
+    V_COUNTED BOOLEAN;
+    V_USER    INTEGER;
+    V_PASSED  BOOLEAN;
+BEGIN
+    SELECT C.FAIL_CNT, C.FAIL_DATE, C.COUNTED INTO V_CNT, V_DAY, V_COUNTED
+      FROM SECURE.FN_PASSWORD_COUNT(SECURE.FN_PASSWORD_CLIENT_KEY()) C;
+    IF V_COUNTED AND NULLIF(AEMP_NO, '') IS NOT NULL THEN
+        -- the address's attempt stands whatever the user's count answers
+        SELECT C.FAIL_CNT, C.COUNTED INTO V_USER, V_PASSED
+          FROM SECURE.FN_PASSWORD_COUNT(SECURE.FN_PASSWORD_USER_KEY(AEMP_NO)) C;
+        V_CNT := CASE WHEN V_PASSED THEN GREATEST(V_CNT, V_USER) ELSE V_USER END;
+        V_COUNTED := V_PASSED;
+    END IF;
     IF NOT V_COUNTED THEN
         PERFORM SECURE.FN_PASSWORD_UNLINK();
         PERFORM pg_sleep(3);
@@ -144,17 +180,18 @@ BEGIN
 END;
 $$;
 
--- The password compared after FN_PASSWORD_ATTEMPT was right: its attempt is taken back
--- (so a clerk's own password neither raises nor lowers the count of a guesser at his
--- address); the session keeps its link.
-CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_PASSED(ADAY DATE) RETURNS VOID
+-- The password compared after FN_PASSWORD_ATTEMPT was right: its attempt is taken back,
+-- the address's and the user's it counted for (so a clerk's own password neither raises
+-- nor lowers the count of a guesser at his address); the session keeps its link.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_PASSED(ADAY DATE, AEMP_NO TEXT DEFAULT NULL) RETURNS VOID
 LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
     V_SQL TEXT := format('UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = FAIL_CNT - 1'
-                         ' WHERE CLIENT_KEY = %L AND FAIL_DATE = %L AND FAIL_CNT > 0',
-                         SECURE.FN_PASSWORD_CLIENT_KEY(), ADAY);
+                         ' WHERE CLIENT_KEY IN (%L, %L) AND FAIL_DATE = %L AND FAIL_CNT > 0',
+                         SECURE.FN_PASSWORD_CLIENT_KEY(),
+                         SECURE.FN_PASSWORD_USER_KEY(NULLIF(AEMP_NO, '')), ADAY);
 BEGIN
     FOR V_TRY IN 1 .. 2 LOOP
         BEGIN
@@ -179,10 +216,25 @@ AS $$
     SELECT SECURE.FN_PASSWORD_UNLINK()
 $$;
 
+-- An administrator's release (the users screen): the day's count of an address or of a
+-- user starts again. Returns whether there was one to release.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_RELEASE(AKEY TEXT) RETURNS BOOLEAN
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+BEGIN
+    DELETE FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = AKEY AND FAIL_DATE = CURRENT_DATE AND FAIL_CNT > 0;
+    RETURN FOUND;
+END;
+$$;
+
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_CLIENT_KEY() FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_LINK() FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_UNLINK() FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_CONNINFO_VALUE(TEXT) FROM PUBLIC;
-REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_ATTEMPT(BOOLEAN) FROM PUBLIC;
-REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_PASSED(DATE) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_USER_KEY(TEXT) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_COUNT(TEXT) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_ATTEMPT(BOOLEAN, TEXT) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_PASSED(DATE, TEXT) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_FAILED() FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_RELEASE(TEXT) FROM PUBLIC;

@@ -23,8 +23,10 @@ VALUES ('PASSWORD', gen_random_bytes(32)),
 ON CONFLICT (SECRET_ID) DO NOTHING;
 
 -- Wrong room-management passwords per client address (as the server sees it) and
--- day; the password check refuses past its limit and slows down as they grow. Only
--- the counting role writes it (SECURE.ZZ_PASSWORD_LINK), each count committed at once.
+-- day, and per user where the check knows whose password it compares (CLIENT_KEY
+-- 'EMP:' and his number); the password check refuses past its limit and slows down as
+-- they grow. Only the counting role writes it (SECURE.ZZ_PASSWORD_LINK), each count
+-- committed at once; an administrator's release (PR_DXI030_02) deletes a day's row.
 CREATE TABLE IF NOT EXISTS SECURE.ZZ_PASSWORD_FAIL (
     CLIENT_KEY  VARCHAR(60) NOT NULL,
     FAIL_DATE   DATE        NOT NULL,

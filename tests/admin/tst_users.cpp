@@ -24,6 +24,7 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
+const QString kInfo = QStringLiteral("TfrmDZP910");
 
 QString hashIs(const QString &empNo, const QString &password)
 {
@@ -186,6 +187,64 @@ private slots:
         QCOMPARE(hashIs(QStringLiteral("90004"), QStringLiteral("night04")), QStringLiteral("t"));
     }
 
+    // An administrator releases the day's count of wrong passwords of the current user and
+    // of a workstation's address, each after his password; the user or the clerks there
+    // may confirm again at once.
+    void administratorReleasesAUserOrAnAddress()
+    {
+        start();
+        TestDb::write(QStringLiteral("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT) VALUES"
+                                     " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)"));
+        const QString counts =
+            QStringLiteral("SELECT COALESCE(string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY), '-')"
+                           " FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY IN ('10.1.1.1', 'EMP:90002')");
+        ModalScript script;
+        TfrmDXI030 s;
+        showActive(&s);
+        QVERIFY(!s.bbtReleaseUser->isEnabled());
+        QVERIFY(!s.edtReleaseIP->isEnabled());
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(s.bbtReleaseUser->isEnabled());
+        for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
+            if (cell(s.rgrGrid, r, u"EMP_NO") == u"90002")
+                clickCell(s.rgrGrid, 0, r);
+        QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90002"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        QTest::mouseClick(s.bbtReleaseUser, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("비밀번호 오류횟수를 해제하였습니다."));
+        QCOMPARE(TestDb::adminRows(counts), QStringList{"10.1.1.1=255"});
+
+        typeInto(s.edtReleaseIP, QStringLiteral("10.1.1.1"));
+        shoot(s, QStringLiteral("DXI030_release"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        QTest::mouseClick(s.bbtReleaseIP, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("비밀번호 오류횟수를 해제하였습니다."));
+        QCOMPARE(TestDb::adminRows(counts), QStringList{"-"});
+        QCOMPARE(s.edtReleaseIP->text(), QString());
+
+        // nothing left to release: the server says so
+        typeInto(s.edtReleaseIP, QStringLiteral("10.1.1.1"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QTest::mouseClick(s.bbtReleaseIP, Qt::LeftButton);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r해제할 비밀번호 오류가 없습니다."));
+        // an empty address is refused before any password
+        s.edtReleaseIP->setFocus();
+        QTest::keyClick(s.edtReleaseIP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(s.edtReleaseIP, Qt::Key_Delete);
+        QCOMPARE(s.edtReleaseIP->text(), QString());
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QTest::mouseClick(s.bbtReleaseIP, Qt::LeftButton);
+        QCOMPARE(script.lastShown(), QStringLiteral("IP 주소을(를) 입력하여 주십시요."));
+    }
+
     void newPasswordRefused_data()
     {
         QTest::addColumn<QString>("password");
@@ -251,6 +310,8 @@ private slots:
         QCOMPARE(fieldRows(s.rgrGrid, {"EMP_NO", "EMP_NAME", "TMP_PASSWORD_CODE", "ADMIN_YN", "USE_YN"}), QStringList{"90002|이수진|********|N|Y"});
         QVERIFY(!s.bbtAdd->isEnabled());
         QVERIFY(!s.bbtDelete->isEnabled());
+        QVERIFY(!s.bbtReleaseUser->isEnabled());
+        QVERIFY(!s.bbtReleaseIP->isEnabled());
         QVERIFY(s.edtAdminYN->isReadOnly());
         press(&s, Qt::Key_F4);
         QCOMPARE(s.rgrGrid->rowCount(), 1);

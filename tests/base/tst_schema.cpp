@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("nobody as operator") << "90003" << "take3pw" << "" << "front02" << wrong;
         QTest::newRow("not registered") << "90009" << "new9pw" << "90001" << "admin01" << "사원번호이(가) 잘못 입력되었습니다.";
         QTest::newRow("empty") << "90002" << "" << "90001" << "admin01" << "비밀번호을(를) 입력하여 주십시요.";
-        QTest::newRow("too short") << "90002" << "a1b" << "90001" << "admin01" << "비밀번호는 4자 이상 입력하여 주십시요.";
+        QTest::newRow("too short") << "90002" << "a1b" << "90001" << "admin01" << "비밀번호는 4~8자리로 입력하셔야 합니다.";
         // clang-format on
     }
     void setPasswordRights()

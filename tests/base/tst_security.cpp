@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(guesserHeard, QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류"));
         QCOMPARE(admin("SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY) FROM"
                        " SECURE.ZZ_PASSWORD_FAIL"),
-                 address + "=255,local=1");
+                 address + "=255,EMP:90001=1,local=1");
     }
 
     void initialPasswordCountsAsWrong()
@@ -1077,8 +1077,8 @@ private slots:
 
     // Questions that tell whether a password is someone's count as guesses too, whatever
     // the caller does with its transaction: whether a user is still on his initial
-    // password, and the refusal of a password another user holds (the password change and
-    // the users screen). A free password takes its attempt back.
+    // password, and whether another user holds a password (the password change and the
+    // users screen), free or held alike.
     void passwordQuestionsCountAsGuesses_data()
     {
         // clang-format off
@@ -1093,10 +1093,13 @@ private slots:
             << "다른 사원이 사용중인 비밀번호입니다." << "1";
         QTest::newRow("password change, free")
             << "" << "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'admin77', '90001', 'admin01', NULL)"
-            << "" << "0";
+            << "" << "1";
         QTest::newRow("users screen, held by another")
             << "admin01" << "SELECT AERROR_MSG FROM PR_DXI030_01('90001', '1001', 'night04', 'Y', 'Y', '90001', NULL, '1')"
             << "다른 사원이 사용중인 비밀번호입니다." << "1";
+        QTest::newRow("users screen, free")
+            << "admin01" << "SELECT AERROR_MSG FROM PR_DXI030_01('90001', '1001', 'admin77', 'Y', 'Y', '90001', NULL, '1')"
+            << "" << "1";
         // clang-format on
     }
     void passwordQuestionsCountAsGuesses()
@@ -1112,6 +1115,141 @@ private slots:
         db().exec("ROLLBACK");
         QCOMPARE(admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"),
                  counted);
+    }
+
+    // Whether some user holds a password is a guess like any other, asked over the
+    // network and rolled back so that nothing changes: every candidate counts against the
+    // address and the asker, a free one as much as another user's, so the question tells
+    // no more than the operator popup and stops at the same limit.
+    void passwordTakenQuestionCountsEveryAnswer()
+    {
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        const QString address = first(*c, "SELECT host(inet_client_addr())");
+        const auto count = [&](const QString &key) {
+            return admin(QStringLiteral("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL"
+                                        " WHERE CLIENT_KEY = '%1' AND FAIL_DATE = CURRENT_DATE")
+                             .arg(key))
+                .toInt();
+        };
+        const auto ask = [&](const QString &sql, const QString &candidate) {
+            c->exec("BEGIN");
+            const QString answer = first(*c, sql, {candidate});
+            c->exec("ROLLBACK");
+            return answer;
+        };
+        const QString taken = QStringLiteral("다른 사원이 사용중인 비밀번호입니다.");
+        const QStringList candidates{"guess1a", "guess2b", "admin01", "guess3c"};
+        for (int i = 0; i < candidates.size(); ++i) {
+            QCOMPARE(ask("SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', $1, '90002', 'front02', NULL)",
+                         candidates[i]),
+                     candidates[i] == u"admin01" ? taken : QString());
+            QCOMPARE(count(address), i + 1);
+            QCOMPARE(count("EMP:90002"), i + 1);
+        }
+        // the users screen's save, for the operator bound on the session
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QCOMPARE(ask("SELECT AERROR_MSG FROM PR_DXI030_01('90001', '1001', $1, 'Y', 'Y', NULL, NULL, '1')",
+                     "guess4d"),
+                 QString());
+        QCOMPARE(count(address), 5);
+        QCOMPARE(count("EMP:90001"), 1);
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK('90002', 'front02')"), QString("Y"));
+    }
+
+    // Guesses that name their user count against him as well as against the address, so
+    // that more addresses buy no more guesses at him: once his day's budget is spent, his
+    // own password is refused where a call names him, while the password popup, which
+    // names nobody, still finds him (a flood of guesses at him does not stop his work).
+    void guessesAtOneUserStopAtHisBudget()
+    {
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        const QString address = first(*c, "SELECT host(inet_client_addr())");
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('90001', $1)", {"wrong1"}), QString("N"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90001'"), QString("1"));
+        // other addresses spent the rest of his budget
+        admin("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 255 WHERE CLIENT_KEY = 'EMP:90001'");
+        const QString refusal = QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류");
+        QCOMPARE(refusalOf(*c, "SELECT FN_DZ030MS_CHECK('90001', $1)", QStringLiteral("checked")), refusal);
+        QCOMPARE(refusalOf(*c, "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'admin77', '90001', $1, NULL)",
+                           QStringLiteral("checked")),
+                 refusal);
+        QCOMPARE(admin(QStringLiteral("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = '%1'")
+                           .arg(address)),
+                 QString("3"));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('90002', $1)", {"front02"}), QString("Y"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90002'"), QString("0"));
+    }
+
+    // A stopped user or address is released for the day by an administrator confirmed on
+    // the session (the users screen), by nobody else; what it releases is named exactly.
+    void releaseIsTheAdministrators()
+    {
+        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')");
+        admin("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT) VALUES"
+              " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)");
+        const QString counts = "SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY)"
+                               " FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY IN ('10.1.1.1', 'EMP:90002')";
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        const QString release = "SELECT AERROR_MSG FROM PR_DXI030_02(AEMP_NO => $1, ACLIENT_IP => $2,"
+                                " AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => NULL)";
+        QCOMPARE(first(*c, release, {"90002", ""}), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"cash03"}), QString("90003"));
+        QCOMPARE(first(*c, release, {"90002", ""}),
+                 QStringLiteral("박지훈님은 '사용자 정보관리[DXI030]' 프로그램의 권한이 없습니다."));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"front02"}), QString("90002"));
+        QCOMPARE(first(*c, release, {"", "10.1.1.1"}), QStringLiteral("'이수진'님은 관리자가 아닙니다."));
+        QCOMPARE(admin(counts), QString("10.1.1.1=255,EMP:90002=255"));
+
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QCOMPARE(first(*c, release, {"99999", ""}), QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
+        QCOMPARE(first(*c, release, {"", "10.1.1.256"}), QStringLiteral("IP 주소이(가) 잘못 입력되었습니다."));
+        QCOMPARE(first(*c, release, {"", ""}), QStringLiteral("IP 주소을(를) 입력하여 주십시요."));
+        QCOMPARE(first(*c, release, {"90002", ""}), QString());
+        QCOMPARE(admin(counts), QString("10.1.1.1=255"));
+        QCOMPARE(first(*c, release, {"", " 10.1.1.1 "}), QString());
+        QCOMPARE(admin(counts), QString());
+        QCOMPARE(first(*c, release, {"", "10.1.1.1"}), QStringLiteral("해제할 비밀번호 오류가 없습니다."));
+    }
+
+    // An initial password (the employee number, which colleagues know) is no key: a
+    // workstation on the network cannot set that user's password with it and then
+    // confirm as him. Every new password keeps the users screen's rules; an administrator
+    // may put a user back on his employee number, which again opens nothing.
+    void initialPasswordIsNoKey_data()
+    {
+        // clang-format off
+        QTest::addColumn<QStringList>("args"); // user, new password, asker, asker's password
+        QTest::addColumn<QString>("answer");
+        const QString wrong = "비밀번호를 다시 확인하여 주십시요.";
+        const QString letter = "비밀번호에는 영문자가 포함되어야 합니다.";
+        QTest::newRow("initial password as proof") << QStringList{"90006", "take6pw", "90006", "90006"} << wrong;
+        QTest::newRow("digits only") << QStringList{"90004", "1234", "90004", "night04"} << letter;
+        QTest::newRow("own employee number") << QStringList{"90004", "90004", "90004", "night04"} << letter;
+        QTest::newRow("too long") << QStringList{"90004", "abcd12345", "90004", "night04"}
+                                  << "비밀번호는 4~8자리로 입력하셔야 합니다.";
+        QTest::newRow("three in a row") << QStringList{"90004", "aaab12", "90004", "night04"}
+                                        << "같은 글자를 3번 이상 반복해서 사용할 수 없습니다.";
+        QTest::newRow("administrator resets") << QStringList{"90004", "90004", "90001", "admin01"} << "";
+        QTest::newRow("own, by the rules") << QStringList{"90004", "owl4pw", "90004", "night04"} << "";
+        // clang-format on
+    }
+    void initialPasswordIsNoKey()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, answer);
+        const QString hashes = "SELECT md5(string_agg(EMP_NO || PASSWORD_CODE, ',' ORDER BY EMP_NO)) FROM DZ030MS";
+        const QString before = admin(hashes);
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD($1, $2, $3, $4, NULL)",
+                       {args[0], args[1], args[2], args[3]}),
+                 answer);
+        QCOMPARE(admin(hashes) != before, answer.isEmpty());
+        // the password set (or tried) confirms nobody but a user in his own right
+        const QString found = first(*c, "SELECT FN_DZ030MS_CHECK($1)", {args[1]});
+        QCOMPARE(first(*c, "SELECT COALESCE(FN_ZZ_OPERATOR(), '-')"),
+                 answer.isEmpty() && args[1] != args[0] ? args[0] : QStringLiteral("-"));
+        QCOMPARE(found, answer.isEmpty() ? args[0] : QString());
     }
 
     // A user stopped in either system is nobody's operator, even on a session his

@@ -46,7 +46,6 @@ DECLARE
     V_ADMIN    BOOLEAN;
     V_OLD      DZ030MS%ROWTYPE;
     V_HASH     VARCHAR(64);
-    V_DAY      DATE;
     V_PASSWORD TEXT := NULLIF(APASSWORD_CODE, '');
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
@@ -105,15 +104,15 @@ BEGIN
     IF AEDITSTATUS <> '3' AND V_PASSWORD IS NOT NULL THEN
         V_HASH := SECURE.FN_PASSWORD_HASH(V_PASSWORD);
         -- users are told apart by the password alone (see PR_DZ030MS_SET_PASSWORD); the
-        -- question counts as a password attempt, without the wait (locks are held)
+        -- question counts as a wrong password of the address and the operator whatever
+        -- it answers, without the wait (locks are held)
         PERFORM pg_advisory_xact_lock(hashtext('DZ030MS.PASSWORD'));
-        V_DAY := SECURE.FN_PASSWORD_ATTEMPT(FALSE);
+        PERFORM SECURE.FN_PASSWORD_ATTEMPT(FALSE, V_OPERATOR);
         IF EXISTS (SELECT 1 FROM DZ030MS WHERE PASSWORD_CODE = V_HASH AND EMP_NO <> AEMP_NO) THEN
             PERFORM SECURE.FN_PASSWORD_FAILED();
             AERROR_MSG := '다른 사원이 사용중인 비밀번호입니다.';
             RETURN;
         END IF;
-        PERFORM SECURE.FN_PASSWORD_PASSED(V_DAY);
     END IF;
 
     IF AEDITSTATUS = '2' THEN
@@ -133,6 +132,52 @@ BEGIN
                     WHERE D.ADMIN_YN = 'Y' AND D.USE_YN = 'Y' AND Z.EMP_NO = D.EMP_NO AND Z.USE_YN = 'Y') THEN
         -- raised: the change above is undone whatever the caller does
         RAISE EXCEPTION '마지막 관리자는 삭제하거나 권한을 해제할 수 없습니다.';
+    END IF;
+END;
+$$;
+
+-- Releases the day's count of wrong passwords of a user (AEMP_NO) or of a client address
+-- (ACLIENT_IP as the server sees it; 'local' for the server's own socket), so that he or
+-- the workstations there may confirm passwords again before the day ends. An
+-- administrator in use, confirmed on the session, holding the program.
+CREATE OR REPLACE FUNCTION PR_DXI030_02(
+    AEMP_NO        TEXT DEFAULT NULL,
+    ACLIENT_IP     TEXT DEFAULT NULL,
+    AUPJANG_CODE   TEXT DEFAULT NULL,
+    AU_EMP_NO      TEXT DEFAULT NULL,
+    AU_IP          TEXT DEFAULT NULL,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_KEY TEXT;
+BEGIN
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DXI030');
+    AERROR_MSG := COALESCE(AERROR_MSG, FN_ZZ_OPERATOR_ADMIN());
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    IF NULLIF(TRIM(AEMP_NO), '') IS NOT NULL THEN
+        IF NOT EXISTS (SELECT 1 FROM DZ030MS WHERE EMP_NO = TRIM(AEMP_NO)) THEN
+            AERROR_MSG := '사원번호이(가) 잘못 입력되었습니다.';
+            RETURN;
+        END IF;
+        V_KEY := SECURE.FN_PASSWORD_USER_KEY(TRIM(AEMP_NO));
+    ELSIF NULLIF(TRIM(ACLIENT_IP), '') IS NULL THEN
+        AERROR_MSG := 'IP 주소을(를) 입력하여 주십시요.';
+        RETURN;
+    ELSIF LOWER(TRIM(ACLIENT_IP)) = 'local' THEN
+        V_KEY := 'local';
+    ELSE
+        BEGIN
+            V_KEY := host(TRIM(ACLIENT_IP)::INET);
+        EXCEPTION WHEN invalid_text_representation THEN
+            AERROR_MSG := 'IP 주소이(가) 잘못 입력되었습니다.';
+            RETURN;
+        END;
+    END IF;
+    IF NOT SECURE.FN_PASSWORD_RELEASE(V_KEY) THEN
+        AERROR_MSG := '해제할 비밀번호 오류가 없습니다.';
     END IF;
 END;
 $$;
