@@ -296,6 +296,7 @@ TfrmDES080::TfrmDES080(bool currentMonthOnly, QWidget *parent)
         // under the grids, what the days to come count
         lblForecastNote = new QLabel(ForecastNotes.join(u'\n'), months);
         lblForecastNote->setObjectName(QStringLiteral("lblForecastNote"));
+        lblForecastNote->setWordWrap(true);
         column->addWidget(lblForecastNote);
         row->insertWidget(at, months, 1);
     }

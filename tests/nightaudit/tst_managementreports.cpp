@@ -574,7 +574,9 @@ private slots:
         const QString printed = PdfText::words(PdfText::text(s.LastPrintFile));
         QVERIFY2(printed.contains(PdfText::words(forecastNote)), qPrintable(printed.right(2000)));
         QVERIFY(printed.contains(PdfText::words(QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE"))));
-        picture(s.LastPrintFile, QStringLiteral("DEP080-notes"));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), s.LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP080-notes"))});
         const auto *note = rooms.findChild<TQRLabel *>(QStringLiteral("hrlNote1"));
         QVERIFY(note);
         QCOMPARE(note->caption(), reportNote);
