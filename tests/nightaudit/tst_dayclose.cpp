@@ -186,6 +186,22 @@ private:
         (void)s.release();
     }
 
+    // F2 with the password on a night-audit screen: its step ends with `done` and the
+    // screen closes itself.
+    template <class Screen>
+    void completes(std::unique_ptr<Screen> s, const QString &done)
+    {
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), done);
+        QPointer<Screen> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+    }
+
     // The demo's night of 아펜호텔 as the night auditor runs it, the missing nights' rates
     // entered: the start mark and the posting through 객실료발생, the close through
     // 일마감작업; `inHouse` the stays the posting listed.
@@ -209,17 +225,9 @@ private:
         }
         inHouse = posting->rgrGrid->rowCount();
         QVERIFY(inHouse >= 5);
-        {
-            ModalScript script;
-            expectOperatorPassword(script, kPassword);
-            script.answer(QStringLiteral("bbtOk"), kInfo);
-            press(posting.get(), Qt::Key_F2);
-            QCOMPARE(script.pending(), 0);
-            QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
-        }
-        QPointer<TfrmDEI010> postingClosed(posting.get());
-        QTRY_VERIFY(postingClosed.isNull());
-        (void)posting.release();
+        completes(std::move(posting), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        if (QTest::currentTestFailed())
+            return;
 
         auto s = openScreen();
         fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
@@ -553,17 +561,7 @@ private slots:
             return;
         auto change = std::make_unique<TfrmDEI030>();
         showActive(change.get());
-        {
-            ModalScript script;
-            expectOperatorPassword(script, kPassword);
-            script.answer(QStringLiteral("bbtOk"), kInfo);
-            press(change.get(), Qt::Key_F2);
-            QCOMPARE(script.pending(), 0);
-            QCOMPARE(script.lastShown(), QStringLiteral("마감작업이 완료되었습니다."));
-        }
-        QPointer<TfrmDEI030> changed(change.get());
-        QTRY_VERIFY(changed.isNull());
-        (void)change.release();
+        completes(std::move(change), QStringLiteral("마감작업이 완료되었습니다."));
         QCOMPARE(GetTaskDate(), shifted(m_date, 1));
 
         const QString db = TestDb::rows(QStringLiteral("SELECT current_database()")).value(0);
