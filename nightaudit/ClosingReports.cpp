@@ -424,6 +424,15 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
     return d;
 }
 
+namespace {
+
+// The note under a TOTAL whose revenue (of the windows named) is net alone while its lines
+// carry net and service.
+const QString kTotalNetOf = QStringLiteral("* TOTAL Revenue%1 : NET only, without SVC (lines : NET + SVC)");
+const QString kTodayAndMonth = QStringLiteral(" of TODAY and MONTH TO DATE");
+
+} // namespace
+
 ClosingReportDef SalesSummaryDef(const QString &id)
 {
     ClosingReportDef d;
@@ -447,7 +456,9 @@ ClosingReportDef SalesSummaryDef(const QString &id)
         filter = QStringLiteral(" AND S.GUEST_TYPE <> '910'");
         perType = true;
         d.params = {{QStringLiteral("AROOM_TYPE"), QStringLiteral("DA009")}};
-        d.notes = {QStringLiteral("* Only Room Rate - NET"), QStringLiteral("* Except H/U")};
+        // the lines' revenue is net and service; the TOTAL's of the day and of the month net
+        // alone, which the page says under it
+        d.notes = {QStringLiteral("* Only Room Rate - NET"), QStringLiteral("* Except H/U"), kTotalNetOf.arg(kTodayAndMonth)};
         totalToday = totalMonth = QStringLiteral("S.NET_AMT");
         totalRev = QStringLiteral("S.NET_AMT + S.SVC_AMT");
     } else if (id == QLatin1String("DEP143")) {
@@ -470,7 +481,7 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                               " FROM ZX010MS Z WHERE Z.HEAD = :AMARKET_SEGMENT AND Z.DETAIL <> ' '");
         keyOf = QStringLiteral("S.MARKET_SEGMENT");
         d.params = {{QStringLiteral("AMARKET_SEGMENT"), QStringLiteral("DA007")}};
-        d.notes = {QStringLiteral("* Include H/U")};
+        d.notes = {QStringLiteral("* Include H/U"), kTotalNetOf.arg(QString())};
     } else {
         d.caption = QStringLiteral("객실판매현황 - 국적별");
         d.summarisedBy = QStringLiteral("국적 (Nation)");
@@ -481,7 +492,7 @@ ClosingReportDef SalesSummaryDef(const QString &id)
         filter = QStringLiteral(" AND S.GUEST_TYPE <> '910'");
         inner = true;
         d.params = {{QStringLiteral("ANATION_CODE"), QStringLiteral("Z0001")}};
-        d.notes = {QStringLiteral("* Except H/U")};
+        d.notes = {QStringLiteral("* Except H/U"), kTotalNetOf.arg(QString())};
         ytd = QStringLiteral("W.YB");
     }
     const QString rows = QStringLiteral("S.NET_AMT + S.SVC_AMT");

@@ -8,10 +8,14 @@
 #include "app/forms/SheetReport.h"
 #include "app/base/Helpers.h"
 #include "app/base/Session.h"
+#include "nightaudit/ClosingReports.h"
+#include "platform/QuickReport.h"
 #include "platform/RealGrid.h"
 
 #include <QBoxLayout>
 #include <QDate>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QSplitter>
 
 using namespace col;
@@ -250,6 +254,11 @@ QString saleDate(const QString &date8)
 
 } // namespace
 
+const QStringList TfrmDES080::ForecastNotes{
+    QStringLiteral("* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
+                   " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND TAX"),
+    QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN HOUSE (NIGHTLY RATE)")};
+
 QString TfrmDES080::MonthSql()
 {
     return forecastMeasures() +
@@ -275,12 +284,21 @@ TfrmDES080::TfrmDES080(bool currentMonthOnly, QWidget *parent)
     // the two months one above the other
     if (auto *row = qobject_cast<QBoxLayout *>(panMain->layout())) {
         const int at = row->indexOf(rgrGrid);
-        auto *split = new QSplitter(Qt::Vertical, panMain);
+        auto *months = new QWidget(panMain);
+        auto *column = new QVBoxLayout(months);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *split = new QSplitter(Qt::Vertical, months);
         split->setObjectName(QStringLiteral("splMonths"));
         row->removeWidget(rgrGrid);
         split->addWidget(rgrGrid);
         split->addWidget(rgrGrid1);
-        row->insertWidget(at, split, 1);
+        column->addWidget(split, 1);
+        // under the grids, what the days to come count
+        lblForecastNote = new QLabel(ForecastNotes.join(u'\n'), months);
+        lblForecastNote->setObjectName(QStringLiteral("lblForecastNote"));
+        lblForecastNote->setWordWrap(true);
+        column->addWidget(lblForecastNote);
+        row->insertWidget(at, months, 1);
     }
 }
 
@@ -386,6 +404,15 @@ void TfrmDES080::bbtPrintClick()
             bindIf(QStringLiteral("APLACE_FROM"), def.placeFrom);
             bindIf(QStringLiteral("APLACE_TO"), def.placeTo);
             part->cdsQuery.open();
+            if (&def == &(m_currentOnly ? kDEP100 : kDEP080).last()) {
+                const QFont font = ReportFont(QStringLiteral("굴림"), 7);
+                const double line = QFontMetricsF(font).height();
+                auto *notes = new TQRBand(part->qrpReport, QStringLiteral("qrbNotes"), TQRBand::Type::Summary,
+                                          ForecastNotes.size() * (line + 2) + 8);
+                for (int i = 0; i < ForecastNotes.size(); ++i)
+                    ClosingText(notes, QStringLiteral("qrlNote%1").arg(i + 1), ForecastNotes[i], 0, 6 + i * (line + 2),
+                                0, font);
+            }
             job << part.get();
             LastReports << QLatin1String(def.id);
             parts.push_back(std::move(part));

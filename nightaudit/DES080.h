@@ -3,6 +3,7 @@
 #include "app/forms/InquiryPage.h"
 #include "platform/Query.h"
 
+class QLabel;
 class TRealGrid;
 
 // "2 Months Forecast": per outlet and day of the business date's month and of the next
@@ -25,6 +26,10 @@ public:
     QString FirstDate, SecondDate;
     // The parts the last print sent as one job, and the file the PDF printer wrote.
     QStringList LastReports;
+    // Under the grids, and under the last part printed: what the days to come count,
+    // where the daily rooms report counts the same nights otherwise.
+    QLabel *lblForecastNote = nullptr;
+    static const QStringList ForecastNotes;
 
     // The statement of one month: measures per outlet and day, the outlets' TOTAL and
     // the month's TOTAL column; its day items stand where "/*days*/" is.

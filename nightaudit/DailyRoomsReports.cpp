@@ -33,6 +33,14 @@ const QString kOutlets = QStringLiteral(
 
 const QString kRoomsPct = QStringLiteral(",0.0");
 
+// What the market-segment grid counts on the nights from the business date on, where the
+// two-month forecast (DES080) counts the same nights otherwise.
+const QStringList kBookNotes{
+    QStringLiteral("* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
+                   " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX"),
+    QStringLiteral("* 2 MONTHS FORECAST (DES080) : ROOMS OF THE INVENTORY FORECAST, REV OF THE RESERVATIONS' DAILY RATES"
+                   " ONLY (ONE A RESERVATION)")};
+
 // The sums of one measure over the six windows (today, last year's day, month to date and
 // last year's, year to date and last year's) as P_T, P_L, P_M, P_LM, P_Y, P_LY.
 QString windowed(const QString &expr, const QString &p, const QString &date = QStringLiteral("X.TASK_DATE"))
@@ -169,7 +177,8 @@ QList<ReportColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) con
 
 // The market-segment day grid of the report month and the two after it, per place:
 // - a night the day close has counted (DE010MS NA_2_SW), or one before the place's
-//   business date, reads the close's sales (DE030MS rooms, net and service);
+//   business date, reads the close's sales (DE030MS rooms, net without service, as the
+//   two-month forecast reads them);
 // - a night from the business date on that is not counted comes from the book: the
 //   rooms of the reservations still to arrive ('R', 'U') at their daily rates (CA011DT)
 //   and the in-house stays at their nightly rates (DA030MS), each net of its meal part
@@ -206,7 +215,7 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= Z.TASK_DATE"
                "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = Z.UPJANG_CODE"
                "        AND E.TASK_DATE = DY.TASK_DATE AND E.NA_2_SW = 'Y')),"
-               " S AS (SELECT S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT + S.SVC_AMT) AS REV,"
+               " S AS (SELECT S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
                "       0 AS ARR, 0 AS DEP FROM DE030MS S, R WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN R.F AND R.T"
                "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
                "       GROUP BY 1, 2"
@@ -615,9 +624,14 @@ void TDailyRoomsReport::layoutSections()
             rule->setGeometry(0, cell + 2, left, 1);
         }
     }
-    if (m_id == QLatin1String("DEP410")) {
-        const QStringList notes{QStringLiteral("* ROOM SOLD : INCLUDE H/U, COMP"), QStringLiteral("* AVG. RATE : EXCEPT H/U"),
-                                QStringLiteral("* NO.,GUEST : INCLUDE H/U, COMP")};
+    {
+        QStringList notes;
+        if (m_id == QLatin1String("DEP410"))
+            notes = {QStringLiteral("* ROOM SOLD : INCLUDE H/U, COMP"), QStringLiteral("* AVG. RATE : EXCEPT H/U"),
+                     QStringLiteral("* NO.,GUEST : INCLUDE H/U, COMP")};
+        // the market-segment grid's nights to come are counted otherwise than the two-month
+        // forecast's (DES080) for the same nights
+        notes << kBookNotes;
         const QFont normal = ReportFont(QStringLiteral("굴림"), 7);
         const double line = QFontMetricsF(normal).height();
         auto *summary = new TQRBand(qrpReport, QStringLiteral("hrbNotes"), TQRBand::Type::Summary,

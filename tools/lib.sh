@@ -54,13 +54,30 @@ install_deps() {
 # twin ran the other command finds its objects in ccache).
 ROOM_COMMAND_OPTIONS=(-DROOM_DEBUG_INFO=lines -DROOM_SUITE_PCH=ON -DROOM_BUILD_BENCH=OFF -DROOM_BUILD_GALLERY=OFF)
 
-# build_all [-DOPTION=VALUE ...]: configures (again, when options are given) and builds.
-# tools/bench turns the benchmarks on. ROOM_BUILD_TYPE picks the configuration;
-# ROOM_TARGETS, when set, names the only targets built.
+# Whether the build folder is configured with every -DNAME=VALUE given: its cache holds
+# each name with that value. (A changed CMakeLists.txt needs no new configuration here:
+# the build runs it again by itself.)
+configured_as() {
+  local cache=$ROOM_BUILD/CMakeCache.txt opt name have
+  [ -f "$ROOM_BUILD/build.ninja" ] && [ -f "$cache" ] || return 1
+  for opt in "$@"; do
+    case $opt in -D*=*) ;; *) return 1 ;; esac
+    name=${opt#-D}; name=${name%%=*}; name=${name%%:*}
+    have=$(awk -v n="$name" 'index($0, n ":") == 1 { sub(/^[^=]*=/, ""); print; exit }' "$cache")
+    [ "$have" = "${opt#*=}" ] || return 1
+  done
+}
+
+# build_all [-DOPTION=VALUE ...]: configures (when the folder is new or its cache holds
+# other values of the options) and builds. tools/bench turns the benchmarks on.
+# ROOM_BUILD_TYPE picks the configuration; ROOM_TARGETS, when set, names the only
+# targets built.
 build_all() {
   local jobs; jobs=${ROOM_JOBS:-$(nproc)}
-  if [ ! -f "$ROOM_BUILD/build.ninja" ] || [ $# -gt 0 ]; then
-    cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+  local options=(-DCMAKE_BUILD_TYPE=${ROOM_BUILD_TYPE:-RelWithDebInfo} "$@")
+  if ! configured_as "${options[@]}"; then
+    log "configuring"
+    cmake -S "$ROOM_SRC" -B "$ROOM_BUILD" -G Ninja "${options[@]}" >/dev/null
   fi
   log "building with $jobs jobs"
   local targets=()

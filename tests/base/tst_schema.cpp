@@ -7,8 +7,6 @@
 #include "platform/Errors.h"
 #include "platform/Query.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -453,26 +451,6 @@ private slots:
         QVERIFY(!q->fieldByName(u"PROGRAM_NAME").asString().isEmpty());
     }
 
-    // Every table's rows, as one fingerprint per table: "table=md5" lines of the tables
-    // of the program's schemas.
-    QStringList tableContents()
-    {
-        const QString tables = TestDb::adminExec(
-            "SELECT STRING_AGG(format('%I.%I', n.nspname, c.relname), ',' ORDER BY n.nspname, c.relname)"
-            " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-            " WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
-            " AND n.nspname NOT LIKE 'pg_toast%'",
-            m_ws->service);
-        QStringList sums;
-        for (const QString &t : tables.split(u',', Qt::SkipEmptyParts))
-            sums << t + u'='
-                        + TestDb::adminExec(QStringLiteral("SELECT md5(COALESCE(STRING_AGG(x::text, '|' ORDER BY"
-                                                           " x::text), '')) FROM %1 x")
-                                                .arg(t),
-                                            m_ws->service);
-        return sums;
-    }
-
     // The workstations' sessions run without just-in-time compilation and sort a long
     // list in memory, copies of the template included (the set-up puts both on their role).
     void sessionSettings_data()
@@ -496,22 +474,14 @@ private slots:
         TestDb::adminExec("UPDATE DZ020MS SET CLEAN_STAT = 'C' WHERE ROOM_NO IN ('40105', '40106');"
                           " UPDATE DZ020MS SET ROOM_STAT = 'V' WHERE ROOM_NO IN ('60709', '60710')",
                           m_ws->service);
-        const QStringList contents = tableContents();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PGHOST", qEnvironmentVariable("ROOM_PGHOST"));
-        env.insert("PGPORT", qEnvironmentVariable("ROOM_PGPORT", "5432"));
+        const QStringList contents = TestDb::tableContents(m_ws->service);
         for (int run = 1; run <= 2; ++run) {
-            QProcess setup;
-            setup.setProcessEnvironment(env);
-            setup.start(TestDb::sourceDir() + "/tools/db-setup",
-                        {m_ws->service, "--demo", "--extra", TestDb::sourceDir() + "/tests/db"});
-            QVERIFY(setup.waitForFinished(300000));
-            QVERIFY2(setup.exitStatus() == QProcess::NormalExit && setup.exitCode() == 0,
-                     setup.readAllStandardError().constData());
+            const QString failed = TestDb::setupAgain(m_ws->service);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
         }
         // the demo set runs again without changing what is there (a clerk's saves stay)
         QStringList changed;
-        const QStringList after = tableContents();
+        const QStringList after = TestDb::tableContents(m_ws->service);
         for (const QString &t : after)
             if (!contents.contains(t))
                 changed << t.section(u'=', 0, 0);

@@ -15,6 +15,8 @@
 #include "cashier/DCI010.h"
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -22,6 +24,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -369,6 +372,75 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(groupOutFlags(), QStringLiteral("60302Y,60303Y,60304Y"));
+    }
+
+    // Cash handed back at the desk (Refund1) is cash the hotel did not keep: the receipt
+    // offered after the refund is the cash not yet declared net of it, or none at all; the
+    // server records no approval above it, whoever asks.
+    void refundLowersTheReceiptOffered_data()
+    {
+        QTest::addColumn<QString>("refund");
+        QTest::addColumn<QString>("offered"); // empty: no receipt offered
+        QTest::newRow("part handed back") << "35000" << "15000";
+        QTest::newRow("all handed back") << "50000" << "";
+    }
+    void refundLowersTheReceiptOffered()
+    {
+        QFETCH(QString, refund);
+        QFETCH(QString, offered);
+        TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000003'"));
+        auto s = searchRoom(QStringLiteral("60302"));
+        // a payment typed into the page's input and taken with Enter; the receipt offered
+        // after it ("" when none was), which the guest declines
+        const auto pay = [&](const QString &amount, QWidget *input, bool receiptOffered) {
+            [&] { QCOMPARE(QApplication::focusWidget(), input); }();
+            if (QTest::currentTestFailed())
+                return QString();
+            typeKeys(amount);
+            ModalScript script;
+            expectOperatorPassword(script, kPassword);
+            QString shown;
+            if (receiptOffered)
+                script.expect(QStringLiteral("frmDCH011")).run([&](QDialog &d) {
+                    shown = d.findChild<TwNumEdit *>(QStringLiteral("CASH_AMT"))->valueText();
+                    shoot(d, QStringLiteral("DCH011-offered"));
+                    d.close();
+                });
+            press(s.get(), Qt::Key_Return);
+            [&] { QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u','))); }();
+            return shown;
+        };
+        press(s.get(), Qt::Key_F9);
+        QCOMPARE(pay(QStringLiteral("50000"), s->frmDZM000->nedCash, true), QStringLiteral("50000"));
+        activate(s.get());
+        QTest::mouseClick(s->frmDZM000->sbtRefund1, Qt::LeftButton);
+        QCOMPARE(pay(refund, s->frmDZM000->nedRefund1, !offered.isEmpty()), offered);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT FROM DC030MS WHERE RSV_NO = 'R100000003'"
+                                             " ORDER BY SEQ_NO")),
+                 (QStringList{QStringLiteral("110|50000"), QStringLiteral("310|-") + refund}));
+        QCOMPARE(GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000003"), QStringLiteral("1"),
+                                   QStringLiteral("01"), QStringLiteral("60302")),
+                 offered.toLongLong());
+        shoot(*s, QStringLiteral("DCI010-refunded"));
+        // the record of an approval as a workstation sends it: the cash kept, not a won more
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), kPassword);
+        const auto record = [&](qint64 amount) {
+            DataSet ds;
+            c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_20(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                                   " APOS_NO => '01', ABILL_NO => '60302', ASALE_YN => 'Y', AAGREE_YN => 'Y',"
+                                   " AINDIVIDUAL_YN => 'Y', ACARD_NO => '01012345678', ATRACK_TWO => 'R100000003',"
+                                   " AAGREE_AMT => $2, AAGREE_NO => $3, AAGREE_DATE => $1, AU_EMP_NO => '90001',"
+                                   " AU_IP => 'x')"),
+                    {m_taskDate, QString::number(amount), QStringLiteral("7%1").arg(amount, 7, 10, QLatin1Char('0'))},
+                    &ds);
+            return ds.isEmpty() ? QString() : ds.value(0, 0);
+        };
+        const qint64 kept = offered.toLongLong();
+        QCOMPARE(record(kept + 1), QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
+        if (kept > 0)
+            QCOMPARE(record(kept), QString());
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT NVL(SUM(AGREE_AMT), 0) FROM IA035MS WHERE TRACK_TWO = 'R100000003'")),
+                 QStringList{QString::number(kept)});
     }
 
     // Unticking the main room checks the others out and leaves it in house.

@@ -488,6 +488,47 @@ private slots:
                            QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("batch-1001"))});
     }
 
+    // A night whose room charges carry a service charge: the sales summaries' lines carry
+    // net and service, the TOTAL of DEP110 (the day's and the month's) and of DEP144 and
+    // DEP145 net alone, and each of these pages says so under its TOTAL.
+    void serviceChargeTotalsSayNet()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = GetTaskDate();
+        postRoomCharges(QStringLiteral("1001"), 10);
+        closeBusinessDay(QStringLiteral("1001"));
+        const QString night = QStringLiteral(" FROM DC020MS C WHERE C.UPJANG_CODE = '1001' AND C.TASK_DATE = '%1'"
+                                             " AND C.MENU_CODE = 'D1001' AND C.ITEM_STAT NOT IN ('D', 'XS')").arg(m_date);
+        const double net = one(QStringLiteral("SELECT SUM(C.NET_AMT)") + night).toDouble();
+        const double svc = one(QStringLiteral("SELECT SUM(C.SVC_AMT)") + night).toDouble();
+        QVERIFY(net > 0 && svc > 0);
+        const QString dayAndMonth = QStringLiteral("* TOTAL Revenue of TODAY and MONTH TO DATE : NET only, without SVC"
+                                                   " (lines : NET + SVC)");
+        const QString whole = QStringLiteral("* TOTAL Revenue : NET only, without SVC (lines : NET + SVC)");
+        for (const auto &[id, note] : QList<std::pair<QString, QString>>{{QStringLiteral("DEP110"), dayAndMonth},
+                                                                       {QStringLiteral("DEP144"), whole},
+                                                                       {QStringLiteral("DEP145"), whole}}) {
+            TClosingReport r(SalesSummaryDef(id));
+            r.Open(m_date, QStringLiteral("1001"));
+            double lines = 0;
+            for (int i = 0; i < r.cdsQuery.recordCount(); ++i)
+                lines += num(&r.cdsQuery, i, QStringLiteral("T_REV"));
+            QCOMPARE(lines, net + svc);
+            QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("T_REV")), net);
+            QVERIFY2(r.Def().notes.contains(note), qPrintable(id));
+        }
+        // the notes on the printed pages
+        auto s = openScreen();
+        for (QCheckBox *c : s->findChildren<QCheckBox *>())
+            c->setChecked(c == s->ckbDEP110 || c == s->ckbDEP144 || c == s->ckbDEP145);
+        const QString text = printAll(*s);
+        QCOMPARE(text.count(PdfText::words(dayAndMonth)), 1);
+        QCOMPARE(text.count(PdfText::words(whole)), 2);
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), s->LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("service-1001"))});
+    }
+
     // 가족호텔's business date closed with a service charge on the room charges and
     // reservations without an exclusive code among the day's and tomorrow's: the income
     // detail's grand total and its TOTAL line agree (net and service), and the forecasting

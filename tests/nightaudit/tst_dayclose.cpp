@@ -12,6 +12,7 @@
 #include "common/DZP900.h"
 #include "nightaudit/DEI010.h"
 #include "nightaudit/DEI020.h"
+#include "nightaudit/DEI030.h"
 #include "platform/Query.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -185,10 +186,58 @@ private:
         (void)s.release();
     }
 
+    // F2 with the password on a night-audit screen: its step ends with `done` and the
+    // screen closes itself.
+    template <class Screen>
+    void completes(std::unique_ptr<Screen> s, const QString &done)
+    {
+        ModalScript script;
+        expectOperatorPassword(script, kPassword);
+        script.answer(QStringLiteral("bbtOk"), kInfo);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(), done);
+        QPointer<Screen> closed(s.get());
+        QTRY_VERIFY(closed.isNull());
+        (void)s.release();
+    }
+
+    // The demo's night of 아펜호텔 as the night auditor runs it, the missing nights' rates
+    // entered: the start mark and the posting through 객실료발생, the close through
+    // 일마감작업; `inHouse` the stays the posting listed.
+    void closeDemoNight(int &inHouse)
+    {
+        // the night's rates of the two single stays as the clerk set them
+        fixture(m_date, {"INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
+                         " VALUES ('1001', 'R100000001', 1, '%D', 200000, 200000),"
+                         " ('1001', 'R100000002', 1, '%D', 220000, 220000)"
+                         " ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE)"
+                         " DO UPDATE SET STANDARD_AMT = EXCLUDED.STANDARD_AMT, UNIT_AMT = EXCLUDED.UNIT_AMT"});
+        auto posting = std::make_unique<TfrmDEI010>();
+        showActive(posting.get());
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtYes"), kAsk); // arrivals still to come only ask
+            expectOperatorPassword(script, kPassword);
+            press(posting.get(), Qt::Key_F10);
+            QCOMPARE(script.pending(), 0);
+            QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
+        }
+        inHouse = posting->rgrGrid->rowCount();
+        QVERIFY(inHouse >= 5);
+        completes(std::move(posting), QStringLiteral("객실료 발생작업이 완료되었습니다."));
+        if (QTest::currentTestFailed())
+            return;
+
+        auto s = openScreen();
+        fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
+        closeDay(std::move(s), 9, Qt::Key_Return);
+    }
+
     void setUp() override
     {
         m_date = GetTaskDate();
-        if (QByteArray(QTest::currentTestFunction()) != "demoDayCloses")
+        if (!QByteArray(QTest::currentTestFunction()).startsWith("demo"))
             smallDay(m_date);
     }
 
@@ -472,39 +521,10 @@ private slots:
     // the seeded stays of the night and the accounting has their room charges.
     void demoDayCloses()
     {
-        // the night's rates of the two single stays as the clerk set them
-        fixture(m_date, {"INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
-                         " VALUES ('1001', 'R100000001', 1, '%D', 200000, 200000),"
-                         " ('1001', 'R100000002', 1, '%D', 220000, 220000)"
-                         " ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE)"
-                         " DO UPDATE SET STANDARD_AMT = EXCLUDED.STANDARD_AMT, UNIT_AMT = EXCLUDED.UNIT_AMT"});
-        auto posting = std::make_unique<TfrmDEI010>();
-        showActive(posting.get());
-        {
-            ModalScript script;
-            script.answer(QStringLiteral("bbtYes"), kAsk); // arrivals still to come only ask
-            expectOperatorPassword(script, kPassword);
-            press(posting.get(), Qt::Key_F10);
-            QCOMPARE(script.pending(), 0);
-            QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
-        }
-        const int inHouse = posting->rgrGrid->rowCount();
-        QVERIFY(inHouse >= 5);
-        {
-            ModalScript script;
-            expectOperatorPassword(script, kPassword);
-            script.answer(QStringLiteral("bbtOk"), kInfo);
-            press(posting.get(), Qt::Key_F2);
-            QCOMPARE(script.pending(), 0);
-            QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
-        }
-        QPointer<TfrmDEI010> postingClosed(posting.get());
-        QTRY_VERIFY(postingClosed.isNull());
-        (void)posting.release();
-
-        auto s = openScreen();
-        fillIn(*s, QStringLiteral("03"), QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("60"));
-        closeDay(std::move(s), 9, Qt::Key_Return);
+        int inHouse = 0;
+        closeDemoNight(inHouse);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
         // The demo's stays of the night: 홍길동 (60201, 200,000 entered above), the three
         // rooms of 부산산악회 (60302-60304, 198,000 each), the 탁가족 pair (60308 at 220,000,
@@ -527,6 +547,45 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT KEY_RMS, TOTAL_RMS FROM DE071MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
                  QStringList{QStringLiteral("60|8")});
+    }
+
+    // The demo after a night: 아펜호텔's night audit as the auditor runs it (posting, day
+    // close, date change) moves its business date; the demo set run again then, as every
+    // start of the demo runs it, writes nothing: its facts were written once, whatever
+    // date they were dated from. The money the folios hold and every other table stay.
+    void demoSurvivesANight()
+    {
+        int inHouse = 0;
+        closeDemoNight(inHouse);
+        if (QTest::currentTestFailed())
+            return;
+        auto change = std::make_unique<TfrmDEI030>();
+        showActive(change.get());
+        completes(std::move(change), QStringLiteral("마감작업이 완료되었습니다."));
+        QCOMPARE(GetTaskDate(), shifted(m_date, 1));
+
+        const QString db = TestDb::rows(QStringLiteral("SELECT current_database()")).value(0);
+        const auto money = [&db] {
+            return TestDb::adminExec(QStringLiteral(
+                                         "SELECT concat_ws(' ',"
+                                         " (SELECT COUNT(*) || '/' || COALESCE(SUM(SALE_AMT), 0) FROM DC020MS),"
+                                         " (SELECT COUNT(*) || '/' || COALESCE(SUM(PAY_AMT), 0) FROM DC030MS),"
+                                         " (SELECT COUNT(*) || '/' || COALESCE(SUM(SALE_AMT), 0) FROM DC040MS),"
+                                         " (SELECT COUNT(*) || '/' || COALESCE(SUM(UNIT_AMT), 0) FROM DA030MS),"
+                                         " (SELECT COUNT(*) || '/' || COALESCE(SUM(RSV_AMT), 0) FROM CB010MS),"
+                                         " (SELECT COUNT(*) || '/' || COALESCE(SUM(BAL_AMOUNT), 0) FROM VG090MS))"),
+                                     db);
+        };
+        const QString moneyBefore = money();
+        const QStringList before = TestDb::tableContents(db);
+        const QString failed = TestDb::setupAgain(db);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(money(), moneyBefore);
+        QStringList grown;
+        for (const QString &t : TestDb::tableContents(db))
+            if (!before.contains(t))
+                grown << t.section(u'=', 0, 0);
+        QVERIFY2(grown.isEmpty(), qPrintable(grown.join(u' ')));
     }
 
     // F1 in the weather field picks a code of the weather family; leaving the field shows

@@ -17,11 +17,14 @@
 #include "nightaudit/DES070.h"
 #include "nightaudit/DES080.h"
 #include "nightaudit/DES090.h"
+#include "nightaudit/DailyRoomsReports.h"
 #include "nightaudit/NightAudit.h"
+#include "platform/QuickReport.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -478,6 +481,105 @@ private slots:
         QCOMPARE(m.captured(1).trimmed().split(u' ').last(), book);
         picture(s->LastPrintFile,
                 id == QLatin1String("DES080") ? QStringLiteral("DEP080") : QStringLiteral("DEP100"));
+    }
+
+    // The same nights in the two-month forecast and in the daily rooms report's market
+    // segments. A night the day close counted, with a service charge, is the same rooms
+    // and the same net revenue in both. The nights to come each counts its own way (the
+    // forecast: the inventory forecast's rooms, one daily rate a reservation; the report:
+    // rooms to arrive at their rates and the stays in house at theirs), and each page says
+    // how, both on screen and on paper.
+    void forecastAndDailyRoomsReportAgree()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        LaserPrinterName = PdfPrinterName;
+        const QString month = GetTaskDate().left(6);
+        const QString d = month + QStringLiteral("15"), closed = month + QStringLiteral("14"),
+                      toCome = month + QStringLiteral("16");
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {d});
+        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
+                                     " VALUES ($1, '1001', 'Y', 'Y', 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE)"
+                                     " DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y', NA_2_SW = 'Y', NA_END = 'Y'"),
+                      {closed});
+        for (const char *t : {"DE020MS", "DE030MS"})
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1").arg(QLatin1String(t)),
+                          {closed});
+        TestDb::write(QStringLiteral("INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT,"
+                                     " STAY_CNT) VALUES ($1, '1001', 'DX', '01', 60, 3)"),
+                      {closed});
+        TestDb::write(QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE,"
+                                     " GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, NET_AMT, SVC_AMT, VAT_AMT)"
+                                     " VALUES ($1, '1001', '60', 'DX', '01', '402', '01', 'KR', 3, 6, 600000, 60000, 66000)"),
+                      {closed});
+
+        TfrmDES080 s;
+        ModalScript script;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const int day1 = s.ColumnOf(u"DATE_01"), code = s.ColumnOf(u"UPJANG_CODE"), no = s.ColumnOf(u"ROWNO");
+        const auto forecast = [&](int rowNo, const QString &date8) {
+            for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
+                if (s.rgrGrid->cellValue(code, r) == QLatin1String("1001") && s.rgrGrid->cellValue(no, r).toInt() == rowNo)
+                    return s.rgrGrid->cellValue(day1 + date8.right(2).toInt() - 1, r).remove(u',');
+            return QStringLiteral("<none>");
+        };
+        TDailyRoomsReport rooms(QStringLiteral("DEP411"), d, QStringLiteral("1001"));
+        rooms.Open();
+        const TClientDataSet *grid = rooms.Section(QStringLiteral("SEGMENT1"));
+        const auto report = [&](int rowNo, const QString &date8) {
+            for (int r = 0; grid && r < grid->recordCount(); ++r)
+                if (grid->value(r, grid->fieldIndex(u"SEG")) == QLatin1String("ZZ")
+                    && grid->value(r, grid->fieldIndex(u"ROWNO")).toInt() == rowNo)
+                    return grid->value(r, grid->fieldIndex(QStringLiteral("D_") + date8.right(2)));
+            return QStringLiteral("<none>");
+        };
+        // the closed night: 3 rooms, 600,000 net in both (the report in thousands)
+        QCOMPARE(forecast(1, closed), QStringLiteral("3"));
+        QCOMPARE(forecast(2, closed), QStringLiteral("600000"));
+        QCOMPARE(report(1, closed).toDouble(), 3.0);
+        QCOMPARE(report(2, closed).toDouble(), 600.0);
+        // a night to come, each by its own count
+        const QString fromRates = TestDb::rows(QStringLiteral(
+            "SELECT COALESCE(SUM(ROUND((R.UNIT_AMT - NVL(P.FNB_AMT, 0)) / 1.21)), 0) FROM CA010MS C"
+            " JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE = '%1' AND R.USE_DATE >= C.CHECKIN_DATE"
+            " AND R.USE_DATE < C.CHECKOUT_DATE LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE"
+            " AND P.SEASON_CODE = R.MENU_ITEM1 AND P.GUEST_TYPE = R.MENU_ITEM2"
+            " WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')").arg(toCome)).value(0);
+        QCOMPARE(forecast(2, toCome), fromRates);
+        const QString fromBook = TestDb::rows(QStringLiteral(
+            "SELECT ROUND((COALESCE((SELECT SUM((C.ROOM_CNT - C.CHECKIN_ROOM_CNT) * ROUND((NVL(T.UNIT_AMT, 0)"
+            " - NVL(M.FNB_AMT, 0)) / 1.21)) FROM CA010MS C LEFT JOIN CA011DT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE = '%1'"
+            " LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
+            " AND M.GUEST_TYPE = T.MENU_ITEM2 WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')"
+            " AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT AND C.CHECKIN_DATE <= '%1' AND C.CHECKOUT_DATE > '%1'), 0)"
+            " + COALESCE((SELECT SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)) FROM DA010MS A"
+            " LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
+            " AND T.USE_DATE = '%1' WHERE A.UPJANG_CODE = '1001' AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
+            " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'), 0)) / 1000.0)").arg(toCome)).value(0);
+        QCOMPARE(report(2, toCome).toDouble(), fromBook.toDouble());
+        QVERIFY(fromBook.toDouble() * 1000 != fromRates.toDouble());
+        // each page says how it counts the nights to come
+        const QString forecastNote = QStringLiteral(
+            "* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
+            " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND TAX");
+        const QString reportNote = QStringLiteral(
+            "* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
+            " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX");
+        QVERIFY(s.lblForecastNote->isVisible());
+        QVERIFY(s.lblForecastNote->text().startsWith(forecastNote));
+        shoot(s, QStringLiteral("DES080-notes"));
+        press(&s, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString printed = PdfText::words(PdfText::text(s.LastPrintFile));
+        QVERIFY2(printed.contains(PdfText::words(forecastNote)), qPrintable(printed.right(2000)));
+        QVERIFY(printed.contains(PdfText::words(QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE"))));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), s.LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP080-notes"))});
+        const auto *note = rooms.findChild<TQRLabel *>(QStringLiteral("hrlNote1"));
+        QVERIFY(note);
+        QCOMPARE(note->caption(), reportNote);
     }
 
     // A database error while reading the second month (its date past what the server

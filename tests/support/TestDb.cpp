@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
@@ -334,6 +336,39 @@ void write(const QString &sql, const std::vector<QString> &params)
     PQclear(r);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
         throw EDatabaseError(err, sqlState);
+}
+
+QString setupAgain(const QString &db)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), qEnvironmentVariable("ROOM_PGHOST"));
+    env.insert(QStringLiteral("PGPORT"), qEnvironmentVariable("ROOM_PGPORT", "5432"));
+    QProcess setup;
+    setup.setProcessEnvironment(env);
+    setup.start(sourceDir() + QStringLiteral("/tools/db-setup"),
+                {db, QStringLiteral("--demo"), QStringLiteral("--extra"), sourceDir() + QStringLiteral("/tests/db")});
+    if (!setup.waitForFinished(300000))
+        return QStringLiteral("tools/db-setup did not end: ") + setup.errorString();
+    if (setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0)
+        return QStringLiteral("tools/db-setup failed: ") + QString::fromUtf8(setup.readAllStandardError());
+    return {};
+}
+
+QStringList tableContents(const QString &db)
+{
+    const QString tables = adminExec(
+        QStringLiteral("SELECT STRING_AGG(format('%I.%I', n.nspname, c.relname), ',' ORDER BY n.nspname, c.relname)"
+                       " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                       " WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+                       " AND n.nspname NOT LIKE 'pg_toast%'"),
+        db);
+    QStringList sums;
+    for (const QString &t : tables.split(u',', Qt::SkipEmptyParts))
+        sums << t + u'='
+                    + adminExec(QStringLiteral("SELECT md5(COALESCE(STRING_AGG(x::text, '|' ORDER BY x::text), ''))"
+                                               " FROM %1 x").arg(t),
+                                db);
+    return sums;
 }
 
 QString adminExec(const QString &sql, const QString &db)

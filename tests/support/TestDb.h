@@ -80,6 +80,13 @@ QString callBehind(const QString &service, const QString &held, const QString &c
 // The SQLSTATE `statement` fails with on `c`, or "" when it succeeds.
 QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QString> &params = {});
 
+// The set-up run again on a test database as tools/test built the template from which it
+// was copied (tools/db-setup DB --demo --extra tests/db): "" when it ran, else its errors.
+QString setupAgain(const QString &db);
+// Every table's rows as one fingerprint per table: "schema.table=md5" lines of the
+// tables of the program's schemas, in name order.
+QStringList tableContents(const QString &db);
+
 QString clientUser();
 QString clientPassword();
 QString sourceDir();

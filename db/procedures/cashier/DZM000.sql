@@ -195,8 +195,10 @@ END;
 $$;
 
 -- The cash of a stay that no cash receipt covers yet: its cash lines (a stay of
--- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL) and the cash deposits of its
--- reservation, less the receipts issued on the bill (cancellations giving theirs back).
+-- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL) less the cash handed back at the desk
+-- (Refund1, 310, negative lines) and the cash deposits of its reservation, less the
+-- receipts issued on the bill (cancellations giving theirs back): a receipt declares
+-- only the cash the hotel kept.
 -- The deposits are the reservation's, not one bill's: they are declared once across the
 -- reservation's bills, so the open cash is at most what the whole reservation holds open
 -- (every cash line of its stays and its deposits, less every receipt of its bills).
@@ -215,7 +217,7 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
                                        WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
                                          AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO))), 0) AS BILL_AMT
           FROM DC030MS P
-         WHERE P.PAY_CODE = '110' AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO),
+         WHERE P.PAY_CODE IN ('110', '310') AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO),
     RECEIPTS AS (
         SELECT COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS RSV_AMT,
                COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END)
