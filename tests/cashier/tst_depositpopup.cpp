@@ -4,6 +4,7 @@
 // and the check-in screen opening it for the new stay.
 #include "CardTerminal.h"
 #include "ModalScript.h"
+#include "PaymentLedgers.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "SessionEnd.h"
@@ -554,21 +555,9 @@ private slots:
         QFETCH(QStringList, folio);
         QFETCH(QStringList, added);
         QFETCH(QStringList, removed);
-        const auto records = [] {
-            return TestDb::rows(QStringLiteral(
-                "SELECT * FROM ("
-                " SELECT 'HA030MS ' || SEQ_NO || ' ' || PAY_AMT AS R FROM HA030MS"
-                " UNION ALL SELECT 'HA090MS ' || LOCKER_NO || '-' || LOCKER_SEQ || ' ' || SALE_AMT FROM HA090MS"
-                " UNION ALL SELECT 'KD030MS ' || PAY_SEQ || ' ' || PAY_AMT FROM KD030MS"
-                " UNION ALL SELECT 'KD010MS ' || PUB_NO || ' ' || USE_AMT FROM KD010MS"
-                " UNION ALL SELECT 'VG090DT ' || ID_CODE || ' ' || SEQ_NO || ' ' || DEAL_AMT FROM VG090DT"
-                " UNION ALL SELECT 'VG090MS ' || ID_CODE || ' ' || SEQ_NO || ' ' || BAL_AMOUNT FROM VG090MS"
-                " UNION ALL SELECT 'DC031MS ' || REQ_SEQ || ' ' || REFUND_AMT || ' ' || CANCEL_YN FROM DC031MS) X"
-                " ORDER BY R"));
-        };
         for (const QString &sql : fixture)
             TestDb::write(sql);
-        const QStringList before = records();
+        const QStringList before = PaymentLedgers::records();
         ModalScript script;
         inPopup(script, [&](TfrmDZP010 &p) {
             for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
@@ -587,14 +576,8 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT, SEQ_NO1 FROM DC030MS"
                                              " WHERE RSV_NO = 'R100000001' AND SEQ_NO >= 2 ORDER BY SEQ_NO")),
                  folio);
-        const QStringList after = records();
-        QStringList gone, come;
-        for (const QString &r : before)
-            if (!after.contains(r))
-                gone << r;
-        for (const QString &r : after)
-            if (!before.contains(r))
-                come << r;
+        QStringList come, gone;
+        PaymentLedgers::changes(before, PaymentLedgers::records(), come, gone);
         QCOMPARE(come, added);
         QCOMPARE(gone, removed);
     }
