@@ -3,7 +3,9 @@
 -- prepaid account _06, deposit refund request _07), and the voucher check (_91). Where
 -- a record's effect is not fixed, each writes the least that keeps its readers right:
 -- the pay-sequence ledgers (IA030MS, HA030MS, FA050MS, KD030MS, VG090DT) get one row per
--- use or reversal, the balances they feed (voucher, prepaid account) move with it.
+-- use or reversal, the balances they feed (voucher, prepaid account) move with it. A
+-- ledger moves only with its folio line: a use beside the payment line written in the same
+-- transaction, a reversal by the deletion of the line itself (FN_DZM000_LEDGER_BACK).
 
 -- How many payment lines this transaction wrote at the place on the date with the pay
 -- code, reference and payment sequence (each NULL: any) and amount: a ledger's use is written
