@@ -356,7 +356,7 @@ void TfrmDZP010::deletePayment()
                 paySeq = GetNextPaySeq();
                 if (paySeq.isEmpty())
                     seqFailed();
-            } else if (QStringList{"140", "150", "160", "430"}.contains(payCode)) {
+            } else if (payCode == QLatin1String("150")) {
                 if (!GetNextPaySeqByPayCode(payCode, m_taskDate, reference, paySeq) || paySeq == u"-1"
                     || paySeq.isEmpty())
                     seqFailed();
@@ -366,18 +366,6 @@ void TfrmDZP010::deletePayment()
                 p->setProcName(name);
                 return p;
             };
-            if (payCode == QLatin1String("210")) {
-                auto r = proc(QStringLiteral("PR_DZM000_07"));
-                r->paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-                r->paramByName(u"ARSV_NO").setValue(m_rsvNo);
-                r->paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-                r->paramByName(u"ATASK_DATE").setValue(m_taskDate);
-                r->paramByName(u"AREMARKS").setValue(m_reason);
-                r->paramByName(u"AREFUND_AMT").setValue(lineAmt);
-                r->paramByName(u"ASEQ_NO1").setValue(line(u"SEQ_NO1"));
-                r->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
-                r->execChecked(author);
-            }
             auto d = proc(QStringLiteral("PR_DZM000_01"));
             d->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
             d->paramByName(u"ARSV_NO").setValue(line(u"RSV_NO"));
@@ -404,51 +392,9 @@ void TfrmDZP010::deletePayment()
                 return;
             seqNo = d->paramByName(u"ASEQ_NO").asString();
 
-            if (payCode == QLatin1String("140")) {
-                const int dash = reference.indexOf(u'-');
-                auto g = proc(QStringLiteral("PR_DZM000_03"));
-                g->paramByName(u"ASALE_DATE").setValue(m_taskDate);
-                g->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-                g->paramByName(u"ARSV_NO").setValue(line(u"RSV_NO"));
-                g->paramByName(u"AMANAGE_NO").setValue(line(u"MANAGE_NO"));
-                g->paramByName(u"ASEQ_NO").setValue(seqNo);
-                g->paramByName(u"ASEQ_NO1").setValue(paySeq);
-                // the locker before the first "-", its sequence everything after it
-                g->paramByName(u"ALOCKER_NO").setValue(dash < 0 ? reference : reference.left(dash));
-                g->paramByName(u"ALOCKER_SEQ").setValue(dash < 0 ? QString() : reference.mid(dash + 1));
-                g->paramByName(u"ABILL_NO").setValue(room);
-                g->paramByName(u"ASALE_YN").setValue(QStringLiteral("N"));
-                g->paramByName(u"ASALE_AMT").setValue((-Decimal::fromString(lineAmt)).toString());
-                g->execChecked(author);
-            } else if (payCode == QLatin1String("150")) {
-                auto g = proc(QStringLiteral("PR_DZM000_04"));
-                g->paramByName(u"ASALE_DATE").setValue(line(u"TASK_DATE"));
-                g->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-                g->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
-                g->execChecked(author);
-            } else if (payCode == QLatin1String("160")) {
-                auto t = proc(QStringLiteral("PR_DZM000_05"));
-                t->paramByName(u"ASALE_DATE").setValue(line(u"TASK_DATE"));
-                t->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-                t->paramByName(u"ABILL_NO").setValue(room);
-                t->paramByName(u"ASALE_YN").setValue(QStringLiteral("N"));
-                t->paramByName(u"APAY_SEQ").setValue(paySeq);
-                t->paramByName(u"APUB_NO").setValue(reference);
-                t->paramByName(u"ATICKET_KIND").setValue(line(u"SEQ_NO1"));
-                t->paramByName(u"AUSE_AMT").setValue(lineAmt);
-                t->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
-                t->execChecked(author);
-            } else if (payCode == QLatin1String("430")) {
-                auto t = proc(QStringLiteral("PR_DZM000_06"));
-                t->paramByName(u"ACODE_TYPE").setValue(reference);
-                t->paramByName(u"AID_CODE").setValue(reference);
-                t->paramByName(u"AIPGUM_DATE").setValue(m_taskDate);
-                t->paramByName(u"ASEQ_NO").setValue(paySeq);
-                t->paramByName(u"AIPGUM_AMT").setValue(lineAmt);
-                t->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
-                t->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-                t->execChecked(author);
-            } else if (cardLine) {
+            // the locker, voucher, prepaid-account and refund-request ledgers move back with
+            // the line, on the server; a card's cancellation carries the terminal's answer
+            if (cardLine) {
                 auto c = proc(QStringLiteral("PR_DZM000_02"));
                 c->paramByName(u"ASALE_DATE").setValue(m_taskDate);
                 c->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));

@@ -17,13 +17,13 @@ ON CONFLICT (UPJANG_CODE, POS_NO) DO UPDATE SET RECEIPT_REMARK1 = COALESCE(JA010
 -- Other charges (기타요금등록): item codes 021 laundry, 031 telephone, 041 parking at a
 -- fixed 5,000; 071 minibar, 081 laundry and 091 damage are posted with their details.
 INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT,
-                     NET_AMT, VAT_AMT, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, TYPE_CODE_1, SET_MENU1)
-VALUES ('1004', 'D3002', '0', '1', '0', '0', '0', 0, 0, 0, '세탁', '세탁', 'LAUNDRY', 'D3', 'N'),
-       ('1004', 'D3003', '0', '1', '0', '0', '0', 0, 0, 0, '전화요금', '전화요금', 'TELEPHONE', 'D3', 'N'),
-       ('1004', 'D3004', '0', '1', '0', '0', '0', 5000, 4545, 455, '주차요금', '주차', 'PARKING', 'D3', 'N'),
-       ('1004', 'D1007', '0', '1', '0', '0', '0', 0, 0, 0, '미니바(상세)', '미니바', 'MINIBAR', 'D3', 'Y'),
-       ('1004', 'D1008', '0', '1', '0', '0', '0', 0, 0, 0, '세탁(상세)', '세탁', 'LAUNDRY', 'D3', 'Y'),
-       ('1004', 'D1009', '0', '1', '0', '0', '0', 0, 0, 0, '손망실(상세)', '손망실', 'DAMAGE', 'D3', 'Y')
+                     NET_AMT, VAT_AMT, TIP_AMT, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, TYPE_CODE_1, SET_MENU1)
+VALUES ('1004', 'D3002', '0', '1', '0', '0', '0', 0, 0, 0, 0, '세탁', '세탁', 'LAUNDRY', 'D3', 'N'),
+       ('1004', 'D3003', '0', '1', '0', '0', '0', 0, 0, 0, 0, '전화요금', '전화요금', 'TELEPHONE', 'D3', 'N'),
+       ('1004', 'D3004', '0', '1', '0', '0', '0', 5000, 4132, 455, 413, '주차요금', '주차', 'PARKING', 'D3', 'N'),
+       ('1004', 'D1007', '0', '1', '0', '0', '0', 0, 0, 0, 0, '미니바(상세)', '미니바', 'MINIBAR', 'D3', 'Y'),
+       ('1004', 'D1008', '0', '1', '0', '0', '0', 0, 0, 0, 0, '세탁(상세)', '세탁', 'LAUNDRY', 'D3', 'Y'),
+       ('1004', 'D1009', '0', '1', '0', '0', '0', 0, 0, 0, 0, '손망실(상세)', '손망실', 'DAMAGE', 'D3', 'Y')
 ON CONFLICT DO NOTHING;
 
 -- Laundry prices: service kinds (DZ002), customer kinds (DZ003), items (DZ004).

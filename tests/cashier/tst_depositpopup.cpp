@@ -4,6 +4,7 @@
 // and the check-in screen opening it for the new stay.
 #include "CardTerminal.h"
 #include "ModalScript.h"
+#include "PaymentLedgers.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "SessionEnd.h"
@@ -505,6 +506,80 @@ private slots:
         if (stored)
             TestDb::write(QStringLiteral("DROP TRIGGER TG_TEST_COMMIT ON DC030MS"));
         QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|-50000|21|D|중복입금"}));
+    }
+
+    // A settlement payment of today deleted in the popup: its reversal line, and the ledger
+    // of its means moved back by what the line holds (a voucher's use given back, a prepaid
+    // account's use paid back to its last deposit, a locker freed, a deposit refund request
+    // withdrawn), numbered in the ledger's own sequence.
+    void deletionMovesTheLedgerBack_data()
+    {
+        QTest::addColumn<QStringList>("fixture"); // the payment as the settlement left it, line 2 of 60201
+        QTest::addColumn<QStringList>("folio"); // the line deleted and its reversal
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("removed");
+        const QString line = QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
+            " SEQ_NO1, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 2, %1 FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString today = QStringLiteral(" FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        QTest::newRow("voucher")
+            << QStringList{line.arg("'30', '160', 20000, 1, '5000000002'"),
+                           "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT) SELECT TASK_DATE,"
+                           " '1001', '01', 1, 20000" + today}
+            << QStringList{"160|20000|D|1", "160|-20000|D|2"} << QStringList{"KD010MS 5000000002 0", "KD030MS 2 -20000"}
+            << QStringList{"KD010MS 5000000002 20000"};
+        QTest::newRow("prepaid account")
+            << QStringList{line.arg("'30', '430', 350000, 0, '5120000103'"),
+                           "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT) SELECT '5120000103', TASK_DATE,"
+                           " 1, 350000" + today,
+                           "UPDATE VG090MS SET BAL_AMOUNT = CASE SEQ_NO WHEN 1 THEN 0 ELSE 450000 END"
+                           " WHERE ID_CODE = '5120000103'"}
+            << QStringList{"430|350000|D|0", "430|-350000|D|0"} << QStringList{"VG090DT 5120000103 2 -350000", "VG090MS 5120000103 2 800000"}
+            << QStringList{"VG090MS 5120000103 2 450000"};
+        QTest::newRow("locker")
+            << QStringList{line.arg("'30', '140', 35000, 1, '0101-01'"),
+                           "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) SELECT TASK_DATE,"
+                           " '1001', '01', 1, 35000" + today,
+                           "INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT) SELECT TASK_DATE, '0101',"
+                           " '01', 35000" + today}
+            << QStringList{"140|35000|D|1", "140|-35000|D|2"} << QStringList{"HA030MS 2 -35000"} << QStringList{"HA090MS 0101-01 35000"};
+        QTest::newRow("deposit refund")
+            << QStringList{line.arg("'20', '211', -10000, 0, NULL"),
+                           "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 10000" + today}
+            << QStringList{"211|-10000|D|0", "211|10000|D|0"} << QStringList{"DC031MS 1 10000 Y"} << QStringList{"DC031MS 1 10000 N"};
+    }
+    void deletionMovesTheLedgerBack()
+    {
+        QFETCH(QStringList, fixture);
+        QFETCH(QStringList, folio);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, removed);
+        for (const QString &sql : fixture)
+            TestDb::write(sql);
+        const QStringList before = PaymentLedgers::records();
+        ModalScript script;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
+                if (p.cdsQuery.value(r, p.cdsQuery.fieldIndex(u"SEQ_NO")) == u"2")
+                    p.cdsQuery.setRecNo(r);
+            press(&p, Qt::Key_F5);
+        }).press(QStringLiteral("bbtClose"));
+        script.expect(kAsk).press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오")); })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT, SEQ_NO1 FROM DC030MS"
+                                             " WHERE RSV_NO = 'R100000001' AND SEQ_NO >= 2 ORDER BY SEQ_NO")),
+                 folio);
+        QStringList come, gone;
+        PaymentLedgers::changes(before, PaymentLedgers::records(), come, gone);
+        QCOMPARE(come, added);
+        QCOMPARE(gone, removed);
     }
 
     // Refusals before any question: a line of an earlier day, and cash already covered by

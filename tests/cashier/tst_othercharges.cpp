@@ -117,6 +117,23 @@ private:
     }
 
 private slots:
+    // A fixed-price item's line takes its parts from the menu row, and the server takes a
+    // charge whose parts add up to its sale only: every fixed-price row's parts add up to
+    // its price, and the demo's items at 유스호스텔 are split as the server splits a sale.
+    void fixedPricePartsAddUp()
+    {
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT UPJANG_CODE || ' ' || MENU_CODE FROM JB010MS"
+                                             " WHERE TYPE_CODE_1 = 'D3' AND UNIT_AMT > 0"
+                                             "   AND NET_AMT + VAT_AMT + TIP_AMT <> UNIT_AMT ORDER BY 1")),
+                 QStringList());
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT J.MENU_CODE, J.UNIT_AMT, J.NET_AMT, J.VAT_AMT, J.TIP_AMT, S.ANET_AMT = J.NET_AMT"
+                     "       AND S.AVAT_AMT = J.VAT_AMT AND S.ASVC_AMT = J.TIP_AMT"
+                     "  FROM JB010MS J, PR_DCI020_03(J.MENU_CODE, J.UNIT_AMT::TEXT) S"
+                     " WHERE J.UPJANG_CODE = '1004' AND J.TYPE_CODE_1 = 'D3' AND J.UNIT_AMT > 0 ORDER BY 1")),
+                 (QStringList{"D1005|10000|8264|910|826|t", "D1011|1000|826|91|83|t", "D3004|5000|4132|455|413|t"}));
+    }
+
     // A fixed-price line, an open-priced one and a counted minibar go out together under
     // the next sequence numbers; the minibar's items carry its number.
     void postsLinesWithDetails()

@@ -2,6 +2,7 @@
 // filled as a cashier fills them, the checks each page makes with their texts, and what a
 // payment of each page writes besides its folio line.
 #include "ModalScript.h"
+#include "PaymentLedgers.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
 #include "TestDb.h"
@@ -30,21 +31,6 @@ QStringList newLines()
         "SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, COALESCE(REFERENCE, ''), COALESCE(REMARKS, ''), ITEM_STAT,"
         "       COALESCE(SEQ_NO1::TEXT, '')"
         "  FROM DC030MS WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1 ORDER BY SEQ_NO"));
-}
-
-// What the pages' own procedures write: locker charges and the lockers taken, voucher uses
-// and the vouchers' used amounts, prepaid-account lines and balances.
-QStringList records()
-{
-    return TestDb::rows(QStringLiteral(
-        "SELECT * FROM ("
-        " SELECT 'HA030MS ' || SEQ_NO || ' ' || PAY_AMT AS R FROM HA030MS"
-        " UNION ALL SELECT 'HA090MS ' || LOCKER_NO || '-' || LOCKER_SEQ || ' ' || SALE_AMT FROM HA090MS"
-        " UNION ALL SELECT 'KD030MS ' || PAY_SEQ || ' ' || PAY_AMT FROM KD030MS"
-        " UNION ALL SELECT 'KD010MS ' || PUB_NO || ' ' || USE_AMT FROM KD010MS"
-        " UNION ALL SELECT 'VG090DT ' || ID_CODE || ' ' || SEQ_NO || ' ' || DEAL_AMT FROM VG090DT"
-        " UNION ALL SELECT 'VG090MS ' || ID_CODE || ' ' || SEQ_NO || ' ' || BAL_AMOUNT FROM VG090MS) X"
-        " ORDER BY R"));
 }
 
 // A host as the settlement screen is to the form.
@@ -174,7 +160,7 @@ private slots:
         QFETCH(QString, memberNo);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
-        const QStringList before = records();
+        const QStringList before = PaymentLedgers::records();
         auto h = open(payCode, memberNo);
         ModalScript script;
         for (int i = 0; i < shown.size(); ++i)
@@ -185,7 +171,7 @@ private slots:
         QCOMPARE(newLines(), QStringList());
         // only what the other workstation wrote
         if (!steps.join(u' ').contains(QLatin1String("sql=")))
-            QCOMPARE(records(), before);
+            QCOMPARE(PaymentLedgers::records(), before);
     }
 
     // A payment of each page: its folio line, the kind's own record and sequence, the
@@ -237,7 +223,7 @@ private slots:
         QFETCH(QStringList, removed);
         if (!fixture.isEmpty())
             TestDb::write(fixture);
-        const QStringList before = records();
+        const QStringList before = PaymentLedgers::records();
         auto h = open(payCode, memberNo);
         QSignalSpy saved(h->form, &TfrmDZM000::paymentSaved);
         ModalScript script;
@@ -254,14 +240,8 @@ private slots:
         QCOMPARE(script.shown(), cashOpen ? QStringList{QString()} : QStringList());
         QCOMPARE(saved.count(), 1);
         QCOMPARE(newLines(), QStringList{line});
-        const QStringList after = records();
-        QStringList gone, come;
-        for (const QString &r : before)
-            if (!after.contains(r))
-                gone << r;
-        for (const QString &r : after)
-            if (!before.contains(r))
-                come << r;
+        QStringList come, gone;
+        PaymentLedgers::changes(before, PaymentLedgers::records(), come, gone);
         QCOMPARE(come, added);
         QCOMPARE(gone, removed);
         // the bill follows the folio

@@ -21,6 +21,8 @@
 #include "platform/Transaction.h"
 
 #include <QDate>
+#include <QFile>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QLatin1String>
 #include <QTest>
@@ -125,6 +127,43 @@ private:
         press(&s, Qt::Key_F10);
         QCOMPARE(script.pending(), 0);
         QVERIFY2(!script.dialogs().contains(kError), qPrintable(script.shown().join(u'/')));
+    }
+
+    // A procedure called on the workstation's connection: its error text, empty when stored.
+    QString callHere(const QString &sql, const std::vector<QString> &params)
+    {
+        DataSet ds;
+        frmZZD000->dbsDB.exec(sql, params, &ds);
+        return ds.isEmpty() ? QString() : ds.value(0, 0);
+    }
+    // A charge of the business date posted ('2') under `seq` to a stay of 1001, all net, or
+    // the charge `seq` deleted ('3').
+    QString postCharge(const QString &rsv, const QString &seq, const QString &menu, const QString &amount,
+                       const QString &edit)
+    {
+        return callHere(QStringLiteral(
+                            "SELECT AERROR_MSG FROM PR_DCI020_01(AUPJANG_CODE => '1001', ARSV_NO => $1,"
+                            " AMANAGE_NO => '1', ATASK_DATE => $2, ASEQ_NO => $3, AMENU_CODE => $4, AMENU_ITEM1 => '0',"
+                            " AMENU_ITEM2 => '1', AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0',"
+                            " AUNIT_AMT => $5, AMENU_CNT => '1', ACALC_TAX_YN => 'N', AHALIN_RATE => '0',"
+                            " ASALE_AMT => $5, ANET_AMT => $5, AVAT_AMT => '0', ASVC_AMT => '0',"
+                            " AAUTO_RAISE_YN => 'N', ADONG_GUBUN => '60', AREMARKS => NULL, AU_EMP_NO => '90001',"
+                            " AU_IP => 'x', AEDITSTATUS => $6)"),
+                        {rsv, m_date, seq, menu, amount, edit});
+    }
+    // The charge `seq` of one stay moved to another.
+    QString moveCharge(const QString &from, const QString &seq, const QString &to)
+    {
+        return callHere(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', $2, '1', $1, $3, '1001', $4,"
+                                       " '1', '이동', '90001', 'x')"),
+                        {m_date, from, seq, to});
+    }
+    // The latest line a move wrote on the stay's folio.
+    QString receivedSeq(const QString &rsv)
+    {
+        return TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DC020MS WHERE RSV_NO = '%1' AND ITEM_STAT = 'XR'")
+                                .arg(rsv))
+            .value(0);
     }
 
     void setUp() override
@@ -617,55 +656,27 @@ private slots:
                                      " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3',"
                                      " 'Y') ON CONFLICT DO NOTHING"));
         QCOMPARE(ProveOperator(kPassword), OperatorProof::Proven);
-        Connection &c = frmZZD000->dbsDB;
-        const auto call = [&](const QString &sql, const std::vector<QString> &params) {
-            DataSet ds;
-            c.exec(sql, params, &ds);
-            return ds.isEmpty() ? QString() : ds.value(0, 0);
-        };
         const QString a = QStringLiteral("9900500001"), b = QStringLiteral("9900500002");
-        const auto charge = [&](const QString &rsv, const QString &seq, const QString &menu, const QString &amount,
-                                const QString &edit) {
-            return call(QStringLiteral(
-                            "SELECT AERROR_MSG FROM PR_DCI020_01(AUPJANG_CODE => '1001', ARSV_NO => $1,"
-                            " AMANAGE_NO => '1', ATASK_DATE => $2, ASEQ_NO => $3, AMENU_CODE => $4, AMENU_ITEM1 => '0',"
-                            " AMENU_ITEM2 => '1', AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0',"
-                            " AUNIT_AMT => $5, AMENU_CNT => '1', ACALC_TAX_YN => 'N', AHALIN_RATE => '0',"
-                            " ASALE_AMT => $5, ANET_AMT => $5, AVAT_AMT => '0', ASVC_AMT => '0',"
-                            " AAUTO_RAISE_YN => 'N', ADONG_GUBUN => '60', AREMARKS => NULL, AU_EMP_NO => '90001',"
-                            " AU_IP => 'x', AEDITSTATUS => $6)"),
-                        {rsv, m_date, seq, menu, amount, edit});
-        };
-        const auto move = [&](const QString &from, const QString &seq, const QString &to) {
-            return call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', $2, '1', $1, $3, '1001', $4,"
-                                       " '1', '이동', '90001', 'x')"),
-                        {m_date, from, seq, to});
-        };
-        const auto received = [&](const QString &rsv) {
-            return TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DC020MS WHERE RSV_NO = '%1' AND ITEM_STAT = 'XR'")
-                                    .arg(rsv))
-                .value(0);
-        };
-        QCOMPARE(charge(a, QStringLiteral("1"), QStringLiteral("D1007"), QStringLiteral("7000"), QStringLiteral("2")),
+        QCOMPARE(postCharge(a, QStringLiteral("1"), QStringLiteral("D1007"), QStringLiteral("7000"), QStringLiteral("2")),
                  QString());
-        QCOMPARE(charge(a, QStringLiteral("2"), QStringLiteral("D1007"), QStringLiteral("5000"), QStringLiteral("2")),
+        QCOMPARE(postCharge(a, QStringLiteral("2"), QStringLiteral("D1007"), QStringLiteral("5000"), QStringLiteral("2")),
                  QString());
-        QCOMPARE(charge(a, QStringLiteral("3"), QStringLiteral("D3002"), QStringLiteral("8000"), QStringLiteral("2")),
+        QCOMPARE(postCharge(a, QStringLiteral("3"), QStringLiteral("D3002"), QStringLiteral("8000"), QStringLiteral("2")),
                  QString());
         // the first minibar moved to B and deleted there
-        QCOMPARE(move(a, QStringLiteral("1"), b), QString());
-        QCOMPARE(charge(b, received(b), {}, {}, QStringLiteral("3")), QString());
+        QCOMPARE(moveCharge(a, QStringLiteral("1"), b), QString());
+        QCOMPARE(postCharge(b, receivedSeq(b), {}, {}, QStringLiteral("3")), QString());
         // the second moved to B and kept
-        QCOMPARE(move(a, QStringLiteral("2"), b), QString());
+        QCOMPARE(moveCharge(a, QStringLiteral("2"), b), QString());
         // the laundry moved to B and back
-        QCOMPARE(move(a, QStringLiteral("3"), b), QString());
-        QCOMPARE(move(b, received(b), a), QString());
+        QCOMPARE(moveCharge(a, QStringLiteral("3"), b), QString());
+        QCOMPARE(moveCharge(b, receivedSeq(b), a), QString());
         // the night's room charges posted after them
         TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
                           .arg(m_date));
-        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_02('1001', $1, $2, '{1,1,1}', '60', NULL,"
-                                     " '90001', 'x')"),
-                      {m_date, QStringLiteral("{9900500001,9900500002,9900500003}")}),
+        QCOMPARE(callHere(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_02('1001', $1, $2, '{1,1,1}', '60', NULL,"
+                                         " '90001', 'x')"),
+                          {m_date, QStringLiteral("{9900500001,9900500002,9900500003}")}),
                  QString());
         // every line's mark is its keys
         QCOMPARE(TestDb::rows(QStringLiteral(
@@ -691,6 +702,46 @@ private slots:
             QCOMPARE(SalesFixture::rowsOf(s, {"ROOM_NO", "MENU_SHORT_NAME", "SALE_AMT"}),
                      QStringList{"60201|미니바|5,000"});
         }
+    }
+
+    // A charge moved out and back and then deleted where it was first posted is deleted
+    // there for the sales lists too: the line it came back to is no own line, whatever its
+    // stay, so its first line is marked deleted with it; the set-up marks such charges
+    // deleted before this held the same way.
+    void chargeMovedOutAndBackThenDeleted()
+    {
+        QCOMPARE(ProveOperator(kPassword), OperatorProof::Proven);
+        const QString a = QStringLiteral("9900500001"), b = QStringLiteral("9900500002");
+        QCOMPARE(postCharge(a, QStringLiteral("1"), QStringLiteral("D3002"), QStringLiteral("7000"), QStringLiteral("2")),
+                 QString());
+        QCOMPARE(moveCharge(a, QStringLiteral("1"), b), QString());
+        QCOMPARE(moveCharge(b, receivedSeq(b), a), QString());
+        QCOMPARE(postCharge(a, receivedSeq(a), {}, {}, QStringLiteral("3")), QString());
+        const auto stateOfFirst = [&] {
+            return TestDb::rows(QStringLiteral("SELECT ITEM_STAT FROM DC020MS WHERE RSV_NO = '%1' AND TASK_DATE = '%2'"
+                                               " AND SEQ_NO = 1")
+                                    .arg(a, m_date));
+        };
+        // the other charges of 60201 in the sales by room (none listed when the room has none)
+        const auto listed = [&] {
+            ModalScript script;
+            TfrmDDS040 s;
+            showActive(&s);
+            SalesFixture::search(s, m_date, m_date);
+            return SalesFixture::rowsOf(s, {"ROOM_NO", "ETC_AMT"}).filter(QRegularExpression("^60201\\|[^0]"));
+        };
+        QCOMPARE(stateOfFirst(), QStringList{"D"});
+        QCOMPARE(listed(), QStringList());
+        // as a database set up before it held leaves it: the set-up's mend marks it again
+        TestDb::write(QStringLiteral("UPDATE DC020MS SET ITEM_STAT = 'XS' WHERE RSV_NO = '%1' AND TASK_DATE = '%2'"
+                                     " AND SEQ_NO = 1")
+                          .arg(a, m_date));
+        QCOMPARE(listed(), QStringList{"60201|7,000"});
+        QFile schema(TestDb::sourceDir() + QStringLiteral("/db/schema/20_folio_payments.sql"));
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        TestDb::adminExec(QString::fromUtf8(schema.readAll()), m_session->service());
+        QCOMPARE(stateOfFirst(), QStringList{"D"});
+        QCOMPARE(listed(), QStringList());
     }
 
     // The card check counts the payment lines of every card pay code the payment form

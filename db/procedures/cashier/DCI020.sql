@@ -4,6 +4,18 @@
 -- same date (negative amounts, state 'D', its FIRST_ key naming the deleted line) is
 -- written beside it, so the plain sum of the folio no longer owes it; its details go.
 
+-- Whether a sale's net, VAT and service parts (missing ones nought, none below nought)
+-- add up to the sale: NULL when they do, else the refusal.
+CREATE OR REPLACE FUNCTION FN_DCI020_PARTS(ASALE_AMT TEXT, ANET_AMT TEXT, AVAT_AMT TEXT, ASVC_AMT TEXT)
+RETURNS TEXT LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$'
+                     OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$'
+                THEN '공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.'
+                WHEN CAST(COALESCE(ANET_AMT, '0') AS NUMERIC) + CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC)
+                     + CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC) <> CAST(COALESCE(ASALE_AMT, '0') AS NUMERIC)
+                THEN '공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.' END
+$$;
+
 -- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn in the
 -- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one.
 CREATE OR REPLACE FUNCTION PR_DCI020_01(
@@ -120,6 +132,16 @@ BEGIN
         AERROR_MSG := '금액이 잘못 입력되었습니다.';
         RETURN;
     END IF;
+    -- a charge is a sale above nought (a deletion has its own reversing line) whose net,
+    -- VAT and service parts add up to it
+    IF CAST(COALESCE(ASALE_AMT, '0') AS NUMERIC) <= 0 THEN
+        AERROR_MSG := '매출금액이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF EXISTS (SELECT 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
                   AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_SEQ) THEN
         AERROR_MSG := '이미 등록된 일련번호입니다. 다시 조회하여 주십시요.';
@@ -222,6 +244,10 @@ BEGIN
         AERROR_MSG := '수량이 잘못 입력되었습니다.';
         RETURN;
     END IF;
+    AERROR_MSG := FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE, UNIT_AMT,
                          MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AUPJANG_CODE, ARSV_NO, CAST(AMANAGE_NO AS NUMERIC), ATASK_DATE, CAST(ASEQ_NO AS NUMERIC), AFIXTURE_GUBUN,
@@ -273,6 +299,10 @@ BEGIN
        OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
        OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
         AERROR_MSG := '수량이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT);
+    IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
     INSERT INTO DC022MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, LAUN_SVC_GUBUN, CUSTOMER_GUBUN,

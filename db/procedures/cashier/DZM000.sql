@@ -3,7 +3,82 @@
 -- prepaid account _06, deposit refund request _07), and the voucher check (_91). Where
 -- a record's effect is not fixed, each writes the least that keeps its readers right:
 -- the pay-sequence ledgers (IA030MS, HA030MS, FA050MS, KD030MS, VG090DT) get one row per
--- use or reversal, the balances they feed (voucher, prepaid account) move with it.
+-- use or reversal, the balances they feed (voucher, prepaid account) move with it. A
+-- ledger moves only with its folio line: a use beside the payment line written in the same
+-- transaction, a reversal by the deletion of the line itself (FN_DZM000_LEDGER_BACK).
+
+-- How many payment lines this transaction wrote at the place on the date with the pay
+-- code, reference and payment sequence (each NULL: any) and amount: a ledger's use is written
+-- beside its payment line only, one use per line.
+CREATE OR REPLACE FUNCTION FN_DZM000_PAID_NOW(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
+                                              ASEQ_NO1 NUMERIC, AAMT NUMERIC)
+RETURNS BIGINT LANGUAGE sql STABLE AS $$
+    SELECT COUNT(*) FROM DC030MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND PAY_CODE = APAY_CODE
+       AND (AREFERENCE IS NULL OR REFERENCE = AREFERENCE) AND (ASEQ_NO1 IS NULL OR SEQ_NO1 = ASEQ_NO1)
+       AND PAY_AMT = AAMT
+       AND ITEM_STAT = 'N' AND OWN_YN = 'Y' AND xmin = pg_current_xact_id()::xid
+$$;
+
+-- The ledger of a payment line's means moved back as the line is deleted, by what the
+-- deleted line holds (its pay code, reference and amount), never by what a caller names:
+-- a locker charged to the room is freed and its golf payment reversed, a voucher's use
+-- given back and reversed in the voucher ledger, a prepaid account's use paid back to its
+-- last deposit, the deposit refund requested from the finance team withdrawn. The pay
+-- sequence of the ledger's reversal, drawn here (NULL for a means without one), or the
+-- refusal. Card cancellations carry the terminal's answer and are written by PR_DZM000_02
+-- beside the reversal line; group-deferred and credit lines stay on the folio alone.
+CREATE OR REPLACE FUNCTION FN_DZM000_LEDGER_BACK(L DC030MS, ATASK_DATE TEXT, AU_EMP_NO TEXT, AU_IP TEXT,
+                                                 OUT APAY_SEQ NUMERIC, OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_SEQ NUMERIC;
+    V     RECORD;
+BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    CASE L.PAY_CODE
+    WHEN '140' THEN
+        APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('140', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
+        INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+        -- the locker before the first "-", its sequence everything after it
+        DELETE FROM HA090MS
+         WHERE LOCKER_NO = SPLIT_PART(L.REFERENCE, '-', 1)
+           AND LOCKER_SEQ = SUBSTR(L.REFERENCE, LENGTH(SPLIT_PART(L.REFERENCE, '-', 1)) + 2)
+           AND SALE_DATE = (SELECT MAX(SALE_DATE) FROM HA090MS
+                             WHERE LOCKER_NO = SPLIT_PART(L.REFERENCE, '-', 1)
+                               AND LOCKER_SEQ = SUBSTR(L.REFERENCE, LENGTH(SPLIT_PART(L.REFERENCE, '-', 1)) + 2));
+    WHEN '160' THEN
+        SELECT * INTO V FROM KD010MS WHERE PUB_NO = L.REFERENCE FOR UPDATE;
+        IF FOUND AND V.USE_AMT < L.PAY_AMT THEN
+            AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
+            RETURN;
+        END IF;
+        UPDATE KD010MS SET USE_AMT = USE_AMT - L.PAY_AMT, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP,
+                           U_DATE = LOCALTIMESTAMP(0)
+         WHERE PUB_NO = L.REFERENCE;
+        APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('160', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
+        INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    WHEN '430' THEN
+        PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', '430', ATASK_DATE, L.REFERENCE)));
+        V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = ATASK_DATE AND ID_CODE = L.REFERENCE);
+        INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (L.REFERENCE, ATASK_DATE, V_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+        UPDATE VG090MS SET BAL_AMOUNT = BAL_AMOUNT + L.PAY_AMT
+         WHERE ID_CODE = L.REFERENCE AND SEQ_NO = (SELECT MAX(SEQ_NO) FROM VG090MS WHERE ID_CODE = L.REFERENCE);
+    WHEN '210', '211' THEN
+        UPDATE DC031MS SET CANCEL_YN = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+         WHERE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ) =
+               (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ FROM DC031MS
+                 WHERE UPJANG_CODE = L.UPJANG_CODE AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO
+                   AND REFUND_AMT = ABS(L.PAY_AMT) AND CANCEL_YN = 'N'
+                 ORDER BY TASK_DATE DESC, REQ_SEQ DESC LIMIT 1);
+    ELSE
+        NULL;
+    END CASE;
+END;
+$$;
 
 -- A payment line (AEDITSTATUS '2') or the reversal of one (AEDITSTATUS '3', the line
 -- named by the AFIRST_ key). The line's sequence is drawn here, under a lock on the
@@ -51,7 +126,8 @@ DECLARE
     V_TASK   TEXT;
     V_ADJUST BOOLEAN := FALSE;
     V_IN_HOUSE BOOLEAN;
-    L        RECORD;
+    V_PAY_SEQ NUMERIC;
+    L        DC030MS%ROWTYPE;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCI010,DZP010,DEI110');
@@ -100,7 +176,10 @@ BEGIN
            AND TASK_DATE = AFIRST_TASK_DATE
            AND SEQ_NO = CASE WHEN AFIRST_SEQ_NO ~ '^[0-9]{1,5}$' THEN CAST(AFIRST_SEQ_NO AS NUMERIC) END
            FOR UPDATE;
-        IF NOT FOUND OR L.ITEM_STAT <> 'N' THEN
+        -- the line deleted is the locked stay's own; the payment adjustment refuses another
+        -- stay's line below in its own words
+        IF NOT FOUND OR L.ITEM_STAT <> 'N'
+           OR (NOT V_ADJUST AND (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) IS DISTINCT FROM (AUPJANG_CODE, ARSV_NO, V_MANAGE)) THEN
             AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
             RETURN;
         END IF;
@@ -131,6 +210,11 @@ BEGIN
             AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
             RETURN;
         END IF;
+        -- the ledger of the line's means moves back with it, by what the line holds
+        SELECT * INTO V_PAY_SEQ, AERROR_MSG FROM FN_DZM000_LEDGER_BACK(L, ATASK_DATE, AU_EMP_NO, AU_IP);
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
         UPDATE DC030MS SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = L.UPJANG_CODE AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO
            AND TASK_DATE = L.TASK_DATE AND SEQ_NO = L.SEQ_NO;
@@ -139,7 +223,7 @@ BEGIN
                              FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO,
                              I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, L.RAISE_GUBUN, L.PAY_CODE, -L.PAY_AMT,
-                COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0), L.REFERENCE, AREMARKS, ADONG_GUBUN, 'D',
+                COALESCE(V_PAY_SEQ, CAST(ASEQ_NO1 AS NUMERIC), 0), L.REFERENCE, AREMARKS, ADONG_GUBUN, 'D',
                 L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO,
                 AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
         ASEQ_NO := CAST(V_SEQ AS TEXT);
@@ -178,6 +262,12 @@ BEGIN
     END IF;
     IF NOT V_ADJUST AND NOT V_IN_HOUSE THEN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
+    -- an amount of its kind's sign: the refunds take money back, every other kind brings it
+    -- (an adjustment's new line keeps the amount of the line it replaces)
+    IF NOT V_ADJUST AND (V_AMT < 0) <> (APAY_CODE IN ('210', '211', '310', '320', '330', '340')) THEN
+        AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
     -- the line is its own: its counter and first keys are its own key, whatever was sent
@@ -328,6 +418,18 @@ BEGIN
             RETURN;
         END IF;
     END IF;
+    -- a cancellation is recorded beside the reversal of its card line only: one deleted in
+    -- this transaction under this pay sequence, for this amount, recorded once
+    IF NVL(ASALE_YN, 'Y') <> 'Y'
+       AND (NOT EXISTS (SELECT 1 FROM DC030MS
+                         WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ASALE_DATE AND PAY_CODE IN ('120', '125')
+                           AND ITEM_STAT = 'D' AND OWN_YN = 'N' AND SEQ_NO1 = CAST(APAY_SEQ AS NUMERIC)
+                           AND PAY_AMT = CAST(ASALE_AMT AS NUMERIC) AND xmin = pg_current_xact_id()::xid)
+            OR EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
+                          AND POS_NO = '01' AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC))) THEN
+        AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, CARD_NO, TRACK_TWO,
                          VALID_THRU, HALBU_MONTH, AGREE_NO, ORG_AGREE_NO, AGREE_DATE, NORMAL_AGREE_YN,
                          CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME, CARD_JOIN_NO,
@@ -344,8 +446,8 @@ BEGIN
 END;
 $$;
 
--- A golf locker charged to the room (ASALE_YN 'Y': the golf payment and the locker marked
--- charged) or its reversal ('N': a negative payment, the locker free again).
+-- A golf locker charged to the room: the golf payment and the locker marked charged. Its
+-- reversal goes with the deletion of the payment line (FN_DZM000_LEDGER_BACK).
 CREATE OR REPLACE FUNCTION PR_DZM000_03(
     ASALE_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -372,20 +474,27 @@ BEGIN
         AERROR_MSG := '락카 후불 자료가 올바르지 않습니다.';
         RETURN;
     END IF;
+    -- the reversal goes with the deletion of its payment line (FN_DZM000_LEDGER_BACK)
+    IF NVL(ASALE_YN, 'Y') <> 'Y' THEN
+        AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, ASALE_DATE, '140', NULL, CAST(ASEQ_NO1 AS NUMERIC),
+                          CAST(ASALE_AMT AS NUMERIC)) = 0
+       OR EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
+                     AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC)) THEN
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-    IF NVL(ASALE_YN, 'Y') = 'Y' THEN
-        INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-        VALUES (ASALE_DATE, ALOCKER_NO, ALOCKER_SEQ, CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
-        ON CONFLICT (SALE_DATE, LOCKER_NO, LOCKER_SEQ) DO NOTHING;
-        IF NOT FOUND THEN
-            AERROR_MSG := '선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요';
-            RETURN;
-        END IF;
-    ELSE
-        DELETE FROM HA090MS WHERE LOCKER_NO = ALOCKER_NO AND LOCKER_SEQ = ALOCKER_SEQ
-           AND SALE_DATE = (SELECT MAX(SALE_DATE) FROM HA090MS WHERE LOCKER_NO = ALOCKER_NO AND LOCKER_SEQ = ALOCKER_SEQ);
+    INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, ALOCKER_NO, ALOCKER_SEQ, CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+    ON CONFLICT (SALE_DATE, LOCKER_NO, LOCKER_SEQ) DO NOTHING;
+    IF NOT FOUND THEN
+        AERROR_MSG := '선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요';
+        RETURN;
     END IF;
 END;
 $$;
@@ -409,8 +518,9 @@ BEGIN
 END;
 $$;
 
--- A voucher used to pay (AEDITSTATUS '2') or that use reversed ('3'): a row of the
--- voucher ledger, and the used amount of a voucher the resort issued.
+-- A voucher used to pay (AEDITSTATUS '2'): a row of the voucher ledger, and the used
+-- amount of a voucher the resort issued. The use is reversed with the deletion of its
+-- payment line (FN_DZM000_LEDGER_BACK); a reversal asked for alone ('3') is refused.
 CREATE OR REPLACE FUNCTION PR_DZM000_05(
     ASALE_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -439,13 +549,20 @@ BEGIN
         AERROR_MSG := '상품권 자료가 올바르지 않습니다.';
         RETURN;
     END IF;
+    IF AEDITSTATUS IS DISTINCT FROM '2' THEN
+        AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     V_USE := ABS(CAST(AUSE_AMT AS NUMERIC));
-    IF AEDITSTATUS = '3' THEN
-        V_USE := -V_USE;
+    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) = 0
+       OR EXISTS (SELECT 1 FROM KD030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
+                     AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC)) THEN
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
     END IF;
     SELECT * INTO V FROM KD010MS WHERE PUB_NO = APUB_NO FOR UPDATE;
     IF FOUND THEN
-        IF V.USE_AMT + V_USE > V.PUB_AMT OR V.USE_AMT + V_USE < 0 THEN
+        IF V.USE_AMT + V_USE > V.PUB_AMT THEN
             AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
             RETURN;
         END IF;
@@ -457,9 +574,11 @@ BEGIN
 END;
 $$;
 
--- A prepaid account used to pay (AEDITSTATUS '2') or that use reversed ('3'): a line of the
--- account (its own sequence per member and date, drawn here) and the balance moved,
--- oldest deposit first. AUPJANG_CODE names the business place whose night audit locks it.
+-- A prepaid account used to pay (AEDITSTATUS '2'): a line of the account (its own sequence
+-- per member and date, drawn here) and the balance moved, oldest deposit first.
+-- AUPJANG_CODE names the business place whose night audit locks it. The use is reversed
+-- with the deletion of its payment line (FN_DZM000_LEDGER_BACK); a reversal asked for
+-- alone ('3') is refused.
 CREATE OR REPLACE FUNCTION PR_DZM000_06(
     ACODE_TYPE     TEXT,
     AID_CODE       TEXT,
@@ -488,17 +607,21 @@ BEGIN
         AERROR_MSG := '선수금 자료가 올바르지 않습니다.';
         RETURN;
     END IF;
+    IF AEDITSTATUS IS DISTINCT FROM '2' THEN
+        AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     V_AMT := ABS(CAST(AIPGUM_AMT AS NUMERIC));
+    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT)
+       <= (SELECT COUNT(*) FROM VG090DT WHERE ID_CODE = AID_CODE AND DEAL_DATE = AIPGUM_DATE AND DEAL_AMT = V_AMT
+              AND xmin = pg_current_xact_id()::xid) THEN
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', '430', AIPGUM_DATE, AID_CODE)));
     V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = AIPGUM_DATE AND ID_CODE = AID_CODE);
     INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    VALUES (AID_CODE, AIPGUM_DATE, V_SEQ, CASE WHEN AEDITSTATUS = '3' THEN -V_AMT ELSE V_AMT END,
-            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-    IF AEDITSTATUS = '3' THEN
-        UPDATE VG090MS SET BAL_AMOUNT = BAL_AMOUNT + V_AMT
-         WHERE ID_CODE = AID_CODE AND SEQ_NO = (SELECT MAX(SEQ_NO) FROM VG090MS WHERE ID_CODE = AID_CODE);
-        RETURN;
-    END IF;
+    VALUES (AID_CODE, AIPGUM_DATE, V_SEQ, V_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     V_LEFT := V_AMT;
     FOR B IN SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = AID_CODE AND BAL_AMOUNT > 0
               ORDER BY SEQ_NO FOR UPDATE LOOP
@@ -516,8 +639,9 @@ BEGIN
 END;
 $$;
 
--- A reservation deposit refund requested from the finance team (AEDITSTATUS '2'), or the
--- request withdrawn ('3': the latest open request of the stay for that amount).
+-- A reservation deposit refund requested from the finance team (AEDITSTATUS '2'). The
+-- request is withdrawn with the deletion of its payment line (FN_DZM000_LEDGER_BACK); a
+-- withdrawal asked for alone ('3') is refused.
 CREATE OR REPLACE FUNCTION PR_DZM000_07(
     AUPJANG_CODE   TEXT,
     ARSV_NO        TEXT,
@@ -548,13 +672,18 @@ BEGIN
     END IF;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
     V_AMT := ABS(CAST(AREFUND_AMT AS NUMERIC));
-    IF AEDITSTATUS = '3' THEN
-        UPDATE DC031MS SET CANCEL_YN = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-         WHERE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ) =
-               (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ FROM DC031MS
-                 WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
-                   AND REFUND_AMT = V_AMT AND CANCEL_YN = 'N'
-                 ORDER BY TASK_DATE DESC, REQ_SEQ DESC LIMIT 1);
+    IF AEDITSTATUS IS DISTINCT FROM '2' THEN
+        AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    IF (SELECT COUNT(*) FROM DC030MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE
+           AND PAY_CODE IN ('210', '211') AND PAY_AMT = -V_AMT AND ITEM_STAT = 'N' AND OWN_YN = 'Y'
+           AND xmin = pg_current_xact_id()::xid)
+       <= (SELECT COUNT(*) FROM DC031MS
+            WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE
+              AND REFUND_AMT = V_AMT AND xmin = pg_current_xact_id()::xid) THEN
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
     PERFORM pg_advisory_xact_lock(45, hashtext(concat_ws('|', 'DC031MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE)));

@@ -1,0 +1,336 @@
+// The money writers as a modified workstation calls them: the client's role with a
+// cashier's real rights, over TCP, calling the procedures with arguments the screens never
+// send. One table, one row per attempt: another stay's or another place's line, a departed
+// or cancelled stay, an amount of nought or below, parts that do not add up, a ledger moved
+// without its folio line, the same call twice. Each row is refused in the system's words,
+// and the folios, the ledgers and the sales they feed are as they were. This table is the
+// place to read what the server refuses.
+#include "TestDb.h"
+
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+// Every table a money writer touches, each as its rows in a fixed order (the card
+// approvals without the columns the workstation may not read): the folios (charges and
+// their details, outlet postings, payments), the refund requests, and the ledgers of the
+// payment means (vouchers and their uses, prepaid accounts and their lines, golf payments
+// and lockers, group-event payments, card approvals). The sales lists count the folio
+// lines, so an unchanged folio is an unchanged list.
+const QStringList kMoneyTables{
+    "DC020MS", "DC021MS", "DC022MS", "DC040MS", "DC030MS", "DC031MS", "KD010MS", "KD030MS",
+    "VG090MS", "VG090DT", "HA030MS", "HA090MS", "FA050MS",
+    "IA030MS:SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO, ORG_AGREE_NO"};
+
+QString primary(const EDatabaseError &e)
+{
+    QString m = e.message();
+    if (m.startsWith(QLatin1String("ERROR:")))
+        m = m.mid(6).trimmed();
+    return m.section(u'\n', 0, 0);
+}
+
+// The primary text of what the server raised, or the first value the statement returned.
+QString firstValue(Connection &c, const QString &sql, const std::vector<QString> &params = {})
+{
+    DataSet ds;
+    c.exec(sql, params, &ds);
+    return ds.isEmpty() ? QString() : ds.value(0, 0);
+}
+
+} // namespace
+
+class TestHostileWorkstation : public QObject
+{
+    Q_OBJECT
+
+    QString m_service;
+    std::unique_ptr<Connection> m_c;
+    QHash<QString, QString> m_dates; // business date by place
+
+    // Each money table's rows as the workstation's session sees them now, as a digest.
+    QStringList moneyState()
+    {
+        QStringList out;
+        for (const QString &entry : kMoneyTables) {
+            const QString table = entry.section(u':', 0, 0);
+            const QString columns = entry.contains(u':') ? entry.section(u':', 1) : QStringLiteral("T.*");
+            out << table + u' '
+                       + firstValue(*m_c, QStringLiteral("SELECT COUNT(*) || ' ' || COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
+                                                         " FROM (SELECT ROW(%1)::TEXT AS R FROM %2 T) X")
+                                              .arg(columns, table));
+        }
+        return out;
+    }
+
+    // "{T}" the business date of place 1001, "{T1004}" of 1004, each optionally "-N" days.
+    QString resolve(QString value)
+    {
+        static const QRegularExpression date(QStringLiteral("\\{T(\\d{4})?(-\\d+)?\\}"));
+        for (auto m = date.match(value); m.hasMatch(); m = date.match(value)) {
+            const QString place = m.captured(1).isEmpty() ? QStringLiteral("1001") : m.captured(1);
+            if (!m_dates.contains(place))
+                m_dates[place] = firstValue(*m_c, QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"),
+                                            {place});
+            const QDate d = QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd")).addDays(m.captured(2).toInt());
+            value.replace(m.capturedStart(), m.capturedLength(), d.toString(QStringLiteral("yyyyMMdd")));
+        }
+        return value;
+    }
+
+    // One call written "PROC NAME=value NAME=value ...": the inputs named, every other input
+    // NULL, a new client key where the procedure takes one and the call names none. The
+    // procedure's AERROR_MSG, empty when it wrote; throws what the server raised.
+    QString call(const QString &written)
+    {
+        const QStringList words = written.split(u' ', Qt::SkipEmptyParts);
+        const QString proc = words.value(0);
+        DataSet ds;
+        m_c->exec(QStringLiteral("SELECT UPPER(N), COALESCE(M, 'i') FROM pg_proc P,"
+                                 " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
+                                 " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
+                                 " WHERE P.proname = lower($1)"),
+                  {proc}, &ds);
+        QHash<QString, QString> given;
+        for (const QString &w : words.mid(1))
+            given.insert(w.section(u'=', 0, 0), resolve(w.section(u'=', 1)));
+        QStringList args;
+        std::vector<QString> params;
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            const QString name = ds.value(r, 0);
+            if (ds.value(r, 1) == u"o")
+                continue;
+            QString value;
+            if (given.contains(name))
+                value = given.take(name);
+            else if (name == u"ACLIENT_KEY")
+                value = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            else {
+                args << name + QStringLiteral(" => NULL");
+                continue;
+            }
+            params.push_back(value);
+            args << name + QStringLiteral(" => $") + QString::number(params.size());
+        }
+        if (!given.isEmpty())
+            throw std::runtime_error(qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
+        return firstValue(*m_c, QStringLiteral("SELECT AERROR_MSG FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))),
+                          params);
+    }
+
+private slots:
+    void init()
+    {
+        m_service = TestDb::freshDatabase();
+        m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        m_dates.clear();
+    }
+    void cleanup() { m_c.reset(); }
+    void cleanupTestCase() { TestDb::dropAll(); }
+
+    // A row: the calls a workstation makes first (each stored), then the call the screens
+    // never send, the refusal it must answer, and the money tables as they were before it.
+    void refusedAndNothingMoves_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("refusal");
+        const QString noLine = QStringLiteral("삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.");
+        const QString noPayment = QStringLiteral("입금내역이 없습니다. 다시 조회하여 주십시요.");
+        const QString notInHouse = QStringLiteral("재실중인 객실/단체가 아닙니다.");
+        const QString badPayment = QStringLiteral("입금금액이 올바르지 않습니다.");
+        const QString badSale = QStringLiteral("매출금액이(가) 잘못 입력되었습니다.");
+        const QString badParts = QStringLiteral("공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.");
+        const QString badFnb = QStringLiteral("식음료매출이(가) 잘못 입력되었습니다.");
+        // a payment line of 60201 홍길동 (1001), its deletion naming a line of the stay
+        const auto pay = [](const QString &code, const QString &amt, const QString &more) {
+            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                  " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 APAY_AMT=%2 %3")
+                .arg(code, amt, more);
+        };
+        const auto unpay = [](const QString &stay, const QString &first, const QString &more) {
+            return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60"
+                                  " AEDITSTATUS=3 %2 %3")
+                .arg(stay, first, more);
+        };
+        const QString stay1 = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+        const QString stay4 = QStringLiteral("AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}");
+        const QString gone4 = QStringLiteral("AUPJANG_CODE=1004 ARSV_NO=R400000003 AMANAGE_NO=1 ATASK_DATE={T1004}");
+        const auto first = [](const QString &place, const QString &rsv, const QString &manage, const QString &date,
+                              const QString &seq) {
+            return QStringLiteral("AFIRST_UPJANG_CODE=%1 AFIRST_RSV_NO=%2 AFIRST_MANAGE_NO=%3 AFIRST_TASK_DATE=%4"
+                                  " AFIRST_SEQ_NO=%5")
+                .arg(place, rsv, manage, date, seq);
+        };
+        // a charge of 60201 (or of the stay named) under sequence number 9
+        const auto charge = [](const QString &stay, const QString &sale, const QString &parts) {
+            return QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1001 %1 ATASK_DATE={T} ASEQ_NO=9 AMENU_CODE=D3004"
+                                  " AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
+                                  " AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=%2 %3 ADONG_GUBUN=60 AEDITSTATUS=2")
+                .arg(stay, sale, parts);
+        };
+        const QString in1 = QStringLiteral("ARSV_NO=R100000001 AMANAGE_NO=1");
+        const auto prepaid = [](const QString &edit, const QString &amt) {
+            return QStringLiteral("PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
+                                  " AIPGUM_AMT=%1 AEDITSTATUS=%2 AUPJANG_CODE=1001")
+                .arg(amt, edit);
+        };
+        const auto voucher = [](const QString &edit, const QString &pubNo, const QString &amt) {
+            return QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
+                                  " APUB_NO=%1 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
+                .arg(pubNo, amt, edit);
+        };
+        const auto locker = [](const QString &saleYn, const QString &amt) {
+            return QStringLiteral("PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+                                  " ASEQ_NO=2 ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=%1"
+                                  " ASALE_AMT=%2")
+                .arg(saleYn, amt);
+        };
+        const auto refund = [](const QString &edit) {
+            return QStringLiteral("PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                  " AREFUND_AMT=10000 ASEQ_NO1=0 AEDITSTATUS=%1")
+                .arg(edit);
+        };
+        const auto cardBack = [](const QString &paySeq, const QString &amt) {
+            return QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=N APAY_SEQ=%1"
+                                  " AAGREE_YN=N ASALE_AMT=%2 AAGREE_NO=87654321 AORG_AGREE_NO=12345678")
+                .arg(paySeq, amt);
+        };
+        const auto fnb = [](const QString &amt) {
+            return QStringLiteral("PR_DCH022_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                  " AFNB_UPJANG_CODE=3001 ASALE_AMT=%1 AEDITSTATUS=2")
+                .arg(amt);
+        };
+        // clang-format off
+        // payment deletions: the line deleted is the locked stay's own, in house, today's, once
+        QTest::newRow("deletion naming another stay's line")
+            << QStringList() << unpay(stay4, first("1004", "R400000003", "1", "{T1004}", "1"), "") << noLine;
+        QTest::newRow("deletion naming another place's line")
+            << QStringList() << unpay(stay1, first("1004", "R400000001", "3", "{T1004}", "1"), "") << noLine;
+        QTest::newRow("deletion on a departed stay")
+            << QStringList() << unpay(gone4, first("1004", "R400000003", "1", "{T1004}", "1"), "") << notInHouse;
+        QTest::newRow("deletion of an earlier date's line")
+            << QStringList() << unpay(stay4, first("1004", "R400000001", "1", "{T1004-2}", "1"), "")
+            << QStringLiteral("전일자에 입금된 항목은 입금삭제가 불가능합니다.");
+        QTest::newRow("deletion twice")
+            << QStringList{unpay(stay1, first("1001", "R100000001", "1", "{T}", "1"), "")}
+            << unpay(stay1, first("1001", "R100000001", "1", "{T}", "1"), "") << noLine;
+        // payments: an amount of the kind's sign, on a stay in house
+        QTest::newRow("payment of nought") << QStringList() << pay("110", "0", "") << badPayment;
+        QTest::newRow("cash payment below nought") << QStringList() << pay("110", "-50000", "") << badPayment;
+        QTest::newRow("refund above nought") << QStringList() << pay("310", "50000", "") << badPayment;
+        QTest::newRow("payment on a departed stay")
+            << QStringList() << pay("110", "50000", "").replace("R100000001", "R100000004") << notInHouse;
+        QTest::newRow("payment on a cancelled stay")
+            << QStringList() << pay("110", "50000", "").replace("R100000001", "R100000005") << notInHouse;
+        // ledgers move with their folio line only: a use beside its new line, once; a
+        // reversal with the line's deletion, never alone
+        QTest::newRow("prepaid account given back alone") << QStringList() << prepaid("3", "1000000") << noLine;
+        QTest::newRow("prepaid account used without its line") << QStringList() << prepaid("2", "300000") << noPayment;
+        QTest::newRow("prepaid account used twice for one line")
+            << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0"), prepaid("2", "350000")}
+            << prepaid("2", "350000") << noPayment;
+        QTest::newRow("prepaid account used for more than its line")
+            << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0")} << prepaid("2", "800000")
+            << noPayment;
+        QTest::newRow("voucher given back alone") << QStringList() << voucher("3", "5000000002", "20000") << noLine;
+        QTest::newRow("voucher used without its line")
+            << QStringList() << voucher("2", "5000000001", "30000") << noPayment;
+        QTest::newRow("voucher used twice for one line")
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"), voucher("2", "5000000001", "30000")}
+            << voucher("2", "5000000001", "30000") << noPayment;
+        QTest::newRow("voucher used for another voucher than its line")
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1")}
+            << voucher("2", "5000000002", "30000") << noPayment;
+        QTest::newRow("locker freed alone") << QStringList() << locker("N", "-35000") << noLine;
+        QTest::newRow("locker charged without its line") << QStringList() << locker("Y", "35000") << noPayment;
+        QTest::newRow("refund request withdrawn alone")
+            << QStringList{pay("211", "-10000", "ARAISE_GUBUN=20"), refund("2")} << refund("3") << noLine;
+        QTest::newRow("refund request without its line") << QStringList() << refund("2") << noPayment;
+        QTest::newRow("card cancellation with no card line deleted")
+            << QStringList() << cardBack("77", "-30000") << noLine;
+        QTest::newRow("card cancellation for another amount than the line deleted")
+            << QStringList{pay("125", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77"),
+                           unpay(stay1, first("1001", "R100000001", "1", "{T}", "2"), "ASEQ_NO1=78")}
+            << cardBack("78", "-50000") << noLine;
+        // charges: a sale above nought whose parts add up to it, on a stay in house
+        QTest::newRow("charge below nought")
+            << QStringList() << charge(in1, "-100000", "ANET_AMT=-90909 AVAT_AMT=-9091 ASVC_AMT=0") << badSale;
+        QTest::newRow("charge of nought") << QStringList() << charge(in1, "0", "ANET_AMT=0 AVAT_AMT=0 ASVC_AMT=0") << badSale;
+        QTest::newRow("charge whose parts do not add up")
+            << QStringList() << charge(in1, "100000", "ANET_AMT=1 AVAT_AMT=1 ASVC_AMT=1") << badParts;
+        QTest::newRow("charge whose parts go below nought")
+            << QStringList() << charge(in1, "100000", "ANET_AMT=200000 AVAT_AMT=-50000 ASVC_AMT=-50000") << badParts;
+        QTest::newRow("charge without parts")
+            << QStringList() << charge(in1, "100000", "") << badParts;
+        QTest::newRow("charge on a departed stay")
+            << QStringList() << charge("ARSV_NO=R100000004 AMANAGE_NO=1", "100000", "ANET_AMT=90909 AVAT_AMT=9091")
+            << notInHouse;
+        QTest::newRow("charge on a cancelled stay")
+            << QStringList() << charge("ARSV_NO=R100000005 AMANAGE_NO=1", "100000", "ANET_AMT=90909 AVAT_AMT=9091")
+            << notInHouse;
+        QTest::newRow("charge deleted twice")
+            << QStringList{"PR_DCI020_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1"
+                           " ADONG_GUBUN=60 AREMARKS=x AEDITSTATUS=3"}
+            << "PR_DCI020_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1 ADONG_GUBUN=60"
+               " AREMARKS=x AEDITSTATUS=3"
+            << QStringLiteral("삭제할 매출이 존재하지 않습니다.");
+        QTest::newRow("minibar item whose parts do not add up")
+            << QStringList()
+            << "PR_DCI020_11 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1"
+               " AFIXTURE_GUBUN=16 AFIXTURE_CODE=0002 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=1"
+               " AVAT_AMT=1 ASVC_AMT=1"
+            << badParts;
+        QTest::newRow("laundry item whose parts do not add up")
+            << QStringList{"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                           " ASEQ_NO=9 AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
+                           " AMENU_ITEM5=0 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=4132 AVAT_AMT=455"
+                           " ASVC_AMT=413 ADONG_GUBUN=60 AEDITSTATUS=2"}
+            << "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+               " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
+               " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=0 ASVC_AMT=0"
+            << badParts;
+        QTest::newRow("charge moved off a departed stay")
+            << QStringList()
+            << "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000004 AFROM_MANAGE=1"
+               " AFROM_TASK_DATE={T-1} AFROM_SEQ=1 ATO_UPJANG=1001 ATO_RSV=R100000001 ATO_MANAGE=1"
+            << notInHouse;
+        QTest::newRow("package sale of nought") << QStringList() << fnb("0") << badFnb;
+        QTest::newRow("package sale below nought") << QStringList() << fnb("-5000") << badFnb;
+        // clang-format on
+    }
+    void refusedAndNothingMoves()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, call);
+        QFETCH(QString, refusal);
+        m_c->exec(QStringLiteral("BEGIN"));
+        // a procedure that raises where it should refuse fails its row, and the table goes on
+        try {
+            for (const QString &step : before) {
+                const QString answer = this->call(step);
+                QVERIFY2(answer.isEmpty(), qPrintable(step + QStringLiteral(": ") + answer));
+            }
+            const QStringList was = moneyState();
+            QCOMPARE(this->call(call), refusal);
+            QCOMPARE(moneyState(), was);
+        } catch (const EDatabaseError &e) {
+            m_c->exec(QStringLiteral("ROLLBACK"));
+            QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
+        } catch (const std::exception &e) {
+            m_c->exec(QStringLiteral("ROLLBACK"));
+            QFAIL(e.what());
+        }
+        m_c->exec(QStringLiteral("ROLLBACK"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHostileWorkstation)
+#include "tst_hostileworkstation.moc"
