@@ -19,6 +19,7 @@
 #include "ui_DCH010.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -198,7 +199,7 @@ void TfrmDCH010::FormCreate()
 bool TfrmDCH010::event(QEvent *e)
 {
     const bool result = TfrmZZH010::event(e);
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate && !m_confirming)
         m_activation.activated([this] { return runHandler([this] { rebuildBill(); }); });
     return result;
 }
@@ -214,6 +215,14 @@ void TfrmDCH010::rebuildBill()
     wlbRoomNo->setText(roomNo);
     edtGuestName->setText(guestName);
     stbMessage->setPanelText(1, QString());
+    // The rebuild locks the stay as a payment does: a confirmed operator's write, the
+    // password asked once on a session without one (declined: the lists stay as they were).
+    // The popup's own activation when the password popup closes is not another rebuild.
+    {
+        const QScopedValueRollback confirming(m_confirming, true);
+        if (!ConfirmSessionOperator())
+            throw EAbort();
+    }
     QString error;
     {
         WaitCursor wait;
@@ -283,6 +292,11 @@ void TfrmDCH010::setTicks(int mode)
 void TfrmDCH010::SavePrintFlags()
 {
     rgrDetail->post();
+    {
+        const QScopedValueRollback confirming(m_confirming, true);
+        if (!ConfirmSessionOperator())
+            throw EAbort();
+    }
     QString error;
     try {
         WaitCursor wait;

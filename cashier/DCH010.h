@@ -54,6 +54,7 @@ private:
     QScopedPointer<Ui::TfrmDCH010> m_ui;
     QString m_rsvNo, m_manageNo;
     SearchOnActivation m_activation;
+    bool m_confirming = false; // the password popup is up: its closing is no activation to search on
     Query qrySummary, qrySummaryItem, qryDetail, qryCard, qryCash;
 };
 
