@@ -471,13 +471,14 @@ private slots:
         } catch (const EDatabaseError &e) {
             answer = primary(e);
         }
-        QCOMPARE(answer, QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
         // the transaction stays open; the clerk's same call does not wait for it
         clerk->exec("SET lock_timeout = '1s'");
         clerk->exec("BEGIN");
-        QCOMPARE(TestDb::sqlStateOf(*clerk, sql), QString());
+        const QString clerkState = TestDb::sqlStateOf(*clerk, sql);
         clerk->exec("ROLLBACK");
         idle->exec("ROLLBACK");
+        QCOMPARE(clerkState, QString());
+        QCOMPARE(answer, QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
     }
 
     // Two workstations draw a reservation and a master number in opposite order, each
