@@ -204,6 +204,16 @@ bool TfrmDCH010::event(QEvent *e)
     return result;
 }
 
+// The popup's writes lock the stay as a payment does: a confirmed operator's, the password
+// asked once on a session without one (declined: the action ends, nothing written). The
+// popup's own activation when the password popup closes is no activation to rebuild on.
+void TfrmDCH010::confirmOperator()
+{
+    const QScopedValueRollback confirming(m_confirming, true);
+    if (!ConfirmSessionOperator())
+        throw EAbort();
+}
+
 // The stay's guest, then the bill rebuilt from its stored rows and listed.
 void TfrmDCH010::rebuildBill()
 {
@@ -215,14 +225,7 @@ void TfrmDCH010::rebuildBill()
     wlbRoomNo->setText(roomNo);
     edtGuestName->setText(guestName);
     stbMessage->setPanelText(1, QString());
-    // The rebuild locks the stay as a payment does: a confirmed operator's write, the
-    // password asked once on a session without one (declined: the lists stay as they were).
-    // The popup's own activation when the password popup closes is not another rebuild.
-    {
-        const QScopedValueRollback confirming(m_confirming, true);
-        if (!ConfirmSessionOperator())
-            throw EAbort();
-    }
+    confirmOperator(); // declined: the lists stay as they were
     QString error;
     {
         WaitCursor wait;
@@ -292,11 +295,7 @@ void TfrmDCH010::setTicks(int mode)
 void TfrmDCH010::SavePrintFlags()
 {
     rgrDetail->post();
-    {
-        const QScopedValueRollback confirming(m_confirming, true);
-        if (!ConfirmSessionOperator())
-            throw EAbort();
-    }
+    confirmOperator();
     QString error;
     try {
         WaitCursor wait;

@@ -50,6 +50,7 @@ protected:
     void setTicks(int mode); // 0 all, 1 none, 2 reverse
 
 private:
+    void confirmOperator();
     void rebuildBill();
     QScopedPointer<Ui::TfrmDCH010> m_ui;
     QString m_rsvNo, m_manageNo;

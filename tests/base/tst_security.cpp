@@ -439,46 +439,44 @@ private slots:
     // rebuild of the receipt, the marks of its lines, the numbers drawn under a lock on
     // their key. Each as a workstation on the network tries it; the clerk's own call then
     // goes through at once.
-    void nobodyConfirmedHoldsNoLock_data()
-    {
-        QTest::addColumn<QString>("sql");
-        const QString stay = "'1001', 'R100000001', '1'";
-        const QString date = "(SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')";
-        QTest::newRow("bill rebuild") << "SELECT AERROR_MSG FROM PR_DCH010_01(" + stay + ", NULL, NULL)";
-        QTest::newRow("bill line mark")
-            << "SELECT 1 FROM (SELECT TASK_GUBUN, TASK_DATE, SEQ_NO FROM DC010MS WHERE RSV_NO = 'R100000001'"
-               " ORDER BY 1, 2, 3 LIMIT 1) L, PR_DCH010_02(L.TASK_GUBUN, " + stay + ", L.TASK_DATE, CAST(L.SEQ_NO AS TEXT),"
-               " '0')";
-        QTest::newRow("folio line number") << "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', " + stay + ", " + date + ")";
-        QTest::newRow("management number") << "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')";
-        QTest::newRow("group event payment number")
-            << "SELECT AERROR_MSG FROM PR_DZM000_94('150', " + date + ", '1001', '01', 'E1', NULL, NULL)";
-    }
     void nobodyConfirmedHoldsNoLock()
     {
-        QFETCH(QString, sql);
+        const QString stay = "'1001', 'R100000001', '1'";
+        const QString date = "(SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')";
+        const QList<QPair<QString, QString>> calls{
+            {"bill rebuild", "SELECT AERROR_MSG FROM PR_DCH010_01(" + stay + ", NULL, NULL)"},
+            {"bill line mark",
+             "SELECT 1 FROM (SELECT TASK_GUBUN, TASK_DATE, SEQ_NO FROM DC010MS WHERE RSV_NO = 'R100000001'"
+             " ORDER BY 1, 2, 3 LIMIT 1) L, PR_DCH010_02(L.TASK_GUBUN, " + stay + ", L.TASK_DATE,"
+             " CAST(L.SEQ_NO AS TEXT), '0')"},
+            {"folio line number", "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', " + stay + ", " + date + ")"},
+            {"management number", "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"},
+            {"group event payment number",
+             "SELECT AERROR_MSG FROM PR_DZM000_94('150', " + date + ", '1001', '01', 'E1', NULL, NULL)"}};
         // the receipt's lines exist, rebuilt by a clerk
         auto clerk = clientConnection(TestDb::tcpService(m_ws->service));
         QCOMPARE(first(*clerk, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         QCOMPARE(first(*clerk, "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)"),
                  QString());
         QVERIFY(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001'").toInt() > 0);
-        auto idle = clientConnection(TestDb::tcpService(m_ws->service));
-        idle->exec("BEGIN");
-        QString answer;
-        try {
-            answer = first(*idle, sql);
-        } catch (const EDatabaseError &e) {
-            answer = primary(e);
-        }
-        // the transaction stays open; the clerk's same call does not wait for it
         clerk->exec("SET lock_timeout = '1s'");
-        clerk->exec("BEGIN");
-        const QString clerkState = TestDb::sqlStateOf(*clerk, sql);
-        clerk->exec("ROLLBACK");
-        idle->exec("ROLLBACK");
-        QCOMPARE(clerkState, QString());
-        QCOMPARE(answer, QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+        auto idle = clientConnection(TestDb::tcpService(m_ws->service));
+        for (const auto &[name, sql] : calls) {
+            idle->exec("BEGIN");
+            QString answer;
+            try {
+                answer = first(*idle, sql);
+            } catch (const EDatabaseError &e) {
+                answer = primary(e);
+            }
+            // the transaction stays open; the clerk's same call does not wait for it
+            clerk->exec("BEGIN");
+            const QString clerkState = TestDb::sqlStateOf(*clerk, sql);
+            clerk->exec("ROLLBACK");
+            idle->exec("ROLLBACK");
+            QVERIFY2(clerkState.isEmpty(), qPrintable(name + QStringLiteral(": the clerk waited, ") + clerkState));
+            QVERIFY2(answer == QStringLiteral("비밀번호를 다시 확인하여 주십시요."), qPrintable(name + QStringLiteral(": ") + answer));
+        }
     }
 
     // Two workstations draw a reservation and a master number in opposite order, each
@@ -1406,56 +1404,49 @@ private slots:
     // the other kind). The front clerk copies each into a car's telephone through the
     // parking screen's procedure, as a workstation on the network; the identity-number
     // columns and the lost-and-found ones refuse the same.
-    void foreignCipherRefused_data()
-    {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("plain");
-        QTest::newRow("maid's identity number") << "ENC2:" << "6502032000009";
-        QTest::newRow("lost and found telephone") << "ENC4:" << "010-2222-1111";
-        QTest::newRow("maid's telephone") << "ENC5:" << "010-2000-0909";
-        QTest::newRow("queued text message") << "ENC6:" << "객실 안내 9876";
-        QTest::newRow("staff request's mobile") << "ENC7:" << "010-7777-8888";
-    }
     void foreignCipherRefused()
     {
-        QFETCH(QString, prefix);
-        QFETCH(QString, plain);
-        const QString cipher = admin(QStringLiteral("SELECT FN_ZA010MS_SEAL('%1', '%2')").arg(plain, prefix));
-        QVERIFY(cipher.startsWith(prefix));
+        const QList<QPair<QString, QString>> kinds{{"ENC2:", "6502032000009"},   // a maid's identity number
+                                                   {"ENC4:", "010-2222-1111"},   // a lost-and-found telephone
+                                                   {"ENC5:", "010-2000-0909"},   // a maid's telephone
+                                                   {"ENC6:", "객실 안내 9876"},  // a queued text message
+                                                   {"ENC7:", "010-7777-8888"}};  // a staff request's mobile
         auto c = clientConnection(TestDb::tcpService(m_ws->service));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString cars = "SELECT string_agg(concat_ws('|', SEQ_NO, TEL_NO), ',' ORDER BY SEQ_NO) FROM DA040MS"
                              " WHERE RSV_NO = 'R100000001'";
-        const QString before = admin(cars);
         const QString refused = QStringLiteral("다른 종류의 암호문은 저장할 수 없습니다. (tel_no)");
         // a new car, and a car of the stay changed
         const QString add = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', NULL, '12가3456', $1,"
                             " AEDITSTATUS => '2')";
         QCOMPARE(TestDb::sqlStateOf(*c, add, {QStringLiteral("010-1234-5678")}), QString());
         const QString seq = admin("SELECT MAX(SEQ_NO) FROM DA040MS WHERE RSV_NO = 'R100000001'");
-        const QString carsNow = admin(cars);
-        for (const QString &call : {add, "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', '" + seq
-                                             + "', '12가3456', $1, AEDITSTATUS => '1')"}) {
-            try {
-                first(*c, call, {cipher});
-                QFAIL("a ciphertext of another kind was stored");
-            } catch (const EDatabaseError &e) {
-                QCOMPARE(primary(e), refused);
+        const QString change = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', '" + seq
+                               + "', '12가3456', $1, AEDITSTATUS => '1')";
+        const QString before = admin(cars);
+        for (const auto &[prefix, plain] : kinds) {
+            const QString cipher = admin(QStringLiteral("SELECT FN_ZA010MS_SEAL('%1', '%2')").arg(plain, prefix));
+            QVERIFY(cipher.startsWith(prefix));
+            for (const QString &call : {add, change}) {
+                try {
+                    first(*c, call, {cipher});
+                    QFAIL(qPrintable(prefix + QStringLiteral(" was stored in a car's telephone")));
+                } catch (const EDatabaseError &e) {
+                    QCOMPARE(primary(e), refused);
+                }
             }
+            QVERIFY(!first(*c, "SELECT string_agg(FN_ZA010MS_04(TEL_NO), ',') FROM DA040MS").contains(plain));
+            // the identity numbers and the lost-and-found columns are held the same way
+            if (prefix != u"ENC2:")
+                QVERIFY_THROWS_EXCEPTION(
+                    EDatabaseError, admin("UPDATE DA010MS SET ID_NO = '" + cipher + "' WHERE RSV_NO = 'R100000001'"));
+            if (prefix != u"ENC4:")
+                QVERIFY_THROWS_EXCEPTION(EDatabaseError, admin("UPDATE DG040MS SET RECEIVE_TEL = '" + cipher + "'"));
         }
-        QCOMPARE(admin(cars), carsNow);
-        QVERIFY(carsNow.startsWith(before));
-        QVERIFY(!first(*c, "SELECT string_agg(FN_ZA010MS_04(TEL_NO), ',') FROM DA040MS").contains(plain));
+        QCOMPARE(admin(cars), before);
         // the stay's own telephone, in its own kind, is taken as it is
         const QString own = admin("SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC1:%' LIMIT 1");
         QCOMPARE(TestDb::sqlStateOf(*c, add, {own}), QString());
-        // the identity numbers and the lost-and-found columns are held the same way
-        if (prefix != u"ENC2:")
-            QVERIFY_THROWS_EXCEPTION(EDatabaseError,
-                                     admin("UPDATE DA010MS SET ID_NO = '" + cipher + "' WHERE RSV_NO = 'R100000001'"));
-        if (prefix != u"ENC4:")
-            QVERIFY_THROWS_EXCEPTION(EDatabaseError,
-                                     admin("UPDATE DG040MS SET RECEIVE_TEL = '" + cipher + "'"));
     }
 
     // The login's limits are defaults a session could lift with SET (no server setting
@@ -1463,30 +1454,26 @@ private slots:
     // business. The temporary files are the administrator's to change, and the shared
     // login takes at most half of the server's connections, so the password count's link
     // and the administrator always find one. As a workstation on the network.
-    void liftedLimitsWriteNothing_data()
-    {
-        QTest::addColumn<QString>("set");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("statement time") << "SET statement_timeout = 0" << true;
-        QTest::newRow("lock wait") << "SET lock_timeout = 0" << true;
-        QTest::newRow("idle transaction") << "SET idle_in_transaction_session_timeout = 0" << true;
-        QTest::newRow("sort memory") << "SET work_mem = '2GB'" << true;
-        QTest::newRow("hash memory") << "SET hash_mem_multiplier = 1000" << true;
-        QTest::newRow("a longer lock wait") << "SET lock_timeout = '11s'" << true;
-        QTest::newRow("a shorter lock wait") << "SET lock_timeout = '2s'" << false;
-        QTest::newRow("a shorter statement time") << "SET statement_timeout = '30s'" << false;
-    }
     void liftedLimitsWriteNothing()
     {
-        QFETCH(QString, set);
-        QFETCH(bool, refused);
+        const QList<QPair<QString, bool>> settings{{"SET statement_timeout = 0", true},
+                                                   {"SET lock_timeout = 0", true},
+                                                   {"SET idle_in_transaction_session_timeout = 0", true},
+                                                   {"SET work_mem = '2GB'", true},
+                                                   {"SET hash_mem_multiplier = 1000", true},
+                                                   {"SET lock_timeout = '11s'", true},
+                                                   {"SET lock_timeout = '2s'", false},
+                                                   {"SET statement_timeout = '30s'", false}};
         auto c = clientConnection(TestDb::tcpService(m_ws->service));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
-        c->exec(set);
-        QCOMPARE(first(*c, rebuild),
-                 refused ? QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.") : QString());
-        c->exec("RESET ALL");
+        for (const auto &[set, refused] : settings) {
+            c->exec(set);
+            const QString answer = first(*c, rebuild);
+            QVERIFY2(answer == (refused ? QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.") : QString()),
+                     qPrintable(set + QStringLiteral(": ") + answer));
+            c->exec("RESET ALL");
+        }
         QCOMPARE(first(*c, rebuild), QString());
     }
     void loginLimits()
@@ -1504,28 +1491,23 @@ private slots:
 
     // A number past the last of its form is refused, never cut to fit (which gave one
     // number, used before, to every later draw); so is every later draw.
-    void drawPastTheLastNumberRefused_data()
-    {
-        QTest::addColumn<QString>("sequence");
-        QTest::addColumn<QString>("last");
-        QTest::addColumn<QString>("sql");
-        QTest::newRow("reservation") << "sq_zx040ms_rsv" << "99999999"
-                                     << "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL,"
-                                        " AU_IP => NULL)";
-        QTest::newRow("master") << "sq_zx040ms_master" << "999999999"
-                                << "SELECT concat(AMASTER_NO, '|', AERROR_MSG) FROM PR_ZX040MS_D(NULL, NULL)";
-    }
     void drawPastTheLastNumberRefused()
     {
-        QFETCH(QString, sequence);
-        QFETCH(QString, last);
-        QFETCH(QString, sql);
-        admin(QStringLiteral("SELECT setval('%1', %2 - 1)").arg(sequence, last));
+        struct Counter { QString sequence, last, sql; };
+        const QList<Counter> counters{
+            {"sq_zx040ms_rsv", "99999999",
+             "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => NULL)"},
+            {"sq_zx040ms_master", "999999999",
+             "SELECT concat(AMASTER_NO, '|', AERROR_MSG) FROM PR_ZX040MS_D(NULL, NULL)"}};
         auto c = clientConnection(TestDb::tcpService(m_ws->service));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
-        QVERIFY(first(*c, sql).endsWith(last + u'|'));
-        QCOMPARE(first(*c, sql), QStringLiteral("|채번 범위 초과"));
-        QCOMPARE(first(*c, sql), QStringLiteral("|채번 범위 초과"));
+        for (const Counter &n : counters) {
+            admin(QStringLiteral("SELECT setval('%1', %2 - 1)").arg(n.sequence, n.last));
+            const QString lastDrawn = first(*c, n.sql);
+            QVERIFY2(lastDrawn.endsWith(n.last + u'|'), qPrintable(lastDrawn));
+            QCOMPARE(first(*c, n.sql), QStringLiteral("|채번 범위 초과"));
+            QCOMPARE(first(*c, n.sql), QStringLiteral("|채번 범위 초과"));
+        }
     }
 
     // The maids' four-digit numbers end the same way: past 9999 a new maid is refused
