@@ -19,6 +19,7 @@
 #include "ui_DCH010.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -198,9 +199,19 @@ void TfrmDCH010::FormCreate()
 bool TfrmDCH010::event(QEvent *e)
 {
     const bool result = TfrmZZH010::event(e);
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate && !m_confirming)
         m_activation.activated([this] { return runHandler([this] { rebuildBill(); }); });
     return result;
+}
+
+// The popup's writes lock the stay as a payment does: a confirmed operator's, the password
+// asked once on a session without one (declined: the action ends, nothing written). The
+// popup's own activation when the password popup closes is no activation to rebuild on.
+void TfrmDCH010::confirmOperator()
+{
+    const QScopedValueRollback confirming(m_confirming, true);
+    if (!ConfirmSessionOperator())
+        throw EAbort();
 }
 
 // The stay's guest, then the bill rebuilt from its stored rows and listed.
@@ -214,6 +225,7 @@ void TfrmDCH010::rebuildBill()
     wlbRoomNo->setText(roomNo);
     edtGuestName->setText(guestName);
     stbMessage->setPanelText(1, QString());
+    confirmOperator(); // declined: the lists stay as they were
     QString error;
     {
         WaitCursor wait;
@@ -283,6 +295,7 @@ void TfrmDCH010::setTicks(int mode)
 void TfrmDCH010::SavePrintFlags()
 {
     rgrDetail->post();
+    confirmOperator();
     QString error;
     try {
         WaitCursor wait;

@@ -50,10 +50,12 @@ protected:
     void setTicks(int mode); // 0 all, 1 none, 2 reverse
 
 private:
+    void confirmOperator();
     void rebuildBill();
     QScopedPointer<Ui::TfrmDCH010> m_ui;
     QString m_rsvNo, m_manageNo;
     SearchOnActivation m_activation;
+    bool m_confirming = false; // the password popup is up: its closing is no activation to search on
     Query qrySummary, qrySummaryItem, qryDetail, qryCard, qryCash;
 };
 

@@ -105,12 +105,14 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
 -- Helpers that only procedures call: a client key taken or a payment number drawn
 -- outside a save is a side door past the procedure's checks, and an identity number in
 -- the clear (FN_ZA010MS_06), a card number in the clear (FN_ZA010MS_CARD), a cipher's key
--- or a ciphertext made to order (FN_ZA010MS_SEAL, FN_ZA010MS_05) the server's alone.
+-- or a ciphertext made to order (FN_ZA010MS_SEAL, FN_ZA010MS_05, FN_ZA010MS_03, which no
+-- screen calls: the procedures encipher what the screens send) the server's alone.
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'public' AND UPPER(P.proname) IN ('FN_CLIENT_KEY_USE', 'FN_DZD000_NEXT_PAY_SEQ', 'FN_ZA010MS_06',
                                                         'FN_ZA010MS_SEAL', 'FN_ZA010MS_KEY', 'FN_ZA010MS_OPEN',
                                                         'FN_ZA010MS_CARD', 'FN_ZA010MS_05', 'FN_ZA010MS_KEEP',
+                                                        'FN_ZA010MS_03',
                                                         'FN_DX090QU_TAKE', 'FN_DAH170_MOBILE')
 \gexec
 -- The text-message queue in the clear is the messaging account's alone (when the
@@ -184,5 +186,27 @@ SELECT format('ALTER ROLE %I SET jit = off', :'client_role') \gexec
 -- 25,570 stays, 3 MB), while a workstation runs one statement at a time, so tens of
 -- them stay within a few hundred megabytes of the server's memory.
 SELECT format('ALTER ROLE %I SET work_mem = %L', :'client_role', '16MB') \gexec
+-- A hash may take hash_mem_multiplier times work_mem: the server's default (2), held like
+-- the others.
+SELECT format('ALTER ROLE %I SET hash_mem_multiplier = 2', :'client_role') \gexec
+-- Temporary files of one session, 1 GB at most (a month's cash flow of a 2,000-room
+-- resort sorts 9.3 MB in memory; a runaway sort or join stops here instead of filling the
+-- server's disk). Only a superuser may change it, so no session lifts it.
+SELECT format('ALTER ROLE %I SET temp_file_limit = %L', :'client_role', '1GB') \gexec
+-- Every limit above is a default the session may change with SET: FN_ZZ_WRITE_OPEN refuses
+-- every write of a session that lifted one (FN_ZZ_SESSION_LIFTED reads them from here).
+-- Sessions: the workstations' role takes at most half of the server's connections less a
+-- reserve (143 of 300), so the counting role's link (one per session that checked a
+-- password), the messaging account and the administrator always find a slot, however many
+-- sessions the shared login opens. A server given more connections gets more at the next
+-- set-up.
+SELECT format('ALTER ROLE %I CONNECTION LIMIT %s', :'client_role',
+              GREATEST(1, (current_setting('max_connections')::INTEGER
+                           - current_setting('superuser_reserved_connections')::INTEGER - 10) / 2)) \gexec
+SELECT format('ALTER ROLE %I CONNECTION LIMIT %s', ROLE_NAME,
+              GREATEST(1, (current_setting('max_connections')::INTEGER
+                           - current_setting('superuser_reserved_connections')::INTEGER - 10) / 2))
+  FROM SECURE.ZZ_PASSWORD_LINK
+\gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
 SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

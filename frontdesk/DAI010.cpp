@@ -643,8 +643,9 @@ void TfrmDAI010::bbtSearchClick()
     }
     QString entry = m_ui->edtRsvNo->text().trimmed();
     if (entry.isEmpty()) {
-        // walk-in
-        if (!AskDialog(QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?"))) {
+        // walk-in: its reservation number is drawn now, a write of a confirmed operator like
+        // every other, so a session without one asks the password first (declined: no walk-in)
+        if (!AskDialog(QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?")) || !ConfirmSessionOperator()) {
             m_ui->edtRsvNo->setFocus();
             return;
         }

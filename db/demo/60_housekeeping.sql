@@ -66,6 +66,6 @@ ON CONFLICT DO NOTHING;
 
 -- a maid at the second place whose kind ('09', a kind since retired) is no longer a code
 INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE, ID_NO, TEL_NO, REMARKS)
-VALUES ('1002', '0901', '오영자', '09', '20100301', FN_ZA010MS_03('6502032000009'), FN_ZA010MS_03('010-2000-0909'),
+VALUES ('1002', '0901', '오영자', '09', '20100301', '6502032000009', '010-2000-0909',
         '구 파견직')
 ON CONFLICT DO NOTHING;

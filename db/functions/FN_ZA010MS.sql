@@ -200,11 +200,14 @@ AS $$
                 ELSE FN_ZA010MS_OPEN(AVALUE, TRUE) END
 $$;
 
--- Every column of a kind holds its kind's cipher, whoever writes it (the procedures
--- encipher with FN_ZA010MS_03): a value written in the clear or in another kind is
--- enciphered again in the column's kind (TG_ARGV[0], its prefix); a masked value as a
--- screen shows it (with "*") sent back keeps the value stored. Rows stored before are
--- turned into their kind by an update of the column to itself.
+-- Every column of a kind holds its kind's cipher, whoever writes it: a value written in
+-- the clear is enciphered in the column's kind (TG_ARGV[0], its prefix), one already in
+-- it is kept, and a ciphertext of any other kind is refused: turned into this kind it
+-- would read whole through a column whose readers may not read the other (a maid's
+-- identity number in a car's telephone). The procedures write clear text (or
+-- FN_ZA010MS_03's general cipher into the general kind's columns). A masked value as a
+-- screen shows it (with "*") sent back keeps the value stored. Rows stored before in
+-- another kind are turned into theirs by the set-up below, not by a write.
 CREATE OR REPLACE FUNCTION TG_ZA010MS_KIND() RETURNS TRIGGER
 LANGUAGE plpgsql
 AS $$
@@ -221,17 +224,23 @@ BEGIN
         V_COL := TG_ARGV[I];
         V_VALUE := to_jsonb(NEW) ->> V_COL;
         V_OLD := CASE WHEN TG_OP = 'UPDATE' THEN to_jsonb(OLD) ->> V_COL END;
-        IF V_VALUE IS NULL OR V_VALUE = ''
-           OR V_VALUE LIKE V_KIND || '%' AND (TG_OP = 'INSERT' OR V_VALUE = V_OLD OR V_KIND = 'ENC3:') THEN
+        IF V_VALUE IS NULL OR V_VALUE = '' OR V_VALUE IS NOT DISTINCT FROM V_OLD THEN
             CONTINUE;
         END IF;
-        V_PLAIN := CASE WHEN V_VALUE LIKE 'ENC3:%' THEN FN_ZA010MS_CARD(V_VALUE)
-                        ELSE FN_ZA010MS_OPEN(V_VALUE, FALSE) END;
+        IF V_VALUE ~ '^ENC[1-7]:' AND V_VALUE NOT LIKE V_KIND || '%' THEN
+            RAISE EXCEPTION '다른 종류의 암호문은 저장할 수 없습니다. (%)', V_COL;
+        END IF;
+        IF V_KIND = 'ENC3:' THEN
+            IF V_VALUE NOT LIKE V_KIND || '%' THEN
+                V_SET := V_SET || jsonb_build_object(V_COL, FN_ZA010MS_SEAL(V_VALUE, V_KIND));
+            END IF;
+            CONTINUE;
+        END IF;
+        V_PLAIN := CASE WHEN V_VALUE LIKE V_KIND || '%' THEN FN_ZA010MS_OPEN(V_VALUE, FALSE) ELSE V_VALUE END;
         IF V_PLAIN IS NULL THEN
             CONTINUE; -- damaged: kept as it is
         END IF;
-        IF V_KIND <> 'ENC3:' AND TG_OP = 'UPDATE' AND V_VALUE IS DISTINCT FROM V_OLD AND V_PLAIN LIKE '%*%'
-           AND COALESCE(V_OLD, '') <> '' THEN
+        IF TG_OP = 'UPDATE' AND V_PLAIN LIKE '%*%' AND COALESCE(V_OLD, '') <> '' THEN
             V_SET := V_SET || jsonb_build_object(V_COL, V_OLD);
         ELSIF V_VALUE NOT LIKE V_KIND || '%' THEN
             V_SET := V_SET || jsonb_build_object(V_COL, FN_ZA010MS_SEAL(V_PLAIN, V_KIND));
@@ -288,9 +297,17 @@ BEGIN
                        ' FOR EACH ROW EXECUTE FUNCTION TG_ZA010MS_KIND(%L, %s)',
                        array_to_string(V_LIST, ', '), V_TABLE, V_COLS[I][1],
                        (SELECT string_agg(quote_literal(C), ', ') FROM unnest(V_LIST) AS C));
-        -- rows stored before: into their kind (the trigger does it)
+        -- rows stored before: into their kind, the other kinds deciphered here (the set-up's
+        -- own conversion, which no write may ask for); one that does not decipher is kept
         EXECUTE format('UPDATE %I SET %s WHERE %s', V_TABLE,
-                       (SELECT string_agg(format('%1$I = %1$I', C), ', ') FROM unnest(V_LIST) AS C),
+                       (SELECT string_agg(format('%1$I = CASE WHEN %1$I LIKE %2$L OR %1$I = %6$L THEN %1$I'
+                                                 ' WHEN %1$I ~ %3$L THEN COALESCE(FN_ZA010MS_SEAL(%4$s(%1$I), %5$L), %1$I)'
+                                                 ' ELSE FN_ZA010MS_SEAL(%1$I, %5$L) END',
+                                                 C, V_COLS[I][1] || '%', '^ENC[1-7]:',
+                                                 CASE V_COLS[I][1] WHEN 'ENC3:' THEN 'FN_ZA010MS_CARD'
+                                                                   ELSE 'FN_ZA010MS_06' END,
+                                                 V_COLS[I][1], ''), ', ')
+                          FROM unnest(V_LIST) AS C),
                        (SELECT string_agg(format('(%1$I <> %3$L AND %1$I NOT LIKE %2$L)', C, V_COLS[I][1] || '%', ''),
                                           ' OR ')
                           FROM unnest(V_LIST) AS C));
@@ -299,22 +316,31 @@ END;
 $$;
 
 -- Every identity-number column holds the identity cipher, whoever writes it: a value
--- written in the clear or in the general cipher is enciphered again, and a masked number
--- as a screen shows it ("******" at its end) keeps the number stored.
+-- written in the clear is enciphered, one in the identity cipher kept, a ciphertext of
+-- another kind refused (as TG_ZA010MS_KIND), and a masked number as a screen shows it
+-- ("******" at its end) keeps the number stored.
 CREATE OR REPLACE FUNCTION TG_ZA010MS_ID() RETURNS TRIGGER
 LANGUAGE plpgsql
 AS $$
 DECLARE
     V_COL   TEXT;
     V_VALUE TEXT;
+    V_OLD   TEXT;
     V_SET   JSONB := '{}';
 BEGIN
     FOREACH V_COL IN ARRAY TG_ARGV LOOP
         V_VALUE := to_jsonb(NEW) ->> V_COL;
+        V_OLD := CASE WHEN TG_OP = 'UPDATE' THEN to_jsonb(OLD) ->> V_COL END;
+        IF V_VALUE IS NULL OR V_VALUE = '' OR V_VALUE LIKE 'ENC2:%' OR V_VALUE IS NOT DISTINCT FROM V_OLD THEN
+            CONTINUE;
+        END IF;
+        IF V_VALUE ~ '^ENC[1-7]:' THEN
+            RAISE EXCEPTION '다른 종류의 암호문은 저장할 수 없습니다. (%)', V_COL;
+        END IF;
         IF TG_OP = 'UPDATE' AND V_VALUE LIKE '%******' THEN
-            V_SET := V_SET || jsonb_build_object(V_COL, to_jsonb(OLD) ->> V_COL);
-        ELSIF V_VALUE <> '' AND V_VALUE NOT LIKE 'ENC2:%' THEN
-            V_SET := V_SET || jsonb_build_object(V_COL, FN_ZA010MS_05(V_VALUE));
+            V_SET := V_SET || jsonb_build_object(V_COL, V_OLD);
+        ELSE
+            V_SET := V_SET || jsonb_build_object(V_COL, FN_ZA010MS_SEAL(V_VALUE, 'ENC2:'));
         END IF;
     END LOOP;
     IF V_SET <> '{}' THEN
@@ -340,9 +366,9 @@ BEGIN
                        ' FOR EACH ROW EXECUTE FUNCTION TG_ZA010MS_ID(%s)',
                        array_to_string(V_LIST, ', '), V_TABLE,
                        (SELECT string_agg(quote_literal(C), ', ') FROM unnest(V_LIST) AS C));
-        -- rows stored before: into the identity cipher (the trigger does it)
+        -- rows stored before: into the identity cipher (FN_ZA010MS_05, the set-up's own)
         EXECUTE format('UPDATE %I SET %s WHERE %s', V_TABLE,
-                       (SELECT string_agg(format('%1$I = %1$I', C), ', ') FROM unnest(V_LIST) AS C),
+                       (SELECT string_agg(format('%1$I = FN_ZA010MS_05(%1$I)', C), ', ') FROM unnest(V_LIST) AS C),
                        (SELECT string_agg(format('(%1$I <> '''' AND %1$I NOT LIKE ''ENC2:%%'')', C), ' OR ')
                           FROM unnest(V_LIST) AS C));
     END LOOP;

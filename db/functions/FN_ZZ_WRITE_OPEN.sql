@@ -1,12 +1,45 @@
--- The opening of every writing procedure, in one call: the author and his address as
+-- The size of a setting's value in its base unit (milliseconds for times, kilobytes for
+-- memory), as SHOW and the role's defaults write it ("10s", "5min", "16MB", "300000").
+CREATE OR REPLACE FUNCTION FN_ZZ_SETTING_SIZE(AVALUE TEXT) RETURNS NUMERIC
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CAST(M[1] AS NUMERIC) * CASE M[2] WHEN 's' THEN 1000 WHEN 'min' THEN 60000 WHEN 'h' THEN 3600000
+                                             WHEN 'd' THEN 86400000 WHEN 'MB' THEN 1024 WHEN 'GB' THEN 1048576
+                                             WHEN 'TB' THEN 1073741824 ELSE 1 END
+      FROM regexp_match(BTRIM(AVALUE, ''''), '^(-?[0-9]+(?:\.[0-9]+)?)\s*(ms|s|min|h|d|kB|MB|GB|TB)?$') M
+$$;
+
+-- The first limit of the session looser than its role's default, or NULL. The login's
+-- limits (grants.sql: statement and lock waits, an idle transaction's life, the memory of
+-- a sort or a hash, the temporary files) are defaults any session may change, so a
+-- session that lifted one (0 is none) writes nothing; a lower value is its own business
+-- (the SQL console shortens the statement time). A role without such defaults (the
+-- administrator's) is held to none.
+CREATE OR REPLACE FUNCTION FN_ZZ_SESSION_LIFTED() RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT MIN(R.NAME)
+      FROM (SELECT DISTINCT ON (split_part(C, '=', 1)) split_part(C, '=', 1) AS NAME,
+                   substr(C, strpos(C, '=') + 1) AS VAL
+              FROM pg_db_role_setting S, unnest(S.setconfig) C
+             WHERE S.setrole = (SELECT oid FROM pg_roles WHERE rolname = session_user)
+               AND S.setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
+             ORDER BY split_part(C, '=', 1), S.setdatabase DESC) R
+     WHERE R.NAME IN ('statement_timeout', 'lock_timeout', 'idle_in_transaction_session_timeout', 'work_mem',
+                      'hash_mem_multiplier', 'temp_file_limit')
+       AND FN_ZZ_SETTING_SIZE(R.VAL) > 0
+       AND NOT (FN_ZZ_SETTING_SIZE(current_setting(R.NAME)) > 0
+                AND FN_ZZ_SETTING_SIZE(current_setting(R.NAME)) <= FN_ZZ_SETTING_SIZE(R.VAL))
+$$;
+
+-- The opening of every writing procedure, in one call: a session whose limits were lifted
+-- writes nothing (FN_ZZ_SESSION_LIFTED); the author and his address as
 -- the server knows them (FN_ZZ_AUTHOR, FN_ZZ_AUTHOR_IP), the night-audit lock of the
 -- business place (FN_DE010MS_CHECK; ALOCK FALSE for the night audit's own steps and the
 -- few writers that test the lock their own way) and, when APROGRAMS names programs
 -- (comma-separated), the confirmed operator's right to one of them: the programs whose
 -- screens save through the procedure (FN_ZZ_OPERATOR_RIGHT; the refusal names the first).
--- A session nobody confirmed a password on writes nothing (refused in the popup's words);
--- AOPERATOR FALSE lets it through for the few writers that write no business data (number
--- draws, the receipt's rebuilt bill; tst_security names them), whose author is then nobody.
+-- A session nobody confirmed a password on writes nothing (refused in the popup's words),
+-- not even a number draw or the receipt's rebuilt bill: every lock a writer takes is one
+-- another save may wait on.
 -- A procedure that answers in AERROR_MSG begins with
 --     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
 --       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DXI080');
@@ -20,7 +53,6 @@ CREATE OR REPLACE FUNCTION FN_ZZ_WRITE_OPEN(
     APROGRAMS       TEXT DEFAULT NULL,
     ALOCK           BOOLEAN DEFAULT TRUE,
     ARAISE          BOOLEAN DEFAULT FALSE,
-    AOPERATOR       BOOLEAN DEFAULT TRUE,
     OUT AERROR_MSG  TEXT)
 LANGUAGE plpgsql VOLATILE
 AS $$
@@ -28,13 +60,17 @@ DECLARE
     V_PROGRAM TEXT;
     V_FIRST   TEXT;
 BEGIN
-    AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
-    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    IF ALOCK THEN
-        AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
-    END IF;
-    IF AERROR_MSG IS NULL AND AOPERATOR AND FN_ZZ_OPERATOR() IS NULL THEN
-        AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
+    IF FN_ZZ_SESSION_LIFTED() IS NOT NULL THEN
+        AERROR_MSG := '세션의 제한 설정이 변경되어 저장할 수 없습니다.';
+    ELSE
+        AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
+        AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+        IF ALOCK THEN
+            AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
+        END IF;
+        IF AERROR_MSG IS NULL AND FN_ZZ_OPERATOR() IS NULL THEN
+            AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
+        END IF;
     END IF;
     IF AERROR_MSG IS NULL AND NULLIF(TRIM(APROGRAMS), '') IS NOT NULL THEN
         FOREACH V_PROGRAM IN ARRAY string_to_array(REPLACE(APROGRAMS, ' ', ''), ',') LOOP

@@ -298,13 +298,17 @@ private slots:
         QCOMPARE(scalar("SELECT FN_ZA010MS_04(:AVALUE)", {{"AVALUE", stored}}), plain);
     }
 
+    // The server enciphers (the workstation's role may not: FN_ZA010MS_03 is the
+    // procedures'); the client reads it back through FN_ZA010MS_04.
     void encipherRoundTrip()
     {
         QCOMPARE(operatorOf("admin01"), QString("90001"));
-        const QString stored =
-            scalar("SELECT FN_ZA010MS_03(:AVALUE)", {{"AVALUE", "강원도 평창군 대관령면"}});
+        const auto encipher = [&](const QString &value) {
+            return TestDb::adminExec("SELECT FN_ZA010MS_03('" + value + "')", m_ws->service);
+        };
+        const QString stored = encipher(QStringLiteral("강원도 평창군 대관령면"));
         QVERIFY(stored.startsWith("ENC1:"));
-        QCOMPARE(scalar("SELECT FN_ZA010MS_03(:AVALUE)", {{"AVALUE", stored}}), stored); // never twice
+        QCOMPARE(encipher(stored), stored); // never twice
         QCOMPARE(scalar("SELECT FN_ZA010MS_04(:AVALUE)", {{"AVALUE", stored}}),
                  QString("강원도 평창군 대관령면"));
     }

@@ -49,16 +49,6 @@ const QStringList kNightAuditExempt{
     // test-only procedures of tests/db
     "PR_TEST_01", "PR_TEST_02", "PR_TSI010_01", "PR_TSI020_01"};
 
-// Writers that go on for a session nobody confirmed a password on, each with its reason
-// (their author is then nobody, never a number the caller names). A name here that no
-// longer exists fails the test, so the list cannot rot.
-const QStringList kNoOperator{
-    // draw a number only: the save that uses it asks for the operator
-    "PR_CAI010_99", "PR_ZX040MS_D", "PR_DZM000_93", "PR_DZM000_94",
-    // the bill of a stay rebuilt from its stored rows as the receipt shows it, and the
-    // lines a print of it leaves off until the next rebuild
-    "PR_DCH010_01", "PR_DCH010_02"};
-
 // Procedures that open no write, each with its reason. A name here that no longer
 // exists fails the test, so the list cannot rot.
 const QStringList kNoWriteOpening{
@@ -406,27 +396,23 @@ private slots:
 
     // A session nobody confirmed a password on writes nothing, whatever number it names,
     // as a workstation on the network tries it: every writer is refused in the password
-    // popup's words (the exempt ones, named above, are exactly those that say so in their
-    // opening). A number draw goes on and records nobody; after a confirmation its
-    // operator.
+    // popup's words, the number draws and the receipt's bill too. A draw after a
+    // confirmation records its operator.
     void nobodyConfirmedWritesNothing()
     {
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         auto c = clientConnection(TestDb::tcpService(m_ws->service));
         DataSet ds;
-        c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(P.proargnames) N),"
-                " P.prosrc ~* 'AOPERATOR\\s*=>\\s*FALSE' FROM pg_proc P"
-                " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER BY 1",
+        c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(P.proargnames) N)"
+                " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER BY 1",
                 {}, &ds);
         const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
                                + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
-        QStringList all, exempt, wrong;
+        QStringList all, wrong;
         for (ds.first(); !ds.eof(); ds.next()) {
             const QString name = ds.field(0).asString();
             all << name;
-            if (ds.field(3).asString() == u"t")
-                exempt << name;
-            if (kNoOperator.contains(name) || kNoWriteOpening.contains(name))
+            if (kNoWriteOpening.contains(name))
                 continue;
             const QString answer = callWithNulls(*c, name, int(ds.field(1).asInteger()), ds.field(2).asString() == "t");
             if (answer != confirmAgain)
@@ -434,33 +420,74 @@ private slots:
         }
         QVERIFY(all.size() >= 100);
         QCOMPARE(wrong, QStringList());
-        QStringList named = kNoOperator;
-        named.sort();
-        exempt.sort();
-        QCOMPARE(exempt, named);
         QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
                      + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
                  before);
-        const QString draw = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => '90001', AU_IP => 'x')";
-        const QString drawer = "SELECT COALESCE(I_EMP_NO, '-') FROM ZX040DT WHERE SEQ_KIND = 'RSV'"
-                               " AND DRAWN_NO = CAST(SUBSTR('%1', 3) AS NUMERIC)";
-        const QString first1 = first(*c, draw);
-        QVERIFY(!first1.isEmpty());
-        QCOMPARE(admin(drawer.arg(first1)), QString("-"));
+        const QString draw = "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => '90001', AU_IP => 'x')";
+        QCOMPARE(first(*c, draw), u'|' + confirmAgain);
+        QCOMPARE(admin("SELECT COUNT(*) FROM ZX040DT WHERE SEQ_KIND = 'RSV' AND I_EMP_NO IS NULL"), QString("0"));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
-        const QString second = first(*c, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
-        QCOMPARE(admin(drawer.arg(second)), QString("90003"));
+        const QString drawn = first(*c, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
+        QCOMPARE(admin(QStringLiteral("SELECT COALESCE(I_EMP_NO, '-') FROM ZX040DT WHERE SEQ_KIND = 'RSV'"
+                                      " AND DRAWN_NO = CAST(SUBSTR('%1', 3) AS NUMERIC)")
+                           .arg(drawn)),
+                 QString("90003"));
+    }
+
+    // What a session nobody confirmed a password on calls takes no lock that a confirmed
+    // clerk's save then waits on, even with the session's transaction left open: the bill
+    // rebuild of the receipt, the marks of its lines, the numbers drawn under a lock on
+    // their key. Each as a workstation on the network tries it; the clerk's own call then
+    // goes through at once.
+    void nobodyConfirmedHoldsNoLock()
+    {
+        const QString stay = "'1001', 'R100000001', '1'";
+        const QString date = "(SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')";
+        const QList<QPair<QString, QString>> calls{
+            {"bill rebuild", "SELECT AERROR_MSG FROM PR_DCH010_01(" + stay + ", NULL, NULL)"},
+            {"bill line mark",
+             "SELECT 1 FROM (SELECT TASK_GUBUN, TASK_DATE, SEQ_NO FROM DC010MS WHERE RSV_NO = 'R100000001'"
+             " ORDER BY 1, 2, 3 LIMIT 1) L, PR_DCH010_02(L.TASK_GUBUN, " + stay + ", L.TASK_DATE,"
+             " CAST(L.SEQ_NO AS TEXT), '0')"},
+            {"folio line number", "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', " + stay + ", " + date + ")"},
+            {"management number", "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"},
+            {"group event payment number",
+             "SELECT AERROR_MSG FROM PR_DZM000_94('150', " + date + ", '1001', '01', 'E1', NULL, NULL)"}};
+        // the receipt's lines exist, rebuilt by a clerk
+        auto clerk = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*clerk, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        QCOMPARE(first(*clerk, "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)"),
+                 QString());
+        QVERIFY(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001'").toInt() > 0);
+        clerk->exec("SET lock_timeout = '1s'");
+        auto idle = clientConnection(TestDb::tcpService(m_ws->service));
+        for (const auto &[name, sql] : calls) {
+            idle->exec("BEGIN");
+            QString answer;
+            try {
+                answer = first(*idle, sql);
+            } catch (const EDatabaseError &e) {
+                answer = primary(e);
+            }
+            // the transaction stays open; the clerk's same call does not wait for it
+            clerk->exec("BEGIN");
+            const QString clerkState = TestDb::sqlStateOf(*clerk, sql);
+            clerk->exec("ROLLBACK");
+            idle->exec("ROLLBACK");
+            QVERIFY2(clerkState.isEmpty(), qPrintable(name + QStringLiteral(": the clerk waited, ") + clerkState));
+            QVERIFY2(answer == QStringLiteral("비밀번호를 다시 확인하여 주십시요."), qPrintable(name + QStringLiteral(": ") + answer));
+        }
     }
 
     // Two workstations draw a reservation and a master number in opposite order, each
     // pair in one transaction: never a deadlock, never a number twice.
     void numbersInOppositeOrder()
     {
-        auto a = clientConnection(m_ws->service);
-        auto b = clientConnection(m_ws->service);
-        const QString rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')";
-        const QString master = "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => 'T', AU_IP => 'x')";
-        const QString pay = "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T', AU_IP => 'x')";
+        auto a = TestDb::clientConnection(m_ws->service, QStringLiteral("front02"));
+        auto b = TestDb::clientConnection(m_ws->service, QStringLiteral("cash03"));
+        const QString rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
+        const QString master = "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => NULL, AU_IP => 'x')";
+        const QString pay = "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')";
         QStringList drawnA, drawnB, errors;
         const auto run = [&](Connection &c, QStringList order, QStringList &out) {
             try {
@@ -931,19 +958,16 @@ private slots:
                                                "\\s*,\\s*%2\\s*,")
                                     .arg(emp, ip);
             const QRegularExpression re(opening, QRegularExpression::CaseInsensitiveOption);
-            // an opening that takes no refusal back either raises it or has none to give
-            // (no lock, no program)
+            // an opening that takes no refusal back raises it
             const QRegularExpression dropsRefusal(
                 emp.isEmpty() ? QStringLiteral("FN_ZZ_WRITE_OPEN")
                               : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\s+FROM").arg(emp, ip),
                 QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpression noneToGive(
-                QStringLiteral("ARAISE\\s*=>\\s*TRUE|FN_ZZ_WRITE_OPEN\\(\\s*\\w+\\s*,\\s*\\w+\\s*,\\s*NULL\\s*,"
-                               "\\s*ALOCK\\s*=>\\s*FALSE\\s*,\\s*AOPERATOR\\s*=>\\s*FALSE\\s*\\)"),
-                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression raises(QStringLiteral("ARAISE\\s*=>\\s*TRUE"),
+                                            QRegularExpression::CaseInsensitiveOption);
             if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
                 || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive)
-                || (dropsRefusal.match(src).hasMatch() && !noneToGive.match(src).hasMatch()))
+                || (dropsRefusal.match(src).hasMatch() && !raises.match(src).hasMatch()))
                 missing << name;
         }
         QVERIFY(all.size() >= 100);
@@ -1297,13 +1321,14 @@ private slots:
     // A card-payment draw makes a counter only for a business place that exists.
     void payCounterOnlyForAPlace()
     {
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString draw = "SELECT AERROR_MSG || '/' || COALESCE(APAY_SEQ, '-') FROM PR_DZM000_93(AUPJANG_CODE => $1,"
-                             " AU_EMP_NO => 'T', AU_IP => 'x')";
+                             " AU_EMP_NO => NULL, AU_IP => 'x')";
         for (const char *madeUp : {"Z9", "777", "X1Y2"})
             QCOMPARE(first(db(), draw, {QString::fromLatin1(madeUp)}), QStringLiteral("영업장을 확인하여 주십시요./-"));
         QCOMPARE(admin("SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ '^sq_zx040ms_pay_(z9|777|x1y2)$'"),
                  QString());
-        QVERIFY(!first(db(), "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T', AU_IP => 'x')")
+        QVERIFY(!first(db(), "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')")
                      .isEmpty());
     }
 
@@ -1373,7 +1398,7 @@ private slots:
             QCOMPARE(first(*c, "SELECT FN_ZA010MS_04($1)", {stored}), expected);
             // no other function the workstation may call gives more: its decipherers are
             // the server's own, and the identity cipher never takes another kind
-            for (const char *other : {"SELECT FN_ZA010MS_06($1)", "SELECT FN_ZA010MS_CARD($1)",
+            for (const char *other : {"SELECT FN_ZA010MS_06($1)", "SELECT FN_ZA010MS_CARD($1)", "SELECT FN_ZA010MS_03($1)",
                                       "SELECT FN_ZA010MS_OPEN($1, FALSE)", "SELECT FN_ZA010MS_05($1)",
                                       "SELECT FN_ZA010MS_KEEP('*', ARRAY[$1])", "SELECT FN_ZA010MS_KEY($1)",
                                       "SELECT FN_DAH170_MOBILE('*', NULL, $1)"})
@@ -1391,7 +1416,7 @@ private slots:
     {
         const QString card = QStringLiteral("4012345678905555");
         TestDb::write("INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT,"
-                      " CARD_NO) VALUES ('20261214', '1001', '01', '60101', 'Y', '9', 1000, FN_ZA010MS_03($1))",
+                      " CARD_NO) VALUES ('20261214', '1001', '01', '60101', 'Y', '9', 1000, $1)",
                       {card});
         const QString stored = admin("SELECT CARD_NO FROM IA030DT WHERE PAY_SEQ = '9'");
         QVERIFY(stored.startsWith(QLatin1String("ENC3:")));
@@ -1451,10 +1476,10 @@ private slots:
         QFETCH(QString, receiptAnswer);
         TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO,"
                       " AGREE_NO, NORMAL_AGREE_YN) SELECT TASK_DATE, '1002', '01', 9, '30101', 1000,"
-                      " FN_ZA010MS_03('4012345678905555'), 'A9', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+                      " '4012345678905555', 'A9', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
         TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT,"
                       " CARD_NO, AGREE_NO) SELECT TASK_DATE, '1002', '01', '30101', 9, 'R9', 1000,"
-                      " FN_ZA010MS_03('01012345678'), 'C9' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+                      " '01012345678', 'C9' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
         auto c = clientConnection(TestDb::tcpService(m_ws->service));
         QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         const QString taskDate = admin("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'");
@@ -1509,6 +1534,133 @@ private slots:
         QCOMPARE(first(*c, "SELECT concat_ws('|', FN_ZA010MS_04(DEST_PHONE), FN_ZA010MS_04(MSG_TXT)) FROM DX090QU"),
                  QString("*******5432|객실 ******"));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, first(*c, "SELECT COUNT(*) FROM FN_DX090QU_TAKE()"));
+    }
+
+    // A ciphertext is stored only in a column of its own kind: one of any other kind, as
+    // a clerk reads it in another table, is refused rather than turned into the column's
+    // kind (it would then read whole through the column, for a clerk who may not read
+    // the other kind). The front clerk copies each into a car's telephone through the
+    // parking screen's procedure, as a workstation on the network; the identity-number
+    // columns and the lost-and-found ones refuse the same.
+    void foreignCipherRefused()
+    {
+        const QList<QPair<QString, QString>> kinds{{"ENC2:", "6502032000009"},   // a maid's identity number
+                                                   {"ENC4:", "010-2222-1111"},   // a lost-and-found telephone
+                                                   {"ENC5:", "010-2000-0909"},   // a maid's telephone
+                                                   {"ENC6:", "객실 안내 9876"},  // a queued text message
+                                                   {"ENC7:", "010-7777-8888"}};  // a staff request's mobile
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        const QString cars = "SELECT string_agg(concat_ws('|', SEQ_NO, TEL_NO), ',' ORDER BY SEQ_NO) FROM DA040MS"
+                             " WHERE RSV_NO = 'R100000001'";
+        const QString refused = QStringLiteral("다른 종류의 암호문은 저장할 수 없습니다. (tel_no)");
+        // a new car, and a car of the stay changed
+        const QString add = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', NULL, '12가3456', $1,"
+                            " AEDITSTATUS => '2')";
+        QCOMPARE(TestDb::sqlStateOf(*c, add, {QStringLiteral("010-1234-5678")}), QString());
+        const QString seq = admin("SELECT MAX(SEQ_NO) FROM DA040MS WHERE RSV_NO = 'R100000001'");
+        const QString change = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', '" + seq
+                               + "', '12가3456', $1, AEDITSTATUS => '1')";
+        const QString before = admin(cars);
+        for (const auto &[prefix, plain] : kinds) {
+            const QString cipher = admin(QStringLiteral("SELECT FN_ZA010MS_SEAL('%1', '%2')").arg(plain, prefix));
+            QVERIFY(cipher.startsWith(prefix));
+            for (const QString &call : {add, change}) {
+                try {
+                    first(*c, call, {cipher});
+                    QFAIL(qPrintable(prefix + QStringLiteral(" was stored in a car's telephone")));
+                } catch (const EDatabaseError &e) {
+                    QCOMPARE(primary(e), refused);
+                }
+            }
+            QVERIFY(!first(*c, "SELECT string_agg(FN_ZA010MS_04(TEL_NO), ',') FROM DA040MS").contains(plain));
+            // the identity numbers and the lost-and-found columns are held the same way
+            if (prefix != u"ENC2:")
+                QVERIFY_THROWS_EXCEPTION(
+                    EDatabaseError, admin("UPDATE DA010MS SET ID_NO = '" + cipher + "' WHERE RSV_NO = 'R100000001'"));
+            if (prefix != u"ENC4:")
+                QVERIFY_THROWS_EXCEPTION(EDatabaseError, admin("UPDATE DG040MS SET RECEIVE_TEL = '" + cipher + "'"));
+        }
+        QCOMPARE(admin(cars), before);
+        // the stay's own telephone, in its own kind, is taken as it is
+        const QString own = admin("SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC1:%' LIMIT 1");
+        QCOMPARE(TestDb::sqlStateOf(*c, add, {own}), QString());
+    }
+
+    // The login's limits are defaults a session could lift with SET (no server setting
+    // stops it): a session that lifted one writes nothing, a lower value is its own
+    // business. The temporary files are the administrator's to change, and the shared
+    // login takes at most half of the server's connections, so the password count's link
+    // and the administrator always find one. As a workstation on the network.
+    void liftedLimitsWriteNothing()
+    {
+        const QList<QPair<QString, bool>> settings{{"SET statement_timeout = 0", true},
+                                                   {"SET lock_timeout = 0", true},
+                                                   {"SET idle_in_transaction_session_timeout = 0", true},
+                                                   {"SET work_mem = '2GB'", true},
+                                                   {"SET hash_mem_multiplier = 1000", true},
+                                                   {"SET lock_timeout = '11s'", true},
+                                                   {"SET lock_timeout = '2s'", false},
+                                                   {"SET statement_timeout = '30s'", false}};
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
+        for (const auto &[set, refused] : settings) {
+            c->exec(set);
+            const QString answer = first(*c, rebuild);
+            QVERIFY2(answer == (refused ? QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.") : QString()),
+                     qPrintable(set + QStringLiteral(": ") + answer));
+            c->exec("RESET ALL");
+        }
+        QCOMPARE(first(*c, rebuild), QString());
+    }
+    void loginLimits()
+    {
+        QCOMPARE(first(db(), "SHOW temp_file_limit"), QString("1GB"));
+        QCOMPARE(TestDb::sqlStateOf(db(), "SET temp_file_limit = -1"), QString("42501"));
+        const int max = admin("SELECT current_setting('max_connections')").toInt();
+        const int reserved = admin("SELECT current_setting('superuser_reserved_connections')").toInt();
+        const int client = first(db(), "SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user").toInt();
+        const int counting = admin("SELECT rolconnlimit FROM pg_roles WHERE rolname = (SELECT ROLE_NAME FROM"
+                                   " SECURE.ZZ_PASSWORD_LINK)").toInt();
+        QVERIFY2(client > 20 && counting >= client && client + counting + reserved < max,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(client).arg(counting).arg(max)));
+    }
+
+    // A number past the last of its form is refused, never cut to fit (which gave one
+    // number, used before, to every later draw); so is every later draw.
+    void drawPastTheLastNumberRefused()
+    {
+        struct Counter { QString sequence, last, sql; };
+        const QList<Counter> counters{
+            {"sq_zx040ms_rsv", "99999999",
+             "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => NULL)"},
+            {"sq_zx040ms_master", "999999999",
+             "SELECT concat(AMASTER_NO, '|', AERROR_MSG) FROM PR_ZX040MS_D(NULL, NULL)"}};
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        for (const Counter &n : counters) {
+            admin(QStringLiteral("SELECT setval('%1', %2 - 1)").arg(n.sequence, n.last));
+            const QString lastDrawn = first(*c, n.sql);
+            QVERIFY2(lastDrawn.endsWith(n.last + u'|'), qPrintable(lastDrawn));
+            QCOMPARE(first(*c, n.sql), QStringLiteral("|채번 범위 초과"));
+            QCOMPARE(first(*c, n.sql), QStringLiteral("|채번 범위 초과"));
+        }
+    }
+
+    // The maids' four-digit numbers end the same way: past 9999 a new maid is refused
+    // rather than given "1000" again.
+    void maidNumberPastTheLastRefused()
+    {
+        admin("INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN) VALUES ('1001', '9999', '끝번', '01')");
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
+        const QString maids = "SELECT COUNT(*) FROM DZ040MS WHERE UPJANG_CODE = '1001'";
+        const QString before = admin(maids);
+        QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DXI040_01('1001', NULL, '새메이드', NULL, NULL,"
+                           " TO_CHAR(CURRENT_DATE, 'YYYYMMDD'), '01', NULL, NULL, NULL, '2')"),
+                 QStringLiteral("메이드번호를 더 이상 부여할 수 없습니다."));
+        QCOMPARE(admin(maids), before);
     }
 
     void constraintsRefuseBadRows_data()

@@ -590,7 +590,7 @@ private slots:
             "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,"
             " AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
             " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '01', '30301', 1, 'R300000001',"
-            " 20000, 'Y', 'Y', 'Y', FN_ZA010MS_03('01012345678'), '123456789', TASK_DATE FROM DZ010MS"
+            " 20000, 'Y', 'Y', 'Y', '01012345678', '123456789', TASK_DATE FROM DZ010MS"
             " WHERE UPJANG_CODE = '1003'"));
         // the terminal gave that approval on its day
         QFile known(folder() + QStringLiteral("kscat-sim.approvals"));

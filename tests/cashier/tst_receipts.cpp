@@ -17,6 +17,8 @@
 #include "cashier/DCH010.h"
 #include "cashier/Receipts.h"
 #include "common/PopupWrappers.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -73,12 +75,12 @@ void storeFolio()
         " WHERE UPJANG_CODE = '1001';\n"
         "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO, TRACK_TWO, HALBU_MONTH,"
         "                     AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_JOIN_NO, AGREE_AMT)"
-        "SELECT TASK_DATE, '1001', '01', 7, '60201', 55000, FN_ZA010MS_03('4518123456781234'), '451812******1234', 3, '30012345',"
+        "SELECT TASK_DATE, '1001', '01', 7, '60201', 55000, '4518123456781234', '451812******1234', 3, '30012345',"
         "       TASK_DATE, '국민', '00112233', 55000 FROM DZ010MS WHERE UPJANG_CODE = '1001';\n"
         "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,"
         "                     AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
         "SELECT TASK_DATE, '1001', '01', '60201', V.SEQ, 'R100000001', 20000, 'Y', V.YN, 'Y',"
-        "       FN_ZA010MS_03('01098765432'), V.NO, TASK_DATE FROM DZ010MS,"
+        "       '01098765432', V.NO, TASK_DATE FROM DZ010MS,"
         "  (VALUES (1, 'Y', '111222333'), (2, 'N', '444555666')) AS V (SEQ, YN, NO)"
         " WHERE UPJANG_CODE = '1001';"));
 }
@@ -146,6 +148,17 @@ private:
         ReceiptPrinterName = PdfPrinterName;
         clearPdfs();
         storeFolio();
+        // the cashier confirmed his password on this session (the rebuild is a write)
+        m_session->proveOperator(QStringLiteral("cash03"));
+    }
+
+    // The bill rebuilt as a confirmed clerk's save rebuilds it.
+    void rebuildBill(const QString &rsvNo)
+    {
+        auto c = TestDb::clientConnection(m_session->service(), QStringLiteral("cash03"));
+        DataSet ds;
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH010_01('1001', $1, '1', NULL, NULL)"), {rsvNo}, &ds);
+        QCOMPARE(ds.value(0, 0), QString());
     }
 
 private slots:
@@ -183,6 +196,43 @@ private slots:
                  QStringList{"257000|75000|182000"});
     }
 
+    // The rebuild locks the stay as a payment does, so it is a confirmed operator's: on a
+    // session nobody confirmed a password on the popup asks it once, then lists the bill;
+    // the popup's own activation when the password popup closes rebuilds nothing more.
+    // Closing the password popup leaves the lists empty, says nothing and writes nothing.
+    void asksTheOperatorOnce_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("password given") << true;
+        QTest::newRow("password popup closed") << false;
+    }
+    void asksTheOperatorOnce()
+    {
+        QFETCH(bool, confirmed);
+        ReleaseOperator();
+        ModalScript script;
+        script.expect("TfrmDCH010")
+            .run([confirmed](QDialog &d) { QCOMPARE(grid(d, "rgrDetail")->rowCount(), confirmed ? 6 : 0); })
+            .press("bbtClose");
+        if (confirmed)
+            expectOperatorPassword(script, QStringLiteral("cash03"));
+        else
+            script.expect("TfrmDZP040").press("bbtClose");
+        OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
+                         QStringLiteral("1"));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDCH010", "TfrmDZP040"}));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MIN(U_EMP_NO) FROM DC010MS" + kStay),
+                 QStringList{confirmed ? QStringLiteral("6|90003") : QStringLiteral("0|")});
+        if (!confirmed)
+            return;
+        // the next opening asks nothing
+        script.expect("TfrmDCH010").press("bbtClose");
+        OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
+                         QStringLiteral("1"));
+        QCOMPARE(script.pending(), 0);
+    }
+
     // The bill's balance is the one the check-out reads: a deposit is a payment, and a
     // restaurant bill of 25,000 of which 20,000 was deferred to the room counts 20,000.
     void billBalanceIsTheSettlements()
@@ -194,7 +244,7 @@ private slots:
         TestDb::write(QStringLiteral(
             "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
             " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '21', '110', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
-        TestDb::write(QStringLiteral("SELECT PR_DCH010_01('1001', 'R100000001', '1', '90001', '127.0.0.1')"));
+        rebuildBill(QStringLiteral("R100000001"));
         // 257,000 charged, 20,000 deferred, 75,000 paid and 30,000 deposited
         QCOMPARE(TestDb::rows("SELECT CHARGE_AMT, POST_AMT, PAY_AMT, BALANCE_AMT FROM DC011MS" + kStay),
                  QStringList{"257000|20000|105000|172000"});
@@ -400,7 +450,7 @@ private slots:
             " SELECT '1001', 'R100000003', 1, P.TASK_DATE, V.SEQ, '30', V.PAY, V.AMT"
             "   FROM DZ010MS P, (VALUES (1, '120', 55000), (2, '110', 20000)) AS V (SEQ, PAY, AMT)"
             "  WHERE P.UPJANG_CODE = '1001'"));
-        TestDb::write(QStringLiteral("SELECT PR_DCH010_01('1001', 'R100000003', '1', '90001', '127.0.0.1')"));
+        rebuildBill(QStringLiteral("R100000003"));
         QCOMPARE(PrintFolioReceipt(true, false, QStringLiteral("1001"), QStringLiteral("R100000003"),
                                    QStringLiteral("1"), 3, QString()),
                  1);

@@ -24,13 +24,11 @@ Connection &db()
     return frmZZD000->dbsDB;
 }
 
-// A second workstation's connection to the same database.
+// A second workstation's connection to the same database, a clerk confirmed on it: a
+// draw is a write like any other.
 std::unique_ptr<Connection> secondConnection(const QString &service)
 {
-    auto c = std::make_unique<Connection>();
-    c->setParams(service, TestDb::clientUser(), TestDb::clientPassword());
-    c->open();
-    return c;
+    return TestDb::clientConnection(service, QStringLiteral("front02"));
 }
 
 QString drawOn(Connection &c, const char *sql)
@@ -51,6 +49,8 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        // the screens draw inside their saves, after the operator's password
+        m_session->proveOperator();
     }
     void cleanup() { m_session.reset(); }
 
@@ -214,10 +214,10 @@ private slots:
     void concurrentDrawsAreUnique_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("reservation") << "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')";
-        QTest::newRow("master") << "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => 'T', AU_IP => 'x')";
+        QTest::newRow("reservation") << "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
+        QTest::newRow("master") << "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => NULL, AU_IP => 'x')";
         QTest::newRow("payment")
-            << "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => 'T',"
+            << "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL,"
                " AU_IP => 'x')";
     }
     void concurrentDrawsAreUnique()
@@ -253,7 +253,7 @@ private slots:
         const int token = 0;
         db().startTransaction(&token);
         const QString first = GetNewRsvNo();
-        const QString second = drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => 'T', AU_IP => 'x')");
+        const QString second = drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
         QCOMPARE(second.toLongLong(), first.toLongLong() + 1);
         db().rollback(&token);
         QCOMPARE(GetNewRsvNo().toLongLong(), first.toLongLong() + 2);

@@ -168,6 +168,27 @@ private slots:
         QVERIFY(w<TwEdit>("edtRsvNo")->hasFocus());
     }
 
+    // The walk-in's reservation number is a write: on a session nobody confirmed a
+    // password on, the password comes before it; closing the password popup is no walk-in
+    // and draws nothing.
+    void walkInAsksTheOperatorFirst()
+    {
+        const QString drawn = "SELECT COUNT(*) FROM ZX040DT WHERE SEQ_KIND = 'RSV'";
+        const QStringList before = rows(drawn);
+        ModalScript script;
+        script.expect(kAsk).press("bbtYes");
+        script.expect("TfrmDZP040").press("bbtClose");
+        press(m_screen.get(), Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{kAsk, QStringLiteral("TfrmDZP040")}));
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QString());
+        QCOMPARE(rows(drawn), before);
+        startWalkIn();
+        QVERIFY(!m_screen->isSearchMode());
+        QCOMPARE(rows(drawn).value(0).toInt(), before.value(0).toInt() + 1);
+    }
+
     // Yes: a new reservation number and the walk-in defaults; the room, the guest and F2
     // with the operator's password store one registration with its nights.
     void walkInSaves()
@@ -976,6 +997,8 @@ private:
     {
         ModalScript script;
         script.expect(kAsk).press("bbtYes");
+        // its number is drawn now: a session nobody confirmed on asks the password first
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         press(m_screen.get(), Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
     }

@@ -36,7 +36,7 @@ void addStay()
                   " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, ID_NO, MOBILE_TEL, ADDRESS1,"
                   " ADDRESS2) VALUES"
                   " ('1001', $1, 1, '9T101', '김등록', 'DT', '20260310', '20260312', 'N', 'KR', 2,"
-                  "  FN_ZA010MS_03('800101-1234567'), FN_ZA010MS_03('010-1234-5678'),"
+                  "  '800101-1234567', FN_ZA010MS_03('010-1234-5678'),"
                   "  FN_ZA010MS_03('강원도 홍천군 서면'), FN_ZA010MS_03('한치골길 262')),"
                   " ('1001', $1, 2, '9T102', '이동행', 'DT', '20260310', '20260312', 'N', 'KR', 2,"
                   "  NULL, NULL, NULL, NULL),"

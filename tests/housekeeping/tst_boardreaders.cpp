@@ -223,6 +223,8 @@ private:
         {
             ModalScript script;
             script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+            // the walk-in draws its number now: the password first on a session nobody confirmed on
+            expectOperatorPassword(script, QStringLiteral("front02"));
             press(screen.get(), Qt::Key_F3);
             QCOMPARE(script.pending(), 0);
         }

@@ -254,7 +254,7 @@ private slots:
                           " LF_ITEM_DETAIL_NAME, LF_SAVE_AREA, LF_STAT, RECEIVE_DATE, DELIVERY_EMP_NO, RECEIVE_TEL)"
                           " VALUES ('1001', $1, 1, 'F', '60201', '갑', '01', '자켓', '01', '1', NULL, NULL, NULL),"
                           "        ('1001', $1, 2, 'F', '60202', '을', '02', '반지', '02', '2', $1, '90005',"
-                          "         FN_ZA010MS_03('010-2222-1111'))"),
+                          "         '010-2222-1111')"),
                       {T});
         auto c = TestDb::clientConnection(m_session->service());
         // the operator the call names, confirmed on the session as the screen's password leaves him

@@ -90,13 +90,13 @@ private:
         TestDb::write("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, HOME_POST, DELEGATE_NAME,"
                       " DELEGATE_ID_NO, MEMBER_INFO, HOME_ADDRESS1)"
                       " SELECT '000971000' || N, '사진' || N, $1, CASE N WHEN 0 THEN '135080' END,"
-                      "        CASE N WHEN 0 THEN '사대표' END, CASE N WHEN 0 THEN FN_ZA010MS_03('6601011000011') END,"
+                      "        CASE N WHEN 0 THEN '사대표' END, CASE N WHEN 0 THEN '6601011000011' END,"
                       "        CASE N WHEN 0 THEN '정회원' END, CASE N WHEN 0 THEN FN_ZA010MS_03('강원도 평창군') END"
                       "   FROM generate_series(0, 4) N",
                       {kMain});
         TestDb::write("INSERT INTO BA020MS (APPLICATION_NO, APPLICATION_SEQ, MEMBER_NO, MEMBER_NAME, ID_NO, MAIN_MEMBER_NO)"
                       " SELECT 'A971000000', '0' || RIGHT(MEMBER_NO, 1), MEMBER_NO, MEMBER_NAME,"
-                      "        FN_ZA010MS_03('80010' || RIGHT(MEMBER_NO, 1) || '1000000'), MAIN_MEMBER_NO"
+                      "        '80010' || RIGHT(MEMBER_NO, 1) || '1000000', MAIN_MEMBER_NO"
                       "   FROM BB010MS WHERE MAIN_MEMBER_NO = $1",
                       {kMain});
         // JFIF, EXIF, a bitmap, a JPEG cut short; the fifth has none

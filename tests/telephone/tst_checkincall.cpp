@@ -89,6 +89,8 @@ private slots:
         {
             ModalScript script;
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
+            // the walk-in draws its number now: the password first on a session nobody confirmed on
+            expectOperatorPassword(script, QStringLiteral("front02"));
             press(m_screen.get(), Qt::Key_F3);
             QCOMPARE(script.pending(), 0);
         }

@@ -90,15 +90,40 @@ BEGIN
 END;
 $$;
 
+-- A number of a fixed form: APREFIX and ANUMBER in ADIGITS digits. NULL past the last
+-- number of the form: cut to fit, it would be a number given before.
+CREATE OR REPLACE FUNCTION FN_ZX040MS_FORM(APREFIX TEXT, ANUMBER NUMERIC, ADIGITS INTEGER) RETURNS TEXT
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN ANUMBER >= 0 AND ANUMBER < power(10::NUMERIC, ADIGITS)
+                THEN APREFIX || LPAD(CAST(ANUMBER AS TEXT), ADIGITS, '0') END
+$$;
+
+-- The next number of a counter kept in that form (the reservations' "99", the masters'
+-- "M"), past the numbers already written: NULL past the last.
+CREATE OR REPLACE FUNCTION FN_ZX040MS_NUMBER(ASEQ_KIND TEXT, APREFIX TEXT, ADIGITS INTEGER, AU_EMP_NO TEXT,
+                                             AU_IP TEXT) RETURNS TEXT
+LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    RETURN FN_ZX040MS_FORM(APREFIX, FN_ZX040MS_NEXT(ASEQ_KIND, ' ', FN_ZX040MS_FLOOR(APREFIX, ADIGITS), AU_EMP_NO,
+                                                    AU_IP), ADIGITS);
+END;
+$$;
+
+-- The draws are writes like any other: a session nobody confirmed a password on draws
+-- nothing (the screens draw inside their saves, after the password; the walk-in asks it
+-- before its number). Past the last number of its form a draw is refused.
+
 -- A new master number of a related-room group: "M" and nine digits.
 CREATE OR REPLACE FUNCTION PR_ZX040MS_D(AU_EMP_NO TEXT, AU_IP TEXT, OUT AMASTER_NO TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE, AOPERATOR => FALSE) W;
-    AERROR_MSG := NULL;
-    AMASTER_NO := 'M' || LPAD(CAST(FN_ZX040MS_NEXT('MASTER', ' ', FN_ZX040MS_FLOOR('M', 9), AU_EMP_NO, AU_IP)
-                                   AS TEXT), 9, '0');
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AMASTER_NO := FN_ZX040MS_NUMBER('MASTER', 'M', 9, AU_EMP_NO, AU_IP);
+    AERROR_MSG := CASE WHEN AMASTER_NO IS NULL THEN '채번 범위 초과' END;
 END;
 $$;
 
@@ -106,11 +131,12 @@ $$;
 CREATE OR REPLACE FUNCTION PR_CAI010_99(OUT ARSV_NO TEXT, AU_EMP_NO TEXT, AU_IP TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE, AOPERATOR => FALSE) W;
-    AERROR_MSG := NULL;
-    ARSV_NO := '99' || LPAD(CAST(FN_ZX040MS_NEXT('RSV', ' ', FN_ZX040MS_FLOOR('99', 8), AU_EMP_NO, AU_IP)
-                                 AS TEXT), 8, '0');
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    ARSV_NO := FN_ZX040MS_NUMBER('RSV', '99', 8, AU_EMP_NO, AU_IP);
+    AERROR_MSG := CASE WHEN ARSV_NO IS NULL THEN '채번 범위 초과' END;
 END;
 $$;
 
@@ -120,9 +146,10 @@ CREATE OR REPLACE FUNCTION PR_DZM000_93(AUPJANG_CODE TEXT, AU_EMP_NO TEXT, AU_IP
                                         OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE, AOPERATOR => FALSE) W;
-    AERROR_MSG := NULL;
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     IF AUPJANG_CODE IS NULL OR NOT EXISTS (SELECT 1 FROM JA010MS WHERE UPJANG_CODE = AUPJANG_CODE) THEN
         AERROR_MSG := '영업장을 확인하여 주십시요.';
         RETURN;
@@ -138,10 +165,21 @@ $$;
 -- lock on the key that lasts to the end of the caller's transaction, so two saves for
 -- one stay take turns instead of writing the same number. The workstations draw them
 -- before their save's procedures, so they run as the owner, who alone takes advisory
--- locks.
+-- locks; a lock that another save waits on is taken for a confirmed operator only
+-- (FN_ZZ_OPERATOR_HOLDS).
+CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR_HOLDS() RETURNS VOID
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF FN_ZZ_OPERATOR() IS NULL THEN
+        RAISE EXCEPTION '비밀번호를 다시 확인하여 주십시요.';
+    END IF;
+END;
+$$;
+
 CREATE OR REPLACE FUNCTION FN_DA010MS_NEXT_MANAGE_NO(AUPJANG_CODE TEXT, ARSV_NO TEXT) RETURNS NUMERIC
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER AS $$
 BEGIN
+    PERFORM FN_ZZ_OPERATOR_HOLDS();
     PERFORM pg_advisory_xact_lock(41, hashtext(concat_ws('|', 'DA010MS', AUPJANG_CODE, ARSV_NO)));
     RETURN (SELECT COALESCE(MAX(MANAGE_NO), 0) + 1 FROM DA010MS
              WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO);
@@ -154,6 +192,7 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER AS $$
 DECLARE
     V_MANAGE NUMERIC := CAST(AMANAGE_NO AS NUMERIC);
 BEGIN
+    PERFORM FN_ZZ_OPERATOR_HOLDS();
     PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', ATABLE, AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE)));
     CASE ATABLE
         WHEN 'DC020MS' THEN
@@ -227,9 +266,10 @@ CREATE OR REPLACE FUNCTION PR_DZM000_94(APAY_CODE TEXT, ASALE_DATE TEXT, AUPJANG
                                         OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE, AOPERATOR => FALSE) W;
-    AERROR_MSG := NULL;
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     APAY_SEQ := CAST(FN_DZD000_NEXT_PAY_SEQ(APAY_CODE, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY, AU_EMP_NO, AU_IP)
                      AS TEXT);
 END;

@@ -19,7 +19,8 @@ $$;
 -- the posts of other outlets (DC040MS, '2', by the part deferred to the room) and its payments (DC030MS, '3'),
 -- so the bill's balance is the one the check-out reads (FN_DCI010_BALANCE). Every
 -- rebuild marks each line to be printed again (PR_DCH010_02 keeps one off). The least that keeps
--- every reader of DC010MS right.
+-- every reader of DC010MS right. It locks the stay as a payment does, so it is a confirmed
+-- operator's like any write: the receipt popup asks the password once on a session without one.
 CREATE OR REPLACE FUNCTION FN_DCH010_LINES(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC)
 RETURNS TABLE (TASK_GUBUN TEXT, TASK_DATE TEXT, SEQ_NO NUMERIC, SEQ_NO1 NUMERIC, TASK_ITEM TEXT, REFERENCE TEXT,
                DESCRIPTION TEXT, AMOUNT NUMERIC, ITEM_STAT TEXT)
@@ -55,7 +56,7 @@ DECLARE
     V_MANAGE NUMERIC;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, AOPERATOR => FALSE);
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -120,8 +121,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_MSG TEXT;
 BEGIN
-    -- no author columns: the lock only (a mark of the receipt, asked of nobody)
-    PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE, AOPERATOR => FALSE);
+    -- no author columns: the lock and a confirmed operator (the mark locks the line)
+    PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE);
     IF AMANAGE_NO !~ '^[0-9]{1,3}$' OR ASEQ_NO !~ '^[0-9]{1,5}$' OR COALESCE(ASEQ_NO1, '0') !~ '^[0-9]{1,5}$' THEN
         RAISE EXCEPTION '존재하지 않는 영수증 항목입니다.';
     END IF;

@@ -435,7 +435,7 @@ BEGIN
                          CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME, CARD_JOIN_NO,
                          AGREE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(APAY_SEQ AS NUMERIC), ABILL_NO, NVL(ASALE_YN, 'Y'),
-            CAST(ASALE_AMT AS NUMERIC), FN_ZA010MS_03(NULLIF(V_NO, '')),
+            CAST(ASALE_AMT AS NUMERIC), NULLIF(V_NO, ''),
             CASE WHEN LENGTH(V_NO) > 10 THEN LEFT(V_NO, 6) || REPEAT('*', LENGTH(V_NO) - 10) || RIGHT(V_NO, 4)
                  WHEN V_NO <> '' THEN REPEAT('*', GREATEST(LENGTH(V_NO) - 4, 0)) || RIGHT(V_NO, 4) END,
             NULL, -- the expiry is stored nowhere

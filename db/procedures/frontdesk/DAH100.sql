@@ -176,8 +176,11 @@ BEGIN
                 || '''입니다.';
         RETURN;
     END IF;
-    ANEW_RSV_NO := '99' || LPAD(CAST(FN_ZX040MS_NEXT('RSV', ' ', FN_ZX040MS_FLOOR('99', 8), AU_EMP_NO, AU_IP)
-                                     AS TEXT), 8, '0');
+    ANEW_RSV_NO := FN_ZX040MS_NUMBER('RSV', '99', 8, AU_EMP_NO, AU_IP);
+    IF ANEW_RSV_NO IS NULL THEN
+        AMSG := '채번 범위 초과';
+        RETURN;
+    END IF;
     N := R;
     N.RSV_NO := ANEW_RSV_NO;
     N.MEMBER_NO := NULLIF(AMEMBER_NO, '');

@@ -105,10 +105,10 @@ BEGIN
     IF AEDITSTATUS = '2' THEN
         -- the codes of a place and kind are drawn one writer at a time
         PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'DZ050MS', AUPJANG_CODE, AFIXTURE_GUBUN)));
-        SELECT LPAD(CAST(COALESCE(MAX(CAST(FIXTURE_CODE AS INTEGER)), 0) + 1 AS TEXT), 4, '0') INTO V_CODE
+        SELECT FN_ZX040MS_FORM('', COALESCE(MAX(CAST(FIXTURE_CODE AS INTEGER)), 0) + 1, 4) INTO V_CODE
           FROM DZ050MS
          WHERE UPJANG_CODE = AUPJANG_CODE AND FIXTURE_GUBUN = AFIXTURE_GUBUN AND FIXTURE_CODE ~ '^[0-9]{1,4}$';
-        IF V_CODE > '9999' OR LENGTH(V_CODE) > 4 THEN
+        IF V_CODE IS NULL THEN
             AERROR_MSG := '품목코드를 더 이상 부여할 수 없습니다.';
             RETURN;
         END IF;
