@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -440,11 +439,7 @@ bool TPOSCard::ParseCatAnswer(const QByteArray &whole)
         CompanyName = trimmedField(a, 162, 16);
         IssueCode = trimmedField(a, 142, 2);
         IssueName = trimmedField(a, 144, 16);
-        // The amount the card network granted, when the terminal states one (positions
-        // 107-118, twelve digits); an answer that leaves them blank granted what was asked.
-        const QString granted = answerField(a, 107, 12);
-        static const QRegularExpression twelveDigits(QStringLiteral("^[0-9]{12}$"));
-        ResultAmount = twelveDigits.match(granted).hasMatch() ? granted.toLongLong() : Amount;
+        ResultAmount = Amount;
         return true;
     }
     if (a.size() < 96) {

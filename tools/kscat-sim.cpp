@@ -28,9 +28,6 @@
 // cancellation) and refuses a cancellation that names no approval, an unknown one, one
 // of another day or one already cancelled. [Terminal] Date (yyyyMMdd), read at every
 // request, sets the terminal's own date (its clock past midnight, say).
-// A card approval states the amount granted at positions 107-118: the amount asked, or
-// [Terminal] Grant (won, read at every request) when set, as a card network granting
-// less than was asked.
 // Every request's telegram is also kept, card data masked, one a line (STX, FS, ETX and
 // CR as they came, the line ending in CR) in "kscat-sim.requests" of the folder.
 #include "platform/IniFile.h"
@@ -220,8 +217,6 @@ int main(int argc, char *argv[])
                     QStringLiteral("yyyyMMdd"));
                 if (own.isValid())
                     now.setDate(own);
-                const QString grant =
-                    IniFile(iniPath).readString(QStringLiteral("Terminal"), QStringLiteral("Grant"));
                 QByteArray a(400, ' ');
                 a[40] = 'O';
                 put(a, 42, "0000", 4);
@@ -232,9 +227,6 @@ int main(int argc, char *argv[])
                 put(a, 95, QByteArray::number(30000000 + (now.time().msecsSinceStartOfDay() % 1000000) * 10 +
                                               g_approvalCounter % 10),
                     12);
-                if (!cash && type == "0200")
-                    put(a, 107, QByteArray::number(grant.isEmpty() ? amount : grant.toLongLong()).rightJustified(12, '0'),
-                        12);
                 put(a, 127, "00912345678", 15);
                 put(a, 142, "01", 2);
                 put(a, 144, ToCp949(cash ? QStringLiteral("국세청") : QStringLiteral("비씨카드")), 16);

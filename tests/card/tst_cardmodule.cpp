@@ -320,29 +320,6 @@ private slots:
         }
     }
 
-    // The amount granted, when the terminal states it at positions 107-118 (twelve digits);
-    // the amount asked when they are blank or hold anything else.
-    void answerStatesTheGrantedAmount_data()
-    {
-        QTest::addColumn<QByteArray>("stated");
-        QTest::addColumn<qint64>("granted");
-        QTest::newRow("blank") << QByteArray(12, ' ') << qint64(12000);
-        QTest::newRow("as asked") << QByteArray("000000012000") << qint64(12000);
-        QTest::newRow("less") << QByteArray("000000011000") << qint64(11000);
-        QTest::newRow("not twelve digits") << QByteArray("11000       ") << qint64(12000);
-    }
-    void answerStatesTheGrantedAmount()
-    {
-        QFETCH(QByteArray, stated);
-        QFETCH(qint64, granted);
-        QByteArray a = answer(400, 'O');
-        a.replace(106, 12, stated);
-        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
-        c.Amount = 12000;
-        QVERIFY(c.ParseCatAnswer(a));
-        QCOMPARE(c.ResultAmount, granted);
-    }
-
     void answerFuzz()
     {
         TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);

@@ -536,32 +536,6 @@ private slots:
         QCOMPARE(newLines().size(), 1);
     }
 
-    // The card network grants another amount than was asked: the approval goes back
-    // through the terminal at once, naming it, the clerk reads both amounts, and nothing
-    // is posted.
-    void approvalOfAnotherAmountCancelled()
-    {
-        IniFile(folder() + QStringLiteral("CardDrv.ini")).writeString("Terminal", "Grant", "50000");
-        auto h = settlement(QStringLiteral("120"));
-        ModalScript script;
-        script.expect(kError)
-            .run([](QDialog &d) { shoot(d, QStringLiteral("paymentform_card_other_amount")); })
-            .press(QStringLiteral("bbtOk"));
-        typeCard(*h, QStringLiteral("55000"), kCard);
-        press(&h->widget, Qt::Key_Return);
-        QCOMPARE(script.pending(), 0);
-        QCOMPARE(said(script), QStringList{QStringLiteral("신용카드 승인실패\r\reAMT\r\r승인금액(50,000원)이 요청금액(55,000원)과"
-                                                          " 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.")});
-        expectEachApprovalCancelledOnce();
-        const QStringList j = journal();
-        QCOMPARE(j.size(), 2);
-        QVERIFY2(j.at(0).startsWith(QLatin1String("0200 IC 401234******1111 55000 ")), qPrintable(j.at(0)));
-        QVERIFY2(j.at(1).startsWith(QLatin1String("0420 IC 401234******1111 50000 ")), qPrintable(j.at(1)));
-        QCOMPARE(newLines(), QStringList());
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"0"});
-        QCOMPARE(h->form->edtCardNo->text(), kCard); // the clerk approves again, the card still typed
-    }
-
     // The card sale a workstation records is the card line it names, read and locked by
     // the server: another amount, or a line that is not there (another payment sequence,
     // another room), is refused and nothing is recorded. Called as the workstation's role
