@@ -199,35 +199,36 @@ void SideBySideRounds(benchmark::State &state, std::vector<double> &programRuns,
     }
 }
 
-// The server processes of the program's session and a raw session, on one core. A shared
-// machine slows one core for a while and not another, so two sessions the system puts on
-// different cores time the same work apart by as much as half again; on one core both
-// meet the same moment. The core is one the benchmark itself does not run on where there
-// is one. Moving another user's process takes root or the server's own user: without that
-// the sides stay where the system puts them, and the output says so.
+// The server processes of the program's session and a raw session on one core, only when
+// ROOM_BENCH_ONE_CORE is set: the rounds alternate the sides, so a load that comes and goes
+// falls on both already, while two processes crowded onto one core beside other work make
+// both sides slower and move their ratio. On request the core is the last one of the
+// benchmark's own CPU set (never one outside what it was given). Moving another user's
+// process takes root or the server's own user: without that the sides stay where the
+// system puts them, and the output says so.
 inline void ShareOneServerCore(Connection &program, PGconn *raw)
 {
+    if (!qEnvironmentVariableIsSet("ROOM_BENCH_ONE_CORE"))
+        return;
     DataSet pid;
     program.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
     cpu_set_t own;
     CPU_ZERO(&own);
     sched_getaffinity(0, sizeof own, &own);
-    int core = 0;
-    for (int c = int(sysconf(_SC_NPROCESSORS_ONLN)) - 1; c >= 0; --c)
-        if (!CPU_ISSET(c, &own)) {
+    int core = -1;
+    for (int c = CPU_SETSIZE - 1; c >= 0 && core < 0; --c)
+        if (CPU_ISSET(c, &own))
             core = c;
-            break;
-        }
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(core, &one);
+    CPU_SET(std::max(core, 0), &one);
     for (const int backend : {pid.field(0).asString().toInt(), PQbackendPID(raw)})
         if (backend <= 0 || sched_setaffinity(backend, sizeof one, &one) != 0) {
             printf("the server processes of the two sides could not be put on one core: each runs where the"
                    " system puts it\n");
             return;
         }
-    printf("the server processes of the two sides share core %d\n", core);
+    printf("the server processes of the two sides share core %d\n", std::max(core, 0));
 }
 
 // A raw session of the client's role on a test database's service, with the same
@@ -347,6 +348,47 @@ inline bool RawReadAll(benchmark::State &state, PGconn *conn, const QByteArray &
         for (int c = 0; c < PQnfields(res); ++c)
             rows[size_t(r)].emplace_back(PQgetvalue(res, r, c), size_t(PQgetlength(res, r, c)));
     PQclear(res);
+    benchmark::DoNotOptimize(rows);
+    return ok;
+}
+
+// The statement's rows read through libpq into plain memory as a list streams them: row by
+// row (single-row mode), `firstSeconds` taking the time from sending to the first `page`
+// rows in memory (or the whole result when it is shorter), the call returning once the
+// last row is read. The other side of a search that shows its first page first; false
+// (the iteration marked) when it failed.
+inline bool RawReadPaged(benchmark::State &state, PGconn *conn, const QByteArray &sql,
+                         const std::vector<QByteArray> &args, int page, double &firstSeconds)
+{
+    std::vector<const char *> values;
+    for (const QByteArray &a : args)
+        values.push_back(a.constData());
+    const auto start = std::chrono::steady_clock::now();
+    firstSeconds = -1;
+    bool ok = PQsendQueryParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr,
+                                0) == 1
+              && PQsetSingleRowMode(conn) == 1;
+    std::vector<std::vector<std::string>> rows;
+    QByteArray error = ok ? QByteArray() : QByteArray(PQerrorMessage(conn));
+    while (PGresult *res = PQgetResult(conn)) {
+        const ExecStatusType st = PQresultStatus(res);
+        if (st == PGRES_SINGLE_TUPLE) {
+            std::vector<std::string> row;
+            for (int c = 0; c < PQnfields(res); ++c)
+                row.emplace_back(PQgetvalue(res, 0, c), size_t(PQgetlength(res, 0, c)));
+            rows.push_back(std::move(row));
+            if (int(rows.size()) == page)
+                firstSeconds = SecondsSince(start);
+        } else if (st != PGRES_TUPLES_OK && ok) {
+            ok = false;
+            error = PQresultErrorMessage(res);
+        }
+        PQclear(res);
+    }
+    if (firstSeconds < 0)
+        firstSeconds = SecondsSince(start);
+    if (!ok)
+        state.SkipWithError(error.constData());
     benchmark::DoNotOptimize(rows);
     return ok;
 }

@@ -1,11 +1,14 @@
-// The closing reports of a big resort: a place of 2,000 rooms with a year of closed days
-// (a day's aggregates as the day close writes them: rooms by type, room sales by type,
-// guest type, market segment and nation, the income groups and the folio menus), its
-// printing rules holding every group. Measured: every group of one date printed in one
-// run through the screen to the PDF printer, in seconds, and the program's peak memory;
-// then each group alone (goal under 1 s).
+// The closing reports of a big resort: the year of history of YearOfHistory.h (2,000
+// rooms, about 510,000 stays with their reservations, nightly rates and room charges) with
+// its check-outs, the rooms still to arrive over the next three months, and a year of
+// closed days beside them (a day's aggregates as the day close writes them: rooms by
+// type, room sales by type, guest type, market segment and nation, the income groups and
+// the folio menus), its printing rules holding every group. Measured: every group of one
+// date printed in one run through the screen to the PDF printer, in seconds, and the
+// program's peak memory; then each group alone (goal under 1 s).
 #include "BenchSupport.h"
 #include "TestDb.h"
+#include "YearOfHistory.h"
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -32,23 +35,36 @@
 
 namespace {
 
-const QString kPlace = QStringLiteral("1009");
 std::vector<double> g_print, g_rooms;
 QString g_file;
 // each group printed alone, by its check box's report id
 const QStringList kGroups{"DEP010", "DEP110", "DEP143", "DEP144", "DEP145", "DEP210", "DEP220", "DEP310", "DEP410"};
 std::map<QString, std::vector<double>> g_groups;
 
-// A year of days before the business date, each closed, with its aggregates.
+// Around the year of history: the check-out of every stay that left, as the check-out
+// writes it; the reservations still to arrive, one room a night for each of the next
+// thirty days' assigned blocks, at their daily rates; and a year of days before the
+// business date, each closed, with its aggregates.
 void buildYear(PGconn *admin)
 {
     RawFixture(admin, QStringLiteral(
-        "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_ENG_NAME, UPJANG_TYPE)"
-        " VALUES ('1009', '벤치리조트', 'BENCH RESORT', '10');"
-        "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE, MEMBERSHIP_HOTEL)"
-        " SELECT '1009', TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+        "UPDATE JA010MS SET UPJANG_ENG_NAME = 'BENCH RESORT' WHERE UPJANG_CODE = '1009';"
+        "UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1009';"
         "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4)"
         " VALUES ('DE006', '1009', '벤치리조트', 'Y', 'Y', 'BENCH', '4');"
+        "INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO, I_EMP_NO, I_DATE)"
+        " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, 1, 'O', CHECKOUT_DATE, ROOM_NO, '90001',"
+        "        TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') + INTERVAL '11 hours'"
+        "   FROM DA010MS WHERE UPJANG_CODE = '1009' AND OUT_YN = 'Y';"
+        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE,"
+        "                     CHECKOUT_DATE, NIGHTS, GUEST_NAME, MARKET_SEGMENT)"
+        " SELECT B.RSV_NO, '1009', R.ROOM_TYPE, 'R', 1, 0, B.TASK_DATE,"
+        "        TO_CHAR(TO_DATE(B.TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'), 1, B.GUEST_NAME,"
+        "        CASE WHEN RIGHT(B.RSV_NO, 1) IN ('1', '2') THEN '01' WHEN RIGHT(B.RSV_NO, 1) = '3' THEN '02' END"
+        "   FROM DA100MS B JOIN DZ020MS R ON R.UPJANG_CODE = B.UPJANG_CODE AND R.ROOM_NO = B.ROOM_NO"
+        "  WHERE B.UPJANG_CODE = '1009' AND B.BLOCK_STAT = 'A';"
+        "INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT)"
+        " SELECT RSV_NO, CHECKIN_DATE, 135000 FROM CA010MS WHERE RSV_NO LIKE '95%';"
         "CREATE TEMP TABLE Y AS SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - G, 'YYYYMMDD') AS D"
         "  FROM DZ010MS P, generate_series(1, 400) G WHERE P.UPJANG_CODE = '1009';"
         "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
@@ -122,10 +138,13 @@ void PrintAll(benchmark::State &state)
 int main(int argc, char **argv)
 {
     return RunBenchProgram(argc, argv, "bench_closingreports", [](TestSession &session) {
-        PGconn *admin = RawAdminSession(session.service());
-        buildYear(admin);
+        double built = 0;
+        PGconn *admin = year_of_history::BuildAndSignIn(session, GetTaskDate(), built, buildYear);
+        printf("ClosingReports/year of a 2,000-room resort: %s stays, %s reservations, %s check-outs, built in"
+               " %.0f s\n",
+               qPrintable(year_of_history::Count(admin, "DA010MS")), qPrintable(year_of_history::Count(admin, "CA010MS")),
+               qPrintable(year_of_history::Count(admin, "DC012MH")), built);
         PQfinish(admin);
-        CurUpjangCode = kPlace;
 
         benchmark::RegisterBenchmark("ClosingReports/Resort2000Rooms", PrintAll)
             ->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// The data layer beside raw libpq on the same statements over the same kind of session:
-// what the layer adds to a round trip (goal: at most 1.3 times raw libpq).
+// The data layer beside raw libpq on the same statements over the same kind of session,
+// the two sides in alternating rounds (SideBySideRounds): what the layer adds to a round
+// trip (goal: at most 1.3 times raw libpq).
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -30,19 +31,8 @@ QString probeKey(int i)
     return QStringLiteral("B%1").arg(i % ProbeRows, 3, 10, QLatin1Char('0'));
 }
 
-// As a screen does it: statement text, bind, open, read a field.
-void PkSelectLayer(benchmark::State &state)
-{
-    Query q(g_layer);
-    int i = 0;
-    for (auto _ : state) {
-        q.setSql(SelectSql);
-        q.bind(u"AKEY", probeKey(i++)).open();
-        if (q.recordCount() != 1)
-            state.SkipWithError("row not found");
-        benchmark::DoNotOptimize(q.fieldByName(u"PROBE_AMT").asDecimal());
-    }
-}
+// The calls of each comparison timed one by one: the layer's and raw libpq's.
+std::map<std::string, std::vector<double>> g_layerRuns, g_rawRuns;
 
 // Reads its one value from a raw result; false when the statement did not give one row.
 bool rawOneRow(const char *sql, const QString &param, int column)
@@ -57,75 +47,44 @@ bool rawOneRow(const char *sql, const QString &param, int column)
     return ok;
 }
 
-void PkSelectRaw(benchmark::State &state)
+// The primary-key select as a screen does it (statement text, bind, open, read a field)
+// and through libpq, in alternating rounds.
+void PkSelect(benchmark::State &state)
 {
-    int i = 0;
-    for (auto _ : state)
-        if (!rawOneRow(SelectRaw, probeKey(i++), 2))
-            state.SkipWithError("row not found");
+    Query q(g_layer);
+    int i = 0, j = 0;
+    SideBySideRounds(
+        state, g_layerRuns["PkSelect"], g_rawRuns["PkSelect"],
+        [&] {
+            q.setSql(SelectSql);
+            q.bind(u"AKEY", probeKey(i++)).open();
+            if (q.recordCount() != 1)
+                state.SkipWithError("row not found");
+            benchmark::DoNotOptimize(q.fieldByName(u"PROBE_AMT").asDecimal());
+        },
+        [&] {
+            if (!rawOneRow(SelectRaw, probeKey(j++), 2))
+                state.SkipWithError("row not found");
+        });
 }
 
-void ProcLayer(benchmark::State &state)
+// A procedure's call through the layer and through libpq, in alternating rounds.
+void Proc(benchmark::State &state)
 {
     StoredProc p(g_layer);
-    for (auto _ : state) {
-        p.setProcName(QStringLiteral("PR_TEST_02"));
-        p.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1000"));
-        p.execProc();
-        benchmark::DoNotOptimize(p.paramByName(u"ANEXT_NO").asString());
-    }
+    SideBySideRounds(
+        state, g_layerRuns["Proc"], g_rawRuns["Proc"],
+        [&] {
+            p.setProcName(QStringLiteral("PR_TEST_02"));
+            p.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1000"));
+            p.execProc();
+            benchmark::DoNotOptimize(p.paramByName(u"ANEXT_NO").asString());
+        },
+        [&] {
+            if (!rawOneRow(ProcRaw, QStringLiteral("1000"), 0))
+                state.SkipWithError("procedure gave no row");
+        });
 }
-
-void ProcRawCall(benchmark::State &state)
-{
-    for (auto _ : state)
-        if (!rawOneRow(ProcRaw, QStringLiteral("1000"), 0))
-            state.SkipWithError("procedure gave no row");
-}
-
-// The console report, then each layer figure over its raw counterpart: the median of
-// the runs themselves, or the medians the library reports when only aggregates are shown.
-class RatioReporter : public FailureNotingReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        FailureNotingReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            if (r.error_occurred || r.iterations == 0)
-                continue;
-            auto &perRun = r.run_type == Run::RT_Iteration ? m_runs
-                           : r.aggregate_name == "median"  ? m_medians
-                                                           : m_ignored;
-            perRun[r.run_name.str()].push_back(r.real_accumulated_time / double(r.iterations) * 1e6);
-        }
-    }
-
-    void Finalize() override
-    {
-        for (const auto &[name, unused] : m_runs.empty() ? m_medians : m_runs) {
-            if (!name.ends_with("/Layer"))
-                continue;
-            const std::string base = name.substr(0, name.size() - 6);
-            const double layer = microseconds(name), raw = microseconds(base + "/RawLibpq");
-            if (layer > 0 && raw > 0)
-                GetOutputStream() << base << ": layer " << layer << " us, raw libpq " << raw << " us, ratio "
-                                  << layer / raw << " (medians)\n";
-        }
-        ConsoleReporter::Finalize();
-    }
-
-    // The median microseconds a round trip of `name` (0 when it did not run).
-    double microseconds(const std::string &name) const
-    {
-        const auto &perRun = m_runs.empty() ? m_medians : m_runs;
-        const auto it = perRun.find(name);
-        return it == perRun.end() ? 0 : median(it->second);
-    }
-
-private:
-    std::map<std::string, std::vector<double>> m_runs, m_medians, m_ignored;
-};
 
 } // namespace
 
@@ -156,12 +115,19 @@ int main(int argc, char **argv)
         g_raw = RawClientSession(service);
         ShareOneServerCore(layer, g_raw);
 
-        benchmark::RegisterBenchmark("PkSelect/Layer", PkSelectLayer);
-        benchmark::RegisterBenchmark("PkSelect/RawLibpq", PkSelectRaw);
-        benchmark::RegisterBenchmark("Proc/Layer", ProcLayer);
-        benchmark::RegisterBenchmark("Proc/RawLibpq", ProcRawCall);
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::RegisterBenchmark("PkSelect/LayerBesideRawLibpq", PkSelect)->UseManualTime();
+        benchmark::RegisterBenchmark("Proc/LayerBesideRawLibpq", Proc)->UseManualTime();
+        RunBenchmarks();
+        // each layer figure over its raw counterpart: the medians of the calls of every round
+        for (const auto &[name, layerRuns] : g_layerRuns) {
+            const std::vector<double> &rawRuns = g_rawRuns[name];
+            if (layerRuns.empty() || rawRuns.empty())
+                continue;
+            const double layerUs = median(layerRuns) * 1e6, rawUs = median(rawRuns) * 1e6;
+            printf("%s: layer %.1f us, raw libpq %.1f us, ratio %.3f (medians of %zu calls a side in alternating"
+                   " rounds)\n",
+                   name.c_str(), layerUs, rawUs, layerUs / rawUs, layerRuns.size());
+        }
 
         PQfinish(g_raw);
         layer.close();

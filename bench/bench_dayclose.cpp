@@ -2,7 +2,7 @@
 // each with its night's rate and posted room charge, a minibar line on every fifth stay
 // and a payment on every third, rooms out of order and held, and the day's arrivals,
 // departures and reservations. Measured: the whole close (nine steps, the accounting
-// transfer included) through the screen's path in one transaction, in seconds.
+// transfer included) through the screen's path in one transaction, in seconds (goal under 1 s).
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -113,7 +113,8 @@ int main(int argc, char **argv)
                                                   " FROM DE020MS WHERE UPJANG_CODE = '1009'"));
         PQfinish(admin);
         if (!g_close.empty())
-            printf("DayClose/the close of a day of %s (nine steps, one transaction): %.2f s (median of %zu runs)\n",
+            printf("DayClose/the close of a day of %s (nine steps, one transaction): %.2f s (median of %zu runs; goal under"
+                   " 1 s)\n",
                    qPrintable(g_counts), median(g_close), g_close.size());
     });
 }

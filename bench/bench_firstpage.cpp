@@ -3,7 +3,7 @@
 // through its screen. A search returns with its first rows on the grid and reads the rest
 // from the event loop; goal: the first page within 1 s at the median. Beside it, how long
 // the whole list takes to arrive (the footers complete) and libpq reading the same rows
-// into plain memory.
+// into plain memory row by row: its first rows as many as the screen's first page, and all.
 #include "BenchSupport.h"
 #include "TestDb.h"
 #include "YearOfHistory.h"
@@ -28,7 +28,7 @@ namespace {
 
 QString g_task;
 PGconn *g_raw = nullptr;
-std::vector<double> g_first, g_whole, g_libpq;
+std::vector<double> g_first, g_whole, g_libpq, g_libpqFirst;
 int g_firstRows = 0, g_rows = 0;
 
 // The year up to the business date.
@@ -64,9 +64,11 @@ void FirstPage(benchmark::State &state)
         values.push_back(screen.qryQuery.paramByName(n).value().toUtf8());
     for (int i = 0; i < int(g_first.size()); ++i) {
         const auto start = std::chrono::steady_clock::now();
-        if (!RawReadAll(state, g_raw, named.text.toUtf8(), values))
+        double first = 0;
+        if (!RawReadPaged(state, g_raw, named.text.toUtf8(), values, TInquiryPage::FirstFetch, first))
             break;
         g_libpq.push_back(SecondsSince(start));
+        g_libpqFirst.push_back(first);
     }
 }
 
@@ -88,9 +90,9 @@ int main(int argc, char **argv)
         RunBenchmarks();
         if (!g_first.empty())
             printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
-                   " all %d rows in %.0f ms, libpq reading them all %.0f ms\n",
+                   " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
                    g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
-                   median(g_libpq) * 1e3);
+                   median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
         PQfinish(g_raw);
         PQfinish(admin);
     });

@@ -1,5 +1,7 @@
 // Filling the grid from a query's rows and recomputing its footers, beside copying the
-// same cells into a plain std::vector<std::string>.
+// same cells into a plain std::vector<std::string>. After the library's runs, the fill of
+// 100,000 rows handed over from the query with their footers, beside the plain copy in
+// alternating rounds; goal: the grid within 1 s (a long list a screen fills).
 //
 //   bench_grid                      the timings (Google Benchmark flags apply)
 //   bench_grid --peak               peak memory of both, each measured in a fresh process
@@ -15,6 +17,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -240,6 +244,52 @@ int peakBoth(const QString &program, int rows)
     return 0;
 }
 
+// The fill of `rows` rows handed over with their footers and the plain copy, each timed
+// alone, in alternating rounds; the medians and the goal line.
+void fillBesideCopy(int rows)
+{
+    const DataSet &data = rowsOf(rows);
+    TRealGrid grid;
+    defineColumns(grid);
+    std::vector<double> fill, copy;
+    const auto seconds = [](auto &&run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int round = 0; round < 8; ++round) {
+        DataSet fromQuery = data;
+        const auto fillOnce = [&] {
+            grid.loadRows(std::move(fromQuery), RowStatus::Modified);
+            grid.recalcFooters();
+            benchmark::DoNotOptimize(grid.footerValue(kSumColumns[0]));
+        };
+        const auto copyOnce = [&] {
+            std::vector<std::string> cells = plainCopy(data);
+            benchmark::DoNotOptimize(cells.data());
+        };
+        double f = 0, c = 0;
+        if (round % 2 == 0) {
+            f = seconds(fillOnce);
+            c = seconds(copyOnce);
+        } else {
+            c = seconds(copyOnce);
+            f = seconds(fillOnce);
+        }
+        if (round > 0) { // the first round warms the heap
+            fill.push_back(f);
+            copy.push_back(c);
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("Grid/fill of %d rows with footers: %.0f ms (median of %zu rounds; goal under 1000 ms), the plain"
+                " copy of their cells beside it %.0f ms\n",
+                rows, median(fill) * 1e3, fill.size(), median(copy) * 1e3);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -265,5 +315,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fillBesideCopy(100000);
     return 0;
 }

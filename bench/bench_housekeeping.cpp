@@ -8,8 +8,9 @@
 // earlier save): the night-audit lock test, the base's row checks, the changes recorded in
 // the grid sent as one procedure call per room in one transaction (queued and sent in
 // batches, as the board does), the commit with its bookkeeping and the status line. The
-// board's reload after a save is a search, measured by the search benchmark. Raw libpq is one transaction with 500 `PQexecParams` calls
-// of the same statement, one after the other. Both are sessions of the client's role over
+// board's reload after a save is a search, measured by the search benchmark. Raw libpq is one
+// transaction with the same 500 calls in libpq's pipeline mode, as the board sends them: the
+// statement parsed once, the calls bound to it in batches of 100. Both are sessions of the client's role over
 // the same socket of the same server, with the same session settings and an operator
 // proven on each (so the procedure does the same work), and both flip the same 500 rooms
 // between dirty and clean. The two sides run interleaved, 15 rounds of each (after one
@@ -197,10 +198,13 @@ bool pathSave(double &wall, double &cpu)
     return saved;
 }
 
-// The same 500 calls through libpq in one transaction; false (and why) when one failed.
+// The same 500 calls through libpq in one transaction, sent as the board sends them: in
+// libpq's pipeline mode, the statement parsed once and every call bound to it, in batches
+// of 100 each read up to its sync point; false (and why) when one failed.
 bool rawSave(double &wall, double &cpu, QByteArray &error)
 {
     static const QByteArray place = kPlace.toUtf8(), kind = QStringLiteral("퇴실청소").toUtf8();
+    constexpr int kBatch = 100;
     const QByteArray author = BoundOperatorEmpNo.toUtf8();
     std::vector<QByteArray> rooms, stats, read;
     for (int r = 0; r < kChanged; ++r) {
@@ -212,11 +216,46 @@ bool rawSave(double &wall, double &cpu, QByteArray &error)
     const QByteArray clean = g_dirty ? "D" : "C";
     const double cpu0 = cpuNow();
     const auto start = std::chrono::steady_clock::now();
-    bool ok = RawExec(g_raw, "BEGIN", {}, error);
-    for (int r = 0; r < kChanged && ok; ++r)
-        ok = RawExec(g_raw, CallRaw,
-                     {place, rooms[size_t(r)], clean, kind, author, "10.0.0.1", stats[size_t(r)], read[size_t(r)]},
-                     error);
+    bool ok = RawExec(g_raw, "BEGIN", {}, error) && PQenterPipelineMode(g_raw) == 1
+              && PQsendPrepare(g_raw, "", CallRaw, 0, nullptr) == 1;
+    // the answers up to the batch's sync point: a failed call or a refusal ends the save
+    const auto drain = [&] {
+        for (;;) {
+            PGresult *res = PQgetResult(g_raw);
+            if (!res) {
+                if (PQstatus(g_raw) != CONNECTION_OK)
+                    return false;
+                continue;
+            }
+            const ExecStatusType st = PQresultStatus(res);
+            if (st == PGRES_PIPELINE_SYNC) {
+                PQclear(res);
+                return ok;
+            }
+            if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+                if (ok)
+                    error = PQresultErrorMessage(res);
+                ok = false;
+            } else if (st == PGRES_TUPLES_OK && PQntuples(res) > 0 && !PQgetisnull(res, 0, 0)
+                       && *PQgetvalue(res, 0, 0)) {
+                if (ok)
+                    error = PQgetvalue(res, 0, 0);
+                ok = false;
+            }
+            PQclear(res);
+        }
+    };
+    for (int from = 0; ok && from < kChanged; from += kBatch) {
+        for (int r = from; ok && r < std::min(kChanged, from + kBatch); ++r) {
+            const char *values[] = {place.constData(), rooms[size_t(r)].constData(), clean.constData(),
+                                    kind.constData(), author.constData(), "10.0.0.1", stats[size_t(r)].constData(),
+                                    read[size_t(r)].constData()};
+            ok = PQsendQueryPrepared(g_raw, "", 8, values, nullptr, nullptr, 0) == 1;
+        }
+        ok = ok && PQpipelineSync(g_raw) == 1;
+        ok = drain() && ok;
+    }
+    PQexitPipelineMode(g_raw);
     ok = RawExec(g_raw, ok ? "COMMIT" : "ROLLBACK", {}, error) && ok;
     wall = since(start);
     cpu = cpuNow() - cpu0;

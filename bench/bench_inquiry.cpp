@@ -1,7 +1,8 @@
 // The inquiry family at size: 100,000 rows searched through a declared screen (query,
 // grid fill by field name, footer sums) beside the same statement read through libpq into
-// plain memory, in turns (goal: at most twice its time); and a list of 10,000 rows printed to PDF
-// (time and the process's peak memory).
+// plain memory row by row, in turns: the screen's first page beside libpq's first rows as
+// many, the whole list beside all the rows (goal: at most twice its time); and a list of
+// 10,000 rows printed to PDF (time and the process's peak memory).
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -32,7 +33,8 @@ using namespace col;
 
 namespace {
 
-std::vector<double> g_family, g_raw, g_pdf;
+std::vector<double> g_family, g_raw, g_familyFirst, g_rawFirst, g_pdf;
+int g_firstRows = 0;
 int g_rows = 0;
 long g_peakBeforeKb = 0, g_peakAfterKb = 0;
 QString g_service;
@@ -83,7 +85,8 @@ long peakKb()
 }
 
 // Rounds of the screen's search of the whole list and the same statement read through
-// libpq (both are allocation bound, so each must meet the same state of the heap).
+// libpq (both are allocation bound, so each must meet the same state of the heap); each
+// side notes when its first page was in, the screen's when the search returned with it.
 void SearchRounds(benchmark::State &state)
 {
     TBenchPage screen;
@@ -98,11 +101,22 @@ void SearchRounds(benchmark::State &state)
     SideBySideRounds(
         state, g_family, g_raw,
         [&] {
+            const auto start = std::chrono::steady_clock::now();
             screen.popHotkeySearch->trigger();
+            g_familyFirst.push_back(SecondsSince(start));
+            g_firstRows = screen.rgrGrid->rowCount();
             while (screen.cdsQuery.fetching())
                 QCoreApplication::processEvents();
         },
-        [&] { RawReadAll(state, conn, sql, args); });
+        [&] {
+            double first = 0;
+            RawReadPaged(state, conn, sql, args, TInquiryPage::FirstFetch, first);
+            g_rawFirst.push_back(first);
+        });
+    // the warm-up round's first pages are not figures
+    for (std::vector<double> *v : {&g_familyFirst, &g_rawFirst})
+        if (!v->empty())
+            v->erase(v->begin());
     g_rows = screen.rgrGrid->rowCount();
     PQfinish(conn);
 }
@@ -153,6 +167,11 @@ int main(int argc, char **argv)
                    " ratio %.2f (goal at most 2)\n",
                    g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, g_family.size(),
                    median(g_family) / median(g_raw));
+        if (!g_familyFirst.empty() && !g_rawFirst.empty())
+            printf("Inquiry/first page of %d rows: family %.0f ms, libpq %.0f ms (medians side by side), ratio %.2f"
+                   " (goal at most 2)\n",
+                   g_firstRows, median(g_familyFirst) * 1e3, median(g_rawFirst) * 1e3,
+                   median(g_familyFirst) / median(g_rawFirst));
         if (!g_pdf.empty())
             printf("Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"
                    " %ld MB after\n",

@@ -3,8 +3,9 @@
 // settlements, deposits, other charges and outlet posts beside them (those of the
 // business date too: a day's other charges are posted as they arise). Every inquiry is
 // searched through its screen into the grid twice: with the criteria it opens with and
-// with a month and one filter of its own; the sales by stay and the sub-item sales also
-// over the whole year. Goal: under 1 s at the median. After the runs
+// with a month and one filter of its own; the sales by stay, the sub-item sales and the
+// check-outs by hour band (every room type) also over the whole year, the cash flow by
+// building also over a month of every building. Goal: under 1 s at the median. After the runs
 // each prints the plan of its statement as the screen bound it, the indexes it takes and
 // whether a growing table is read whole.
 #include "BenchSupport.h"
@@ -43,6 +44,9 @@ namespace {
 
 QString g_task;
 PGconn *g_admin = nullptr;
+// a raw session of the client's role with the program's settings: the plans and the
+// server's time are the ones the screen's session gets
+PGconn *g_client = nullptr;
 
 struct Case
 {
@@ -163,18 +167,18 @@ void fillMoney(PGconn *admin)
 QString planOf(const Query &q)
 {
     QString out;
-    for (const QString &line : ExplainBound(g_admin, "EXPLAIN (COSTS OFF)", q))
+    for (const QString &line : ExplainBound(g_client, "EXPLAIN (COSTS OFF)", q))
         out += QStringLiteral("    ") + line + u'\n';
     return out;
 }
 
-// The server's own time for the statement as the screen bound it (the rest of a search
-// is the grid's).
+// The server's own time for the statement as the screen bound it, on a session of the
+// client's role (the rest of a search is the grid's).
 double serverMs(const Query &q)
 {
     double ms = -1;
     static const QRegularExpression total(QStringLiteral("Execution Time: ([0-9.]+) ms"));
-    for (const QString &line : ExplainBound(g_admin, "EXPLAIN (ANALYZE, TIMING OFF)", q))
+    for (const QString &line : ExplainBound(g_client, "EXPLAIN (ANALYZE, TIMING OFF)", q))
         if (const auto m = total.match(line); m.hasMatch())
             ms = m.captured(1).toDouble();
     return ms;
@@ -271,6 +275,7 @@ const std::vector<Case> &cases()
         both<TfrmDDS010>(v, "DDS010", monthAnd(QStringLiteral("cboDong")), "one building");
         both<TfrmDDS020>(v, "DDS020", monthAnd(), "all");
         both<TfrmDDS030>(v, "DDS030", monthAnd(QStringLiteral("cboRoomType")), "one room type");
+        v.push_back({"DDS030/a year, all room types", [] { return new TfrmDDS030; }, yearAnd()});
         both<TfrmDDS031>(v, "DDS031", monthAnd(QStringLiteral("cboDong")), "one building");
         both<TfrmDDS032>(v, "DDS032", monthAnd(QStringLiteral("cboComp")), "one kind");
         both<TfrmDDS040>(v, "DDS040", monthAnd(), "all");
@@ -298,6 +303,7 @@ const std::vector<Case> &cases()
         both<TfrmDDS170>(v, "DDS170", monthAnd(), "all");
         both<TfrmDDS171>(v, "DDS171", monthAnd(), "all");
         both<TfrmDDS180>(v, "DDS180", monthAnd(QStringLiteral("cboDong")), "one building");
+        v.push_back({"DDS180/a month, all buildings", [] { return new TfrmDDS180; }, monthAnd()});
         // the clerk is asked for before a search
         both<TfrmDDS190>(v, "DDS190", clerksDay(0), "one clerk's day", clerksDay(1), "one clerk, the day before");
         both<TfrmDXI400>(v, "DXI400", monthAnd(), "all");
@@ -319,6 +325,7 @@ int main(int argc, char **argv)
                qPrintable(year_of_history::Count(g_admin, "DA010MS")),
                qPrintable(year_of_history::Count(g_admin, "DC020MS")),
                qPrintable(year_of_history::Count(g_admin, "DC030MS")), built);
+        g_client = RawClientSession(session.service());
 
         for (const Case &c : cases())
             benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State &st) { RunCase(st, c); })
@@ -338,6 +345,7 @@ int main(int argc, char **argv)
                 printf("%s", qPrintable(r.plan));
         }
         printf("SalesYear/searches at or over 1 s: %d\n", over);
+        PQfinish(g_client);
         PQfinish(g_admin);
     });
 }

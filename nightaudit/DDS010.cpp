@@ -245,7 +245,8 @@ QString hourBands(const QString &dateField, const QString &hour, const QString &
              "       ) T\n"
              " GROUP BY ROLLUP (T.DAY)\n"
              " ORDER BY T.DAY NULLS LAST")
-        .arg(dateField, hour, dateField == QLatin1String("CHECKOUT_DATE") ? CheckoutJoin(QStringLiteral("A")) : QString(),
+        .arg(dateField, hour,
+             dateField == QLatin1String("CHECKOUT_DATE") ? PeriodCheckoutJoin(QStringLiteral("A")) : QString(),
              extra);
 }
 
@@ -428,8 +429,9 @@ const InquiryPage kDDS050{
            + S("\n"
                "         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE) S\n"
                "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
+               // the night's rate, the period's nights alone (its date is the line's, so in the period)
                "  JOIN DA030MS R ON R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO AND R.MANAGE_NO = S.MANAGE_NO\n"
-               "               AND R.USE_DATE = S.TASK_DATE\n"
+               "               AND R.USE_DATE = S.TASK_DATE AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                " ORDER BY TASK_DATE, ROOM_NO"),
     .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()} + StayColumns()
                + QList<InquiryColumn>{CenterCol(S("TAX"), QStringLiteral("TAX_YN"), 35),
@@ -461,11 +463,12 @@ void fillOtherMenus(TwCombo &c, bool withDetailsOnly)
                      QStringLiteral("MENU_CODE"), QStringLiteral("MENU_SHORT_NAME"));
 }
 
-// The folio's own live lines of a period with their menus (`menuJoinExtra` narrows the
-// menus), each with its stay. The lines are put in the list's order (day, then the stay's
-// room, which each line keeps as the server sets it) before they meet their stays, so a
-// year's long list streams from its first page instead of waiting for a sort of the whole
-// year; another sort the clerk chooses sorts the list first.
+// The folio's own live lines other than the room charge of a period with their menus
+// (`menuJoinExtra` narrows the menus), each with its stay. The lines come in the list's
+// order (day, then the stay's room, which each line keeps as the server sets it) from
+// IX_DC020MS_OTHER, and each meets its menu and its stay by key, so a year's long list
+// streams from its first page instead of waiting for a sort of the whole year; another
+// sort the clerk chooses sorts the list first.
 QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
 {
     return S("SELECT L.TASK_DATE, L.STAY_ROOM_NO AS ROOM_NO, ") + StayFieldsButRoom(QStringLiteral("A")) + S(",\n")
@@ -473,18 +476,22 @@ QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
            + S("  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.STAY_ROOM_NO, L.SEQ_NO,\n"
                "               L.MENU_CODE, L.MENU_CNT, L.SALE_AMT, L.U_EMP_NO, M.MENU_NAME, M.MENU_SHORT_NAME\n"
                "          FROM DC020MS L\n"
-               "          JOIN JB010MS M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
-               "                       AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
-               "                       AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
-               "                       AND M.MENU_ITEM5 = L.MENU_ITEM5")
+               "          CROSS JOIN LATERAL (SELECT M.MENU_NAME, M.MENU_SHORT_NAME FROM JB010MS M\n"
+               "                               WHERE M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
+               "                                 AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
+               "                                 AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
+               "                                 AND M.MENU_ITEM5 = L.MENU_ITEM5")
            + menuJoinExtra
-           + S("\n"
+           + S(" LIMIT 1) M\n"
                "         WHERE ")
            + periodSales(QStringLiteral("L"), "           ")
            + S("\n"
+               "           AND L.MENU_CODE <> 'D1001'\n"
                "/*criteria*/\n"
                "         ORDER BY L.TASK_DATE, L.STAY_ROOM_NO) L\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO AND A.MANAGE_NO = L.MANAGE_NO\n"
+               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A\n"
+               "                       WHERE A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO\n"
+               "                         AND A.MANAGE_NO = L.MANAGE_NO LIMIT 1) A\n"
                " ORDER BY TASK_DATE, ROOM_NO");
 }
 

@@ -385,7 +385,12 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
                "                                                         '320') THEN P.PAY_AMT ELSE 0 END) AS CO_TOTAL,\n"
                "       SUM(P.PAY_AMT) AS TOTAL\n"
                "  FROM DC030MS P\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
+               // each line's stay by its key: the period's lines read their stays, not the
+               // place's every stay
+               "  CROSS JOIN LATERAL (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.GUEST_NAME, A.OUT_YN\n"
+               "                        FROM DA010MS A\n"
+               "                       WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
+               "                         AND A.MANAGE_NO = P.MANAGE_NO LIMIT 1) A\n"
                "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO\n"
                " WHERE P.UPJANG_CODE LIKE :AUPJANG\n"
@@ -433,8 +438,9 @@ const QList<InquiryCriterion> kPlaceAndBuilding{
 const InquiryPage kDDS180{
     .name = QStringLiteral("frmDDS180"),
     .caption = Tx("동별 자금수지현황"),
-    .sql = cashFlow(Tx("P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
-                      " A.ROOM_NO, A.GUEST_NAME, A.OUT_YN"),
+    // grouped in the list's order first (room, date), so one sort serves both
+    .sql = cashFlow(Tx("A.ROOM_NO, P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO,"
+                      " A.MANAGE_NO, A.GUEST_NAME, A.OUT_YN"),
                     Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
                       " A.GUEST_NAME, ")
                         + ShownRsvNo(QStringLiteral("A"))

@@ -16,16 +16,27 @@ QString Nights(const QString &a)
 
 QString CheckoutJoin(const QString &a)
 {
-    // the last check-out line of each stay (none later) as a join, which the planner
-    // runs as one pass over the check-outs for a long period, not one lookup per stay
-    return QStringLiteral("  LEFT JOIN (SELECT H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO, H.I_DATE, H.I_EMP_NO FROM DC012MH H\n"
-                          "              WHERE H.WORK_GUBUN = 'O'\n"
-                          "                AND NOT EXISTS (SELECT 1 FROM DC012MH L\n"
-                          "                                 WHERE L.UPJANG_CODE = H.UPJANG_CODE AND L.RSV_NO = H.RSV_NO\n"
-                          "                                   AND L.MANAGE_NO = H.MANAGE_NO AND L.WORK_GUBUN = 'O'\n"
-                          "                                   AND L.SEQ_NO > H.SEQ_NO)) CO\n"
-                          "         ON CO.UPJANG_CODE = %1.UPJANG_CODE AND CO.RSV_NO = %1.RSV_NO"
-                          " AND CO.MANAGE_NO = %1.MANAGE_NO\n")
+    // the stay's own last check-out, read backwards by its key: a list of the period's
+    // stays shows its first rows at once, however many check-outs the place has had
+    return QStringLiteral("  LEFT JOIN LATERAL (SELECT H.I_DATE, H.I_EMP_NO FROM DC012MH H\n"
+                          "                      WHERE H.UPJANG_CODE = %1.UPJANG_CODE AND H.RSV_NO = %1.RSV_NO\n"
+                          "                        AND H.MANAGE_NO = %1.MANAGE_NO AND H.WORK_GUBUN = 'O'\n"
+                          "                      ORDER BY H.SEQ_NO DESC LIMIT 1) CO ON TRUE\n")
+        .arg(a);
+}
+
+QString PeriodCheckoutJoin(const QString &a)
+{
+    // A check-out moves its stay's check-out date to the business date it is done on, so
+    // the last check-out of a stay that left in the period is one of the period's
+    // check-outs: those are read by their date and the last of each stay kept, one pass
+    // for a long period instead of a lookup per stay.
+    return QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (H.RSV_NO, H.MANAGE_NO) H.RSV_NO, H.MANAGE_NO, H.I_DATE, H.I_EMP_NO\n"
+                          "               FROM DC012MH H\n"
+                          "              WHERE H.UPJANG_CODE = :AUPJANG_CODE AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                          "                AND H.WORK_GUBUN = 'O'\n"
+                          "              ORDER BY H.RSV_NO, H.MANAGE_NO, H.SEQ_NO DESC) CO\n"
+                          "         ON CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = %1.MANAGE_NO\n")
         .arg(a);
 }
 

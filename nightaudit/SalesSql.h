@@ -18,7 +18,11 @@ QString Nights(const QString &a);
 
 // When the stay aliased `a` left: its last check-out, else (a stay checked out before
 // check-outs were logged) its registration's last change. And who checked it out.
+// CheckoutJoin reads each stay's own (a list); PeriodCheckoutJoin the period's check-outs
+// in one pass (a count over a long period), for a statement over the stays of
+// :AUPJANG_CODE that left between :ADATE_FROM and :ADATE_TO.
 QString CheckoutJoin(const QString &a);
+QString PeriodCheckoutJoin(const QString &a);
 inline const QString CheckoutTime = QStringLiteral("COALESCE(CO.I_DATE, A.U_DATE)");
 inline const QString CheckoutEmp = QStringLiteral("COALESCE(CO.I_EMP_NO, A.U_EMP_NO)");
 

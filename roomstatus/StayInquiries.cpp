@@ -298,8 +298,11 @@ QString stayPeriodSql(const QString &extra)
                "           AND C.MANAGE_NO = A.MANAGE_NO) AS CAR_NO,\n"
                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                "  FROM DA010MS A\n"
-               "  LEFT JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
-               "                     AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE\n"
+               // the first night's rate by its key: the period's stays read their own rows,
+               // not every night the place has rated
+               "  LEFT JOIN LATERAL (SELECT R.UNIT_AMT, R.FNB_AMT FROM DA030MS R\n"
+               "                      WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
+               "                        AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE LIMIT 1) R ON TRUE\n"
                "  LEFT JOIN ZX010MS GT ON GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE\n"
                "  LEFT JOIN ZX010MS SG ON SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE\n"
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"

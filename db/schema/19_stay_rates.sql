@@ -46,6 +46,10 @@ CREATE TABLE IF NOT EXISTS CA010MS (
 );
 CREATE INDEX IF NOT EXISTS IX_CA010MS_2 ON CA010MS (CHECKIN_DATE);
 CREATE INDEX IF NOT EXISTS IX_CA010MS_1 ON CA010MS (MEMBER_NO);
+-- the reservations with rooms still to arrive, by place and check-out date (the nights from
+-- the book of the daily rooms reports): a few hundred among the years of reservations
+CREATE INDEX IF NOT EXISTS IX_CA010MS_TO_ARRIVE ON CA010MS (UPJANG_CODE, CHECKOUT_DATE)
+ WHERE STATUS_CODE IN ('R', 'U') AND ROOM_CNT > CHECKIN_ROOM_CNT;
 
 -- One row per reserved night: the season and items the night was priced with.
 CREATE TABLE IF NOT EXISTS CA011DT (

@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QLatin1String>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -172,6 +173,40 @@ private slots:
                                     QStringLiteral("정렬순서 : 퇴실일자, 객실번호")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP020"));
+    }
+
+    // A stay checked out, the check-out reversed and the stay checked out again the next
+    // day: the departures and the check-outs by hour take the last check-out's time and
+    // clerk, on the day it moved the stay's check-out date to. Its rows are the case's
+    // own (June, where the other cases do not look) and are removed again.
+    void lastCheckOutAfterReversal()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                      "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_DATE, U_DATE, U_EMP_NO)"
+                      " VALUES ('1002', '9900097006', 1, '01103', '재퇴실', 'H', '20250609', '20250611', 'Y', '201',"
+                      "         '2025-06-09 15:00:00', '2025-06-12 18:00:00', '90001')");
+        TestDb::write("INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,"
+                      " I_DATE, I_EMP_NO) VALUES"
+                      " ('1002', '9900097006', 1, 1, 'O', '20250610', '01103', '2025-06-10 10:05:00', '90001'),"
+                      " ('1002', '9900097006', 1, 2, 'R', '20250610', '01103', '2025-06-10 10:40:00', '90001'),"
+                      " ('1002', '9900097006', 1, 3, 'O', '20250611', '01103', '2025-06-11 16:20:00', '90002')");
+        const auto removed = qScopeGuard([] {
+            TestDb::write("DELETE FROM DC012MH WHERE RSV_NO = '9900097006'");
+            TestDb::write("DELETE FROM DA010MS WHERE RSV_NO = '9900097006'");
+        });
+        ModalScript script;
+        {
+            TfrmDDS020 s;
+            showActive(&s);
+            search(s, QStringLiteral("20250601"), QStringLiteral("20250630"));
+            QCOMPARE(rowsOf(s, {"CHECKOUT_DATE", "ROOM_NO", "CHECKOUT_TIME", "EMP_NAME"}),
+                     QStringList{"2025-06-11|01103|16:20:00|이수진"});
+        }
+        TfrmDDS030 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250601"), QStringLiteral("20250630"));
+        QCOMPARE(rowsOf(s, {"TASK_DAY", "TIME1", "TIME4", "TOTAL"}),
+                 (QStringList{"2025-06-11|0|1|1", "TOTAL|0|1|1"}));
     }
 
     // Check-outs and check-ins by hour: a check-out counts at the hour it was made, a
