@@ -360,6 +360,9 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), kNoKeyCards);
+        // the completion is told after the key cards' word, where the clerk looks
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        shoot(*m_screen, QStringLiteral("DAI020-moved"));
         QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
                                         "2|" + room + "|탁동생|" + dayAfter(2) + "|90002"}));
         QCOMPARE(rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
