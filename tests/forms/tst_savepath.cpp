@@ -3,6 +3,7 @@
 #include "ModalScript.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
+#include "ServerGone.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
@@ -24,10 +25,9 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLatin1String>
-#include <QTemporaryDir>
-#include <QFile>
-#include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
 
 #include <atomic>
 #include <thread>
@@ -691,19 +691,7 @@ private slots:
         QCOMPARE(status(*s), Saved);
         renameInCells(*s, 1, QStringLiteral("이"));
         QCOMPARE(status(*s), Saved); // typing is no action yet
-        // a service whose server is not there: an empty socket folder
-        QTemporaryDir nowhere;
-        const QByteArray services = qgetenv("PGSERVICEFILE");
-        QFile file(nowhere.filePath(QStringLiteral("services.conf")));
-        QVERIFY(QFile::copy(QString::fromUtf8(services), file.fileName()));
-        QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
-        file.write(QStringLiteral("\n[room_nowhere]\nhost=%1\nport=5999\ndbname=x\n").arg(nowhere.path()).toUtf8());
-        file.close();
-        qputenv("PGSERVICEFILE", file.fileName().toUtf8());
-        auto restore = qScopeGuard([&] { qputenv("PGSERVICEFILE", services); });
-        const QString service = frmZZD000->dbsDB.service();
-        frmZZD000->dbsDB.close();
-        frmZZD000->dbsDB.setParams(QStringLiteral("room_nowhere"), TestDb::clientUser(), TestDb::clientPassword());
+        std::optional<ServerGone> gone(std::in_place);
         for (int attempt = 1; attempt <= 3; ++attempt) {
             script.clear();
             QString under;
@@ -717,9 +705,7 @@ private slots:
             QCOMPARE(under, QString());
             QCOMPARE(status(*s), QString());
         }
-        restore.dismiss();
-        qputenv("PGSERVICEFILE", services);
-        frmZZD000->dbsDB.setParams(service, TestDb::clientUser(), TestDb::clientPassword());
+        gone.reset();
         script.clear();
         expectPassword(script);
         press(s.get(), Qt::Key_F2);

@@ -6,6 +6,7 @@
 #include "NightAudit.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
+#include "ServerGone.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
@@ -303,6 +304,36 @@ private slots:
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
         QVERIFY(m_screen->FChangedFields.isEmpty());
+    }
+
+    // The server out of reach after a save: each try of the next one says so once, the
+    // later tries as the first, and the completion of the save before does not stand
+    // under it.
+    void outageToldOnceEachTry()
+    {
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ModalScript script;
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁셋째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ServerGone gone;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            script.clear();
+            QString under;
+            script.expect(kError).run([&](QDialog &) { under = m_screen->stbMessage->panelText(1); }).press("bbtOk");
+            press(m_screen.get(), Qt::Key_F2);
+            QVERIFY2(script.pending() == 0, qPrintable(QString::number(attempt)));
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                                "처리된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(under, QString());
+        }
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁셋째"));
     }
 
     // Refusals before the password: nothing changed, a field left in error; nothing written.
