@@ -2,7 +2,8 @@
 // picked, but these reports cover every room place: only the dates are sent. The
 // layouts are our own: the daily reports read the day close's aggregates (DE020MS rooms,
 // DE030MS room sales; rooms for sale are the house's less those out of order and those
-// held out of inventory), the minibar summary the minibar lines of the folios (DC021MS).
+// held out of inventory) and name the outlets that have not closed, the minibar summary
+// the minibar lines of the folios (DC021MS).
 #include "DXI200.h"
 
 namespace {
@@ -16,6 +17,14 @@ const QList<ServerReportWindow> kWindows{
     {"DXI810", "아펜호텔 미니바 품목별 집계현황", "미니바품목별매출집계.mrd", true, true, true, false,
      ServerReportParams::DateRange},
 };
+
+// A rate the statement formats, right-aligned as the figures beside it.
+ReportColumn rateColumn(const char *title, const char *field, double width)
+{
+    ReportColumn c = ServerReportText(title, field, width);
+    c.align = Qt::AlignRight;
+    return c;
+}
 
 const QList<ServerReportLayout> kLayouts{
     // the night's room sales per room place
@@ -31,7 +40,7 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("인원", "GUESTS", 90),
       ServerReportNumber("객실매출", "REVENUE", 140),
       ServerReportNumber("평균객단가", "AVG_RATE", 120, false)},
-     "1"},
+     "1", nullptr, true, true},
     // the night's rooms and their sales per room place, with the occupancy
     {"영업운영부 일일보고.mrd", "영업운영부 일일보고", false,
      "SELECT P.UPJANG_NAME, COALESCE(R.SALE_CNT, 0) AS SALE_CNT, COALESCE(R.STAY_CNT, 0) AS STAY_CNT,"
@@ -51,9 +60,9 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("재실", "STAY_CNT", 70),
       ServerReportNumber("입실", "CHECKIN_CNT", 70),
       ServerReportNumber("퇴실", "CHECKOUT_CNT", 70),
-      ServerReportText("점유율(%)", "OCC_RATE", 80),
+      rateColumn("점유율(%)", "OCC_RATE", 80),
       ServerReportNumber("객실매출", "REVENUE", 130)},
-     "1"},
+     "1", nullptr, true, true},
     // the rooms of each night of the range, every room place together
     {"room_current_daily.mrd", "객실 일자별 현황", false,
      "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TASK_DATE, SUM(ROOM_CNT) AS ROOM_CNT,"
@@ -71,8 +80,8 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("공실", "EMPTY_CNT", 70),
       ServerReportNumber("입실", "CHECKIN_CNT", 70),
       ServerReportNumber("퇴실", "CHECKOUT_CNT", 70),
-      ServerReportText("점유율(%)", "OCC_RATE", 80)},
-     "ATASK_DATE", "ATASK_DATE2"},
+      rateColumn("점유율(%)", "OCC_RATE", 80)},
+     "ATASK_DATE", "ATASK_DATE2", true, true},
     // the minibar items sold in the range, per place and item (kind '16' of the room items)
     {"미니바품목별매출집계.mrd", "미니바 품목별 매출집계", false,
      "SELECT P.UPJANG_NAME, D.FIXTURE_CODE, COALESCE(MAX(F.FIXTURE_NAME), '') AS FIXTURE_NAME,"

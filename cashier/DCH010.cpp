@@ -230,7 +230,7 @@ void TfrmDCH010::rebuildBill()
     {
         WaitCursor wait;
         try {
-            ConnectDB();
+            RequireConnection();
             Transaction tx(frmZZD000->dbsDB, this);
             StoredProc &proc = frmZZD000->prcProc;
             proc.setProcName(QStringLiteral("PR_DCH010_01"));
@@ -254,7 +254,7 @@ void TfrmDCH010::rebuildBill()
 void TfrmDCH010::bbtSearchClick()
 {
     // listed on activation: the search button is hidden, so the base's step is not taken
-    ConnectDB();
+    RequireConnection();
     for (Query *q : {&qrySummary, &qrySummaryItem, &qryDetail, &qryCard, &qryCash}) {
         for (const QString &name : q->paramNames()) {
             if (name == u"AUPJANG_CODE")
@@ -299,7 +299,7 @@ void TfrmDCH010::SavePrintFlags()
     QString error;
     try {
         WaitCursor wait;
-        ConnectDB();
+        RequireConnection();
         Transaction tx(frmZZD000->dbsDB, this);
         StoredProc &proc = frmZZD000->prcProc;
         for (int r = 0; r < rgrDetail->rowCount(); ++r) {

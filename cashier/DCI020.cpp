@@ -549,8 +549,19 @@ void TfrmDCI020::newDataKeyDown(int &key, Qt::KeyboardModifiers modifiers)
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down) {
         rgrNewData->commitEditor();
-        RecomputeLine(newField(rgrNewData->col()));
+        const QString field = newField(rgrNewData->col());
+        RecomputeLine(field);
+        // the code's Enter goes on to the price: the name between is the menu's own
+        if (field == u"ITEM_CODE" && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            key = 0;
+            toUnitPrice();
+        }
     }
+}
+
+void TfrmDCI020::toUnitPrice()
+{
+    rgrNewData->setCol(GridColumn(*rgrNewData, u"UNIT_AMT"));
 }
 
 // Digits only in the code, price and count; none in an item with sub-items, none in the
@@ -807,6 +818,8 @@ bool TfrmDCI020::offerMenu(int r)
     fillFromMenu(r, m_menu[size_t(m_menuIndex)]);
     m_lastCode = picked.code;
     rgrNewData->recalcFooters();
+    // what the clerk types next is the price, not another code
+    toUnitPrice();
     return true;
 }
 

@@ -58,6 +58,8 @@ protected:
     // The menu lookup for the item code of the current new line.
     void pickMenuForLine();
     bool offerMenu(int row);
+    // The cursor into the unit price of the current line.
+    void toUnitPrice();
     void bbtSubItemClick(int kind); // 0 minibar, 1 laundry, 2 damage
     // The program id the password confirmation checks.
     virtual QString SaveProgramId() const { return QStringLiteral("DCI020"); }

@@ -522,6 +522,8 @@ void TfrmDCI050::bbtSaveClick()
         return;
     bbtCancelClick();
     ShowDoneNotice();
+    // the blinking notice ends; the status bar keeps the word
+    ShowDoneMessage(lblDone->text());
     // The link servers learn of the room again; what they answer is not the clerk's concern.
     if (IsCommServerUp(1))
         IsCommServerUp(2);

@@ -68,7 +68,7 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
 {
     setObjectName(QStringLiteral("frmDZP010"));
     setWindowTitle(QStringLiteral("입금/삭제"));
-    resize(820, 620);
+    resize(860, 640);
     panSearch->hide();
 
     auto *header = new QWidget(panMain);
@@ -103,6 +103,8 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     lblRoomRate->setVisible(totalRoomRate != Decimal() || totalRate != Decimal() || todayRate != Decimal());
 
     auto *main = static_cast<QVBoxLayout *>(panMain->layout());
+    // the rates, the list and the payment form clear of the window's edges
+    main->setContentsMargins(6, 6, 6, 6);
     main->insertWidget(0, header);
     lblInfo = new QLabel(panMain);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -117,8 +119,8 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     bbtDeleteMoney->setObjectName(QStringLiteral("bbtDeleteMoney"));
     bbtDeleteMoney->setFocusPolicy(Qt::NoFocus);
     bbtDeleteMoney->setMaximumWidth(120);
-    if (auto *bl = qobject_cast<QBoxLayout *>(panButtons->layout()))
-        bl->insertWidget(0, bbtDeleteMoney);
+    // on the button row, left of the close button's stretch
+    buttonRow()->insertWidget(0, bbtDeleteMoney);
     connect(bbtDeleteMoney, &QPushButton::clicked, this, [this] { runHandler([this] { DeleteMoney(); }); });
     bbtOK->hide();
     bbtOK->setEnabled(false);

@@ -47,7 +47,7 @@ void bindStay(Query &q, const QString &upjang, const QString &rsvNo, const QStri
 // count, 0 without any.
 int trustCount(const QString &upjang, const QString &rsvNo, const QString &manageNo)
 {
-    ConnectDB();
+    RequireConnection();
     Query q(&frmZZD000->dbsDB);
     q.setSql(QStringLiteral("SELECT COUNT(*) AS TRUST_CNT FROM DC030MS A WHERE") + stayKey(QStringLiteral("A")) +
              QStringLiteral(" AND A.PAY_CODE IN ('150', '170') AND A.ITEM_STAT = 'N' GROUP BY A.PAY_CODE"));
@@ -60,7 +60,7 @@ int trustCount(const QString &upjang, const QString &rsvNo, const QString &manag
 // has none.
 QStringList partyRooms(const QString &upjang, const QString &rsvNo, const QString &manageNo)
 {
-    ConnectDB();
+    RequireConnection();
     Query q(&frmZZD000->dbsDB);
     q.setSql(QStringLiteral(
         "SELECT P.ROOM_NO FROM DA010MS S, DA010MS P"
@@ -270,7 +270,7 @@ void TReceiptForm::SetSignatureBlock(bool on)
 void TReceiptForm::OpenInfo(const QString &upjang, const QString &rsvNo, const QString &manageNo,
                             const QString &guestName)
 {
-    ConnectDB();
+    RequireConnection();
     qryInfo.bind(u"AGUEST_NAME", guestName);
     qryInfo.bind(u"AROOM_TYPE", QStringLiteral("DA009"));
     qryInfo.bind(u"AHOTEL_POS_NO", kPosNo);

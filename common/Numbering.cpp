@@ -18,7 +18,7 @@ namespace {
 QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
 {
     QString number;
-    ConnectDB();
+    RequireConnection();
     try {
         frmZZD000->dbsDB.tolerate([&] {
             proc.close();
@@ -68,7 +68,7 @@ QString GetNextPaySeq()
 bool GetNextManageNo(const QString &upjang, const QString &rsvNo, QString &manageNo)
 {
     QString next;
-    ConnectDB();
+    RequireConnection();
     const bool ok = frmZZD000->dbsDB.tolerate([&] {
         // drawn under a lock on the reservation that lasts to the end of the save
         next = LookupText(QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO(:AUPJANG_CODE, :ARSV_NO)"),
@@ -126,7 +126,7 @@ bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &co
 {
     if (cardNo.isEmpty())
         return false;
-    ConnectDB();
+    RequireConnection();
     StoredProc &proc = frmDZD000->prcGetCardInfo;
     proc.clearParams();
     // Only the issuer's part of the number leaves the workstation: its first six digits.

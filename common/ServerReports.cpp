@@ -331,6 +331,14 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
     if (def.place)
         line = QStringLiteral("영업장 : ") + place + u' ' + GetUpjangName(place, true) + QStringLiteral("    ") + line;
     reportLabel(title, QStringLiteral("qrlCondition"), 0, 48, line);
+    if (def.dayClose) {
+        // blank figures of an outlet that has not closed are not an empty night
+        const QString open = UnclosedOutletsLine(binds.front(), binds[dates - 1]);
+        if (!open.isEmpty()) {
+            reportLabel(title, QStringLiteral("qrlNotClosed"), 0, 70, open);
+            title->setHeight(96);
+        }
+    }
 
     auto *header = new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 26);
     auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 22);
@@ -371,6 +379,28 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
 }
 
 } // namespace
+
+QString UnclosedOutletsLine(const QString &from, const QString &to)
+{
+    Query q(&frmZZD000->dbsDB);
+    q.setSql(QStringLiteral(
+        "SELECT J.UPJANG_NAME, COUNT(*) AS DAYS FROM JA010MS J"
+        " CROSS JOIN generate_series(TO_DATE(:AFROM_DATE, 'YYYYMMDD'), TO_DATE(:ATO_DATE, 'YYYYMMDD'),"
+        "                            INTERVAL '1 day') D"
+        " WHERE J.UPJANG_TYPE = '10'"
+        "   AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = J.UPJANG_CODE"
+        "                      AND E.TASK_DATE = TO_CHAR(D, 'YYYYMMDD') AND E.NA_2_SW = 'Y')"
+        " GROUP BY J.UPJANG_CODE, J.UPJANG_NAME ORDER BY J.UPJANG_CODE"));
+    q.bind(u"AFROM_DATE", from);
+    q.bind(u"ATO_DATE", to);
+    q.open();
+    QStringList open;
+    for (; !q.eof(); q.next())
+        open << (from == to ? q.fields(0).asString()
+                            : q.fields(0).asString() + QStringLiteral("(%1일)").arg(q.fields(1).asString()));
+    q.close();
+    return open.isEmpty() ? QString() : QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "));
+}
 
 void RegisterServerReportLayouts(const QList<ServerReportLayout> &layouts)
 {

@@ -102,6 +102,11 @@ bool PickRoomUpjang(QString &code, QString &name);
 ReportColumn ServerReportText(const char *title, const char *field, double width);
 ReportColumn ServerReportNumber(const char *title, const char *field, double width, bool summed = true);
 
+// The line a report over the room outlets' day close prints when one of them has not
+// closed a date of the range: "* 일마감 미완료 영업장 : " and their names (with the count
+// of such dates over a range longer than one day); empty when every one has closed.
+QString UnclosedOutletsLine(const QString &from, const QString &to);
+
 struct ServerReportLayout
 {
     const char *file;
@@ -113,6 +118,8 @@ struct ServerReportLayout
     const char *date = "ATASK_DATE";
     const char *date2 = nullptr;
     bool landscape = true;
+    // the figures are the day close's: the outlets that have not closed are named
+    bool dayClose = false;
 };
 
 // Registers each layout with the report viewer under its file name; the list lives on.

@@ -28,7 +28,7 @@ namespace {
 // transaction with it.
 bool tryRead(const std::function<void()> &read)
 {
-    ConnectDB();
+    RequireConnection();
     return frmZZD000->dbsDB.tolerate(read);
 }
 
@@ -420,7 +420,7 @@ void ShowMemberUseDates(const QString &memberNo, TRealGrid &grid)
     grid.clearRows();
     if (memberNo.isEmpty())
         return;
-    ConnectDB();
+    RequireConnection();
     StoredProc &proc = frmDZD000->prcUseDate;
     proc.clearParams();
     proc.paramByName(u"AMEMBER_NO").setValue(memberNo);
@@ -439,7 +439,7 @@ void ShowMemberUseDates(const QString &memberNo, TRealGrid &grid)
 
 bool CheckExclusiveRoomMember(const QString &roomNo, const QString &memberNo)
 {
-    ConnectDB();
+    RequireConnection();
     StoredProc &proc = frmDZD000->prcCheckExclusiveRoomMember;
     proc.clearParams();
     proc.paramByName(u"AROOM_NO").setValue(roomNo);

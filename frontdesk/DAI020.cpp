@@ -1887,6 +1887,9 @@ void TfrmDAI020::bbtSaveClick()
         IsCommServerUp(2);
     }
     afterSave(committed);
+    // told last, where the clerk looks once the rate question and the key cards are done
+    if (committed)
+        ShowDoneMessage(QStringLiteral("자료를 저장했습니다."));
 }
 
 void TfrmDAI020::searchAgain(const QString &roomNo)

@@ -31,7 +31,8 @@ namespace {
 const QString kNoCleaning = QStringLiteral("해당없음");
 
 // The room part, its current stay (the room's own dates while it is due out, else its
-// block of the business date) and its next assignment within the business place.
+// block of the business date; a guest still in the room on the day he leaves has no block
+// of that date, so his registration) and its next assignment within the business place.
 const char kBoardSql[] = R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:AROOM_STAT, A.ROOM_STAT) AS ROOM_STAT_NAME,
        A.CLEAN_STAT, FN_GET_CODE_NAME(:ACLEAN_STAT, A.CLEAN_STAT) AS CLEAN_STAT_NAME,
        /*cleantype*/ AS CLEAN_TYPE,
@@ -47,15 +48,16 @@ const char kBoardSql[] = R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:ARO
        K.REMARKS AS TEMP_GUEST_NAME, A.CLEAN_STAT AS ORI_CLEAN_STAT
   FROM DZ020MS A
   LEFT JOIN DA100MS B ON B.TASK_DATE = :ATASK_DATE AND B.ROOM_NO = A.ROOM_NO AND B.BLOCK_STAT <> 'A'
+  LEFT JOIN LATERAL (SELECT G.CHECKIN_DATE, G.CHECKOUT_DATE, G.GUEST_NAME FROM DA010MS G
+                      WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N'
+                      ORDER BY G.RSV_NO, G.MANAGE_NO LIMIT 1) G ON TRUE
   LEFT JOIN LATERAL (
-        SELECT CASE WHEN A.ROOM_STAT = 'E' THEN A.CHECKIN_DATE ELSE B.DATE_FROM END AS CI,
-               CASE WHEN A.ROOM_STAT = 'E' THEN A.CHECKOUT_DATE
+        SELECT CASE WHEN A.ROOM_STAT = 'E' THEN A.CHECKIN_DATE WHEN B.ROOM_NO IS NULL THEN G.CHECKIN_DATE
+                    ELSE B.DATE_FROM END AS CI,
+               CASE WHEN A.ROOM_STAT = 'E' THEN A.CHECKOUT_DATE WHEN B.ROOM_NO IS NULL THEN G.CHECKOUT_DATE
                     WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO
                     ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CO,
-               CASE WHEN A.ROOM_STAT = 'E'
-                    THEN (SELECT G.GUEST_NAME FROM DA010MS G
-                           WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N'
-                           ORDER BY G.RSV_NO, G.MANAGE_NO LIMIT 1)
+               CASE WHEN A.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN G.GUEST_NAME
                     ELSE B.REMARKS END AS GUEST_NAME) S ON TRUE
   LEFT JOIN (SELECT D.ROOM_NO, D.TASK_DATE, D.RSV_NO, D.BLOCK_STAT, D.REMARKS FROM DA100MS D
               WHERE (D.ROOM_NO, D.TASK_DATE) IN

@@ -106,7 +106,8 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     nlbSaleAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nlbSaleAmt->setFixedWidth(80);
     nedFixtueCnt = CountEdit(panData, QStringLiteral("nedFixtueCnt"), "FIXTURE_CNT", 4, 60);
-    PanelRow(grid, 5, QStringLiteral("* 수 량/단 가"), {nlbSaleAmt, nedFixtueCnt});
+    // in the caption's order: the quantity typed, then the item's price
+    PanelRow(grid, 5, QStringLiteral("* 수 량/단 가"), {nedFixtueCnt, nlbSaleAmt});
     nedAmt = CountEdit(panData, QStringLiteral("nedAmt"), "LAUNDRY_AMT", 8, 90);
     PanelRow(grid, 6, QStringLiteral("* 금         액"), {nedAmt});
     mmoRemarks = RemarksRow(grid, 7, "REMARKS");

@@ -349,12 +349,14 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
         " FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
         " AND A.TASK_DATE = TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD')"
         " AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE %2");
+    // a reservation without an exclusive code under its room type's first room's, an
+    // ordinary one ('01') when the house has no room of its type, as the day close counts it
     const QString reserved = QStringLiteral(
-        "SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C, DZ020MS Z"
-        " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE AND Z.UPJANG_CODE = C.UPJANG_CODE"
-        " AND Z.ROOM_TYPE = C.ROOM_TYPE AND NVL(C.EXCLUSIVE_CODE, Z.EXCLUSIVE_CODE) LIKE :AEXCLUSIVE_CODE_CODE"
-        " AND Z.ROOM_NO = (SELECT MIN(Y.ROOM_NO) FROM DZ020MS Y WHERE Y.UPJANG_CODE = C.UPJANG_CODE"
-        " AND Y.ROOM_TYPE = C.ROOM_TYPE) %2");
+        "SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
+        " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
+        " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), (SELECT Y.EXCLUSIVE_CODE FROM DZ020MS Y"
+        " WHERE Y.UPJANG_CODE = C.UPJANG_CODE AND Y.ROOM_TYPE = C.ROOM_TYPE ORDER BY Y.ROOM_NO LIMIT 1), '01')"
+        " LIKE :AEXCLUSIVE_CODE_CODE %2");
     const QString measuresOf = QStringLiteral(
         "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS INVENTORY_CNT,"
         " NVL(T.EMPTY_CNT, 0) AS EMPTY_CNT, NVL(T.NOSHOW_CNT, 0) AS NOSHOW_CNT,"

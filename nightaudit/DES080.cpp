@@ -39,7 +39,8 @@ QList<InquiryColumn> monthColumns()
 {
     QList<InquiryColumn> cols{
         TextCol(QStringLiteral("OUTLET"), QStringLiteral("UPJANG_ENG_NAME"), 110),
-        TextCol(QStringLiteral("ITEM"), QStringLiteral("ROWNO_NAME"), 130),
+        // "EXPECTED DEPARTURE" whole
+        TextCol(QStringLiteral("ITEM"), QStringLiteral("ROWNO_NAME"), 160),
         NumberCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 90)};
     for (const char *hidden : {"UPJANG_CODE", "ROWNO", "RNK"})
         cols.append(HiddenCol(QLatin1String(hidden), QLatin1String(hidden)));
@@ -79,7 +80,8 @@ QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
                                         .arg(n)
                                         .arg(GetDayOfWeekShort(d.toString(QStringLiteral("yyyyMMdd"))))
                                   : QString();
-        out << InquiryRunColumn{NumberCol(title, dayField(n), 70),
+        // "12/31 WED" on one line
+        out << InquiryRunColumn{NumberCol(title, dayField(n), 82),
                                 dayCell(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), dayField(n))};
     }
     return out;

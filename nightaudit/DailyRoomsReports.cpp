@@ -2,6 +2,7 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/ZZD000.h"
+#include "common/ServerReports.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -328,17 +329,9 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
     // date is not done is named, so its blank figures are not taken for an empty night
     hlbNotClosed = ClosingText(qrbHeader, QStringLiteral("hlbNotClosed"), QString(), 0, y, 0, normal);
     if (id == QLatin1String("DEP410") || id == QLatin1String("DEP412")) {
-        Query q(roomsDb());
-        q.setSql(QStringLiteral("SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10'"
-                                " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = J.UPJANG_CODE"
-                                " AND E.TASK_DATE = :ATASK_DATE AND E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE"));
-        q.bind(u"ATASK_DATE", date);
-        q.open();
-        QStringList open;
-        for (; !q.eof(); q.next())
-            open << q.fields(0).asString();
+        const QString open = UnclosedOutletsLine(date, date);
         if (!open.isEmpty()) {
-            hlbNotClosed->setCaption(QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", ")));
+            hlbNotClosed->setCaption(open);
             y += line + 4;
         }
     }

@@ -22,21 +22,26 @@ const auto likePrefix = BindPrefix;
 
 // The rooms of the business place one by one: the stay or block of the business date,
 // the next block ahead.
+const QString kNow = QStringLiteral("현재 정보");
+const QString kNext = QStringLiteral("Assign 정보");
+
 const InquiryPage kDBS050{
     .name = QStringLiteral("frmDBS050"),
     .caption = QStringLiteral("객실상태현황"),
     .period = Period::None,
     .sql = QStringLiteral(
         "SELECT R.ROOM_NO, R.ROOM_TYPE, R.ROOM_VIEW, R.ROOM_STAT, R.CLEAN_STAT,\n"
-        "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKIN_DATE ELSE B.DATE_FROM END AS CHECKIN_DATE,\n"
-        "       CASE WHEN R.ROOM_STAT = 'E'\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.CHECKIN_DATE ELSE B.DATE_FROM END\n"
+        "         AS CHECKIN_DATE,\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL\n"
         "            THEN TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD')\n"
         "            ELSE TO_DATE(B.DATE_TO, 'YYYYMMDD') - TO_DATE(B.DATE_FROM, 'YYYYMMDD')\n"
         "                 + CASE WHEN B.BLOCK_STAT IN ('O', 'I') THEN 0 ELSE 1 END END AS NIGHTS,\n"
-        "       CASE WHEN R.ROOM_STAT = 'E' THEN S.CHECKOUT_DATE\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.CHECKOUT_DATE\n"
         "            WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO\n"
         "            ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CHECKOUT_DATE,\n"
-        "       CASE WHEN R.ROOM_STAT = 'E' THEN S.GUEST_NAME ELSE B.GUEST_NAME END AS GUEST_NAME,\n"
+        "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.GUEST_NAME ELSE B.GUEST_NAME END\n"
+        "         AS GUEST_NAME,\n"
         "       N.DATE_FROM AS NEXT_DATE,\n"
         "       CASE WHEN N.RSV_NO IS NOT NULL THEN CAST(CAST(SUBSTR(N.RSV_NO, 3, 8) AS NUMERIC) AS TEXT)\n"
         "            ELSE N.BLOCK_STAT END AS NEXT_RSV_NO,\n"
@@ -107,13 +112,15 @@ const InquiryPage kDBS050{
                 CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60),
                 CenterCol(QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT"), 60),
                 CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110),
-                DateCol(QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90),
-                CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150),
+                // the stay in the room now and the next one assigned to it, each under
+                // its heading, as the housekeeping board shows them
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85).inGroup(kNow),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40).inGroup(kNow),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85).inGroup(kNow),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110).inGroup(kNow),
+                DateCol(QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90).inGroup(kNext),
+                CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75).inGroup(kNext),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150).inGroup(kNext),
                 CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60).printed(false)
                     .membershipOnly()},
     .sortText = QStringLiteral("객실번호"),

@@ -154,8 +154,10 @@ const InquiryPage kDBS010{
          {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원번호"), .name = QStringLiteral("edtMemberNo"),
           .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO"), .param = QStringLiteral("AMEMBER_NO"), .width = 85,
           .maxLength = 10, .printed = false, .membershipOnly = true}},
+    // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
+    // list from its first room on
     .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65),
-                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 70),
+                TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
                     .printedAs(QStringLiteral("유형")).paperWidth(35),
                 CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)

@@ -5,7 +5,7 @@
 
 LookupQuery::LookupQuery(const QString &sql) : m_query(frmZZD000->qryQuery)
 {
-    ConnectDB();
+    RequireConnection();
     m_query.close();
     m_query.setSql(sql);
 }

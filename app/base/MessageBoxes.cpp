@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 QString DisplayText(const QString &text)
 {
@@ -74,6 +75,14 @@ void ShowInfoDialog(const QString &text)
 
 void ShowErrorDialog(const QString &text)
 {
+    // An outage is told once at a time: while its box is up, what the box itself sets off
+    // (the field it takes the focus from runs its exit and reads the server) meets the
+    // same outage, which the clerk is reading already.
+    static bool outageShown = false;
+    const bool outage = text.startsWith(OutageText(OutageStage::NoSave).section(u'\r', 0, 0));
+    if (outage && outageShown)
+        return;
+    const QScopedValueRollback<bool> shown(outageShown, outageShown || outage);
     TfrmDZP911 dialog(text);
     RunModal(dialog);
 }

@@ -76,28 +76,39 @@ void TfrmZZD000::DataModuleCreate(const QStringList &params)
     }
 }
 
-bool ConnectDB()
+void RequireConnection()
 {
     Connection &db = frmZZD000->dbsDB;
-    if (db.connected())
-        return true;
     // The session of an open transaction was lost: its owner reports that and rolls
     // back; a new session now would run the rest of its work in autocommit.
-    if (db.inTransaction())
-        return false;
+    if (db.connected() || db.inTransaction())
+        return;
     try {
         db.open();
         ForgetOperatorOfEndedSession();
-        return true;
     } catch (const EDatabaseError &e) {
+        if (e.outage())
+            throw; // told once, by the action, in the clerk's words
         if (e.sqlState() == QLatin1String("53300"))
             ShowError(QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
-        else if (e.outage())
-            ShowErrorDialog(OutageText(OutageStage::NoSave)); // the client library's text is in the log
         else
             ShowError(QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r") + e.message());
+        throw EAbort();
     }
-    return false;
+}
+
+bool ConnectDB()
+{
+    Connection &db = frmZZD000->dbsDB;
+    try {
+        RequireConnection();
+    } catch (const EDatabaseError &) {
+        ShowErrorDialog(OutageText(OutageStage::NoSave)); // the client library's text is in the log
+        return false;
+    } catch (const EAbort &) {
+        return false;
+    }
+    return db.connected();
 }
 
 void DisconnectDB()

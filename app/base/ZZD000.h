@@ -41,7 +41,13 @@ extern TfrmZZD000 *frmZZD000;
 extern bool TerminateRequested;
 void RequestTerminate();
 
+// Opens the session when there is none and tells why it could not: true when connected.
 bool ConnectDB();
+// The same for a caller whose statement follows at once: an unreachable server is thrown
+// as that statement would throw it, so the action says it once; the other refusals are
+// told here and end the action. A session lost inside a transaction is left to its
+// statement, which reports the loss.
+void RequireConnection();
 void DisconnectDB();
 QString GetDbPassword();
 // Deciphers with the installation's cipher settings ("DWCipher.ini").

@@ -70,7 +70,7 @@ void TfrmDZP040::bbtOKClick()
     const QString typed = edtPassWord->text();
     if (typed.trimmed().isEmpty())
         refuse(QStringLiteral("비밀번호을(를) 입력하여 주십시요."));
-    ConnectDB();
+    RequireConnection();
     switch (ProveOperator(typed)) {
     case OperatorProof::RoomUseStopped:
         refuse(QStringLiteral("해당 사원번호는 객실관리 시스템에서 사용이 중지되었습니다."));
@@ -116,7 +116,7 @@ QString ProgramRightRefusal(const QString &empNo, const QString &empName, const 
 
 bool CheckLoginProgramRight(const QString &programId)
 {
-    ConnectDB();
+    RequireConnection();
     const QString refusal = ProgramRightRefusal(LoginEmpNo, LoginUserName, programId);
     if (refusal.isEmpty())
         return true;

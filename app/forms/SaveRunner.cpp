@@ -110,6 +110,9 @@ SaveResult saveFailed(const SaveOptions &o, const std::exception &e)
 {
     if (o.onFailure)
         o.onFailure();
+    // nothing of an earlier completion stands beside the failure
+    if (o.showStatus)
+        o.showStatus({});
     const QString text = SaveErrorText(e);
     if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
         if (o.report == SaveOptions::Report::GridEditor)
@@ -137,6 +140,9 @@ SaveResult saveFailed(const SaveOptions &o, const std::exception &e)
 SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAuthor &)> &write)
 {
     WriteAuthor author;
+    // the save starts: a completion still standing from the one before goes
+    if (o.showStatus)
+        o.showStatus({});
     try {
         // A lost session is opened anew before anything is confirmed, so the confirmation
         // knows whether its operator is still proven on it (not through ConnectDB: an
@@ -156,8 +162,6 @@ SaveResult RunSave(const SaveOptions &o, const std::function<void(const WriteAut
             throw;
         return saveFailed(o, e);
     }
-    if (o.showStatus)
-        o.showStatus({});
 
     WaitCursor wait;
     try {

@@ -217,6 +217,34 @@ private slots:
         QVERIFY2(!expected.first().endsWith(QLatin1String("|0.0")), qPrintable(expected.first()));
     }
 
+    // The reports of the day close's figures name the room places that have not closed
+    // the night, as the daily rooms report does: their noughts are no empty night.
+    void unclosedPlacesNamed_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("DXI200") << "DXI200";
+        QTest::newRow("DXI300") << "DXI300";
+        QTest::newRow("DXI800") << "DXI800";
+    }
+    void unclosedPlacesNamed()
+    {
+        QFETCH(QString, id);
+        const QString night = shifted(-1);
+        TestDb::write(QStringLiteral("DELETE FROM DE010MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1"), {night});
+        const QString unclosed = TestDb::rows(QStringLiteral(
+            "SELECT string_agg(J.UPJANG_NAME, ', ' ORDER BY J.UPJANG_CODE) FROM JA010MS J WHERE J.UPJANG_TYPE = '10'"
+            " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1'"
+            " AND E.NA_2_SW = 'Y')").arg(night)).value(0);
+        QVERIFY2(unclosed.contains(QStringLiteral("가족호텔")), qPrintable(unclosed));
+        auto w = open(id);
+        w->medSaleDate->setValue(night);
+        if (id == u"DXI800")
+            w->medSaleDate2->setValue(night);
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        const QString text = printed(*w, id + QStringLiteral("-not-closed"));
+        QVERIFY2(text.contains(PdfText::words(QStringLiteral("* 일마감 미완료 영업장 : ") + unclosed)), qPrintable(text));
+    }
+
     // The daily business report: the night's room sales of every room place, the
     // places without sales at nought.
     void dailyBusinessFigures()

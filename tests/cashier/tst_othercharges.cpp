@@ -14,6 +14,7 @@
 #include "cashier/Cashier.h"
 #include "cashier/DCH020.h"
 #include "cashier/DCH021.h"
+#include "cashier/DCI010.h"
 #include "cashier/DCI020.h"
 #include "common/PopupWrappers.h"
 #include "platform/RealGrid.h"
@@ -421,6 +422,51 @@ private slots:
         QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
         QCOMPARE(script.lastShown(), QStringLiteral("저장한 Excel 파일을 불러올까요?"));
         QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    // From the settlement: the item picked, or its code typed and Enter, puts the cursor
+    // into the unit price, which keeps what the clerk types next (not the code).
+    void settlementChargeTakesThePrice_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("picked") << true;
+        QTest::newRow("code and Enter") << false;
+    }
+    void settlementChargeTakesThePrice()
+    {
+        QFETCH(bool, picked);
+        TfrmDCI010 settlement;
+        showActive(&settlement);
+        typeInto(settlement.edtRoomNo, QStringLiteral("60201"));
+        press(&settlement, Qt::Key_F3);
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDCI021Popup")).run([&](QDialog &d) {
+            auto *c = d.findChild<TfrmDCI020 *>();
+            press(c, Qt::Key_F4);
+            activate(&d);
+            if (!picked) {
+                typeKeys(QStringLiteral("02"));
+                press(c, Qt::Key_Return);
+            }
+            QCOMPARE(c->rgrNewData->col(), GridColumn(*c->rgrNewData, u"UNIT_AMT"));
+            typeKeys(QStringLiteral("15000"));
+            press(c, Qt::Key_Return);
+            QCOMPARE(gridRows(c->rgrNewData, {0, 6, 7, 8, 9}), QStringList{"021|세탁|15000|1|15000"});
+            shoot(d, picked ? QStringLiteral("DCI021-price-after-pick") : QStringLiteral("DCI021-price-after-code"));
+            press(c, Qt::Key_F2);
+        });
+        if (picked)
+            script.expect("frmDCH021")
+                .run([](QDialog &d) {
+                    QVERIFY(static_cast<TfrmDCH021 &>(d).cdsQuery.locate(u"MENU_CODE", QStringLiteral("021")));
+                })
+                .press("bbtOK");
+        else
+            script.expect("frmDCH021").press("bbtClose");
+        expectOperatorPassword(script, kPassword);
+        settlement.findChild<QPushButton *>(QStringLiteral("bbtEtcMaechul"))->click();
+        QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
+        QCOMPARE(charges().value(1).section(u'|', 0, 4), QStringLiteral("2|D3002|15000|1|15000"));
     }
 
     // The popup variant closes with OK only once its save is stored: a refused password

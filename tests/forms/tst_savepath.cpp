@@ -3,6 +3,7 @@
 #include "ModalScript.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
+#include "ServerGone.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
@@ -25,6 +26,8 @@
 #include <QInputMethodEvent>
 #include <QLatin1String>
 #include <QTest>
+
+#include <optional>
 
 #include <atomic>
 #include <thread>
@@ -671,6 +674,44 @@ private slots:
         QCOMPARE(status(*screen), Saved);
         QVERIFY(frmZZD000->dbsDB.connected());
         QCOMPARE(calls(), QStringLiteral("1 A1/1, 1 A2/1, 2 N1/1"));
+    }
+
+    // The server cannot be reached after a save: each try of the next one clears the
+    // completion still standing and says the outage once, the first try as the later
+    // ones; once the server is back the save goes through.
+    void outageToldOnceEachTry()
+    {
+        seedGrid(2);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        renameInCells(*s, 0, QStringLiteral("일"));
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(status(*s), Saved);
+        renameInCells(*s, 1, QStringLiteral("이"));
+        QCOMPARE(status(*s), Saved); // typing is no action yet
+        std::optional<ServerGone> gone(std::in_place);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            script.clear();
+            QString under;
+            script.expect(QStringLiteral("TfrmDZP911"))
+                .run([&](QDialog &) { under = status(*s); })
+                .press(QStringLiteral("bbtOk"));
+            press(s.get(), Qt::Key_F2);
+            QVERIFY2(script.pending() == 0, qPrintable(QString::number(attempt)));
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                                "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(under, QString());
+            QCOMPARE(status(*s), QString());
+        }
+        gone.reset();
+        script.clear();
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(status(*s), Saved);
+        QCOMPARE(gridRows(), QStringLiteral("A1/1/일/1/1000.00 A2/1/이/1/2000.00"));
     }
 
     // Two workstations store the same key at once: one succeeds, the other is refused

@@ -6,6 +6,7 @@
 #include "NightAudit.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
+#include "ServerGone.h"
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
@@ -305,6 +306,36 @@ private slots:
         QVERIFY(m_screen->FChangedFields.isEmpty());
     }
 
+    // The server out of reach after a save: each try of the next one says so once, the
+    // later tries as the first, and the completion of the save before does not stand
+    // under it.
+    void outageToldOnceEachTry()
+    {
+        search("60309");
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ModalScript script;
+        expectOperatorPassword(script, QStringLiteral("front02"));
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        typeInto(m_screen->edtGuestName, QStringLiteral("탁셋째"));
+        press(m_screen.get(), Qt::Key_Return);
+        ServerGone gone;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            script.clear();
+            QString under;
+            script.expect(kError).run([&](QDialog &) { under = m_screen->stbMessage->panelText(1); }).press("bbtOk");
+            press(m_screen.get(), Qt::Key_F2);
+            QVERIFY2(script.pending() == 0, qPrintable(QString::number(attempt)));
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                                "처리된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(under, QString());
+        }
+        QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁셋째"));
+    }
+
     // Refusals before the password: nothing changed, a field left in error; nothing written.
     void refusedBeforePassword_data()
     {
@@ -360,6 +391,9 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), kNoKeyCards);
+        // the completion is told after the key cards' word, where the clerk looks
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        shoot(*m_screen, QStringLiteral("DAI020-moved"));
         QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
                                         "2|" + room + "|탁동생|" + dayAfter(2) + "|90002"}));
         QCOMPARE(rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),

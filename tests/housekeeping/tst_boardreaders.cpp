@@ -180,6 +180,25 @@ private slots:
         QCOMPARE(boardStay(room), QStringList({room, dashed(in), "2", dashed(out), "홍길동"}).join(u'|'));
     }
 
+    // A guest who came yesterday and leaves today is still in the room: his stay has no
+    // night of the business date, and the board shows him under 현재 정보 until he has
+    // checked out.
+    void guestDueOutTodayStaysOnTheBoard()
+    {
+        const QString room = freeRoom();
+        QVERIFY(!room.isEmpty());
+        const QString today = GetTaskDate(), yesterday = AddDays(today, -1);
+        checkInOnScreen(room);
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET CHECKIN_DATE = $2, CHECKOUT_DATE = $3"
+                                     " WHERE ROOM_NO = $1 AND OUT_YN = 'N'"),
+                      {room, yesterday, today});
+        TestDb::write(QStringLiteral("SELECT FN_DA100MS_STAY('1001', RSV_NO, ROOM_NO, $2, '90001', 'x')"
+                                     "  FROM DA010MS WHERE ROOM_NO = $1 AND OUT_YN = 'N'"),
+                      {room, yesterday});
+        QCOMPARE(nightsOf(room), QStringList{yesterday + "|F|" + yesterday + "|" + yesterday + "|홍길동|홍길동"});
+        QCOMPARE(boardStay(room), QStringList({room, dashed(yesterday), "1", dashed(today), "홍길동"}).join(u'|'));
+    }
+
     // The stay checked out or its check-in cancelled (the procedures called by the
     // workstation, as its role): the room's nights go with it and the board shows none.
     void stayEndedLeavesNoNights_data()

@@ -102,6 +102,29 @@ private slots:
         QCOMPARE(s.medBrokenTo->value(), T);
     }
 
+    // Enter from each room number goes on to the next field past its picker button (the
+    // mouse's, and F1's): the digits typed next are the next field's, not lost on the
+    // button (where Space would open the room picker).
+    void roomNumbersSkipTheirPickers()
+    {
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        QCOMPARE(QApplication::focusWidget(), s.edtFromRoom);
+        typeKeys(QStringLiteral("30101"));
+        press(&s, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.edtToRoom);
+        s.edtToRoom->selectAll();
+        typeKeys(QStringLiteral("30103"));
+        QCOMPARE(s.edtToRoom->text(), QStringLiteral("30103"));
+        press(&s, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.medBrokenFrom);
+        QCOMPARE(s.edtFromRoom->text(), QStringLiteral("30101"));
+        QCOMPARE(script.shown(), QStringList());
+    }
+
     // One defect over three rooms: a record each, state "received", listed with the names.
     void rangeOfRooms()
     {

@@ -530,7 +530,8 @@ private slots:
     }
 
     // 가족호텔's business date closed with a service charge on the room charges and
-    // reservations without an exclusive code among the day's and tomorrow's: the income
+    // reservations without an exclusive code among the day's and tomorrow's (two of a room
+    // type the house has no room of): the income
     // detail's grand total and its TOTAL line agree (net and service), and the forecasting
     // composite's full-room and other parts add up to its TOTAL part for no-shows,
     // cancellations and tomorrow's arrivals, as counted from the reservations.
@@ -545,7 +546,10 @@ private slots:
                           " ('9900520001', '1002', '미도착', $1, $2, 'R', 'N', 'H', NULL, 2, 0),"
                           " ('9900520002', '1002', '취소', $1, $2, 'C', 'Y', 'S', NULL, 1, 0),"
                           " ('9900520003', '1002', '내일', $2, $3, 'R', 'N', 'P', NULL, 3, 0),"
-                          " ('9900520004', '1002', '회원', $2, $3, 'R', 'N', 'P', '02', 1, 0)"),
+                          " ('9900520004', '1002', '회원', $2, $3, 'R', 'N', 'P', '02', 1, 0),"
+                          // a room type the house has no room of: an ordinary reservation
+                          " ('9900520005', '1002', '없는유형', $1, $2, 'R', 'N', 'DX', NULL, 2, 0),"
+                          " ('9900520006', '1002', '없는유형', $2, $3, 'R', 'N', 'DX', ' ', 1, 0)"),
                       {m_date, tomorrow, after});
         postRoomCharges(QStringLiteral("1002"), 10);
         closeBusinessDay(QStringLiteral("1002"));
@@ -559,7 +563,7 @@ private slots:
                                     QStringLiteral("CHECKIN_DATE = '%1' AND (STATUS_CODE = 'C' OR CANCEL_YN = 'Y')").arg(m_date));
         const double arrivals = book(QStringLiteral("ROOM_CNT - CHECKIN_ROOM_CNT"),
                                      QStringLiteral("CHECKIN_DATE = '%1' AND STATUS_CODE IN ('R', 'U')").arg(tomorrow));
-        QVERIFY(noShows >= 2 && cancels >= 1 && arrivals >= 4);
+        QVERIFY(noShows >= 4 && cancels >= 1 && arrivals >= 5);
         QList<double> parts;
         for (const auto &[id, code] : QList<std::pair<QString, QString>>{{QStringLiteral("DEP021"), QStringLiteral("02%")},
                                                                        {QStringLiteral("DEP022"), QStringLiteral("01%")},

@@ -450,6 +450,52 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
+    // A row made current while the list still arrives: its sub-items, not the first
+    // row's, follow once the list has come; another row made current then shows its own
+    // at once.
+    void subItemsOfTheRowMadeCurrent()
+    {
+        const QString lines = QStringLiteral(" FROM DC020MS WHERE UPJANG_CODE = '1002' AND RSV_NO = '9900097003'"
+                                             " AND TASK_DATE = '20250511' AND SEQ_NO > 100");
+        const QString items = QStringLiteral(" FROM DC021MS WHERE UPJANG_CODE = '1002' AND RSV_NO = '9900097003'"
+                                             " AND TASK_DATE = '20250511' AND SEQ_NO > 100");
+        struct Removed
+        {
+            QString lines, items;
+            ~Removed()
+            {
+                TestDb::write(QStringLiteral("DELETE") + items);
+                TestDb::write(QStringLiteral("DELETE") + lines);
+            }
+        } removed{lines, items};
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_CNT, SALE_AMT)"
+                                     " SELECT '1002', '9900097003', 1, '20250511', 100 + N, 'D1007', '0', '1', '0', '0',"
+                                     " '0', 1, 1000 FROM generate_series(1, 600) N"));
+        TestDb::write(QStringLiteral("INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                                     " FIXTURE_GUBUN, FIXTURE_CODE, UNIT_AMT, MENU_CNT, SALE_AMT)"
+                                     " VALUES ('1002', '9900097003', 1, '20250511', 105, '16', '9702', 2000, 3, 6000)"));
+        ModalScript script;
+        TfrmDDS070 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250509"), QStringLiteral("20250511"));
+        QVERIFY(s.cdsQuery.fetching());
+        int seq105 = -1;
+        for (int r = 0; r < s.rgrGrid->rowCount() && seq105 < 0; ++r)
+            if (s.rgrGrid->cellValue(s.ColumnOf(u"SEQ_NO"), r) == QLatin1String("105")
+                && s.rgrGrid->cellValue(s.ColumnOf(u"RSV_NO"), r) == QLatin1String("9900097003"))
+                seq105 = r;
+        QVERIFY(seq105 > 0);
+        s.rgrGrid->setRow(seq105);
+        QCOMPARE(s.rgrDetail->rowCount(), 0);
+        QTRY_VERIFY(!s.cdsQuery.fetching());
+        QCOMPARE(gridRows(static_cast<TRealGrid *>(s.rgrDetail), {1, 2, 3, 4}), QStringList{"맥주|2000|3|6000"});
+        s.rgrGrid->setRow(0);
+        QCOMPARE(gridRows(static_cast<TRealGrid *>(s.rgrDetail), {1, 2, 3, 4}),
+                 (QStringList{"생수|1500|2|3000", "맥주|2000|1|2000"}));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // Due-out list on paper: header lines, the printed columns and the totals.
     void dueOutReport()
     {
