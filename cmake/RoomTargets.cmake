@@ -178,16 +178,36 @@ function(room_suite_moc target source)
   add_custom_target(${target}_moc DEPENDS ${_dir}/${_n}.moc)
   add_dependencies(${target} ${target}_moc)
   target_include_directories(${target} PRIVATE ${_dir})
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF ROOM_SUITE_MOC_DIR ${_dir})
 endfunction()
 
-# A test folder: every tst_*.cpp is its own executable, so suites run in parallel
-# and each links exactly the libraries the program ships.
+# A test folder: every tst_*.cpp is its own suite, run by CTest as its own process, so
+# suites run in parallel and each links exactly the libraries the program ships.
 # room_tests(folder LAYER layer LIBS ...): the suites link LIBS, which lie in `layer`
-# or below.
+# or below. Each suite is a target of its own, FOLDER_tst_NAME, which the folder's
+# CMakeLists.txt may give further libraries (target_link_libraries after this call).
+#
+# With ROOM_SUITE_UNITY the suites of a folder that link the same libraries are compiled
+# together, ROOM_SUITE_BATCH to a unit, each suite inside a namespace of its own
+# (room_suite_tst_NAME) after every header the batch's suites include, so nothing one
+# suite declares reaches another; the unit's own main() runs the suite the program was
+# started as. Every suite's name in tests/bin is a hard link to its batch's program, so
+# CTest, QCoreApplication and the workstation's files see the suite's own name as
+# before. A suite's unit cost mostly what every unit costs (loading the precompiled
+# header, compiling Qt's inline code again, a link of its own); a batch pays it once.
+# A suite that cannot live inside a namespace (a specialisation of Qt's or the standard
+# library's templates, extern "C", a macro of its own) is built alone, as is a suite whose
+# target has the property ROOM_SUITE_ALONE (one whose own helpers a header of another
+# suite of the batch would make ambiguous), and every suite
+# with ROOM_SUITE_UNITY off; the target FOLDER_tst_NAME builds one suite alone in any
+# case (tests/bin/alone).
+option(ROOM_SUITE_UNITY "Compile the suites of a folder together, in batches" ON)
+set(ROOM_SUITE_BATCH 8 CACHE STRING "Suites per batch of ROOM_SUITE_UNITY")
+
 function(room_tests folder)
   cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  set(_suites)
   foreach(_t ${_tests})
     get_filename_component(_n ${_t} NAME_WE)
     set(_target ${folder}_${_n})
@@ -205,8 +225,9 @@ function(room_tests folder)
     if(TARGET room_suite_pch AND room_test_support IN_LIST ARG_LIBS)
       target_precompile_headers(${_target} REUSE_FROM room_suite_pch)
     endif()
-    set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-    add_test(NAME ${folder}/${_n} COMMAND ${_target})
+    set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin
+                                                ROOM_SUITE_SOURCE ${_t})
+    add_test(NAME ${folder}/${_n} COMMAND ${CMAKE_BINARY_DIR}/tests/bin/${_target})
     set_tests_properties(${folder}/${_n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ROOM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       TIMEOUT 600)
@@ -215,5 +236,140 @@ function(room_tests folder)
     else()
       set_tests_properties(${folder}/${_n} PROPERTIES COST 30)
     endif()
+    list(APPEND _suites ${_target})
   endforeach()
+  if(ROOM_SUITE_UNITY AND _suites)
+    # after the folder's own lines, which may give a suite further libraries
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL room_suite_batches ${folder} ${_suites})")
+  endif()
+endfunction()
+
+# A suite can be compiled inside a namespace unless it specialises a template of Qt's or
+# the standard library's, declares something extern "C", or has preprocessor lines of its
+# own beyond its #includes (they would reach the suites after it).
+function(room_suite_unity_fits source out)
+  file(READ ${source} _text)
+  if(_text MATCHES "Q_DECLARE_METATYPE|Q_DECLARE_TYPEINFO|namespace[ \t\n]+(QTest|std|QtPrivate)|template[ \t\n]*<>|extern[ \t\n]+\"C\"|::main|\n[ \t]*#[ \t]*(if|define|undef|pragma)"
+     OR NOT _text MATCHES "\nQTEST_(GUILESS_)?MAIN\\([A-Za-z0-9_]+\\)")
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(room_suite_batches folder)
+  set(_suites ${ARGN})
+  # suites that link the same libraries and stand on the same layer batch together
+  set(_keys)
+  foreach(_s ${_suites})
+    get_target_property(_src ${_s} ROOM_SUITE_SOURCE)
+    get_target_property(_alone ${_s} ROOM_SUITE_ALONE)
+    room_suite_unity_fits(${_src} _fits)
+    if(NOT _fits OR _alone)
+      continue()
+    endif()
+    get_target_property(_links ${_s} LINK_LIBRARIES)
+    get_target_property(_same ${_s} ROOM_SAME_LAYER_OK)
+    string(MD5 _key "${_links}|${_same}")
+    if(NOT _key IN_LIST _keys)
+      list(APPEND _keys ${_key})
+      set(_group_${_key})
+    endif()
+    list(APPEND _group_${_key} ${_s})
+  endforeach()
+  set(_k 0)
+  foreach(_key ${_keys})
+    set(_group ${_group_${_key}})
+    list(LENGTH _group _count)
+    if(_count LESS 2)
+      continue()
+    endif()
+    # as few batches as the size allows, as even as they can be
+    math(EXPR _batches "(${_count} + ${ROOM_SUITE_BATCH} - 1) / ${ROOM_SUITE_BATCH}")
+    set(_i 0)
+    foreach(_b RANGE 1 ${_batches})
+      math(EXPR _end "${_count} * ${_b} / ${_batches}")
+      math(EXPR _n "${_end} - ${_i}")
+      list(SUBLIST _group ${_i} ${_n} _batch)
+      set(_i ${_end})
+      math(EXPR _k "${_k} + 1")
+      room_suite_batch(${folder}_suites${_k} ${_batch})
+    endforeach()
+  endforeach()
+endfunction()
+
+function(room_suite_batch target)
+  set(_suites ${ARGN})
+  list(GET _suites 0 _first)
+  set(_includes)
+  set(_bodies)
+  set(_mains)
+  set(_mocDirs)
+  set(_mocTargets)
+  set(_hardlinks)
+  foreach(_s ${_suites})
+    get_target_property(_src ${_s} ROOM_SUITE_SOURCE)
+    get_filename_component(_n ${_src} NAME_WE)
+    file(STRINGS ${_src} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(_l ${_lines})
+      string(STRIP "${_l}" _l)
+      if(NOT _l MATCHES "\\.moc\"$" AND NOT _l IN_LIST _includes)
+        list(APPEND _includes "${_l}")
+      endif()
+    endforeach()
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_src})
+    string(APPEND _bodies "namespace room_suite_${_n} {\n#include \"${_rel}\"\n}\n")
+    string(APPEND _mains "    if (std::strcmp(name, \"${_s}\") == 0)\n        return room_suite_${_n}::main(argc, argv);\n")
+    # the suite's own target builds it alone, on request
+    set_target_properties(${_s} PROPERTIES EXCLUDE_FROM_ALL TRUE
+                                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin/alone)
+    get_target_property(_moc ${_s} ROOM_SUITE_MOC_DIR)
+    list(APPEND _mocDirs ${_moc})
+    list(APPEND _mocTargets ${_s}_moc)
+    list(APPEND _hardlinks ${CMAKE_BINARY_DIR}/tests/bin/${_s})
+  endforeach()
+  list(JOIN _includes "\n" _includes)
+  set(_unit ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  file(CONFIGURE OUTPUT ${_unit} @ONLY CONTENT [=[// Generated by CMake (ROOM_SUITE_UNITY, cmake/RoomTargets.cmake): these suites in one
+// unit, each in a namespace of its own after every header they include.
+#include <cstdio>
+#include <cstring>
+@_includes@
+
+@_bodies@
+int main(int argc, char *argv[])
+{
+    const char *name = std::strrchr(argv[0], '/');
+    name = name ? name + 1 : argv[0];
+@_mains@    std::fprintf(stderr, "%s: start one of this program's suites by its own name (tests/bin)\n", name);
+    return 2;
+}
+]=])
+  add_executable(${target} ${_unit})
+  # what the suites link and how they compile: the first one's, the same for all
+  foreach(_p LINK_LIBRARIES COMPILE_OPTIONS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS)
+    get_target_property(_v ${_first} ${_p})
+    if(_v)
+      set_property(TARGET ${target} PROPERTY ${_p} "${_v}")
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${_mocDirs})
+  # a suite's class holding a type of its own anonymous namespace is no fault inside its namespace
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  add_dependencies(${target} ${_mocTargets})
+  get_target_property(_layer ${_first} ROOM_LAYER)
+  get_target_property(_same ${_first} ROOM_SAME_LAYER_OK)
+  room_set_layer(${target} ${_layer} SAME ${_same})
+  get_target_property(_pch ${_first} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(_pch)
+    target_precompile_headers(${target} REUSE_FROM ${_pch})
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin
+                                             AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  set(_cmds)
+  foreach(_l ${_hardlinks})
+    list(APPEND _cmds COMMAND ${CMAKE_COMMAND} -E rm -f ${_l}
+                      COMMAND ${CMAKE_COMMAND} -E create_hardlink $<TARGET_FILE:${target}> ${_l})
+  endforeach()
+  add_custom_command(TARGET ${target} POST_BUILD ${_cmds} BYPRODUCTS ${_hardlinks} VERBATIM)
 endfunction()
