@@ -235,7 +235,7 @@ QString hourBands(const QString &dateField, const QString &hour, const QString &
              "               CASE WHEN H.HH >= 17 THEN 1 ELSE 0 END AS B5\n"
              "          FROM DA010MS A\n"
              "%3"
-             "          CROSS JOIN LATERAL (SELECT CAST(TO_CHAR(%2, 'HH24') AS INTEGER) AS HH) H\n"
+             "          CROSS JOIN LATERAL (SELECT CAST(DATE_PART('hour', %2) AS INTEGER) AS HH) H\n"
              "         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
              "           AND A.%1 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
              "           AND A.MANAGE_NO > 0\n"
