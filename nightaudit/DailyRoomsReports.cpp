@@ -216,15 +216,20 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= Z.TASK_DATE"
                "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = Z.UPJANG_CODE"
                "        AND E.TASK_DATE = DY.TASK_DATE AND E.NA_2_SW = 'Y')),"
-               // the nights of the reservations still to arrive, a row each, meet the book's nights
-               // by date (met on a night's range instead, every reservation of the window would be
-               // compared with every night of its place)
+               // the nights of the reservations still to arrive and of the stays in house, a row
+               // each, meet the book's nights by date (met on a night's range instead, each of them
+               // would be compared with every night of its place)
                " RN AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS,"
                "       %5 AS SEG, TO_CHAR(TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
                "       FROM CA010MS C, R,"
                "       generate_series(0, TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
                "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
                "       AND C.CHECKOUT_DATE > R.F),"
+               " HN AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, %6 AS SEG,"
+               "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
+               "       FROM DA010MS A,"
+               "       generate_series(0, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
+               "       WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0),"
                " S AS (SELECT S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
                "       0 AS ARR, 0 AS DEP FROM DE030MS S, R WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN R.F AND R.T"
                "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
@@ -242,13 +247,13 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                "       UNION ALL SELECT BK.TASK_DATE, %5, 0, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT)"
                "       FROM CA010MS C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE"
                "       WHERE C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT GROUP BY 1, 2"
-               "       UNION ALL SELECT BK.TASK_DATE, %6, COUNT(*),"
+               "       UNION ALL SELECT BK.TASK_DATE, A.SEG, COUNT(*),"
                "       SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)), 0, 0"
-               "       FROM DA010MS A JOIN BK ON BK.UPJANG_CODE = A.UPJANG_CODE AND BK.TASK_DATE >= A.CHECKIN_DATE"
-               "       AND BK.TASK_DATE < A.CHECKOUT_DATE"
-               "       LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO"
-               "       AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = BK.TASK_DATE"
-               "       WHERE A.OUT_YN = 'N' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
+               "       FROM HN A JOIN BK ON BK.UPJANG_CODE = A.UPJANG_CODE AND BK.TASK_DATE = A.NIGHT"
+               // the night's rate by its key
+               "       LEFT JOIN LATERAL (SELECT T.UNIT_AMT, T.FNB_AMT FROM DA030MS T WHERE T.UPJANG_CODE = A.UPJANG_CODE"
+               "       AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = BK.TASK_DATE LIMIT 1) T ON TRUE"
+               "       GROUP BY 1, 2"
                "       UNION ALL SELECT A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
                "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN R.F AND R.T"
                "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
