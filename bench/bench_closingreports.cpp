@@ -103,8 +103,10 @@ void buildYear(PGconn *admin)
         " SELECT Y.D, '1009', '99', 1950, 1800, 40, 30, 4200, 220000000, 10000000 FROM Y;"
         "INSERT INTO JH010MS (SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, GUESTS, SALE_AMT)"
         " SELECT TO_CHAR(TO_DATE(MIN(Y.D), 'YYYYMMDD') + G, 'YYYYMMDD'), '1009', '99', 1500, 3000, 200000000"
-        "   FROM Y, generate_series(0, 800) G GROUP BY G;"
-        "ANALYZE;"));
+        "   FROM Y, generate_series(0, 800) G GROUP BY G;"));
+    // as the server's autovacuum leaves them: statistics taken, pages marked all visible (a
+    // statement reading an index alone reads no table)
+    RawFixture(admin, QStringLiteral("VACUUM (ANALYZE)"));
 }
 
 // Range 0: every group; 1: the daily rooms reports alone; 2 on: the group kGroups[n - 2] alone.

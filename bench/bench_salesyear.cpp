@@ -157,10 +157,12 @@ void fillMoney(PGconn *admin)
         "                     I_DATE)"
         " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, 1, 'O', TO_CHAR(D_OUT, 'YYYYMMDD'), ROOM_NO, '90001',"
         "        D_OUT + INTERVAL '11 hours'"
-        "   FROM YH_STAY WHERE OUT_YN = 'Y';"
-        "ANALYZE DC012MH; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DD010MH; ANALYZE IA030MS;"
-        "ANALYZE BA040MS; ANALYZE DA030MS; ANALYZE DA090MS; ANALYZE CA010MS; ANALYZE JB010MS;")
+        "   FROM YH_STAY WHERE OUT_YN = 'Y';")
                             .arg(g_task));
+    // as the server's autovacuum leaves a year of money: its statistics taken and its pages
+    // marked all visible (a statement reading an index alone reads no table)
+    RawFixture(admin, QStringLiteral("VACUUM (ANALYZE) DC012MH, DC020MS, DC030MS, DC040MS, DD010MH, IA030MS, BA040MS,"
+                                     " DA030MS, DA090MS, CA010MS, JB010MS"));
 }
 
 // The plan of a statement as the screen bound it.

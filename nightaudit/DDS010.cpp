@@ -235,7 +235,7 @@ QString hourBands(const QString &dateField, const QString &hour, const QString &
              "               CASE WHEN H.HH >= 17 THEN 1 ELSE 0 END AS B5\n"
              "          FROM DA010MS A\n"
              "%3"
-             "          CROSS JOIN LATERAL (SELECT CAST(TO_CHAR(%2, 'HH24') AS INTEGER) AS HH) H\n"
+             "          CROSS JOIN LATERAL (SELECT CAST(DATE_PART('hour', %2) AS INTEGER) AS HH) H\n"
              "         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
              "           AND A.%1 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
              "           AND A.MANAGE_NO > 0\n"
@@ -412,14 +412,18 @@ const InquiryPage kDDS040{
 
 // ---- DDS050 ----
 
+// The period's room charges come from IX_DC020MS_ROOM_SALES in the list's order (day,
+// then the stay's room, which each line keeps as the server sets it), each stay's night
+// summed as it comes, and meet their stay and the night's rate by key: a long period's list
+// shows its first page at once instead of after the period is summed, joined and sorted.
 const InquiryPage kDDS050{
     .name = QStringLiteral("frmDDS050"),
     .caption = S("객실료매출현황"),
-    .sql = S("SELECT S.TASK_DATE, ") + StaySelect(QStringLiteral("A"))
+    .sql = S("SELECT S.TASK_DATE, S.STAY_ROOM_NO AS ROOM_NO, ") + StayFieldsButRoom(QStringLiteral("A"))
            + S(",\n"
                "       A.TAX_YN, R.HALIN_RATE, S.AUTO_ROOM_AMT, S.HAND_ROOM_AMT,\n"
                "       S.AUTO_ROOM_AMT + S.HAND_ROOM_AMT AS TOTAL, A.OUT_YN\n"
-               "  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE,\n"
+               "  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.STAY_ROOM_NO,\n"
                "               SUM(CASE WHEN COALESCE(L.MENU_ITEM1, ' ') <> 'D3' THEN L.SALE_AMT ELSE 0 END) AS AUTO_ROOM_AMT,\n"
                "               SUM(CASE WHEN L.MENU_ITEM1 = 'D3' THEN L.SALE_AMT ELSE 0 END) AS HAND_ROOM_AMT\n"
                "          FROM DC020MS L\n"
@@ -427,11 +431,15 @@ const InquiryPage kDDS050{
                "           AND ")
            + periodSales(QStringLiteral("L"), "           ")
            + S("\n"
-               "         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE) S\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO AND A.MANAGE_NO = S.MANAGE_NO\n"
-               // the night's rate, the period's nights alone (its date is the line's, so in the period)
-               "  JOIN DA030MS R ON R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO AND R.MANAGE_NO = S.MANAGE_NO\n"
-               "               AND R.USE_DATE = S.TASK_DATE AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "         GROUP BY L.TASK_DATE, L.STAY_ROOM_NO, L.RSV_NO, L.MANAGE_NO, L.UPJANG_CODE\n"
+               "         ORDER BY L.TASK_DATE, L.STAY_ROOM_NO) S\n"
+               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A\n"
+               "                       WHERE A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
+               "                         AND A.MANAGE_NO = S.MANAGE_NO LIMIT 1) A\n"
+               // the night's rate (its date is the line's, so in the period)
+               "  CROSS JOIN LATERAL (SELECT R.HALIN_RATE FROM DA030MS R\n"
+               "                       WHERE R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO\n"
+               "                         AND R.MANAGE_NO = S.MANAGE_NO AND R.USE_DATE = S.TASK_DATE LIMIT 1) R\n"
                " ORDER BY TASK_DATE, ROOM_NO"),
     .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()} + StayColumns()
                + QList<InquiryColumn>{CenterCol(S("TAX"), QStringLiteral("TAX_YN"), 35),

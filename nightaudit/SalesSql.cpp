@@ -28,15 +28,18 @@ QString CheckoutJoin(const QString &a)
 QString PeriodCheckoutJoin(const QString &a)
 {
     // A check-out moves its stay's check-out date to the business date it is done on, so
-    // the last check-out of a stay that left in the period is one of the period's
-    // check-outs: those are read by their date and the last of each stay kept, one pass
-    // for a long period instead of a lookup per stay.
-    return QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (H.RSV_NO, H.MANAGE_NO) H.RSV_NO, H.MANAGE_NO, H.I_DATE, H.I_EMP_NO\n"
+    // the last check-out of a stay that left in the period is the last of its check-out
+    // date's: the period's check-outs are read by date, stay and number from
+    // IX_DC012MH_OUT and the period's departures by date and stay from IX_DA010MS_OUT,
+    // both in that order, and the two are merged as they come, the last check-out of
+    // each stay and date kept; no sort or hash of a long period.
+    return QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (H.TASK_DATE, H.RSV_NO, H.MANAGE_NO) H.TASK_DATE, H.RSV_NO,\n"
+                          "                     H.MANAGE_NO, H.I_DATE, H.I_EMP_NO\n"
                           "               FROM DC012MH H\n"
                           "              WHERE H.UPJANG_CODE = :AUPJANG_CODE AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                           "                AND H.WORK_GUBUN = 'O'\n"
-                          "              ORDER BY H.RSV_NO, H.MANAGE_NO, H.SEQ_NO DESC) CO\n"
-                          "         ON CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = %1.MANAGE_NO\n")
+                          "              ORDER BY H.TASK_DATE, H.RSV_NO, H.MANAGE_NO, H.SEQ_NO DESC) CO\n"
+                          "         ON CO.TASK_DATE = %1.CHECKOUT_DATE AND CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = %1.MANAGE_NO\n")
         .arg(a);
 }
 

@@ -288,7 +288,10 @@ QString filterLine(const QString &filter)
 
 QString stayPeriodSql(const QString &extra)
 {
-    // joined rather than looked up row by row: a week of a large house is ten thousand rows
+    // The period's stays sorted on their own, with what the list shows of them, and their
+    // rates, codes and main rooms looked up by key as the sorted stays come: a month of a
+    // large house (tens of thousands of stays) shows its first page once the stays are
+    // sorted, not after every stay has been joined.
     return QStringLiteral(
                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
                "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
@@ -299,27 +302,33 @@ QString stayPeriodSql(const QString &extra)
                "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO\n"
                "           AND C.MANAGE_NO = A.MANAGE_NO) AS CAR_NO,\n"
                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM DA010MS A\n"
+               "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
+               "               A.I_DATE, A.CHECKIN_DATE, A.CHECKOUT_DATE, A.GUEST_TYPE, A.MARKET_SEGMENT_SE, A.TAX_YN,\n"
+               "               A.MAIN_YN, A.MASTER_NO, A.I_EMP_NO, A.SECRET_YN, A.REMARKS, A.OUT_YN\n"
+               "          FROM DA010MS A\n"
+               "         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND A.MANAGE_NO > 0\n"
+               "           AND A.OUT_YN IN ('Y', 'N')\n"
+               // a night in the period: from check-in to the night before check-out, the
+               // day itself for a stay of no night (written as ranges the planner can
+               // estimate from the dates' statistics)
+               "           AND A.CHECKIN_DATE <= :ADATE_TO\n"
+               "           AND (A.CHECKOUT_DATE > :ADATE_FROM\n"
+               "                OR (A.CHECKOUT_DATE = :ADATE_FROM AND A.CHECKIN_DATE = :ADATE_FROM))\n"
+               "%4"
+               "/*criteria*/\n"
+               "         ORDER BY A.GUEST_NAME, A.ROOM_NO) A\n"
                // the first night's rate by its key: the period's stays read their own rows,
                // not every night the place has rated
                "  LEFT JOIN LATERAL (SELECT R.UNIT_AMT, R.FNB_AMT FROM DA030MS R\n"
                "                      WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
                "                        AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE LIMIT 1) R ON TRUE\n"
-               "  LEFT JOIN ZX010MS GT ON GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE\n"
-               "  LEFT JOIN ZX010MS SG ON SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE\n"
-               "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
-               "  LEFT JOIN DA020MS G ON G.MASTER_NO = A.MASTER_NO\n"
-               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND A.MANAGE_NO > 0\n"
-               "   AND A.OUT_YN IN ('Y', 'N')\n"
-               // a night in the period: from check-in to the night before check-out, the
-               // day itself for a stay of no night (written as ranges the planner can
-               // estimate from the dates' statistics)
-               "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
-               "   AND (A.CHECKOUT_DATE > :ADATE_FROM\n"
-               "        OR (A.CHECKOUT_DATE = :ADATE_FROM AND A.CHECKIN_DATE = :ADATE_FROM))\n"
-               "%4"
-               "/*criteria*/\n"
+               "  LEFT JOIN LATERAL (SELECT GT.DETAIL_NAME FROM ZX010MS GT\n"
+               "                      WHERE GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE LIMIT 1) GT ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT SG.DETAIL_NAME FROM ZX010MS SG\n"
+               "                      WHERE SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE LIMIT 1) SG ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.I_EMP_NO LIMIT 1) E ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT G.ROOM_NO FROM DA020MS G WHERE G.MASTER_NO = A.MASTER_NO LIMIT 1) G ON TRUE\n"
                " ORDER BY GUEST_NAME, ROOM_NO")
         .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
 }

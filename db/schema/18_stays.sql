@@ -59,6 +59,11 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_7 ON DA010MS (UPJANG_CODE, OUT_YN, CHECKOU
 CREATE INDEX IF NOT EXISTS IX_DA010MS_6 ON DA010MS (UPJANG_CODE, CHECKOUT_DATE);
 -- the arrivals of a business place in a period (the check-ins by hour band over a year)
 CREATE INDEX IF NOT EXISTS IX_DA010MS_8 ON DA010MS (UPJANG_CODE, CHECKIN_DATE);
+-- the stays that left, by check-out date and stay, with what the check-outs by hour band
+-- count in the index itself: a year's departures read from it alone, in the order of the
+-- period's check-outs (IX_DC012MH_OUT)
+CREATE INDEX IF NOT EXISTS IX_DA010MS_OUT ON DA010MS (UPJANG_CODE, CHECKOUT_DATE, RSV_NO, MANAGE_NO)
+ INCLUDE (ROOM_NO, ROOM_TYPE, U_DATE) WHERE OUT_YN = 'Y';
 
 CREATE TABLE IF NOT EXISTS DA020MS (
     MASTER_NO   VARCHAR(10)  PRIMARY KEY,

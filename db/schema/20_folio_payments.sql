@@ -330,6 +330,13 @@ CREATE INDEX IF NOT EXISTS IX_DC020MS_OTHER ON DC020MS (UPJANG_CODE, TASK_DATE, 
           SALE_AMT, U_EMP_NO)
  WHERE OWN_YN = 'Y' AND ITEM_STAT IN ('N', 'XS') AND MENU_CODE <> 'D1001';
 
+-- The room sales list a period's own room charges by date and room, each stay's lines of a
+-- night together (IX_DC020MS_ROOM_SALES, with what the list sums in the index itself), so a
+-- long period's list is summed in its order as it comes, from the first page on.
+CREATE INDEX IF NOT EXISTS IX_DC020MS_ROOM_SALES ON DC020MS (UPJANG_CODE, TASK_DATE, STAY_ROOM_NO, RSV_NO, MANAGE_NO)
+ INCLUDE (MENU_ITEM1, SALE_AMT)
+ WHERE OWN_YN = 'Y' AND ITEM_STAT IN ('N', 'XS') AND MENU_CODE = 'D1001';
+
 CREATE OR REPLACE FUNCTION TG_DC020MS_STAY_ROOM() RETURNS TRIGGER LANGUAGE plpgsql AS $$
 BEGIN
     NEW.STAY_ROOM_NO := (SELECT COALESCE(A.ROOM_NO, '') FROM DA010MS A

@@ -16,3 +16,8 @@ CREATE TABLE IF NOT EXISTS DC012MH (
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO)
 );
 CREATE INDEX IF NOT EXISTS IX_DC012MH_1 ON DC012MH (UPJANG_CODE, TASK_DATE);
+-- the check-outs of a period by date, stay and number, the last first, with when and by
+-- whom in the index itself: the check-outs by hour band meet a year's departures in this
+-- order without a sort (IX_DA010MS_OUT)
+CREATE INDEX IF NOT EXISTS IX_DC012MH_OUT ON DC012MH (UPJANG_CODE, TASK_DATE, RSV_NO, MANAGE_NO, SEQ_NO DESC)
+ INCLUDE (I_DATE, I_EMP_NO) WHERE WORK_GUBUN = 'O';

@@ -209,6 +209,40 @@ private slots:
                  (QStringList{"2025-06-11|0|1|1", "TOTAL|0|1|1"}));
     }
 
+    // A stay checked out, the check-out reversed and the stay checked out again on the same
+    // business date: both check-outs share the stay's check-out date, and the departures and
+    // the check-outs by hour take the later one (a morning check-out would count before 10).
+    // Its rows are the case's own (a June day no other case looks at) and are removed again.
+    void lastCheckOutOfTheSameDay()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                      "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_DATE, U_DATE, U_EMP_NO)"
+                      " VALUES ('1002', '9900097007', 1, '01104', '당일재퇴실', 'H', '20250619', '20250620', 'Y', '201',"
+                      "         '2025-06-19 15:00:00', '2025-06-21 09:00:00', '90001')");
+        TestDb::write("INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,"
+                      " I_DATE, I_EMP_NO) VALUES"
+                      " ('1002', '9900097007', 1, 1, 'O', '20250620', '01104', '2025-06-20 09:05:00', '90001'),"
+                      " ('1002', '9900097007', 1, 2, 'R', '20250620', '01104', '2025-06-20 09:40:00', '90001'),"
+                      " ('1002', '9900097007', 1, 3, 'O', '20250620', '01104', '2025-06-20 15:10:00', '90002')");
+        const auto removed = qScopeGuard([] {
+            TestDb::write("DELETE FROM DC012MH WHERE RSV_NO = '9900097007'");
+            TestDb::write("DELETE FROM DA010MS WHERE RSV_NO = '9900097007'");
+        });
+        ModalScript script;
+        {
+            TfrmDDS020 s;
+            showActive(&s);
+            search(s, QStringLiteral("20250620"), QStringLiteral("20250620"));
+            QCOMPARE(rowsOf(s, {"CHECKOUT_DATE", "ROOM_NO", "CHECKOUT_TIME", "EMP_NAME"}),
+                     QStringList{"2025-06-20|01104|15:10:00|이수진"});
+        }
+        TfrmDDS030 s;
+        showActive(&s);
+        search(s, QStringLiteral("20250620"), QStringLiteral("20250620"));
+        QCOMPARE(rowsOf(s, {"TASK_DAY", "TIME1", "TIME4", "TOTAL"}),
+                 (QStringList{"2025-06-20|0|1|1", "TOTAL|0|1|1"}));
+    }
+
     // Check-outs and check-ins by hour: a check-out counts at the hour it was made, a
     // check-in at the hour it was registered; a cancelled check-in still counts (the
     // check-ins take no state condition); Sundays red; the total row last.
