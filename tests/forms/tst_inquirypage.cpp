@@ -56,15 +56,16 @@ const QString kSql = QStringLiteral(
     "ORDER BY LVL, ROOM_NO");
 
 const QList<InquiryCriterion> kCriteria{
-    {.caption = QStringLiteral("코드"), .name = QStringLiteral("cboCode"), .sql = QStringLiteral("     AND CODE = :ACODE"),
-     .param = QStringLiteral("ACODE"),
-     .fill = [](TwCombo &c) {
-         c.setEntries({QStringLiteral("[전 체]"), QStringLiteral("A1"), QStringLiteral("0012")},
-                      {QString(), QStringLiteral("A1"), QStringLiteral("0012")});
-         c.setCurrentIndex(0);
-     }},
-    {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("고객명"), .name = QStringLiteral("edtGuest"),
-     .sql = QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), .param = QStringLiteral("AGUEST"), .bind = BindPrefix}};
+    Combo(QStringLiteral("코드"), QStringLiteral("cboCode"),
+          [](TwCombo &c) {
+              c.setEntries({QStringLiteral("[전 체]"), QStringLiteral("A1"), QStringLiteral("0012")},
+                           {QString(), QStringLiteral("A1"), QStringLiteral("0012")});
+              c.setCurrentIndex(0);
+          })
+        .where(QStringLiteral("     AND CODE = :ACODE"), QStringLiteral("ACODE")),
+    TextCriterion(QStringLiteral("고객명"), QStringLiteral("edtGuest"))
+        .where(QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), QStringLiteral("AGUEST"))
+        .bindAs(BindPrefix)};
 
 const QList<InquiryColumn> kColumns{
     DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
@@ -193,25 +194,21 @@ InquiryPage codePage(bool unknownAsMissing)
                                   " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                                   "/*criteria*/\n"
                                   "ORDER BY ROOM_NO"),
-            .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 영업장코드"),
-                          .name = QStringLiteral("edtUpjang"), .width = 100, .maxLength = 4, .printed = false,
-                          .source = Codes(places), .required = true, .place = true},
-                         {.caption = QStringLiteral("객실"), .name = QStringLiteral("cboRoom"),
-                          .sql = QStringLiteral("   AND ROOM_NO LIKE :AROOM"), .param = QStringLiteral("AROOM"),
-                          .bind = BindPrefix, .follows = QStringLiteral("edtUpjang"),
-                          .fillFrom =
-                              [](TwCombo &c, const QString &place) {
-                                  QStringList items{QStringLiteral("[전 체]")};
-                                  if (place == QLatin1String("1001"))
-                                      items << QStringLiteral("60101");
-                                  c.setEntries(items, QStringList{QString()} + items.mid(1));
-                                  c.setCurrentIndex(0);
-                              }},
-                         {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("코    드"),
-                          .name = QStringLiteral("edtCode"), .sql = QStringLiteral("   AND CODE = :ACODE"),
-                          .param = QStringLiteral("ACODE"), .width = 80, .maxLength = 4,
-                          .printCaption = QStringLiteral("코드"), .source = Codes(codes),
-                          .unknownAsMissing = unknownAsMissing, .newLine = true}},
+            .criteria = {CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), places)
+                             .width(100).maxLength(4).notPrinted().required().searchedPlace(),
+                         Combo(QStringLiteral("객실"), QStringLiteral("cboRoom"))
+                             .where(QStringLiteral("   AND ROOM_NO LIKE :AROOM"), QStringLiteral("AROOM"))
+                             .bindAs(BindPrefix)
+                             .follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &place) {
+                                 QStringList items{QStringLiteral("[전 체]")};
+                                 if (place == QLatin1String("1001"))
+                                     items << QStringLiteral("60101");
+                                 c.setEntries(items, QStringList{QString()} + items.mid(1));
+                                 c.setCurrentIndex(0);
+                             }),
+                         CodeCriterion(QStringLiteral("코    드"), QStringLiteral("edtCode"), codes)
+                             .equals(QStringLiteral("CODE")).width(80).maxLength(4)
+                             .printedAs(QStringLiteral("코드")).unknownAsMissing(unknownAsMissing).newLine()},
             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
                         TextCol(QStringLiteral("영업장"), QStringLiteral("PLACE"))},
             .conditionSeparator = QStringLiteral(", "),
@@ -228,12 +225,10 @@ const InquiryPage kTSS027{
     .sql = QStringLiteral("SELECT ROOM_NO, BIZ_DATE FROM T_INQ\n"
                           " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
                           "ORDER BY BIZ_DATE, ROOM_NO"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Dates, .caption = QStringLiteral("* 투 숙 일 자"),
-                  .name = QStringLiteral("medStay"), .param = QStringLiteral("ASTAY"),
-                  .printCaption = QStringLiteral("투숙일자")},
-                 {.kind = InquiryCriterion::Kind::Button, .caption = QStringLiteral("범위 보기"),
-                  .name = QStringLiteral("bbtRange"),
-                  .press = [](TCriteriaPanel &p) { p.owner()->setProperty("range", p.value(QStringLiteral("medStay"))); }}},
+    .criteria = {Dates(QStringLiteral("* 투 숙 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
+                     .printedAs(QStringLiteral("투숙일자")),
+                 Button(QStringLiteral("범위 보기"), QStringLiteral("bbtRange"),
+                        [](TCriteriaPanel &p) { p.owner()->setProperty("range", p.value(QStringLiteral("medStay"))); })},
     .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
     .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
@@ -494,11 +489,11 @@ private slots:
             .name = QStringLiteral("frmTSS024"),
             .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                                   "ORDER BY ROOM_NO"),
-            .criteria = {{.kind = InquiryCriterion::Kind::SearchKey, .name = QStringLiteral("cboKey"),
-                          .keys = {{QStringLiteral("객실번호"), QStringLiteral("AND ROOM_NO = :AWORD"),
-                                    [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
-                                   {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
-                                    [](QString &w) { return w + u'%'; }}}}},
+            .criteria = {SearchKey(QString(), QStringLiteral("cboKey"),
+                                   {{QStringLiteral("객실번호"), QStringLiteral("AND ROOM_NO = :AWORD"),
+                                     [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
+                                    {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
+                                     [](QString &w) { return w + u'%'; }}})},
             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))}};
         ModalScript script;
         TInquiryPage s(page);
