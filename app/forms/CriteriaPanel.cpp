@@ -1,7 +1,6 @@
 #include "CriteriaPanel.h"
 
 #include "CodeField.h"
-#include "DZS010.h"
 #include "DateEdit.h"
 
 #include "app/base/CommonFuncs.h"
@@ -186,10 +185,12 @@ void TCriteriaPanel::build()
         }
         case Kind::Dates: {
             const QString day = QStringLiteral("wlb") + c.name.mid(3);
-            TwMaskEdit *from = CreateDateEdit(this, c.name + QStringLiteral("From"));
+            TwMaskEdit *from = NewDateEdit(this, c.name + QStringLiteral("From"));
             TwLabel *fromDay = NewWeekdayLabel(this, day + QStringLiteral("From"));
-            TwMaskEdit *to = CreateDateEdit(this, c.name + QStringLiteral("To"));
+            TwMaskEdit *to = NewDateEdit(this, c.name + QStringLiteral("To"));
             TwLabel *toDay = NewWeekdayLabel(this, day + QStringLiteral("To"));
+            from->setTag(11); // Latin input, as the period's dates
+            to->setTag(11);
             for (QWidget *w : {static_cast<QWidget *>(from), static_cast<QWidget *>(fromDay),
                                static_cast<QWidget *>(new QLabel(QStringLiteral("~"), this)), static_cast<QWidget *>(to),
                                static_cast<QWidget *>(toDay)})
