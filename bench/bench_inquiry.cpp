@@ -49,8 +49,7 @@ const InquiryPage kBench{
                           " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                           "/*criteria*/\n"
                           " ORDER BY BIZ_DATE, ROOM_NO"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("코드"), .name = QStringLiteral("edtCode"),
-                  .sql = QStringLiteral("   AND CODE = :ACODE"), .param = QStringLiteral("ACODE")}},
+    .criteria = {TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode")).equals(QStringLiteral("CODE"))},
     .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
                 CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
                 TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120),

@@ -113,10 +113,9 @@ const InquiryPage kDGS220{
     .period = Period::OneDate,
     .periodTitle = QStringLiteral("영업일자"),
     .sql = statement(),
-    .criteria = {{.caption = QStringLiteral("* 호  텔  별"), .name = QStringLiteral("cboGubun"),
-                  .lineFor = [](const QString &) { return QString(); },
-                  .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("DG014"), c, false, true); },
-                  .width = 130}},
+    .criteria = {Combo(QStringLiteral("* 호  텔  별"), QStringLiteral("cboGubun"),
+                       [](TwCombo &c) { FillCodeCombo(QStringLiteral("DG014"), c, false, true); })
+                     .lineFor([](const QString &) { return QString(); }).width(130)},
     .columns = columns(),
     .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
     .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},

@@ -69,22 +69,22 @@ void fillExclusiveCombo(TwCombo &combo)
 // (empty: every one), the view only named.
 InquiryCriterion roomTypeCriterion()
 {
-    return {.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
-            .param = QStringLiteral("AROOM_TYPE"),
-            .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }};
+    return Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
+                 [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+               .bound(QStringLiteral("AROOM_TYPE"));
 }
 
 InquiryCriterion roomViewCriterion(bool printed)
 {
-    return {.caption = QStringLiteral("객실전망"), .name = QStringLiteral("cboRoomView"),
-            .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); },
-            .printed = printed};
+    return Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
+                 [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
+               .notPrinted(!printed);
 }
 
 InquiryCriterion exclusiveCriterion()
 {
-    return {.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
-            .param = QStringLiteral("AEXCLUSIVE_CODE"), .fill = fillExclusiveCombo};
+    return Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
+               .bound(QStringLiteral("AEXCLUSIVE_CODE"));
 }
 
 const InquiryPage kDBS030{
@@ -241,8 +241,8 @@ const InquiryPage kDBS032{
     .caption = QStringLiteral("객실상태별 정비현황"),
     .period = Period::None,
     .sql = cleanMatrixSql(),
-    .criteria = {{.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
-                  .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = BindPrefix, .fill = fillExclusiveCombo}},
+    .criteria = {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
+                     .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))},
     .columns = cleanMatrixColumns()};
 
 } // namespace

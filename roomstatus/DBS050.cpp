@@ -5,6 +5,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "common/CodeLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/Colors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -17,8 +18,6 @@
 namespace {
 
 using namespace col;
-
-const auto likePrefix = BindPrefix;
 
 // The rooms of the business place one by one: the stay or block of the business date,
 // the next block ahead.
@@ -66,47 +65,35 @@ const InquiryPage kDBS050{
         "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
         " ORDER BY R.ROOM_NO"),
     .criteria =
-        {{.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"),
-          .bind = likePrefix,
-          .fill =
-              [](TwCombo &c) {
-                  FillDongCombo(CurUpjangCode, c, true, true);
-                  // one building: nothing to choose
-                  c.setEnabled(c.count() > 2);
-              },
-          .width = 100, .printCaption = QStringLiteral("동    별")},
-         {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"), .param = QStringLiteral("AFLOOR"),
-          .bind = likePrefix, .follows = QStringLiteral("cboDong"),
-          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); }, .width = 60,
-          .printCaption = QStringLiteral("층    별")},
-         {.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"), .param = QStringLiteral("AROOM_TYPE"),
-          .bind = likePrefix, .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); },
-          .width = 100},
-         {.caption = QStringLiteral("객실전망"), .name = QStringLiteral("cboRoomView"), .param = QStringLiteral("AROOM_VIEW"),
-          .bind = likePrefix, .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); },
-          .width = 90},
-         {.caption = QStringLiteral("객실상태"), .name = QStringLiteral("cboRoomStat"), .param = QStringLiteral("AROOM_STAT"),
-          .lineFor =
-              [](const QString &stat) {
-                  return stat == QLatin1String("Temp1") ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')")
-                                                        : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT");
-              },
-          .bind = likePrefix,
-          .fill =
-              [](TwCombo &c) {
-                  FillCodeCombo(QStringLiteral("DA003"), c, true, false);
-                  // the rooms in house and those taken early, together
-                  c.setEntries(c.items() << QStringLiteral("재실 + 선입실"), c.values() << QStringLiteral("Temp1"));
-                  c.setCurrentIndex(0);
-              },
-          .width = 100},
-         {.caption = QStringLiteral("청소상태"), .name = QStringLiteral("cboCleanStat"), .param = QStringLiteral("ACLEAN_STAT"),
-          .bind = likePrefix, .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("DA002"), c, true, false); },
-          .width = 80},
-         {.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
-          .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = likePrefix,
-          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); }, .width = 90,
-          .printed = false, .membershipOnly = true}},
+        {Buildings(QStringLiteral("동 별"))
+             .boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(QStringLiteral("동    별")),
+         Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
+             .follows(QStringLiteral("cboDong"),
+                      [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
+             .boundAsPrefix(QStringLiteral("AFLOOR")).width(60).printedAs(QStringLiteral("층    별")),
+         Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
+               [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+             .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(100),
+         Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
+               [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
+             .boundAsPrefix(QStringLiteral("AROOM_VIEW")).width(90),
+         Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"),
+               [](TwCombo &c) {
+                   FillCodeCombo(QStringLiteral("DA003"), c, true, false);
+                   // the rooms in house and those taken early, together
+                   c.setEntries(c.items() << QStringLiteral("재실 + 선입실"), c.values() << QStringLiteral("Temp1"));
+                   c.setCurrentIndex(0);
+               })
+             .boundAsPrefix(QStringLiteral("AROOM_STAT")).lineFor([](const QString &stat) {
+                 return stat == QLatin1String("Temp1") ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')")
+                                                       : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT");
+             }).width(100),
+         Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("DA002"), c, true, false); })
+             .boundAsPrefix(QStringLiteral("ACLEAN_STAT")).width(80),
+         Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); })
+             .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).width(90).notPrinted().membershipOnly()},
     .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
                 CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60),

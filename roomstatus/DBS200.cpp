@@ -68,26 +68,23 @@ const InquiryPage kDBS200{
         // no night at all: no total row either
         "HAVING COUNT(*) > 0\n"
         " ORDER BY GROUPING(S.TASK_DATE), S.TASK_DATE"),
-    .criteria = {{.caption = QStringLiteral("호  텔  별"), .name = QStringLiteral("cboHotel"),
-                  // the group's buildings, or every place but 가족호텔 where the group
-                  // closes with them
-                  .lineFor =
-                      [](const QString &value) {
-                          const TStayGroup &group = StayGroups()[groupIndex(value)];
-                          return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
-                                 (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
-                      },
-                  .fill =
-                      [](TwCombo &c) {
-                          QStringList hotels, values;
-                          for (int g = 0; g < StayGroups().size(); ++g) {
-                              hotels << StayGroups()[g].hotel;
-                              values << QString::number(g + 1);
-                          }
-                          c.setEntries(hotels, values);
-                          c.setCurrentIndex(0);
-                      },
-                  .width = 130}},
+    .criteria = {Combo(QStringLiteral("호  텔  별"), QStringLiteral("cboHotel"),
+                       [](TwCombo &c) {
+                           QStringList hotels, values;
+                           for (int g = 0; g < StayGroups().size(); ++g) {
+                               hotels << StayGroups()[g].hotel;
+                               values << QString::number(g + 1);
+                           }
+                           c.setEntries(hotels, values);
+                           c.setCurrentIndex(0);
+                       })
+                     // the group's buildings, or every place but 가족호텔 where the group
+                     // closes with them
+                     .lineFor([](const QString &value) {
+                         const TStayGroup &group = StayGroups()[groupIndex(value)];
+                         return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
+                                (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
+                     }).width(130)},
     .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
                 TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     .report = {QStringLiteral("DBP200")},

@@ -12,6 +12,7 @@
 #include "common/CodeLookup.h"
 #include "common/DBP140.h"
 #include "common/MasterLookup.h"
+#include "common/PlaceCriteria.h"
 #include "common/PopupWrappers.h"
 #include "common/StayLookup.h"
 #include "platform/Colors.h"
@@ -117,23 +118,20 @@ const InquiryPage kDBS130{
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
     // the event by its number, or found by its name with F1 and searched at once
-    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 연 회 번 호"),
-                  .name = QStringLiteral("edtEventNo"), .param = QStringLiteral("AEVENT_NO"), .width = 200,
-                  .maxLength = 10, .printed = false,
-                  .source =
-                      [](const TInquiryPage &page) {
-                          return CodeSource{[](const QString &no, bool) {
-                                                QString name, kind, pay;
-                                                GetGroupInfo(no, name, kind, pay);
-                                                return name;
-                                            },
-                                            [screen = &page](QString &no, QString &name, bool) {
-                                                QString kind, pay;
-                                                return PickGroup(screen->TaskDate, no, name, kind, pay);
-                                            }};
-                      },
-                  .nameLabel = QStringLiteral("wlbEventName"), .required = true, .freeText = true,
-                  .searchOnPick = true}},
+    .criteria = {CodeCriterion(QStringLiteral("* 연 회 번 호"), QStringLiteral("edtEventNo"),
+                               [](const TCriteriaPanel &panel) {
+                                   return CodeSource{[](const QString &no, bool) {
+                                                         QString name, kind, pay;
+                                                         GetGroupInfo(no, name, kind, pay);
+                                                         return name;
+                                                     },
+                                                     [&panel](QString &no, QString &name, bool) {
+                                                         QString kind, pay;
+                                                         return PickGroup(panel.taskDate(), no, name, kind, pay);
+                                                     }};
+                               })
+                     .bound(QStringLiteral("AEVENT_NO")).width(200).maxLength(10).notPrinted()
+                     .nameLabel(QStringLiteral("wlbEventName")).required().freeText().searchOnPick()},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
                 CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(48),
                 NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(38),
@@ -169,31 +167,25 @@ const InquiryPage kDBS140{
                           " HAVING COUNT(*) > 0\n"
                           " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
     // one of the three, each searched as typed when nothing names it
-    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("연 회 번 호"),
-                  .name = QStringLiteral("edtEventNo"),
-                  .sql = QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
-                  .param = QStringLiteral("AEVENT_NO"), .width = 160, .maxLength = 10,
-                  .source = Codes(MemberCodes(false)),
-                  .nameLabel = QStringLiteral("wlbEventName"), .unknownSearched = true, .freeText = true},
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("회 원 번 호"),
-                  .name = QStringLiteral("edtMemberNo"),
-                  .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
-                  .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 100, .maxLength = 10,
-                  .source = Codes(MemberCodes(true)), .nameLabel = QStringLiteral("wlbMemberName"),
-                  .unknownSearched = true, .freeText = true},
+    .criteria = {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
+                     .where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
+                            QStringLiteral("AEVENT_NO")).width(160).maxLength(10)
+                     .nameLabel(QStringLiteral("wlbEventName")).unknownSearched().freeText(),
+                 CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
+                     .where(QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
+                            QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(100).maxLength(10)
+                     .nameLabel(QStringLiteral("wlbMemberName")).unknownSearched().freeText(),
                  // the arrivals of the business date; the chosen reservation is searched
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("예 약 번 호"),
-                  .name = QStringLiteral("edtRsvNo"), .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"),
-                  .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .maxLength = 8,
-                  .source =
-                      [](const TInquiryPage &page) {
-                          return CodeSource{[](const QString &, bool) { return QString(); },
-                                            [screen = const_cast<TInquiryPage *>(&page)](QString &no, QString &, bool) {
-                                                const QString word = no;
-                                                return OpenArrivalsPicker(screen, screen->TaskDate, word, no);
-                                            }};
-                      },
-                  .unknownSearched = true, .unnamed = true, .searchOnPick = true}},
+                 CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
+                               [](const TCriteriaPanel &panel) {
+                                   return CodeSource{[](const QString &, bool) { return QString(); },
+                                                     [&panel](QString &no, QString &, bool) {
+                                                         const QString word = no;
+                                                         return OpenArrivalsPicker(panel.owner(), panel.taskDate(), word, no);
+                                                     }};
+                               })
+                     .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).maxLength(8).unknownSearched()
+                     .unnamed().searchOnPick()},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
                 DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
@@ -249,20 +241,17 @@ const InquiryPage kDBS141{
                           "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
                           " GROUP BY R.ROOM_NO, R.EXCLUSIVE_CODE, R.ROOM_TYPE\n"
                           " ORDER BY R.ROOM_NO"),
-    .criteria = {{.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
-                  .param = QStringLiteral("AROOM_TYPE"), .bind = BindPrefix,
-                  .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }, .width = 90},
-                 {.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
-                  .param = QStringLiteral("AEXCLUSIVE_CODE"), .bind = BindPrefix,
-                  .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, false); }, .width = 90,
-                  .membershipOnly = true},
-                 {.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"),
-                  .bind = BindPrefix, .fill = [](TwCombo &c) { FillDongCombo(CurUpjangCode, c, true, true); },
-                  .width = 100},
-                 {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"), .param = QStringLiteral("AFLOOR"),
-                  .bind = BindPrefix, .follows = QStringLiteral("cboDong"),
-                  .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); },
-                  .width = 60}},
+    .criteria = {Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
+                       [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+                     .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(90),
+                 Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
+                       [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, false); })
+                     .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).width(90).membershipOnly(),
+                 Buildings(QStringLiteral("동 별")).boundAsPrefix(QStringLiteral("ADONG")).width(100),
+                 Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
+                     .follows(QStringLiteral("cboDong"),
+                              [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
+                     .boundAsPrefix(QStringLiteral("AFLOOR")).width(60)},
     .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL")),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                 HiddenCol(QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"))},

@@ -9,6 +9,7 @@
 #include "app/base/Session.h"
 #include "app/forms/DZI000.h"
 #include "common/MasterLookup.h"
+#include "common/PlaceCriteria.h"
 #include "common/PopupWrappers.h"
 #include "common/StayLookup.h"
 #include "platform/Colors.h"
@@ -57,24 +58,17 @@ const InquiryPage kDBS230{
         "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
         " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
     // the representative by number, or found by a name with F1 and searched at once
-    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 법인 대표 회원번호"),
-                  .name = QStringLiteral("edtMemberNo"), .param = QStringLiteral("ACAP_MEMBER_NO"), .width = 100,
-                  .maxLength = 10, .printed = false,
-                  .source = Codes({.name =
-                                       [](const QString &no, bool) {
-                                           return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
-                                                                            " WHERE MEMBER_NO = :AMEMBER_NO"),
-                                                             {{u"AMEMBER_NO", NormalizeNo10(no)}});
-                                       },
-                                   .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }}),
-                  .subject = QStringLiteral("법인 대표 회원번호"), .required = true, .freeText = true, .searchOnPick = true},
-                 {.caption = QStringLiteral("영업장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"),
-                  .fill =
-                      [](TwCombo &c) {
-                          FillUpjangCombo(c, true, false);
-                          c.setValue(CurUpjangCode);
-                      },
-                  .width = 110, .printed = false}},
+    .criteria = {CodeCriterion(QStringLiteral("* 법인 대표 회원번호"), QStringLiteral("edtMemberNo"),
+                               CodeSource{.name =
+                                   [](const QString &no, bool) {
+                                       return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
+                                                                        " WHERE MEMBER_NO = :AMEMBER_NO"),
+                                                         {{u"AMEMBER_NO", NormalizeNo10(no)}});
+                                   },
+                               .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }})
+                     .bound(QStringLiteral("ACAP_MEMBER_NO")).width(100).maxLength(10).notPrinted()
+                     .subject(QStringLiteral("법인 대표 회원번호")).required().freeText().searchOnPick(),
+                 PlaceCombo(QStringLiteral("영업장"), true, false).bound(QStringLiteral("AUPJANG")).notPrinted()},
     .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
@@ -108,11 +102,9 @@ const InquiryPage kDBS160{
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
     // a number, or a name the member search looks for; a number nothing names is searched
-    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 회원번호/성명"),
-                  .name = QStringLiteral("edtMemberNo"), .width = 120, .maxLength = 50, .printed = false,
-                  .source = Codes(MemberCodes(false)),
-                  .nameLabel = QStringLiteral("wlbMemberName"), .subject = QStringLiteral("회원번호"), .required = true,
-                  .unknownSearched = true, .freeText = true, .searchOnPick = true}},
+    .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"), MemberCodes(false))
+                     .width(120).maxLength(50).notPrinted().nameLabel(QStringLiteral("wlbMemberName"))
+                     .subject(QStringLiteral("회원번호")).required().unknownSearched().freeText().searchOnPick()},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                 CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
                 NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
@@ -208,24 +200,25 @@ const InquiryPage kDBS170{
                {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
     .criteria =
-        {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예 약 번 호"), .name = QStringLiteral("edtRsvNo"),
-          .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"),
-          .bind = MakeNo99, .width = 70, .maxLength = 8},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투 숙 객 명"), .name = QStringLiteral("edtGuestName"),
-          .sql = QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
-                                "   AND A.RSV_NO IN (SELECT GC.RSV_NO FROM CA010MS GC WHERE GC.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                "                    UNION ALL\n"
-                                "                    SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME)"),
-          .param = QStringLiteral("AGUEST_NAME"), .bind = BindPrefix, .width = 90, .maxLength = 50},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회 원 번 호"), .name = QStringLiteral("edtMemberNo"),
-          .sql = QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)"),
-          .param = QStringLiteral("AMEMBER_NO"), .bind = NormalizeNo10, .width = 85, .maxLength = 10},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객 실 번 호"), .name = QStringLiteral("edtRoomNo"),
-          .sql = QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
-                                "   AND A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO\n"
-                                "                    UNION ALL\n"
-                                "                    SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO)"),
-          .param = QStringLiteral("AROOM_NO"), .width = 60, .maxLength = 5}},
+        {TextCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"))
+             .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8),
+         TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
+             .where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
+                                   "   AND A.RSV_NO IN (SELECT GC.RSV_NO FROM CA010MS GC WHERE GC.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                   "                    UNION ALL\n"
+                                   "                    SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME)"),
+                    QStringLiteral("AGUEST_NAME"))
+             .bindAs(BindPrefix).width(90).maxLength(50),
+         TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
+             .where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)"),
+                    QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(85).maxLength(10),
+         TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
+             .where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
+                                   "   AND A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO\n"
+                                   "                    UNION ALL\n"
+                                   "                    SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO)"),
+                    QStringLiteral("AROOM_NO"))
+             .width(60).maxLength(5)},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)
                     .inGroup(QStringLiteral("예약정보")),
                 CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).printed(false)

@@ -198,9 +198,8 @@ const InquiryPage kDBS100{
     .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
                                    "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
                         .arg(kNights)),
-    .criteria = {{.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙일수"),
-                  .name = QStringLiteral("edtNights"), .param = QStringLiteral("ANIGHTS"), .width = 40,
-                  .maxLength = 3}},
+    .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
+                     .bound(QStringLiteral("ANIGHTS")).width(40).maxLength(3)},
     .columns = unsorted(stayColumns(true))
                + QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
                                       TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))}

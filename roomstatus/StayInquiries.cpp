@@ -12,6 +12,7 @@
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/DZP050.h"
+#include "common/PlaceCriteria.h"
 #include "common/PopupWrappers.h"
 #include "platform/Colors.h"
 #include "platform/QuickReport.h"
@@ -59,19 +60,10 @@ QString widenMember(QString &word)
 
 // The stay's reservation number (typed short) and its guest's name (a prefix), as the
 // in-house lists take them.
-InquiryCriterion rsvNoCriterion()
-{
-    return {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
-            .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
-            .width = 70, .maxLength = 8};
-}
-
-InquiryCriterion guestNameCriterion()
-{
-    return {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
-            .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
-            .bind = BindPrefix, .width = 90, .maxLength = 50};
-}
+const Criterion kRsvNo = TextCriterion(QStringLiteral("예약번호"), QStringLiteral("edtRsvNo"))
+                             .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8);
+const Criterion kGuestName =
+    Prefix(QStringLiteral("투숙객명"), QStringLiteral("edtGuestName"), QStringLiteral("A.GUEST_NAME")).width(90).maxLength(50);
 
 // ---- DBS010 ----
 
@@ -107,53 +99,40 @@ const InquiryPage kDBS010{
                {QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")},
                {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
     .criteria =
-        {{.caption = QStringLiteral("영업장"), .name = QStringLiteral("cboUpjang"), .sql = QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"),
-          .param = QStringLiteral("ARSV_UPJANG"),
-          .fill =
-              [](TwCombo &c) {
-                  FillUpjangCombo(c, true, true);
-                  c.setValue(CurUpjangCode);
-              },
-          .width = 110, .printCaption = QStringLiteral("호텔구분")},
-         {.caption = QStringLiteral("객실유형"), .name = QStringLiteral("cboRoomType"),
-          .sql = QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE"), .param = QStringLiteral("AROOM_TYPE"),
-          .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); }, .width = 90,
-          .membershipOnly = true},
-         {.caption = QStringLiteral("VIP"), .name = QStringLiteral("cboVIPCode"), .sql = QStringLiteral("   AND A.VIP_YN = :AVIP_YN"),
-          .param = QStringLiteral("AVIP_YN"), .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); },
-          .width = 70, .printCaption = QStringLiteral("VIP 여부")},
-         {.caption = QStringLiteral("단체"), .name = QStringLiteral("cboGroupYN"),
-          .sql = QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
-          .param = QStringLiteral("AGROUP_YN"), .fill = fillYesNo, .width = 60, .printCaption = QStringLiteral("단체여부"),
-          .membershipOnly = true},
-         {.caption = QStringLiteral("고객유형"), .name = QStringLiteral("cboGuestTypeCode"),
-          .sql = QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"), .param = QStringLiteral("AGUEST_TYPE_CODE"),
-          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); }, .width = 100},
-         {.caption = QStringLiteral("전용"), .name = QStringLiteral("cboExclusiveCode"), .param = QStringLiteral("AEXCLUSIVE_CODE"),
-          .lineFor =
-              [](const QString &code) {
-                  if (code.isEmpty())
-                      return QString();
-                  if (code == QLatin1String("I"))
-                      return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
-                  return QStringLiteral("   AND A.EXCLUSIVE_CODE = '02'\n"
-                                        "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
-                                        "                             WHERE APPLICATION_NO > '0'\n"
-                                        "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
-              },
-          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); }, .width = 90,
-          .printCaption = QStringLiteral("전용여부"), .membershipOnly = true},
-         {.caption = QStringLiteral("누리"), .name = QStringLiteral("cboNuriYN"), .sql = QStringLiteral("   AND A.NURI_YN = :ANURI_YN"),
-          .param = QStringLiteral("ANURI_YN"), .fill = fillYesNo, .width = 60, .printed = false, .newLine = true},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
-          .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
-          .bind = BindPrefix, .width = 90, .maxLength = 50, .printed = false},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
-          .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
-          .width = 70, .maxLength = 8, .printed = false},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원번호"), .name = QStringLiteral("edtMemberNo"),
-          .sql = QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO"), .param = QStringLiteral("AMEMBER_NO"), .width = 85,
-          .maxLength = 10, .printed = false, .membershipOnly = true}},
+        {PlaceCombo(QStringLiteral("영업장"))
+             .where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"), QStringLiteral("ARSV_UPJANG"))
+             .printedAs(QStringLiteral("호텔구분")),
+         Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
+               [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+             .equals(QStringLiteral("A.ROOM_TYPE")).width(90).membershipOnly(),
+         Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
+             .equals(QStringLiteral("A.VIP_YN")).width(70).printedAs(QStringLiteral("VIP 여부")),
+         Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
+             .where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
+                    QStringLiteral("AGROUP_YN")).width(60).printedAs(QStringLiteral("단체여부")).membershipOnly(),
+         Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
+             .where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
+                    QStringLiteral("AGUEST_TYPE_CODE")).width(100),
+         Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
+             .bound(QStringLiteral("AEXCLUSIVE_CODE")).lineFor([](const QString &code) {
+                 if (code.isEmpty())
+                     return QString();
+                 if (code == QLatin1String("I"))
+                     return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
+                 return QStringLiteral("   AND A.EXCLUSIVE_CODE = '02'\n"
+                                       "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
+                                       "                             WHERE APPLICATION_NO > '0'\n"
+                                       "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
+             }).width(90).printedAs(QStringLiteral("전용여부")).membershipOnly(),
+         Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
+             .equals(QStringLiteral("A.NURI_YN")).width(60).notPrinted().newLine(),
+         kGuestName.notPrinted(),
+         kRsvNo.notPrinted(),
+         TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
+             .equals(QStringLiteral("A.MEMBER_NO")).width(85).maxLength(10).notPrinted().membershipOnly()},
     // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
     // list from its first room on
     .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65),
@@ -221,17 +200,16 @@ const InquiryPage kDBS020{
                "/*criteria*/\n"
                " ORDER BY CHECKIN_DATE, ROOM_NO")
                .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
-    .criteria = {{.kind = InquiryCriterion::Kind::SearchKey, .caption = QStringLiteral("검색조건"),
-                  .name = QStringLiteral("cboSearchKey"), .param = QStringLiteral("AWORD"),
-                  .keys = {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
-                            [](QString &w) { return MakeNo99(w); }},
+    .criteria = {SearchKey(QStringLiteral("검색조건"), QStringLiteral("cboSearchKey"),
+                           {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
+                             [](QString &w) { return MakeNo99(w); }},
                            {QStringLiteral("객실번호"), QStringLiteral("   AND A.ROOM_NO = :AWORD"), {}},
                            {QStringLiteral("투숙객명"), QStringLiteral("   AND A.GUEST_NAME = :AWORD"), {}},
                            {QStringLiteral("회원번호"), QStringLiteral("   AND A.MEMBER_NO = :AWORD"), widenMember},
                            {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
                            {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
-                           {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}},
-                  .width = 100, .maxLength = 50}},
+                           {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
+                     .width(100).maxLength(50)},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                 CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
@@ -340,20 +318,15 @@ InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QStr
         .caption = caption,
         .sql = stayPeriodSql(extra),
         .criteria =
-            {{.kind = InquiryCriterion::Kind::Radio, .caption = QString(), .name = QStringLiteral("rdgFilter"),
-              .param = QStringLiteral("AFILTER"), .lineFor = filterLine, .items = kFilterCaptions,
-              .values = kFilterValues, .printed = false},
-             {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("예약번호"), .name = QStringLiteral("edtRsvNo"),
-              .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"), .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99,
-              .width = 70, .maxLength = 8, .printed = false, .newLine = true},
-             {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("투숙객명"), .name = QStringLiteral("edtGuestName"),
-              .sql = QStringLiteral("   AND A.GUEST_NAME LIKE :AGUEST_NAME"), .param = QStringLiteral("AGUEST_NAME"),
-              .bind = BindPrefix, .width = 90, .maxLength = 50, .printed = false},
-             {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("차량번호"), .name = QStringLiteral("edtCarNo"),
-              .sql = QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
-                                    "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
-                                    "                  AND C.CAR_NO LIKE :ACAR_NO)"),
-              .param = QStringLiteral("ACAR_NO"), .bind = BindPrefix, .width = 50, .maxLength = 4, .printed = false}},
+            {Radio(QString(), QStringLiteral("rdgFilter"), kFilterCaptions, kFilterValues)
+                 .bound(QStringLiteral("AFILTER")).lineFor(filterLine).notPrinted(),
+             kRsvNo.notPrinted().newLine(),
+             kGuestName.notPrinted(),
+             TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
+                 .where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                                       "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                                       "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
+                 .bindAs(BindPrefix).width(50).maxLength(4).notPrinted()},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
                         .printedAs(QStringLiteral("Rev.No")).paperWidth(60),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
@@ -416,24 +389,22 @@ const InquiryPage kDBS150{
                " ORDER BY ROOM_NO, GUEST_NAME")
                .arg(kStayNo, kStayNights, kStayKey, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
     .criteria =
-        {{.caption = QStringLiteral("전용구분"), .name = QStringLiteral("cboExclusiveCode"),
-          .sql = QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
-          .param = QStringLiteral("AEXCLUSIVE_CODE"),
-          .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); }, .width = 90,
-          .printed = false, .membershipOnly = true},
-         rsvNoCriterion(),
-         guestNameCriterion(),
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원성명"), .name = QStringLiteral("edtMemberName"),
-          .sql = QStringLiteral("   AND B.MEMBER_NAME LIKE :AMEMBER_NAME"), .param = QStringLiteral("AMEMBER_NAME"),
-          .bind = BindPrefix, .width = 90, .maxLength = 50},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("연 회 명"), .name = QStringLiteral("edtEventName"),
-          .sql = QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"), .param = QStringLiteral("AEVENT_NAME"),
-          .bind = BindPrefix, .width = 100, .maxLength = 50},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("차량번호"), .name = QStringLiteral("edtCarNo"),
-          .sql = QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
-                                "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
-                                "                  AND C.CAR_NO LIKE :ACAR_NO)"),
-          .param = QStringLiteral("ACAR_NO"), .bind = BindPrefix, .width = 70, .maxLength = 20}},
+        {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
+             .where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
+                    QStringLiteral("AEXCLUSIVE_CODE")).width(90).notPrinted().membershipOnly(),
+         kRsvNo,
+         kGuestName,
+         Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"), QStringLiteral("B.MEMBER_NAME"))
+             .width(90).maxLength(50),
+         TextCriterion(QStringLiteral("연 회 명"), QStringLiteral("edtEventName"))
+             .where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
+                    QStringLiteral("AEVENT_NAME")).bindAs(BindPrefix).width(100).maxLength(50),
+         TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
+             .where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                                   "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                                   "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
+             .bindAs(BindPrefix).width(70).maxLength(20)},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(48),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted().paperWidth(75),
@@ -533,29 +504,27 @@ const InquiryPage kDBS151{
                " ORDER BY ROOM_NO, TEMP_RSV_NO")
                .arg(kStayNo, kStayNights, oneLine(QStringLiteral("C.REMARKS"), QStringLiteral(" "))),
     .criteria =
-        {{.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"),
-          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), .param = QStringLiteral("ADONG"),
-          .fill =
-              [](TwCombo &c) {
-                  FillDongCombo(CurUpjangCode, c, true, true);
-                  // one building: it is the only choice, never "all"
-                  if (c.count() == 2)
-                      FillDongCombo(CurUpjangCode, c, false, true);
-                  c.setCurrentIndex(0);
-              },
-          .width = 100},
-         {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"),
-          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), .param = QStringLiteral("AFLOOR"),
-          .follows = QStringLiteral("cboDong"),
-          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); }, .width = 60},
-         rsvNoCriterion(),
-         guestNameCriterion(),
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("회원번호"), .name = QStringLiteral("edtMemberNo"),
-          .sql = QStringLiteral("   AND A.MEMBER_NO LIKE :AMEMBER_NO"), .param = QStringLiteral("AMEMBER_NO"),
-          .bind = BindPrefix, .width = 85, .maxLength = 10},
-         {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"), .name = QStringLiteral("edtRoomNo"),
-          .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"), .param = QStringLiteral("AROOM_NO"), .width = 60,
-          .maxLength = 5}},
+        {Combo(QStringLiteral("동 별"), QStringLiteral("cboDong"),
+               [](TwCombo &c) {
+                   FillDongCombo(CurUpjangCode, c, true, true);
+                   // one building: it is the only choice, never "all"
+                   if (c.count() == 2)
+                       FillDongCombo(CurUpjangCode, c, false, true);
+                   c.setCurrentIndex(0);
+               })
+             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+             .width(100),
+         Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
+             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+             .follows(QStringLiteral("cboDong"),
+                      [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
+             .width(60),
+         kRsvNo,
+         kGuestName,
+         Prefix(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"), QStringLiteral("A.MEMBER_NO"))
+             .width(85).maxLength(10),
+         TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
+             .equals(QStringLiteral("A.ROOM_NO")).width(60).maxLength(5)},
     .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false).sorted(),
                 CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false).sorted(),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).printed(false).sorted(),
