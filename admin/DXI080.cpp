@@ -269,7 +269,7 @@ void TfrmDXI080::edtExit(QWidget *sender)
         wlbFNBUpjang->setText(GetUpjangName(edtFNBUpjang->text().trimmed(), true));
     } else if (sender == nedSaleAmt) {
         const int r = rgrGrid->row();
-        if (r >= 0 && nedSaleAmt->value() != rgrGrid->cellDecimal(6, r)) {
+        if (r >= 0 && nedSaleAmt->value() != CellDecimal(u"FNB_SALE_AMT", r)) {
             // the server's split, in whole won, as the save stores it
             ++TaxSplits;
             const QStringList split =
@@ -292,24 +292,24 @@ bool TfrmDXI080::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    const QString season = rgrGrid->cellValue(0, r).trimmed();
+    const QString season = Cell(u"SEASON_CODE", r).trimmed();
     if (season.isEmpty())
         return RefuseField(edtSeason, QStringLiteral("시즌코드을(를) 입력하여 주십시요."));
     if (GetCodeName(kCouponSeasonHead, season).isEmpty())
         return RefuseField(edtSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
-    const QString guestType = rgrGrid->cellValue(2, r).trimmed();
+    const QString guestType = Cell(u"GUEST_TYPE", r).trimmed();
     if (guestType.isEmpty())
         return RefuseField(edtGuestType, QStringLiteral("고객유형을(를) 입력하여 주십시요."));
     if (GetCodeName(kCouponGuestTypeHead, guestType).isEmpty())
         return RefuseField(edtGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
-    const QString outlet = rgrGrid->cellValue(4, r).trimmed();
+    const QString outlet = Cell(u"FNB_UPJANG_CODE", r).trimmed();
     if (outlet.isEmpty())
         return RefuseField(edtFNBUpjang, QStringLiteral("식음료업장을(를) 입력하여 주십시요."));
     if (GetUpjangName(outlet, true).isEmpty())
         return RefuseField(edtFNBUpjang, QStringLiteral("식음료업장이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellDecimal(6, r) < Decimal())
+    if (CellDecimal(u"FNB_SALE_AMT", r) < Decimal())
         return RefuseField(nedSaleAmt, QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellValue(10, r).trimmed().isEmpty())
+    if (Cell(u"USE_YN", r).trimmed().isEmpty())
         return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
     return true;
 }
