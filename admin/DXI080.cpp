@@ -1,11 +1,12 @@
 #include "DXI080.h"
 
 #include "app/base/Lookup.h"
-#include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString kCouponSeasonHead = QStringLiteral("C0012");
 const QString kCouponGuestTypeHead = QStringLiteral("Z0006");
+// The detail menu whose rates split a coupon's sale (the server splits it the same way).
+const QString kCouponSaleMenu = QStringLiteral("D1008");
 
 QToolButton *couponPicker(QWidget *parent, const char *name)
 {
@@ -270,17 +273,15 @@ void TfrmDXI080::edtExit(QWidget *sender)
     } else if (sender == nedSaleAmt) {
         const int r = rgrGrid->row();
         if (r >= 0 && nedSaleAmt->value() != CellDecimal(u"FNB_SALE_AMT", r)) {
-            // the server's split, in whole won, as the save stores it
+            // the server's split, in whole won, as the save stores it; a server out of
+            // reach ends the exit here (the action tells it), so the amount is not taken
+            // and leaving it again asks again
             ++TaxSplits;
-            const QStringList split =
-                LookupText(QStringLiteral("SELECT ANET_AMT || '|' || AVAT_AMT || '|' || ASVC_AMT"
-                                          "  FROM PR_DCI020_03('D1008', :ASALE_AMT) WHERE AERROR_MSG IS NULL"),
-                           {{u"ASALE_AMT", nedSaleAmt->value().toString()}})
-                    .split(u'|');
-            if (split.size() == 3) {
-                nlbNet->setValue(Decimal::fromString(split[0]));
-                nlbVat->setValue(Decimal::fromString(split[1]));
-                nlbSVC->setValue(Decimal::fromString(split[2]));
+            RequireConnection();
+            if (const auto split = SplitPrice(kCouponSaleMenu, nedSaleAmt->value())) {
+                nlbNet->setValue(split->net);
+                nlbVat->setValue(split->vat);
+                nlbSVC->setValue(split->svc);
             }
         }
     }
