@@ -5,7 +5,6 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
-#include "common/TaxSplit.h"
 #include "platform/Decimal.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 
 #include <utility>
-
 
 namespace {
 
@@ -65,6 +63,7 @@ TCardAnswer ApproveCard(const TCardRequest &request)
     QString sign;
     try {
         const qint64 whole = wholeWon(request.amount);
+        ask.amount = Decimal::fromInt(whole);
         ask.billKey = request.billKey.trimmed();
         ask.paySeqKey = request.paySeqKey.trimmed();
         const TCardStation station = cardStation();
