@@ -115,6 +115,7 @@ private:
     void tearDown() override
     {
         MiniBarList.clear();
+        LaundryList.clear();
     }
 
 private slots:
@@ -180,6 +181,53 @@ private slots:
         QCOMPARE(s->rgrGrid->rowCount(), 5);
         QCOMPARE(s->rgrNewData->rowCount(), 0);
         QVERIFY(MiniBarList.isEmpty());
+    }
+
+    // The laundry tab lists the place's prices by service kind, customer kind and item;
+    // the counts typed give the totals and the taken list, and the tab opened again shows
+    // the counts it took on their own rows.
+    void laundryCounts()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, NET_AMT,"
+            " VAT_AMT) VALUES ('1001', '01', '01', '0001', 6600, 6000, 600),"
+            " ('1001', '01', '01', '0002', 7700, 7000, 700), ('1001', '02', '01', '0002', 5500, 5000, 500)"));
+        const auto counts = [](TRealGrid *g) {
+            QStringList out;
+            for (int r = 0; r < g->rowCount(); ++r)
+                out << GridCell(*g, u"LAUN_SVC_MENU_NAME", r) + u'|' + GridDecimal(*g, u"MENU_CNT", r).toString()
+                           + u'|' + GridDecimal(*g, u"SALE_TOTAL", r).toString();
+            return out;
+        };
+        ModalScript script;
+        script.expect("TfrmDCH020")
+            .run([](QDialog &d) {
+                TRealGrid *g = d.findChild<TRealGrid *>("rgrLaundry");
+                QCOMPARE(gridRows(g, {0, 1, 4, 5}),
+                         (QStringList{"01|드라이|0001|셔츠", "01|드라이|0002|바지", "02|물세탁|0002|바지"}));
+                clickCell(g, 10, 0);
+                typeCells({QStringLiteral("2")});
+                clickCell(g, 10, 2);
+                typeCells({QStringLiteral("1")});
+            })
+            .press("bbtOK");
+        TSubItemTotals totals;
+        QVERIFY(ShowSubItems(1, QStringLiteral("60201"), QStringLiteral("홍길동"), totals));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(QStringList({totals.sale.toString(), totals.net.toString(), totals.vat.toString(),
+                              totals.svc.toString()}),
+                 (QStringList{"18700", "17000", "1700", "0"}));
+        QStringList taken;
+        for (const TLaundry &e : std::as_const(LaundryList))
+            taken << QStringList{e.LAUN_SVC_GUBUN, e.CUSTOMER_GUBUN, e.LAUN_SVC_MENU, e.MENU_CNT, e.SALE_AMT}.join(u'/');
+        QCOMPARE(taken, (QStringList{"01/01/0001/2/13200", "02/01/0002/1/5500"}));
+        QStringList shown;
+        script.expect("TfrmDCH020")
+            .run([&](QDialog &d) { shown = counts(d.findChild<TRealGrid *>("rgrLaundry")); })
+            .press("bbtClose");
+        QVERIFY(!ShowSubItems(1, QStringLiteral("60201"), QStringLiteral("홍길동"), totals));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(shown, (QStringList{"셔츠|2|13200", "바지|0|0", "바지|1|5500"}));
     }
 
     // A posted line of the business date is deleted with the clerk's reason; one of an
