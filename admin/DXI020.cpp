@@ -58,8 +58,8 @@ TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
         if (r >= 0)
             rgrGrid->setCells(col, r, f->name());
     };
-    m_type->OnChange = [=] { nameToRow(Col(u"ROOM_TYPE_NAME"), m_type); };
-    m_view->OnChange = [=] { nameToRow(Col(u"ROOM_VIEW_NAME"), m_view); };
+    m_type->OnChange = [this, nameToRow] { nameToRow(Col(u"ROOM_TYPE_NAME"), m_type); };
+    m_view->OnChange = [this, nameToRow] { nameToRow(Col(u"ROOM_VIEW_NAME"), m_view); };
 
     SetFields({
         InputField::Text("ROOM_NO", "객실번호", 80).Key().MaxLength(5).With("align=center"),

@@ -5,6 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/MasterLookup.h"
@@ -195,10 +196,8 @@ void TfrmDXI030::bbtSearchClick()
             return;
         }
     }
-    if (m_admin && !searchNo.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("조회사번에 해당하는 데이타가 없습니다."));
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_admin && !searchNo.isEmpty())
+        RefuseField(rgrGrid, QStringLiteral("조회사번에 해당하는 데이타가 없습니다."));
 }
 
 void TfrmDXI030::bbtAddClick()

@@ -6,6 +6,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
@@ -134,6 +135,19 @@ QString MaskCashIdentification(const QString &id)
 qint64 OpenCashOf(const TCashReceiptContext &c)
 {
     return GetCashPaidAmount(c.upjang, c.rsvNo, c.manageNo, c.posNo, c.roomNo);
+}
+
+bool CashReceiptInputReady(const TCashReceiptContext &c, QWidget *amountField, const Decimal &amount,
+                           QWidget *kindField, const QString &kindName)
+{
+    if (amount > Decimal::fromInt(OpenCashOf(c)))
+        return RefuseField(amountField,
+                           QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
+    if (amount <= Decimal::fromInt(0))
+        return RefuseField(amountField, QStringLiteral("영수증 발행 금액을 입력해주세요!"));
+    if (kindName.isEmpty())
+        return RefuseField(kindField, QStringLiteral("발행구분을 지정해주세요!"));
+    return true;
 }
 
 TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c, const Decimal &amount,

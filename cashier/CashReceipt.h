@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // What the cash-receipt popup and the cash-receipt screen share: reading the
 // identification the customer presents, masking it for the eye, approving a receipt (or
 // cancelling one) at the card module, recording it and printing it.
@@ -32,6 +34,11 @@ struct TCashReceiptContext
 
 // The cash of the stay not yet covered by cash receipts (GetCashPaidAmount).
 qint64 OpenCashOf(const TCashReceiptContext &c);
+
+// The amount and the issue kind of a receipt about to be approved: not over the open cash,
+// more than nothing, a kind that has its name. False after the refusal, on the field at fault.
+bool CashReceiptInputReady(const TCashReceiptContext &c, QWidget *amountField, const Decimal &amount,
+                           QWidget *kindField, const QString &kindName);
 
 enum class TCashOutcome {
     Refused,     // the card module refused: one dialog with its text was shown

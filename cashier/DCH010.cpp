@@ -58,6 +58,22 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->widget(i)->setProperty("Tag", (i + 1) * 100);
 
+    buildButtons();
+    buildGrids();
+    bindStatements();
+
+    Q_UNUSED(upjang) // the bill is the workstation's business place's, as every lookup here
+    wlbRoomNo->setText(roomNo);
+    const QString serial = rsvNo.mid(2, 8);
+    bool numeric = false;
+    const qlonglong n = serial.toLongLong(&numeric);
+    wlbRsvNo->setText((numeric ? QString::number(n) : serial) + QStringLiteral(" - ") + manageNo);
+    PageControl1->setCurrentIndex(2);
+}
+
+// The status bar, the print and tick buttons and the hot keys of the buttons and tabs.
+void TfrmDCH010::buildButtons()
+{
     stbMessage = new TStatusBar(2, this);
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
     stbMessage->setPanelAlignment(0, Qt::AlignHCenter);
@@ -101,7 +117,11 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         });
     }
     hotkey("popHotkeyCash", QStringLiteral("현금영수증 발행"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+}
 
+// The columns of the five lists.
+void TfrmDCH010::buildGrids()
+{
     rgrSummary->setColumnSpecs({QStringLiteral("출력;field=PRINT_YN;hidden"),
                                 QStringLiteral("항목명;field=ITEM_NAME;width=260;readonly;footer=count"),
                                 QStringLiteral("발생금액;field=AMOUNT;width=120;readonly;type=num;format=#,##0;align=right;footer=sum")});
@@ -142,7 +162,11 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
     for (auto [g, field] : {std::pair{rgrSummaryItem, u"TASK_DATE"}, {rgrDetail, u"TASK_DATE"},
                             {rgrCard, u"TASK_DATE"}, {rgrCash, u"SALE_DATE"}})
         g->column(GridColumn(*g, field)).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+}
 
+// The statements of the five lists.
+void TfrmDCH010::bindStatements()
+{
     for (Query *q : {&qrySummary, &qrySummaryItem, &qryDetail, &qryCard, &qryCash})
         q->setConnection(&frmZZD000->dbsDB);
     qrySummary.setSql(ReceiptSql::Summary());
@@ -177,14 +201,6 @@ TfrmDCH010::TfrmDCH010(QWidget *owner, const QString &manageNo, const QString &r
         "   AND C.SALE_DATE IN (SELECT P.TASK_DATE FROM DC030MS P WHERE P.UPJANG_CODE = :AUPJANG_CODE"
         "                          AND P.RSV_NO = :ARSV_NO AND P.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC))"
         " ORDER BY C.SALE_DATE, C.PAY_SEQ"));
-
-    Q_UNUSED(upjang) // the bill is the workstation's business place's, as every lookup here
-    wlbRoomNo->setText(roomNo);
-    const QString serial = rsvNo.mid(2, 8);
-    bool numeric = false;
-    const qlonglong n = serial.toLongLong(&numeric);
-    wlbRsvNo->setText((numeric ? QString::number(n) : serial) + QStringLiteral(" - ") + manageNo);
-    PageControl1->setCurrentIndex(2);
 }
 
 TfrmDCH010::~TfrmDCH010() = default;

@@ -50,6 +50,9 @@ protected:
     void setTicks(int mode); // 0 all, 1 none, 2 reverse
 
 private:
+    void buildButtons();
+    void buildGrids();
+    void bindStatements();
     void confirmOperator();
     void rebuildBill();
     QScopedPointer<Ui::TfrmDCH010> m_ui;

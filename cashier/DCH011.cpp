@@ -136,26 +136,23 @@ void TfrmDCH011::FormActivate()
     CASH_AMT->setFocus();
 }
 
-void TfrmDCH011::refuse(QWidget *field, const QString &text)
+bool TfrmDCH011::receiptReady(const Decimal &amount)
 {
-    bbtOK->setEnabled(true);
-    RefuseField(field, text);
-    throw EAbort();
+    if (!CashReceiptInputReady(Context, CASH_AMT, amount, edtIndividual, wlbIndividual->text()))
+        return false;
+    if (IsNightAuditRunning(Context.upjang, GetTaskDate()))
+        return RefuseField(CASH_AMT,
+                           QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+    return true;
 }
 
 void TfrmDCH011::bbtOKClick()
 {
     FormKit::requireUsable(bbtOK);
-    bbtOK->setEnabled(false);
     const Decimal amount = CASH_AMT->value();
-    if (amount > Decimal::fromInt(OpenCashOf(Context)))
-        refuse(CASH_AMT, QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
-    if (amount <= Decimal::fromInt(0))
-        refuse(CASH_AMT, QStringLiteral("영수증 발행 금액을 입력해주세요!"));
-    if (wlbIndividual->text().isEmpty())
-        refuse(edtIndividual, QStringLiteral("발행구분을 지정해주세요!"));
-    if (IsNightAuditRunning(Context.upjang, GetTaskDate()))
-        refuse(CASH_AMT, QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+    if (!receiptReady(amount))
+        throw EAbort();
+    bbtOK->setEnabled(false);
     // the receipt is written under the operator who confirms it
     const bool confirmed = !ConfirmedOperator.isEmpty() && OperatorEmpNo == ConfirmedOperator
                            && BoundOperatorEmpNo == ConfirmedOperator && OperatorProven();

@@ -52,7 +52,9 @@ private:
     void bbtIndividualClick();
     void SetBusy(bool enabled);
     void ClearInputs();
-    void refuse(QWidget *field, const QString &text);
+    // The amount and the kind of the receipt, and no night audit running; false after the
+    // refusal.
+    bool receiptReady(const Decimal &amount);
 
     TCash m_cash;
     bool m_activated = false;

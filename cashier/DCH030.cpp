@@ -123,6 +123,26 @@ void TfrmDCH030::bbtSearchClick()
     nedTransAmount->setFocus();
 }
 
+bool TfrmDCH030::transferReady()
+{
+    const QString text = nedTransAmount->text().remove(u',').trimmed();
+    const Decimal amount = Decimal::parse(text).value_or(Decimal());
+    if (amount == Decimal())
+        return RefuseField(nedTransAmount, QStringLiteral("이체할 금액을(를) 입력하여 주십시요."));
+    if (amount < Decimal() || amount.rounded(0) != amount)
+        return RefuseField(nedTransAmount, QStringLiteral("이체할 금액이(가) 잘못 입력되었습니다."));
+    if (amount > m_fromBalance)
+        return RefuseField(nedTransAmount, QStringLiteral("이체할 금액이 보내는 객실의 잔액보다 많습니다."));
+    for (const QString &upjang : {CurUpjangCode, m_toUpjang}) {
+        const QString taskDate = LookupText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :A"),
+                                            {{u"A", upjang}});
+        if (IsNightAuditRunning(upjang, taskDate))
+            return RefuseField(nedTransAmount,
+                               QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
+    }
+    return true;
+}
+
 // Every OK tests the lock of both places, the amount against the sending balance and the
 // operator; the server tests them again inside the transfer.
 void TfrmDCH030::bbtOKClick()
@@ -130,24 +150,9 @@ void TfrmDCH030::bbtOKClick()
     FormKit::requireUsable(bbtOK);
     if (m_fromRsv.isEmpty())
         throw EAbort();
-    const QString text = nedTransAmount->text().remove(u',').trimmed();
-    const Decimal amount = Decimal::parse(text).value_or(Decimal());
-    const auto refuse = [this](const QString &message) {
-        RefuseField(nedTransAmount, message);
+    if (!transferReady())
         throw EAbort();
-    };
-    if (amount == Decimal())
-        refuse(QStringLiteral("이체할 금액을(를) 입력하여 주십시요."));
-    if (amount < Decimal() || amount.rounded(0) != amount)
-        refuse(QStringLiteral("이체할 금액이(가) 잘못 입력되었습니다."));
-    if (amount > m_fromBalance)
-        refuse(QStringLiteral("이체할 금액이 보내는 객실의 잔액보다 많습니다."));
-    for (const QString &upjang : {CurUpjangCode, m_toUpjang}) {
-        const QString taskDate = LookupText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :A"),
-                                            {{u"A", upjang}});
-        if (IsNightAuditRunning(upjang, taskDate))
-            refuse(QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
-    }
+    const Decimal amount = Decimal::parse(nedTransAmount->text().remove(u',').trimmed()).value_or(Decimal());
     QString reason;
     if (!InputWorkReason(QStringLiteral("매출이체 사유입력"), reason))
         throw EAbort();

@@ -34,6 +34,9 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The amount against the sending balance and the lock of both places; false after the
+    // refusal.
+    bool transferReady();
     void showAfter();
     Decimal balanceOf(const QString &upjang, const QString &rsvNo, const QString &manageNo);
     SearchOnActivation m_activation;

@@ -96,7 +96,27 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
 {
     setObjectName(QStringLiteral("frmDCI010"));
     setWindowTitle(QStringLiteral("퇴실정산"));
+    buildRoomCriteria();
+    buildGrid();
+    buildPanels();
+    buildKeys();
+    wireButtons();
 
+    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDCI010::sbtSearchRoomNoClick);
+    edtRoomNo->installEventFilter(this);
+    mmoRoomRemark->viewport()->installEventFilter(this);
+    rgrGrid->OnRowChange = [this](int) {
+        rgrGridRowChange();
+        rowChanged();
+    };
+
+    qryQuery.setSql(kPartySql);
+    prcDProc.setProcName(QStringLiteral("PR_DCI010_01"));
+}
+
+// The room or banquet number with the guest's name, and the note of a finished check-out.
+void TfrmDCI010::buildRoomCriteria()
+{
     const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("* 객실/연회번호"));
     edtRoomNo = criteria.edtRoomNo;
     sbtSearchRoomNo = criteria.sbtSearchRoomNo;
@@ -110,8 +130,11 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     lblDone->hide();
     criteria.row->addWidget(lblDone);
     PlaceOnSearchPanel(criteria.panel);
+}
 
-    // the party grid; only the tick column is edited
+// The party grid; only the tick column is edited.
+void TfrmDCI010::buildGrid()
+{
     SetFields({
         InputField::Text("DO_CHECKOUT", " 퇴실   여부", 44).With("check=Y/N;align=center;footer=count"),
         InputField::Text("UPJANG_CODE", "영업장코드").Hidden().ReadOnly(),
@@ -143,8 +166,11 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
         if (!ownRow(r))
             paint.color = kOtherPlaceColour;
     };
+}
 
-    // the party grid over the memos, the folio and the payment panel
+// The party grid over the memos, the tool buttons, the folio and the payment panel.
+void TfrmDCI010::buildPanels()
+{
     auto *work = static_cast<QHBoxLayout *>(panMain->layout());
     auto *left = static_cast<QVBoxLayout *>(work->itemAt(0)->layout());
     work->removeWidget(panData);
@@ -224,7 +250,11 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     left->addLayout(bottom, 1);
     left->setStretchFactor(panGrid, 1);
     m_colours = std::make_unique<Folio::RowColours>(*rgrBalance);
+}
 
+// The base's buttons as check-out uses them and the hot keys of the tool buttons.
+void TfrmDCI010::buildKeys()
+{
     // no rows are added or deleted here: F9 steps the payment means instead
     bbtAdd->hide();
     bbtAdd->setEnabled(false);
@@ -259,7 +289,11 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
                                      QKeySequence(Qt::SHIFT | Qt::Key_F9));
     connect(popPayNext, &QAction::triggered, this, [this] { RunAction([this] { stepPayment(true); }); });
     connect(popPayPrior, &QAction::triggered, this, [this] { RunAction([this] { stepPayment(false); }); });
+}
 
+// What the tool buttons do: the ticks, then the popups that refresh the party after them.
+void TfrmDCI010::wireButtons()
+{
     auto select = [this](QPushButton *button, std::function<QString(const QString &)> tick) {
         connect(button, &QPushButton::clicked, this, [this, button, tick] {
             RunAction([&] {
@@ -320,17 +354,6 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
         if (ShowPackageSale(edtRoomNo->text(), roomShown))
             refreshOn(roomShown);
     });
-
-    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDCI010::sbtSearchRoomNoClick);
-    edtRoomNo->installEventFilter(this);
-    mmoRoomRemark->viewport()->installEventFilter(this);
-    rgrGrid->OnRowChange = [this](int) {
-        rgrGridRowChange();
-        rowChanged();
-    };
-
-    qryQuery.setSql(kPartySql);
-    prcDProc.setProcName(QStringLiteral("PR_DCI010_01"));
 }
 
 TfrmDCI010::~TfrmDCI010() = default;

@@ -79,6 +79,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void buildRoomCriteria();
+    void buildGrid();
+    void buildPanels();
+    void buildKeys();
+    void wireButtons();
     bool ValidateCheckout();
     void SaveCheckout();
     void rowChanged();

@@ -77,6 +77,40 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     setWindowTitle(QStringLiteral("기타요금등록"));
     EditAfterEmptySearch = true;
 
+    buildRoomCriteria();
+    buildGrids();
+    buildButtons();
+
+    qryQuery.setSql(QStringLiteral(
+        // U_DATE orders the lines only
+        "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, MENU_CNT,"
+        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE, TRANSFER_HALF FROM ("
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
+        "        COALESCE(B.MENU_NAME, A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
+        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, A.U_DATE"
+        "   FROM DC020MS A"
+        "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
+        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = A.MENU_ITEM3"
+        "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
+        "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
+        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
+        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
+        " UNION ALL"
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, B.UPJANG_NAME,"
+        "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
+        // the received half of an amount transfer is undone with its sender, never here
+        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO)"
+        "             THEN 'Y' ELSE 'N' END, A.U_DATE"
+        "   FROM DC040MS A"
+        "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
+        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
+        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')) L"
+        " ORDER BY U_DATE, TASK_DATE, SEQ_NO"));
+}
+
+// The room or banquet number, picked among the stays in house.
+void TfrmDCI020::buildRoomCriteria()
+{
     const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("* 객실/연회번호"));
     edtRoomNo = criteria.edtRoomNo;
     sbtSearchRoomNo = criteria.sbtSearchRoomNo;
@@ -93,7 +127,11 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
             bbtSearchClick();
         });
     });
+}
 
+// The lines posted above, the lines added below.
+void TfrmDCI020::buildGrids()
+{
     panData->hide();
     auto *box = static_cast<QVBoxLayout *>(panGrid->layout());
     auto *posted = new QLabel(QStringLiteral("기     발     생     매     출"), panGrid);
@@ -161,7 +199,11 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
             throw EAbort();
         m_lastCode.clear();
     };
+}
 
+// The sub-item, delete, package and transfer buttons with their hot keys.
+void TfrmDCI020::buildButtons()
+{
     bbtMiniBar = FormKit::createButton(panButtons, QStringLiteral("bbtMiniBar"), QStringLiteral("미니바"));
     bbtLaundry = FormKit::createButton(panButtons, QStringLiteral("bbtLaundry"), QStringLiteral("세탁서비스"));
     bbtBroken = FormKit::createButton(panButtons, QStringLiteral("bbtBroken"), QStringLiteral("손망실"));
@@ -200,32 +242,6 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
         if (newField(rgrNewData->col()) == u"ITEM_CODE")
             pickMenuForLine();
     };
-
-    qryQuery.setSql(QStringLiteral(
-        // U_DATE orders the lines only
-        "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, MENU_CNT,"
-        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE, TRANSFER_HALF FROM ("
-        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
-        "        COALESCE(B.MENU_NAME, A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
-        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, A.U_DATE"
-        "   FROM DC020MS A"
-        "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
-        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = A.MENU_ITEM3"
-        "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
-        "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
-        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
-        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
-        " UNION ALL"
-        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, B.UPJANG_NAME,"
-        "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
-        // the received half of an amount transfer is undone with its sender, never here
-        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO)"
-        "             THEN 'Y' ELSE 'N' END, A.U_DATE"
-        "   FROM DC040MS A"
-        "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
-        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
-        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')) L"
-        " ORDER BY U_DATE, TASK_DATE, SEQ_NO"));
 }
 
 QString TfrmDCI020::StatusText() const

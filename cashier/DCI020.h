@@ -72,6 +72,9 @@ protected:
     bool m_saved = false;
 
 private:
+    void buildRoomCriteria();
+    void buildGrids();
+    void buildButtons();
     struct MenuRow
     {
         QString code, item[5], name, setMenu;

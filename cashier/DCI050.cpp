@@ -134,19 +134,28 @@ const QStringList kReversalKeyItems{QStringLiteral("객실번호"), QStringLiter
 constexpr int kKeyRoom = 0;
 constexpr int kFirstDateKey = 5;
 
-void refuseSearch(QWidget *field, const QString &text)
-{
-    RefuseField(field, text);
-    throw EAbort();
-}
-
 } // namespace
 
 TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
 {
     setObjectName(QStringLiteral("frmDCI050"));
     setWindowTitle(QStringLiteral("퇴실환원"));
+    buildSearchCriteria();
+    buildWorkArea();
+    wireActions();
 
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(500);
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+
+    qryQuery.setSql(kRecordSql);
+    prcDProc.setProcName(QStringLiteral("PR_DCI050_01"));
+}
+
+// The search key, its word or date and the guest found.
+void TfrmDCI050::buildSearchCriteria()
+{
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
@@ -170,7 +179,11 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     row->addWidget(wlbGuestName);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
+}
 
+// The notes, the stay's record tabs and its folio on the left, the other details on the right.
+void TfrmDCI050::buildWorkArea()
+{
     auto *work = new QHBoxLayout(panMain);
     work->setContentsMargins(2, 2, 2, 2);
     auto *left = new QVBoxLayout;
@@ -229,7 +242,11 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     panEtcInfo->setFixedWidth(430);
     work->addWidget(panEtcInfo);
     m_colours = std::make_unique<Folio::RowColours>(*rgrBalance);
+}
 
+// The receipt button and the hot keys of the button and the tabs.
+void TfrmDCI050::wireActions()
+{
     bbtSave->setText(QStringLiteral("환원처리(F2)"));
     bbtReceipt = FormKit::createButton(panButtons, QStringLiteral("bbtReceipt"), QStringLiteral("영수증(F5)"));
     buttonRow()->insertWidget(buttonRow()->indexOf(bbtSave), bbtReceipt);
@@ -246,14 +263,6 @@ TfrmDCI050::TfrmDCI050(QWidget *parent) : TfrmDZI010(parent)
     connect(cboSearchKey, &QComboBox::currentIndexChanged, this, [this] { cboSearchKeyChange(); });
     connect(edtSecretYN, &QLineEdit::textChanged, this, [this] { edtSecretYNChange(); });
     mmoRemark11->viewport()->installEventFilter(this);
-
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
-    Timer->setInterval(500);
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-
-    qryQuery.setSql(kRecordSql);
-    prcDProc.setProcName(QStringLiteral("PR_DCI050_01"));
 }
 
 TfrmDCI050::~TfrmDCI050() = default;
@@ -412,18 +421,25 @@ bool TfrmDCI050::eventFilter(QObject *watched, QEvent *e)
     return TfrmDZI010::eventFilter(watched, e);
 }
 
+bool TfrmDCI050::searchKeyGiven()
+{
+    if (!dateKey()) {
+        if (edtSRoomNo->text().trimmed().isEmpty())
+            return RefuseField(edtSRoomNo, QStringLiteral("검색어을(를) 입력하여 주십시요."));
+    } else {
+        if (medTaskDate->value().trimmed().isEmpty())
+            return RefuseField(medTaskDate, QStringLiteral("검색일자을(를) 입력하여 주십시요."));
+        if (!IsValidDate8(medTaskDate->value()))
+            return RefuseField(medTaskDate, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
+    }
+    return true;
+}
+
 void TfrmDCI050::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
-    if (!dateKey()) {
-        if (edtSRoomNo->text().trimmed().isEmpty())
-            refuseSearch(edtSRoomNo, QStringLiteral("검색어을(를) 입력하여 주십시요."));
-    } else {
-        if (medTaskDate->value().trimmed().isEmpty())
-            refuseSearch(medTaskDate, QStringLiteral("검색일자을(를) 입력하여 주십시요."));
-        if (!IsValidDate8(medTaskDate->value()))
-            refuseSearch(medTaskDate, QStringLiteral("검색일자이(가) 잘못 입력되었습니다."));
-    }
+    if (!searchKeyGiven())
+        throw EAbort();
     if (m_rsvNo.isEmpty() || m_manageNo.isEmpty()) {
         TfrmDCH050 popup(this);
         popup.SetSearch(cboSearchKey->currentIndex(), dateKey() ? medTaskDate->value() : edtSRoomNo->text().trimmed());

@@ -66,7 +66,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void buildSearchCriteria();
+    void buildWorkArea();
+    void wireActions();
     void buildRecord();
+    // The word or the date of the search key chosen; false after its refusal.
+    bool searchKeyGiven();
     void ClearStay();
     void focusWord();
     void ShowDoneNotice();

@@ -106,7 +106,23 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
 {
     setObjectName(QStringLiteral("frmDCI090"));
     setWindowTitle(QStringLiteral("현금영수증"));
+    buildDateCriteria();
+    buildStayGrid();
+    // the work area under the stays: the two tabs and the history
+    auto *work = new QWidget(panGrid);
+    auto *workRow = new QHBoxLayout(work);
+    workRow->setContentsMargins(0, 4, 0, 0);
+    workRow->addWidget(buildReceiptTabs(work));
+    workRow->addWidget(buildHistory(work), 1);
+    static_cast<QVBoxLayout *>(panGrid->layout())->addWidget(work);
+    qrySummary.setSql(kHistorySql);
+    qryQuery.setSql(kStaySql);
+    wireActions();
+}
 
+// The business dates and the room searched.
+void TfrmDCI090::buildDateCriteria()
+{
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
@@ -133,7 +149,11 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     row->addWidget(edtRoomNo);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
+}
 
+// The stays with cash paid; the base's add, delete and save are not used here.
+void TfrmDCI090::buildStayGrid()
+{
     panData->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{bbtAdd, bbtDelete, bbtSave}) {
         w->hide();
@@ -160,11 +180,11 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);
+}
 
-    // the work area under the stays: the two tabs and the history
-    auto *work = new QWidget(panGrid);
-    auto *workRow = new QHBoxLayout(work);
-    workRow->setContentsMargins(0, 4, 0, 0);
+// The approval and cancellation tabs.
+QWidget *TfrmDCI090::buildReceiptTabs(QWidget *work)
+{
     PageControl = new QTabWidget(work);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setFixedWidth(420);
@@ -228,8 +248,12 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     SetImeAlpha(AG_TwoTrack);
     pan_Agree_Ok = busyPanel(tbs_Agree_Ok, "pan_Agree_Ok", QStringLiteral("현금영수증 승인중입니다."));
     pan_Agree_Cancel = busyPanel(tbs_Agree_Cancel, "pan_Agree_Cancel", QStringLiteral("현금영수증 승인 취소중입니다."));
-    workRow->addWidget(PageControl);
+    return PageControl;
+}
 
+// The receipts issued for the stay chosen.
+QWidget *TfrmDCI090::buildHistory(QWidget *work)
+{
     auto *history = new QWidget(work);
     auto *historyBox = new QVBoxLayout(history);
     historyBox->setContentsMargins(0, 0, 0, 0);
@@ -257,11 +281,12 @@ TfrmDCI090::TfrmDCI090(QWidget *parent) : TfrmDZI020(parent), qrySummary(&frmZZD
     rgrSummary->setOption(TCustomRealGrid::wgoRowSelect, true);
     rgrSummary->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
     historyBox->addWidget(rgrSummary, 1);
-    workRow->addWidget(history, 1);
-    static_cast<QVBoxLayout *>(panGrid->layout())->addWidget(work);
-    qrySummary.setSql(kHistorySql);
-    qryQuery.setSql(kStaySql);
+    return history;
+}
 
+// The buttons and the tab keys.
+void TfrmDCI090::wireActions()
+{
     rgrSummary->OnClick = [this] { RunAction([this] { rgrSummaryClick(); }); };
     FormKit::bind(bbt_Agree_OK, &QPushButton::clicked, this, &TfrmDCI090::bbt_Agree_OKClick);
     FormKit::bind(bbt_Agree_Cancel, &QPushButton::clicked, this, &TfrmDCI090::bbt_Agree_CancelClick);
@@ -323,17 +348,13 @@ TCashReceiptContext TfrmDCI090::rowContext() const
     return c;
 }
 
-void TfrmDCI090::refuse(QWidget *field, const QString &text)
-{
-    RefuseField(field, text);
-    throw EAbort();
-}
-
 void TfrmDCI090::bbtSearchClick()
 {
     for (TwMaskEdit *d : {medDateFrom, medDateTo})
-        if (!IsValidDate8(d->value()))
-            refuse(d, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
+        if (!IsValidDate8(d->value())) {
+            RefuseField(d, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
+            throw EAbort();
+        }
     qryQuery.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
     qryQuery.paramByName(u"ADATE_FROM").setValue(medDateFrom->value());
     qryQuery.paramByName(u"ADATE_TO").setValue(medDateTo->value());
@@ -389,20 +410,23 @@ void TfrmDCI090::rgrSummaryClick()
     AGC_TwoTrack->setText(GridCell(*rgrSummary, u"CARD_NO", r));
 }
 
+bool TfrmDCI090::approvalReady(const TCashReceiptContext &c)
+{
+    if (!CashReceiptInputReady(c, AG_CASH_AMT, AG_CASH_AMT->value(), edtIndividual, wlbIndividual->text()))
+        return false;
+    if (AG_TwoTrack->text().trimmed().isEmpty())
+        return RefuseField(AG_TwoTrack, QStringLiteral("신상정보, 제휴카드를 리딩해주세요!"));
+    return true;
+}
+
 void TfrmDCI090::bbt_Agree_OKClick()
 {
     if (!rowValid())
         throw EAbort();
     const TCashReceiptContext c = rowContext();
     const Decimal amount = AG_CASH_AMT->value();
-    if (amount > Decimal::fromInt(OpenCashOf(c)))
-        refuse(AG_CASH_AMT, QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
-    if (amount <= Decimal::fromInt(0))
-        refuse(AG_CASH_AMT, QStringLiteral("영수증 발행 금액을 입력해주세요!"));
-    if (wlbIndividual->text().isEmpty())
-        refuse(edtIndividual, QStringLiteral("발행구분을 지정해주세요!"));
-    if (AG_TwoTrack->text().trimmed().isEmpty())
-        refuse(AG_TwoTrack, QStringLiteral("신상정보, 제휴카드를 리딩해주세요!"));
+    if (!approvalReady(c))
+        throw EAbort();
     CheckNightAudit();
     if (!ConfirmOperatorPassword(QStringLiteral("DCI090"), true))
         throw EAbort();
@@ -421,14 +445,21 @@ void TfrmDCI090::bbt_Agree_OKClick()
     refresh();
 }
 
-void TfrmDCI090::bbt_Agree_CancelClick()
+bool TfrmDCI090::cancellationReady()
 {
     if (AGC_CASH_AMT->value() <= Decimal::fromInt(0))
-        refuse(AGC_CASH_AMT, QStringLiteral("영수증 취소 발행 금액을 입력해주세요!"));
+        return RefuseField(AGC_CASH_AMT, QStringLiteral("영수증 취소 발행 금액을 입력해주세요!"));
     if (wlbCIndividual->text().isEmpty())
-        refuse(edtCIndividual, QStringLiteral("취소발행구분을 지정해주세요!"));
+        return RefuseField(edtCIndividual, QStringLiteral("취소발행구분을 지정해주세요!"));
     if (AGC_TwoTrack->text().trimmed().isEmpty())
-        refuse(AGC_TwoTrack, QStringLiteral("신상정보, 제휴카드를 리딩해주세요!"));
+        return RefuseField(AGC_TwoTrack, QStringLiteral("신상정보, 제휴카드를 리딩해주세요!"));
+    return true;
+}
+
+void TfrmDCI090::bbt_Agree_CancelClick()
+{
+    if (!cancellationReady())
+        throw EAbort();
     CheckNightAudit();
     if (!ConfirmOperatorPassword(QStringLiteral("DCI090"), true))
         throw EAbort();

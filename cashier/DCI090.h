@@ -48,6 +48,11 @@ protected:
     bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 
 private:
+    void buildDateCriteria();
+    void buildStayGrid();
+    QWidget *buildReceiptTabs(QWidget *work);
+    QWidget *buildHistory(QWidget *work);
+    void wireActions();
     void rgrSummaryClick();
     void bbt_Agree_OKClick();
     void bbt_Agree_CancelClick();
@@ -56,7 +61,10 @@ private:
     void SetCancelBusy(bool enabled);
     void ClearInputs();
     void refresh();
-    void refuse(QWidget *field, const QString &text);
+    // The approval's and the cancellation's inputs; false after the refusal of the first
+    // that is missing or wrong.
+    bool approvalReady(const TCashReceiptContext &c);
+    bool cancellationReady();
     bool rowValid() const;
     TCashReceiptContext rowContext() const;
     QString row(QStringView field) const;

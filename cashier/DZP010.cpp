@@ -71,6 +71,26 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     resize(860, 640);
     panSearch->hide();
 
+    buildHeader(totalRoomRate, totalRate, todayRate);
+    buildButtons();
+    buildLines();
+    qryQuery.setSql(kDepositLinesSql);
+
+    payment = new TfrmDZM000(this, TfrmDZM000::Mode::Deposit, programId());
+    payment->embedInto(panInfo);
+    connect(payment, &TfrmDZM000::paymentSaved, this, [this] {
+        runHandler([this] {
+            bbtSearchClick();
+            ShowStatusMessage(kDepositSaved);
+        });
+    });
+    // the receipt's popup has closed: its completion is told here
+    connect(payment, &TfrmDZM000::cashReceiptSaved, this, [this] { ShowStatusMessage(kDepositSaved); });
+}
+
+// The room and guest with the stay's rates over the list, and the panel the payment form fills.
+void TfrmDZP010::buildHeader(const Decimal &totalRoomRate, const Decimal &totalRate, const Decimal &todayRate)
+{
     auto *header = new QWidget(panMain);
     auto *h = new QHBoxLayout(header);
     h->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +134,11 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setMinimumHeight(300);
     main->addWidget(panInfo, 1);
+}
 
+// The delete button and the hot keys of the delete and of the payment means.
+void TfrmDZP010::buildButtons()
+{
     bbtDeleteMoney = new QPushButton(QStringLiteral("입금삭제(F5)"), panButtons);
     bbtDeleteMoney->setObjectName(QStringLiteral("bbtDeleteMoney"));
     bbtDeleteMoney->setFocusPolicy(Qt::NoFocus);
@@ -136,7 +160,11 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     hotkey(QStringLiteral("입금수단변경"), QKeySequence(Qt::Key_F9), [this] { payment->StepPaymentMeans(true); });
     hotkey(QStringLiteral("입금수단역변경"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
            [this] { payment->StepPaymentMeans(false); });
+}
 
+// The stay's payment lines.
+void TfrmDZP010::buildLines()
+{
     rgrGrid->setColumnSpecs({
         QStringLiteral("UPJANG_CODE;field=UPJANG_CODE;hidden"),
         QStringLiteral("RSV_NO;field=RSV_NO;hidden"),
@@ -161,18 +189,6 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->OnRowEnter = [this](int) { lineChanged(); };
-    qryQuery.setSql(kDepositLinesSql);
-
-    payment = new TfrmDZM000(this, TfrmDZM000::Mode::Deposit, programId());
-    payment->embedInto(panInfo);
-    connect(payment, &TfrmDZM000::paymentSaved, this, [this] {
-        runHandler([this] {
-            bbtSearchClick();
-            ShowStatusMessage(kDepositSaved);
-        });
-    });
-    // the receipt's popup has closed: its completion is told here
-    connect(payment, &TfrmDZM000::cashReceiptSaved, this, [this] { ShowStatusMessage(kDepositSaved); });
 }
 
 TfrmDZP010::~TfrmDZP010() = default;

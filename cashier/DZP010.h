@@ -44,6 +44,9 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void buildHeader(const Decimal &totalRoomRate, const Decimal &totalRate, const Decimal &todayRate);
+    void buildButtons();
+    void buildLines();
     void lineChanged();
     bool cancelCardAndDelete();
     void finishCardDeletion(const QString &seqNo, bool signLost);

@@ -37,6 +37,15 @@ exec "@_room_qt_moc@" "$@"
                                      WORLD_READ WORLD_EXECUTE)
 endif()
 
+# A warning fails the build: the tree compiles without one, and a new one stops CI rather
+# than scrolling past in the log. Every unit compiled here is the program's own (Qt's and the
+# system's headers come in as system headers, whose warnings the compiler keeps to itself);
+# -DROOM_WERROR=OFF for a compiler newer than the one the tree is kept clean with.
+option(ROOM_WERROR "Warnings are errors in the program's own units" ON)
+if(ROOM_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 # The layers, lowest first. A target links only targets of lower layers; the
 # subsystems stand side by side and link none of each other. The services (the card
 # module) sit under the subsystems so that every subsystem may use them.

@@ -2,6 +2,7 @@
 
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
+#include "app/forms/DZI000.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DZP050.h"
@@ -20,8 +21,7 @@ void TfrmDZP050::bbtOKClick()
     TfrmZZH000::bbtOKClick();
     edtReason->setText(edtReason->text().trimmed());
     if (edtReason->text().isEmpty()) {
-        ShowErrorDialog(QStringLiteral("작업사유을(를) 입력하여 주십시요."));
-        edtReason->setFocus(Qt::OtherFocusReason);
+        RefuseField(edtReason, QStringLiteral("작업사유을(를) 입력하여 주십시요."));
         throw EAbort();
     }
 }

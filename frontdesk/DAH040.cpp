@@ -165,6 +165,21 @@ TfrmDAH040::TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString 
     bbtOK->setDefault(false);
     bbtOK->setAutoDefault(false);
 
+    buildGrids();
+    wireActions();
+
+    QString shortRsvNo = rsvNo.mid(2);
+    while (shortRsvNo.startsWith(u'0'))
+        shortRsvNo.remove(0, 1);
+    wlbRsvNo->setText(shortRsvNo);
+    wlbRoomType->setText(roomType);
+    wlbRsvRoomCnt->setText(rsvRoomCnt);
+    wlbCheckInCnt->setText(checkInRoomCnt);
+}
+
+// The four room lists: the rooms free and assigned, the related rooms and those checked in.
+void TfrmDAH040::buildGrids()
+{
     for (TRealGrid *grid : {rgrAvailable, rgrAssigned, rgrRelative, rgrCheckedInRoom}) {
         grid->setColumnSpecs({
             QStringLiteral("객실번호;field=ROOM_NO;width=62;align=center;readonly"),
@@ -194,7 +209,11 @@ TfrmDAH040::TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString 
     rgrRelative->setOption(wgoDeleting, false);
     rgrRelative->column(GridColumn(*rgrRelative, u"GUEST_NAME")).setReadOnly(false).setDataWidth(30);
     rgrRelative->column(GridColumn(*rgrRelative, u"MAIN_YN")).setReadOnly(false);
+}
 
+// The move buttons, their hot keys, the toggles and the filters.
+void TfrmDAH040::wireActions()
+{
     const auto handler = [this](void (TfrmDAH040::*h)()) { return [this, h] { runHandler([&] { (this->*h)(); }); }; };
     rgrAvailable->OnDblClick = handler(&TfrmDAH040::sbtAddOneClick);
     rgrAssigned->OnDblClick = handler(&TfrmDAH040::sbtAddOneClick);
@@ -238,14 +257,6 @@ TfrmDAH040::TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString 
             if (!d->filling && d->searched)
                 runHandler([this] { queryAvailable(); });
         });
-
-    QString shortRsvNo = rsvNo.mid(2);
-    while (shortRsvNo.startsWith(u'0'))
-        shortRsvNo.remove(0, 1);
-    wlbRsvNo->setText(shortRsvNo);
-    wlbRoomType->setText(roomType);
-    wlbRsvRoomCnt->setText(rsvRoomCnt);
-    wlbCheckInCnt->setText(checkInRoomCnt);
 }
 
 TfrmDAH040::~TfrmDAH040() = default;

@@ -62,6 +62,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void buildGrids();
+    void wireActions();
     TRealGrid *activeLeftGrid() const;
     void queryAvailable();
     void queryAssigned();

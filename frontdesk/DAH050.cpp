@@ -5,6 +5,7 @@
 #include "app/base/AppStyle.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
 #include "common/StayLookup.h"
@@ -130,10 +131,8 @@ void TfrmDAH050::bbtOKClick()
     rgrGrid->post();
     // the first row is the main room as it was
     const auto flagged = [this](int r) { return GridCell(*rgrGrid, u"MAIN_YN", r) == u"Y"; };
-    if (rgrGrid->rowCount() > 0 && flagged(0)) {
-        ShowErrorDialog(QStringLiteral("메인객실이 변경되지 않았습니다."));
-        rgrGrid->setFocus();
-    }
+    if (rgrGrid->rowCount() > 0 && flagged(0))
+        RefuseField(rgrGrid, QStringLiteral("메인객실이 변경되지 않았습니다."));
     int chosen = -1;
     for (int r = 1; r < rgrGrid->rowCount() && chosen < 0; ++r)
         if (flagged(r))

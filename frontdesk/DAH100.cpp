@@ -339,18 +339,14 @@ bool TfrmDAH100::event(QEvent *e)
     return result;
 }
 
-void TfrmDAH100::refuse(const QString &text, QWidget *focus)
-{
-    RefuseField(focus, text);
-    throw EAbort();
-}
-
 void TfrmDAH100::bbtSearchClick()
 {
     m_taskDate = GetTaskDate();
     const QString rsvNo = edtRsvNo->text().trimmed();
-    if (rsvNo.isEmpty())
-        refuse(QStringLiteral("예약번호를 입력하여 주십시요."), edtRsvNo);
+    if (rsvNo.isEmpty()) {
+        RefuseField(edtRsvNo, QStringLiteral("예약번호를 입력하여 주십시요."));
+        throw EAbort();
+    }
     qryQuery.close();
     qryQuery.setSql(QStringLiteral(
         "SELECT  A.RSV_NO, A.ROOM_TYPE, FN_GET_CODE_NAME(:AROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE_NAME,"
@@ -588,74 +584,74 @@ int TfrmDAH100::assignedRooms() const
 bool TfrmDAH100::CheckInput()
 {
     if (m_changed.isEmpty())
-        refuse(QStringLiteral("변경된 데이타가 존재하지 않습니다."), edtRoomType);
+        return RefuseField(edtRoomType, QStringLiteral("변경된 데이타가 존재하지 않습니다."));
     if (edtRoomType->text().trimmed().isEmpty())
-        refuse(QStringLiteral("객실유형을(를) 입력하여 주십시요."), edtRoomType);
+        return RefuseField(edtRoomType, QStringLiteral("객실유형을(를) 입력하여 주십시요."));
     if (wlbRoomType->text().isEmpty())
-        refuse(QStringLiteral("객실유형이(가) 잘못 입력되었습니다."), edtRoomType);
+        return RefuseField(edtRoomType, QStringLiteral("객실유형이(가) 잘못 입력되었습니다."));
     if (edtRoomView->text().trimmed().isEmpty())
-        refuse(QStringLiteral("객실전망을(를) 입력하여 주십시요."), edtRoomView);
+        return RefuseField(edtRoomView, QStringLiteral("객실전망을(를) 입력하여 주십시요."));
     if (wlbRoomView->text().isEmpty())
-        refuse(QStringLiteral("객실전망이(가) 잘못 입력되었습니다."), edtRoomView);
+        return RefuseField(edtRoomView, QStringLiteral("객실전망이(가) 잘못 입력되었습니다."));
     const QString in = medCheckInDate->value();
     if (in.isEmpty())
-        refuse(QStringLiteral("입실일자을(를) 입력하여 주십시요."), medCheckInDate);
+        return RefuseField(medCheckInDate, QStringLiteral("입실일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(in))
-        refuse(QStringLiteral("입실일자이(가) 잘못 입력되었습니다."), medCheckInDate);
+        return RefuseField(medCheckInDate, QStringLiteral("입실일자이(가) 잘못 입력되었습니다."));
     if (in < m_taskDate) {
         medCheckOutDate->setValue(m_ori.checkoutDate);
-        refuse(QStringLiteral("입실일자가 이전 영업일자로 입력되었습니다."), nullptr);
+        return RefuseField(nullptr, QStringLiteral("입실일자가 이전 영업일자로 입력되었습니다."));
     }
     const QString out = medCheckOutDate->value();
     if (out.isEmpty())
-        refuse(QStringLiteral("퇴실일자을(를) 입력하여 주십시요."), medCheckOutDate);
+        return RefuseField(medCheckOutDate, QStringLiteral("퇴실일자을(를) 입력하여 주십시요."));
     if (!IsValidDate8(out))
-        refuse(QStringLiteral("퇴실일자이(가) 잘못 입력되었습니다."), medCheckOutDate);
+        return RefuseField(medCheckOutDate, QStringLiteral("퇴실일자이(가) 잘못 입력되었습니다."));
     if (out < in) {
         medCheckOutDate->setValue(m_ori.checkoutDate);
-        refuse(QStringLiteral("퇴실일자가 입실일자보다 이전의 일자로 입력되었습니다."), nullptr);
+        return RefuseField(nullptr, QStringLiteral("퇴실일자가 입실일자보다 이전의 일자로 입력되었습니다."));
     }
     const int rooms = int(nedRoomCnt->value().toInt64());
     if (rooms < 0)
-        refuse(QStringLiteral("객실수이(가) 잘못 입력되었습니다."), nedRoomCnt);
+        return RefuseField(nedRoomCnt, QStringLiteral("객실수이(가) 잘못 입력되었습니다."));
     if (rooms == 0)
-        refuse(QStringLiteral("객실수를 입력하여 주십시요."), nedRoomCnt);
+        return RefuseField(nedRoomCnt, QStringLiteral("객실수를 입력하여 주십시요."));
     const int checkedIn = m_ori.checkinRoomCnt;
     if (m_mode == Mode::Change) {
         if (rooms < checkedIn)
-            refuse(QStringLiteral("이미 ") + plainNumber(checkedIn) +
-                       QStringLiteral("개의 객실의 입실되어 있습니다.") + QStringLiteral("\r\r") +
-                       QStringLiteral("변경가능한 객실수는 '") + plainNumber(checkedIn) +
-                       QStringLiteral("'부터 ") + plainNumber(999) + QStringLiteral("'입니다."),
-                   nedRoomCnt);
+            return RefuseField(nedRoomCnt,
+                               QStringLiteral("이미 ") + plainNumber(checkedIn) +
+                                   QStringLiteral("개의 객실의 입실되어 있습니다.") + QStringLiteral("\r\r") +
+                                   QStringLiteral("변경가능한 객실수는 '") + plainNumber(checkedIn) +
+                                   QStringLiteral("'부터 ") + plainNumber(999) + QStringLiteral("'입니다."));
     } else {
         const int upper = std::min(m_ori.roomCnt - checkedIn, m_ori.roomCnt - 1);
         const QString range =
             QStringLiteral("변경가능한 객실수는 '1' 부터 ") + plainNumber(upper) + QStringLiteral("'입니다.");
         if (rooms > m_ori.roomCnt - checkedIn)
-            refuse(QStringLiteral("이미 ") + plainNumber(checkedIn) +
-                       QStringLiteral("개의 객실의 입실되어 있습니다.") + QStringLiteral("\r\r") + range,
-                   nedRoomCnt);
+            return RefuseField(nedRoomCnt, QStringLiteral("이미 ") + plainNumber(checkedIn) +
+                                               QStringLiteral("개의 객실의 입실되어 있습니다.") +
+                                               QStringLiteral("\r\r") + range);
         if (rooms >= m_ori.roomCnt)
-            refuse(range, nedRoomCnt);
+            return RefuseField(nedRoomCnt, range);
     }
     const int assigned = assignedRooms();
     if (rooms < assigned)
-        refuse(QStringLiteral("해당 예약번호에는 '") + plainNumber(assigned) +
-                   QStringLiteral("'개의 객실이 Assign되어 있습니다.") + QStringLiteral("\r\r") +
-                   QStringLiteral("변경할 객실수는 Assgin된 객실수보다 같거나 커야합니다."),
-               nedRoomCnt);
+        return RefuseField(nedRoomCnt,
+                           QStringLiteral("해당 예약번호에는 '") + plainNumber(assigned) +
+                               QStringLiteral("'개의 객실이 Assign되어 있습니다.") + QStringLiteral("\r\r") +
+                               QStringLiteral("변경할 객실수는 Assgin된 객실수보다 같거나 커야합니다."));
     return true;
 }
 
 bool TfrmDAH100::CheckCancelInfo()
 {
     if (edtAcceptName->text().trimmed().isEmpty())
-        refuse(QStringLiteral("취소자명을(를) 입력하여 주십시요."), edtAcceptName);
+        return RefuseField(edtAcceptName, QStringLiteral("취소자명을(를) 입력하여 주십시요."));
     if (edtAcceptTelNo->text().trimmed().isEmpty())
-        refuse(QStringLiteral("연락처을(를) 입력하여 주십시요."), edtAcceptTelNo);
+        return RefuseField(edtAcceptTelNo, QStringLiteral("연락처을(를) 입력하여 주십시요."));
     if (mmoRemarks->toPlainText().trimmed().isEmpty())
-        refuse(QStringLiteral("참고사항을(를) 입력하여 주십시요."), mmoRemarks);
+        return RefuseField(mmoRemarks, QStringLiteral("참고사항을(를) 입력하여 주십시요."));
     return true;
 }
 
@@ -666,7 +662,8 @@ void TfrmDAH100::bbtOKClick()
     fieldExit(m_lastField);
     const int rooms = int(nedRoomCnt->value().toInt64());
     if (m_mode != Mode::Cancel) {
-        CheckInput();
+        if (!CheckInput())
+            throw EAbort();
         const QString question = m_mode == Mode::Change
                                      ? QStringLiteral("해당 예약의 객실수를 '") + plainNumber(rooms) +
                                            QStringLiteral("'개로 변경합니다.") + QStringLiteral("\r\r") +
@@ -680,7 +677,8 @@ void TfrmDAH100::bbtOKClick()
         if (!AskDialog(question))
             throw EAbort();
     } else {
-        CheckCancelInfo();
+        if (!CheckCancelInfo())
+            throw EAbort();
     }
     CheckNightAuditLock(m_upjang, m_taskDate);
     if (!ConfirmOperatorPassword(programId(), true))

@@ -80,7 +80,6 @@ private:
     bool CheckCancelInfo();
     int assignedRooms() const;
     bool hasGondolaBooking() const;
-    void refuse(const QString &text, QWidget *focus);
 
     QString m_upjang;
     QString m_taskDate;

@@ -1384,17 +1384,18 @@ void TfrmDAI010::sbtSearchTodayRateClick()
         return;
     }
     const bool memberType = m_ui->edtGuestType->isReadOnly();
+    // a member's type comes with his number: the number is the field to mend
+    QWidget *typeField = memberType ? m_ui->edtMemberNo : m_ui->edtGuestType;
     if (m_ui->edtGuestType->text().isEmpty()) {
-        ShowErrorDialog(memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 설정되어 있지 않습니다.")
+        RefuseField(typeField, memberType
+                                   ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 설정되어 있지 않습니다.")
                                    : QStringLiteral("고객유형을(를) 입력하여 주십시요."));
-        (memberType ? m_ui->edtMemberNo : m_ui->edtGuestType)->setFocus();
         return;
     }
     applyGuestTypeDefaults();
     if (m_ui->wlbGuestType->text().isEmpty()) {
-        ShowErrorDialog(memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
-                                   : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
-        (memberType ? m_ui->edtMemberNo : m_ui->edtGuestType)->setFocus();
+        RefuseField(typeField, memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
+                                          : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
         return;
     }
     if (m_ui->medCheckOutDate->value().isEmpty()) {

@@ -143,6 +143,17 @@ TfrmDAI020::TfrmDAI020(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyAdd->setEnabled(false);
     popHotkeyDelete->setEnabled(false);
 
+    bindStatements();
+    buildStayGrid();
+    buildSearch();
+    buildData();
+    buildButtons();
+    bindPickers();
+}
+
+// The statements and procedures of the screen, on the workstation's connection.
+void TfrmDAI020::bindStatements()
+{
     for (Query *q : {&qryQuery, &qryTemp, &qryRemodel})
         q->setConnection(frmZZD000 ? &frmZZD000->dbsDB : nullptr);
     for (StoredProc *p : {&prcDProc, &prcSetRoomAmt, &prcChangeMainInfo, &prcCarInfo, &prcEmail})
@@ -154,8 +165,11 @@ TfrmDAI020::TfrmDAI020(QWidget *parent) : TfrmDZI020(parent)
     prcChangeMainInfo.setProcName(QStringLiteral("PR_DAI020_02"));
     prcCarInfo.setProcName(QStringLiteral("PR_DAI060_01"));
     prcEmail.setProcName(QStringLiteral("PR_DAI020_34"));
+}
 
-    // the stays of the group, as the search lists them; the data pages show the current one
+// The stays of the group, as the search lists them; the data pages show the current one.
+void TfrmDAI020::buildStayGrid()
+{
     SetFields({
         InputField::Text("UPJANG_CODE", "영업장코드", 80).Hidden(),
         InputField::Text("RSV_NO", "예약번호", 80).Hidden(),
@@ -237,11 +251,6 @@ TfrmDAI020::TfrmDAI020(QWidget *parent) : TfrmDZI020(parent)
         TfrmDZI020::rgrGridRowChange();
         rowChange();
     };
-
-    buildSearch();
-    buildData();
-    buildButtons();
-    bindPickers();
 }
 
 TfrmDAI020::~TfrmDAI020()
@@ -1498,9 +1507,9 @@ void TfrmDAI020::sbtSearchTodayRateClick()
     }
     const bool memberType = edtGuestType->isReadOnly();
     if (edtGuestType->text().trimmed().isEmpty()) {
-        ShowErrorDialog(memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 설정되어 있지 않습니다.")
-                                   : QStringLiteral("고객유형을(를) 입력하여 주십시요."));
-        (memberType ? edtMemberNo : edtGuestType)->setFocus();
+        RefuseField(memberType ? edtMemberNo : edtGuestType,
+                    memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 설정되어 있지 않습니다.")
+                               : QStringLiteral("고객유형을(를) 입력하여 주십시요."));
         return;
     }
     edtGuestType->setText(edtGuestType->text().trimmed());

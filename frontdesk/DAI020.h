@@ -111,6 +111,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void bindStatements();
+    void buildStayGrid();
     void buildSearch();
     void buildData();
     void buildButtons();

@@ -1,13 +1,12 @@
 #include "DGH020.h"
 
-#include "DGI020.h"
-
 #include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/MasterLookup.h"
@@ -17,6 +16,15 @@
 #include "ui_DGH020.h"
 
 #include <QSet>
+
+int ElapsedMinutes(const QString &from, const QString &to)
+{
+    if (from.size() < 4 || to.size() < 4)
+        return 0;
+    const int start = from.left(2).toInt() * 60 + from.mid(2, 2).toInt();
+    const int end = to.left(2).toInt() * 60 + to.mid(2, 2).toInt();
+    return (end - start + 1440) % 1440;
+}
 
 TfrmDGH020::TfrmDGH020(QWidget *owner, const QString &taskDate, const QString &upjang, const QString &maidNo,
                        const QString &roomNo, const QString &seqNo)
@@ -87,7 +95,7 @@ void TfrmDGH020::bbtSearchClick()
         const QString start = f(u"START_TIME"), end = f(u"END_TIME");
         m_ui->wlbTime->setText(start.left(2) + u':' + start.mid(2) + QStringLiteral(" ~ ") + end.left(2) + u':'
                                + end.mid(2));
-        m_ui->wlbDuration->setText(QString::number(TfrmDGI020::ElapsedMinutes(start, end)));
+        m_ui->wlbDuration->setText(QString::number(ElapsedMinutes(start, end)));
         m_ui->wlbRoomStat->setText(f(u"ROOM_STAT"));
         m_ui->wlbRoomStatName->setText(f(u"ROOM_STAT_NAME"));
         edtRemarks->setText(f(u"REMARKS").left(25));

@@ -39,6 +39,10 @@ private:
     bool m_loaded = false;
 };
 
+// Minutes from start to end (hhmm), an end before the start crossing midnight; 0 while
+// either time is incomplete. The make-up list's statement counts the same way.
+int ElapsedMinutes(const QString &from, const QString &to);
+
 // Shows the copy popup for one record; true when it closed with OK (after a save).
 bool OpenMaintenanceCopy(const QString &taskDate, const QString &upjang, const QString &maidNo, const QString &roomNo,
                          const QString &seqNo);

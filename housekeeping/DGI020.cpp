@@ -59,15 +59,6 @@ QString logSql(const QString &makeUpFilters, const QString &historyFilters)
 
 } // namespace
 
-int TfrmDGI020::ElapsedMinutes(const QString &from, const QString &to)
-{
-    if (from.size() < 4 || to.size() < 4)
-        return 0;
-    const int start = from.left(2).toInt() * 60 + from.mid(2, 2).toInt();
-    const int end = to.left(2).toInt() * 60 + to.mid(2, 2).toInt();
-    return (end - start + 1440) % 1440;
-}
-
 TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDGI020)
 {
     setObjectName(QStringLiteral("frmDGI020"));

@@ -26,10 +26,6 @@ public:
     explicit TfrmDGI020(QWidget *parent = nullptr);
     ~TfrmDGI020() override;
 
-    // Minutes from start to end (hhmm), an end before the start crossing midnight; 0 while
-    // either time is incomplete. The list's statement counts the same way.
-    static int ElapsedMinutes(const QString &from, const QString &to);
-
     TwEdit *edtUpjang = nullptr;
     TwMaskEdit *medSDateFrom = nullptr;
     TwMaskEdit *medSDateTo = nullptr;

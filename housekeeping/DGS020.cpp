@@ -332,8 +332,7 @@ void TfrmDGS060::FormCreate()
         if (room->code().isEmpty() || !room->name().isEmpty())
             return;
         room->clear();
-        ShowErrorDialog(QStringLiteral("객실번호가 잘못 입력되었습니다."));
-        room->edit()->setFocus();
+        RefuseField(room->edit(), QStringLiteral("객실번호가 잘못 입력되었습니다."));
     };
 }
 

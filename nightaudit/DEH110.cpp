@@ -5,6 +5,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
@@ -355,46 +356,48 @@ void TfrmDEH110::sbtSearchMemberNoClick()
     edtMemberNo->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmDEH110::bbtOKClick()
+bool TfrmDEH110::adjustmentReady()
 {
-    TfrmDZP000::bbtOKClick();
-    ShowMsg({});
-    const auto refuse = [](const QString &text, QWidget *field) {
-        ShowErrorDialog(text);
-        field->setFocus(Qt::OtherFocusReason);
-        throw EAbort();
-    };
     const QString code = edtPayCode->text().trimmed();
     edtPayCode->setText(code);
     if (!kAdjustablePayCodes.contains(code))
-        refuse(QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r * 현    금\r * 단체후불\r"
-                              " * 외    상\r * Refund 1\r * Refund 2"),
-               edtPayCode);
+        return RefuseField(edtPayCode,
+                           QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r"
+                                          " * 현    금\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"));
     wlbNewPayName->setText(GetCodeName(QStringLiteral("Z0016"), code));
     SetMemberField();
     if (mmoDeleteRemarks->toPlainText().trimmed().isEmpty())
-        refuse(QStringLiteral("조정사유을(를) 입력하여 주십시요."), mmoDeleteRemarks);
+        return RefuseField(mmoDeleteRemarks, QStringLiteral("조정사유을(를) 입력하여 주십시요."));
     if (code == QLatin1String("150")) {
         edtMemberNo->setText(edtMemberNo->text().trimmed());
         if (edtMemberNo->text().isEmpty())
-            refuse(QStringLiteral("연회번호을(를) 입력하여 주십시요."), edtMemberNo);
+            return RefuseField(edtMemberNo, QStringLiteral("연회번호을(를) 입력하여 주십시요."));
         if (!ShowMemberName())
-            refuse(QStringLiteral("연회번호이(가) 잘못 입력되었습니다."), edtMemberNo);
+            return RefuseField(edtMemberNo, QStringLiteral("연회번호이(가) 잘못 입력되었습니다."));
     }
     if (code == QLatin1String("170")) {
         edtMemberNo->setText(edtMemberNo->text().trimmed());
         if (edtMemberNo->text().isEmpty())
-            refuse(QStringLiteral("회원번호을(를) 입력하여 주십시요."), edtMemberNo);
+            return RefuseField(edtMemberNo, QStringLiteral("회원번호을(를) 입력하여 주십시요."));
         // a customer not (or no longer) allowed credit is told, and the adjustment goes on
         if (!ShowMemberName()) {
             ShowInfoDialog(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
             wlbMemberName->clear();
         }
         if (mmoRemarks->toPlainText().trimmed().isEmpty())
-            refuse(QStringLiteral("조정참고사항을(를) 입력하여 주십시요."), mmoRemarks);
+            return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
     }
     if (code == QLatin1String("320") && mmoRemarks->toPlainText().trimmed().isEmpty())
-        refuse(QStringLiteral("조정참고사항을(를) 입력하여 주십시요."), mmoRemarks);
+        return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
+    return true;
+}
+
+void TfrmDEH110::bbtOKClick()
+{
+    TfrmDZP000::bbtOKClick();
+    ShowMsg({});
+    if (!adjustmentReady())
+        throw EAbort();
     // the adjustment is the screen's program: its right, not only a password
     if (!ConfirmOperatorPassword(QStringLiteral("DEI110"), true))
         throw EAbort();

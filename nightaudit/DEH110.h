@@ -46,6 +46,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The new means of payment and what it asks for; false after the refusal.
+    bool adjustmentReady();
     void sbtSearchPayCodeClick();
     void sbtSearchMemberNoClick();
     // The member field as the new pay code wants it: the banquet number for '150', the

@@ -7,6 +7,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/WControls.h"
@@ -99,22 +100,13 @@ bool TfrmDBH030::checkRange()
 {
     const QString from = medDateFrom->value();
     const QString to = medDateTo->value();
-    if (!IsValidDate8(from)) {
-        ShowErrorDialog(QStringLiteral("시작일자가 잘못 입력되었습니다."));
-        medDateFrom->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (!IsValidDate8(to)) {
-        ShowErrorDialog(QStringLiteral("종료일자가 잘못 입력되었습니다."));
-        medDateTo->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
+    if (!IsValidDate8(from))
+        return RefuseField(medDateFrom, QStringLiteral("시작일자가 잘못 입력되었습니다."));
+    if (!IsValidDate8(to))
+        return RefuseField(medDateTo, QStringLiteral("종료일자가 잘못 입력되었습니다."));
     // compared as yyyymmdd texts
-    if (to < from) {
-        ShowErrorDialog(QStringLiteral("종료일자가 시작일자 이전으로 입력되었습니다."));
-        medDateTo->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
+    if (to < from)
+        return RefuseField(medDateTo, QStringLiteral("종료일자가 시작일자 이전으로 입력되었습니다."));
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "DBS030.h"
 
-#include "DBP030.h"
-
 #include "app/base/Dispatch.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
@@ -11,6 +9,7 @@
 #include "common/CodeLookup.h"
 #include "common/PopupWrappers.h"
 #include "platform/Colors.h"
+#include "platform/QuickReport.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -25,10 +24,15 @@ namespace {
 
 using namespace col;
 
-// The display order of a room type (head DA009, ITEM7), a total row last.
-const QString kTypeOrder = QStringLiteral(
-    "COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-    "           WHERE Z.HEAD = 'DA009' AND Z.DETAIL = C1.ROOM_TYPE), 997)");
+// The order of the rows of a ROLLUP over `typeColumn`: the room types in their display
+// order (head DA009, ITEM7; a type without one after them), the total row last.
+QString typeOrder(const QString &typeColumn)
+{
+    return QStringLiteral("CASE WHEN GROUPING(%1) = 1 THEN 998 ELSE COALESCE(\n"
+                          "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+                          "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = %1), 997) END")
+        .arg(typeColumn);
+}
 
 // Even dates take the money-green rows; total rows yellow.
 void paintForecastRow(TCustomRealGrid *grid, int row, CellPaint &paint)
@@ -112,27 +116,29 @@ const InquiryPage kDBS030{
                "   AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
                "   AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
                " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
-               " ORDER BY C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 998 ELSE ") +
-           kTypeOrder + QStringLiteral(" END"),
+               " ORDER BY C1.USE_DATE, ") +
+           typeOrder(QStringLiteral("C1.ROOM_TYPE")),
     .criteria = {roomTypeCriterion(), roomViewCriterion(true), exclusiveCriterion()},
-    .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120),
-                TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90),
-                AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false),
-                AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false),
-                AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false),
-                AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false),
-                AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false),
-                AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false),
-                AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false),
+    // on paper the counts take one width
+    .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).paperWidth(110),
+                TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).paperWidth(80),
+                AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false).paperWidth(62),
                 NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
-                    .formatted(QStringLiteral("0.00")),
-                AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false),
-                AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false),
-                AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false),
+                    .formatted(QStringLiteral("0.00"))
+                    .paperWidth(62),
+                AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false).paperWidth(62),
+                AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false).paperWidth(62),
                 TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).hidden().printed(false),
                 TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     .conditionSeparator = QStringLiteral(", "),
-    .report = {QStringLiteral("DBP030")}};
+    .report = {QStringLiteral("DBP030"), QStringLiteral("일자별 Forecasting 1")}};
 
 // The rooms left per room type and day; the planned counts are kept per room type on
 // every exclusive code of 아펜호텔 and whenever one exclusive code is chosen: the
@@ -142,26 +148,25 @@ const InquiryPage kDBS031{
     .caption = QStringLiteral("일자별 Forecasting 2"),
     .period = Period::OneDate,
     .sql = QStringLiteral(
-        "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
-        "/*days*/"
-        "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-        "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
-        "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
-        "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
-        "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
-        "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
-        "          FROM CX020MS C1\n"
-        "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
-        "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
-        "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
-        "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
-        "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
-        " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-        " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
-        "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-        "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE"),
+               "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
+               "/*days*/"
+               "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+               "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
+               "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
+               "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
+               "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
+               "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
+               "          FROM CX020MS C1\n"
+               "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
+               "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+               "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+               "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
+               " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+               " ORDER BY ") +
+           typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE"),
     .criteria = {roomTypeCriterion(), roomViewCriterion(false), exclusiveCriterion()},
-    .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")),
+    .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")).paperWidth(70),
                 TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DBP031")},
@@ -181,7 +186,7 @@ const InquiryPage kDBS031{
                           else if (const int c = page.rgrGrid->columnOfField(field); c >= 0)
                               title = page.Columns().value(c).title;
                           days << InquiryRunColumn{
-                              AmountCol(title, field, 74).summed(false),
+                              AmountCol(title, field, 74).summed(false).paperWidth(66),
                               QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
                               {{field, AddDays(start, d)}}};
                       }
@@ -220,9 +225,8 @@ QString cleanMatrixSql()
                           "         WHERE UPJANG_CODE = :AUPJANG_CODE\n"
                           "           AND EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE) R\n"
                           " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-                          " ORDER BY CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 998 ELSE COALESCE(\n"
-                          "          (SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-                          "            WHERE Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE), 997) END, R.ROOM_TYPE");
+                          " ORDER BY ") +
+           typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE");
 }
 
 QList<InquiryColumn> cleanMatrixColumns()
@@ -354,9 +358,13 @@ void TfrmDBS030::searchAllotments()
     cdsAllotment.open();
 }
 
+// The printed list with a date's rows under one date and the total rows shaded.
 std::unique_ptr<TfrmDZP002> TfrmDBS030::CreateReport()
 {
-    return std::make_unique<TfrmDBP030>();
+    std::unique_ptr<TfrmDZP002> report = TInquiryPage::CreateReport();
+    report->qrbDetail->findChild<TQRDBText *>(QStringLiteral("qrdbDATE_TEXT"))->setSuppressRepeats(true);
+    report->ShadeTotalRows(QStringLiteral("TOTAL_YN"), QStringLiteral("Y"));
+    return report;
 }
 
 void TfrmDBS030::bbtRecountClick()
@@ -407,11 +415,11 @@ QString TfrmDBS031::PeriodLine() const
            DateWithDay(AddDays(medDateFrom->value(), Days - 1));
 }
 
+// The printed list, its days titled as the grid titles them, the total row shaded.
 std::unique_ptr<TfrmDZP002> TfrmDBS031::CreateReport()
 {
-    auto report = std::make_unique<TfrmDBP031>();
-    for (int d = 0; d < Days; ++d)
-        report->DayTitles << DayTitle(medDateFrom->value(), d);
+    std::unique_ptr<TfrmDZP002> report = TInquiryPage::CreateReport();
+    report->ShadeTotalRows(QStringLiteral("TOTAL_YN"), QStringLiteral("Y"));
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
+#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "common/PopupSave.h"
 #include "common/StayLookup.h"
@@ -159,8 +160,7 @@ bool TfrmDFH010::checkCallTimes(QStringList &times)
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         const QString time = rgrGrid->cellValue(ColNewCall, r).trimmed();
         if (!time.isEmpty() && !IsValidTime4(time)) {
-            ShowErrorDialog(QStringLiteral("발생시간이(가) 잘못 입력되었습니다."));
-            rgrGrid->setFocus(Qt::OtherFocusReason);
+            RefuseField(rgrGrid, QStringLiteral("발생시간이(가) 잘못 입력되었습니다."));
             rgrGrid->setCell(ColNewCall, r);
             return false;
         }

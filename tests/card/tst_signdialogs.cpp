@@ -25,10 +25,13 @@ namespace {
 struct ScriptedNicePad : INiceSignPad
 {
     QStringList *calls;
+    // ArrvData answers in turn, the last repeating: the test's list, so that the test may
+    // change it while a dialog runs without reaching through to a pad, which the dialog
+    // owns and which a dialog of an earlier row has destroyed (a PIN dialog makes none).
+    QList<int> *arrivals;
     bool opens = true;
     int accept = 1;
-    QList<int> arrivals; // ArrvData answers in turn; the last repeats
-    explicit ScriptedNicePad(QStringList *c) : calls(c) {}
+    ScriptedNicePad(QStringList *c, QList<int> *a) : calls(c), arrivals(a) {}
     bool Open(int port, int baud) override
     {
         *calls << QStringLiteral("open %1 %2").arg(port).arg(baud);
@@ -45,7 +48,7 @@ struct ScriptedNicePad : INiceSignPad
     void Clear() override { *calls << "clear"; }
     void CancelInput() override { *calls << "cancel"; }
     QString Data(int kind) override { return kind == 1 ? QStringLiteral("SIGDATA") : QStringLiteral("8001011"); }
-    int ArrvData() override { return arrivals.size() > 1 ? arrivals.takeFirst() : arrivals.value(0, 2); }
+    int ArrvData() override { return arrivals->size() > 1 ? arrivals->takeFirst() : arrivals->value(0, 2); }
 };
 
 struct ScriptedKsnetPad : IKsnetSignPad
@@ -103,19 +106,15 @@ class TestSignDialogs : public QObject
 {
     Q_OBJECT
     QStringList m_calls;
-    ScriptedNicePad *m_nice = nullptr;
+    QList<int> m_arrivals;
     QTemporaryDir m_dir;
 
 private slots:
     void init()
     {
         m_calls.clear();
-        SetNiceSignPadFactory([this] {
-            auto pad = std::make_unique<ScriptedNicePad>(&m_calls);
-            m_nice = pad.get();
-            m_nice->arrivals = {2, 2, 1};
-            return pad;
-        });
+        m_arrivals = {2, 2, 1};
+        SetNiceSignPadFactory([this] { return std::make_unique<ScriptedNicePad>(&m_calls, &m_arrivals); });
         SetKsnetSignPadFactory([this] { return std::make_unique<ScriptedKsnetPad>(&m_calls); });
     }
     void cleanup()
@@ -169,7 +168,7 @@ private slots:
         TfrmNiceSign d;
         d.Prepare(mode, 3, 9600, cardNo, 0, "ID", {}, true, m_dir.path());
         const int result = runModal(d, [&] {
-            m_nice->arrivals = {2, 2, 2, 2, 2, 1};
+            m_arrivals = {2, 2, 2, 2, 2, 1};
             QTest::keyClick(&d, Qt::Key(key));
         });
         QTEST(result, "result");
@@ -208,9 +207,9 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(int, arrival);
         SetNiceSignPadFactory([&] {
-            auto pad = std::make_unique<ScriptedNicePad>(&m_calls);
+            auto pad = std::make_unique<ScriptedNicePad>(&m_calls, &m_arrivals);
             pad->opens = opens;
-            pad->arrivals = {arrival};
+            m_arrivals = {arrival};
             return pad;
         });
         TfrmNiceSign d;

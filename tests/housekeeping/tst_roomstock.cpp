@@ -15,6 +15,7 @@
 #include "housekeeping/DHI020.h"
 #include "housekeeping/DHI030.h"
 #include "platform/Connection.h"
+#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -568,9 +569,15 @@ private slots:
         QFETCH(QString, call);
         QFETCH(QString, answer);
         auto c = TestDb::clientConnection(m_session->service());
-        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         DataSet ds;
-        c->exec(call, {T}, &ds);
+        // a procedure that raises where it should refuse fails its own row; the rows after
+        // it still run
+        try {
+            c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
+            c->exec(call, {T}, &ds);
+        } catch (const EDatabaseError &e) {
+            QFAIL(qPrintable(QStringLiteral("raised instead of refusing: ") + e.message()));
+        }
         QCOMPARE(ds.value(0, 0), answer);
         const QStringList written = TestDb::rows(QStringLiteral(
             "SELECT concat_ws('|', I_EMP_NO, I_IP) FROM DH010MS WHERE UPJANG_CODE = '1001'"
