@@ -132,7 +132,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
 
     SetFields({
-        InputField::Date("TASK_DATE", "처리일자", 80).ReadOnly().With("footer=count"),
+        InputField::Date("TASK_DATE", "처리일자", 80).ReadOnly().FooterCount(),
         InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
         InputField::Text("DONG_NAME", "동별", 90).ReadOnly(),
         InputField::Text("LOSS_GUBUN", "처리구분코드", 40).ReadOnly().Hidden(),
@@ -142,7 +142,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
         InputField::Text("FIXTURE_CODE", "품목코드", 50).ReadOnly().Hidden(),
         InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly(),
         InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("FIXTURE_CNT", "수량", 55).With("format=,0"),
+        InputField::Number("FIXTURE_CNT", "수량", 55).Format(",0"),
         InputField::Text("INSERT_EMP_NO", "담당자사번", 60).Hidden(),
         InputField::Text("INSERT_EMP_NAME", "담당자명", 70),
         InputField::Text("REMARKS", "참고사항", 160),

@@ -217,8 +217,8 @@ public:
             InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1"),
             InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2"),
             InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30).Bind("edtItemName"),
-            InputField::Text("KIND", "구분", 70).With("items=일반,특별,기타;values=1,2,3").Bind("cboKind"),
-            InputField::Number("AMT", "금액", 90).With("format=#,##0.##;footer=sum").Bind("nedAmt"),
+            InputField::Text("KIND", "구분", 70).Items({"일반", "특별", "기타"}, {"1", "2", "3"}).Bind("cboKind"),
+            InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum().Bind("nedAmt"),
         });
         qryQuery.setSql(QStringLiteral("SELECT AMT, 'x' AS NOTE, ITEM_NAME, KIND, KEY2, KEY1 FROM T_SVP_GRID"
                                        " ORDER BY KEY1, KEY2"));

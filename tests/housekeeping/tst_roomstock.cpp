@@ -62,12 +62,12 @@ private:
                  const QString &maid)
     {
         press(&s, Qt::Key_F4);
-        typeInto(s.edtRoomNo, room);
-        typeInto(s.edtFixtureGubun, kind);
-        typeInto(s.edtFixtureCode, code);
-        typeInto(s.nedFixtureCnt, cnt);
-        typeInto(s.edtMaid, maid);
-        s.medTaskDate->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomNo"), room);
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), kind);
+        typeInto(named<TwEdit>(s, "edtFixtureCode"), code);
+        typeInto(named<TwNumEdit>(s, "nedFixtureCnt"), cnt);
+        typeInto(named<TwEdit>(s, "edtMaid"), maid);
+        named<TwMaskEdit>(s, "medTaskDate")->setFocus();
     }
     // The bulk entry searched for a room and maid: the kind grid on `kind`.
     void searchBulk(TfrmDHI030 &s, const QString &room, const QString &maid)
@@ -91,16 +91,16 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtRoomNo, QStringLiteral("60201"));
-        typeInto(s.edtFixtureGubun, QStringLiteral("11"));
-        QTest::keyClick(s.edtFixtureGubun, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), s.edtFixtureCode);
+        typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("60201"));
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), QStringLiteral("11"));
+        QTest::keyClick(named<TwEdit>(s, "edtFixtureGubun"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), named<TwEdit>(s, "edtFixtureCode"));
         typeKeys(QStringLiteral("0001"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         typeKeys(QStringLiteral("2"));
-        QCOMPARE(QApplication::focusWidget(), s.nedFixtureCnt);
-        QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
-        QCOMPARE(s.nedFixtureCnt->text(), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), named<TwNumEdit>(s, "nedFixtureCnt"));
+        QCOMPARE(named<TwLabel>(s, "wlbFixtureCode")->text(), QStringLiteral("대형타월"));
+        QCOMPARE(named<TwNumEdit>(s, "nedFixtureCnt")->text(), QStringLiteral("2"));
     }
 
     // Two towels into a room twice the same day: numbered 1 and 2 by the server, listed
@@ -111,14 +111,14 @@ private slots:
         TfrmDHI010 s;
         showActive(&s);
         QCOMPARE(s.medDateFrom->value(), T.left(6) + QStringLiteral("01"));
-        QCOMPARE(s.wlbDateTo->text(), GetDayOfWeekText(T, true));
+        QCOMPARE(named<TwLabel>(s, "wlbDateTo")->text(), GetDayOfWeekText(T, true));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("0"));
         typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("2"),
                 QStringLiteral("0001"));
-        QCOMPARE(s.medTaskDate->value(), T);
-        QCOMPARE(s.wlbRoomType->text(), cell(s.rgrGrid, 0, u"ROOM_TYPE"));
-        QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
+        QCOMPARE(named<TwMaskEdit>(s, "medTaskDate")->value(), T);
+        QCOMPARE(named<TwLabel>(s, "wlbRoomType")->text(), cell(s.rgrGrid, 0, u"ROOM_TYPE"));
+        QCOMPARE(named<TwLabel>(s, "wlbFixtureCode")->text(), QStringLiteral("대형타월"));
         typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("1"),
                 QStringLiteral("0002"));
         expectOperatorPassword(script, QStringLiteral("house05"));
@@ -130,11 +130,11 @@ private slots:
                  (QStringList{"60201|린넨|대형타월|2|김순자", "60201|린넨|대형타월|1|이말순"}));
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));
         clickCell(s.rgrGrid, 8, 0);
-        for (QLineEdit *key : {static_cast<QLineEdit *>(s.medTaskDate), static_cast<QLineEdit *>(s.edtRoomNo),
-                               static_cast<QLineEdit *>(s.edtFixtureGubun), static_cast<QLineEdit *>(s.edtFixtureCode)})
+        for (QLineEdit *key : {static_cast<QLineEdit *>(named<TwMaskEdit>(s, "medTaskDate")), static_cast<QLineEdit *>(named<TwEdit>(s, "edtRoomNo")),
+                               static_cast<QLineEdit *>(named<TwEdit>(s, "edtFixtureGubun")), static_cast<QLineEdit *>(named<TwEdit>(s, "edtFixtureCode"))})
             QVERIFY2(key->isReadOnly(), qPrintable(key->objectName()));
-        QVERIFY(!s.nedFixtureCnt->isReadOnly());
-        QVERIFY(!s.edtMaid->isReadOnly());
+        QVERIFY(!named<TwNumEdit>(s, "nedFixtureCnt")->isReadOnly());
+        QVERIFY(!named<TwEdit>(s, "edtMaid")->isReadOnly());
         shoot(s, QStringLiteral("DHI010"));
     }
 
@@ -185,12 +185,12 @@ private slots:
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
         script.answer(QStringLiteral("bbtOk"), kError);
-        typeInto(s.edtRoomNo, QStringLiteral("40101"));
-        s.edtFixtureGubun->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("40101"));
+        named<TwEdit>(s, "edtFixtureGubun")->setFocus();
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), QStringList{"객실번호가 잘못 입력되었습니다."});
-        QCOMPARE(s.edtRoomNo->text(), QString());
-        QCOMPARE(s.wlbRoomType->text(), QString());
+        QCOMPARE(named<TwEdit>(s, "edtRoomNo")->text(), QString());
+        QCOMPARE(named<TwLabel>(s, "wlbRoomType")->text(), QString());
     }
 
     void nightAuditLock()
@@ -241,8 +241,8 @@ private slots:
         other->exec(change, {T, cnt, maid, "1", "2", "0001"}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
         clickCell(s.rgrGrid, 8, 0);
-        typeInto(s.nedFixtureCnt, QStringLiteral("3"));
-        s.edtMaid->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedFixtureCnt"), QStringLiteral("3"));
+        named<TwEdit>(s, "edtMaid")->setFocus();
         expectOperatorPassword(script, QStringLiteral("house05"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
