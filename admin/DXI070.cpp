@@ -170,7 +170,7 @@ void TfrmDXI070::edtExit(QWidget *sender)
         wlbMenuCode->setText(name);
         const int r = rgrGrid->row();
         if (r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-            rgrGrid->setCells(1, r, name);
+            SetCell(u"MENU_NAME", name, r);
     }
     TfrmDZI020::edtExit(sender);
 }
@@ -180,7 +180,7 @@ bool TfrmDXI070::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    const QString code = rgrGrid->cellValue(0, r).trimmed();
+    const QString code = Cell(u"MENU_CODE", r).trimmed();
     if (code.isEmpty())
         return RefuseField(edtMenuCode, QStringLiteral("메뉴코드(식음료업장)을(를) 입력하여 주십시요."));
     if (menuName(code).isEmpty())

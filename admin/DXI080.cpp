@@ -1,11 +1,12 @@
 #include "DXI080.h"
 
 #include "app/base/Lookup.h"
-#include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString kCouponSeasonHead = QStringLiteral("C0012");
 const QString kCouponGuestTypeHead = QStringLiteral("Z0006");
+// The detail menu whose rates split a coupon's sale (the server splits it the same way).
+const QString kCouponSaleMenu = QStringLiteral("D1008");
 
 QToolButton *couponPicker(QWidget *parent, const char *name)
 {
@@ -269,18 +272,16 @@ void TfrmDXI080::edtExit(QWidget *sender)
         wlbFNBUpjang->setText(GetUpjangName(edtFNBUpjang->text().trimmed(), true));
     } else if (sender == nedSaleAmt) {
         const int r = rgrGrid->row();
-        if (r >= 0 && nedSaleAmt->value() != rgrGrid->cellDecimal(6, r)) {
-            // the server's split, in whole won, as the save stores it
+        if (r >= 0 && nedSaleAmt->value() != CellDecimal(u"FNB_SALE_AMT", r)) {
+            // the server's split, in whole won, as the save stores it; a server out of
+            // reach ends the exit here (the action tells it), so the amount is not taken
+            // and leaving it again asks again
             ++TaxSplits;
-            const QStringList split =
-                LookupText(QStringLiteral("SELECT ANET_AMT || '|' || AVAT_AMT || '|' || ASVC_AMT"
-                                          "  FROM PR_DCI020_03('D1008', :ASALE_AMT) WHERE AERROR_MSG IS NULL"),
-                           {{u"ASALE_AMT", nedSaleAmt->value().toString()}})
-                    .split(u'|');
-            if (split.size() == 3) {
-                nlbNet->setValue(Decimal::fromString(split[0]));
-                nlbVat->setValue(Decimal::fromString(split[1]));
-                nlbSVC->setValue(Decimal::fromString(split[2]));
+            RequireConnection();
+            if (const auto split = SplitPrice(kCouponSaleMenu, nedSaleAmt->value())) {
+                nlbNet->setValue(split->net);
+                nlbVat->setValue(split->vat);
+                nlbSVC->setValue(split->svc);
             }
         }
     }
@@ -292,24 +293,24 @@ bool TfrmDXI080::CheckData()
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
-    const QString season = rgrGrid->cellValue(0, r).trimmed();
+    const QString season = Cell(u"SEASON_CODE", r).trimmed();
     if (season.isEmpty())
         return RefuseField(edtSeason, QStringLiteral("시즌코드을(를) 입력하여 주십시요."));
     if (GetCodeName(kCouponSeasonHead, season).isEmpty())
         return RefuseField(edtSeason, QStringLiteral("시즌코드이(가) 잘못 입력되었습니다."));
-    const QString guestType = rgrGrid->cellValue(2, r).trimmed();
+    const QString guestType = Cell(u"GUEST_TYPE", r).trimmed();
     if (guestType.isEmpty())
         return RefuseField(edtGuestType, QStringLiteral("고객유형을(를) 입력하여 주십시요."));
     if (GetCodeName(kCouponGuestTypeHead, guestType).isEmpty())
         return RefuseField(edtGuestType, QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
-    const QString outlet = rgrGrid->cellValue(4, r).trimmed();
+    const QString outlet = Cell(u"FNB_UPJANG_CODE", r).trimmed();
     if (outlet.isEmpty())
         return RefuseField(edtFNBUpjang, QStringLiteral("식음료업장을(를) 입력하여 주십시요."));
     if (GetUpjangName(outlet, true).isEmpty())
         return RefuseField(edtFNBUpjang, QStringLiteral("식음료업장이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellDecimal(6, r) < Decimal())
+    if (CellDecimal(u"FNB_SALE_AMT", r) < Decimal())
         return RefuseField(nedSaleAmt, QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
-    if (rgrGrid->cellValue(10, r).trimmed().isEmpty())
+    if (Cell(u"USE_YN", r).trimmed().isEmpty())
         return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
     return true;
 }

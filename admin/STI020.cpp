@@ -9,6 +9,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
+#include "app/forms/GridFields.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -21,7 +22,9 @@
 
 namespace {
 
-const char *const kParams[] = {"ASALE_DATE", "AUPJANG_CODE", "ADIVISION", "AROOMS", "AGUESTS", "ASALE_AMT"};
+// The fields every target row sends, each as "A" + field.
+const char16_t *const kTargetFields[] = {u"SALE_DATE", u"UPJANG_CODE", u"DIVISION",
+                                         u"ROOMS",     u"GUESTS",      u"SALE_AMT"};
 // Refusals listed in one message; the rest are counted.
 constexpr int kListed = 20;
 
@@ -245,12 +248,11 @@ void TfrmSTI020::btnSave1Click()
             proc.paramByName(u"AWORK_UPJANG").setValue(upjang);
             proc.paramByName(u"AU_EMP_NO").setValue(author.empNo);
             proc.paramByName(u"AU_IP").setValue(author.ip);
-            const int remarks = m_visits ? 7 : 6;
             for (int r : which) {
-                for (int c = 0; c < 6; ++c)
-                    proc.paramByName(QString::fromLatin1(kParams[c])).setValue(rgrGrid->cellValue(c, r));
-                proc.paramByName(u"AVISIT_QTY").setValue(m_visits ? rgrGrid->cellValue(6, r) : QString());
-                proc.paramByName(u"AREMARKS").setValue(rgrGrid->cellValue(remarks, r));
+                for (const char16_t *field : kTargetFields)
+                    proc.paramByName(u'A' + QString::fromUtf16(field)).setValue(GridCell(*rgrGrid, field, r));
+                proc.paramByName(u"AVISIT_QTY").setValue(m_visits ? GridCell(*rgrGrid, u"VISIT_QTY", r) : QString());
+                proc.paramByName(u"AREMARKS").setValue(GridCell(*rgrGrid, u"REMARKS", r));
                 proc.execProc();
                 const QString refusal = proc.errorMsg();
                 if (refusal.isEmpty())

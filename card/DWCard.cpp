@@ -1,6 +1,7 @@
 #include "card/DWCard.h"
 
 #include "app/base/Session.h"
+#include "common/TaxSplit.h"
 #include "platform/CatLink.h"
 #include "platform/IniFile.h"
 #include "platform/TextCodec.h"
@@ -140,14 +141,13 @@ bool WriteCardModuleLog(const QString &title, const QString &text)
 
 // ---------------------------------------------------------------------------------
 
-TPOSCard::TPOSCard(const QString &tid, int padPort, int padBaud, bool compactSignForm, const QString &saleDate,
-                   const QString &upjang, const QString &posNo, const QString &billNo, const QString &paySeq,
-                   const QString &relayHost, int relayPort, const QString &folder, int vanKind)
+TPOSCard::TPOSCard(const TCardStation &station, const QString &saleDate, const QString &billNo,
+                   const QString &paySeq)
 {
-    ModuleFolder = folder;
+    ModuleFolder = station.folder;
     if (!ModuleFolder.isEmpty() && !ModuleFolder.endsWith(u'/') && !ModuleFolder.endsWith(u'\\'))
         ModuleFolder += u'/';
-    VanKind = vanKind <= 0 ? 2 : vanKind;
+    VanKind = station.vanKind <= 0 ? 2 : station.vanKind;
     const IniFile ini(ModuleFolder + QStringLiteral("CardDrv.ini"));
     if (VanKind == 1) {
         Host = ini.readString(QStringLiteral("Van"), QStringLiteral("NiceHost"));
@@ -156,19 +156,20 @@ TPOSCard::TPOSCard(const QString &tid, int padPort, int padBaud, bool compactSig
         Host = ini.readString(QStringLiteral("Van"), QStringLiteral("KsnetHost"));
         Port = 9562;
     }
-    Tid = tid;
-    PadPort = padPort;
-    PadBaud = padBaud;
-    CompactSignForm = compactSignForm;
+    Tid = station.tid;
+    PadPort = station.padPort;
+    PadBaud = station.padBaud;
+    CompactSignForm = station.compactSignForm;
+    m_bizNo = station.bizNo;
     SaleDate = saleDate.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) : saleDate;
-    Upjang = upjang;
-    PosNo = posNo;
+    Upjang = station.upjang;
+    PosNo = station.posNo;
     BillNo = billNo;
     PaySeq = paySeq;
     if (VanKind != 3) {
-        RelayHost = relayHost.isEmpty() ? ini.readString(QStringLiteral("Van"), QStringLiteral("RelayHost"))
-                                        : relayHost;
-        RelayPort = relayPort == 0 ? 3601 : relayPort;
+        RelayHost = station.relayHost.isEmpty() ? ini.readString(QStringLiteral("Van"), QStringLiteral("RelayHost"))
+                                                : station.relayHost;
+        RelayPort = station.relayPort == 0 ? 3601 : station.relayPort;
         return;
     }
     const QString program = ini.readString(QStringLiteral("Terminal"), QStringLiteral("Program"),
@@ -232,37 +233,40 @@ bool TPOSCard::IsProgramRunning(const QString &fileName)
     return false;
 }
 
-bool TPOSCard::RequestCard(bool approve, const QString &cardData, bool keyed, qint64 amount, qint64 vat, qint64 svc,
-                           int installment, const QString &orgDate, const QString &orgApprovalNo,
-                           const QString &bizNo)
+bool TPOSCard::RequestCard(const TCardRequest &request)
 {
-    return Execute(0, approve, cardData, keyed, amount, vat, svc, installment < 2 ? 0 : installment, orgDate,
-                   orgApprovalNo, bizNo);
+    if (!RespCode.isEmpty())
+        return false; // one object, one request: the inputs stay as the failure left them
+    TranKind = 0;
+    takeRequest(request.approve, request.cardData, request.orgDate, request.orgApprovalNo);
+    Keyed = request.keyed;
+    Amount = request.amount.toInt64();
+    VatAmount = VatOfTotal(Amount);
+    SvcAmount = 0;
+    Installment = request.installment < 2 ? 0 : request.installment;
+    return Execute();
 }
 
-bool TPOSCard::RequestCashReceipt(bool approve, const QString &idNo, qint64 amount, qint64 vat, bool individual,
-                                  const QString &orgDate, const QString &orgApprovalNo)
-{
-    return Execute(1, approve, idNo, idNo.size() < 14, amount, vat, 0, individual ? 0 : 1, orgDate, orgApprovalNo,
-                   QString());
-}
-
-bool TPOSCard::Execute(int tranKind, bool approve, const QString &cardData, bool keyed, qint64 amount, qint64 vat,
-                       qint64 svc, int installment, const QString &orgDate, const QString &orgApprovalNo,
-                       const QString &bizNo)
+bool TPOSCard::RequestCashReceipt(const TCashReceiptRequest &request)
 {
     if (!RespCode.isEmpty())
         return false;
-    TranKind = tranKind;
+    TranKind = 1;
+    takeRequest(request.approve, request.idNo, request.orgDate, request.orgApprovalNo);
+    Keyed = request.idNo.size() < 14; // a number keyed in, not a card's track
+    Amount = request.amount.toInt64();
+    VatAmount = request.vat.toInt64();
+    SvcAmount = 0;
+    Installment = request.individual ? 0 : 1; // the receipt's purpose
+    return Execute();
+}
+
+void TPOSCard::takeRequest(bool approve, const QString &data, const QString &orgDate, const QString &orgApprovalNo)
+{
     IsApproval = approve;
-    CardData = cardData;
-    const qsizetype eq = cardData.indexOf(u'=');
-    CardNo = eq < 0 ? cardData : cardData.left(eq);
-    Keyed = keyed;
-    Amount = amount;
-    VatAmount = vat;
-    SvcAmount = svc;
-    Installment = installment;
+    CardData = data;
+    const qsizetype eq = data.indexOf(u'=');
+    CardNo = eq < 0 ? data : data.left(eq);
     if (approve) {
         OrgDate.clear();
         OrgApprovalNo.clear();
@@ -270,10 +274,16 @@ bool TPOSCard::Execute(int tranKind, bool approve, const QString &cardData, bool
         OrgDate = orgDate.isEmpty() ? SaleDate : orgDate;
         OrgApprovalNo = orgApprovalNo;
     }
-    BizNo = bizNo.isEmpty()
+}
+
+bool TPOSCard::Execute()
+{
+    if (!RespCode.isEmpty())
+        return false;
+    BizNo = m_bizNo.isEmpty()
                 ? IniFile(ModuleFolder + QStringLiteral("CardDrv.ini")).readString(QStringLiteral("Van"),
                                                                                    QStringLiteral("BizNo"))
-                : bizNo;
+                : m_bizNo;
     RespCode.clear();
     CompanyCode.clear();
     CompanyName.clear();
@@ -512,57 +522,50 @@ bool TPOSCard::ApproveByCat()
 
 void WarmUpCardModule(const QString &folder, int vanKind)
 {
-    TPOSCard card(QString(), 0, 0, true, QString(), QString(), QString(), QString(), QString(), QString(), 0, folder,
-                  vanKind);
+    TCardStation station;
+    station.folder = folder;
+    station.vanKind = vanKind;
+    TPOSCard card(station, QString(), QString(), QString());
 }
 
-bool CardApproval(bool approve, const QString &saleDate, const QString &upjang, const QString &posNo,
-                  const QString &billNo, const QString &paySeq, const QString &cardData, bool keyed, qint64 amount,
-                  qint64 vat, qint64 svc, int installment, const QString &orgDate, const QString &orgApprovalNo,
-                  const QString &tid, const QString &bizNo, bool compactSignForm, int padPort, int padBaud,
-                  const QString &relayHost, int relayPort, const QString &folder, int vanKind,
-                  QString &approvalDate, QString &approvalNo, QString &companyCode, QString &companyName,
-                  QString &issueCode, QString &issueName, qint64 &approvedAmount, QString &joinNo,
-                  QString &respCode, QString &message, QString &signFileName, QString &cardNo)
+TCardAnswer CardApproval(const TCardRequest &request, const TCardStation &station)
 {
-    TPOSCard card(tid, padPort, padBaud, compactSignForm, saleDate, upjang, posNo, billNo, paySeq, relayHost,
-                  relayPort, folder, vanKind);
+    TPOSCard card(station, request.date, request.billKey, request.paySeqKey);
     // A log line that cannot be written never stops or undoes an approval.
     WriteCardModuleLog(QStringLiteral("카드 1"), QStringLiteral("승인 요청 전"));
-    const bool ok = card.RequestCard(approve, cardData, keyed, amount, vat, svc, installment, orgDate, orgApprovalNo,
-                                     bizNo);
-    WriteCardModuleLog(QStringLiteral("카드 2"), ok ? QStringLiteral("승인 성공") : QStringLiteral("승인 거절"));
-    respCode = card.RespCode;
-    message = card.Message;
-    if (ok) {
-        approvalDate = card.ApprovalDate;
-        approvalNo = card.ApprovalNo;
-        companyCode = card.CompanyCode;
-        companyName = card.CompanyName;
-        issueCode = card.IssueCode;
-        issueName = card.IssueName;
-        approvedAmount = card.ResultAmount;
-        joinNo = card.JoinNo;
-        signFileName = card.SignFileName;
-        cardNo = card.CardNo;
+    TCardAnswer a;
+    a.ok = card.RequestCard(request);
+    WriteCardModuleLog(QStringLiteral("카드 2"), a.ok ? QStringLiteral("승인 성공") : QStringLiteral("승인 거절"));
+    a.respCode = card.RespCode;
+    a.message = card.Message;
+    if (a.ok) {
+        a.approvalDate = card.ApprovalDate;
+        a.approvalNo = card.ApprovalNo;
+        a.companyCode = card.CompanyCode;
+        a.companyName = card.CompanyName;
+        a.issueCode = card.IssueCode;
+        a.issueName = card.IssueName;
+        a.approvedAmount = Decimal::fromInt(card.ResultAmount);
+        a.joinNo = card.JoinNo;
+        a.signFile = card.SignFileName;
+        a.cardNo = card.CardNo;
     }
-    return ok;
+    return a;
 }
 
-bool CashReceiptApproval(bool approve, const QString &saleDate, const QString &upjang, const QString &posNo,
-                         const QString &billNo, const QString &paySeq, const QString &idNo, qint64 amount,
-                         qint64 vat, bool individual, const QString &orgDate, const QString &orgApprovalNo,
-                         const QString &tid, const QString &relayHost, int relayPort, const QString &folder,
-                         int vanKind, QString &approvalDate, QString &approvalNo, QString &respCode,
-                         QString &message, QString &cardNo)
+TCashReceiptAnswer CashReceiptApproval(const TCashReceiptRequest &request, const TCardStation &station)
 {
-    TPOSCard card(tid, 0, 0, false, saleDate, upjang, posNo, billNo, paySeq, relayHost, relayPort, folder,
-                  vanKind);
-    const bool ok = card.RequestCashReceipt(approve, idNo, amount, vat, individual, orgDate, orgApprovalNo);
-    approvalDate = card.ApprovalDate;
-    approvalNo = card.ApprovalNo;
-    respCode = card.RespCode;
-    message = card.Message;
-    cardNo = MaskCardNo(card.CardNo);
-    return ok;
+    TCardStation noPad = station;
+    noPad.padPort = 0;
+    noPad.padBaud = 0;
+    noPad.compactSignForm = false;
+    TPOSCard card(noPad, request.saleDate, request.billKey, request.paySeqKey);
+    TCashReceiptAnswer a;
+    a.ok = card.RequestCashReceipt(request);
+    a.approvalDate = card.ApprovalDate;
+    a.approvalNo = card.ApprovalNo;
+    a.respCode = card.RespCode;
+    a.message = card.Message;
+    a.cardNo = MaskCardNo(card.CardNo);
+    return a;
 }

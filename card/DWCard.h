@@ -1,5 +1,7 @@
 #pragma once
 
+#include "card/CardRequest.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,20 +31,20 @@ class TfrmSignBase;
 class TPOSCard
 {
 public:
-    TPOSCard(const QString &tid, int padPort, int padBaud, bool compactSignForm, const QString &saleDate,
-             const QString &upjang, const QString &posNo, const QString &billNo, const QString &paySeq,
-             const QString &relayHost, int relayPort, const QString &folder, int vanKind);
+    // The request's context: the workstation's side and the keys of the sale (an empty
+    // sale date: today).
+    TPOSCard(const TCardStation &station, const QString &saleDate, const QString &billNo, const QString &paySeq);
     ~TPOSCard();
     TPOSCard(const TPOSCard &) = delete;
     TPOSCard &operator=(const TPOSCard &) = delete;
 
-    bool RequestCard(bool approve, const QString &cardData, bool keyed, qint64 amount, qint64 vat, qint64 svc,
-                     int installment, const QString &orgDate, const QString &orgApprovalNo, const QString &bizNo);
-    bool RequestCashReceipt(bool approve, const QString &idNo, qint64 amount, qint64 vat, bool individual,
-                            const QString &orgDate, const QString &orgApprovalNo);
-    bool Execute(int tranKind, bool approve, const QString &cardData, bool keyed, qint64 amount, qint64 vat,
-                 qint64 svc, int installment, const QString &orgDate, const QString &orgApprovalNo,
-                 const QString &bizNo);
+    // One request, its inputs taken from the value (whole won; a card's VAT is the part
+    // its total includes, no service charge; an installment of one month pays at once).
+    // Its keys are the constructor's.
+    bool RequestCard(const TCardRequest &request);
+    bool RequestCashReceipt(const TCashReceiptRequest &request);
+    // Runs the request the inputs below describe, on the path of VanKind.
+    bool Execute();
 
     // The kind-3 telegram of the current request (456 bytes of code page 949).
     QByteArray BuildCatRequest() const;
@@ -111,6 +113,9 @@ private:
     QString TerminalProgramPath() const;
     QByteArray MaskedTelegram(const QByteArray &telegram) const;
     void WriteReconcileLine();
+    // The inputs a card and a cash-receipt request share; a cancellation names its original.
+    void takeRequest(bool approve, const QString &data, const QString &orgDate, const QString &orgApprovalNo);
+    QString m_bizNo; // the station's; empty: the installation's
 };
 
 // Now as month, day, hour, minute, second and the first two digits of the
@@ -129,21 +134,13 @@ void WarmUpCardModule(const QString &folder, int vanKind);
 // folder is created when missing; false when the line could not be written.
 bool WriteCardModuleLog(const QString &title, const QString &text);
 
-bool CardApproval(bool approve, const QString &saleDate, const QString &upjang, const QString &posNo,
-                  const QString &billNo, const QString &paySeq, const QString &cardData, bool keyed, qint64 amount,
-                  qint64 vat, qint64 svc, int installment, const QString &orgDate, const QString &orgApprovalNo,
-                  const QString &tid, const QString &bizNo, bool compactSignForm, int padPort, int padBaud,
-                  const QString &relayHost, int relayPort, const QString &folder, int vanKind,
-                  QString &approvalDate, QString &approvalNo, QString &companyCode, QString &companyName,
-                  QString &issueCode, QString &issueName, qint64 &approvedAmount, QString &joinNo,
-                  QString &respCode, QString &message, QString &signFileName, QString &cardNo);
+// One card request through the terminal of `station`, as it answers: `ok` when it
+// approved (or cancelled); `respCode` and `message` in every case, the rest only then.
+// The request's amount is whole won.
+TCardAnswer CardApproval(const TCardRequest &request, const TCardStation &station);
 
-bool CashReceiptApproval(bool approve, const QString &saleDate, const QString &upjang, const QString &posNo,
-                         const QString &billNo, const QString &paySeq, const QString &idNo, qint64 amount,
-                         qint64 vat, bool individual, const QString &orgDate, const QString &orgApprovalNo,
-                         const QString &tid, const QString &relayHost, int relayPort, const QString &folder,
-                         int vanKind, QString &approvalDate, QString &approvalNo, QString &respCode,
-                         QString &message, QString &cardNo);
+// One cash-receipt request (no signature pad); the number comes back masked.
+TCashReceiptAnswer CashReceiptApproval(const TCashReceiptRequest &request, const TCardStation &station);
 
 // The private folder the signature images wait in between the approval and the save
 // (readable by this user only, removed when the program ends).

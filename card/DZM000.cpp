@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 
 namespace {
 
@@ -31,6 +33,24 @@ qint64 wholeWon(const Decimal &value)
     return value.toInt64();
 }
 
+QString yesNo(bool on)
+{
+    return on ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// The workstation's side of its requests.
+TCardStation cardStation()
+{
+    TCardStation s;
+    s.upjang = CurUpjangCode;
+    s.posNo = kPosNo;
+    s.tid = CardTid;
+    s.padPort = SignPadPort;
+    s.folder = AppDir;
+    s.vanKind = kCardVanKind;
+    return s;
+}
+
 void removeSignFile(const QString &path)
 {
     if (!path.isEmpty() && QFileInfo(path).isFile())
@@ -41,44 +61,40 @@ void removeSignFile(const QString &path)
 
 TCardAnswer ApproveCard(const TCardRequest &request)
 {
-    TCardAnswer r;
-    QString data = request.cardData;
+    TCardRequest ask = request; // its card data wiped once asked
     QString sign;
     try {
         const qint64 whole = wholeWon(request.amount);
-        const qint64 vat = VatOfTotal(whole);
-        const QString bill = request.billKey.trimmed(), paySeq = request.paySeqKey.trimmed();
-        qint64 granted = 0;
-        const bool ok = CardApproval(request.approve, request.date, CurUpjangCode, kPosNo, bill, paySeq, data,
-                                     request.keyed, whole, vat, 0, request.installment,
-                                     request.orgDate.isEmpty() ? request.date : request.orgDate,
-                                     request.orgApprovalNo, CardTid, QString(), true, SignPadPort, 0, QString(), 0,
-                                     AppDir, kCardVanKind, r.approvalDate, r.approvalNo, r.companyCode,
-                                     r.companyName, r.issueCode, r.issueName, granted, r.joinNo, r.respCode,
-                                     r.message, sign, r.cardNo);
-        WipeText(data);
-        if (!ok)
+        ask.billKey = request.billKey.trimmed();
+        ask.paySeqKey = request.paySeqKey.trimmed();
+        const TCardStation station = cardStation();
+        TCardAnswer r = CardApproval(ask, station);
+        WipeText(ask.cardData);
+        if (!r.ok)
             return r;
-        r.approvedAmount = Decimal::fromInt(granted);
+        // the answer stands only when every check below passes
+        r.ok = false;
+        sign = std::exchange(r.signFile, QString());
+        const qint64 granted = r.approvedAmount.toInt64();
         // An approval that cannot stand is cancelled at once, named by its own number and
         // date; the text to show when the terminal would not cancel it, empty when it did.
         const auto cancelNow = [&]() -> QString {
             removeSignFile(sign);
-            QString cDate, cNo, cCo, cCoName, cIs, cIsName, cJoin, cCode, cMsg, cSign, cCard;
-            qint64 cAmt = 0;
-            QString again = request.cardData;
-            const bool cancelled =
-                CardApproval(false, request.date, CurUpjangCode, kPosNo, bill, paySeq, again, request.keyed, granted,
-                             VatOfTotal(granted), 0, request.installment, r.approvalDate, r.approvalNo.trimmed(),
-                             CardTid, QString(), true, SignPadPort, 0, QString(), 0, AppDir, kCardVanKind, cDate, cNo,
-                             cCo, cCoName, cIs, cIsName, cAmt, cJoin, cCode, cMsg, cSign, cCard);
-            WipeText(again);
-            removeSignFile(cSign);
-            if (cancelled)
+            TCardRequest cancel = request;
+            cancel.billKey = ask.billKey;
+            cancel.paySeqKey = ask.paySeqKey;
+            cancel.approve = false;
+            cancel.amount = r.approvedAmount;
+            cancel.orgDate = r.approvalDate;
+            cancel.orgApprovalNo = r.approvalNo.trimmed();
+            const TCardAnswer c = CardApproval(cancel, station);
+            WipeText(cancel.cardData);
+            removeSignFile(c.signFile);
+            if (c.ok)
                 return QString();
             return QStringLiteral("승인번호 %1의 승인을 취소하지 못했습니다.\r카드사에 승인 여부를 확인하십시오.\r\r")
                        .arg(r.approvalNo.trimmed())
-                   + cMsg;
+                   + c.message;
         };
         if (request.approve && r.approvalNo.trimmed().size() < 2) {
             // an approval nobody can record or cancel later
@@ -106,7 +122,7 @@ TCardAnswer ApproveCard(const TCardRequest &request)
         r.ok = true;
         return r;
     } catch (const std::exception &e) {
-        WipeText(data);
+        WipeText(ask.cardData);
         removeSignFile(sign);
         TCardAnswer refused;
         refused.respCode = QStringLiteral("9999");
@@ -135,21 +151,18 @@ TCashReceiptAnswer ApproveCashReceipt(const TCashReceiptRequest &request)
 {
     TCashReceiptAnswer r;
     try {
-        const qint64 whole = wholeWon(request.amount);
-        const qint64 vatWhole = wholeWon(request.vat);
-        TCashReceiptAnswer got;
-        const bool ok = CashReceiptApproval(request.approve, request.saleDate, CurUpjangCode, kPosNo,
-                                            request.billKey.trimmed(), request.paySeqKey.trimmed(), request.idNo,
-                                            whole, vatWhole, request.individual, request.orgDate,
-                                            request.orgApprovalNo, CardTid, QString(), 0, AppDir, kCardVanKind,
-                                            got.approvalDate, got.approvalNo, got.respCode, got.message, got.cardNo);
+        TCashReceiptRequest ask = request;
+        ask.amount = Decimal::fromInt(wholeWon(request.amount));
+        ask.vat = Decimal::fromInt(wholeWon(request.vat));
+        ask.billKey = request.billKey.trimmed();
+        ask.paySeqKey = request.paySeqKey.trimmed();
+        TCashReceiptAnswer got = CashReceiptApproval(ask, cardStation());
         r.respCode = got.respCode;
         r.message = got.message;
-        if (!ok) {
+        if (!got.ok) {
             ShowErrorDialog(QStringLiteral("현금영수증 승인 실패 하였습니다.\r") + got.message);
             return r;
         }
-        got.ok = true;
         return got;
     } catch (const std::exception &e) {
         r.respCode = QStringLiteral("9999");
@@ -307,8 +320,7 @@ int ResolveUnansweredCommit()
 }
 
 bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
-                      const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
-                      const QString &cardNo, const QString &trackText, const QString &amount,
+                      TCashReceiptFlags flags, const QString &cardNo, const QString &trackText, const QString &amount,
                       const QString &approvalNo, const QString &approvalDate, QString &paySeq,
                       const QString &orgApprovalNo, bool *outcomeUnknown)
 {
@@ -327,9 +339,9 @@ bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QStr
         proc.paramByName(u"AUPJANG_CODE").setAsString(upjang);
         proc.paramByName(u"APOS_NO").setAsString(posNo);
         proc.paramByName(u"ABILL_NO").setAsString(billNo);
-        proc.paramByName(u"ASALE_YN").setAsString(saleFlag);
-        proc.paramByName(u"AAGREE_YN").setAsString(approvalFlag);
-        proc.paramByName(u"AINDIVIDUAL_YN").setAsString(individualFlag);
+        proc.paramByName(u"ASALE_YN").setAsString(yesNo(flags.sale));
+        proc.paramByName(u"AAGREE_YN").setAsString(yesNo(flags.approval));
+        proc.paramByName(u"AINDIVIDUAL_YN").setAsString(yesNo(flags.individual));
         proc.paramByName(u"ACARD_NO").setAsString(cardNo);
         proc.paramByName(u"ATRACK_TWO").setAsString(trackText);
         proc.paramByName(u"AAGREE_AMT").setAsString(amount);
@@ -353,7 +365,7 @@ bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QStr
                         "   AND TRACK_TWO = :ATRACK_TWO AND AGREE_YN = :AAGREE_YN AND AGREE_NO = :AAGREE_NO"));
                     q.bind(u"ASALE_DATE", saleDate).bind(u"AUPJANG_CODE", upjang).bind(u"APOS_NO", posNo);
                     q.bind(u"ABILL_NO", billNo).bind(u"ATRACK_TWO", trackText);
-                    q.bind(u"AAGREE_YN", approvalFlag.isEmpty() ? QStringLiteral("Y") : approvalFlag);
+                    q.bind(u"AAGREE_YN", yesNo(flags.approval));
                     q.bind(u"AAGREE_NO", approvalNo.trimmed()).open();
                     paySeq = q.text(u"PAY_SEQ");
                 } catch (const std::exception &) {

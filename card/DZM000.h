@@ -1,42 +1,12 @@
 #pragma once
 
-#include "platform/Decimal.h"
+#include "card/CardRequest.h"
 
 #include <QString>
 
 // The payment screens' way to the card module: approvals with the workstation's fixed
 // context around them (business place, POS "01", terminal id, program folder, the
 // card-terminal path), and the records of card sales and cash receipts.
-
-// A card approval or cancellation as the payment screens ask for it. The keys are texts
-// and stay texts (a building code with a letter is a key like any other). The amount is
-// whole won: a fraction is refused ("9999"), never rounded. A cancellation names the
-// approval it undoes by its number and its own day (`orgDate`: the terminal's answer
-// date, or the stored approval date; the sale date when empty).
-struct TCardRequest
-{
-    QString paySeqKey, billKey;
-    QString cardData;  // the track read, or the number keyed in (`keyed`); never kept
-    bool keyed = false;
-    QString date;      // the sale date
-    int installment = 0; // months; 0 pays at once
-    Decimal amount;
-    bool approve = true;
-    QString orgApprovalNo, orgDate;
-};
-
-// What the terminal answered. `ok` false with `respCode` and `message` filled when
-// refused; the caller shows them. `cardNo` is masked as the terminal gives it back;
-// `signFile` is the signature image left by the pad (empty without one).
-struct TCardAnswer
-{
-    bool ok = false;
-    QString companyCode, companyName, issueCode, issueName;
-    QString approvalNo, joinNo, approvalDate;
-    QString respCode, message;
-    Decimal approvedAmount;
-    QString signFile, cardNo;
-};
 
 // An approval whose number is shorter than two characters is cancelled again at once
 // and reported as failed; so is one granting another amount than was asked ("eAMT",
@@ -46,25 +16,6 @@ TCardAnswer ApproveCard(const TCardRequest &request);
 // The answer into the payment screens' card record (the keys and the card data stay).
 struct TCard;
 void TakeCardAnswer(TCard &card, const TCardAnswer &answer);
-
-// A cash-receipt approval or cancellation. Amounts are whole won; a fraction is refused.
-struct TCashReceiptRequest
-{
-    QString billKey, paySeqKey;
-    QString idNo; // the identification in the clear; never kept
-    QString saleDate;
-    Decimal amount, vat;
-    bool approve = true;
-    bool individual = true; // income deduction; false: expense proof
-    QString orgDate, orgApprovalNo;
-};
-
-struct TCashReceiptAnswer
-{
-    bool ok = false;
-    QString approvalNo, approvalDate, respCode, message;
-    QString cardNo; // masked
-};
 
 // A refusal shows its dialog and is also answered in `respCode` and `message`.
 TCashReceiptAnswer ApproveCashReceipt(const TCashReceiptRequest &request);
@@ -111,15 +62,22 @@ bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString 
                   const QString &saleFlag, const QString &paySeq, const QString &saleAmt, const QString &cardNo,
                   const QString &approvalNo, const QString &signFile);
 
+// The yes/no columns of a cash-receipt record.
+struct TCashReceiptFlags
+{
+    bool sale = true;       // a sale's receipt
+    bool approval = true;   // false: a cancellation, naming the approval it undoes
+    bool individual = true; // income deduction; false: expense proof
+};
+
 // Records a cash-receipt approval (PR_DZM000_20), in the caller's transaction or in one
 // of its own; the server's refusal is shown in the error dialog. Returns the payment
-// sequence drawn. A cancellation (approval flag "N") names the approval it undoes. A
+// sequence drawn. A cancellation (`flags.approval` false) names the approval it undoes. A
 // COMMIT whose answer was lost is asked of the server before anything is decided: stored
 // is true; when the server cannot tell, false with `outcomeUnknown` set (the clerk was
 // told), and the caller must neither cancel nor record it again.
 bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
-                      const QString &saleFlag, const QString &approvalFlag, const QString &individualFlag,
-                      const QString &cardNo, const QString &trackText, const QString &amount,
+                      TCashReceiptFlags flags, const QString &cardNo, const QString &trackText, const QString &amount,
                       const QString &approvalNo, const QString &approvalDate, QString &paySeq,
                       const QString &orgApprovalNo = QString(), bool *outcomeUnknown = nullptr);
 

@@ -156,9 +156,8 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
     WipeText(request.idNo);
     QString paySeq;
     bool unknown = false;
-    if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"), QStringLiteral("Y"), kind,
-                          id.keep, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, QString(),
-                          &unknown)) {
+    if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, {.individual = cash.INDIVIDUAL_YN}, id.keep,
+                          c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, QString(), &unknown)) {
         if (unknown) {
             // the record may stand: cancelling it would leave a stored receipt the tax office no longer holds
             hold.Keep(QStringLiteral("저장여부 확인불가"));
@@ -241,10 +240,10 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
     }
     QString paySeq;
     bool unknown = false;
-    const bool recorded = SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, QStringLiteral("Y"),
-                                           QStringLiteral("N"), record.kind, record.identification, c.rsvNo,
-                                           cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, record.agreeNo,
-                                           &unknown);
+    const bool recorded = SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo,
+                                           {.approval = false, .individual = cash.INDIVIDUAL_YN},
+                                           record.identification, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO,
+                                           cash.AGREE_DATE, paySeq, record.agreeNo, &unknown);
     WipeText(cash.CARD_NO);
     if (!recorded) {
         // The tax office holds the cancellation, the bill still shows the approval:

@@ -5,7 +5,7 @@
 #include "app/base/AppStyle.h"
 #include "app/base/CommonFuncs.h"
 #include "app/forms/DZI000.h"
-#include "app/base/GridFill.h"
+#include "app/forms/GridFields.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
@@ -28,19 +28,30 @@ namespace {
 
 constexpr TColor kTenRowsColor = 0x80FFFF; // yellow
 
+// The unit amounts of a row and their totals, each total its amount times the count.
+const QStringView kItemAmounts[] = {u"SALE_AMT", u"NET_AMT", u"VAT_AMT", u"SVC_AMT"};
+const QStringView kItemTotals[] = {u"SALE_TOTAL", u"NET_TOTAL", u"VAT_TOTAL", u"SVC_TOTAL"};
+const QStringView kItemCount = u"MENU_CNT";
+
+// The columns every tab ends with: the unit amounts, the count, the totals.
+QStringList itemAmountColumns(const QString &netTitle, const QString &vatTitle)
+{
+    return {QStringLiteral("단가;field=SALE_AMT;width=80;readonly;type=num;format=#,##0;align=right"),
+            netTitle + QStringLiteral(";field=NET_AMT;hidden;readonly;type=num"),
+            vatTitle + QStringLiteral(";field=VAT_AMT;hidden;readonly;type=num"),
+            QStringLiteral("봉사료;field=SVC_AMT;hidden;readonly;type=num"),
+            QStringLiteral("수량;field=MENU_CNT;width=50;maxlen=3;type=num;align=right;footer=sum"),
+            QStringLiteral("판매금액;field=SALE_TOTAL;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
+            QStringLiteral("공급가합계;field=NET_TOTAL;hidden;readonly;type=num;footer=sum"),
+            QStringLiteral("부가세합계;field=VAT_TOTAL;hidden;readonly;type=num;footer=sum"),
+            QStringLiteral("봉사료합계;field=SVC_TOTAL;hidden;readonly;type=num;footer=sum")};
+}
+
 QStringList itemColumns(const QString &netTitle, const QString &vatTitle)
 {
-    return {QStringLiteral("하위항목;width=70;readonly;align=center"),
-            QStringLiteral("항목명;width=160;readonly"),
-            QStringLiteral("단가;width=80;readonly;type=num;format=#,##0;align=right"),
-            netTitle + QStringLiteral(";hidden;readonly;type=num"),
-            vatTitle + QStringLiteral(";hidden;readonly;type=num"),
-            QStringLiteral("봉사료;hidden;readonly;type=num"),
-            QStringLiteral("수량;width=50;maxlen=3;type=num;align=right;footer=sum"),
-            QStringLiteral("판매금액;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
-            QStringLiteral("공급가합계;hidden;readonly;type=num;footer=sum"),
-            QStringLiteral("부가세합계;hidden;readonly;type=num;footer=sum"),
-            QStringLiteral("봉사료합계;hidden;readonly;type=num;footer=sum")};
+    return QStringList{QStringLiteral("하위항목;field=FIXTURE_CODE;width=70;readonly;align=center"),
+                       QStringLiteral("항목명;field=FIXTURE_NAME;width=160;readonly")}
+           + itemAmountColumns(netTitle, vatTitle);
 }
 
 // A count as typed; anything not a whole number counts as none.
@@ -104,17 +115,13 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
     rgrMiniBar->setColumnSpecs(itemColumns(QStringLiteral("공급가액"), QStringLiteral("부가세액")));
     rgrBroken->setColumnSpecs(itemColumns(QStringLiteral("공급가"), QStringLiteral("부가세")));
     rgrLaundry->setColumnSpecs(
-        {QStringLiteral("세탁종류;width=60;readonly;align=center"), QStringLiteral("세탁종류명;width=100;readonly"),
-         QStringLiteral("고객구분;hidden;readonly"), QStringLiteral("고객구분명;hidden;readonly"),
-         QStringLiteral("품목구분;width=60;readonly;align=center"), QStringLiteral("품목구분명;width=120;readonly"),
-         QStringLiteral("단가;width=80;readonly;type=num;format=#,##0;align=right"),
-         QStringLiteral("공급가;hidden;readonly;type=num"), QStringLiteral("부가세;hidden;readonly;type=num"),
-         QStringLiteral("봉사료;hidden;readonly;type=num"),
-         QStringLiteral("수량;width=50;maxlen=3;type=num;align=right;footer=sum"),
-         QStringLiteral("판매금액;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("공급가합계;hidden;readonly;type=num;footer=sum"),
-         QStringLiteral("부가세합계;hidden;readonly;type=num;footer=sum"),
-         QStringLiteral("봉사료합계;hidden;readonly;type=num;footer=sum")});
+        QStringList{QStringLiteral("세탁종류;field=LAUN_SVC_GUBUN;width=60;readonly;align=center"),
+                    QStringLiteral("세탁종류명;field=LAUN_SVC_GUBUN_NAME;width=100;readonly"),
+                    QStringLiteral("고객구분;field=CUSTOMER_GUBUN;hidden;readonly"),
+                    QStringLiteral("고객구분명;field=CUSTOMER_GUBUN_NAME;hidden;readonly"),
+                    QStringLiteral("품목구분;field=LAUN_SVC_MENU;width=60;readonly;align=center"),
+                    QStringLiteral("품목구분명;field=LAUN_SVC_MENU_NAME;width=120;readonly")}
+        + itemAmountColumns(QStringLiteral("공급가"), QStringLiteral("부가세")));
     for (TRealGrid *g : {rgrMiniBar, rgrLaundry, rgrBroken}) {
         g->setFooterVisible(true);
         g->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
@@ -134,7 +141,7 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
         };
     rgrLaundry->OnDrawRow = [this](int row, CellPaint &paint) {
         bool ok = false;
-        const int kind = rgrLaundry->cellValue(0, row).trimmed().toInt(&ok);
+        const int kind = GridCell(*rgrLaundry, u"LAUN_SVC_GUBUN", row).trimmed().toInt(&ok);
         if (ok && kind % 2 == 1)
             paint.color = kTenRowsColor;
     };
@@ -161,7 +168,8 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
         "   AND USE_YN = 'Y'"
         " ORDER BY FIXTURE_CODE DESC"));
     qryLaundry.setSql(QStringLiteral(
-        "SELECT P.LAUN_SVC_GUBUN, G.DETAIL_NAME, P.CUSTOMER_GUBUN, C.DETAIL_NAME, P.LAUN_SVC_MENU, M.DETAIL_NAME,"
+        "SELECT P.LAUN_SVC_GUBUN, G.DETAIL_NAME AS LAUN_SVC_GUBUN_NAME, P.CUSTOMER_GUBUN,"
+        "       C.DETAIL_NAME AS CUSTOMER_GUBUN_NAME, P.LAUN_SVC_MENU, M.DETAIL_NAME AS LAUN_SVC_MENU_NAME,"
         "       P.SALE_AMT, P.NET_AMT, P.VAT_AMT, P.SVC_AMT, 0 AS MENU_CNT, 0 AS SALE_TOTAL, 0 AS NET_TOTAL,"
         "       0 AS VAT_TOTAL, 0 AS SVC_TOTAL"
         "  FROM DZ060MS P"
@@ -192,29 +200,14 @@ TRealGrid *TfrmDCH020::activeGrid() const
     return m_tab == 0 ? rgrMiniBar : m_tab == 1 ? rgrLaundry : rgrBroken;
 }
 
-int TfrmDCH020::qtyCol() const
-{
-    return m_tab == 1 ? 10 : 6;
-}
-
-int TfrmDCH020::unitCol() const
-{
-    return m_tab == 1 ? 6 : 2;
-}
-
-int TfrmDCH020::totalCol() const
-{
-    return m_tab == 1 ? 11 : 7;
-}
-
 void TfrmDCH020::recalcRow(int row)
 {
     TRealGrid *g = activeGrid();
     if (row < 0 || row >= g->rowCount())
         return;
-    const Decimal n = count(g->cellValue(qtyCol(), row));
+    const Decimal n = count(GridCell(*g, kItemCount, row));
     for (int i = 0; i < 4; ++i)
-        g->setCells(totalCol() + i, row, (g->cellDecimal(unitCol() + i, row) * n).toString());
+        SetGridCell(*g, kItemTotals[i], row, (GridDecimal(*g, kItemAmounts[i], row) * n).toString());
     g->recalcFooters();
 }
 
@@ -235,37 +228,38 @@ void TfrmDCH020::bbtSearchClick()
         q.bind(u"ACUSTOMER_GUBUN", QStringLiteral("DZ003"));
         q.bind(u"ALAUN_SVC_MENU", QStringLiteral("DZ004"));
     }
-    FillGridFromQuery(*g, q);
+    FillGridByField(*g, q);
     for (int r = 0; r < g->rowCount(); ++r) {
         QString taken;
         if (m_tab == 1) {
             for (const TLaundry &e : std::as_const(LaundryList))
-                if (e.LAUN_SVC_GUBUN == g->cellValue(0, r) && e.CUSTOMER_GUBUN == g->cellValue(2, r)
-                    && e.LAUN_SVC_MENU == g->cellValue(4, r))
+                if (e.LAUN_SVC_GUBUN == GridCell(*g, u"LAUN_SVC_GUBUN", r)
+                    && e.CUSTOMER_GUBUN == GridCell(*g, u"CUSTOMER_GUBUN", r)
+                    && e.LAUN_SVC_MENU == GridCell(*g, u"LAUN_SVC_MENU", r))
                     taken = e.MENU_CNT;
         } else {
             const QList<TMiniBar> list =
                 m_tab == 0 ? MiniBarList : QList<TMiniBar>(BrokenList.begin(), BrokenList.end());
             for (const TMiniBar &e : list)
-                if (e.FIXTURE_CODE == g->cellValue(0, r))
+                if (e.FIXTURE_CODE == GridCell(*g, u"FIXTURE_CODE", r))
                     taken = e.MENU_CNT;
         }
         if (!taken.isEmpty()) {
-            g->setCells(qtyCol(), r, taken);
+            SetGridCell(*g, kItemCount, r, taken);
             recalcRow(r);
         }
     }
     g->recalcFooters();
     if (g->rowCount() > 0)
-        g->setCell(qtyCol(), 0);
+        g->setCell(GridColumn(*g, kItemCount), 0);
     g->setFocus();
 }
 
 TSubItemTotals TfrmDCH020::Totals() const
 {
     TRealGrid *g = activeGrid();
-    return {g->footerValue(totalCol()), g->footerValue(totalCol() + 1), g->footerValue(totalCol() + 2),
-            g->footerValue(totalCol() + 3)};
+    const auto total = [g](int i) { return g->footerValue(GridColumn(*g, kItemTotals[i])); };
+    return {total(0), total(1), total(2), total(3)};
 }
 
 void TfrmDCH020::bbtOKClick()
@@ -276,23 +270,25 @@ void TfrmDCH020::bbtOKClick()
     g->post();
     for (int r = 0; r < g->rowCount(); ++r)
         recalcRow(r);
-    if (g->footerValue(totalCol()) == Decimal()) {
+    if (g->footerValue(GridColumn(*g, kItemTotals[0])) == Decimal()) {
         RefuseField(g, QStringLiteral("수량을(를) 입력하여 주십시요."));
         throw EAbort();
     }
-    const auto cell = [g](int col, int r) { return g->cellDecimal(col, r).toString(); };
+    const auto text = [g](QStringView field, int r) { return GridCell(*g, field, r); };
+    const auto amount = [g](QStringView field, int r) { return GridDecimal(*g, field, r).toString(); };
     if (m_tab == 1) {
         LaundryList.clear();
         for (int r = 0; r < g->rowCount(); ++r)
-            if (count(g->cellValue(10, r)) > Decimal())
-                LaundryList.append({g->cellValue(0, r), g->cellValue(2, r), g->cellValue(4, r), cell(6, r),
-                                    cell(10, r), cell(11, r), cell(12, r), cell(13, r), cell(14, r)});
+            if (count(text(kItemCount, r)) > Decimal())
+                LaundryList.append({text(u"LAUN_SVC_GUBUN", r), text(u"CUSTOMER_GUBUN", r), text(u"LAUN_SVC_MENU", r),
+                                    amount(u"SALE_AMT", r), amount(kItemCount, r), amount(kItemTotals[0], r),
+                                    amount(kItemTotals[1], r), amount(kItemTotals[2], r), amount(kItemTotals[3], r)});
     } else {
         QList<TMiniBar> list;
         for (int r = 0; r < g->rowCount(); ++r)
-            if (count(g->cellValue(6, r)) > Decimal())
-                list.append({g->cellValue(0, r), cell(2, r), cell(6, r), cell(7, r), cell(8, r), cell(9, r),
-                             cell(10, r)});
+            if (count(text(kItemCount, r)) > Decimal())
+                list.append({text(u"FIXTURE_CODE", r), amount(u"SALE_AMT", r), amount(kItemCount, r), amount(kItemTotals[0], r),
+                             amount(kItemTotals[1], r), amount(kItemTotals[2], r), amount(kItemTotals[3], r)});
         if (m_tab == 0) {
             MiniBarList = list;
         } else {

@@ -45,10 +45,6 @@ protected:
 
 private:
     TRealGrid *activeGrid() const;
-    // the columns of the quantity, of the first unit amount and of the first total
-    int qtyCol() const;
-    int unitCol() const;
-    int totalCol() const;
     void recalcRow(int row);
     void bbtExcelClick();
     int m_tab = 0;

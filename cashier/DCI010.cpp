@@ -338,7 +338,7 @@ TfrmDCI010::~TfrmDCI010() = default;
 void TfrmDCI010::FormCreate()
 {
     TfrmDZI020::FormCreate();
-    frmDZM000 = new TfrmDZM000(this);
+    frmDZM000 = new TfrmDZM000(this, TfrmDZM000::Mode::Settlement, programId());
     frmDZM000->embedInto(panIpgum);
     connect(frmDZM000, &TfrmDZM000::paymentSaved, this, [this] { RunAction([this] { paymentSaved(); }); });
     // the receipt's popup has closed: its completion is told here

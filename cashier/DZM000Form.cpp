@@ -90,12 +90,10 @@ QLabel *noteLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-TfrmDZM000::TfrmDZM000(QWidget *owner) : QWidget(owner)
+TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
+    : QWidget(owner), m_depositMode(mode == Mode::Deposit), m_programId(programId)
 {
     setObjectName(QStringLiteral("frmDZM000"));
-    m_depositMode = owner && owner->objectName() == QLatin1String("frmDZP010");
-    if (owner && owner->objectName().startsWith(QLatin1String("frm")))
-        m_programId = owner->objectName().mid(3, 6);
     buildUi();
     ApplyFormStyle(this);
     m_taskDate = GetTaskDate();

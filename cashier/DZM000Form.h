@@ -26,10 +26,10 @@ class TwNumLabel;
 
 // The payment-means form: where a payment or a refund is taken into a stay's folio. It
 // is no screen of its own: a host (the settlement screen, the deposit popup) creates it
-// with itself as owner and puts it into one of its panels with embedInto(). The host's
-// object name decides the mode: "frmDZP010" takes deposits (cash, card, EasyCheck only),
-// any other host every configured means. One page per pay code of head Z0016 whose ITEM1
-// is 'Y'; the page's tag is its pay code.
+// with itself as owner and puts it into one of its panels with embedInto(). The host
+// names the mode: the deposit popup takes deposits (cash, card, EasyCheck only), the
+// settlement every configured means. One page per pay code of head Z0016 whose ITEM1 is
+// 'Y'; the page's tag is its pay code.
 //
 // Enter in a page's last input saves the payment: the card page asks the card terminal
 // first, every page writes the payment line and the record of its kind in one
@@ -41,7 +41,12 @@ class TfrmDZM000 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TfrmDZM000(QWidget *owner);
+    enum class Mode {
+        Settlement, // every configured means; a payment raised as a settlement's
+        Deposit     // cash, card and EasyCheck only, raised as deposits; other means' slips printed
+    };
+    // `programId`: the host's program, whose right the operator's password proves.
+    TfrmDZM000(QWidget *owner, Mode mode, const QString &programId);
     ~TfrmDZM000() override;
 
     // Puts the form into the host's panel, filling it.

@@ -163,7 +163,7 @@ TfrmDZP010::TfrmDZP010(QWidget *owner, const QString &presetOperator, const Deci
     rgrGrid->OnRowEnter = [this](int) { lineChanged(); };
     qryQuery.setSql(kDepositLinesSql);
 
-    payment = new TfrmDZM000(this);
+    payment = new TfrmDZM000(this, TfrmDZM000::Mode::Deposit, programId());
     payment->embedInto(panInfo);
     connect(payment, &TfrmDZM000::paymentSaved, this, [this] {
         runHandler([this] {

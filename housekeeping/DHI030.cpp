@@ -8,6 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/GridFields.h"
 #include "app/forms/PanelKit.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -115,7 +116,7 @@ void TfrmDHI030::FormCreate()
 QString TfrmDHI030::currentKind() const
 {
     const int r = rgrFixtureGubun->row();
-    return r >= 0 && r < rgrFixtureGubun->rowCount() ? rgrFixtureGubun->cellValue(0, r) : QString();
+    return r >= 0 && r < rgrFixtureGubun->rowCount() ? GridCell(*rgrFixtureGubun, u"DETAIL", r) : QString();
 }
 
 void TfrmDHI030::bbtSearchClick()
@@ -160,7 +161,7 @@ void TfrmDHI030::bbtSearchClick()
     rgrFixtureGubun->loadRows(kinds.query().data(), RowStatus::Unchanged);
     // a search again after a save stays on the kind it saved
     for (int r = 0; r < rgrFixtureGubun->rowCount(); ++r)
-        if (rgrFixtureGubun->cellValue(0, r) == keep)
+        if (GridCell(*rgrFixtureGubun, u"DETAIL", r) == keep)
             rgrFixtureGubun->setRow(r);
     m_loadingKinds = false;
     rgrFixtureGubun->recalcFooters();
@@ -198,7 +199,7 @@ void TfrmDHI030::kindRowChange()
         if (typed && !AskDialog(QStringLiteral("저장하지 않은 수량이 있습니다.\r\r저장하지 않고 품목구분을 바꾸시겠습니까?"))) {
             m_loadingKinds = true;
             for (int r = 0; r < rgrFixtureGubun->rowCount(); ++r)
-                if (rgrFixtureGubun->cellValue(0, r) == m_loadedKind)
+                if (GridCell(*rgrFixtureGubun, u"DETAIL", r) == m_loadedKind)
                     rgrFixtureGubun->setRow(r);
             m_loadingKinds = false;
             return;

@@ -52,8 +52,8 @@ TfrmDFI010::TfrmDFI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     cboSort->setCurrentIndex(0);
 
     SetFields({
-        InputField::Text("ROOM_NO", "객실번호", 80).MaxLength(5).Center(),
-        InputField::Text("CALL_TIME", "발생시간", 80).Center().Format("99:99;0;"),
+        InputField::Text("ROOM_NO", "객실번호", 80).MaxLength(5).Center().Bind("edtRoomNo"),
+        InputField::Text("CALL_TIME", "발생시간", 80).Center().Format("99:99;0;").Bind("medTaskTime"),
         InputField::Text("TRANS_STATUS", "전송상태", 70).ReadOnly().Center(),
         InputField::Text("UPJANG_CODE", "영업장코드", 80).Hidden(),
         InputField::Text("RSV_NO", "예약번호", 80).Hidden(),

@@ -154,7 +154,6 @@ TfrmDZD000::TfrmDZD000(QObject *parent) : QObject(parent)
         {&prcUseDate, "PR_CAI010_20"},
         {&prcGetMasterNo, "PR_ZX040MS_D"},
         {&prcGetNextRsvNo, "PR_CAI010_99"},
-        {&prcGetTax, "PR_DCI020_03"},
         {&prcGetCardInfo, "PR_DZM000_92"},
         {&prcGetUdae, "PR_DC_MAIN"},
         {&prcNextPaySeq, "PR_DZM000_93"},

@@ -40,7 +40,6 @@ public:
     StoredProc prcUseDate;
     StoredProc prcGetMasterNo;
     StoredProc prcGetNextRsvNo;
-    StoredProc prcGetTax;
     StoredProc prcGetCardInfo;
     StoredProc prcGetUdae;
     StoredProc prcNextPaySeq;

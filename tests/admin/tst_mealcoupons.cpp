@@ -4,6 +4,7 @@
 #include "ModalScript.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
+#include "ServerGone.h"
 #include "TestDb.h"
 
 #include "admin/Admin.h"
@@ -89,6 +90,37 @@ private slots:
                      "SELECT FN_DA030MS_08('1001', '-', '-1', '20260101', 'S1', '402', NULL, NULL, NULL)")),
                  QStringList{"11000"});
         QCOMPARE(s.rgrGrid->rowCount(), 3);
+    }
+
+    // The server out of reach as the amount is left: the clerk reads why, the amount is
+    // not taken into the row, and leaving it again once the server is back splits it.
+    void splitWithTheServerGone()
+    {
+        start();
+        ModalScript script;
+        TfrmDXI080 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        press(&s, Qt::Key_F4);
+        s.nedSaleAmt->setFocus();
+        typeInto(s.nedSaleAmt, QStringLiteral("11000"));
+        {
+            ServerGone gone;
+            script.answer(QStringLiteral("bbtOk"), kError);
+            s.edtUseYN->setFocus();
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 "
+                                                                "없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+        }
+        QCOMPARE(s.TaxSplits, 1);
+        QCOMPARE(s.Cell(u"FNB_SALE_AMT"), QString());
+        activate(&s); // the screen again after the box
+        s.nedSaleAmt->setFocus();
+        s.edtUseYN->setFocus();
+        QCOMPARE(s.TaxSplits, 2);
+        QCOMPARE(s.Cell(u"FNB_SALE_AMT"), QStringLiteral("11000"));
+        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("9091"));
+        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1000"));
+        QCOMPARE(script.shown().size(), 1);
     }
 
     void searchChecks_data()

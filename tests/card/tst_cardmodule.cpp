@@ -111,6 +111,16 @@ class TestCardModule : public QObject
     quint16 m_port = 0;
 
     QString folder() const { return m_session->workstation().folder(); }
+    // The test workstation's side of a request, with the terminal `tid`.
+    TCardStation station(const QString &tid) const
+    {
+        TCardStation s;
+        s.upjang = QStringLiteral("1001");
+        s.posNo = QStringLiteral("01");
+        s.tid = tid;
+        s.folder = folder();
+        return s;
+    }
     IniFile ini() const { return IniFile(folder() + QStringLiteral("CardDrv.ini")); }
     QStringList journal() const { return CardTerminal::journal(folder()); }
 
@@ -169,8 +179,7 @@ private slots:
 
     void cardApprovalTelegram()
     {
-        TPOSCard c(QStringLiteral("DPT0A12345XYZ"), 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0,
-                   folder(), 3);
+        TPOSCard c(station(QStringLiteral("DPT0A12345XYZ")), kBusinessDate, "60101", "60");
         c.TranKind = 0;
         c.IsApproval = true;
         c.CardData = QStringLiteral("9410123456789012=2812") + QString(30, u'7');
@@ -230,7 +239,7 @@ private slots:
         QFETCH(bool, approve);
         QFETCH(QString, data);
         QFETCH(int, purpose);
-        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        TPOSCard c(station("DPT0A12345"), kBusinessDate, "60101", "60");
         c.TranKind = kind;
         c.IsApproval = approve;
         c.CardData = data;
@@ -256,23 +265,37 @@ private slots:
     {
         // An installment of 1 is sent as a single payment; the keyed number alone is the card number.
         ini().writeString("Terminal", "Port", QString::number(CardTerminal::freePort()));
-        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
-        QVERIFY(!c.RequestCard(true, "9410123456789012=2812", true, 1000, 91, 0, 1, "20261130", "999", {}));
+        TPOSCard c(station("DPT0A12345"), kBusinessDate, "60101", "60");
+        TCardRequest keyed = request(QStringLiteral("9410123456789012=2812"), 1000, true, QStringLiteral("60"),
+                                     QStringLiteral("999"), QStringLiteral("20261130"));
+        keyed.keyed = true;
+        keyed.installment = 1;
+        QVERIFY(!c.RequestCard(keyed));
         QCOMPARE(c.Installment, 0);
         QCOMPARE(c.CardNo, QString("9410123456789012"));
         QCOMPARE(c.OrgDate, QString());
         QCOMPARE(c.OrgApprovalNo, QString());
         QCOMPARE(c.BizNo, QString("1208765432"));
         // One object is one request: the next one stops at the error the first left.
-        QVERIFY(!c.RequestCashReceipt(false, "0101234567890", 1000, 91, true, {}, "12345678"));
+        TCashReceiptRequest cancel;
+        cancel.idNo = QStringLiteral("0101234567890");
+        cancel.amount = Decimal::fromInt(1000);
+        cancel.vat = Decimal::fromInt(91);
+        cancel.approve = false;
+        cancel.orgApprovalNo = QStringLiteral("12345678");
+        QVERIFY(!c.RequestCashReceipt(cancel));
         QCOMPARE(c.RespCode, QString("-1"));
         QCOMPARE(c.OrgDate, QString());
-        TPOSCard cash("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
-        QVERIFY(!cash.RequestCashReceipt(false, "0101234567890", 1000, 91, true, {}, "12345678"));
+        TPOSCard cash(station("DPT0A12345"), kBusinessDate, "60101", "60");
+        QVERIFY(!cash.RequestCashReceipt(cancel));
         QVERIFY(cash.Keyed);
         QCOMPARE(cash.OrgDate, kBusinessDate);
-        TPOSCard longer("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
-        QVERIFY(!longer.RequestCashReceipt(true, "01012345678901", 1000, 91, true, {}, {}));
+        TPOSCard longer(station("DPT0A12345"), kBusinessDate, "60101", "60");
+        TCashReceiptRequest swiped = cancel;
+        swiped.idNo = QStringLiteral("01012345678901");
+        swiped.approve = true;
+        swiped.orgApprovalNo.clear();
+        QVERIFY(!longer.RequestCashReceipt(swiped));
         QVERIFY(!longer.Keyed);
     }
 
@@ -304,7 +327,7 @@ private slots:
     void answerBoundaries()
     {
         QFETCH(QByteArray, text);
-        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        TPOSCard c(station("DPT0A12345"), kBusinessDate, "60101", "60");
         c.Amount = 12000;
         QTEST(c.ParseCatAnswer(text), "ok");
         QTEST(c.RespCode, "code");
@@ -322,7 +345,7 @@ private slots:
 
     void answerFuzz()
     {
-        TPOSCard c("DPT0A12345", 0, 0, true, kBusinessDate, "1001", "01", "60101", "60", {}, 0, folder(), 3);
+        TPOSCard c(station("DPT0A12345"), kBusinessDate, "60101", "60");
         QRandomGenerator rng(14);
         for (int i = 0; i < 3000; ++i) {
             QByteArray a;
@@ -697,7 +720,7 @@ private slots:
         QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("21"));
         QCOMPARE(journal().last(), QString("0200 HK *******5678 56000   approved"));
         QString paySeq;
-        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "01012345678", "9900000207",
+        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", {}, "01012345678", "9900000207",
                                  "56000", a.approvalNo, a.approvalDate, paySeq));
         QCOMPARE(paySeq, QString("1"));
         QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_CARD(CARD_NO), INDIVIDUAL_YN"
@@ -722,7 +745,7 @@ private slots:
     {
         Transaction tx(frmZZD000->dbsDB, this);
         QString paySeq;
-        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", "", "9900000207", "1000",
+        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", {}, "", "9900000207", "1000",
                                  "11112222", kBusinessDate, paySeq));
         QVERIFY(!SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "1", "not a number", kCard, "1", {}));
         tx.commit();
@@ -747,7 +770,7 @@ private slots:
         }
         QVERIFY(approve(kCard + "=2812", 60000, false, "60", sold.approvalNo, sold.approvalDate).ok);
         QString paySeq;
-        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", "Y", "Y", "Y", kCard, "9900000207", "1000",
+        QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", {}, kCard, "9900000207", "1000",
                                  "11112222", kBusinessDate, paySeq));
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030DT"), QStringList{"2"});
 

@@ -90,8 +90,31 @@ class TestVanPaths : public QObject
     QString folder() const { return m_dir.path() + u'/'; }
     std::unique_ptr<TPOSCard> card(int kind, const QString &tid = QStringLiteral("1234567"), int relayPort = -1)
     {
-        return std::make_unique<TPOSCard>(tid, 0, 0, true, "20261201", "1001", "01", "60101", "A1", "127.0.0.1",
-                                          relayPort < 0 ? m_relayPort : relayPort, folder(), kind);
+        TCardStation station;
+        station.upjang = QStringLiteral("1001");
+        station.posNo = QStringLiteral("01");
+        station.tid = tid;
+        station.relayHost = QStringLiteral("127.0.0.1");
+        station.relayPort = relayPort < 0 ? m_relayPort : relayPort;
+        station.folder = folder();
+        station.vanKind = kind;
+        return std::make_unique<TPOSCard>(station, "20261201", "60101", "A1");
+    }
+    // A card approval of 1000 won (VAT 91) or the cash receipt of an individual.
+    static TCardRequest cardAsk(const QString &cardNo)
+    {
+        TCardRequest q;
+        q.cardData = cardNo;
+        q.amount = Decimal::fromInt(1000);
+        return q;
+    }
+    static TCashReceiptRequest cashAsk(const QString &idNo)
+    {
+        TCashReceiptRequest q;
+        q.idNo = idNo;
+        q.amount = Decimal::fromInt(1000);
+        q.vat = Decimal::fromInt(91);
+        return q;
     }
 
 private slots:
@@ -156,7 +179,7 @@ private slots:
         QCOMPARE(t.right(1), QByteArray("N"));
         // A terminal id of nine characters builds nothing and is refused, never sent.
         auto bad = card(1, "123456789");
-        QVERIFY(!bad->RequestCard(true, "9410123456789012", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(!bad->RequestCard(cardAsk("9410123456789012")));
         QCOMPARE(bad->RespCode, QString("eTID"));
         QCOMPARE(m_sent.size(), 0);
     }
@@ -165,7 +188,7 @@ private slots:
     {
         SetVanPing([](const QString &) { return -1; });
         auto c = card(1);
-        QVERIFY2(c->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}),
+        QVERIFY2(c->RequestCard(cardAsk("9410123456781111")),
                  qPrintable(c->RespCode + c->Message));
         QCOMPARE(m_sent.size(), 0);
         QCOMPARE(c->Message, QString("[전용선] 정상승인"));
@@ -175,7 +198,7 @@ private slots:
         // Through the library, the approval is handed to the card daemon, card number masked.
         SetVanPing([](const QString &) { return 1; });
         auto direct = card(1);
-        QVERIFY(direct->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(direct->RequestCard(cardAsk("9410123456781111")));
         QCOMPARE(m_sent.size(), 1);
         QFile dat(folder() + "CardDemon.dat");
         QVERIFY(dat.open(QIODevice::ReadOnly));
@@ -193,7 +216,7 @@ private slots:
             return lib;
         });
         auto c = card(1);
-        QVERIFY(!c->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(!c->RequestCard(cardAsk("9410123456781111")));
         QCOMPARE(c->RespCode, QString("eCAN"));
         QCOMPARE(c->Message, QString("VAN사와 통신이 불안정하여 승인 후 취소 처리 하였습니다.\r다시 승인 하십시오."));
         QCOMPARE(m_sent.size(), 2);
@@ -205,11 +228,11 @@ private slots:
     {
         // The relay unreachable: refused, and the next request takes the library.
         auto first = card(2, "DPT0A12345", 1);
-        QVERIFY(!first->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(!first->RequestCard(cardAsk("9410123456781111")));
         QCOMPARE(first->RespCode, QString("eSVR"));
         QVERIFY(UseInternetDll());
         auto second = card(2, "DPT0A12345");
-        QVERIFY2(second->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}),
+        QVERIFY2(second->RequestCard(cardAsk("9410123456781111")),
                  qPrintable(second->RespCode + second->Message));
         QCOMPARE(m_modes, QList<int>{1});
         QCOMPARE(m_sent.at(0).mid(4, 3), QByteArray("\x02JA"));
@@ -231,7 +254,7 @@ private slots:
     {
         QFETCH(QString, cardNo);
         auto c = card(2, "DPT0A12345");
-        QTEST(c->RequestCard(true, cardNo, false, 1000, 91, 0, 0, {}, {}, {}), "ok");
+        QTEST(c->RequestCard(cardAsk(cardNo)), "ok");
         QTEST(c->RespCode, "code");
         QTEST(UseInternetDll(), "switched");
         QVERIFY(c->Message.startsWith(c->RespCode == "eSVR" ? "VAN 전용선" : "[전용선] "));
@@ -247,13 +270,13 @@ private slots:
         });
         // A cash receipt fails at once, without reversal.
         auto cash = card(2, "DPT0A12345");
-        QVERIFY(!cash->RequestCashReceipt(true, "01012345678", 1000, 91, true, {}, {}));
+        QVERIFY(!cash->RequestCashReceipt(cashAsk("01012345678")));
         QCOMPARE(cash->RespCode, QString("e-00"));
         QCOMPARE(m_sent.size(), 1);
         // A card approval sends three reversals ("E") after the original.
         m_sent.clear();
         auto c = card(2, "DPT0A12345");
-        QVERIFY(!c->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(!c->RequestCard(cardAsk("9410123456781111")));
         QCOMPARE(c->RespCode, QString("e -5"));
         QCOMPARE(m_sent.size(), 4);
         QCOMPARE(m_sent.at(0).at(6), 'A');
@@ -261,7 +284,7 @@ private slots:
         // The library file missing: back to the relay for the next request.
         QFile::rename(folder() + "KSNet_ADSL.dll", folder() + "moved.dll");
         auto missing = card(2, "DPT0A12345");
-        QVERIFY(!missing->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(!missing->RequestCard(cardAsk("9410123456781111")));
         QCOMPARE(missing->RespCode + u'|' + missing->Message, QString("eDL1|KSNet_ADSL.dll 파일이 없습니다."));
         QVERIFY(!UseInternetDll());
         QFile::rename(folder() + "moved.dll", folder() + "KSNet_ADSL.dll");
@@ -292,7 +315,7 @@ private slots:
             return nullptr;
         });
         auto c = card(2, "DPT0A12345");
-        QVERIFY(!c->RequestCard(true, "9410123456781111", false, 1000, 91, 0, 0, {}, {}, {}));
+        QVERIFY(!c->RequestCard(cardAsk("9410123456781111")));
         QTEST(c->RespCode + u'|' + c->Message, "expected");
         QVERIFY(!UseInternetDll());
         QVERIFY(m_sent.isEmpty());

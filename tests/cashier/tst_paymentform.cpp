@@ -121,16 +121,21 @@ int printedReceipts()
     return int(QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files).size());
 }
 
-// A host as the settlement screen or the deposit popup is to the form.
+// A host as the settlement screen or the deposit popup is to the form: named as the
+// screen, passing the screen's mode and program; or any host passing a mode.
 struct Host
 {
     QWidget widget;
     TfrmDZM000 *form = nullptr;
     explicit Host(const QString &name)
+        : Host(name, name == u"frmDZP010" ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement)
+    {
+    }
+    Host(const QString &name, TfrmDZM000::Mode mode)
     {
         widget.setObjectName(name);
         widget.resize(640, 480);
-        form = new TfrmDZM000(&widget);
+        form = new TfrmDZM000(&widget, mode, name.mid(3));
         form->embedInto(&widget);
     }
 };
@@ -253,27 +258,32 @@ private slots:
     void pagesFollowConfiguration_data()
     {
         QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("deposits"); // the mode the host passes
         QTest::addColumn<QStringList>("configured");
         QTest::addColumn<QStringList>("pages");
         const QStringList all{"110", "120", "125", "140", "150", "160", "170", "210", "310", "320", "340", "430"};
-        QTest::newRow("settlement, every means") << "frmDCI010" << all << all;
-        QTest::newRow("settlement, cash and card") << "frmDCI010" << QStringList{"110", "120"}
+        QTest::newRow("settlement, every means") << "frmDCI010" << false << all << all;
+        QTest::newRow("settlement, cash and card") << "frmDCI010" << false << QStringList{"110", "120"}
                                                    << QStringList{"110", "120"};
-        QTest::newRow("deposits, every means") << "frmDZP010" << all << QStringList{"110", "120", "125"};
-        QTest::newRow("deposits, cash and card") << "frmDZP010" << QStringList{"110", "120"}
+        QTest::newRow("deposits, every means") << "frmDZP010" << true << all << QStringList{"110", "120", "125"};
+        QTest::newRow("deposits, cash and card") << "frmDZP010" << true << QStringList{"110", "120"}
                                                  << QStringList{"110", "120"};
+        // the mode is the host's word, whatever the host is called
+        QTest::newRow("deposits in another host") << "frmDAI010" << true << all << QStringList{"110", "120", "125"};
+        QTest::newRow("settlement in a host named as the popup") << "frmDZP010" << false << all << all;
     }
     void pagesFollowConfiguration()
     {
         QFETCH(QString, host);
+        QFETCH(bool, deposits);
         QFETCH(QStringList, configured);
         QFETCH(QStringList, pages);
         configure(configured);
-        Host h(host);
+        Host h(host, deposits ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement);
         showActive(&h.widget);
         QCOMPARE(h.form->PayCodes(), pages);
         QCOMPARE(h.form->CurrentPayCode(), pages.first());
-        const bool deposits = host == QLatin1String("frmDZP010");
+        QCOMPARE(h.form->DepositMode(), deposits);
         QCOMPARE(h.form->sbtTrust->isEnabled(), !deposits);
         QCOMPARE(h.form->sbtRefund1->isEnabled(), !deposits);
         // every "기타" entry: the page of its pay code when there is one, else nothing
@@ -381,27 +391,35 @@ private slots:
     void paymentLines_data()
     {
         QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("deposits"); // the mode the host passes
         QTest::addColumn<QString>("payCode");
         QTest::addColumn<QStringList>("typed"); // into the page's inputs in order, Enter after each
         QTest::addColumn<QString>("line");
-        QTest::newRow("cash") << "frmDCI010" << "110" << QStringList{"50000"} << "110|50000|30|||N";
-        QTest::newRow("cash deposit") << "frmDZP010" << "110" << QStringList{"30000"} << "110|30000|21|||N";
-        QTest::newRow("refund on the spot") << "frmDCI010" << "310" << QStringList{"10000"} << "310|-10000|30|||N";
-        QTest::newRow("deposit refund") << "frmDCI010" << "210" << QStringList{"50000", "환불요청"}
+        QTest::newRow("cash") << "frmDCI010" << false << "110" << QStringList{"50000"} << "110|50000|30|||N";
+        QTest::newRow("cash deposit") << "frmDZP010" << true << "110" << QStringList{"30000"} << "110|30000|21|||N";
+        QTest::newRow("refund on the spot") << "frmDCI010" << false << "310" << QStringList{"10000"}
+                                            << "310|-10000|30|||N";
+        QTest::newRow("deposit refund") << "frmDCI010" << false << "210" << QStringList{"50000", "환불요청"}
                                         << "211|-50000|20||환불요청|N";
-        QTest::newRow("credit") << "frmDCI010" << "170" << QStringList{"5120000101", "70000", "법인 후불"}
+        QTest::newRow("credit") << "frmDCI010" << false << "170" << QStringList{"5120000101", "70000", "법인 후불"}
                                 << "170|70000|30|5120000101|[1-1] 법인 후불|N";
-        QTest::newRow("easycheck") << "frmDCI010" << "125"
+        QTest::newRow("easycheck") << "frmDCI010" << false << "125"
                                    << QStringList{kCard, "2812", "40000", "0", "87654321"}
                                    << "120|40000|30|401234******1111|87654321|N";
+        // the mode is the host's word, whatever the host is called
+        QTest::newRow("cash deposit in another host") << "frmDAI010" << true << "110" << QStringList{"30000"}
+                                                      << "110|30000|21|||N";
+        QTest::newRow("cash in a host named as the popup") << "frmDZP010" << false << "110" << QStringList{"50000"}
+                                                           << "110|50000|30|||N";
     }
     void paymentLines()
     {
         QFETCH(QString, host);
+        QFETCH(bool, deposits);
         QFETCH(QString, payCode);
         QFETCH(QStringList, typed);
         QFETCH(QString, line);
-        Host h(host);
+        Host h(host, deposits ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement);
         [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
         h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
                                   QStringLiteral("90001"));
@@ -424,7 +442,7 @@ private slots:
         QCOMPARE(newLines(), QStringList{line});
         QCOMPARE(saved.count(), 1);
         // the deposit popup prints the detailed receipt; the settlement nothing but card slips
-        QCOMPARE(printedReceipts(), host == u"frmDZP010" ? 1 : 0);
+        QCOMPARE(printedReceipts(), deposits ? 1 : 0);
         // the bill follows the folio
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
                  QStringList{"2"});

@@ -42,7 +42,7 @@ struct SettlementHost
     {
         widget.setObjectName(QStringLiteral("frmDCI010"));
         widget.resize(640, 480);
-        form = new TfrmDZM000(&widget);
+        form = new TfrmDZM000(&widget, TfrmDZM000::Mode::Settlement, QStringLiteral("DCI010"));
         form->embedInto(&widget);
     }
 };

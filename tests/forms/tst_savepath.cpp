@@ -109,13 +109,27 @@ protected:
 // The rows of T_SVP_GRID: two key columns, a required name, a code column, an amount.
 void setupGridScreen(TfrmDZI020 &s)
 {
-    s.rgrGrid->setColumnSpecs({QStringLiteral("키1;width=60;key;maxlen=10"), QStringLiteral("키2;width=60;key;maxlen=10"),
-                               QStringLiteral("품목명;width=120;required;maxlen=30"),
-                               QStringLiteral("구분;width=70;items=일반,특별,기타;values=1,2,3"),
-                               QStringLiteral("금액;width=90;type=num;format=#,##0.##;footer=sum")});
     s.rgrGrid->setFooterVisible(true);
     s.qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID ORDER BY KEY1, KEY2"));
     s.prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
+}
+
+// The grid's field table; `panel`: each field shown in the data panel's control of its name.
+QList<InputField> gridFields(bool panel)
+{
+    QList<InputField> fields{
+        InputField::Text("KEY1", "키1", 60).Key().MaxLength(10),
+        InputField::Text("KEY2", "키2", 60).Key().MaxLength(10),
+        InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30),
+        InputField::Text("KIND", "구분", 70).Items({"일반", "특별", "기타"}, {"1", "2", "3"}),
+        InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum(),
+    };
+    if (panel) {
+        const char *controls[] = {"edtKey1", "edtKey2", "edtItemName", "cboKind", "nedAmt"};
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            fields[i].Bind(QLatin1String(controls[i]));
+    }
+    return fields;
 }
 
 // What the last save of a grid test screen returned.
@@ -129,6 +143,7 @@ public:
     {
         setObjectName(QStringLiteral("frmTSI020"));
         setupGridScreen(*this);
+        SetFields(gridFields(false));
         panData->hide();
         rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEditing | wgoEnterToTab);
     }
@@ -154,27 +169,23 @@ public:
         };
         edtKey1 = new TwEdit(panData);
         edtKey1->setObjectName(QStringLiteral("edtKey1"));
-        edtKey1->setHint(QStringLiteral("0"));
         edtKey2 = new TwEdit(panData);
         edtKey2->setObjectName(QStringLiteral("edtKey2"));
-        edtKey2->setHint(QStringLiteral("1"));
         edtItemName = new TwEdit(panData);
         edtItemName->setObjectName(QStringLiteral("edtItemName"));
-        edtItemName->setHint(QStringLiteral("2"));
         cboKind = new TwCombo(panData);
         cboKind->setObjectName(QStringLiteral("cboKind"));
-        cboKind->setHint(QStringLiteral("3"));
         cboKind->setEntries({QStringLiteral("일반"), QStringLiteral("특별"), QStringLiteral("기타")},
                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         nedAmt = new TwNumEdit(panData);
         nedAmt->setObjectName(QStringLiteral("nedAmt"));
-        nedAmt->setHint(QStringLiteral("4"));
         nedAmt->setDisplayFormat(QStringLiteral("#,##0.##"));
         row(QStringLiteral("키1"), edtKey1);
         row(QStringLiteral("키2"), edtKey2);
         row(QStringLiteral("품목명"), edtItemName);
         row(QStringLiteral("구분"), cboKind);
         row(QStringLiteral("금액"), nedAmt);
+        SetFields(gridFields(true));
     }
     TwEdit *edtKey1, *edtKey2, *edtItemName;
     TwCombo *cboKind;
@@ -201,25 +212,14 @@ public:
     }
 };
 
-// The data panel bound by the field table alone: the controls carry no column, and the
-// search lists its fields in another order, with one the grid does not show.
+// The data panel's field table with a search that lists its fields in another order,
+// with one the grid does not show.
 class TfrmTSI023 : public TfrmTSI021
 {
 public:
     TfrmTSI023()
     {
         setObjectName(QStringLiteral("frmTSI023"));
-        for (QWidget *w : {static_cast<QWidget *>(edtKey1), static_cast<QWidget *>(edtKey2),
-                           static_cast<QWidget *>(edtItemName), static_cast<QWidget *>(cboKind),
-                           static_cast<QWidget *>(nedAmt)})
-            w->setProperty("hint", QString());
-        SetFields({
-            InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1"),
-            InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2"),
-            InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30).Bind("edtItemName"),
-            InputField::Text("KIND", "구분", 70).Items({"일반", "특별", "기타"}, {"1", "2", "3"}).Bind("cboKind"),
-            InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum().Bind("nedAmt"),
-        });
         qryQuery.setSql(QStringLiteral("SELECT AMT, 'x' AS NOTE, ITEM_NAME, KIND, KEY2, KEY1 FROM T_SVP_GRID"
                                        " ORDER BY KEY1, KEY2"));
     }
@@ -1052,8 +1052,9 @@ private slots:
         QCOMPARE(s->rgrGrid->footerText(4), QStringLiteral("3,000"));
     }
 
-    // The grid shows the search's fields in column order and the save sends them by
-    // name: a search with another number of fields is refused before a row is shown.
+    // The grid shows the search's fields by the names of its field table and the save
+    // sends them by name: a search lacking one of them is refused before a row is shown,
+    // in the cells' mode as in the panel's.
     void searchFieldsMustMatchColumns()
     {
         seedGrid(1);
@@ -1063,7 +1064,7 @@ private slots:
         showActive(&s);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("검색 결과의 필드 수(4)와 그리드의 컬럼 수(5)가 다릅니다.")});
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmTSI020: 검색 결과나 화면에 필드 AMT이(가) 없습니다.")});
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         QVERIFY(s.isSearchMode());
     }
