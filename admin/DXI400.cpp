@@ -3,6 +3,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/Session.h"
+#include "common/PlaceCriteria.h"
 #include "platform/WControls.h"
 
 #include <algorithm>
@@ -77,19 +78,10 @@ QList<InquiryColumn> CountColumns(int printWidth)
     return columns;
 }
 
-// The places with rooms, "[전 체]" first; the workstation's own chosen.
-InquiryCriterion PlaceCriterion(const QString &column)
-{
-    return {.caption = Tx("영 업 장"), .name = QStringLiteral("cboUpjang"),
-            .sql = QStringLiteral("   AND %1 LIKE :AUPJANG").arg(column), .param = QStringLiteral("AUPJANG"),
-            .bind = BindPrefix,
-            .fill =
-                [](TwCombo &c) {
-                    FillUpjangCombo(c, true, true);
-                    c.setCurrentIndex(std::max<int>(0, int(c.values().indexOf(CurUpjangCode))));
-                },
-            .width = 110};
-}
+// The places with rooms, "[전 체]" first, the workstation's own chosen.
+const InquiryCriterion kPlaces = PlaceCombo(Tx("영 업 장"))
+                                     .where(QStringLiteral("   AND A.UPJANG_CODE LIKE :AUPJANG"), QStringLiteral("AUPJANG"))
+                                     .bindAs(BindPrefix);
 
 const QString kDate = QStringLiteral("9999-99-99");
 
@@ -114,7 +106,7 @@ InquiryPage FreeCoupons()
                                 "/*criteria*/\n"
                                 " ORDER BY B.USE_DATE, A.ROOM_NO"),
         .params = CountParams(),
-        .criteria = {PlaceCriterion(QStringLiteral("A.UPJANG_CODE"))},
+        .criteria = {kPlaces},
         .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE")).sorted()
                                             .paperWidth(66),
                                         KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
@@ -160,7 +152,7 @@ InquiryPage PackageIssues()
                                 "/*criteria*/\n"
                                 " ORDER BY A.TASK_DATE, A.RSV_NO, A.SEQ_NO"),
         .params = CountParams(),
-        .criteria = {PlaceCriterion(QStringLiteral("A.UPJANG_CODE"))},
+        .criteria = {kPlaces},
         .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
                                         CenterCol(Tx("순번"), QStringLiteral("SEQ_NO"), 40).paperWidth(30),
                                         KeyCol(Tx("업장코드"), QStringLiteral("UPJANG_CODE"), 60).paperWidth(50),

@@ -10,6 +10,7 @@
 #include "app/forms/DZI000.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
+#include "common/PlaceCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/QuickReport.h"
 #include "platform/WControls.h"
@@ -18,46 +19,41 @@ using namespace col;
 
 namespace {
 
-using Kind = InquiryCriterion::Kind;
-
 // The business place searched; the lists of its rooms follow it.
-const InquiryCriterion kPlace = HkStock::PlaceCriterion(true);
+const InquiryCriterion kPlace = Place();
 
 // The place a criterion's control stands on.
 QString placeOf(const QWidget &w)
 {
     for (const QObject *o = &w; o; o = o->parent())
-        if (const auto *page = qobject_cast<const TInquiryPage *>(o))
-            return page->Place();
+        if (const auto *panel = qobject_cast<const TCriteriaPanel *>(o))
+            return panel->place();
     return CurUpjangCode;
 }
 
-// A common code given, refused when it has no name, printed by its name.
-InquiryCriterion code(const char *caption, const char *name, const char *head, int length, const char *sql,
-                      const char *param, bool letters = false)
+// A common code of `head` given, refused when it has no name, printed by its name.
+Criterion commonCode(const QString &caption, const QString &name, const QString &head, int length)
 {
-    return {.kind = Kind::Code, .caption = QString::fromUtf8(caption), .name = QString::fromLatin1(name),
-            .sql = QString::fromUtf8(sql), .param = QString::fromLatin1(param), .width = 80, .maxLength = length,
-            .source = Codes(CommonCodeSource(QString::fromLatin1(head))), .letters = letters};
+    return CodeCriterion(caption, name, CommonCodeSource(head)).width(80).maxLength(length);
 }
 
 // Items in use of the place searched and of the kind filled in.
-CodeSource itemsOfKind(const TInquiryPage &p)
+CodeSource itemsOfKind(const TCriteriaPanel &p)
 {
-    return GoodsKit::Items([&p] { return p.Place(); },
-                           [&p] { return p.CriterionValue(QStringLiteral("edtFixtureGubun")); });
+    return GoodsKit::Items([&p] { return p.place(); },
+                           [&p] { return p.value(QStringLiteral("edtFixtureGubun")); });
 }
 
 // A room of the place searched, named by its type; the picker starts on the building and
 // floor of what was typed.
-CodeSource roomsOf(const TInquiryPage &p)
+CodeSource roomsOf(const TCriteriaPanel &p)
 {
-    return {[&p](const QString &room, bool) { return HkStock::RoomTypeOf(p.Place(), room); },
+    return {[&p](const QString &room, bool) { return HkStock::RoomTypeOf(p.place(), room); },
             [&p](QString &room, QString &name, bool) {
                 const QString typed = room;
                 QString type, view, stat, clean, excl;
                 if (!PickRoomByStatus(GetTaskDate(), typed.left(2), typed.mid(2, 1), type, view, stat, clean, excl, room,
-                                      p.Place()))
+                                      p.place()))
                     return false;
                 name = type;
                 return true;
@@ -65,11 +61,11 @@ CodeSource roomsOf(const TInquiryPage &p)
 }
 
 // The room types of the place searched.
-CodeSource roomTypesOf(const TInquiryPage &p)
+CodeSource roomTypesOf(const TCriteriaPanel &p)
 {
-    return {[&p](const QString &type, bool used) { return GetCodeName(QStringLiteral("DA009"), type, used, p.Place()); },
+    return {[&p](const QString &type, bool used) { return GetCodeName(QStringLiteral("DA009"), type, used, p.place()); },
             [&p](QString &type, QString &name, bool used) {
-                return PickCommonCode(QStringLiteral("DA009"), type, name, used, p.Place());
+                return PickCommonCode(QStringLiteral("DA009"), type, name, used, p.place());
             }};
 }
 
@@ -95,26 +91,17 @@ const InquiryPage kDGS020{
         "/*criteria*/"),
     .criteria =
         {kPlace,
-         {.caption = QStringLiteral("동 별"), .name = QStringLiteral("cboDong"),
-          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), .param = QStringLiteral("ADONG"),
-          .follows = QStringLiteral("edtUpjang"),
-          .fillFrom =
-              [](TwCombo &c, const QString &upjang) {
-                  FillDongCombo(upjang, c, true, true);
-                  c.setEnabled(c.count() > 2);
-              },
-          .width = 100, .printCaption = QStringLiteral("동  별")},
-         {.caption = QStringLiteral("층 별"), .name = QStringLiteral("cboFloor"),
-          .sql = QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), .param = QStringLiteral("AFLOOR"),
-          .follows = QStringLiteral("cboDong"),
-          .fillFrom = [](TwCombo &c, const QString &dong) { FillFloorCombo(placeOf(c), dong, c); }, .width = 60,
-          .printCaption = QStringLiteral("층  별")},
-         {.kind = Kind::Code, .caption = QStringLiteral("메이드"), .name = QStringLiteral("edtMaidNo"),
-          .sql = QStringLiteral("   AND A.MAID_NO = :AMAID_NO"), .param = QStringLiteral("AMAID_NO"), .width = 80,
-          .maxLength = 4,
-          .source = [](const TInquiryPage &p) { return HkStock::maidSource([&p] { return p.Place(); }); },
-          .subject = QStringLiteral("메이드번호"), .newLine = true},
-         code("객실상태", "edtRoomStat", "DA003", 1, "   AND A.ROOM_STAT = :AROOM_STAT", "AROOM_STAT", true)},
+         Buildings(QStringLiteral("동 별"), QStringLiteral("edtUpjang"))
+             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+             .lockedWhenSingle().width(100).printedAs(QStringLiteral("동  별")),
+         Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
+             .follows(QStringLiteral("cboDong"), [](TwCombo &c, const QString &dong) { FillFloorCombo(placeOf(c), dong, c); })
+             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+             .width(60).printedAs(QStringLiteral("층  별")),
+         CodeCriterion(QStringLiteral("메이드"), QStringLiteral("edtMaidNo"), HkStock::MaidsOfPlace())
+             .equals(QStringLiteral("A.MAID_NO")).width(80).maxLength(4).subject(QStringLiteral("메이드번호")).newLine(),
+         commonCode(QStringLiteral("객실상태"), QStringLiteral("edtRoomStat"), QStringLiteral("DA003"), 1)
+             .equals(QStringLiteral("A.ROOM_STAT")).letters()},
     .columns = {DateCol(QStringLiteral("청소일자"), QStringLiteral("TASK_DATE"), 85).sorted(),
                 CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 60).hidden().printed(false)
                     .sorted(),
@@ -152,11 +139,10 @@ const InquiryPage kDGS030{
         " WHERE 1 = 1\n"
         "/*criteria*/"),
     .criteria = {kPlace,
-                 {.kind = Kind::Code, .caption = QStringLiteral("하자종류"), .name = QStringLiteral("edtBrokenGubun"),
-                  .sql = QStringLiteral("   AND A.BROKEN_GUBUN = :ABROKEN_GUBUN"), .param = QStringLiteral("ABROKEN_GUBUN"),
-                  .width = 80, .maxLength = 2, .source = Codes(CommonCodeSource(QStringLiteral("DG001"))),
-                  .subject = QStringLiteral("고장종류"), .printOrder = 1},
-                 code("처리상태", "edtBrokenState", "DG002", 1, "   AND A.BROKEN_STATE = :ABROKEN_STATE", "ABROKEN_STATE")},
+                 commonCode(QStringLiteral("하자종류"), QStringLiteral("edtBrokenGubun"), QStringLiteral("DG001"), 2)
+                     .equals(QStringLiteral("A.BROKEN_GUBUN")).subject(QStringLiteral("고장종류")).printOrder(1),
+                 commonCode(QStringLiteral("처리상태"), QStringLiteral("edtBrokenState"), QStringLiteral("DG002"), 1)
+                     .equals(QStringLiteral("A.BROKEN_STATE"))},
     .columns = {KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 DateCol(QStringLiteral("시작일자"), QStringLiteral("DATE_FROM"), 85).sorted(),
                 DateCol(QStringLiteral("종료일자"), QStringLiteral("DATE_TO"), 85).sorted(),
@@ -198,19 +184,15 @@ const InquiryPage kDGS040{
         "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "/*criteria*/"),
     .criteria = {kPlace,
-                 {.kind = Kind::Code, .caption = QStringLiteral("* 습득/분실"), .name = QStringLiteral("edtLFGubun"),
-                  .sql = QStringLiteral("   AND A.LF_GUBUN = :ALF_GUBUN"), .param = QStringLiteral("ALF_GUBUN"),
-                  .width = 60, .maxLength = 1, .printCaption = QStringLiteral("습득/분실"),
-                  .source = Codes(CommonCodeSource(QStringLiteral("DG003"))), .subject = QStringLiteral("습득/분실구분"),
-                  .required = true, .letters = true, .printOrder = 1},
-                 code("보관장소", "edtSaveArea", "DG013", 2, "   AND A.LF_SAVE_AREA = :ALF_SAVE_AREA", "ALF_SAVE_AREA"),
-                 {.kind = Kind::Code, .caption = QStringLiteral("품목코드"), .name = QStringLiteral("edtLFItem"),
-                  .sql = QStringLiteral("   AND A.LF_ITEM = :ALF_ITEM"), .param = QStringLiteral("ALF_ITEM"), .width = 80,
-                  .maxLength = 2, .source = Codes(CommonCodeSource(QStringLiteral("DG004"))), .newLine = true,
-                  .printOrder = 2},
-                 {.kind = Kind::Code, .caption = QStringLiteral("현재상태"), .name = QStringLiteral("edtLFStat"),
-                  .sql = QStringLiteral("   AND A.LF_STAT = :ALF_STAT"), .param = QStringLiteral("ALF_STAT"), .width = 80,
-                  .maxLength = 1, .source = Codes(CommonCodeSource(QStringLiteral("DG005"))), .printOrder = 3}},
+                 commonCode(QStringLiteral("* 습득/분실"), QStringLiteral("edtLFGubun"), QStringLiteral("DG003"), 1)
+                     .equals(QStringLiteral("A.LF_GUBUN")).width(60).printedAs(QStringLiteral("습득/분실"))
+                     .subject(QStringLiteral("습득/분실구분")).required().letters().printOrder(1),
+                 commonCode(QStringLiteral("보관장소"), QStringLiteral("edtSaveArea"), QStringLiteral("DG013"), 2)
+                     .equals(QStringLiteral("A.LF_SAVE_AREA")),
+                 commonCode(QStringLiteral("품목코드"), QStringLiteral("edtLFItem"), QStringLiteral("DG004"), 2)
+                     .equals(QStringLiteral("A.LF_ITEM")).newLine().printOrder(2),
+                 commonCode(QStringLiteral("현재상태"), QStringLiteral("edtLFStat"), QStringLiteral("DG005"), 1)
+                     .equals(QStringLiteral("A.LF_STAT")).printOrder(3)},
     .columns = {KeyCol(QStringLiteral("접수번호"), QStringLiteral("TASK_SEQ"), 100),
                 TextCol(QStringLiteral("객실(장소)"), QStringLiteral("LF_AREA"), 70),
                 TextCol(QStringLiteral("성명"), QStringLiteral("LF_NAME"), 60),
@@ -251,19 +233,14 @@ const InquiryPage kDGS050{
         " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
         "/*criteria*/"),
     .criteria = {kPlace,
-                 {.kind = Kind::Code, .caption = QStringLiteral("객실유형"), .name = QStringLiteral("edtRoomType"),
-                  .sql = QStringLiteral("   AND A.ROOM_TYPE LIKE :AROOM_TYPE"), .param = QStringLiteral("AROOM_TYPE"),
-                  .bind = BindPrefix, .width = 80, .maxLength = 5, .source = roomTypesOf, .letters = true,
-                  .printsCode = true},
-                 {.kind = Kind::Code, .caption = QStringLiteral("품목구분"), .name = QStringLiteral("edtFixtureGubun"),
-                  .sql = QStringLiteral("   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN"),
-                  .param = QStringLiteral("AFIXTURE_GUBUN"), .bind = BindPrefix, .width = 80, .maxLength = 2,
-                  .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .newLine = true},
-                 {.kind = Kind::Code, .caption = QStringLiteral("품목코드"), .name = QStringLiteral("edtFixtureCode"),
-                  .sql = QStringLiteral("   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE"),
-                  .param = QStringLiteral("AFIXTURE_CODE"), .bind = BindPrefix, .width = 100, .maxLength = 4,
-                  // the list's own wording
-                  .printCaption = QStringLiteral("픔목코드"), .source = itemsOfKind}},
+                 CodeCriterion(QStringLiteral("객실유형"), QStringLiteral("edtRoomType"), roomTypesOf)
+                     .startsWith(QStringLiteral("A.ROOM_TYPE")).width(80).maxLength(5).letters().printsCode(),
+                 commonCode(QStringLiteral("품목구분"), QStringLiteral("edtFixtureGubun"), QStringLiteral("DG012"), 2)
+                     .startsWith(QStringLiteral("A.FIXTURE_GUBUN")).newLine(),
+                 CodeCriterion(QStringLiteral("품목코드"), QStringLiteral("edtFixtureCode"), itemsOfKind)
+                     .startsWith(QStringLiteral("A.FIXTURE_CODE")).width(100).maxLength(4)
+                     // the list's own wording
+                     .printedAs(QStringLiteral("픔목코드"))},
     .columns = {KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
                 HiddenCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN")).aligned(Center).sorted(),
                 TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90),
@@ -293,10 +270,10 @@ const InquiryPage kDGS060{
         "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "/*criteria*/"),
     .criteria = {kPlace,
-                 {.kind = Kind::Code, .caption = QStringLiteral("객실번호"), .name = QStringLiteral("edtRoomNo"),
-                  .sql = QStringLiteral("   AND A.ROOM_NO = :AROOM_NO"), .param = QStringLiteral("AROOM_NO"),
-                  .width = 40, .maxLength = 5, .source = roomsOf, .printsCode = true},
-                 code("작업구분", "edtJobGubun", "DG007", 2, "   AND A.JOB_GUBUN = :AJOB_GUBUN", "AJOB_GUBUN")},
+                 CodeCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"), roomsOf)
+                     .equals(QStringLiteral("A.ROOM_NO")).width(40).maxLength(5).printsCode(),
+                 commonCode(QStringLiteral("작업구분"), QStringLiteral("edtJobGubun"), QStringLiteral("DG007"), 2)
+                     .equals(QStringLiteral("A.JOB_GUBUN"))},
     .columns = {DateCol(QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85).sorted(),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),

@@ -3,6 +3,7 @@
 #include "HkStock.h"
 
 #include "common/CodeLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/WControls.h"
 
 #include <QRegularExpressionValidator>
@@ -32,24 +33,22 @@ const InquiryPage kDHS030{
         "   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE AND A.MAID_NO LIKE :AMAID_NO\n"
         "ORDER BY A.ROOM_NO, A.FIXTURE_GUBUN"),
     .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    .criteria = {HkStock::PlaceCriterion(false),
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("* 객 실 번 호"),
-                  .name = QStringLiteral("edtRoomNo"), .param = QStringLiteral("AROOM_NO"), .bind = BindPrefix,
-                  .width = 60, .maxLength = 5, .tag = 11, .printCaption = QStringLiteral("객실번호")},
+    .criteria = {Place(false),
+                 TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
+                     .boundAsPrefix(QStringLiteral("AROOM_NO")).width(60).maxLength(5).tag(11)
+                     .printedAs(QStringLiteral("객실번호")),
                  // the kinds the room stock takes
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 구 분"),
-                  .name = QStringLiteral("edtFixtureGubun"), .param = QStringLiteral("AFIXTURE_GUBUN_CODE"),
-                  .bind = BindPrefix, .width = 80, .maxLength = 2, .printCaption = QStringLiteral("품목분류"),
-                  .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .onlyUsed = true, .newLine = true},
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 코 드"),
-                  .name = QStringLiteral("edtFixtureCode"), .param = QStringLiteral("AFIXTURE_CODE_CODE"),
-                  .bind = BindPrefix, .width = 80, .maxLength = 4, .printCaption = QStringLiteral("품목코드"),
-                  .source = HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun"))},
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("메   이   드"),
-                  .name = QStringLiteral("edtMaid"), .param = QStringLiteral("AMAID_NO"), .bind = BindPrefix,
-                  .width = 80, .maxLength = 5, .printCaption = QStringLiteral("메이드"),
-                  .source = [](const TInquiryPage &page) { return HkStock::maidSource([&page] { return page.Place(); }); },
-                  .subject = QStringLiteral("메이드번호")}},
+                 CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
+                               CommonCodeSource(QStringLiteral("DG012")))
+                     .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
+                     .printedAs(QStringLiteral("품목분류")).onlyUsed().newLine(),
+                 CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
+                               HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
+                     .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
+                     .printedAs(QStringLiteral("품목코드")),
+                 CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
+                     .boundAsPrefix(QStringLiteral("AMAID_NO")).width(80).maxLength(5)
+                     .printedAs(QStringLiteral("메이드")).subject(QStringLiteral("메이드번호"))},
     .columns = {DateCol(QStringLiteral("투입일자"), QStringLiteral("TASK_DATE")).sorted(),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
@@ -91,21 +90,21 @@ const InquiryPage kDHS040{
     .params = {{QStringLiteral("ALOSS_GUBUN"), QStringLiteral("DG008")},
                {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
     // an unknown filter code is asked for again, as the screen always said
-    .criteria = {HkStock::PlaceCriterion(true), HkStock::BuildingCriterion(),
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("처 리 구 분"),
-                  .name = QStringLiteral("edtLossGubun"), .param = QStringLiteral("ALOSS_GUBUN_CODE"),
-                  .bind = BindPrefix, .width = 80, .maxLength = 2, .printCaption = QStringLiteral("처리구분"),
-                  .source = Codes(CommonCodeSource(QStringLiteral("DG008"))), .unknownAsMissing = true,
-                  .newLine = true},
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 구 분"),
-                  .name = QStringLiteral("edtFixtureGubun"), .param = QStringLiteral("AFIXTURE_GUBUN_CODE"),
-                  .bind = BindPrefix, .width = 80, .maxLength = 2, .printCaption = QStringLiteral("품목구분"),
-                  .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .unknownAsMissing = true},
+    .criteria = {Place(), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                     .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")),
+                 CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"),
+                               CommonCodeSource(QStringLiteral("DG008")))
+                     .boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).width(80).maxLength(2)
+                     .printedAs(QStringLiteral("처리구분")).unknownAsMissing().newLine(),
+                 CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
+                               CommonCodeSource(QStringLiteral("DG012")))
+                     .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
+                     .printedAs(QStringLiteral("품목구분")).unknownAsMissing(),
                  // an item code is four characters
-                 {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("품 목 코 드"),
-                  .name = QStringLiteral("edtFixtureCode"), .param = QStringLiteral("AFIXTURE_CODE_CODE"),
-                  .bind = BindPrefix, .width = 80, .maxLength = 4, .printCaption = QStringLiteral("품목코드"),
-                  .source = HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")), .unknownAsMissing = true}},
+                 CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
+                               HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
+                     .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
+                     .printedAs(QStringLiteral("품목코드")).unknownAsMissing()},
     .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).sorted(),
                 CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50).hidden().printed(false)
                     .sorted(),

@@ -5,6 +5,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Session.h"
 #include "common/CodeLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
@@ -75,20 +76,18 @@ InquiryPage matrixPage()
                      .searchBeforePrint = true,
                      .periodCaption = QStringLiteral("* 영 업 일 자")};
     page.criteria = {
-        HkStock::PlaceCriterion(true), HkStock::BuildingCriterion(),
-        {.kind = InquiryCriterion::Kind::Code, .caption = QStringLiteral("* 품 목 구 분"),
-         .name = QStringLiteral("edtFixtureGubun"), .param = QStringLiteral("AFIXTURE_GUBUN"), .width = 80,
-         .maxLength = 2, .printCaption = QStringLiteral("품목구분"),
-         .source = Codes(CommonCodeSource(QStringLiteral("DG012"))), .required = true},
+        Place(), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                     .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")),
+        CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
+            .bound(QStringLiteral("AFIXTURE_GUBUN")).width(80).maxLength(2).printedAs(QStringLiteral("품목구분")).required(),
         // the table read: items put into rooms or damaged, lost and disposed of
-        {.caption = QStringLiteral("저 장 구 분"), .name = QStringLiteral("cboGubun"), .param = QStringLiteral("ASTORE_GUBUN"),
-         .fill =
-             [](TwCombo &c) {
-                 c.setEntries({QStringLiteral("객실투입"), QStringLiteral("파손/분실/폐기")},
-                              {QStringLiteral("1"), QStringLiteral("2")});
-                 c.setCurrentIndex(0);
-             },
-         .printCaption = QStringLiteral("저장구분")}};
+        Combo(QStringLiteral("저 장 구 분"), QStringLiteral("cboGubun"),
+              [](TwCombo &c) {
+                  c.setEntries({QStringLiteral("객실투입"), QStringLiteral("파손/분실/폐기")},
+                               {QStringLiteral("1"), QStringLiteral("2")});
+                  c.setCurrentIndex(0);
+              })
+            .bound(QStringLiteral("ASTORE_GUBUN")).printedAs(QStringLiteral("저장구분"))};
     // a price is no quantity: its column has no total
     page.columns = {CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden()
                         .printed(false),

@@ -9,6 +9,7 @@
 #include "app/forms/PanelKit.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/QuickReport.h"
 #include "platform/WControls.h"
 
@@ -18,86 +19,78 @@ using namespace PanelKit;
 
 namespace {
 
-using Kind = InquiryCriterion::Kind;
-
-// The business place searched, on the first line of the panel.
-InquiryCriterion place()
-{
-    return HkStock::PlaceCriterion(true);
-}
-
 // The place's buildings with rooms, "[전 체]" first (a place of one building has it
 // chosen and locked), bound as the chosen code followed by "%".
-InquiryCriterion buildings()
+Criterion buildings()
 {
-    return {.caption = QStringLiteral("동         별"), .name = QStringLiteral("cboSDong"),
-            .param = QStringLiteral("ADONG_GUBUN"), .bind = BindPrefix, .follows = QStringLiteral("edtUpjang"),
-            .fillFrom = [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); },
-            .printCaption = QStringLiteral("동  별")};
+    return Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
+        .follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); })
+        .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+        .printedAs(QStringLiteral("동  별"));
 }
 
 // A code filter bound as the code followed by "%"; a filled code without a name is
 // refused as a missing one.
-InquiryCriterion filter(const char *caption, const char *name, int length, const char *subject, const char *param,
-                        std::function<CodeSource(const TInquiryPage &)> source, const char *printCaption)
+Criterion filter(const QString &caption, const QString &name, int length, const QString &subject, const QString &param,
+                 Criterion::Source source, const QString &printCaption)
 {
-    return {.kind = Kind::Code, .caption = QString::fromUtf8(caption), .name = QString::fromUtf8(name),
-            .param = QString::fromUtf8(param), .bind = BindPrefix, .width = 70, .maxLength = length,
-            .printCaption = QString::fromUtf8(printCaption), .source = std::move(source),
-            .subject = QString::fromUtf8(subject), .unknownAsMissing = true};
+    return CodeCriterion(caption, name, std::move(source))
+        .boundAsPrefix(param)
+        .width(70)
+        .maxLength(length)
+        .printedAs(printCaption)
+        .subject(subject)
+        .unknownAsMissing();
 }
 
-InquiryCriterion employee()
+Criterion employee()
 {
-    InquiryCriterion c = filter("사 원 번 호", "edtSEmpNo", 8, "사원번호", "ARECEIVE_EMP_NO", Codes(Staff()), "사원번호");
-    c.nameLabel = QStringLiteral("wlbSEmpName");
-    return c;
+    return filter(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), 8, QStringLiteral("사원번호"),
+                  QStringLiteral("ARECEIVE_EMP_NO"), Codes(Staff()), QStringLiteral("사원번호"))
+        .nameLabel(QStringLiteral("wlbSEmpName"));
 }
 
 // Uniforms in use of the place searched.
-InquiryCriterion uniform(const char *param)
+Criterion uniform(const QString &param)
 {
-    return filter("유니폼코드", "edtSUniform", 4, "유니폼코드", param,
-                  [](const TInquiryPage &p) { return Items([&p] { return p.Place(); }, [] { return kUniformKind; }); },
-                  "유니폼");
+    return filter(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), 4, QStringLiteral("유니폼코드"), param,
+                  [](const TCriteriaPanel &p) { return Items([&p] { return p.place(); }, [] { return kUniformKind; }); },
+                  QStringLiteral("유니폼"));
 }
 
-InquiryCriterion itemKind()
+Criterion itemKind()
 {
-    return filter("품 목 구 분", "edtSFixtureGubun", 2, "품목구분", "AFIXTURE_GUBUN_CODE",
-                  Codes(CommonCodeSource(QStringLiteral("DG012"))), "품목구분");
+    return filter(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), 2, QStringLiteral("품목구분"),
+                  QStringLiteral("AFIXTURE_GUBUN_CODE"), Codes(CommonCodeSource(QStringLiteral("DG012"))),
+                  QStringLiteral("품목구분"));
 }
 
 // Items in use of the place searched and of the kind filled in.
-InquiryCriterion item()
+Criterion item()
 {
-    return filter("품 목 코 드", "edtSFixtureCode", 4, "품목코드", "AFIXTURE_CODE_CODE",
-                  [](const TInquiryPage &p) {
-                      return Items([&p] { return p.Place(); },
-                                   [&p] { return p.CriterionValue(QStringLiteral("edtSFixtureGubun")); });
+    return filter(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), 4, QStringLiteral("품목코드"),
+                  QStringLiteral("AFIXTURE_CODE_CODE"),
+                  [](const TCriteriaPanel &p) {
+                      return Items([&p] { return p.place(); },
+                                   [&p] { return p.value(QStringLiteral("edtSFixtureGubun")); });
                   },
-                  "품목코드");
+                  QStringLiteral("품목코드"));
 }
 
-InquiryCriterion uniformMove()
+Criterion uniformMove()
 {
-    return filter("수 불 여 부", "edtSAcceptGubun", 1, "수불여부", "AUNIFORM_INOUT_CODE",
-                  Codes(CommonCodeSource(QStringLiteral("DG009"))), "수불여부");
+    return filter(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), 1, QStringLiteral("수불여부"),
+                  QStringLiteral("AUNIFORM_INOUT_CODE"), Codes(CommonCodeSource(QStringLiteral("DG009"))),
+                  QStringLiteral("수불여부"));
 }
 
 // Printed after the item filters.
-InquiryCriterion laundryMove()
+Criterion laundryMove()
 {
-    InquiryCriterion c = filter("수 불 구 분", "edtSAcceptGubun", 1, "수불구분", "AACCEPT_GUBUN_CODE",
-                                Codes(CommonCodeSource(QStringLiteral("DG011"))), "수불구분");
-    c.printOrder = 1;
-    return c;
-}
-
-InquiryCriterion onSecondLine(InquiryCriterion c)
-{
-    c.newLine = true;
-    return c;
+    return filter(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), 1, QStringLiteral("수불구분"),
+                  QStringLiteral("AACCEPT_GUBUN_CODE"), Codes(CommonCodeSource(QStringLiteral("DG011"))),
+                  QStringLiteral("수불구분"))
+        .printOrder(1);
 }
 
 
@@ -109,7 +102,7 @@ const InquiryPage kDIS030{
     .sql = UniformMovesSql(false),
     .params = {{QStringLiteral("AFIXTURE_CODE_UNIFORM"), QStringLiteral("15")},
                {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
-    .criteria = {place(), onSecondLine(employee()), uniform("AUNIFORM_CODE_CODE"), uniformMove()},
+    .criteria = {Place(), employee().newLine(), uniform(QStringLiteral("AUNIFORM_CODE_CODE")), uniformMove()},
     .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).sorted(),
                 CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70).hidden()
                     .printed(false).sorted(),
@@ -133,7 +126,7 @@ const InquiryPage kDIS040{
     .periodTitle = QStringLiteral("영업일자"),
     .sql = UniformDisposalsSql(),
     .params = {{QStringLiteral("AFIXTURE_GUBUN_UNIFORM"), QStringLiteral("15")}},
-    .criteria = {place(), buildings(), onSecondLine(uniform("AUNIFORM_CODE"))},
+    .criteria = {Place(), buildings(), uniform(QStringLiteral("AUNIFORM_CODE")).newLine()},
     .columns = {DateCol(QStringLiteral("폐기일자"), QStringLiteral("TASK_DATE")).sorted(),
                 CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false),
                 TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 100),
@@ -153,7 +146,7 @@ const InquiryPage kDJS020{
     .sql = LaundryMovesSql(),
     .params = {{QStringLiteral("ALAUNDRY_ACCEPT_GUBUN"), QStringLiteral("DG011")},
                {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    .criteria = {place(), buildings(), onSecondLine(laundryMove()), itemKind(), item()},
+    .criteria = {Place(), buildings(), laundryMove().newLine(), itemKind(), item()},
     .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).sorted(),
                 CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false)
                     .sorted(),
@@ -209,7 +202,7 @@ const InquiryPage kDJS030{
         "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
         "ORDER BY A.DONG_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
     .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    .criteria = {place(), buildings(), onSecondLine(itemKind()), item()},
+    .criteria = {Place(), buildings(), itemKind().newLine(), item()},
     .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false)
                     .sorted(),
                 TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),

@@ -31,35 +31,16 @@ CodeSource maidSource(std::function<QString()> upjang)
             [upjang](QString &c, QString &n, bool) { return PickMaid(upjang(), c, n); }};
 }
 
-InquiryCriterion PlaceCriterion(bool required)
+Criterion::Source FixturesOfKind(const QString &kind)
 {
-    return {.kind = InquiryCriterion::Kind::Code,
-            .caption = QStringLiteral("* 영업장코드"),
-            .name = QStringLiteral("edtUpjang"),
-            .width = 100,
-            .maxLength = 4,
-            .printed = false,
-            .source = Codes(placeSource()),
-            .required = required,
-            .place = true};
-}
-
-InquiryCriterion BuildingCriterion()
-{
-    return {.caption = QStringLiteral("동         별"),
-            .name = QStringLiteral("cboDong"),
-            .param = QStringLiteral("ADONG_GUBUN"),
-            .bind = BindPrefix,
-            .follows = QStringLiteral("edtUpjang"),
-            .fillFrom = [](TwCombo &c, const QString &place) { FillDongCombo(place, c, true, true); },
-            .printCaption = QStringLiteral("동별")};
-}
-
-std::function<CodeSource(const TInquiryPage &)> FixturesOfKind(const QString &kind)
-{
-    return [kind](const TInquiryPage &page) {
-        return fixtureSource([&page] { return page.Place(); }, [&page, kind] { return page.CriterionValue(kind); });
+    return [kind](const TCriteriaPanel &panel) {
+        return fixtureSource([&panel] { return panel.place(); }, [&panel, kind] { return panel.value(kind); });
     };
+}
+
+Criterion::Source MaidsOfPlace()
+{
+    return [](const TCriteriaPanel &panel) { return maidSource([&panel] { return panel.place(); }); };
 }
 
 QString RoomTypeOf(const QString &upjang, const QString &room)

@@ -22,13 +22,10 @@ CodeSource placeSource();
 CodeSource fixtureSource(std::function<QString()> upjang, std::function<QString()> kind);
 CodeSource maidSource(std::function<QString()> upjang);
 
-// The stock inquiries' criteria: their own business place "* 영업장코드" (the workstation's
-// when the screen opens; `required`: an empty one is refused, else it finds nothing),
-// the buildings with rooms of that place ("[전 체]" first, refilled when the place
-// changes) bound as a prefix, and the items of the place and of the kind field `kind`.
-InquiryCriterion PlaceCriterion(bool required);
-InquiryCriterion BuildingCriterion();
-std::function<CodeSource(const TInquiryPage &)> FixturesOfKind(const QString &kind);
+// The sources of the stock inquiries' code criteria: the items of the panel's place and
+// of the kind in the criterion `kind`; the maids of the panel's place.
+Criterion::Source FixturesOfKind(const QString &kind);
+Criterion::Source MaidsOfPlace();
 
 // The room type of a room of the place; empty when the place has no such room.
 QString RoomTypeOf(const QString &upjang, const QString &room);

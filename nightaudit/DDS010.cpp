@@ -9,6 +9,7 @@
 #include "app/base/Session.h"
 #include "app/forms/Jumps.h"
 #include "common/CodeLookup.h"
+#include "common/PlaceCriteria.h"
 #include "common/PopupWrappers.h"
 #include "platform/Colors.h"
 #include "platform/Decimal.h"
@@ -47,17 +48,10 @@ QString periodSales(const QString &a, const char *indent)
            + QStringLiteral("%1.ITEM_STAT IN ('N', 'XS')").arg(a) + i + OwnLine(a);
 }
 
-InquiryCriterion dongCombo(const QString &caption, const QString &printCaption, bool withRooms)
-{
-    return {.caption = caption, .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"), .bind = BindPrefix,
-            .fill =
-                [withRooms](TwCombo &c) {
-                    FillDongCombo(CurUpjangCode, c, true, withRooms);
-                    // one building: nothing to choose
-                    c.setEnabled(c.count() != 2);
-                },
-            .width = 100, .printCaption = printCaption};
-}
+// The buildings of the workstation's place (one building: nothing to choose), bound as
+// the first digits of the rooms.
+const InquiryCriterion kBuildings =
+    Buildings(S("동      별")).boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(S("동 별"));
 
 // ---- DDS010 ----
 
@@ -93,14 +87,12 @@ const InquiryPage kDDS010{
                "   AND A.OUT_YN = 'N'\n"
                "   AND A.ROOM_NO LIKE :ADONG\n"
                " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-    .criteria = {dongCombo(S("동      별"), S("동 별"), true),
+    .criteria = {kBuildings,
                  // the arrivals of the period per room type
-                 {.kind = InquiryCriterion::Kind::Button, .caption = S("객실별 예정수"),
-                  .name = QStringLiteral("bbtTypePerRooms"),
-                  .press =
-                      [](TInquiryPage &page) {
-                          OpenArrivalsByRoomType(CurUpjangCode, page.medDateFrom->value(), page.medDateTo->value(), 2);
-                      }}},
+                 Button(S("객실별 예정수"), QStringLiteral("bbtTypePerRooms"),
+                        [](TCriteriaPanel &panel) {
+                            OpenArrivalsByRoomType(CurUpjangCode, panel.periodFrom(), panel.periodTo(), 2);
+                        })},
     .columns = QList<InquiryColumn>{DateCol(S("예정일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
                                         .printedAs(S("퇴실일자")),
                 KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
@@ -274,10 +266,10 @@ int totalLevel(const InquiryRow &r)
 }
 
 const QList<InquiryCriterion> kBandCriteria{
-    dongCombo(S("동      별"), S("동 별"), true),
-    {.caption = S("객실유형"), .name = QStringLiteral("cboRoomType"), .param = QStringLiteral("AROOM_TYPE"),
-     .bind = BindPrefix, .fill = [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); },
-     .width = 100}};
+    kBuildings,
+    Combo(S("객실유형"), QStringLiteral("cboRoomType"),
+          [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+        .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(100)};
 
 // A check-out's hour is when it was checked out, not the registration's last change.
 const InquiryPage kDDS030{
@@ -325,27 +317,19 @@ const InquiryPage kDDS032{
                "   AND A.OUT_YN <> 'C'\n"
                "   AND COALESCE(C.MARKET_SEGMENT, '') LIKE :ACOMP\n"
                " ORDER BY A.UPJANG_CODE, A.GUEST_NAME"),
-    .criteria = {{.caption = S("영 업 장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"),
-                  .bind = BindPrefix,
-                  .fill =
-                      [](TwCombo &c) {
-                          FillUpjangCombo(c, true, true);
-                          // the workstation's own place first
-                          c.setCurrentIndex(std::max<int>(0, int(c.values().indexOf(CurUpjangCode))));
-                      },
-                  .width = 110},
-                 {.caption = S("COMP구분"), .name = QStringLiteral("cboComp"), .param = QStringLiteral("ACOMP"),
-                  // the segment ends with the chosen code; "전체" matches all
-                  .bind = [](const QString &v) { return u'%' + v; },
-                  .fill =
-                      [](TwCombo &c) {
-                          c.setEntries({S("전체"), S("판촉일반단체"), S("새봄그룹 숙박권"), S("의전(대내외)"),
-                                        S("쿠폰(경품)"), S("휴가지원")},
-                                       {QString(), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"),
-                                        QStringLiteral("25"), QStringLiteral("27")});
-                          c.setCurrentIndex(0);
-                      },
-                  .width = 120}},
+    .criteria = {PlaceCombo(S("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")),
+                 Combo(S("COMP구분"), QStringLiteral("cboComp"),
+                       [](TwCombo &c) {
+                           c.setEntries({S("전체"), S("판촉일반단체"), S("새봄그룹 숙박권"), S("의전(대내외)"),
+                                         S("쿠폰(경품)"), S("휴가지원")},
+                                        {QString(), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"),
+                                         QStringLiteral("25"), QStringLiteral("27")});
+                           c.setCurrentIndex(0);
+                       })
+                     .bound(QStringLiteral("ACOMP"))
+                     // the segment ends with the chosen code; "전체" matches all
+                     .bindAs([](const QString &v) { return u'%' + v; })
+                     .width(120)},
     .columns = {TextCol(S("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
                 CenterCol(S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70),
                 TextCol(S("Comp구분"), QStringLiteral("COMP_NAME"), 110),
@@ -501,12 +485,12 @@ const InquiryPage kDDS060{
     .sql = chargeLines(S("       L.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
                          "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
                        QString()),
-    .criteria = {{.caption = S("매 출 항 목"), .name = QStringLiteral("cboMenuCode"), .param = QStringLiteral("AMENU_CODE"),
-                  .lineFor =
-                      [](const QString &menu) {
-                          return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
-                      },
-                  .fill = [](TwCombo &c) { fillOtherMenus(c, false); }, .width = 130, .printCaption = S("매출항목")}},
+    .criteria = {Combo(S("매 출 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, false); })
+                     .bound(QStringLiteral("AMENU_CODE"))
+                     .lineFor([](const QString &menu) {
+                         return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
+                     })
+                     .width(130).printedAs(S("매출항목"))},
     .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()}
                + [] {
                      auto c = StayColumns();
@@ -593,9 +577,8 @@ const InquiryPage kDDS070{
     .caption = S("하위항목 매출현황"),
     .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, L.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
                        S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
-    .criteria = {{.caption = S("조 회 항 목"), .name = QStringLiteral("cboMenuCode"),
-                  .sql = S("   AND L.MENU_CODE = :AMENU_CODE"), .param = QStringLiteral("AMENU_CODE"), .fill = [](TwCombo &c) { fillOtherMenus(c, true); },
-                  .width = 130, .printCaption = S("조회항목")}},
+    .criteria = {Combo(S("조 회 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, true); })
+                     .equals(QStringLiteral("L.MENU_CODE")).width(130).printedAs(S("조회항목"))},
     .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()
                                         .printedAs(S("작업일자"))}
                + StayColumns()

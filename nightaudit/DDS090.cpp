@@ -15,6 +15,7 @@
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/QuickReport.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -145,19 +146,16 @@ const InquiryPage kDDS100{
                         Tx("   AND P.RAISE_GUBUN = '21'\n"
                           "   AND P.ITEM_STAT = 'N'\n"
                           "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n")),
-    .criteria = {{.caption = Tx("입 금 구 분"), .name = QStringLiteral("cboPayCode"),
-                  .sql = Tx("   AND P.PAY_CODE = :APAY_CODE"), .param = QStringLiteral("APAY_CODE"),
-                  .fill =
-                      [](TwCombo &c) {
-                          FillComboFromSql(c, true,
-                                           Tx("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016'"
-                                             " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
-                                           {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
-                      },
-                  .width = 100, .printCaption = Tx("입금구분")},
+    .criteria = {Combo(Tx("입 금 구 분"), QStringLiteral("cboPayCode"),
+                       [](TwCombo &c) {
+                           FillComboFromSql(c, true,
+                                            Tx("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016'"
+                                               " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
+                                            {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
+                       })
+                     .equals(QStringLiteral("P.PAY_CODE")).width(100).printedAs(Tx("입금구분")),
                  // the check-out range of the stays
-                 {.kind = InquiryCriterion::Kind::Dates, .caption = Tx("퇴 실 일 자"), .name = QStringLiteral("medCoDate"),
-                  .param = QStringLiteral("ACO_DATE"), .printed = false}},
+                 Dates(Tx("퇴 실 일 자"), QStringLiteral("medCoDate"), QStringLiteral("ACO_DATE")).notPrinted()},
     .columns = QList<InquiryColumn>{TaskDay(), CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)}
                + stayColumns(false)
                + QList<InquiryColumn>{CenterCol(Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"))} + paymentTail(),
@@ -183,10 +181,9 @@ const InquiryPage kDDS120 = paymentPage(
      KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
      KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},
     true, false, true,
-    {{.caption = Tx("카   드   사"), .name = QStringLiteral("cboCardComp"),
-      .sql = Tx("   AND I.CARD_COMPANY_CODE = :ACARD_COMPANY_CODE"), .param = QStringLiteral("ACARD_COMPANY_CODE"),
-      .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); }, .width = 110,
-      .printCaption = Tx("카드사")}});
+    {Combo(Tx("카   드   사"), QStringLiteral("cboCardComp"),
+           [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); })
+         .equals(QStringLiteral("I.CARD_COMPANY_CODE")).printedAs(Tx("카드사"))});
 
 // Only the settlement's own lines (not those moved here); a line sent on still counts.
 const InquiryPage kDDS130 = paymentPage(
@@ -243,10 +240,8 @@ const InquiryPage kDDS160{
            + OwnLine(QStringLiteral("D"))
            + Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
                " ORDER BY TASK_DATE, ROOM_NO"),
-    .criteria = {{.caption = Tx("영   업   장"), .name = QStringLiteral("cboUpjang"),
-                  .param = QStringLiteral("ARAISE_UPJANG_CODE"), .bind = BindPrefix,
-                  .fill = [](TwCombo &c) { FillUpjangCombo(c, false, true); }, .width = 130,
-                  .printCaption = Tx("영업장")}},
+    .criteria = {Combo(Tx("영   업   장"), QStringLiteral("cboUpjang"), [](TwCombo &c) { FillUpjangCombo(c, false, true); })
+                     .boundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE")).width(130).printedAs(Tx("영업장"))},
     .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
                + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).sorted(),
                                       AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
@@ -417,23 +412,16 @@ QList<InquiryColumn> cashFlowAmounts()
 }
 
 const QList<InquiryCriterion> kPlaceAndBuilding{
-    {.caption = Tx("영 업 장"), .name = QStringLiteral("cboUpjang"), .param = QStringLiteral("AUPJANG"), .bind = BindPrefix,
-     .fill =
-         [](TwCombo &c) {
-             FillUpjangCombo(c, true, true);
-             c.setCurrentIndex(std::max<int>(0, int(c.values().indexOf(CurUpjangCode))));
-         },
-     .width = 100},
-    {.caption = Tx("동      별"), .name = QStringLiteral("cboDong"), .param = QStringLiteral("ADONG"), .bind = BindPrefix,
-     .follows = QStringLiteral("cboUpjang"),
-     .fillFrom =
-         [](TwCombo &c, const QString &upjang) {
-             FillDongCombo(upjang, c, true, false);
-             const int own = int(c.values().indexOf(CurDongCode));
-             c.setCurrentIndex(upjang == CurUpjangCode && own >= 0 ? own : 0);
-             c.setEnabled(c.count() != 2);
-         },
-     .width = 100, .printCaption = Tx("동별")}};
+    PlaceCombo(Tx("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")).width(100),
+    // the workstation's own building in its own place; one building: nothing to choose
+    Combo(Tx("동      별"), QStringLiteral("cboDong"))
+        .follows(QStringLiteral("cboUpjang"),
+                 [](TwCombo &c, const QString &upjang) {
+                     FillDongCombo(upjang, c, true, false);
+                     const int own = int(c.values().indexOf(CurDongCode));
+                     c.setCurrentIndex(upjang == CurUpjangCode && own >= 0 ? own : 0);
+                 })
+        .boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(Tx("동별"))};
 
 const InquiryPage kDDS180{
     .name = QStringLiteral("frmDDS180"),
@@ -490,11 +478,10 @@ const InquiryPage kDDS190{
              "   AND P.ITEM_STAT <> 'D'\n"
              "   AND P.U_EMP_NO = :AEMP_NO\n"
              " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
-    .criteria = {{.kind = InquiryCriterion::Kind::Code, .caption = Tx("* 담 당 자"), .name = QStringLiteral("edtEmpNo"),
-                  .param = QStringLiteral("AEMP_NO"), .width = 90, .maxLength = 8, .printed = false,
-                  .source = Codes({.name = [](const QString &code, bool) { return GetEmpName(code, true); },
-                                   .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }}),
-                  .required = true, .searchOnPick = true}},
+    .criteria = {CodeCriterion(Tx("* 담 당 자"), QStringLiteral("edtEmpNo"),
+                               CodeSource{.name = [](const QString &code, bool) { return GetEmpName(code, true); },
+                                          .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }})
+                     .bound(QStringLiteral("AEMP_NO")).width(90).maxLength(8).notPrinted().required().searchOnPick()},
     // printed on the receipt roll: narrower than on the screen
     .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(46),
                 TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).paperWidth(56),

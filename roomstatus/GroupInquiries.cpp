@@ -121,15 +121,15 @@ const InquiryPage kDBS130{
                   .name = QStringLiteral("edtEventNo"), .param = QStringLiteral("AEVENT_NO"), .width = 200,
                   .maxLength = 10, .printed = false,
                   .source =
-                      [](const TInquiryPage &page) {
+                      [](const TCriteriaPanel &panel) {
                           return CodeSource{[](const QString &no, bool) {
                                                 QString name, kind, pay;
                                                 GetGroupInfo(no, name, kind, pay);
                                                 return name;
                                             },
-                                            [screen = &page](QString &no, QString &name, bool) {
+                                            [&panel](QString &no, QString &name, bool) {
                                                 QString kind, pay;
-                                                return PickGroup(screen->TaskDate, no, name, kind, pay);
+                                                return PickGroup(panel.taskDate(), no, name, kind, pay);
                                             }};
                       },
                   .nameLabel = QStringLiteral("wlbEventName"), .required = true, .freeText = true,
@@ -186,11 +186,11 @@ const InquiryPage kDBS140{
                   .name = QStringLiteral("edtRsvNo"), .sql = QStringLiteral("   AND A.RSV_NO = :ARSV_NO"),
                   .param = QStringLiteral("ARSV_NO"), .bind = MakeNo99, .maxLength = 8,
                   .source =
-                      [](const TInquiryPage &page) {
+                      [](const TCriteriaPanel &panel) {
                           return CodeSource{[](const QString &, bool) { return QString(); },
-                                            [screen = const_cast<TInquiryPage *>(&page)](QString &no, QString &, bool) {
+                                            [&panel](QString &no, QString &, bool) {
                                                 const QString word = no;
-                                                return OpenArrivalsPicker(screen, screen->TaskDate, word, no);
+                                                return OpenArrivalsPicker(panel.owner(), panel.taskDate(), word, no);
                                             }};
                       },
                   .unknownSearched = true, .unnamed = true, .searchOnPick = true}},

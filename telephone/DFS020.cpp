@@ -27,22 +27,20 @@ const InquiryPage kDFS020{
         "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n"
         "ORDER BY STARTDATE, STARTTIME"),
     .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
-    .criteria = {{.caption = QStringLiteral("Call Type"), .name = QStringLiteral("cboCallType"),
-                  .param = QStringLiteral("ACALL_TYPE_CODE"), .bind = BindPrefix,
-                  .fill = [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); }, .width = 100},
-                 {.caption = QStringLiteral("지 역"), .name = QStringLiteral("cboAreaNo"),
-                  .sql = QStringLiteral("AND     A.AREANO   LIKE :AAREANO"), .param = QStringLiteral("AAREANO"),
-                  .bind = BindPrefix,
-                  .fill = [](TwCombo &c) {
-                      FillComboFromSql(c, true,
-                                       QStringLiteral("SELECT DISTINCT CODE, NAME FROM SMDRJIYUK WHERE SAUPJANGCD = '01'"
-                                                      " ORDER BY NAME, CODE"),
-                                       {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
-                  }},
-                 {.kind = InquiryCriterion::Kind::Edit, .caption = QStringLiteral("객실번호"),
-                  .name = QStringLiteral("edtRoomNo"), .sql = QStringLiteral("AND     A.CALLER   = :ACALLER"),
-                  .param = QStringLiteral("ACALLER"), .bind = [](const QString &room) { return u'4' + room; },
-                  .width = 60, .maxLength = 5, .printed = false}},
+    .criteria = {Combo(QStringLiteral("Call Type"), QStringLiteral("cboCallType"),
+                       [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); })
+                     .bound(QStringLiteral("ACALL_TYPE_CODE")).bindAs(BindPrefix).width(100),
+                 Combo(QStringLiteral("지 역"), QStringLiteral("cboAreaNo"),
+                       [](TwCombo &c) {
+                           FillComboFromSql(c, true,
+                                            QStringLiteral("SELECT DISTINCT CODE, NAME FROM SMDRJIYUK WHERE SAUPJANGCD = '01'"
+                                                           " ORDER BY NAME, CODE"),
+                                            {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
+                       })
+                     .startsWith(QStringLiteral("A.AREANO")),
+                 TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
+                     .equals(QStringLiteral("A.CALLER")).bindAs([](const QString &room) { return u'4' + room; })
+                     .width(60).maxLength(5).notPrinted()},
     .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).sorted(),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65).printedAs(QStringLiteral("송신번호"))
                     .paperWidth(60),

@@ -15,15 +15,8 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QButtonGroup>
 #include <QFontMetricsF>
-#include <QPushButton>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -37,21 +30,6 @@ bool shownOnGrid(const InquiryColumn &c)
 bool numericFormat(const QString &format)
 {
     return format.startsWith(u',') || format.startsWith(u'#') || format.startsWith(u'%');
-}
-
-QString radioValue(const QWidget *box, const InquiryCriterion &c)
-{
-    const auto buttons = box->findChildren<QRadioButton *>();
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->isChecked())
-            return c.values.value(i, c.items.value(i));
-    return {};
-}
-
-// The refusals' subject of a code criterion.
-QString subjectOf(const InquiryCriterion &c)
-{
-    return c.subject.isEmpty() ? QString(c.caption).remove(u'*').remove(u' ') : c.subject;
 }
 
 } // namespace
@@ -216,178 +194,16 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
 
 void TInquiryPage::buildCriteria()
 {
-    if (m_page.criteria.isEmpty() && m_page.legends.isEmpty())
+    m_criteria = new TCriteriaPanel(m_page.criteria, this, m_page.legends);
+    m_criteria->setHost({this, &TaskDate, medDateFrom, medDateTo});
+    m_criteria->OnSearch = [this] { bbtSearchClick(); };
+    if (m_criteria->isEmpty()) {
+        m_criteria->hide();
         return;
-    m_criteria = new QWidget;
-    m_criteria->setObjectName(QStringLiteral("panCriteria"));
-    // one line of criteria, or lines under each other when a criterion begins one
-    const bool lines = std::any_of(m_page.criteria.begin(), m_page.criteria.end(),
-                                   [](const InquiryCriterion &c) { return c.newLine; });
-    QVBoxLayout *lineBox = nullptr;
-    QHBoxLayout *row = nullptr;
-    if (lines) {
-        lineBox = new QVBoxLayout(m_criteria);
-        lineBox->setContentsMargins(0, 0, 0, 0);
-        row = new QHBoxLayout;
-        lineBox->addLayout(row);
+    }
+    if (m_criteria->lineCount() > 1)
         panSearch->setMinimumHeight(64);
-    } else {
-        row = new QHBoxLayout(m_criteria);
-        row->setContentsMargins(0, 0, 0, 0);
-    }
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.newLine) {
-            row->addStretch(1);
-            row = new QHBoxLayout;
-            lineBox->addLayout(row);
-        }
-        if (!c.caption.isEmpty() && c.kind != InquiryCriterion::Kind::SearchKey &&
-            c.kind != InquiryCriterion::Kind::Button) {
-            auto *l = new QLabel(c.caption, m_criteria);
-            l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
-            row->addWidget(l);
-        }
-        switch (c.kind) {
-        case InquiryCriterion::Kind::Combo: {
-            auto *combo = new TwCombo(m_criteria);
-            combo->setObjectName(c.name);
-            combo->setMinimumWidth(c.width);
-            combo->setMaxVisibleItems(15);
-            row->addWidget(combo);
-            break;
-        }
-        case InquiryCriterion::Kind::Edit: {
-            auto *edit = new TwEdit(m_criteria);
-            edit->setObjectName(c.name);
-            if (c.maxLength > 0)
-                edit->setMaxLength(c.maxLength);
-            edit->setTag(c.tag);
-            edit->setFixedWidth(c.width);
-            row->addWidget(edit);
-            break;
-        }
-        case InquiryCriterion::Kind::SearchKey: {
-            auto *key = new TwCombo(m_criteria);
-            key->setObjectName(c.name);
-            QStringList items;
-            for (const InquiryKey &k : c.keys)
-                items << k.caption;
-            key->setEntries(items, items);
-            key->setCurrentIndex(0);
-            row->addWidget(key);
-            auto *word = new TwEdit(m_criteria);
-            word->setObjectName(c.name + QStringLiteral("Word"));
-            word->setFixedWidth(c.width);
-            if (c.maxLength > 0)
-                word->setMaxLength(c.maxLength);
-            row->addWidget(word);
-            break;
-        }
-        case InquiryCriterion::Kind::Radio: {
-            auto *box = new QWidget(m_criteria);
-            box->setObjectName(c.name);
-            auto *line = new QHBoxLayout(box);
-            line->setContentsMargins(0, 0, 0, 0);
-            auto *group = new QButtonGroup(box);
-            for (int i = 0; i < c.items.size(); ++i) {
-                auto *b = new QRadioButton(c.items[i], box);
-                b->setObjectName(c.name + QString::number(i));
-                b->setChecked(i == 0);
-                group->addButton(b, i);
-                line->addWidget(b);
-            }
-            row->addWidget(box);
-            break;
-        }
-        case InquiryCriterion::Kind::Code: {
-            auto *edit = new TwEdit(m_criteria);
-            edit->setObjectName(c.name);
-            edit->setMaxLength(c.maxLength);
-            if (c.freeText) {
-                edit->setTag(c.tag);
-            } else {
-                edit->setTag(c.letters ? 15 : 11); // Latin input: digits, or letters and digits
-                if (c.letters)
-                    edit->setCharCase(TwEdit::UpperCase);
-                edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
-            }
-            edit->setFixedWidth(14 + 9 * c.maxLength);
-            auto *button = new QToolButton(m_criteria);
-            button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
-            button->setText(QStringLiteral("..."));
-            TwLabel *name = nullptr;
-            if (!c.unnamed) {
-                name = new TwLabel(m_criteria);
-                name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
-                name->setMinimumWidth(c.width);
-            }
-            for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
-                if (w)
-                    row->addWidget(w);
-            Q_ASSERT(c.source);
-            auto *field = new CodeField(edit, button, name, c.source(*this), {subjectOf(c), c.onlyUsed, c.required}, this);
-            if (c.searchOnPick)
-                field->OnPick = [this] { bbtSearchClick(); };
-            m_codes.insert(c.name, field);
-            break;
-        }
-        case InquiryCriterion::Kind::Dates: {
-            const QString day = QStringLiteral("wlb") + c.name.mid(3);
-            TwMaskEdit *from = CreateDateEdit(m_criteria, c.name + QStringLiteral("From"));
-            TwLabel *fromDay = NewWeekdayLabel(m_criteria, day + QStringLiteral("From"));
-            TwMaskEdit *to = CreateDateEdit(m_criteria, c.name + QStringLiteral("To"));
-            TwLabel *toDay = NewWeekdayLabel(m_criteria, day + QStringLiteral("To"));
-            for (QWidget *w : {static_cast<QWidget *>(from), static_cast<QWidget *>(fromDay),
-                               static_cast<QWidget *>(new QLabel(QStringLiteral("~"), m_criteria)),
-                               static_cast<QWidget *>(to), static_cast<QWidget *>(toDay)})
-                row->addWidget(w);
-            FollowWeekday(from, fromDay);
-            FollowWeekday(to, toDay);
-            break;
-        }
-        case InquiryCriterion::Kind::Button: {
-            auto *button = new QPushButton(c.caption, m_criteria);
-            button->setObjectName(c.name);
-            row->addWidget(button);
-            Q_ASSERT(c.press);
-            connect(button, &QPushButton::clicked, this, [this, press = c.press] { RunAction([&] { press(*this); }); });
-            break;
-        }
-        }
-        row->addSpacing(8);
-    }
-    for (const auto &[name, text] : m_page.legends) {
-        auto *legend = new QLabel(text, m_criteria);
-        legend->setObjectName(name);
-        row->addWidget(legend);
-        row->addSpacing(12);
-    }
-    row->addStretch(1);
     PlaceOnSearchPanel(m_criteria);
-
-    QHash<QString, QList<std::pair<TwCombo *, std::function<void(TwCombo &, const QString &)>>>> followers;
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.follows.isEmpty())
-            continue;
-        auto *follower = findChild<TwCombo *>(c.name);
-        Q_ASSERT(follower && c.fillFrom);
-        if (m_codes.contains(c.follows)) {
-            followers[c.follows] << std::pair{follower, c.fillFrom};
-            continue;
-        }
-        auto *leader = findChild<TwCombo *>(c.follows);
-        Q_ASSERT(leader);
-        connect(leader, &QComboBox::currentIndexChanged, this, [this, leader, follower, fill = c.fillFrom] {
-            RunAction([&] { fill(*follower, leader->value()); });
-        });
-    }
-    // a combo following a code field is refilled when a pick or leaving the edit changes it
-    for (auto it = followers.cbegin(); it != followers.cend(); ++it)
-        m_codes[it.key()]->OnChange = [field = m_codes[it.key()], list = it.value()] {
-            for (const auto &[combo, fill] : list)
-                fill(*combo, field->code());
-        };
 }
 
 void TInquiryPage::buildColumns()
@@ -466,37 +282,17 @@ void TInquiryPage::FormCreate()
     // the session's kind of hotel is known by now
     for (int c = 0; c < m_columns.size(); ++c)
         rgrGrid->column(c).setVisible(shownOnGrid(m_columns[c]));
-    for (const InquiryCriterion &c : m_page.criteria)
-        if (c.membershipOnly) {
-            QList<QWidget *> shown{findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))};
-            if (const CodeField *field = m_codes.value(c.name))
-                shown << findChild<QWidget *>(QStringLiteral("sbtSearch") + c.name.mid(3)) << field->nameLabel();
-            for (QWidget *w : shown)
-                if (w)
-                    w->setVisible(MembershipHotel);
-        }
+    m_criteria->showForHotel();
     qryQuery.setSql(statement());
     TfrmDZS010::FormCreate();
-    for (const InquiryCriterion &c : m_page.criteria)
-        if (c.place)
-            m_codes.value(c.name)->setCode(CurUpjangCode);
     // A declaration names both default sorts: the second combo takes its own, whatever
     // the columns' order on the grid (the marks alone let the first carry the second).
     if (SortCombosUsed() && m_page.sorts.size() > 1 && cboSort2->values().contains(m_page.sorts[1]))
         cboSort2->setValue(m_page.sorts[1]);
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.kind == InquiryCriterion::Kind::Combo && c.fill)
-            c.fill(*findChild<TwCombo *>(c.name));
-        else if (c.kind == InquiryCriterion::Kind::Combo && c.fillFrom)
-            c.fillFrom(*findChild<TwCombo *>(c.name), CriterionValue(c.follows));
-    }
+    m_criteria->open();
     if (m_page.period == Period::MonthStart && TaskDate.size() == 8)
         medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    for (const InquiryCriterion &c : m_page.criteria)
-        if (c.kind == InquiryCriterion::Kind::Dates) {
-            findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->setValue(medDateFrom->value());
-            findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->setValue(medDateTo->value());
-        }
+    m_criteria->openDates();
     // drawn once the dates and criteria hold their first values
     drawRuns();
 }
@@ -509,128 +305,17 @@ int TInquiryPage::ColumnOf(QStringView field) const
     return c;
 }
 
-QString TInquiryPage::CriterionValue(const QString &name) const
-{
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.name != name)
-            continue;
-        switch (c.kind) {
-        case InquiryCriterion::Kind::Combo:
-            return findChild<TwCombo *>(name)->value();
-        case InquiryCriterion::Kind::Edit:
-            return findChild<TwEdit *>(name)->text().trimmed();
-        case InquiryCriterion::Kind::SearchKey:
-            return findChild<TwEdit *>(name + QStringLiteral("Word"))->text().trimmed();
-        case InquiryCriterion::Kind::Radio:
-            return radioValue(findChild<QWidget *>(name), c);
-        case InquiryCriterion::Kind::Code:
-            return m_codes.value(name)->code();
-        case InquiryCriterion::Kind::Dates:
-            return findChild<TwMaskEdit *>(name + QStringLiteral("From"))->value() + u'~' +
-                   findChild<TwMaskEdit *>(name + QStringLiteral("To"))->value();
-        case InquiryCriterion::Kind::Button:
-            return {};
-        }
-    }
-    return {};
-}
-
-QString TInquiryPage::Place() const
-{
-    for (const InquiryCriterion &c : m_page.criteria)
-        if (c.place)
-            return CriterionValue(c.name);
-    return CurUpjangCode;
-}
-
-void TInquiryPage::checkDates()
-{
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.kind != InquiryCriterion::Kind::Dates || (c.membershipOnly && !MembershipHotel))
-            continue;
-        const QString day = QStringLiteral("wlb") + c.name.mid(3);
-        const struct
-        {
-            TwMaskEdit *edit;
-            TwLabel *label;
-            QString error;
-        } ends[] = {{findChild<TwMaskEdit *>(c.name + QStringLiteral("From")), findChild<TwLabel *>(day + QStringLiteral("From")),
-                     subjectOf(c) + QStringLiteral(" 시작일자가 잘못 입력되었습니다.")},
-                    {findChild<TwMaskEdit *>(c.name + QStringLiteral("To")), findChild<TwLabel *>(day + QStringLiteral("To")),
-                     subjectOf(c) + QStringLiteral(" 종료일자가 잘못 입력되었습니다.")}};
-        for (const auto &e : ends) {
-            if (!e.edit->isBlank() && !IsDate8(e.edit->value())) {
-                ShowErrorDialog(e.error);
-                e.label->clear();
-                e.edit->setFocus();
-                throw EAbort();
-            }
-        }
-        const auto &[from, to] = ends;
-        if (!from.edit->isBlank() && !to.edit->isBlank() && from.edit->value() > to.edit->value()) {
-            ShowErrorDialog(subjectOf(c) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."));
-            to.label->clear();
-            to.edit->setFocus();
-            throw EAbort();
-        }
-    }
-}
-
-void TInquiryPage::checkCodes()
-{
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.kind != InquiryCriterion::Kind::Code || (c.membershipOnly && !MembershipHotel))
-            continue;
-        CodeField *field = m_codes.value(c.name);
-        if (field->edit()->text() != field->code())
-            field->edit()->setText(field->code());
-        // the name looked up afresh, as leaving the field does
-        field->Exit();
-        QString refusal;
-        if (field->code().isEmpty()) {
-            if (c.required)
-                refusal = subjectOf(c) + QStringLiteral("을(를) 입력하여 주십시요.");
-        } else if (field->name().isEmpty() && !c.unknownSearched) {
-            refusal = subjectOf(c) + (c.unknownAsMissing ? QStringLiteral("을(를) 입력하여 주십시요.")
-                                                         : QStringLiteral("이(가) 잘못 입력되었습니다."));
-        }
-        if (refusal.isEmpty())
-            continue;
-        ShowErrorDialog(refusal);
-        field->edit()->setFocus();
-        throw EAbort();
-    }
-}
-
 QString TInquiryPage::criteriaKey() const
 {
     QStringList parts{medDateFrom->value(), medDateTo->value()};
     if (SortCombosUsed())
         parts << cboSort1->value() << cboSort2->value();
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.kind == InquiryCriterion::Kind::SearchKey)
-            parts << QString::number(findChild<TwCombo *>(c.name)->currentIndex());
-        parts << CriterionValue(c.name);
-    }
+    parts << m_criteria->key();
     return parts.join(u'\x1f');
 }
 
 QString TInquiryPage::statement() const
 {
-    QStringList lines;
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (c.kind == InquiryCriterion::Kind::SearchKey) {
-            const auto *key = findChild<TwCombo *>(c.name);
-            const int k = key ? key->currentIndex() : -1;
-            if (k >= 0 && k < c.keys.size() && !CriterionValue(c.name).isEmpty())
-                lines << c.keys[k].sql;
-        } else if (c.lineFor) {
-            if (const QString line = c.lineFor(CriterionValue(c.name)); !line.isEmpty())
-                lines << line;
-        } else if (!c.sql.isEmpty() && !CriterionValue(c.name).isEmpty()) {
-            lines << c.sql;
-        }
-    }
     QString sql = m_page.sql;
     for (int r = 0; r < m_page.runs.size(); ++r) {
         QString items;
@@ -638,24 +323,14 @@ QString TInquiryPage::statement() const
             items += item + QStringLiteral(",\n");
         sql.replace(m_page.runs[r].marker, items);
     }
-    const QString marker = QStringLiteral("/*criteria*/");
-    const QString added = lines.join(u'\n');
-    if (sql.contains(marker))
-        return sql.replace(marker, added);
-    if (added.isEmpty())
-        return sql;
-    QStringList all = sql.split(u'\n');
-    const bool ordered = !all.isEmpty() && all.last().toUpper().contains(QLatin1String("ORDER BY"));
-    all.insert(ordered ? all.size() - 1 : all.size(), added);
-    return all.join(u'\n');
+    return m_criteria->statement(sql);
 }
 
 void TInquiryPage::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
     DropUnfinished();
-    checkDates();
-    checkCodes();
+    m_criteria->check();
     if (m_page.period == Period::OneDate)
         medDateTo->setValue(medDateFrom->value());
     drawRuns();
@@ -673,41 +348,7 @@ void TInquiryPage::bbtSearchClick()
         qryQuery.bind(name, value);
     for (const auto &[name, value] : std::as_const(m_runParams))
         qryQuery.bind(name, value);
-    for (const InquiryCriterion &c : m_page.criteria) {
-        QString value = CriterionValue(c.name);
-        if (c.kind == InquiryCriterion::Kind::SearchKey) {
-            const int k = findChild<TwCombo *>(c.name)->currentIndex();
-            if (value.isEmpty() || k < 0 || k >= c.keys.size())
-                continue;
-            const QString bound = c.keys[k].bind ? c.keys[k].bind(value) : value;
-            // the word as the key reads it (a member number widened)
-            findChild<TwEdit *>(c.name + QStringLiteral("Word"))->setText(value);
-            bindIf(c.param.isEmpty() ? QStringLiteral("AWORD") : c.param, bound);
-            continue;
-        }
-        if (c.kind == InquiryCriterion::Kind::Button)
-            continue;
-        if (c.kind == InquiryCriterion::Kind::Dates) {
-            // an end left blank is open
-            const auto *from = findChild<TwMaskEdit *>(c.name + QStringLiteral("From"));
-            const auto *to = findChild<TwMaskEdit *>(c.name + QStringLiteral("To"));
-            bindIf(c.param + QStringLiteral("_FROM"), from->isBlank() ? QStringLiteral("11111111") : from->value());
-            bindIf(c.param + QStringLiteral("_TO"), to->isBlank() ? QStringLiteral("99991231") : to->value());
-            continue;
-        }
-        if (c.kind == InquiryCriterion::Kind::Combo) {
-            // a combo still without entries: nothing to search yet
-            const auto *combo = findChild<TwCombo *>(c.name);
-            if (combo->count() == 0 || combo->currentIndex() < 0)
-                throw EAbort();
-        }
-        if (c.param.isEmpty() || (!c.sql.isEmpty() && value.isEmpty()))
-            continue;
-        if (c.lineFor)
-            bindIf(c.param, c.bind ? c.bind(value) : value);
-        else
-            qryQuery.bind(c.param, c.bind ? c.bind(value) : value);
-    }
+    m_criteria->bind(qryQuery);
     BindCriteria(qryQuery);
     if (!m_fieldsChecked)
         checkFields();
@@ -734,49 +375,7 @@ QString TInquiryPage::PeriodLine() const
 
 QString TInquiryPage::ConditionLine() const
 {
-    QList<std::pair<int, QString>> parts; // by print order, else the panel's
-    for (const InquiryCriterion &c : m_page.criteria) {
-        if (!c.printed)
-            continue;
-        QString text;
-        switch (c.kind) {
-        case InquiryCriterion::Kind::Combo:
-            text = findChild<TwCombo *>(c.name)->currentText();
-            break;
-        case InquiryCriterion::Kind::Edit:
-            text = CriterionValue(c.name);
-            break;
-        case InquiryCriterion::Kind::SearchKey:
-            if (CriterionValue(c.name).isEmpty())
-                continue;
-            parts << std::pair{c.printOrder, findChild<TwCombo *>(c.name)->currentText() + QStringLiteral(" : ") +
-                                                 CriterionValue(c.name)};
-            continue;
-        case InquiryCriterion::Kind::Radio:
-            for (auto *b : findChild<QWidget *>(c.name)->findChildren<QRadioButton *>())
-                if (b->isChecked())
-                    text = b->text();
-            break;
-        case InquiryCriterion::Kind::Code:
-            // the chosen code's name
-            if (const CodeField *field = m_codes.value(c.name); !field->code().isEmpty())
-                text = c.printsCode ? field->code() : field->name();
-            break;
-        case InquiryCriterion::Kind::Dates:
-            text = FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->value()) +
-                   QStringLiteral(" ~ ") + FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->value());
-            break;
-        case InquiryCriterion::Kind::Button:
-            continue;
-        }
-        parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) +
-                                             QStringLiteral(" : ") + text};
-    }
-    std::stable_sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList texts;
-    for (const auto &part : std::as_const(parts))
-        texts << part.second;
-    return QStringLiteral("조회조건 : ") + texts.join(m_page.conditionSeparator);
+    return m_criteria->conditionLine(m_page.conditionSeparator);
 }
 
 QString TInquiryPage::SortLine() const

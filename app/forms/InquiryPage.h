@@ -5,6 +5,7 @@
 
 #include "CodeField.h"
 #include "Columns.h"
+#include "CriteriaPanel.h"
 
 #include "platform/Colors.h"
 
@@ -43,91 +44,6 @@ private:
     const TClientDataSet &m_ds;
     int m_record;
 };
-
-// One key of a search key + word criterion: the word's SQL line and how it is bound
-// (the bind may rewrite the word, which is written back to the edit).
-struct InquiryKey
-{
-    QString caption;
-    QString sql;
-    std::function<QString(QString &word)> bind;
-};
-
-struct InquiryCriterion
-{
-    enum class Kind {
-        Combo,     // entries from `fill`; "[전 체]" has the empty code
-        Edit,      // a typed text
-        SearchKey, // a key combo and a word edit; the chosen key's line and bind
-        Radio,     // radio buttons: `items` shown, `values` bound
-        Code,      // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
-        Dates,     // a second date range: edits `name` + "From" and + "To", each with its weekday label
-        Button     // a button on the criteria row: `caption` its text, `press` what it does; no value
-    };
-    Kind kind = Kind::Combo;
-    QString caption; // the panel's label and the condition line's
-    QString name;    // the control's objectName (the word edit: name + "Word")
-    // SQL line added when the value is not empty; without it `param` is always bound.
-    QString sql;
-    QString param;
-    // The line chosen by the value (empty: none); `param` is bound where it takes it.
-    std::function<QString(const QString &value)> lineFor;
-    std::function<QString(const QString &value)> bind; // empty: the value as it is
-    std::function<void(TwCombo &)> fill;
-    // A combo refilled from another criterion's value when that one changes (floor by
-    // building): the other's name, and the filler taking its value.
-    QString follows;
-    std::function<void(TwCombo &, const QString &)> fillFrom;
-    QList<InquiryKey> keys; // SearchKey
-    QStringList items, values; // Radio
-    int width = 110;
-    int maxLength = 0;
-    int tag = 0;
-    bool printed = true; // named in the condition line
-    QString printCaption; // the condition line's caption when it differs
-    bool membershipOnly = false;
-    // Code: the picker "sbtSearch" + name.mid(3) beside the edit, then the name label
-    // ("wlb" + name.mid(3) unless `nameLabel` names it, `width` wide). The codes come from
-    // `source`, given the screen so that they can follow its place or another criterion.
-    // At search the field is left (its name looked up afresh) and refused, the focus on it
-    // and nothing searched: an empty `required` code with "<subject>을(를) 입력하여
-    // 주십시요.", a code without a name with "<subject>이(가) 잘못 입력되었습니다." (or,
-    // `unknownAsMissing`, with the first text). The condition line prints the code's name.
-    std::function<CodeSource(const TInquiryPage &)> source;
-    QString nameLabel;
-    QString subject; // the refusals' subject; empty: the caption without "*" and blanks
-    bool onlyUsed = false;
-    bool required = false;
-    bool unknownAsMissing = false;
-    // Code: a code without a name is not refused but searched as typed (a number the
-    // list may not hold: nothing is found).
-    bool unknownSearched = false;
-    bool unnamed = false; // Code: no name label beside the picker (a number nothing names)
-    bool letters = false; // Code: letters too, typed in upper case (room types, states)
-    bool freeText = false; // Code: any text (a name the picker looks for), no rule on the keys
-    bool searchOnPick = false; // Code: a code chosen in the picker is searched at once
-    bool printsCode = false; // Code: the condition line prints the code, not its name
-    // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
-    // place, which it shows when the screen opens (a Code criterion of places).
-    bool place = false;
-    bool newLine = false; // this criterion begins a second line of the panel
-    int printOrder = 0;   // the condition line's order when it differs from the panel's
-    // Dates: the range opens on the period's dates; an end left blank is open, bound as
-    // `param` + "_FROM" (11111111) and `param` + "_TO" (99991231). At search, before the
-    // other criteria, an end that is no date and an end before the start are refused
-    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end.
-    // Button: pressed on the screen.
-    std::function<void(TInquiryPage &)> press;
-};
-
-// A code source that does not depend on the screen.
-inline std::function<CodeSource(const TInquiryPage &)> Codes(CodeSource source)
-{
-    return [source = std::move(source)](const TInquiryPage &) { return source; };
-}
-
-// Binding helpers.
-inline QString BindPrefix(const QString &v) { return v + u'%'; }
 
 struct InquiryDrill
 {
@@ -237,14 +153,16 @@ public:
     const QList<InquiryColumn> &Columns() const { return m_columns; }
     // The grid column showing `field`; an unknown field is a programming error.
     int ColumnOf(QStringView field) const;
+    // The criteria panel (hidden when the declaration has no criterion).
+    TCriteriaPanel *Criteria() const { return m_criteria; }
     // A criterion's control by its name (the word edit of a search key: name + "Word").
     template <class W> W *Control(const QString &name) const { return findChild<W *>(name); }
     // A criterion's value (a combo's code, an edit's text, a radio's value, a code).
-    QString CriterionValue(const QString &name) const;
+    QString CriterionValue(const QString &name) const { return m_criteria->value(name); }
     // The code field of a Code criterion (nullptr for another name).
-    CodeField *CodeFieldOf(const QString &name) const { return m_codes.value(name); }
+    CodeField *CodeFieldOf(const QString &name) const { return m_criteria->codeField(name); }
     // The business place searched: the place criterion's code, else the workstation's.
-    QString Place() const;
+    QString Place() const { return m_criteria->place(); }
 
     // "조회기간 : ..", "조회조건 : ..", "정렬순서 : .." as printed; a member whose list
     // words its period, condition or order otherwise overrides the line.
@@ -270,15 +188,13 @@ protected:
     // only retitled. A member whose FormCreate moves what its runs follow draws them anew.
     void drawRuns();
 
-    QWidget *m_criteria = nullptr;
+    TCriteriaPanel *m_criteria = nullptr;
 
 private:
     void buildCriteria();
     void buildColumns();
     QString statement() const;
     void checkFields();
-    void checkDates();
-    void checkCodes();
     QString criteriaKey() const;
 
     const InquiryPage &m_page;
@@ -286,6 +202,5 @@ private:
     QList<QStringList> m_runItems; // per run, the select items of its last drawing
     QList<std::pair<QString, QString>> m_runParams;
     bool m_fieldsChecked = false;
-    QHash<QString, CodeField *> m_codes;
     QString m_searchedKey; // the criteria of the list on screen (searchBeforePrint)
 };

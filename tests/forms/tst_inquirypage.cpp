@@ -9,6 +9,7 @@
 #include "TestDb.h"
 
 #include "app/base/AppStartup.h"
+#include "app/base/Dispatch.h"
 #include "app/base/CommonFuncs.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/FieldKeys.h"
@@ -17,6 +18,7 @@
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/CriteriaPanel.h"
 #include "app/forms/InquiryPage.h"
 #include "app/forms/ReportJob.h"
 #include "app/forms/SheetReport.h"
@@ -24,6 +26,8 @@
 #include "platform/WControls.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QChar>
@@ -161,6 +165,17 @@ const InquiryPage kTSS025{
              return out;
          }}}};
 
+// Codes of which only 0012 has a name ("공일이"); the picker chooses it.
+CodeSource namedCodes()
+{
+    return {[](const QString &c, bool) { return c == QLatin1String("0012") ? QStringLiteral("공일이") : QString(); },
+            [](QString &c, QString &n, bool) {
+                c = QStringLiteral("0012");
+                n = QStringLiteral("공일이");
+                return true;
+            }};
+}
+
 // Code criteria: the business place searched (its name from the place master, a pick
 // giving 가족호텔), a room combo following it, and on a second line a code with its
 // picker, bound only when given. The statement shows the place it was given.
@@ -172,12 +187,7 @@ InquiryPage codePage(bool unknownAsMissing)
                                 n = GetUpjangName(c, false);
                                 return true;
                             }};
-    const CodeSource codes{[](const QString &c, bool) { return c == QLatin1String("0012") ? QStringLiteral("공일이") : QString(); },
-                           [](QString &c, QString &n, bool) {
-                               c = QStringLiteral("0012");
-                               n = QStringLiteral("공일이");
-                               return true;
-                           }};
+    const CodeSource codes = namedCodes();
     return {.name = QStringLiteral("frmTSS026"),
             .sql = QStringLiteral("SELECT ROOM_NO, CAST(:AUPJANG_CODE AS TEXT) AS PLACE, CODE FROM T_INQ\n"
                                   " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -223,7 +233,7 @@ const InquiryPage kTSS027{
                   .printCaption = QStringLiteral("투숙일자")},
                  {.kind = InquiryCriterion::Kind::Button, .caption = QStringLiteral("범위 보기"),
                   .name = QStringLiteral("bbtRange"),
-                  .press = [](TInquiryPage &page) { page.setProperty("range", page.CriterionValue(QStringLiteral("medStay"))); }}},
+                  .press = [](TCriteriaPanel &p) { p.owner()->setProperty("range", p.value(QStringLiteral("medStay"))); }}},
     .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
     .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
@@ -241,6 +251,69 @@ void searchedOrRefused(TInquiryPage &s, ModalScript &script, const QString &refu
         QVERIFY(!s.cdsQuery.active());
     }
 }
+
+// A screen outside the inquiry family hosting the criteria panel on its own: F3 checks the
+// criteria and lists the rooms its statement finds with the panel's lines and bindings.
+class TPanelHost : public QWidget
+{
+public:
+    explicit TPanelHost(const QList<InquiryCriterion> &criteria) : panel(new TCriteriaPanel(criteria, this))
+    {
+        setObjectName(QStringLiteral("frmTHost"));
+        (new QVBoxLayout(this))->addWidget(panel);
+        panel->setHost({.screen = this});
+        panel->OnSearch = [this] { search(); };
+        panel->open();
+        panel->openDates();
+    }
+
+    void search()
+    {
+        searched = false;
+        RunAction([this] {
+            panel->check();
+            LookupQuery q(panel->statement(QStringLiteral("SELECT ROOM_NO FROM T_INQ\n"
+                                                          " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
+                                                          "/*criteria*/\n"
+                                                          " ORDER BY ROOM_NO")));
+            sql = q.query().sql();
+            panel->bind(q.query());
+            q.open();
+            rows.clear();
+            for (; !q.query().eof(); q.query().next())
+                rows << q.text(u"ROOM_NO");
+            searched = true;
+        });
+    }
+
+    TCriteriaPanel *panel;
+    QStringList rows;
+    QString sql;
+    bool searched = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_F3)
+            search();
+        else
+            QWidget::keyPressEvent(e);
+    }
+};
+
+// One criterion of each kind, by the builders.
+const QList<InquiryCriterion> kHostCriteria{
+    CodeCriterion(QStringLiteral("* 코    드"), QStringLiteral("edtCode"), namedCodes())
+        .equals(QStringLiteral("CODE")).maxLength(4).required().searchOnPick().printedAs(QStringLiteral("코드")),
+    Prefix(QStringLiteral("고객명"), QStringLiteral("edtGuest"), QStringLiteral("GUEST_NAME")).width(80),
+    Combo(QStringLiteral("박수"), QStringLiteral("cboNights"),
+          [](TwCombo &c) {
+              c.setEntries({QStringLiteral("[전 체]"), QStringLiteral("1박"), QStringLiteral("2박")},
+                           {QString(), QStringLiteral("1"), QStringLiteral("2")});
+              c.setCurrentIndex(0);
+          })
+        .where(QStringLiteral("   AND NIGHTS = CAST(:ANIGHTS AS NUMERIC)"), QStringLiteral("ANIGHTS")),
+    Dates(QStringLiteral("투숙일자"), QStringLiteral("medStay"), QStringLiteral("ASTAY")).newLine()};
 
 } // namespace
 
@@ -755,6 +828,85 @@ private slots:
         QCOMPARE(s.cdsQuery.active(), freeText);
         if (freeText)
             QCOMPARE(gridRows(s.rgrGrid, {0, 1}), QStringList{"60103|1001"});
+    }
+
+    // The criteria panel hosted by a screen of its own: the same refusals, the focus on the
+    // refused field and nothing searched; the lines of the criteria given and their
+    // bindings; a code picked searches at once.
+    void panelOnAnotherHost_data()
+    {
+        QTest::addColumn<QString>("code"); // "...": picked with the button
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<int>("nights");
+        QTest::addColumn<QString>("start"); // typed over the range's start when given
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("required code empty") << "" << "" << 0 << "" << QStringList{} << "코드을(를) 입력하여 주십시요."
+                                             << "edtCode" << QString();
+        QTest::newRow("code unknown") << "0099" << "" << 0 << "" << QStringList{} << "코드이(가) 잘못 입력되었습니다."
+                                      << "edtCode" << QString();
+        QTest::newRow("start no date") << "0012" << "" << 0 << "20251340" << QStringList{}
+                                       << "투숙일자 시작일자가 잘못 입력되었습니다." << "medStayFrom" << QString();
+        QTest::newRow("code") << "0012" << "" << 0 << "" << QStringList{"60103"} << QString() << QString()
+                              << "조회조건 : 코드 : 공일이, 고객명 : , 박수 : [전 체], 투숙일자 : ";
+        QTest::newRow("code picked, searched at once") << "..." << "" << 0 << "" << QStringList{"60103"} << QString()
+                                                       << QString() << QString();
+        QTest::newRow("code and a name's start") << "0012" << "다" << 0 << "" << QStringList{} << QString() << QString()
+                                                 << QString();
+        QTest::newRow("combo") << "0012" << "나" << 2 << "" << QStringList{"60103"} << QString() << QString()
+                               << "조회조건 : 코드 : 공일이, 고객명 : 나, 박수 : 2박, 투숙일자 : ";
+    }
+    void panelOnAnotherHost()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, guest);
+        QFETCH(int, nights);
+        QFETCH(QString, start);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        QFETCH(QString, condition);
+        ModalScript script;
+        TPanelHost host(kHostCriteria);
+        showActive(&host);
+        TCriteriaPanel &panel = *host.panel;
+        auto *edit = panel.control<TwEdit>(QStringLiteral("edtCode"));
+        QCOMPARE(panel.codeField(QStringLiteral("edtCode"))->edit(), edit);
+        typeInto(panel.control<TwEdit>(QStringLiteral("edtGuest")), guest);
+        panel.control<TwCombo>(QStringLiteral("cboNights"))->setCurrentIndex(nights);
+        if (!start.isEmpty())
+            typeInto(panel.control<TwMaskEdit>(QStringLiteral("medStayFrom")), start);
+        if (code == QLatin1String("...")) {
+            panel.control<QToolButton>(QStringLiteral("sbtSearchCode"))->click();
+            QCOMPARE(edit->text() + u'|' + panel.control<QLabel>(QStringLiteral("wlbCode"))->text(),
+                     QStringLiteral("0012|공일이"));
+            QVERIFY(script.shown().isEmpty());
+            QVERIFY(host.searched);
+            QCOMPARE(host.rows, rows);
+            return;
+        }
+        typeInto(edit, code);
+        if (!refusal.isEmpty())
+            script.answer("bbtOk");
+        press(&host, Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(host.searched, refusal.isEmpty());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(host.focusWidget(), panel.control<QWidget>(field));
+            return;
+        }
+        QCOMPARE(host.rows, rows);
+        // the lines of the criteria given, and nothing of those left empty
+        QVERIFY(host.sql.contains(QStringLiteral("AND CODE = :ACODE")));
+        QCOMPARE(host.sql.contains(QStringLiteral("GUEST_NAME LIKE :AGUEST_NAME")), !guest.isEmpty());
+        QCOMPARE(host.sql.contains(QStringLiteral(":ANIGHTS")), nights > 0);
+        QCOMPARE(panel.value(QStringLiteral("edtCode")) + u'|' + panel.place(), QStringLiteral("0012|") + CurUpjangCode);
+        // the range left blank ends the line
+        if (!condition.isEmpty())
+            QCOMPARE(panel.conditionLine(QStringLiteral(", ")).left(condition.size()), condition);
     }
 
     // A code nothing names, searched as typed where the criterion says so (refused

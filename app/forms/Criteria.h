@@ -1,0 +1,245 @@
+#pragma once
+
+#include "CodeField.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TCriteriaPanel;
+class TwCombo;
+
+// The criteria of a search: what a criteria panel (TCriteriaPanel) builds, checks, binds
+// and prints. A declaration names each with a builder for its kind and changes the rest
+// with modifiers, as the columns are named:
+//
+//     Place(),
+//     Combo("객실유형", "cboRoomType", fillTypes).equals("A.ROOM_TYPE").width(90),
+//     CodeCriterion("메이드", "edtMaidNo", maids).equals("A.MAID_NO").maxLength(4).newLine(),
+//     Prefix("투숙객명", "edtGuestName", "A.GUEST_NAME"),
+
+// One key of a search key + word criterion: the word's SQL line and how it is bound
+// (the bind may rewrite the word, which is written back to the edit).
+struct InquiryKey
+{
+    QString caption;
+    QString sql;
+    std::function<QString(QString &word)> bind;
+};
+
+struct InquiryCriterion
+{
+    enum class Kind {
+        Combo,     // entries from `fill`; "[전 체]" has the empty code
+        Edit,      // a typed text
+        SearchKey, // a key combo and a word edit; the chosen key's line and bind
+        Radio,     // radio buttons: `items` shown, `values` bound
+        Code,      // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
+        Dates,     // a second date range: edits `name` + "From" and + "To", each with its weekday label
+        Button     // a button on the criteria row: `caption` its text, `press` what it does; no value
+    };
+    Kind kind = Kind::Combo;
+    QString caption; // the panel's label and the condition line's
+    QString name;    // the control's objectName (the word edit: name + "Word")
+    // SQL line added when the value is not empty; without it `param` is always bound.
+    QString sql;
+    QString param;
+    // The line chosen by the value (empty: none); `param` is bound where it takes it.
+    std::function<QString(const QString &value)> lineFor;
+    std::function<QString(const QString &value)> bind; // empty: the value as it is
+    std::function<void(TwCombo &)> fill;
+    // A combo refilled from another criterion's value when that one changes (floor by
+    // building): the other's name, and the filler taking its value.
+    QString follows;
+    std::function<void(TwCombo &, const QString &)> fillFrom;
+    QList<InquiryKey> keys; // SearchKey
+    QStringList items, values; // Radio
+    int width = 110;
+    int maxLength = 0;
+    int tag = 0;
+    bool printed = true; // named in the condition line
+    QString printCaption; // the condition line's caption when it differs
+    bool membershipOnly = false;
+    // Code: the picker "sbtSearch" + name.mid(3) beside the edit, then the name label
+    // ("wlb" + name.mid(3) unless `nameLabel` names it, `width` wide). The codes come from
+    // `source`, given the panel so that they can follow its place or another criterion.
+    // At search the field is left (its name looked up afresh) and refused, the focus on it
+    // and nothing searched: an empty `required` code with "<subject>을(를) 입력하여
+    // 주십시요.", a code without a name with "<subject>이(가) 잘못 입력되었습니다." (or,
+    // `unknownAsMissing`, with the first text). The condition line prints the code's name.
+    std::function<CodeSource(const TCriteriaPanel &)> source;
+    QString nameLabel;
+    QString subject; // the refusals' subject; empty: the caption without "*" and blanks
+    bool onlyUsed = false;
+    bool required = false;
+    bool unknownAsMissing = false;
+    // Code: a code without a name is not refused but searched as typed (a number the
+    // list may not hold: nothing is found).
+    bool unknownSearched = false;
+    bool unnamed = false; // Code: no name label beside the picker (a number nothing names)
+    bool letters = false; // Code: letters too, typed in upper case (room types, states)
+    bool freeText = false; // Code: any text (a name the picker looks for), no rule on the keys
+    bool searchOnPick = false; // Code: a code chosen in the picker is searched at once
+    bool printsCode = false; // Code: the condition line prints the code, not its name
+    // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
+    // place, which it shows when the screen opens (a Code criterion of places).
+    bool place = false;
+    bool newLine = false; // this criterion begins a second line of the panel
+    int printOrder = 0;   // the condition line's order when it differs from the panel's
+    // Dates: the range opens on the period's dates; an end left blank is open, bound as
+    // `param` + "_FROM" (11111111) and `param` + "_TO" (99991231). At search, before the
+    // other criteria, an end that is no date and an end before the start are refused
+    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end.
+    // Button: pressed on the panel.
+    std::function<void(TCriteriaPanel &)> press;
+};
+
+// A code source that does not depend on the panel.
+inline std::function<CodeSource(const TCriteriaPanel &)> Codes(CodeSource source)
+{
+    return [source = std::move(source)](const TCriteriaPanel &) { return source; };
+}
+
+// Binding helpers.
+inline QString BindPrefix(const QString &v) { return v + u'%'; }
+
+// A criterion as a declaration writes it: a builder below, then modifiers, each returning
+// the criterion changed. (The modifiers take the names of what they set.)
+class Criterion : public InquiryCriterion
+{
+public:
+    using Source = std::function<CodeSource(const TCriteriaPanel &)>;
+
+    explicit Criterion(InquiryCriterion c) : InquiryCriterion(std::move(c)) {}
+
+    // The SQL line added when the value is given, and the parameter it binds.
+    Criterion where(const QString &line, const QString &parameter) const
+    {
+        Criterion c = *this;
+        c.InquiryCriterion::sql = line;
+        c.InquiryCriterion::param = parameter;
+        return c;
+    }
+    // "   AND <field> = :A<column>" when the value is given ("A.ROOM_TYPE": :AROOM_TYPE).
+    Criterion equals(const QString &field) const
+    {
+        return where(QStringLiteral("   AND %1 = :%2").arg(field, paramOf(field)), paramOf(field));
+    }
+    // "   AND <field> LIKE :A<column>", the value bound followed by "%".
+    Criterion startsWith(const QString &field) const
+    {
+        return where(QStringLiteral("   AND %1 LIKE :%2").arg(field, paramOf(field)), paramOf(field))
+            .bindAs(BindPrefix);
+    }
+    // A parameter the statement always has, bound whatever the value.
+    Criterion bound(const QString &parameter) const { return with(&InquiryCriterion::param, parameter); }
+    // The same bound as the value followed by "%" (empty: anything).
+    Criterion boundAsPrefix(const QString &parameter) const { return bound(parameter).bindAs(BindPrefix); }
+    Criterion bindAs(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::bind, f); }
+    Criterion lineFor(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::lineFor, f); }
+    // A combo refilled from `leader`'s value whenever that one changes.
+    Criterion follows(const QString &leader, std::function<void(TwCombo &, const QString &)> f) const
+    {
+        return with(&InquiryCriterion::follows, leader).with(&InquiryCriterion::fillFrom, f);
+    }
+
+    // A combo of one entry besides "[전 체]" is locked: there is nothing to choose.
+    Criterion lockedWhenSingle() const;
+
+    Criterion width(int w) const { return with(&InquiryCriterion::width, w); }
+    Criterion maxLength(int n) const { return with(&InquiryCriterion::maxLength, n); }
+    Criterion tag(int t) const { return with(&InquiryCriterion::tag, t); }
+    Criterion newLine(bool on = true) const { return with(&InquiryCriterion::newLine, on); }
+    Criterion membershipOnly(bool on = true) const { return with(&InquiryCriterion::membershipOnly, on); }
+
+    Criterion notPrinted(bool on = true) const { return with(&InquiryCriterion::printed, !on); }
+    Criterion printedAs(const QString &caption) const { return with(&InquiryCriterion::printCaption, caption); }
+    Criterion printOrder(int order) const { return with(&InquiryCriterion::printOrder, order); }
+
+    // Code criteria.
+    Criterion required(bool on = true) const { return with(&InquiryCriterion::required, on); }
+    Criterion subject(const QString &s) const { return with(&InquiryCriterion::subject, s); }
+    Criterion nameLabel(const QString &name) const { return with(&InquiryCriterion::nameLabel, name); }
+    Criterion onlyUsed(bool on = true) const { return with(&InquiryCriterion::onlyUsed, on); }
+    Criterion unknownAsMissing(bool on = true) const { return with(&InquiryCriterion::unknownAsMissing, on); }
+    Criterion unknownSearched(bool on = true) const { return with(&InquiryCriterion::unknownSearched, on); }
+    Criterion unnamed(bool on = true) const { return with(&InquiryCriterion::unnamed, on); }
+    Criterion letters(bool on = true) const { return with(&InquiryCriterion::letters, on); }
+    Criterion freeText(bool on = true) const { return with(&InquiryCriterion::freeText, on); }
+    Criterion searchOnPick(bool on = true) const { return with(&InquiryCriterion::searchOnPick, on); }
+    Criterion printsCode(bool on = true) const { return with(&InquiryCriterion::printsCode, on); }
+    // The business place searched (see InquiryCriterion::place).
+    Criterion searchedPlace(bool on = true) const { return with(&InquiryCriterion::place, on); }
+
+    // ":A" + the column of "<alias>.<column>".
+    static QString paramOf(const QString &field) { return u'A' + field.mid(field.indexOf(u'.') + 1); }
+
+private:
+    template <class T, class V> Criterion with(T InquiryCriterion::*member, const V &value) const
+    {
+        Criterion c = *this;
+        c.*member = value;
+        return c;
+    }
+};
+
+// A combo of entries from `fill` ("[전 체]" first has the empty code), `width` wide.
+inline Criterion Combo(const QString &caption, const QString &name, std::function<void(TwCombo &)> fill = {})
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Combo, .caption = caption, .name = name, .fill = std::move(fill)});
+}
+
+// A typed text (trimmed).
+inline Criterion TextCriterion(const QString &caption, const QString &name)
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Edit, .caption = caption, .name = name});
+}
+
+// A typed text searched as the beginning of `field` ("A.GUEST_NAME": :AGUEST_NAME, the
+// text followed by "%").
+inline Criterion Prefix(const QString &caption, const QString &name, const QString &field)
+{
+    return TextCriterion(caption, name).startsWith(field);
+}
+
+// A code with its picker and its name, from `source` (a list that does not change, or
+// one following the panel's place or another criterion).
+inline Criterion CodeCriterion(const QString &caption, const QString &name, Criterion::Source source)
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Code, .caption = caption, .name = name, .source = std::move(source)});
+}
+inline Criterion CodeCriterion(const QString &caption, const QString &name, CodeSource source)
+{
+    return CodeCriterion(caption, name, Codes(std::move(source)));
+}
+
+// A second date range bound as `param` + "_FROM" and + "_TO".
+inline Criterion Dates(const QString &caption, const QString &name, const QString &param)
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Dates, .caption = caption, .name = name, .param = param});
+}
+
+// Radio buttons showing `items`, binding `values` (the item itself where a value is missing).
+inline Criterion Radio(const QString &caption, const QString &name, const QStringList &items,
+                       const QStringList &values = {})
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Radio, .caption = caption, .name = name, .items = items,
+                      .values = values});
+}
+
+// A key combo and a word edit (name + "Word"): the chosen key's line, the word bound as
+// `param` (:AWORD when empty).
+inline Criterion SearchKey(const QString &caption, const QString &name, const QList<InquiryKey> &keys,
+                           const QString &param = {})
+{
+    return Criterion({.kind = InquiryCriterion::Kind::SearchKey, .caption = caption, .name = name, .param = param,
+                      .keys = keys});
+}
+
+// A button on the criteria row.
+inline Criterion Button(const QString &caption, const QString &name, std::function<void(TCriteriaPanel &)> press)
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Button, .caption = caption, .name = name, .press = std::move(press)});
+}
