@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/CriteriaPanel.h"
 #include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
@@ -74,6 +75,14 @@ InputPage roomItemsPage()
                  | InputPage::PlaceDigits | InputPage::PlaceDoubleClick,
         .panelWidth = 330,
         .place = GoodsKit::Places(),
+        // the kinds the item master offers (ITEM1)
+        .criteria = {CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"),
+                                   CommonCodeSource(QStringLiteral("DG012")))
+                         .maxLength(2)
+                         .width(90)
+                         .onlyUsed()
+                         .required()
+                         .bound(QStringLiteral("AFIXTURE_GUBUN"))},
     };
 }
 
@@ -82,16 +91,7 @@ InputPage roomItemsPage()
 TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(roomItemsPage(), parent)
 {
     using namespace PanelKit;
-    // the kinds the item master offers (ITEM1), beside the place
-    edtFixtureGubun = Edit(SearchLine(), {}, 2, true, 30);
-    edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtKind = PickButton(SearchLine(), QStringLiteral("sbtSearchFixtureGubun"));
-    auto *wlbFixtureGubun = ValueLabel(SearchLine(), {}, 90);
-    wlbFixtureGubun->setObjectName(QStringLiteral("wlbFixtureGubun"));
-    AddToSearchLine(QStringLiteral("* 품 목 구 분"), {edtFixtureGubun, sbtKind, wlbFixtureGubun});
-    m_gubun = new CodeField(edtFixtureGubun, sbtKind, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
-                            {QStringLiteral("품목구분"), true, true}, this);
-    m_gubun->PickOnDoubleClick(edtFixtureGubun);
+    edtFixtureGubun = Criteria()->control<TwEdit>(QStringLiteral("edtFixtureGubun"));
 
     // the price's caption and the split's rows follow the kind's VAT
     for (QLabel *caption : panData->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -164,11 +164,9 @@ void TfrmDXI050::edtExit(QWidget *sender)
 void TfrmDXI050::bbtSearchClick()
 {
     CheckPlace();
-    m_gubun->Exit();
-    m_gubun->Check();
-    m_vatKind = GetCommonCodeItems(QStringLiteral("DG012"), m_gubun->code()).item(2) == u"Y";
-    qryQuery.bind(u"AFIXTURE_GUBUN", m_gubun->code());
-    m_searchedGubun = m_gubun->code();
+    const QString gubun = Criteria()->value(QStringLiteral("edtFixtureGubun"));
+    m_vatKind = GetCommonCodeItems(QStringLiteral("DG012"), gubun).item(2) == u"Y";
+    m_searchedGubun = gubun;
     applyPriceLayout();
     TfrmDZI020::bbtSearchClick();
 }

@@ -30,7 +30,6 @@ protected:
 private:
     void applyPriceLayout();
 
-    CodeField *m_gubun = nullptr;
     QList<QWidget *> m_splitWidgets;
     QString m_searchedGubun;
     bool m_vatKind = false;

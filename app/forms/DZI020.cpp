@@ -1,5 +1,6 @@
 #include "DZI020.h"
 
+#include "CriteriaPanel.h"
 #include "DateEdit.h"
 #include "GridFields.h"
 #include "PanelKit.h"
@@ -273,29 +274,28 @@ TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(pare
     NoWriteBack = page.flags & InputPage::NoWriteBack;
     if (page.panelWidth > 0)
         panData->setFixedWidth(page.panelWidth);
-    if (page.place.name) {
-        auto *criteria = new QWidget(this);
-        auto *line = new QHBoxLayout(criteria);
-        line->setContentsMargins(0, 0, 0, 0);
-        const PanelKit::CodeRow row = PanelKit::AddPlaceRow(line, page.flags & InputPage::PlaceDigits);
-        line->addStretch();
-        PlaceOnSearchPanel(criteria);
-        const bool searchOnPick = page.flags & InputPage::SearchOnPick;
-        m_place = new CodeField(row.edit, searchOnPick ? nullptr : row.button, row.name, page.place,
-                                {QStringLiteral("영업장코드"), false, true}, this);
-        if (searchOnPick) {
-            connect(row.button, &QToolButton::clicked, this, [this, button = row.button] {
-                RunAction([this, button] {
-                    FormKit::requireUsable(button);
-                    if (m_place->Pick())
-                        bbtSearchClick();
-                });
-            });
-        } else if (page.flags & InputPage::PlaceDoubleClick) {
-            m_place->PickOnDoubleClick(row.edit);
-        }
-        m_searchLast = row.name;
+    QList<InquiryCriterion> criteria = page.criteria;
+    if (page.place.name)
+        criteria.prepend(CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), page.place)
+                             .width(120)
+                             .maxLength(4)
+                             .notPrinted()
+                             .required()
+                             .searchedPlace()
+                             .searchOnPick(page.flags & InputPage::SearchOnPick));
+    if (!criteria.isEmpty()) {
+        m_criteria = new TCriteriaPanel(criteria, this);
+        m_criteria->setHost({this, &TaskDate});
+        m_criteria->OnSearch = [this] { bbtSearchClick(); };
+        if (m_criteria->lineCount() > 1)
+            panSearch->setMinimumHeight(64);
+        PlaceOnSearchPanel(m_criteria);
+        if (page.place.name && (page.flags & InputPage::PlaceDoubleClick))
+            PlaceCriterion()->PickOnDoubleClick(PlaceCriterion()->edit());
+        const QList<QWidget *> inputs = FormKit::formControls(m_criteria);
+        m_searchLast = inputs.isEmpty() ? nullptr : inputs.last();
     }
+    m_pageSql = page.sql;
     SetFields(page.fields);
     rgrGrid->setFooterVisible(page.flags & InputPage::Footer);
     qryQuery.setSql(page.sql);
@@ -588,13 +588,7 @@ int TfrmDZI020::BoundColumn(const QObject *control) const
             return rgrGrid->columnOfField(*named);
     }
     const QString hint = HintOf(w);
-    if (!hint.isEmpty() && !hint[0].isDigit())
-        return rgrGrid->columnOfField(hint);
-    bool number = !hint.isEmpty();
-    for (QChar c : hint)
-        number = number && c >= u'0' && c <= u'9';
-    const int col = number ? hint.toInt() : -1;
-    return col >= 0 && col < rgrGrid->colCount() ? col : -1;
+    return hint.isEmpty() ? -1 : rgrGrid->columnOfField(hint);
 }
 
 QList<QWidget *> TfrmDZI020::BoundControls() const
@@ -1039,19 +1033,31 @@ void TfrmDZI020::buildChangeColumns(std::vector<FieldDef> defs)
 void TfrmDZI020::FormCreate()
 {
     TfrmDZI000::FormCreate();
-    if (m_place)
-        m_place->setCode(CurUpjangCode);
+    if (m_criteria) {
+        m_criteria->showForHotel();
+        m_criteria->open();
+        m_criteria->openDates();
+    }
+}
+
+CodeField *TfrmDZI020::PlaceCriterion() const
+{
+    return m_criteria ? m_criteria->codeField(QStringLiteral("edtUpjang")) : nullptr;
 }
 
 QWidget *TfrmDZI020::SearchLine() const
 {
-    return m_place ? m_place->edit()->parentWidget() : nullptr;
+    return m_criteria;
 }
 
 void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets)
 {
     auto *line = qobject_cast<QBoxLayout *>(SearchLine()->layout());
-    int at = line->count() - 1; // before the stretch
+    if (line && line->direction() == QBoxLayout::TopToBottom)
+        line = qobject_cast<QBoxLayout *>(line->itemAt(0)->layout());
+    int at = line->count();
+    if (at > 0 && line->itemAt(at - 1)->spacerItem())
+        --at; // before the stretch
     line->insertWidget(at++, new QLabel(caption, SearchLine()));
     for (QWidget *w : widgets) {
         line->insertWidget(at++, w);
@@ -1062,16 +1068,23 @@ void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<Q
 
 QString TfrmDZI020::CheckPlace()
 {
-    m_place->Exit();
-    m_place->Check();
-    return m_place->code();
+    if (!m_criteria)
+        return {};
+    m_criteria->check();
+    return m_criteria->place();
 }
 
 void TfrmDZI020::bbtSearchClick()
 {
-    if (m_place) {
-        qryQuery.bind(u"AUPJANG_CODE", CheckPlace());
-        m_searchedPlace = m_place->code();
+    if (m_criteria) {
+        m_criteria->check();
+        const QString sql = m_criteria->statement(m_pageSql);
+        if (sql != qryQuery.sql())
+            qryQuery.setSql(sql);
+        m_criteria->bind(qryQuery);
+        m_searchedPlace = m_criteria->place();
+        if (qryQuery.paramNames().contains(QStringLiteral("AUPJANG_CODE")))
+            qryQuery.bind(u"AUPJANG_CODE", m_searchedPlace);
     }
     TfrmDZI000::bbtSearchClick();
     ShowStatusMessage({});
@@ -1086,16 +1099,9 @@ void TfrmDZI020::bbtSearchClick()
     };
     try {
         qryQuery.open();
-        std::vector<FieldDef> fields;
-        if (m_fields.isEmpty()) {
-            CheckSearchFields(qryQuery, rgrGrid->colCount());
-            fields = qryQuery.data().fields();
-            rgrGrid->loadRows(qryQuery.data(), RowStatus::Unchanged);
-        } else {
-            DataSet rows = searchedRows();
-            fields = rows.fields();
-            rgrGrid->loadRows(std::move(rows), RowStatus::Unchanged);
-        }
+        DataSet rows = searchedRows();
+        std::vector<FieldDef> fields = rows.fields();
+        rgrGrid->loadRows(std::move(rows), RowStatus::Unchanged);
         // a fresh search starts a fresh record of changes: nothing older may be sent
         buildChangeColumns(std::move(fields));
         AddPending = false;
@@ -1295,7 +1301,7 @@ void TfrmDZI020::SaveChanges()
     const QStringList &params = prcDProc.inputNames();
     if (params.isEmpty())
         return;
-    if (m_place && params.contains(QStringLiteral("AUPJANG_CODE")))
+    if (PlaceCriterion() && params.contains(QStringLiteral("AUPJANG_CODE")))
         prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedPlace);
     // the parameter each snapshot field fills, found by name once for the whole save
     QList<QPair<int, QString>> fields;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeField.h"
+#include "Criteria.h"
 #include "DZI000.h"
 #include "SaveRunner.h"
 
@@ -9,6 +10,7 @@
 #include <QHash>
 
 class QCheckBox;
+class TCriteriaPanel;
 
 // A grid input screen declares its grid as a table of fields, in the order of the
 // columns; the grid is filled and the data panel bound by field name, so the SELECT
@@ -183,20 +185,23 @@ struct InputPage
     QString procedure; // the save's procedure
     unsigned flags = 0;
     int panelWidth = 0; // panData's width (0: the panel stays closed)
-    // The business place searched, when given: "* 영업장코드" with edtUpjang, its picker
-    // (sbtSearchUpjang) and its name on the search line, opened on the workstation's
-    // place; at search left and refused when empty or unknown, bound as :AUPJANG_CODE;
-    // the save sends the place searched as AUPJANG_CODE.
+    // The business place searched, when given: the first criterion, "* 영업장코드" with
+    // edtUpjang, its picker (sbtSearchUpjang) and its name, opened on the workstation's
+    // place; at search refused when empty or unknown, bound as :AUPJANG_CODE; the save
+    // sends the place searched as AUPJANG_CODE.
     CodeSource place;
+    // The search's criteria on the search panel (TCriteriaPanel): checked at each search,
+    // their lines added to `sql` and their parameters bound.
+    QList<InquiryCriterion> criteria;
 };
 
 // The grid input screen and the save path of most writing screens. A search loads the
-// rows of qryQuery into rgrGrid (status 0); the user edits them in the grid's cells
-// or, in data-panel mode, in the controls of panData bound to the grid's columns by a
-// digit Hint; every change is recorded as a snapshot row of ChangeGrid; the save sends
-// each snapshot, and every new row, to prcDProc in one transaction, "A" + the query
-// field name of each snapshot field being the parameter it fills. The grid's columns
-// are the query's fields in order: a search whose field count differs is refused.
+// rows of qryQuery into rgrGrid (status 0) by the field table; the user edits them in
+// the grid's cells or, in data-panel mode, in the controls of panData bound to the
+// table's fields (by the table, or by a Hint naming the field); every change is
+// recorded as a snapshot row of ChangeGrid; the save sends each snapshot, and every new
+// row, to prcDProc in one transaction, "A" + the field name of each snapshot field being
+// the parameter it fills.
 //
 // Column roles: a key column has the colour KeyColumnColor (editable on new rows only,
 // never empty, unique together); a required column must not be empty; a read-only
@@ -255,13 +260,15 @@ public:
     Decimal CellDecimal(QStringView field, int row = -1) const;
     // The panel's code field of a Code entry.
     CodeField *Code(QStringView field) const;
+    // The criteria panel of a declared page (null without criteria).
+    TCriteriaPanel *Criteria() const { return m_criteria; }
     // The place criterion of the page (null without one) and the place the last search read.
-    CodeField *PlaceCriterion() const { return m_place; }
+    CodeField *PlaceCriterion() const;
     const QString &SearchedPlace() const { return m_searchedPlace; }
-    // The place criterion left and checked (a refusal ends the action); its code.
+    // The criteria checked (a refusal ends the action); the place's code.
     QString CheckPlace();
-    // The search line the place criterion is on, for the member's own criteria: their
-    // parent, and a caption with its widgets added after what is there.
+    // The criteria's first line, for criteria a member builds itself: their parent, and
+    // a caption with its widgets added after what is there.
     QWidget *SearchLine() const;
     void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets);
 
@@ -337,7 +344,7 @@ protected:
     virtual void rgrGridExit();
 
     // The grid column a control is bound to: named by the field table, or by a Hint
-    // naming a field or a column number; -1 when none.
+    // naming a field; -1 when none.
     int BoundColumn(const QObject *control) const;
     // Controls bound to grid columns, in the form's component order.
     QList<QWidget *> BoundControls() const;
@@ -363,7 +370,8 @@ private:
     WriteAuthor m_author;
 
     QList<InputField> m_fields;
-    CodeField *m_place = nullptr;
+    TCriteriaPanel *m_criteria = nullptr;
+    QString m_pageSql;
     QWidget *m_searchLast = nullptr; // the last widget of the search line, in the tab order
     bool m_declared = false; // built from an InputPage
     QString m_searchedPlace;

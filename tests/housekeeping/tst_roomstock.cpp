@@ -316,16 +316,16 @@ private slots:
         QVERIFY(!s.cboSDong->isEnabled());
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.medTaskDate->value(), T);
-        QCOMPARE(s.cboDong->value(), QStringLiteral("60"));
-        typeInto(s.edtLossGubun, QStringLiteral("02"));
-        typeInto(s.edtFixtureGubun, QStringLiteral("11"));
-        typeInto(s.edtFixtureCode, QStringLiteral("0002"));
-        typeInto(s.nedFixtueCnt, QStringLiteral("3"));
-        typeInto(s.edtEmpNo, QStringLiteral("90005"));
-        typeInto(s.mmoRemarks, QStringLiteral("객실 60305 분실"));
-        s.medTaskDate->setFocus();
-        QCOMPARE(s.wlbEmpNo->text(), houseName());
+        QCOMPARE(named<TwMaskEdit>(s, "medTaskDate")->value(), T);
+        QCOMPARE(named<TwCombo>(s, "cboDong")->value(), QStringLiteral("60"));
+        typeInto(named<TwEdit>(s, "edtLossGubun"), QStringLiteral("02"));
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), QStringLiteral("11"));
+        typeInto(named<TwEdit>(s, "edtFixtureCode"), QStringLiteral("0002"));
+        typeInto(named<TwNumEdit>(s, "nedFixtueCnt"), QStringLiteral("3"));
+        typeInto(named<TwEdit>(s, "edtEmpNo"), QStringLiteral("90005"));
+        typeInto(named<TwEdit>(s, "mmoRemarks"), QStringLiteral("객실 60305 분실"));
+        named<TwMaskEdit>(s, "medTaskDate")->setFocus();
+        QCOMPARE(named<TwLabel>(s, "wlbEmpNo")->text(), houseName());
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -359,12 +359,12 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtLossGubun, loss);
-        typeInto(s.edtFixtureGubun, QStringLiteral("12"));
-        typeInto(s.edtFixtureCode, QStringLiteral("0001"));
-        typeInto(s.nedFixtueCnt, cnt);
-        typeInto(s.edtEmpNo, emp);
-        s.medTaskDate->setFocus();
+        typeInto(named<TwEdit>(s, "edtLossGubun"), loss);
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), QStringLiteral("12"));
+        typeInto(named<TwEdit>(s, "edtFixtureCode"), QStringLiteral("0001"));
+        typeInto(named<TwNumEdit>(s, "nedFixtueCnt"), cnt);
+        typeInto(named<TwEdit>(s, "edtEmpNo"), emp);
+        named<TwMaskEdit>(s, "medTaskDate")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -412,7 +412,7 @@ private slots:
         typeInto(s.medSDateFrom, AddDays(T, -40));
         QVERIFY(s.cboSDong->isEnabled());
         QCOMPARE(s.cboSDong->itemText(0), QStringLiteral("[전 체]"));
-        QCOMPARE(s.cboDong->values(), s.cboSDong->values().mid(1));
+        QCOMPARE(named<TwCombo>(s, "cboDong")->values(), s.cboSDong->values().mid(1));
         const auto counted = [&](const QString &dong) {
             return TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DH020MS WHERE UPJANG_CODE = '1002'"
                                                " AND TASK_DATE BETWEEN '%1' AND '%2' AND DONG_GUBUN LIKE '%3%'")
