@@ -62,13 +62,13 @@ TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     m_view->OnChange = [this, nameToRow] { nameToRow(Col(u"ROOM_VIEW_NAME"), m_view); };
 
     SetFields({
-        InputField::Text("ROOM_NO", "객실번호", 80).Key().MaxLength(5).With("align=center"),
-        InputField::Text("ROOM_TYPE", "객실유형", 70).MaxLength(2).With("align=center"),
+        InputField::Text("ROOM_NO", "객실번호", 80).Key().MaxLength(5).Center(),
+        InputField::Text("ROOM_TYPE", "객실유형", 70).MaxLength(2).Center(),
         InputField::Text("ROOM_TYPE_NAME", "객실유형명", 130).ReadOnly(),
-        InputField::Text("ROOM_VIEW", "객실전망", 70).MaxLength(2).With("align=center"),
+        InputField::Text("ROOM_VIEW", "객실전망", 70).MaxLength(2).Center(),
         InputField::Text("ROOM_VIEW_NAME", "객실전망명", 130).ReadOnly(),
         InputField::Text("EXCLUSIVE_CODE", "전용여부코드", 80).Hidden(),
-        InputField::Text("EXCLUSIVE_YN", "전용여부", 70).ReadOnly().With("align=center"),
+        InputField::Text("EXCLUSIVE_YN", "전용여부", 70).ReadOnly().Center(),
     });
     prcDProc.setProcName(QStringLiteral("PR_DXI020_01"));
 

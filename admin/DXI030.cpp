@@ -60,11 +60,11 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
 
     // the password column never holds a password: the server hands none back
     SetFields({
-        InputField::Text("EMP_NO", "사원번호", 90).Key().MaxLength(8).With("align=center"),
+        InputField::Text("EMP_NO", "사원번호", 90).Key().MaxLength(8).Center(),
         InputField::Text("EMP_NAME", "성명", 110).ReadOnly(),
-        InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().With("align=center"),
-        InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).With("align=center"),
-        InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).With("align=center"),
+        InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
+        InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).Center(),
+        InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).Center(),
         InputField::Text("PASSWORD_CODE", "새비밀번호", 80).Hidden(),
     });
     prcDProc.setProcName(QStringLiteral("PR_DXI030_01"));

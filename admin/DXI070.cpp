@@ -85,7 +85,7 @@ TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
     buttonRow()->insertWidget(0, note);
 
     SetFields({
-        InputField::Text("MENU_CODE", "메뉴코드 (식음료업장)", 150).Key().MaxLength(5).With("align=center"),
+        InputField::Text("MENU_CODE", "메뉴코드 (식음료업장)", 150).Key().MaxLength(5).Center(),
         InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220).ReadOnly(),
     });
     qryQuery.setSql(QStringLiteral(

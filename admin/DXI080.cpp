@@ -144,17 +144,17 @@ TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(parent)
     form->addRow(QStringLiteral("* 사 용 여 부"), edtUseYN);
 
     SetFields({
-        InputField::Text("SEASON_CODE", "시즌", 40).Key().MaxLength(8).With("align=center"),
+        InputField::Text("SEASON_CODE", "시즌", 40).Key().MaxLength(8).Center(),
         InputField::Text("SEASON_CODE_NAME", "시즌명", 70).ReadOnly(),
-        InputField::Text("GUEST_TYPE", "고객유형", 55).Key().MaxLength(8).With("align=center"),
+        InputField::Text("GUEST_TYPE", "고객유형", 55).Key().MaxLength(8).Center(),
         InputField::Text("GUEST_TYPE_NAME", "고객유형명", 80).ReadOnly(),
-        InputField::Text("FNB_UPJANG_CODE", "식음료업장", 60).MaxLength(8).With("align=center"),
+        InputField::Text("FNB_UPJANG_CODE", "식음료업장", 60).MaxLength(8).Center(),
         InputField::Text("FNB_UPJANG_NAME", "업장명", 100).ReadOnly(),
-        InputField::Number("FNB_SALE_AMT", "판매금액", 80).With("format=,0"),
-        InputField::Number("FNB_NET_AMT", "공급가액", 80).ReadOnly().With("format=,0"),
-        InputField::Number("FNB_VAT_AMT", "부가세", 70).ReadOnly().With("format=,0"),
-        InputField::Number("FNB_SVC_AMT", "봉사료", 80).ReadOnly().Hidden().With("format=,0"),
-        InputField::Text("USE_YN", "사용여부", 60).With("align=center;check=Y/N"),
+        InputField::Number("FNB_SALE_AMT", "판매금액", 80).Format(",0"),
+        InputField::Number("FNB_NET_AMT", "공급가액", 80).ReadOnly().Format(",0"),
+        InputField::Number("FNB_VAT_AMT", "부가세", 70).ReadOnly().Format(",0"),
+        InputField::Number("FNB_SVC_AMT", "봉사료", 80).ReadOnly().Hidden().Format(",0"),
+        InputField::Text("USE_YN", "사용여부", 60).Center().YesNoCheck(),
     });
     prcDProc.setProcName(QStringLiteral("PR_DXI080_01"));
 

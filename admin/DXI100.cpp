@@ -96,20 +96,20 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
     box->addWidget(rgrRoomAmt, 1);
 
     SetFields({
-        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().With("align=center"),
-        InputField::Text("APPLICATION_DATE", "신청일자", 70).ReadOnly().With("align=center"),
-        InputField::Text("EMP_NO", "예약자사번", 70).ReadOnly().With("align=center"),
+        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Center(),
+        InputField::Text("APPLICATION_DATE", "신청일자", 70).ReadOnly().Center(),
+        InputField::Text("EMP_NO", "예약자사번", 70).ReadOnly().Center(),
         InputField::Text("EMP_NAME", "예약자명", 70).ReadOnly(),
         InputField::Text("EMP_MOBILE_NO", "예약자HP", 90).ReadOnly(),
         InputField::Text("GUEST_NAME", "투숙객명", 80),
         InputField::Text("GUEST_MOBILE_NO", "예약문자받을HP", 100),
-        InputField::Text("CHECKIN_DATE", "입실일자", 70).With("align=center"),
-        InputField::Text("CHECKOUT_DATE", "퇴실일자", 70).With("align=center"),
-        InputField::Text("STAY_COUNT", "박수", 40).With("align=center;items=1,2,3"),
-        InputField::Text("ROOM_TYPE", "객실타입", 60).With("align=center"),
-        InputField::Text("ROOM_CNT", "객실수", 50).With("align=center"),
+        InputField::Text("CHECKIN_DATE", "입실일자", 70).Center(),
+        InputField::Text("CHECKOUT_DATE", "퇴실일자", 70).Center(),
+        InputField::Text("STAY_COUNT", "박수", 40).Center().Items({"1", "2", "3"}),
+        InputField::Text("ROOM_TYPE", "객실타입", 60).Center(),
+        InputField::Text("ROOM_CNT", "객실수", 50).Center(),
         InputField::Text("RSV_GUBUN", "고객유형", 100),
-        InputField::Text("RSV_YN", "예약여부", 60).ReadOnly().With("align=center"),
+        InputField::Text("RSV_YN", "예약여부", 60).ReadOnly().Center(),
         InputField::Text("REMARKS", "참고사항", 150),
     });
     qryQuery.setSql(QStringLiteral(

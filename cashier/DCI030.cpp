@@ -131,20 +131,20 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
     rgrToRoom->setOption(TCustomRealGrid::wgoEditing, false);
 
     SetFields({
-        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center(),
         InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
-        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().With("align=center"),
-        InputField::Text("MAIN_YN", "메인객실", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().Center(),
+        InputField::Text("MAIN_YN", "메인객실", 55).ReadOnly().YesNoCheck().Center(),
         InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly(),
         InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
         InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
         InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-        InputField::Number("DEPOSIT", "선수금", 75).ReadOnly().With("format=#,##0;align=right"),
-        InputField::Number("STANDARD_AMT", "기준요금", 75).ReadOnly().With("format=#,##0;align=right"),
-        InputField::Number("HALIN_RATE", "할인율", 50).ReadOnly().With("align=right"),
-        InputField::Number("UNIT_AMT", "객실요금", 75).ReadOnly().With("format=#,##0;align=right"),
-        InputField::Text("SECRET_YN", "사생활보호", 60).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Number("DEPOSIT", "선수금", 75).ReadOnly().Format("#,##0").Right(),
+        InputField::Number("STANDARD_AMT", "기준요금", 75).ReadOnly().Format("#,##0").Right(),
+        InputField::Number("HALIN_RATE", "할인율", 50).ReadOnly().Right(),
+        InputField::Number("UNIT_AMT", "객실요금", 75).ReadOnly().Format("#,##0").Right(),
+        InputField::Text("SECRET_YN", "사생활보호", 60).ReadOnly().YesNoCheck().Center(),
     });
     rgrGrid->setMaximumHeight(90);
 

@@ -166,17 +166,17 @@ void TfrmDCI090::buildStayGrid()
         InputField::Text("UPJANG_CODE", "업장코드").Hidden().ReadOnly(),
         InputField::Text("RSV_NO", "예약번호").Hidden().ReadOnly(),
         InputField::Text("MANAGE_NO", "관리번호").Hidden().ReadOnly(),
-        InputField::Date("TASK_DATE", "영업일자", 85).ReadOnly().With("footer=count"),
-        InputField::Text("ROOM_NO", "객실번호", 65).ReadOnly().With("align=center"),
+        InputField::Date("TASK_DATE", "영업일자", 85).ReadOnly().FooterCount(),
+        InputField::Text("ROOM_NO", "객실번호", 65).ReadOnly().Center(),
         InputField::Text("GUEST_NAME", "투숙객명", 110).ReadOnly(),
-        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
         InputField::Date("CHECKIN_DATE", "입실일자", 85).ReadOnly(),
-        InputField::Number("NIGHTS", "박수", 40).ReadOnly().With("align=right"),
+        InputField::Number("NIGHTS", "박수", 40).ReadOnly().Right(),
         InputField::Date("CHECKOUT_DATE", "퇴실일자", 85).ReadOnly(),
         InputField::Text("MEMBER_NO", "회원번호").Hidden().ReadOnly(),
         InputField::Text("MEMBER_NAME", "회원명").Hidden().ReadOnly(),
-        InputField::Number("PAY_AMT", "현금입금금액", 100).ReadOnly().With("format=,0;align=right;footer=sum"),
-        InputField::Text("OUT_YN", "재실여부", 60).ReadOnly().With("align=center"),
+        InputField::Number("PAY_AMT", "현금입금금액", 100).ReadOnly().Format(",0").Right().FooterSum(),
+        InputField::Text("OUT_YN", "재실여부", 60).ReadOnly().Center(),
     });
     rgrGrid->setFooterVisible(true);
     rgrGrid->setOption(TCustomRealGrid::wgoEditing, false);

@@ -101,20 +101,20 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyDelete->setShortcut({});
 
     SetFields({
-        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().FooterCount(),
         InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
-        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().With("align=center"),
-        InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().With("align=center"),
-        InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
-        InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
-        InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().With("type=int;align=right;footer=sum"),
+        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().Center(),
+        InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().Center(),
+        InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().Integer().Right().FooterSum(),
+        InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().Integer().Right().FooterSum(),
+        InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().Integer().Right().FooterSum(),
         InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-        InputField::Text("NIGHTS", "박수", 35).ReadOnly().With("align=right"),
+        InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
         InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().With("align=center"),
+        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().Center(),
         InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
         InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
-        InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().With("check=Y/N;align=center"),
+        InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().YesNoCheck().Center(),
         InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
     });
     rgrGrid->setFooterVisible(true);

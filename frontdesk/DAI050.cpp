@@ -38,15 +38,15 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyDelete->setEnabled(false);
 
     SetFields({
-        InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().With("display;align=center;footer=count"),
-        InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).With("align=center"),
-        InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().With("display;align=center"),
+        InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().Display().Center().FooterCount(),
+        InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
+        InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
         InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
         InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
         InputField::Text("REMARKS", "사유", 260).MaxLength(50),
-        InputField::Text("U_DATE", "입력시간", 80).ReadOnly().With("display;align=center"),
-        InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().With("display;align=center"),
-        InputField::Text("CANCEL_YN", "해지", 50).With("check=Y/N;align=center"),
+        InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
+        InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
+        InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
         InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
         InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
     });

@@ -51,11 +51,11 @@ TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(parent)
 
     panData->hide();
     SetFields({
-        InputField::Text("SEQ_NO", "순번", 50).ReadOnly().With("display;align=center"),
-        InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).With("align=center"),
+        InputField::Text("SEQ_NO", "순번", 50).ReadOnly().Display().Center(),
+        InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).Center(),
         InputField::Text("TEL_NO", "전화번호", 160).MaxLength(30),
-        InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().With("display;align=right"),
-        InputField::Text("PRINT_YN", "발급여부", 80).With("check=Y/N;align=center"),
+        InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().Display().Right(),
+        InputField::Text("PRINT_YN", "발급여부", 80).YesNoCheck().Center(),
     });
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
                         | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing

@@ -122,17 +122,17 @@ TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     FormKit::bind(bbtCopy, &QPushButton::clicked, this, &TfrmDGI020::bbtCopyClick);
 
     SetFields({
-        InputField::Date("TASK_DATE", "청소일자", 80).ReadOnly().With("footer=count"),
+        InputField::Date("TASK_DATE", "청소일자", 80).ReadOnly().FooterCount(),
         InputField::Text("YOIL", "요일", 40).Hidden(),
         InputField::Text("MAID_NO", "메이드번호", 60).ReadOnly().Hidden(),
         InputField::Text("MAID_NAME", "메이드성명", 70),
-        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center(),
         InputField::Text("SEQ_NO", "순번", 40).Hidden(),
         InputField::Text("ROOM_TYPE", "객실유형코드", 40).Hidden(),
         InputField::Text("ROOM_TYPE_NAME", "객실유형", 80),
-        InputField::Text("START_TIME", "시작시간", 60).With("align=center;format=99:99;0;"),
-        InputField::Text("END_TIME", "종료시간", 60).With("align=center;format=99:99;0;"),
-        InputField::Text("DURATION", "경과시간", 60).With("align=right;type=int"),
+        InputField::Text("START_TIME", "시작시간", 60).Center().Format("99:99;0;"),
+        InputField::Text("END_TIME", "종료시간", 60).Center().Format("99:99;0;"),
+        InputField::Text("DURATION", "경과시간", 60).Right().Integer(),
         InputField::Text("ROOM_STAT", "객실상태코드", 40).Hidden(),
         InputField::Text("ROOM_STAT_NAME", "객실상태", 70),
         InputField::Text("REMARKS", "참고사항", 150),

@@ -196,9 +196,9 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     connect(m_sbtZipCode, &QToolButton::clicked, this, [this] { RunAction([this] { pickZipCode(); }); });
 
     SetFields({
-        InputField::Date("TASK_DATE", "접수일자", 80).ReadOnly().With("footer=count"),
+        InputField::Date("TASK_DATE", "접수일자", 80).ReadOnly().FooterCount(),
         InputField::Text("TASK_YOIL", "접수요일", 30).ReadOnly().Hidden(),
-        InputField::Text("TEMP_SEQ_NO", "접수번호", 55).ReadOnly().With("align=center"),
+        InputField::Text("TEMP_SEQ_NO", "접수번호", 55).ReadOnly().Center(),
         InputField::Text("SEQ_NO", "실제접수번호", 40).ReadOnly().Hidden(),
         InputField::Text("LF_AREA", "객실(장소)", 70),
         InputField::Text("LF_NAME", "성명", 70),

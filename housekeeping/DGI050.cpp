@@ -119,14 +119,14 @@ TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
     connect(nedCnt, &TwNumEdit::valueChanged, this, [this] { quantityChanged(); });
 
     SetFields({
-        InputField::Text("ROOM_TYPE", "객실유형", 60).Key().With("align=center;footer=count"),
+        InputField::Text("ROOM_TYPE", "객실유형", 60).Key().Center().FooterCount(),
         InputField::Text("FIXTURE_GUBUN", "품목구분", 30).Key().Hidden(),
         InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly(),
         InputField::Text("FIXTURE_CODE", "품목코드", 45).Key().Hidden(),
         InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly(),
-        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().With("format=#,##0"),
-        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=#,##0"),
-        InputField::Number("FIXTURE_AMT", "금액", 90).With("format=#,##0"),
+        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format("#,##0"),
+        InputField::Number("FIXTURE_CNT", "수량", 60).Format("#,##0"),
+        InputField::Number("FIXTURE_AMT", "금액", 90).Format("#,##0"),
     });
     rgrGrid->setFooterVisible(true);
     qryQuery.setSql(QStringLiteral(

@@ -66,10 +66,10 @@ TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
             [this] { RunAction([this] { pickRoom(edtRoomNo, wlbRoomType); }); });
 
     SetFields({
-        InputField::Date("TASK_DATE", "등록일자", 80).ReadOnly().With("footer=count"),
+        InputField::Date("TASK_DATE", "등록일자", 80).ReadOnly().FooterCount(),
         InputField::Text("TASK_YOIL", "등록요일", 40).ReadOnly().Hidden(),
-        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
-        InputField::Text("ROOM_TYPE", "객실유형", 50).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center(),
+        InputField::Text("ROOM_TYPE", "객실유형", 50).ReadOnly().Center(),
         InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
         InputField::Text("JOB_GUBUN", "작업구분", 40).Hidden(),
         InputField::Text("JOB_GUBUN_NAME", "작업명", 90),
@@ -77,7 +77,7 @@ TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
         InputField::Text("FROM_YOIL", "시작요일", 40).Hidden(),
         InputField::Date("TASK_TO", "종료일자", 80),
         InputField::Text("TO_YOIL", "종료요일", 40).Hidden(),
-        InputField::Number("JOB_AMT", "공사금액", 90).With("format=#,##0"),
+        InputField::Number("JOB_AMT", "공사금액", 90).Format("#,##0"),
         InputField::Text("JOB_REMARKS", "참고사항", 200),
     });
     rgrGrid->setFooterVisible(true);

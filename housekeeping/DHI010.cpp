@@ -21,112 +21,70 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace {
+InputPage TfrmDHI010::page(TfrmDHI010 *self)
+{
+    using namespace HkStock;
+    const auto place = [self] { return self->Upjang->code(); };
+    return {
+        .name = QStringLiteral("frmDHI010"),
+        .caption = QStringLiteral("저장품 객실투입 (린넨/소모품 교체)"),
+        // rooms are joined on place and room: a room number names a room of one place only
+        .sql = QStringLiteral(
+            "SELECT A.TASK_DATE, A.ROOM_NO, D.ROOM_TYPE, A.FIXTURE_GUBUN,"
+            "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
+            "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME,"
+            "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT, A.MAID_NO AS ORI_MAID_NO"
+            "  FROM DH010MS A"
+            "  JOIN DZ040MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MAID_NO = A.MAID_NO"
+            "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"
+            "                AND C.FIXTURE_CODE = A.FIXTURE_CODE"
+            "  JOIN DZ020MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.ROOM_NO = A.ROOM_NO"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
+            " ORDER BY A.TASK_DATE, A.ROOM_NO, A.FIXTURE_GUBUN, A.FIXTURE_CODE, A.SEQ_NO"),
+        .fields = {
+            InputField::Date("TASK_DATE", "투입일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
+                .At(0, "투 입 일 자"),
+            InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Required().Center().MaxLength(5).Digits()
+                .Bind("edtRoomNo").At(1, "객 실 번 호", 60),
+            InputField::Text("ROOM_TYPE", "객실유형", 40).ReadOnly().Hidden().Bind("wlbRoomType").At(1, {}, 40),
+            // every kind is offered; the row check takes only the room stock's (in use)
+            InputField::Code("FIXTURE_GUBUN", "품목구분", 55, CommonCodeSource(QStringLiteral("DG012")),
+                             "FIXTURE_GUBUN_NAME")
+                .ReadOnly().Required().OnlyUsed().Center().MaxLength(2).Digits().Bind("edtFixtureGubun")
+                .At(2, "품 목 구 분", 30),
+            InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun").At(2, {}, 110),
+            InputField::Code("FIXTURE_CODE", "품목코드", 55,
+                             fixtureSource(place, [self] { return self->Code(u"FIXTURE_GUBUN")->code(); }),
+                             "FIXTURE_NAME")
+                .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtFixtureCode").At(3, "품 목 코 드", 50),
+            InputField::Text("FIXTURE_NAME", "품목명", 120).ReadOnly().Bind("wlbFixtureCode").At(3, {}, 110),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("FIXTURE_CNT", "수량", 60).Format(",0").MaxLength(7).Bind("nedFixtureCnt")
+                .At(4, "* 수         량"),
+            InputField::Code("MAID_NO", "메이드번호", 60, maidSource(place), "MAID_NAME")
+                .Hidden().Required().MaxLength(5).Digits().Bind("edtMaid").At(5, "메   이   드", 50),
+            InputField::Text("MAID_NAME", "메이드", 80).Bind("wlbMaid").At(5, {}, 110),
+            // the quantity and the maid as read, which a change or delete sends back
+            InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
+            InputField::Text("ORI_MAID_NO", "ORI_MAID_NO", 40).ReadOnly().Hidden(),
+        },
+        .procedure = QStringLiteral("PR_DHI010_01"),
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
+        .panelWidth = 320,
+        .place = placeSource(),
+    };
+}
 
-
-} // namespace
-
-TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
+TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(page(this), parent)
 {
     using namespace PanelKit;
-    using namespace HkStock;
-    setObjectName(QStringLiteral("frmDHI010"));
-    setWindowTitle(QStringLiteral("저장품 객실투입 (린넨/소모품 교체)"));
-    DataPanelMode = true;
-    EditAfterEmptySearch = true;
-
-    auto *criteria = new QWidget(this);
-    auto *line = new QHBoxLayout(criteria);
-    line->setContentsMargins(0, 0, 0, 0);
-    edtUpjang = Edit(criteria, {}, 4, true, 50);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    sbtSearchUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjangName = ValueLabel(criteria, {}, 120);
-    medDateFrom = DateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = WeekdayOf(medDateFrom, QStringLiteral("wlbDateFrom"));
-    medDateTo = DateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = WeekdayOf(medDateTo, QStringLiteral("wlbDateTo"));
-    AddRow(line, QStringLiteral("* 영업장코드"), {edtUpjang, sbtSearchUpjang, wlbUpjangName});
-    AddRow(line, QStringLiteral("* 투 입 일 자"),
-           {medDateFrom, wlbDateFrom, new QLabel(QStringLiteral("~"), criteria), medDateTo, wlbDateTo});
-    line->addStretch();
-    PlaceOnSearchPanel(criteria);
-
-    panData->setFixedWidth(320);
-    auto *grid = new QGridLayout(panData);
-    grid->setContentsMargins(6, 6, 6, 6);
-    medTaskDate = DateEdit(panData, QStringLiteral("medTaskDate"), "TASK_DATE");
-    wlbTaskDate = WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
+    medDateFrom = DateEdit(SearchLine(), QStringLiteral("medDateFrom"));
+    auto *wlbDateFrom = WeekdayOf(medDateFrom, QStringLiteral("wlbDateFrom"));
+    medDateTo = DateEdit(SearchLine(), QStringLiteral("medDateTo"));
+    auto *wlbDateTo = WeekdayOf(medDateTo, QStringLiteral("wlbDateTo"));
+    AddToSearchLine(QStringLiteral("* 투 입 일 자"),
+                    {medDateFrom, wlbDateFrom, new QLabel(QStringLiteral("~"), SearchLine()), medDateTo, wlbDateTo});
     RowDateField = QStringLiteral("TASK_DATE");
-    edtRoomNo = Edit(panData, "ROOM_NO", 5, true, 60);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    wlbRoomType = ValueLabel(panData, "ROOM_TYPE", 40);
-    wlbRoomType->setObjectName(QStringLiteral("wlbRoomType"));
-    edtFixtureGubun = Edit(panData, "FIXTURE_GUBUN", 2, true, 30);
-    edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
-    wlbFixtureGubun = ValueLabel(panData, "FIXTURE_GUBUN_NAME", 110);
-    edtFixtureCode = Edit(panData, "FIXTURE_CODE", 4, true, 50);
-    edtFixtureCode->setObjectName(QStringLiteral("edtFixtureCode"));
-    auto *sbtCode = PickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
-    wlbFixtureCode = ValueLabel(panData, "FIXTURE_NAME", 110);
-    nedFixtureCnt = NumberEdit(panData, "FIXTURE_CNT", 7);
-    nedFixtureCnt->setObjectName(QStringLiteral("nedFixtureCnt"));
-    edtMaid = Edit(panData, "MAID_NO", 5, true, 50);
-    edtMaid->setObjectName(QStringLiteral("edtMaid"));
-    auto *sbtMaid = PickButton(panData, QStringLiteral("sbtSearchMaid"));
-    wlbMaid = ValueLabel(panData, "MAID_NAME", 110);
-    PanelRow(grid, 0, QStringLiteral("* 투 입 일 자"), {medTaskDate, wlbTaskDate});
-    PanelRow(grid, 1, QStringLiteral("* 객 실 번 호"), {edtRoomNo, wlbRoomType});
-    PanelRow(grid, 2, QStringLiteral("* 품 목 구 분"), {edtFixtureGubun, sbtGubun, wlbFixtureGubun});
-    PanelRow(grid, 3, QStringLiteral("* 품 목 코 드"), {edtFixtureCode, sbtCode, wlbFixtureCode});
-    PanelRow(grid, 4, QStringLiteral("* 수         량"), {nedFixtureCnt});
-    PanelRow(grid, 5, QStringLiteral("* 메   이   드"), {edtMaid, sbtMaid, wlbMaid});
-    grid->setRowStretch(6, 1);
-
-    m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjangName, placeSource(),
-                             {QStringLiteral("영업장코드"), false, true}, this);
-    Upjang = m_upjang;
-    // every kind is offered; the row check takes only the room stock's
-    m_gubun = new CodeField(edtFixtureGubun, sbtGubun, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
-                            {QStringLiteral("품목구분"), true}, this);
-    m_fixture = new CodeField(edtFixtureCode, sbtCode, wlbFixtureCode,
-                              fixtureSource([this] { return m_upjang->code(); }, [this] { return m_gubun->code(); }),
-                              {QStringLiteral("품목코드")}, this);
-    m_maid = new CodeField(edtMaid, sbtMaid, wlbMaid, maidSource([this] { return m_upjang->code(); }),
-                           {QStringLiteral("메이드번호")}, this);
-
-    SetFields({
-        InputField::Date("TASK_DATE", "투입일자", 80).ReadOnly().With("footer=count"),
-        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().With("align=center"),
-        InputField::Text("ROOM_TYPE", "객실유형", 40).ReadOnly().Hidden(),
-        InputField::Text("FIXTURE_GUBUN", "품목구분", 55).ReadOnly().With("align=center"),
-        InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly(),
-        InputField::Text("FIXTURE_CODE", "품목코드", 55).ReadOnly().With("align=center"),
-        InputField::Text("FIXTURE_NAME", "품목명", 120).ReadOnly(),
-        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0"),
-        InputField::Text("MAID_NO", "메이드번호", 60).Hidden(),
-        InputField::Text("MAID_NAME", "메이드", 80),
-        // the quantity and the maid as read, which a change or delete sends back
-        InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
-        InputField::Text("ORI_MAID_NO", "ORI_MAID_NO", 40).ReadOnly().Hidden(),
-    });
-    rgrGrid->setFooterVisible(true);
-    // rooms are joined on place and room: a room number names a room of one place only
-    qryQuery.setSql(QStringLiteral(
-        "SELECT A.TASK_DATE, A.ROOM_NO, D.ROOM_TYPE, A.FIXTURE_GUBUN,"
-        "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
-        "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME,"
-        "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT, A.MAID_NO AS ORI_MAID_NO"
-        "  FROM DH010MS A"
-        "  JOIN DZ040MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MAID_NO = A.MAID_NO"
-        "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"
-        "                AND C.FIXTURE_CODE = A.FIXTURE_CODE"
-        "  JOIN DZ020MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.ROOM_NO = A.ROOM_NO"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
-        " ORDER BY A.TASK_DATE, A.ROOM_NO, A.FIXTURE_GUBUN, A.FIXTURE_CODE, A.SEQ_NO"));
-    prcDProc.setProcName(QStringLiteral("PR_DHI010_01"));
 }
 
 TfrmDHI010::~TfrmDHI010() = default;
@@ -134,16 +92,17 @@ TfrmDHI010::~TfrmDHI010() = default;
 void TfrmDHI010::FormCreate()
 {
     TGoodsInput::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
     DefaultPeriod(medDateFrom, medDateTo);
 }
 
 void TfrmDHI010::edtExit(QWidget *sender)
 {
+    auto *edtRoomNo = Control<TwEdit>(u"ROOM_NO");
+    auto *wlbRoomType = Control<TwLabel>(u"ROOM_TYPE");
     if (sender == edtRoomNo && panData->isEnabled()) {
         const QString room = edtRoomNo->text().trimmed();
         if (!room.isEmpty()) {
-            const QString type = HkStock::RoomTypeOf(m_upjang->code(), room);
+            const QString type = HkStock::RoomTypeOf(Upjang->code(), room);
             if (type.isEmpty()) {
                 edtRoomNo->clear();
                 wlbRoomType->clear();
@@ -159,12 +118,10 @@ void TfrmDHI010::edtExit(QWidget *sender)
 
 void TfrmDHI010::bbtSearchClick()
 {
-    m_upjang->Exit();
-    m_upjang->Check();
+    CheckPlace();
     PanelKit::CheckDate(medDateFrom, QStringLiteral("투입일자"));
     PanelKit::CheckDate(medDateTo, QStringLiteral("투입일자"));
-    qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
-        .bind(u"ADATE_FROM", medDateFrom->value())
+    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
         .bind(u"ADATE_TO", medDateTo->value())
         .bind(u"AFIXTURE_GUBUN", QStringLiteral("DG012"));
     Search();
@@ -172,30 +129,15 @@ void TfrmDHI010::bbtSearchClick()
 
 bool TfrmDHI010::CheckData()
 {
-    using PanelKit::CheckCell;
     const int r = CheckedRow();
     if (r < 0)
         return true;
-    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
-    const QString upjang = m_upjang->code();
-    const QString kind = cell(u"FIXTURE_GUBUN");
-    return CheckCell(medTaskDate, QStringLiteral("투입일자"), cell(u"TASK_DATE"), IsValidDate8)
-           && CheckCell(edtRoomNo, QStringLiteral("객실번호"), cell(u"ROOM_NO"),
-                        [&](const QString &room) {
-                            const QString type = HkStock::RoomTypeOf(upjang, room);
-                            if (type.isEmpty())
-                                return false;
-                            wlbRoomType->setText(type);
-                            SetCell(u"ROOM_TYPE", type, r);
-                            return true;
-                        })
-           // only the kinds the room stock takes (in use)
-           && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
-                        [](const QString &c) { return !GetCodeName(QStringLiteral("DG012"), c, true).isEmpty(); })
-           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(u"FIXTURE_CODE"),
-                        [&](const QString &c) { return GoodsKit::IsItem(upjang, kind, c); })
-           && (CellDecimal(u"FIXTURE_CNT", r) > Decimal()
-               || RefuseField(nedFixtureCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
-           && CheckCell(edtMaid, QStringLiteral("메이드번호"), cell(u"MAID_NO"),
-                        [&](const QString &c) { return !GetMaidName(upjang, c).isEmpty(); });
+    const QString type = HkStock::RoomTypeOf(Upjang->code(), Cell(u"ROOM_NO", r).trimmed());
+    if (type.isEmpty())
+        return RefuseField(Control<TwEdit>(u"ROOM_NO"), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+    Control<TwLabel>(u"ROOM_TYPE")->setText(type);
+    SetCell(u"ROOM_TYPE", type, r);
+    if (CellDecimal(u"FIXTURE_CNT", r) <= Decimal())
+        return RefuseField(Control<TwNumEdit>(u"FIXTURE_CNT"), QStringLiteral("수량이(가) 잘못 입력되었습니다."));
+    return true;
 }

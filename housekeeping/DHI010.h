@@ -19,25 +19,8 @@ public:
     explicit TfrmDHI010(QWidget *parent = nullptr);
     ~TfrmDHI010() override;
 
-    TwEdit *edtUpjang = nullptr;
-    QToolButton *sbtSearchUpjang = nullptr;
-    TwLabel *wlbUpjangName = nullptr;
     TwMaskEdit *medDateFrom = nullptr;
     TwMaskEdit *medDateTo = nullptr;
-    TwLabel *wlbDateFrom = nullptr;
-    TwLabel *wlbDateTo = nullptr;
-
-    TwMaskEdit *medTaskDate = nullptr;
-    TwLabel *wlbTaskDate = nullptr;
-    TwEdit *edtRoomNo = nullptr;
-    TwLabel *wlbRoomType = nullptr;
-    TwEdit *edtFixtureGubun = nullptr;
-    TwLabel *wlbFixtureGubun = nullptr;
-    TwEdit *edtFixtureCode = nullptr;
-    TwLabel *wlbFixtureCode = nullptr;
-    TwNumEdit *nedFixtureCnt = nullptr;
-    TwEdit *edtMaid = nullptr;
-    TwLabel *wlbMaid = nullptr;
 
 protected:
     void FormCreate() override;
@@ -46,8 +29,5 @@ protected:
     bool CheckData() override;
 
 private:
-    CodeField *m_upjang = nullptr;
-    CodeField *m_gubun = nullptr;
-    CodeField *m_fixture = nullptr;
-    CodeField *m_maid = nullptr;
+    static InputPage page(TfrmDHI010 *self);
 };

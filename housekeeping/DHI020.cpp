@@ -26,14 +26,70 @@ namespace {
 
 } // namespace
 
-TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
+InputPage TfrmDHI020::page(TfrmDHI020 *self)
+{
+    using namespace HkStock;
+    const auto place = [self] { return self->m_upjang->code(); };
+    return {
+        .name = QStringLiteral("frmDHI020"),
+        .caption = QStringLiteral("저장품 파손/분실/폐기 등록"),
+        .sql = QStringLiteral(
+            "SELECT A.TASK_DATE, A.DONG_GUBUN, B.DONG_NAME, A.LOSS_GUBUN,"
+            "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, A.FIXTURE_GUBUN,"
+            "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
+            "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, A.INSERT_EMP_NO,"
+            "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS,"
+            "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT"
+            "  FROM DH020MS A"
+            "  JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = A.DONG_GUBUN"
+            "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"
+            "                AND C.FIXTURE_CODE = A.FIXTURE_CODE"
+            " WHERE A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO AND A.UPJANG_CODE = :AUPJANG_CODE"
+            "   AND A.DONG_GUBUN LIKE :ADONG_GUBUN AND A.LOSS_GUBUN LIKE :ALOSS_GUBUN_CODE"
+            "   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE"
+            " ORDER BY A.TASK_DATE, A.DONG_GUBUN, A.LOSS_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE, A.SEQ_NO"),
+        .fields = {
+            InputField::Date("TASK_DATE", "처리일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
+                .At(0, "처 리 일 자"),
+            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").At(1, "* 동         별"),
+            InputField::Text("DONG_NAME", "동별", 90).ReadOnly(),
+            // an unknown kind is refused as a missing one
+            InputField::Code("LOSS_GUBUN", "처리구분코드", 40, CommonCodeSource(QStringLiteral("DG008")),
+                             "LOSS_GUBUN_NAME")
+                .ReadOnly().Hidden().Required().UnknownAsMissing().Subject("처리구분").MaxLength(2).Digits()
+                .Bind("edtLossGubun").At(2, "처 리 구 분", 30),
+            InputField::Text("LOSS_GUBUN_NAME", "처리구분명", 70).ReadOnly().Bind("wlbLossGubun"),
+            InputField::Code("FIXTURE_GUBUN", "품목구분코드", 40, CommonCodeSource(QStringLiteral("DG012")),
+                             "FIXTURE_GUBUN_NAME")
+                .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits().Bind("edtFixtureGubun")
+                .At(3, "품 목 구 분", 30),
+            InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
+            InputField::Code("FIXTURE_CODE", "품목코드", 50,
+                             fixtureSource(place, [self] { return self->Code(u"FIXTURE_GUBUN")->code(); }),
+                             "FIXTURE_NAME")
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(4, "품 목 코 드", 50),
+            InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly().Bind("wlbFixtureCode"),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("FIXTURE_CNT", "수량", 55).Format(",0").MaxLength(4).Bind("nedFixtueCnt")
+                .At(5, "* 수         량"),
+            InputField::Code("INSERT_EMP_NO", "담당자사번", 60, GoodsKit::Staff(), "INSERT_EMP_NAME")
+                .Hidden().Required().Subject("폐기담당자").MaxLength(8).Digits().Bind("edtEmpNo")
+                .At(6, "폐기담당자", 70),
+            InputField::Text("INSERT_EMP_NAME", "담당자명", 70).Bind("wlbEmpNo").At(6, {}, 90),
+            InputField::Text("REMARKS", "참고사항", 160).MaxLength(100).Bind("mmoRemarks").At(7, "참 고 사 항", 220),
+            // the quantity as read, which a change or delete sends back
+            InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
+        },
+        .procedure = QStringLiteral("PR_DHI020_01"),
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer,
+        .panelWidth = 330,
+    };
+}
+
+TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(page(this), parent)
 {
     using namespace PanelKit;
     using namespace HkStock;
-    setObjectName(QStringLiteral("frmDHI020"));
-    setWindowTitle(QStringLiteral("저장품 파손/분실/폐기 등록"));
-    DataPanelMode = true;
-    EditAfterEmptySearch = true;
 
     auto *criteria = new QWidget(this);
     auto [line1, line2] = PanelKit::TwoLines(criteria);
@@ -71,44 +127,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
     PlaceOnSearchPanel(criteria);
     panSearch->setMinimumHeight(64);
 
-    QGridLayout *grid = PanelKit::PanelGrid(panData, 330);
-    medTaskDate = DateEdit(panData, QStringLiteral("medTaskDate"), "TASK_DATE");
-    wlbTaskDate = WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"));
     RowDateField = QStringLiteral("TASK_DATE");
-    cboDong = new TwCombo(panData);
-    cboDong->setObjectName(QStringLiteral("cboDong"));
-    cboDong->setHint(QStringLiteral("DONG_GUBUN"));
-    cboDong->setMinimumWidth(120);
-    edtLossGubun = Edit(panData, "LOSS_GUBUN", 2, true, 30);
-    edtLossGubun->setObjectName(QStringLiteral("edtLossGubun"));
-    auto *sbtLoss = PickButton(panData, QStringLiteral("sbtSearchLossGubun"));
-    wlbLossGubun = ValueLabel(panData, "LOSS_GUBUN_NAME", 100);
-    edtFixtureGubun = Edit(panData, "FIXTURE_GUBUN", 2, true, 30);
-    edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtGubun = PickButton(panData, QStringLiteral("sbtSearchFixtureGubun"));
-    wlbFixtureGubun = ValueLabel(panData, "FIXTURE_GUBUN_NAME", 100);
-    edtFixtureCode = Edit(panData, "FIXTURE_CODE", 4, true, 50);
-    edtFixtureCode->setObjectName(QStringLiteral("edtFixtureCode"));
-    auto *sbtCode = PickButton(panData, QStringLiteral("sbtSearchFixtureCode"));
-    wlbFixtureCode = ValueLabel(panData, "FIXTURE_NAME", 100);
-    nedFixtueCnt = NumberEdit(panData, "FIXTURE_CNT", 4);
-    nedFixtueCnt->setObjectName(QStringLiteral("nedFixtueCnt"));
-    edtEmpNo = Edit(panData, "INSERT_EMP_NO", 8, true, 70);
-    edtEmpNo->setObjectName(QStringLiteral("edtEmpNo"));
-    auto *sbtEmp = PickButton(panData, QStringLiteral("sbtSearchEmpNo"));
-    wlbEmpNo = ValueLabel(panData, "INSERT_EMP_NAME", 90);
-    mmoRemarks = Edit(panData, "REMARKS", 100, false, 220);
-    mmoRemarks->setObjectName(QStringLiteral("mmoRemarks"));
-    PanelRow(grid, 0, QStringLiteral("* 처 리 일 자"), {medTaskDate, wlbTaskDate});
-    PanelRow(grid, 1, QStringLiteral("* 동         별"), {cboDong});
-    PanelRow(grid, 2, QStringLiteral("* 처 리 구 분"), {edtLossGubun, sbtLoss, wlbLossGubun});
-    PanelRow(grid, 3, QStringLiteral("* 품 목 구 분"), {edtFixtureGubun, sbtGubun, wlbFixtureGubun});
-    PanelRow(grid, 4, QStringLiteral("* 품 목 코 드"), {edtFixtureCode, sbtCode, wlbFixtureCode});
-    PanelRow(grid, 5, QStringLiteral("* 수         량"), {nedFixtueCnt});
-    PanelRow(grid, 6, QStringLiteral("* 폐기담당자"), {edtEmpNo, sbtEmp, wlbEmpNo});
-    PanelRow(grid, 7, QStringLiteral("참 고 사 항"), {mmoRemarks});
-    grid->setRowStretch(8, 1);
-
     const auto place = [this] { return m_upjang->code(); };
     m_upjang = new CodeField(edtUpjang, sbtUpjang, wlbUpjangName, placeSource(),
                              {QStringLiteral("영업장코드"), false, true}, this);
@@ -121,51 +140,8 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
     m_sFixture = new CodeField(edtSFixtureCode, sbtSCode, wlbSFixtureCode,
                                fixtureSource(place, [this] { return m_sGubun->code(); }), {QStringLiteral("품목코드")},
                                this);
-    m_loss = new CodeField(edtLossGubun, sbtLoss, wlbLossGubun, CommonCodeSource(QStringLiteral("DG008")),
-                           {QStringLiteral("처리구분")}, this);
-    m_gubun = new CodeField(edtFixtureGubun, sbtGubun, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
-                            {QStringLiteral("품목구분")}, this);
-    m_fixture = new CodeField(edtFixtureCode, sbtCode, wlbFixtureCode,
-                              fixtureSource(place, [this] { return m_gubun->code(); }), {QStringLiteral("품목코드")},
-                              this);
-    m_emp = new CodeField(edtEmpNo, sbtEmp, wlbEmpNo, GoodsKit::Staff(), {QStringLiteral("폐기담당자")}, this);
-    RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
+    RowBuilding(cboSDong, Control<TwCombo>(u"DONG_GUBUN"), QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
 
-    SetFields({
-        InputField::Date("TASK_DATE", "처리일자", 80).ReadOnly().With("footer=count"),
-        InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
-        InputField::Text("DONG_NAME", "동별", 90).ReadOnly(),
-        InputField::Text("LOSS_GUBUN", "처리구분코드", 40).ReadOnly().Hidden(),
-        InputField::Text("LOSS_GUBUN_NAME", "처리구분명", 70).ReadOnly(),
-        InputField::Text("FIXTURE_GUBUN", "품목구분코드", 40).ReadOnly().Hidden(),
-        InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly(),
-        InputField::Text("FIXTURE_CODE", "품목코드", 50).ReadOnly().Hidden(),
-        InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly(),
-        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("FIXTURE_CNT", "수량", 55).With("format=,0"),
-        InputField::Text("INSERT_EMP_NO", "담당자사번", 60).Hidden(),
-        InputField::Text("INSERT_EMP_NAME", "담당자명", 70),
-        InputField::Text("REMARKS", "참고사항", 160),
-        // the quantity as read, which a change or delete sends back
-        InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
-    });
-    rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(QStringLiteral(
-        "SELECT A.TASK_DATE, A.DONG_GUBUN, B.DONG_NAME, A.LOSS_GUBUN,"
-        "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, A.FIXTURE_GUBUN,"
-        "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,"
-        "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, A.FIXTURE_CNT, A.INSERT_EMP_NO,"
-        "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS,"
-        "       A.FIXTURE_CNT AS ORI_FIXTURE_CNT"
-        "  FROM DH020MS A"
-        "  JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = A.DONG_GUBUN"
-        "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN"
-        "                AND C.FIXTURE_CODE = A.FIXTURE_CODE"
-        " WHERE A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO AND A.UPJANG_CODE = :AUPJANG_CODE"
-        "   AND A.DONG_GUBUN LIKE :ADONG_GUBUN AND A.LOSS_GUBUN LIKE :ALOSS_GUBUN_CODE"
-        "   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE"
-        " ORDER BY A.TASK_DATE, A.DONG_GUBUN, A.LOSS_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE, A.SEQ_NO"));
-    prcDProc.setProcName(QStringLiteral("PR_DHI020_01"));
     panOption->show();
     panOption->setEnabled(true);
 }
@@ -184,11 +160,12 @@ void TfrmDHI020::fillDongs()
 {
     // one building: it is the only choice
     GoodsKit::FillBuildings(m_upjang->code(), *cboSDong, true);
-    FillDongCombo(m_upjang->code(), *cboDong, false, true);
+    FillDongCombo(m_upjang->code(), *Control<TwCombo>(u"DONG_GUBUN"), false, true);
 }
 
 void TfrmDHI020::edtExit(QWidget *sender)
 {
+    auto *cboDong = Control<TwCombo>(u"DONG_GUBUN");
     const int r = rgrGrid->row();
     if (sender == cboDong && r >= 0 && panData->isEnabled() && cboDong->isEnabled()
         && Cell(u"DONG_GUBUN", r) != cboDong->value())
@@ -228,23 +205,8 @@ void TfrmDHI020::bbtCancelClick()
 
 bool TfrmDHI020::CheckData()
 {
-    using PanelKit::CheckCell;
     const int r = CheckedRow();
-    if (r < 0)
-        return true;
-    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
-    const QString upjang = m_upjang->code();
-    const QString kind = cell(u"FIXTURE_GUBUN");
-    const QString loss = cell(u"LOSS_GUBUN");
-    return CheckCell(medTaskDate, QStringLiteral("처리일자"), cell(u"TASK_DATE"), IsValidDate8)
-           && CheckCell(edtFixtureGubun, QStringLiteral("품목구분"), kind,
-                        [](const QString &c) { return !GetCodeName(QStringLiteral("DG012"), c).isEmpty(); })
-           && CheckCell(edtFixtureCode, QStringLiteral("품목코드"), cell(u"FIXTURE_CODE"),
-                        [&](const QString &c) { return GoodsKit::IsItem(upjang, kind, c); })
-           && ((!loss.isEmpty() && !GetCodeName(QStringLiteral("DG008"), loss).isEmpty())
-               || RefuseField(edtLossGubun, QStringLiteral("처리구분을(를) 입력하여 주십시요.")))
-           && (CellDecimal(u"FIXTURE_CNT", r) > Decimal()
-               || RefuseField(nedFixtueCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")))
-           && CheckCell(edtEmpNo, QStringLiteral("폐기담당자"), cell(u"INSERT_EMP_NO"),
-                        [](const QString &c) { return !GetEmpName(c, false).isEmpty(); });
+    if (r >= 0 && CellDecimal(u"FIXTURE_CNT", r) <= Decimal())
+        return RefuseField(Control<TwNumEdit>(u"FIXTURE_CNT"), QStringLiteral("수량이(가) 잘못 입력되었습니다."));
+    return true;
 }

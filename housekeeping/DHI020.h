@@ -34,20 +34,6 @@ public:
     TwEdit *edtSFixtureCode = nullptr;
     TwLabel *wlbSFixtureCode = nullptr;
 
-    TwMaskEdit *medTaskDate = nullptr;
-    TwLabel *wlbTaskDate = nullptr;
-    TwCombo *cboDong = nullptr;
-    TwEdit *edtLossGubun = nullptr;
-    TwLabel *wlbLossGubun = nullptr;
-    TwEdit *edtFixtureGubun = nullptr;
-    TwLabel *wlbFixtureGubun = nullptr;
-    TwEdit *edtFixtureCode = nullptr;
-    TwLabel *wlbFixtureCode = nullptr;
-    TwNumEdit *nedFixtueCnt = nullptr;
-    TwEdit *edtEmpNo = nullptr;
-    TwLabel *wlbEmpNo = nullptr;
-    TwEdit *mmoRemarks = nullptr;
-
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
@@ -56,14 +42,11 @@ protected:
     bool CheckData() override;
 
 private:
+    static InputPage page(TfrmDHI020 *self);
     void fillDongs();
 
     CodeField *m_upjang = nullptr;
     CodeField *m_sLoss = nullptr;
     CodeField *m_sGubun = nullptr;
     CodeField *m_sFixture = nullptr;
-    CodeField *m_loss = nullptr;
-    CodeField *m_gubun = nullptr;
-    CodeField *m_fixture = nullptr;
-    CodeField *m_emp = nullptr;
 };

@@ -78,11 +78,11 @@ TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(parent)
     rgrFixtureGubun->OnRowChange = [this](int) { kindRowChange(); };
 
     SetFields({
-        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().Center().FooterCount(),
         InputField::Text("FIXTURE_NAME", "품목명", 150).ReadOnly(),
-        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("TODAY_CNT", "기 투입수량", 80).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("FIXTURE_CNT", "수량", 70).With("format=,0;footer=sum"),
+        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("TODAY_CNT", "기 투입수량", 80).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("FIXTURE_CNT", "수량", 70).Format(",0").FooterSum(),
     });
     rgrGrid->setFooterVisible(true);
     // quantities are typed in the cells

@@ -2,13 +2,6 @@
 
 #include "app/forms/DZI020.h"
 
-class CodeField;
-class QPlainTextEdit;
-class QToolButton;
-class TwEdit;
-class TwLabel;
-class TwMaskEdit;
-
 // "메이드관리": the maids of a business place (DZ040MS, PR_DXI040_01). Resident
 // registration numbers reach the workstation masked, with the age the server counts; a
 // number typed in goes to the server, which keeps it enciphered.
@@ -20,33 +13,13 @@ public:
     explicit TfrmDXI040(QWidget *parent = nullptr);
     ~TfrmDXI040() override;
 
-    TwEdit *edtUpjang = nullptr;
-    TwLabel *wlbUpjang = nullptr;
-    QToolButton *sbtSearchUpjang = nullptr;
-    TwLabel *wlbMaidNo = nullptr;
-    TwEdit *edtMaidName = nullptr;
-    TwEdit *edtMaidGubun = nullptr;
-    TwLabel *wlbMaidGubun = nullptr;
-    TwMaskEdit *medIpsaDate = nullptr;
-    TwMaskEdit *medIDNo = nullptr;
-    TwLabel *wlbAge = nullptr;
-    TwEdit *edtTelNo = nullptr;
-    QPlainTextEdit *mmoRemarks = nullptr;
-
     // Age by the registration number's birth date on `today` (yyyyMMdd): -1 without one.
     static int AgeOf(const QString &idNo, const QString &today);
     // The age column's footer: the average of the ages shown, to one decimal.
     static QString AverageAge(const TRealGrid *grid);
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
-    void SaveChanges() override;
-
-private:
-    CodeField *m_upjang = nullptr;
-    CodeField *m_gubun = nullptr;
-    QString m_searchedUpjang;
 };

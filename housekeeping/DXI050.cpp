@@ -7,6 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/CriteriaPanel.h"
 #include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
@@ -36,88 +37,83 @@ QString menuOfKind(const QString &kind)
     return QStringLiteral("D1008");
 }
 
-} // namespace
-
-TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
+// The items of a place and a kind, with the purchase material each is bought as.
+InputPage roomItemsPage()
 {
-    using namespace PanelKit;
-    setObjectName(QStringLiteral("frmDXI050"));
-    setWindowTitle(QStringLiteral("객실품목 항목관리"));
-    DataPanelMode = true;
-    EditAfterEmptySearch = true;
-    ListAfterSave = true;
-
-    auto *criteria = new QWidget(this);
-    auto *line = new QHBoxLayout(criteria);
-    line->setContentsMargins(0, 0, 0, 0);
-    const CodeRow place = AddPlaceRow(line, true);
-    edtUpjang = place.edit;
-    sbtSearchUpjang = place.button;
-    wlbUpjang = place.name;
-    edtFixtureGubun = Edit(criteria, {}, 2, true, 30);
-    edtFixtureGubun->setObjectName(QStringLiteral("edtFixtureGubun"));
-    auto *sbtKind = PickButton(criteria, QStringLiteral("sbtSearchFixtureGubun"));
-    wlbFixtureGubun = ValueLabel(criteria, {}, 90);
-    line->addWidget(new QLabel(QStringLiteral("* 품 목 구 분"), criteria));
-    for (QWidget *w : {static_cast<QWidget *>(edtFixtureGubun), static_cast<QWidget *>(sbtKind),
-                       static_cast<QWidget *>(wlbFixtureGubun)})
-        line->addWidget(w);
-    line->addStretch();
-    PlaceOnSearchPanel(criteria);
-
-    panData->setFixedWidth(330);
-    auto *grid = new QGridLayout(panData);
-    grid->setContentsMargins(6, 6, 6, 6);
-    edtJajaeCode = Edit(panData, "JAJAE_CD", 8, true, 70);
-    auto *sbtJajae = PickButton(panData, QStringLiteral("sbtSearchJajaeCode"));
-    wlbJajaeCode = ValueLabel(panData, "ITEM_NAME", 130);
-    wlbFixtureCode = ValueLabel(panData, "FIXTURE_CODE", 50);
-    edtFixtureName = Edit(panData, "FIXTURE_NAME", 30, false, 180);
-    nedSaleAmt = NumberEdit(panData, "SALE_AMT", 7);
-    nlbNet = NumberLabel(panData, "NET_AMT");
-    nlbVat = NumberLabel(panData, "VAT_AMT");
-    nlbSVC = NumberLabel(panData, "SVC_AMT");
-    edtPrioriry = Edit(panData, "PRIORITY", 2, true, 30);
-    edtUseYN = YesNoEdit(panData, "USE_YN");
-    PanelRow(grid, 0, QStringLiteral("자 재 코 드"), {edtJajaeCode, sbtJajae});
-    PanelRow(grid, 1, QStringLiteral("자재코드명"), {wlbJajaeCode});
-    PanelRow(grid, 2, QStringLiteral("품 목 코 드"), {wlbFixtureCode});
-    PanelRow(grid, 3, QStringLiteral("품목코드명"), {edtFixtureName});
-    lblSaleAmt = Caption(grid, 4, QStringLiteral("* 판 매 단 가"));
-    PanelLine(grid, 4, {nedSaleAmt});
-    m_splitWidgets << Caption(grid, 5, QStringLiteral("* 공   급   가")) << nlbNet;
-    PanelLine(grid, 5, {nlbNet});
-    m_splitWidgets << Caption(grid, 6, QStringLiteral("* 부   가   세")) << nlbVat;
-    PanelLine(grid, 6, {nlbVat});
-    PanelRow(grid, 7, QStringLiteral("* 우 선 순 위"), {edtPrioriry});
-    PanelRow(grid, 8, QStringLiteral("* 사 용 여 부"), {edtUseYN});
-    auto *lblSvc = Caption(grid, 9, QStringLiteral("* 봉   사   료"));
-    PanelLine(grid, 9, {nlbSVC});
-    lblSvc->hide();
-    nlbSVC->hide();
-    grid->setRowStretch(10, 1);
-    setTabOrder(edtJajaeCode, edtFixtureName);
-    setTabOrder(edtFixtureName, nedSaleAmt);
-    setTabOrder(nedSaleAmt, edtPrioriry);
-    setTabOrder(edtPrioriry, edtUseYN);
-
-    m_upjang = new CodeField(edtUpjang, sbtSearchUpjang, wlbUpjang, GoodsKit::Places(),
-                             {QStringLiteral("영업장코드"), false, true}, this);
-    m_upjang->PickOnDoubleClick(edtUpjang);
-    // the kinds the item master offers (ITEM1)
-    m_gubun = new CodeField(edtFixtureGubun, sbtKind, wlbFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
-                            {QStringLiteral("품목구분"), true, true}, this);
-    m_gubun->PickOnDoubleClick(edtFixtureGubun);
     const CodeSource materials{[](const QString &c, bool) { return GetPurchaseItemName(c); },
                                [](QString &c, QString &n, bool) { return PickPurchaseItem(c, n); }};
-    m_jajae = new CodeField(edtJajaeCode, sbtJajae, wlbJajaeCode, materials, {QStringLiteral("구매자재")}, this);
-    for (QWidget *w : {static_cast<QWidget *>(edtJajaeCode), static_cast<QWidget *>(edtFixtureName),
-                       static_cast<QWidget *>(edtPrioriry), static_cast<QWidget *>(edtUseYN)})
-        m_jajae->PickOnDoubleClick(w);
+    return {
+        .name = QStringLiteral("frmDXI050"),
+        .caption = QStringLiteral("객실품목 항목관리"),
+        .sql = QStringLiteral(
+            "SELECT A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.SVC_AMT, A.PRIORITY, A.JAJAE_CD,"
+            "       (SELECT O.ITEM_NAME FROM OX010MS O WHERE O.ITEM_CODE = A.JAJAE_CD) AS ITEM_NAME, A.USE_YN"
+            "  FROM DZ050MS A"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = :AFIXTURE_GUBUN"
+            " ORDER BY A.FIXTURE_CODE"),
+        .fields = {
+            InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().Center().FooterCount()
+                .Bind("wlbFixtureCode").At(2, "품 목 코 드", 50),
+            InputField::Text("FIXTURE_NAME", "품목명", 140).MaxLength(30).Bind("edtFixtureName")
+                .At(3, "품목코드명", 180),
+            InputField::Number("SALE_AMT", "판매단가", 80).Format(",0").MaxLength(7).Bind("nedSaleAmt")
+                .At(4, "* 판 매 단 가"),
+            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(5, "* 공   급   가"),
+            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(6, "* 부   가   세"),
+            // the service charge: a hidden cell the split fills
+            InputField::Number("SVC_AMT", "봉사료", 70).Hidden().ReadOnly().Format(",0").Bind("nlbSVC")
+                .At(9, "* 봉   사   료"),
+            InputField::Text("PRIORITY", "우선순위", 60).Required().Center().MaxLength(2).Digits().Bind("edtPrioriry")
+                .At(7, "우 선 순 위", 30),
+            InputField::Code("JAJAE_CD", "품목코드", 70, materials, "ITEM_NAME").Center().Group("구매자재")
+                .Subject("구매자재").MaxLength(8).Digits().Bind("edtJajaeCode").At(0, "자 재 코 드", 70),
+            InputField::Text("ITEM_NAME", "구매자재 품목명", 140).ReadOnly().Bind("wlbJajaeCode").At(1, "자재코드명", 130),
+            InputField::YesNo("USE_YN", "사용여부", 60).Required().Bind("edtUseYN").At(8, "사 용 여 부"),
+        },
+        .procedure = QStringLiteral("PR_DXI050_01"),
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer
+                 | InputPage::PlaceDigits | InputPage::PlaceDoubleClick,
+        .panelWidth = 330,
+        .place = GoodsKit::Places(),
+        // the kinds the item master offers (ITEM1)
+        .criteria = {CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"),
+                                   CommonCodeSource(QStringLiteral("DG012")))
+                         .maxLength(2)
+                         .width(90)
+                         .onlyUsed()
+                         .required()
+                         .bound(QStringLiteral("AFIXTURE_GUBUN"))},
+    };
+}
+
+} // namespace
+
+TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(roomItemsPage(), parent)
+{
+    using namespace PanelKit;
+    edtFixtureGubun = Criteria()->control<TwEdit>(QStringLiteral("edtFixtureGubun"));
+
+    // the price's caption and the split's rows follow the kind's VAT
+    for (QLabel *caption : panData->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (caption->text() == u"* 판 매 단 가")
+            lblSaleAmt = caption;
+        else if (caption->text() == u"* 공   급   가" || caption->text() == u"* 부   가   세")
+            m_splitWidgets << caption;
+        else if (caption->text() == u"* 봉   사   료")
+            caption->hide();
+    }
+    m_splitWidgets << Control<QWidget>(u"NET_AMT") << Control<QWidget>(u"VAT_AMT");
+    Control<QWidget>(u"SVC_AMT")->hide();
+
+    CodeField *jajae = Code(u"JAJAE_CD");
+    auto *edtFixtureName = Control<TwEdit>(u"FIXTURE_NAME");
+    for (QWidget *w : {static_cast<QWidget *>(jajae->edit()), static_cast<QWidget *>(edtFixtureName),
+                       Control<QWidget>(u"PRIORITY"), Control<QWidget>(u"USE_YN")})
+        jajae->PickOnDoubleClick(w);
     // a material names an item that has no name yet
-    m_jajae->OnChange = [this] {
+    jajae->OnChange = [this, jajae, edtFixtureName] {
         if (edtFixtureName->text().trimmed().isEmpty() && !edtFixtureName->isReadOnly()) {
-            edtFixtureName->setText(wlbJajaeCode->text());
+            edtFixtureName->setText(jajae->nameLabel()->text());
             // into the row too: the name field may never be left before the save
             const int r = rgrGrid->row();
             if (r >= 0 && r < rgrGrid->rowCount() && panData->isEnabled()) {
@@ -128,36 +124,9 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
             }
         }
     };
-
-    SetFields({
-        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().With("align=center;footer=count"),
-        InputField::Text("FIXTURE_NAME", "품목명", 140),
-        InputField::Number("SALE_AMT", "판매단가", 80).With("format=,0"),
-        InputField::Number("NET_AMT", "공급가", 80).ReadOnly().With("format=,0"),
-        InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().With("format=,0"),
-        InputField::Number("SVC_AMT", "봉사료", 70).Hidden().With("format=,0"),
-        InputField::Text("PRIORITY", "우선순위", 60).With("align=center"),
-        InputField::Text("JAJAE_CD", "품목코드", 70).With("align=center;group=구매자재"),
-        InputField::Text("ITEM_NAME", "구매자재 품목명", 140).ReadOnly(),
-        InputField::Text("USE_YN", "사용여부", 60).With("align=center"),
-    });
-    rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(QStringLiteral(
-        "SELECT A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.SVC_AMT, A.PRIORITY, A.JAJAE_CD,"
-        "       (SELECT O.ITEM_NAME FROM OX010MS O WHERE O.ITEM_CODE = A.JAJAE_CD) AS ITEM_NAME, A.USE_YN"
-        "  FROM DZ050MS A"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = :AFIXTURE_GUBUN"
-        " ORDER BY A.FIXTURE_CODE"));
-    prcDProc.setProcName(QStringLiteral("PR_DXI050_01"));
 }
 
 TfrmDXI050::~TfrmDXI050() = default;
-
-void TfrmDXI050::FormCreate()
-{
-    TfrmDZI020::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-}
 
 void TfrmDXI050::applyPriceLayout()
 {
@@ -171,6 +140,7 @@ void TfrmDXI050::applyPriceLayout()
 
 void TfrmDXI050::edtExit(QWidget *sender)
 {
+    auto *nedSaleAmt = Control<TwNumEdit>(u"SALE_AMT");
     const int r = rgrGrid->row();
     // only VAT kinds are split, and only when the price is a new one
     if (sender != nedSaleAmt || !m_vatKind || r < 0 || r >= rgrGrid->rowCount() || !panData->isEnabled()
@@ -181,9 +151,9 @@ void TfrmDXI050::edtExit(QWidget *sender)
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
     if (const auto split = SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value())) {
-        nlbNet->setValue(split->net);
-        nlbVat->setValue(split->vat);
-        nlbSVC->setValue(split->svc);
+        Control<TwNumLabel>(u"NET_AMT")->setValue(split->net);
+        Control<TwNumLabel>(u"VAT_AMT")->setValue(split->vat);
+        Control<TwNumLabel>(u"SVC_AMT")->setValue(split->svc);
         SetCell(u"NET_AMT", split->net.toString(), r);
         SetCell(u"VAT_AMT", split->vat.toString(), r);
         SetCell(u"SVC_AMT", split->svc.toString(), r);
@@ -193,14 +163,10 @@ void TfrmDXI050::edtExit(QWidget *sender)
 
 void TfrmDXI050::bbtSearchClick()
 {
-    m_upjang->Exit();
-    m_upjang->Check();
-    m_gubun->Exit();
-    m_gubun->Check();
-    m_vatKind = GetCommonCodeItems(QStringLiteral("DG012"), m_gubun->code()).item(2) == u"Y";
-    qryQuery.bind(u"AUPJANG_CODE", m_upjang->code()).bind(u"AFIXTURE_GUBUN", m_gubun->code());
-    m_searchedUpjang = m_upjang->code();
-    m_searchedGubun = m_gubun->code();
+    CheckPlace();
+    const QString gubun = Criteria()->value(QStringLiteral("edtFixtureGubun"));
+    m_vatKind = GetCommonCodeItems(QStringLiteral("DG012"), gubun).item(2) == u"Y";
+    m_searchedGubun = gubun;
     applyPriceLayout();
     TfrmDZI020::bbtSearchClick();
 }
@@ -213,7 +179,7 @@ void TfrmDXI050::bbtAddClick()
         return;
     HkMaster::newPriceRow(rgrGrid, r);
     rgrGridRowChange();
-    edtJajaeCode->setFocus();
+    Code(u"JAJAE_CD")->edit()->setFocus();
 }
 
 bool TfrmDXI050::CheckData()
@@ -222,24 +188,14 @@ bool TfrmDXI050::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     if (Cell(u"FIXTURE_NAME", r).trimmed().isEmpty())
-        return RefuseField(edtFixtureName, QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
+        return RefuseField(Control<TwEdit>(u"FIXTURE_NAME"), QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
     if (CellDecimal(u"SALE_AMT", r).isNegative())
-        return RefuseField(nedSaleAmt, QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
-    if (Cell(u"PRIORITY", r).trimmed().isEmpty())
-        return RefuseField(edtPrioriry, QStringLiteral("우선순위을(를) 입력하여 주십시요."));
-    const QString use = Cell(u"USE_YN", r).trimmed();
-    if (use.isEmpty())
-        return RefuseField(edtUseYN, QStringLiteral("사용여부을(를) 입력하여 주십시요."));
-    const QString jajae = Cell(u"JAJAE_CD", r).trimmed();
-    if (!jajae.isEmpty() && GetPurchaseItemName(jajae).isEmpty())
-        return RefuseField(edtJajaeCode, QStringLiteral("구매자재이(가) 잘못 입력되었습니다."));
+        return RefuseField(Control<TwNumEdit>(u"SALE_AMT"), QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
     return true;
 }
 
 void TfrmDXI050::SaveChanges()
 {
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedUpjang);
     prcDProc.paramByName(u"AFIXTURE_GUBUN").setValue(m_searchedGubun);
     TfrmDZI020::SaveChanges();
 }
-

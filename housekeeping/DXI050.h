@@ -4,11 +4,7 @@
 
 class CodeField;
 class QLabel;
-class QToolButton;
 class TwEdit;
-class TwLabel;
-class TwNumEdit;
-class TwNumLabel;
 
 // "객실품목 항목관리": the room items of a business place per item kind (DG012): linen,
 // consumables, uniforms, minibar and damage items with their prices, the prices of VAT
@@ -21,25 +17,10 @@ public:
     explicit TfrmDXI050(QWidget *parent = nullptr);
     ~TfrmDXI050() override;
 
-    TwEdit *edtUpjang = nullptr;
-    TwLabel *wlbUpjang = nullptr;
-    QToolButton *sbtSearchUpjang = nullptr;
     TwEdit *edtFixtureGubun = nullptr;
-    TwLabel *wlbFixtureGubun = nullptr;
-    TwEdit *edtJajaeCode = nullptr;
-    TwLabel *wlbJajaeCode = nullptr;
-    TwLabel *wlbFixtureCode = nullptr;
-    TwEdit *edtFixtureName = nullptr;
     QLabel *lblSaleAmt = nullptr;
-    TwNumEdit *nedSaleAmt = nullptr;
-    TwNumLabel *nlbNet = nullptr;
-    TwNumLabel *nlbVat = nullptr;
-    TwNumLabel *nlbSVC = nullptr;
-    TwEdit *edtPrioriry = nullptr;
-    TwEdit *edtUseYN = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtAddClick() override;
     void edtExit(QWidget *sender) override;
@@ -49,11 +30,7 @@ protected:
 private:
     void applyPriceLayout();
 
-    CodeField *m_upjang = nullptr;
-    CodeField *m_gubun = nullptr;
-    CodeField *m_jajae = nullptr;
     QList<QWidget *> m_splitWidgets;
-    QString m_searchedUpjang;
     QString m_searchedGubun;
     bool m_vatKind = false;
 };

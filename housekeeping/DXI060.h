@@ -2,13 +2,6 @@
 
 #include "app/forms/DZI020.h"
 
-class CodeField;
-class QToolButton;
-class TwEdit;
-class TwLabel;
-class TwNumEdit;
-class TwNumLabel;
-
 // "세탁서비스 항목관리": the guests' laundry prices of a business place, per laundry kind
 // (DZ002) and item (DZ004), for the general customer kind; the cashier's laundry
 // details price their lines from them (DZ060MS, PR_DXI060_01).
@@ -20,31 +13,10 @@ public:
     explicit TfrmDXI060(QWidget *parent = nullptr);
     ~TfrmDXI060() override;
 
-    TwEdit *edtUpjang = nullptr;
-    TwLabel *wlbUpjang = nullptr;
-    QToolButton *sbtSearchUpjang = nullptr;
-    TwEdit *edtLaunSVCGubun = nullptr;
-    TwLabel *wlbLaunSVCGubun = nullptr;
-    TwEdit *edtLaunSVCMenu = nullptr;
-    TwLabel *wlbLaunSVCMenu = nullptr;
-    TwNumEdit *nedSaleAmt = nullptr;
-    TwNumLabel *nlbNet = nullptr;
-    TwNumLabel *nlbVat = nullptr;
-    TwNumLabel *nlbSVC = nullptr;
-    TwEdit *edtPrioriry = nullptr;
-    TwEdit *edtUseYN = nullptr;
-
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtAddClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
     void SaveChanges() override;
-
-private:
-    CodeField *m_upjang = nullptr;
-    CodeField *m_gubun = nullptr;
-    CodeField *m_menu = nullptr;
-    QString m_searchedUpjang;
 };

@@ -44,6 +44,17 @@ void TGoodsInput::NewRow(int row)
 
 TGoodsInput::TGoodsInput(QWidget *parent) : TfrmDZI020(parent)
 {
+    followRowDay();
+}
+
+TGoodsInput::TGoodsInput(const InputPage &page, QWidget *parent) : TfrmDZI020(page, parent)
+{
+    Upjang = PlaceCriterion();
+    followRowDay();
+}
+
+void TGoodsInput::followRowDay()
+{
     const auto showRow = rgrGrid->OnRowChange;
     rgrGrid->OnRowChange = [this, showRow](int row) {
         showRow(row);

@@ -24,6 +24,7 @@ class TGoodsInput : public TfrmDZI020
 
 public:
     explicit TGoodsInput(QWidget *parent = nullptr);
+    explicit TGoodsInput(const InputPage &page, QWidget *parent = nullptr);
 
 protected:
     // Shows the weekday of `date` in `label` whenever the date is left (and now).
@@ -63,6 +64,7 @@ protected:
 private:
     // The weekday of the current row's date beside the panel's date.
     void showRowDay();
+    void followRowDay();
 
     QList<std::pair<TwMaskEdit *, TwLabel *>> m_weekdays;
     bool m_changedElsewhere = false; // the save was refused for a row changed since the search

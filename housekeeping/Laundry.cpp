@@ -140,19 +140,19 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
     connect(nedFixtueCnt, &QLineEdit::textEdited, this, [this] { quantityEdited(); });
 
     SetFields({
-        InputField::Date("TASK_DATE", "영업일자", 80).ReadOnly().With("footer=count"),
+        InputField::Date("TASK_DATE", "영업일자", 80).ReadOnly().FooterCount(),
         InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
         InputField::Text("DONG_NAME", "동명", 90).ReadOnly(),
         InputField::Text("ACCEPT_GUBUN", "수불구분코드", 40).ReadOnly().Hidden(),
-        InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60).ReadOnly().With("align=center"),
+        InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60).ReadOnly().Center(),
         InputField::Text("FIXTURE_GUBUN", "품목구분코드", 40).ReadOnly().Hidden(),
         InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly(),
         InputField::Text("FIXTURE_CODE", "품목코드", 50).ReadOnly().Hidden(),
         InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly(),
         InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("SALE_AMT", "단가", 70).ReadOnly().With("format=,0"),
-        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0;footer=sum"),
-        InputField::Number("LAUNDRY_AMT", "금액", 80).With("format=,0;footer=sum"),
+        InputField::Number("SALE_AMT", "단가", 70).ReadOnly().Format(",0"),
+        InputField::Number("FIXTURE_CNT", "수량", 60).Format(",0").FooterSum(),
+        InputField::Number("LAUNDRY_AMT", "금액", 80).Format(",0").FooterSum(),
         InputField::Text("REMARKS", "참고사항", 160),
     });
     rgrGrid->setFooterVisible(true);
@@ -299,13 +299,13 @@ TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
 
     BulkGrid();
     SetFields({
-        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().Center().FooterCount(),
         InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly(),
-        InputField::Number("SALE_AMT", "단가", 70).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("TODAY_CNT", "기 투입수량", 70).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("TODAY_AMT", "기 투입금액", 80).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("FIXTURE_CNT", "수량", 60).With("format=,0;footer=sum"),
-        InputField::Number("LAUNDRY_AMT", "금액", 80).With("format=,0;footer=sum"),
+        InputField::Number("SALE_AMT", "단가", 70).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("TODAY_CNT", "기 투입수량", 70).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("TODAY_AMT", "기 투입금액", 80).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("FIXTURE_CNT", "수량", 60).Format(",0").FooterSum(),
+        InputField::Number("LAUNDRY_AMT", "금액", 80).Format(",0").FooterSum(),
     });
     rgrGrid->setFooterVisible(true);
     // every item of the kind in use, with what the day already holds for the building

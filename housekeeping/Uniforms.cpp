@@ -127,15 +127,15 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
                             {QStringLiteral("수불여부")}, this);
 
     SetFields({
-        InputField::Date("TASK_DATE", "수불일자", 80).ReadOnly().With("footer=count"),
-        InputField::Text("RECEIVE_EMP_NO", "사원번호", 70).ReadOnly().With("align=center"),
+        InputField::Date("TASK_DATE", "수불일자", 80).ReadOnly().FooterCount(),
+        InputField::Text("RECEIVE_EMP_NO", "사원번호", 70).ReadOnly().Center(),
         InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly(),
         InputField::Text("UNIFORM_CODE", "유니폼코드", 60).ReadOnly().Hidden(),
         InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly(),
         InputField::Text("UNIFORM_INOUT", "수불코드", 40).ReadOnly().Hidden(),
-        InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().With("align=center"),
+        InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().Center(),
         InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("UNIFORM_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
         InputField::Text("REMARKS", "참고사항", 200),
     });
     rgrGrid->setFooterVisible(true);
@@ -247,13 +247,13 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
                               {QStringLiteral("유니폼코드")}, this);
 
     SetFields({
-        InputField::Date("TASK_DATE", "폐기일자", 80).ReadOnly().With("footer=count"),
+        InputField::Date("TASK_DATE", "폐기일자", 80).ReadOnly().FooterCount(),
         InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
         InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
-        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().With("align=center"),
+        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().Center(),
         InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly(),
         InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("UNIFORM_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
         InputField::Text("REMARKS", "참고사항", 200),
     });
     rgrGrid->setFooterVisible(true);
@@ -347,12 +347,12 @@ TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
 
     BulkGrid();
     SetFields({
-        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().With("align=center;footer=count"),
+        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().Center().FooterCount(),
         InputField::Text("UNIFORM_NAME", "유니폼명", 140).ReadOnly(),
-        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("OUT_CNT", "불출", 60).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("IN_CNT", "회수", 60).ReadOnly().With("format=,0;footer=sum"),
-        InputField::Number("UNIFORM_CNT", "수량", 60).With("format=,0;footer=sum"),
+        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("OUT_CNT", "불출", 60).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("IN_CNT", "회수", 60).ReadOnly().Format(",0").FooterSum(),
+        InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
     });
     rgrGrid->setFooterVisible(true);
     // every uniform in use, with what the employee received and gave back that day

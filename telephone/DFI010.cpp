@@ -52,13 +52,13 @@ TfrmDFI010::TfrmDFI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     cboSort->setCurrentIndex(0);
 
     SetFields({
-        InputField::Text("ROOM_NO", "객실번호", 80).MaxLength(5).With("align=center").Bind("edtRoomNo"),
-        InputField::Text("CALL_TIME", "발생시간", 80).With("align=center;format=99:99;0;").Bind("medTaskTime"),
-        InputField::Text("TRANS_STATUS", "전송상태", 70).ReadOnly().With("align=center"),
+        InputField::Text("ROOM_NO", "객실번호", 80).MaxLength(5).Center().Bind("edtRoomNo"),
+        InputField::Text("CALL_TIME", "발생시간", 80).Center().Format("99:99;0;").Bind("medTaskTime"),
+        InputField::Text("TRANS_STATUS", "전송상태", 70).ReadOnly().Center(),
         InputField::Text("UPJANG_CODE", "영업장코드", 80).Hidden(),
         InputField::Text("RSV_NO", "예약번호", 80).Hidden(),
         InputField::Text("MANAGE_NO", "관리번호", 80).Hidden(),
-        InputField::Text("I_EMP_NO", "담당자", 90).ReadOnly().With("align=center"),
+        InputField::Text("I_EMP_NO", "담당자", 90).ReadOnly().Center(),
     });
     prcDProc.setProcName(QStringLiteral("PR_DFI010_01"));
 

@@ -30,12 +30,12 @@ bool isAmount(const QString &text)
 TfrmDFI020::TfrmDFI020(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI020"), QStringLiteral("업체등록"), parent)
 {
     SetFields({
-        InputField::Text("CODE", "업체코드", 70).Key().MaxLength(3).With("align=center"),
+        InputField::Text("CODE", "업체코드", 70).Key().MaxLength(3).Center(),
         InputField::Text("NAME", "업체명", 150).MaxLength(30),
-        InputField::Text("GUBUN", "Call Type", 70).MaxLength(1).With("align=center"),
+        InputField::Text("GUBUN", "Call Type", 70).MaxLength(1).Center(),
         InputField::Text("DETAIL_NAME", "Call Type명", 90).ReadOnly(),
-        InputField::Text("TAX", "TAX (%)", 60).With("align=right"),
-        InputField::Text("ZONE", "기본구역", 70).With("align=right"),
+        InputField::Text("TAX", "TAX (%)", 60).Right(),
+        InputField::Text("ZONE", "기본구역", 70).Right(),
     });
     edtCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCode"), "CODE", 3);
     edtName = addField(QStringLiteral("* 업체명"), QStringLiteral("edtName"), "NAME", 30);
@@ -82,11 +82,11 @@ TfrmDFI030::TfrmDFI030(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI030
 {
     edtCallType = addCriterion(QStringLiteral("Call Type"), QStringLiteral("edtCallType"), QStringLiteral("DF001"));
     SetFields({
-        InputField::Text("CODE", "지역/국가코드", 90).Key().MaxLength(5).With("align=center"),
+        InputField::Text("CODE", "지역/국가코드", 90).Key().MaxLength(5).Center(),
         InputField::Text("NAME", "지역/국가명", 150).MaxLength(30),
-        InputField::Text("GUBUN", "Call Type", 70).Key().MaxLength(1).With("align=center"),
+        InputField::Text("GUBUN", "Call Type", 70).Key().MaxLength(1).Center(),
         InputField::Text("DETAIL_NAME", "Call Type명", 90).ReadOnly(),
-        InputField::Text("ZONE", "지역구분", 70).With("align=right"),
+        InputField::Text("ZONE", "지역구분", 70).Right(),
     });
     edtCode = addField(QStringLiteral("* 지역/국가코드"), QStringLiteral("edtCode"), "CODE", 5);
     edtName = addField(QStringLiteral("* 지역/국가명"), QStringLiteral("edtName"), "NAME", 30);
@@ -136,13 +136,13 @@ TfrmDFI040::TfrmDFI040(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI040
     edtSearchCorp = addCriterion(QStringLiteral("업체코드"), QStringLiteral("edtSearchCorp"), QStringLiteral("CORP"));
     edtSearchDc = addCriterion(QStringLiteral("요금종류"), QStringLiteral("edtSearchDc"), QStringLiteral("DF002"));
     SetFields({
-        InputField::Text("CORPCODE", "업체코드", 70).Key().MaxLength(3).With("align=center"),
+        InputField::Text("CORPCODE", "업체코드", 70).Key().MaxLength(3).Center(),
         InputField::Text("NAME", "업체명", 120).ReadOnly(),
-        InputField::Text("ZONE", "지역", 50).Key().MaxLength(2).With("align=right"),
-        InputField::Text("DC", "요금종류", 70).Key().MaxLength(1).With("align=center"),
+        InputField::Text("ZONE", "지역", 50).Key().MaxLength(2).Right(),
+        InputField::Text("DC", "요금종류", 70).Key().MaxLength(1).Center(),
         InputField::Text("DC_NAME", "요금종류명", 80).ReadOnly(),
-        InputField::Text("SEC", "초단위", 70).With("align=right"),
-        InputField::Number("AMT", "초단위당 금액", 100).With("format=,0.00"),
+        InputField::Text("SEC", "초단위", 70).Right(),
+        InputField::Number("AMT", "초단위당 금액", 100).Format(",0.00"),
     });
     edtCorpCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCorpCode"), "CORPCODE", 3,
                            QStringLiteral("CORP"), "NAME");
@@ -193,12 +193,12 @@ TfrmDFI050::TfrmDFI050(QWidget *parent)
     : TfrmDFTariff(QStringLiteral("frmDFI050"), QStringLiteral("요금구분등록"), parent)
 {
     SetFields({
-        InputField::Text("CODE", "시간코드", 70).Key().MaxLength(2).With("align=center"),
-        InputField::Text("NORMAL", "평일시간대", 70).MaxLength(1).With("align=center"),
+        InputField::Text("CODE", "시간코드", 70).Key().MaxLength(2).Center(),
+        InputField::Text("NORMAL", "평일시간대", 70).MaxLength(1).Center(),
         InputField::Text("NORMAL_NAME", "평일명", 70).ReadOnly(),
-        InputField::Text("WEEKEND", "주말시간대", 70).MaxLength(1).With("align=center"),
+        InputField::Text("WEEKEND", "주말시간대", 70).MaxLength(1).Center(),
         InputField::Text("WEEKEND_NAME", "주말명", 70).ReadOnly(),
-        InputField::Text("HOLIDAY", "공휴일시간대", 80).MaxLength(1).With("align=center"),
+        InputField::Text("HOLIDAY", "공휴일시간대", 80).MaxLength(1).Center(),
         InputField::Text("HOLIDAY_NAME", "공휴일명", 70).ReadOnly(),
     });
     edtCode = addField(QStringLiteral("* 시간코드"), QStringLiteral("edtCode"), "CODE", 2);

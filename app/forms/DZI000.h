@@ -28,10 +28,6 @@ bool RouteFieldKey(QWidget *form, QObject *watched, QEvent *event,
 // true when the event was replaced.
 bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 
-// A field's refusal: its message, then the focus on the field when it can take it.
-// Always false, for `return RefuseField(...)` in a check.
-bool RefuseField(QWidget *field, const QString &text);
-
 // Refuses a search whose field count differs from the grid's column count: a grid
 // holds the search's fields in column order, and its save sends them by field name.
 void CheckSearchFields(Query &query, int gridColumns);
@@ -58,7 +54,7 @@ public:
     // The business date as read at creation and at each search.
     QString TaskDate;
 
-    // A control's Hint: the query field (or grid column number) it is bound to.
+    // A control's Hint: the query field it is bound to.
     static QString HintOf(const QObject *control);
     // Shows a value in a bound control. A code combo whose codes lack the value
     // selects nothing, or keeps its entry when `keepComboOnMiss` is set.

@@ -1,9 +1,15 @@
 #include "DZI020.h"
 
+#include "CriteriaPanel.h"
+#include "DateEdit.h"
 #include "GridFields.h"
+#include "PanelKit.h"
+
+#include <QToolButton>
 
 #include "app/base/AppStyle.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
@@ -13,11 +19,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QMultiMap>
+#include <QSet>
+
+#include <algorithm>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -97,6 +109,23 @@ InputField InputField::Code(const QString &field, const QString &title, int widt
     return f;
 }
 
+InputField InputField::Memo(const QString &field, const QString &title, int width)
+{
+    return makeField(field, title, width, Kind::Memo);
+}
+
+InputField InputField::Masked(const QString &field, const QString &title, int width, const QString &mask)
+{
+    InputField f = makeField(field, title, width, Kind::Masked);
+    f.mask = mask;
+    return f;
+}
+
+InputField InputField::Combo(const QString &field, const QString &title, int width)
+{
+    return makeField(field, title, width, Kind::Combo);
+}
+
 QString InputField::ColumnSpec() const
 {
     QStringList parts{title, QStringLiteral("field=") + field, QStringLiteral("width=") + QString::number(width)};
@@ -110,8 +139,13 @@ QString InputField::ColumnSpec() const
     case Kind::YesNo:
         parts << QStringLiteral("align=center") << QStringLiteral("upper") << QStringLiteral("maxlen=1");
         break;
+    case Kind::Masked:
+        parts << QStringLiteral("align=center") << QStringLiteral("format=") + mask + QStringLiteral(";0;");
+        break;
     case Kind::Text:
     case Kind::Code:
+    case Kind::Memo:
+    case Kind::Combo:
         break;
     }
     if (key)
@@ -122,10 +156,32 @@ QString InputField::ColumnSpec() const
         parts << QStringLiteral("readonly");
     if (hidden)
         parts << QStringLiteral("hidden");
-    if (maxLength > 0)
+    if (maxLength > 0 && kind != Kind::Number)
         parts << QStringLiteral("maxlen=") + QString::number(maxLength);
-    if (!options.isEmpty())
-        parts << options;
+    if (display)
+        parts << QStringLiteral("display");
+    if (upper)
+        parts << QStringLiteral("upper");
+    if (type == Type::Integer)
+        parts << QStringLiteral("type=int");
+    else if (type == Type::Numeric)
+        parts << QStringLiteral("type=num");
+    if (yesNoCheck)
+        parts << QStringLiteral("check=Y/N");
+    if (!format.isEmpty())
+        parts << QStringLiteral("format=") + format;
+    if (!items.isEmpty())
+        parts << QStringLiteral("items=") + items.join(u',');
+    if (!values.isEmpty())
+        parts << QStringLiteral("values=") + values.join(u',');
+    static const char *const aligns[] = {nullptr, "left", "center", "right"};
+    if (align != Align::Default)
+        parts << QStringLiteral("align=") + QLatin1String(aligns[int(align)]);
+    static const char *const footers[] = {nullptr, "count", "sum", "text"};
+    if (footer != Footer::None)
+        parts << QStringLiteral("footer=") + QLatin1String(footers[int(footer)]);
+    if (!group.isEmpty())
+        parts << QStringLiteral("group=") + group;
     return parts.join(u';');
 }
 
@@ -205,6 +261,47 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
     DupCheckGrid->setObjectName(QStringLiteral("DupCheckGrid"));
 }
 
+TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(parent)
+{
+    m_declared = true;
+    setObjectName(page.name);
+    setWindowTitle(page.caption);
+    DataPanelMode = page.flags & InputPage::DataPanel;
+    EditAfterEmptySearch = page.flags & InputPage::EditWhenEmpty;
+    ListAfterSave = page.flags & InputPage::ListAfterSave;
+    SaveNewRowsOnly = page.flags & InputPage::NewRowsOnly;
+    KeepRowsAfterFailedSave = page.flags & InputPage::KeepRowsOnFailure;
+    NoWriteBack = page.flags & InputPage::NoWriteBack;
+    if (page.panelWidth > 0)
+        panData->setFixedWidth(page.panelWidth);
+    QList<InquiryCriterion> criteria = page.criteria;
+    if (page.place.name)
+        criteria.prepend(CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), page.place)
+                             .width(120)
+                             .maxLength(4)
+                             .notPrinted()
+                             .required()
+                             .searchedPlace()
+                             .searchOnPick(page.flags & InputPage::SearchOnPick));
+    if (!criteria.isEmpty()) {
+        m_criteria = new TCriteriaPanel(criteria, this);
+        m_criteria->setHost({this, &TaskDate});
+        m_criteria->OnSearch = [this] { bbtSearchClick(); };
+        if (m_criteria->lineCount() > 1)
+            panSearch->setMinimumHeight(64);
+        PlaceOnSearchPanel(m_criteria);
+        if (page.place.name && (page.flags & InputPage::PlaceDoubleClick))
+            PlaceCriterion()->PickOnDoubleClick(PlaceCriterion()->edit());
+        const QList<QWidget *> inputs = FormKit::formControls(m_criteria);
+        m_searchLast = inputs.isEmpty() ? nullptr : inputs.last();
+    }
+    m_pageSql = page.sql;
+    SetFields(page.fields);
+    rgrGrid->setFooterVisible(page.flags & InputPage::Footer);
+    qryQuery.setSql(page.sql);
+    prcDProc.setProcName(page.procedure);
+}
+
 void TfrmDZI020::SetFields(const QList<InputField> &fields)
 {
     QStringList specs;
@@ -212,6 +309,7 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
         specs << f.ColumnSpec();
     rgrGrid->setColumnSpecs(specs);
     m_fields = fields;
+    buildPanel();
     m_controlField.clear();
     qDeleteAll(m_codes);
     m_codes.clear();
@@ -230,9 +328,190 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
             if (!f.nameField.isEmpty() && n.field.compare(f.nameField, Qt::CaseInsensitive) == 0 && !n.control.isEmpty())
                 name = findChild<QLabel *>(n.control);
         m_codes.insert(f.field.toUpper(),
-                       new CodeField(edit, button, name, f.source,
-                                     {f.subject.isEmpty() ? f.title : f.subject, false, f.required}, this));
+                       new CodeField(edit, button, name, f.source, {f.RefusalSubject(), f.onlyUsed, f.required}, this));
     }
+}
+
+namespace {
+
+// A placed field's control name when the table gives none: the kind's prefix and the
+// field in words ("MAID_NAME" -> "edtMaidName").
+QString defaultControlName(const InputField &f)
+{
+    QString prefix;
+    switch (f.kind) {
+    case InputField::Kind::Date:
+    case InputField::Kind::Masked:
+        prefix = QStringLiteral("med");
+        break;
+    case InputField::Kind::Number:
+        prefix = f.readOnly ? QStringLiteral("nlb") : QStringLiteral("ned");
+        break;
+    case InputField::Kind::Memo:
+        prefix = QStringLiteral("mmo");
+        break;
+    case InputField::Kind::Combo:
+        prefix = QStringLiteral("cbo");
+        break;
+    default:
+        prefix = f.readOnly ? QStringLiteral("wlb") : QStringLiteral("edt");
+        break;
+    }
+    for (const QString &word : f.field.split(u'_', Qt::SkipEmptyParts))
+        prefix += word.left(1).toUpper() + word.mid(1).toLower();
+    return prefix;
+}
+
+TwEdit *panelEdit(QWidget *panel, const InputField &f, int width)
+{
+    TwEdit *e = PanelKit::Edit(panel, {}, f.maxLength > 0 ? f.maxLength : 32767, f.digits, width);
+    if (f.upper)
+        e->setCharCase(TwEdit::UpperCase);
+    if (!f.accept.isEmpty())
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(f.accept), e));
+    return e;
+}
+
+int editWidth(const InputField &f)
+{
+    if (f.controlWidth > 0)
+        return f.controlWidth;
+    return f.maxLength > 0 ? qMin(14 + 9 * f.maxLength, 200) : 0;
+}
+
+} // namespace
+
+void TfrmDZI020::buildPanel()
+{
+    QGridLayout *grid = nullptr;
+    QHash<int, QHBoxLayout *> lines;
+    QSet<int> widens; // rows whose control takes the row's width
+    int lastRow = -1;
+    QMultiMap<int, QWidget *> byRow; // the tab order: row by row, each in the table's order
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        InputField &f = m_fields[i];
+        if (f.panelRow < 0)
+            continue;
+        if (!grid) {
+            grid = qobject_cast<QGridLayout *>(panData->layout());
+            if (!grid) {
+                grid = new QGridLayout(panData);
+                grid->setContentsMargins(6, 6, 6, 6);
+            }
+        }
+        lastRow = qMax(lastRow, f.panelRow);
+        QHBoxLayout *&line = lines[f.panelRow];
+        if (!line) {
+            line = new QHBoxLayout;
+            line->setContentsMargins(0, 0, 0, 0);
+            grid->addLayout(line, f.panelRow, 1);
+        }
+        if (!f.caption.isEmpty()) {
+            const bool mark = f.required && !f.caption.startsWith(u'*');
+            grid->addWidget(new QLabel(mark ? QStringLiteral("* ") + f.caption : f.caption, panData), f.panelRow, 0);
+        }
+        if (f.control.isEmpty())
+            f.control = defaultControlName(f);
+        const QString rest = f.control.mid(3);
+        // the name's prefix tells a label from an edit; unnamed, a read-only field is shown only
+        const bool label = f.control.startsWith(u"wlb") || f.control.startsWith(u"nlb");
+        QList<QWidget *> built;
+        switch (f.kind) {
+        case InputField::Kind::Text:
+            if (label)
+                built << PanelKit::ValueLabel(panData, {}, f.controlWidth > 0 ? f.controlWidth : 80);
+            else
+                built << panelEdit(panData, f, editWidth(f));
+            break;
+        case InputField::Kind::YesNo:
+            built << PanelKit::YesNoEdit(panData, {});
+            break;
+        case InputField::Kind::Code: {
+            built << panelEdit(panData, f, editWidth(f));
+            built << PanelKit::PickButton(panData, QStringLiteral("sbtSearch") + rest);
+            // the name's label unless its field is placed itself
+            for (InputField &n : m_fields) {
+                if (f.nameField.isEmpty() || n.field.compare(f.nameField, Qt::CaseInsensitive) != 0 || n.panelRow >= 0)
+                    continue;
+                if (n.control.isEmpty())
+                    n.control = QStringLiteral("wlb") + rest;
+                TwLabel *name = PanelKit::ValueLabel(panData, {}, n.controlWidth > 0 ? n.controlWidth : 100);
+                name->setObjectName(n.control);
+                built << name;
+            }
+            break;
+        }
+        case InputField::Kind::Date: {
+            TwMaskEdit *date = PanelKit::DateEdit(panData, f.control);
+            built << date;
+            if (f.weekday)
+                built << PanelKit::WeekdayOf(date, QStringLiteral("wlb") + rest);
+            break;
+        }
+        case InputField::Kind::Number:
+            if (label)
+                built << PanelKit::NumberLabel(panData, {});
+            else
+                built << PanelKit::NumberEdit(panData, {}, f.maxLength > 0 ? f.maxLength : 9,
+                                              f.controlWidth > 0 ? f.controlWidth : 100);
+            break;
+        case InputField::Kind::Memo: {
+            auto *memo = new QPlainTextEdit(panData);
+            memo->setFixedHeight(f.lines > 0 ? f.lines : 60);
+            built << memo;
+            widens << f.panelRow;
+            break;
+        }
+        case InputField::Kind::Combo: {
+            auto *combo = new TwCombo(panData);
+            combo->setMinimumWidth(f.controlWidth > 0 ? f.controlWidth : 120);
+            built << combo;
+            break;
+        }
+        case InputField::Kind::Masked: {
+            auto *masked = new TwMaskEdit(panData);
+            masked->setEditMask(f.mask + QStringLiteral(";0; "));
+            masked->setFixedWidth(f.controlWidth > 0 ? f.controlWidth : 120);
+            built << masked;
+            break;
+        }
+        }
+        if (built.first()->objectName().isEmpty())
+            built.first()->setObjectName(f.control);
+        for (QWidget *w : std::as_const(built)) {
+            line->addWidget(w, widens.contains(f.panelRow) ? 1 : 0);
+            byRow.insert(f.panelRow, w);
+        }
+    }
+    // QMultiMap keeps the values of one key last-in first: the row's own order reversed
+    QWidget *previous = nullptr;
+    for (const int row : byRow.uniqueKeys()) {
+        QList<QWidget *> inRow = byRow.values(row);
+        std::reverse(inRow.begin(), inRow.end());
+        for (QWidget *w : std::as_const(inRow)) {
+            if (previous)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        if (!widens.contains(it.key()))
+            it.value()->addStretch();
+    if (grid)
+        grid->setRowStretch(lastRow + 1, 1);
+}
+
+QWidget *TfrmDZI020::ControlOf(QStringView field) const
+{
+    for (const InputField &f : m_fields)
+        if (!f.control.isEmpty() && f.field.compare(field, Qt::CaseInsensitive) == 0)
+            return findChild<QWidget *>(f.control);
+    return nullptr;
+}
+
+void TfrmDZI020::controlMissing(QStringView field) const
+{
+    throw EAppError(QStringLiteral("%1: 필드 %2의 입력 컨트롤이 없습니다.").arg(objectName(), field.toString()));
 }
 
 int TfrmDZI020::Col(QStringView field) const
@@ -309,13 +588,7 @@ int TfrmDZI020::BoundColumn(const QObject *control) const
             return rgrGrid->columnOfField(*named);
     }
     const QString hint = HintOf(w);
-    if (!hint.isEmpty() && !hint[0].isDigit())
-        return rgrGrid->columnOfField(hint);
-    bool number = !hint.isEmpty();
-    for (QChar c : hint)
-        number = number && c >= u'0' && c <= u'9';
-    const int col = number ? hint.toInt() : -1;
-    return col >= 0 && col < rgrGrid->colCount() ? col : -1;
+    return hint.isEmpty() ? -1 : rgrGrid->columnOfField(hint);
 }
 
 QList<QWidget *> TfrmDZI020::BoundControls() const
@@ -565,6 +838,51 @@ bool TfrmDZI020::CheckData()
     return true;
 }
 
+bool TfrmDZI020::refuseAt(const InputField &f, const QString &text)
+{
+    QWidget *control = f.control.isEmpty() ? nullptr : findChild<QWidget *>(f.control);
+    if (control && panData->isVisibleTo(this) && panData->isEnabled() && isPanelInput(control))
+        return RefuseField(control, text);
+    const int c = Col(f.field);
+    if (rgrGrid->column(c).visible())
+        rgrGrid->setCol(c);
+    return RefuseField(rgrGrid, text);
+}
+
+bool TfrmDZI020::CheckFields()
+{
+    const int r = rgrGrid->row();
+    if (!m_declared || r < 0 || r >= rgrGrid->rowCount())
+        return true;
+    bool blank = rgrGrid->editing();
+    for (int c = 0; c < rgrGrid->colCount() && blank; ++c)
+        blank = rgrGrid->cellValue(c, r).isEmpty();
+    if (blank)
+        return true; // a row the grid opened and nobody typed into: the required-cell check drops it
+    for (const InputField &f : std::as_const(m_fields)) {
+        const QString value = Cell(f.field, r).trimmed();
+        if (value.isEmpty()) {
+            // in the cells the required-cell check refuses it, the cursor on the cell
+            if (f.required && (DataPanelMode || f.kind == InputField::Kind::Code))
+                return refuseAt(f, f.RefusalSubject() + QStringLiteral("을(를) 입력하여 주십시요."));
+            continue;
+        }
+        bool wrong = false;
+        if (f.kind == InputField::Kind::Date)
+            wrong = !IsValidDate8(value);
+        else if (f.kind == InputField::Kind::Code && f.source.name) {
+            const bool retired = f.keepRetired && rgrGrid->rowStatus(r) < RowStatus::Inserted
+                                 && !f.nameField.isEmpty() && Cell(f.nameField, r).isEmpty();
+            wrong = !retired && f.source.name(value, f.onlyUsed).isEmpty();
+        }
+        if (wrong)
+            return refuseAt(f, f.RefusalSubject()
+                                   + (f.unknownAsMissing ? QStringLiteral("을(를) 입력하여 주십시요.")
+                                                         : QStringLiteral("이(가) 잘못 입력되었습니다.")));
+    }
+    return true;
+}
+
 bool TfrmDZI020::CheckRequiredCells(bool report)
 {
     const int r = rgrGrid->row();
@@ -665,7 +983,7 @@ bool TfrmDZI020::CheckDuplicateKey()
 
 void TfrmDZI020::rgrGridRowExit()
 {
-    if (!CheckData() || !CheckDuplicateKey())
+    if (!CheckRow() || !CheckDuplicateKey())
         throw EAbort();
 }
 
@@ -712,8 +1030,62 @@ void TfrmDZI020::buildChangeColumns(std::vector<FieldDef> defs)
     DupCheckGrid->setFields(std::move(defs));
 }
 
+void TfrmDZI020::FormCreate()
+{
+    TfrmDZI000::FormCreate();
+    if (m_criteria) {
+        m_criteria->showForHotel();
+        m_criteria->open();
+        m_criteria->openDates();
+    }
+}
+
+CodeField *TfrmDZI020::PlaceCriterion() const
+{
+    return m_criteria ? m_criteria->codeField(QStringLiteral("edtUpjang")) : nullptr;
+}
+
+QWidget *TfrmDZI020::SearchLine() const
+{
+    return m_criteria;
+}
+
+void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets)
+{
+    auto *line = qobject_cast<QBoxLayout *>(SearchLine()->layout());
+    if (line && line->direction() == QBoxLayout::TopToBottom)
+        line = qobject_cast<QBoxLayout *>(line->itemAt(0)->layout());
+    int at = line->count();
+    if (at > 0 && line->itemAt(at - 1)->spacerItem())
+        --at; // before the stretch
+    line->insertWidget(at++, new QLabel(caption, SearchLine()));
+    for (QWidget *w : widgets) {
+        line->insertWidget(at++, w);
+        setTabOrder(m_searchLast, w);
+        m_searchLast = w;
+    }
+}
+
+QString TfrmDZI020::CheckPlace()
+{
+    if (!m_criteria)
+        return {};
+    m_criteria->check();
+    return m_criteria->place();
+}
+
 void TfrmDZI020::bbtSearchClick()
 {
+    if (m_criteria) {
+        m_criteria->check();
+        const QString sql = m_criteria->statement(m_pageSql);
+        if (sql != qryQuery.sql())
+            qryQuery.setSql(sql);
+        m_criteria->bind(qryQuery);
+        m_searchedPlace = m_criteria->place();
+        if (qryQuery.paramNames().contains(QStringLiteral("AUPJANG_CODE")))
+            qryQuery.bind(u"AUPJANG_CODE", m_searchedPlace);
+    }
     TfrmDZI000::bbtSearchClick();
     ShowStatusMessage({});
     WaitCursor wait;
@@ -727,16 +1099,9 @@ void TfrmDZI020::bbtSearchClick()
     };
     try {
         qryQuery.open();
-        std::vector<FieldDef> fields;
-        if (m_fields.isEmpty()) {
-            CheckSearchFields(qryQuery, rgrGrid->colCount());
-            fields = qryQuery.data().fields();
-            rgrGrid->loadRows(qryQuery.data(), RowStatus::Unchanged);
-        } else {
-            DataSet rows = searchedRows();
-            fields = rows.fields();
-            rgrGrid->loadRows(std::move(rows), RowStatus::Unchanged);
-        }
+        DataSet rows = searchedRows();
+        std::vector<FieldDef> fields = rows.fields();
+        rgrGrid->loadRows(std::move(rows), RowStatus::Unchanged);
         // a fresh search starts a fresh record of changes: nothing older may be sent
         buildChangeColumns(std::move(fields));
         AddPending = false;
@@ -782,7 +1147,7 @@ void TfrmDZI020::bbtAddClick()
     FormKit::requireUsable(bbtAdd);
     completePendingExit();
     if (rgrGrid->rowCount() > 0) {
-        if (!CheckData())
+        if (!CheckRow())
             throw EAbort();
         rgrGrid->post();
         if (!CheckDuplicateKey())
@@ -859,7 +1224,7 @@ bool TfrmDZI020::SaveGrid()
         if (LastActiveControl)
             writeBack(LastActiveControl);
         rgrGrid->post();
-        if (!CheckData() || !CheckDuplicateKey())
+        if (!CheckRow() || !CheckDuplicateKey())
             return false;
         rgrGridCellEnter();
         if (DataPanelMode) {
@@ -936,6 +1301,8 @@ void TfrmDZI020::SaveChanges()
     const QStringList &params = prcDProc.inputNames();
     if (params.isEmpty())
         return;
+    if (PlaceCriterion() && params.contains(QStringLiteral("AUPJANG_CODE")))
+        prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedPlace);
     // the parameter each snapshot field fills, found by name once for the whole save
     QList<QPair<int, QString>> fields;
     for (int c = 0; c < ChangeGrid->fieldCount(); ++c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeField.h"
+#include "Criteria.h"
 #include "DZI000.h"
 #include "SaveRunner.h"
 
@@ -9,24 +10,36 @@
 #include <QHash>
 
 class QCheckBox;
+class TCriteriaPanel;
 
 // A grid input screen declares its grid as a table of fields, in the order of the
 // columns; the grid is filled and the data panel bound by field name, so the SELECT
 // may list its fields in any order (a field of the table it does not return is refused
-// at the first search). A member writes, in its constructor:
+// at the first search). A field placed on a panel row builds its control on panData:
 //
-//     SetFields({
-//         InputField::Text("MAID_NO", "메이드번호", 70).ReadOnly().With("align=center;footer=count").Bind("wlbMaidNo"),
-//         InputField::Text("MAID_NAME", "메이드성명", 90).Required().Bind("edtMaidName"),
-//         InputField::Code("MAID_GUBUN", "메이드구분코드", 40, CommonCodeSource("DZ005"), "MAID_GUBUN_NAME")
-//             .Hidden().Required().Subject("메이드코드").Bind("edtMaidGubun"),
-//         InputField::Text("MAID_GUBUN_NAME", "메이드구분", 80).ReadOnly().Bind("wlbMaidGubun"),
-//         InputField::Date("IPSA_DATE", "입사일자").Bind("medIpsaDate"),
-//     });
+//     InputField::Text("MAID_NO", "메이드번호", 70).ReadOnly().Center().FooterCount()
+//         .Bind("wlbMaidNo").At(0, "메이드번호"),
+//     InputField::Text("MAID_NAME", "메이드성명", 90).Required().MaxLength(30)
+//         .Bind("edtMaidName").At(1, "메이드성명", 150),
+//     InputField::Code("MAID_GUBUN", "메이드구분코드", 40, CommonCodeSource("DZ005"), "MAID_GUBUN_NAME")
+//         .Hidden().Required().Subject("메이드코드").MaxLength(2).Bind("edtMaidGubun").At(2, "메이드구분"),
+//     InputField::Text("MAID_GUBUN_NAME", "메이드구분", 80).ReadOnly().Bind("wlbMaidGubun"),
+//     InputField::Date("IPSA_DATE", "입사일자").Required().Bind("medIpsaDate").At(3, "입 사 일 자"),
 //
-// and reads and writes the rows by field: Cell("MAID_NAME"), SetCell("AGE", age, row),
-// Col("AGE") for a grid call that takes a column; Code("MAID_GUBUN") is the panel's
-// code field built from the Code entry. The save sends "A" + field of every field.
+// A placed field's control, named by Bind (unnamed: the kind's prefix and the field in
+// words, "edtMaidName"): a Text an edit (a label when its name begins "wlb"), a Code its
+// edit, picker (sbtSearch + the edit's name after "edt") and the name label of
+// `nameField` (unless that field is placed itself), a Date a date edit with its weekday
+// label (wlb + the name after "med"), a Number a number edit (a number label when its
+// name begins "nlb"), a Memo a plain text edit, a YesNo a Y/N edit, a Masked a mask edit,
+// a Combo a combo; the caption of a required field is marked "* ". The tab order
+// follows the panel's rows. The base checks
+// each row before the member's CheckData: an empty required field, a code without a
+// name and a date that is no date are refused with the standard texts, the focus on
+// the field. The member reads and writes the rows by field: Cell("MAID_NAME"),
+// SetCell("AGE", age, row), Col("AGE") for a grid call that takes a column,
+// Code("MAID_GUBUN") for the code field, Control<TwEdit>("MAID_NAME") for a control.
+// The save sends "A" + field of every field.
 
 // One field of a grid input screen: a column of the grid and, when `control` names one,
 // the data panel's control (by objectName) that shows and edits it.
@@ -37,25 +50,54 @@ struct InputField
         Code,   // a code from `source`; its name shown in the field `nameField`
         Date,   // yyyyMMdd, shown 9999-99-99
         Number, // exact number, right aligned
-        YesNo   // one letter, Y or N, upper case
+        YesNo,  // one letter, Y or N, upper case
+        Memo,   // several lines of text
+        Masked, // text typed into the edit mask `mask`, shown by it in the grid
+        Combo   // a code chosen in a combo (the member fills its entries)
     };
+    enum class Align { Default, Left, Center, Right };
+    enum class Footer { None, Count, Sum, Text };
+    enum class Type { Default, Integer, Numeric };
 
     QString field; // the SELECT's field; "A" + field is the parameter the save fills
     QString title;
     int width = 80;
     Kind kind = Kind::Text;
-    // Never empty: the base's check ("<title>을(를) 입력하여 주십시요."); of a Code, its
-    // code field's (Code(field)->Check(), "<subject>을(를) …").
+    // Never empty: the base's check ("<subject>을(를) 입력하여 주십시요.").
     bool required = false;
     bool key = false;      // editable on new rows only, never empty, unique together
     bool readOnly = false;
     bool hidden = false;
-    int maxLength = 0;
-    QString options;  // more of the column in the grid's spec form: "align=center;footer=count"
+    int maxLength = 0;     // characters; of a Number, its digits
     QString control;  // the panel control bound to the field
     CodeSource source; // Code: names and picker
     QString nameField; // Code: the field showing the code's name
-    QString subject;   // Code: the subject of its refusals; empty: the title
+    QString subject;   // the subject of its refusals; empty: the title
+    // Code: a listed row whose code is no longer in the source (its name empty) keeps it.
+    bool keepRetired = false;
+    bool onlyUsed = false; // Code: only the codes in use are known
+    bool unknownAsMissing = false; // Code: a code without a name is refused as a missing one
+
+    // The grid column.
+    Align align = Align::Default;
+    Footer footer = Footer::None;
+    Type type = Type::Default;
+    QString format;            // the grid's display format: ",0", "99:99"
+    QString group;             // the title over a run of columns
+    QStringList items, values; // a column of fixed items (and the codes they stand for)
+    bool yesNoCheck = false;   // a check box for Y and N
+    bool display = false;      // shown only: the cursor passes over it
+    bool upper = false;        // typed in upper case
+
+    // The data panel: its row (-1: not placed), caption, control width (0: the kind's).
+    int panelRow = -1;
+    QString caption;
+    int controlWidth = 0;
+    bool digits = false;  // digits only, typed in Latin
+    QString accept;       // the characters an edit takes, as a pattern: "[0-9-]*"
+    QString mask;         // Masked: the edit mask, "999999-9999999"
+    bool weekday = true;  // Date: its weekday label beside it
+    int lines = 0;        // Memo: its height in pixels (0: 60)
 
     static InputField Text(const QString &field, const QString &title, int width = 80);
     static InputField Date(const QString &field, const QString &title, int width = 80);
@@ -63,27 +105,103 @@ struct InputField
     static InputField YesNo(const QString &field, const QString &title, int width = 40);
     static InputField Code(const QString &field, const QString &title, int width, CodeSource source,
                            const QString &nameField = {});
+    static InputField Memo(const QString &field, const QString &title, int width = 200);
+    static InputField Masked(const QString &field, const QString &title, int width, const QString &mask);
+    static InputField Combo(const QString &field, const QString &title, int width = 80);
 
     InputField &Required(bool on = true) { required = on; return *this; }
     InputField &Key() { key = true; return *this; }
     InputField &ReadOnly(bool on = true) { readOnly = on; return *this; }
     InputField &Hidden(bool on = true) { hidden = on; return *this; }
     InputField &MaxLength(int chars) { maxLength = chars; return *this; }
-    InputField &With(const QString &more) { options = more; return *this; }
     InputField &Bind(const QString &objectName) { control = objectName; return *this; }
     InputField &Subject(const QString &text) { subject = text; return *this; }
+    InputField &KeepRetired() { keepRetired = true; return *this; }
+    InputField &OnlyUsed() { onlyUsed = true; return *this; }
+    InputField &UnknownAsMissing() { unknownAsMissing = true; return *this; }
+
+    // The grid column.
+    InputField &Left() { align = Align::Left; return *this; }
+    InputField &Center() { align = Align::Center; return *this; }
+    InputField &Right() { align = Align::Right; return *this; }
+    InputField &FooterCount() { footer = Footer::Count; return *this; }
+    InputField &FooterSum() { footer = Footer::Sum; return *this; }
+    InputField &FooterText() { footer = Footer::Text; return *this; } // the member sets it
+    InputField &Integer() { type = Type::Integer; return *this; }
+    InputField &Numeric() { type = Type::Numeric; return *this; }
+    InputField &Format(const QString &f) { format = f; return *this; }
+    InputField &Group(const QString &title) { group = title; return *this; }
+    InputField &Items(const QStringList &shown, const QStringList &codes = {})
+    {
+        items = shown;
+        values = codes;
+        return *this;
+    }
+    InputField &YesNoCheck() { yesNoCheck = true; return *this; }
+    InputField &Display() { display = true; return *this; }
+    InputField &Upper() { upper = true; return *this; }
+
+    // The data panel: the field's control on panel row `row`, after `caption` (a second
+    // field on a row gives none and follows the first), `width` wide (0: the kind's).
+    InputField &At(int row, const QString &rowCaption = {}, int width = 0)
+    {
+        panelRow = row;
+        caption = rowCaption;
+        controlWidth = width;
+        return *this;
+    }
+    InputField &Digits() { digits = true; return *this; }
+    InputField &Accept(const QString &pattern) { accept = pattern; return *this; }
+    InputField &NoWeekday() { weekday = false; return *this; }
+    InputField &Height(int pixels) { lines = pixels; return *this; }
 
     // The grid column's spec in the grid's own form: the title, then field, width and the options.
     QString ColumnSpec() const;
+    // The subject of the field's refusals.
+    QString RefusalSubject() const { return subject.isEmpty() ? title : subject; }
+};
+
+// An input page as a declaration: the grid input base builds it from this, and a member
+// keeps only what its screen adds (its own checks, edit rules, look-ups).
+struct InputPage
+{
+    enum Flag : unsigned {
+        DataPanel = 0x01,       // rows are edited in panData (DataPanelMode)
+        EditWhenEmpty = 0x02,   // a search without rows still enters edit mode
+        ListAfterSave = 0x04,   // a committed save lists again
+        NewRowsOnly = 0x08,     // a save sends the new rows only
+        KeepRowsOnFailure = 0x10, // a failed save keeps the rows typed
+        NoWriteBack = 0x20,     // leaving a panel control does not write the cell
+        Footer = 0x40,          // the grid shows its footer
+        PlaceDigits = 0x80,     // the place criterion takes digits only
+        SearchOnPick = 0x100,   // a place chosen in the picker is searched at once
+        PlaceDoubleClick = 0x200, // a double click on the place's code opens its picker
+    };
+
+    QString name;    // the form's objectName: "frmDXI040"
+    QString caption; // its title
+    QString sql;     // the search
+    QList<InputField> fields;
+    QString procedure; // the save's procedure
+    unsigned flags = 0;
+    int panelWidth = 0; // panData's width (0: the panel stays closed)
+    // The business place searched, when given: the first criterion, "* 영업장코드" with
+    // edtUpjang, its picker (sbtSearchUpjang) and its name, opened on the workstation's
+    // place; at search refused when empty or unknown, bound as :AUPJANG_CODE; the save
+    // sends the place searched as AUPJANG_CODE.
+    CodeSource place;
+    // The search's criteria on the search panel (TCriteriaPanel): checked at each search,
+    // their lines added to `sql` and their parameters bound.
+    QList<InquiryCriterion> criteria;
 };
 
 // The grid input screen and the save path of most writing screens. A search loads the
-// rows of qryQuery into rgrGrid (status 0); the user edits them in the grid's cells
-// or, in data-panel mode, in the controls of panData bound to the grid's columns by a
-// digit Hint; every change is recorded as a snapshot row of ChangeGrid; the save sends
-// each snapshot, and every new row, to prcDProc in one transaction, "A" + the query
-// field name of each snapshot field being the parameter it fills. The grid's columns
-// are the query's fields in order: a search whose field count differs is refused.
+// rows of qryQuery into rgrGrid (status 0) by the field table; the user edits them in
+// the grid's cells or, in data-panel mode, in the controls of panData bound to the
+// table's fields (by the table, or by a Hint naming the field); every change is
+// recorded as a snapshot row of ChangeGrid; the save sends each snapshot, and every new
+// row, to prcDProc in one transaction, "A" + the field name of each snapshot field being
+// the parameter it fills.
 //
 // Column roles: a key column has the colour KeyColumnColor (editable on new rows only,
 // never empty, unique together); a required column must not be empty; a read-only
@@ -95,6 +213,8 @@ class TfrmDZI020 : public TfrmDZI000
 
 public:
     explicit TfrmDZI020(QWidget *parent = nullptr);
+    // The page the declaration describes: caption, grid, data panel, search and save.
+    explicit TfrmDZI020(const InputPage &page, QWidget *parent = nullptr);
 
     QFrame *panGrid = nullptr;
     TRealGrid *rgrGrid = nullptr;
@@ -140,12 +260,35 @@ public:
     Decimal CellDecimal(QStringView field, int row = -1) const;
     // The panel's code field of a Code entry.
     CodeField *Code(QStringView field) const;
+    // The criteria panel of a declared page (null without criteria).
+    TCriteriaPanel *Criteria() const { return m_criteria; }
+    // The place criterion of the page (null without one) and the place the last search read.
+    CodeField *PlaceCriterion() const;
+    const QString &SearchedPlace() const { return m_searchedPlace; }
+    // The criteria checked (a refusal ends the action); the place's code.
+    QString CheckPlace();
+    // The criteria's first line, for criteria a member builds itself: their parent, and
+    // a caption with its widgets added after what is there.
+    QWidget *SearchLine() const;
+    void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets);
+
+    // The panel control bound to a field of the table; a field without one (or of
+    // another class) is a fault of the screen.
+    QWidget *ControlOf(QStringView field) const;
+    template <class T> T *Control(QStringView field) const
+    {
+        T *c = qobject_cast<T *>(ControlOf(field));
+        if (!c)
+            controlMissing(field);
+        return c;
+    }
 
     // Descendants may call these to refresh the data panel and the cursor.
     void rgrGridRowChange();
     void rgrGridCellEnter();
 
 protected:
+    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
@@ -165,8 +308,15 @@ protected:
     bool edtKeyDown(QWidget *sender, QKeyEvent *e) override;
 
     // Validates the current row; false refuses (after the override's own message).
-    // Asked before the cursor leaves a row, before a new row and at save.
+    // Asked before the cursor leaves a row, before a new row and at save, after the
+    // checks of the field table (CheckFields).
     virtual bool CheckData();
+    // The field table's checks of the current row on a page built from a declaration:
+    // an empty required field, a code without a name, a date that is no date; false
+    // after the refusal, the focus on the field's control (or its cell).
+    bool CheckFields();
+    // The row's checks: CheckFields, then CheckData.
+    bool CheckRow() { return CheckFields() && CheckData(); }
     // Writes the recorded changes inside the save's transaction, as SaveAuthor; an
     // exception rolls the whole save back.
     virtual void SaveChanges();
@@ -194,12 +344,15 @@ protected:
     virtual void rgrGridExit();
 
     // The grid column a control is bound to: named by the field table, or by a Hint
-    // naming a field or a column number; -1 when none.
+    // naming a field; -1 when none.
     int BoundColumn(const QObject *control) const;
     // Controls bound to grid columns, in the form's component order.
     QList<QWidget *> BoundControls() const;
 
 private:
+    [[noreturn]] void controlMissing(QStringView field) const;
+    void buildPanel();
+    bool refuseAt(const InputField &f, const QString &text);
     void writeBack(QWidget *control);
     void setBoundEditable(QWidget *control, bool editable);
     bool mayRestOn(int col, int row) const;
@@ -217,6 +370,11 @@ private:
     WriteAuthor m_author;
 
     QList<InputField> m_fields;
+    TCriteriaPanel *m_criteria = nullptr;
+    QString m_pageSql;
+    QWidget *m_searchLast = nullptr; // the last widget of the search line, in the tab order
+    bool m_declared = false; // built from an InputPage
+    QString m_searchedPlace;
     QHash<QString, QString> m_controlField; // panel control's objectName -> field
     QHash<QString, CodeField *> m_codes;   // upper-case field -> its code field
     // The grid's rows from the search by the table's fields; throws for a field the

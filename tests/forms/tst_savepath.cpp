@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLatin1String>
 #include <QTest>
 
@@ -121,8 +122,8 @@ QList<InputField> gridFields(bool panel)
         InputField::Text("KEY1", "키1", 60).Key().MaxLength(10),
         InputField::Text("KEY2", "키2", 60).Key().MaxLength(10),
         InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30),
-        InputField::Text("KIND", "구분", 70).With("items=일반,특별,기타;values=1,2,3"),
-        InputField::Number("AMT", "금액", 90).With("format=#,##0.##;footer=sum"),
+        InputField::Text("KIND", "구분", 70).Items({"일반", "특별", "기타"}, {"1", "2", "3"}),
+        InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum(),
     };
     if (panel) {
         const char *controls[] = {"edtKey1", "edtKey2", "edtItemName", "cboKind", "nedAmt"};
@@ -224,6 +225,43 @@ public:
                                        " ORDER BY KEY1, KEY2"));
     }
     using TfrmDZI020::Cell;
+};
+
+// A page declared for the grid input base: the panel built from the field table, the
+// standard refusals of its row check (an empty required field, a code without a name,
+// a date that is no date), the focus on the refused field.
+InputPage declaredPage()
+{
+    const CodeSource kinds{[](const QString &code, bool) {
+                               return QStringList{"일반", "특별", "기타"}.value(code.toInt() - 1);
+                           },
+                           [](QString &, QString &, bool) { return false; }};
+    return {
+        .name = QStringLiteral("frmTSI024"),
+        .caption = QStringLiteral("선언 입력 시험"),
+        .sql = QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND,"
+                              "       CASE KIND WHEN '1' THEN '일반' WHEN '2' THEN '특별' WHEN '3' THEN '기타' END"
+                              "       AS KIND_NAME, AMT, '20240301' AS DAY"
+                              "  FROM T_SVP_GRID ORDER BY KEY1, KEY2"),
+        .fields = {
+            InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1").At(0, "키1"),
+            InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2").At(1, "키2"),
+            InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30).Bind("edtItemName").At(2, "품목명"),
+            InputField::Code("KIND", "구분", 50, kinds, "KIND_NAME").MaxLength(1).Digits().Bind("edtKind").At(3, "구분"),
+            InputField::Text("KIND_NAME", "구분명", 70).ReadOnly().Bind("wlbKind"),
+            InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum().Bind("nedAmt").At(4, "금액"),
+            InputField::Date("DAY", "일자", 85).Bind("medDay").At(5, "일자"),
+        },
+        .procedure = QStringLiteral("PR_TSI020_01"),
+        .flags = InputPage::DataPanel | InputPage::Footer,
+        .panelWidth = 260,
+    };
+}
+
+class TfrmTSI024 : public TfrmDZI020
+{
+public:
+    TfrmTSI024() : TfrmDZI020(declaredPage()) {}
 };
 
 void typeText(const QString &text)
@@ -347,7 +385,8 @@ private:
                 "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
                 " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
                 " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험'),"
-                " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', '필드표 입력 시험');"
+                " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', '필드표 입력 시험'),"
+                " ('TAVO_D', 'TSI024', 'D99', '선언 입력 시험');"
                 "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
                 " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),
                               service);
@@ -1097,18 +1136,75 @@ private slots:
 
     // A field of the table the SELECT does not return is the screen's fault: the first
     // search says which, before a row is shown.
+    void fieldTableRefusesMissingField_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("boundTo"); // the control the field KIND is bound to
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("the search lacks it") << "SELECT KEY1, KEY2, ITEM_NAME, AMT FROM T_SVP_GRID" << "cboKind"
+                                             << "KIND";
+        QTest::newRow("the form lacks its control")
+            << "SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID" << "cboNoSuchKind" << "cboNoSuchKind";
+    }
     void fieldTableRefusesMissingField()
     {
+        QFETCH(QString, sql);
+        QFETCH(QString, boundTo);
+        QFETCH(QString, missing);
         seedGrid(1);
         ModalScript script;
         TfrmTSI023 s;
-        s.qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, AMT FROM T_SVP_GRID"));
+        QList<InputField> fields = s.Fields();
+        fields[3].Bind(boundTo);
+        s.SetFields(fields);
+        s.qryQuery.setSql(sql);
         showActive(&s);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmTSI023: 검색 결과나 화면에 필드 KIND이(가) 없습니다.")});
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmTSI023: 검색 결과나 화면에 필드 %1이(가) 없습니다.").arg(missing)});
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         QVERIFY(s.isSearchMode());
+    }
+
+    // ---- a declared page ----
+
+    // The panel the field table built shows the row; the row check refuses with the
+    // standard texts, the focus on the refused field, and nothing is saved.
+    void declaredPageRefusals_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("empty required field") << "edtItemName" << "" << "품목명을(를) 입력하여 주십시요.";
+        QTest::newRow("code without a name") << "edtKind" << "7" << "구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no date") << "medDay" << "20240231" << "일자이(가) 잘못 입력되었습니다.";
+    }
+    void declaredPageRefusals()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        seedGrid(2);
+        const QString before = gridRows();
+        ModalScript script;
+        auto s = openGrid<TfrmTSI024>();
+        QCOMPARE(named<TwEdit>(*s, "edtItemName")->text(), QStringLiteral("품목1"));
+        QCOMPARE(named<TwLabel>(*s, "wlbKind")->text(), QStringLiteral("일반"));
+        QCOMPARE(named<QLabel>(*s, "wlbDay")->text().isEmpty(), false); // the date's weekday
+        QWidget *field = named<QWidget>(*s, control);
+        typeInto(field, typed);
+        if (typed.isEmpty()) {
+            // emptied as a user does it: all of it selected, then deleted
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        named<TwNumEdit>(*s, "nedAmt")->setFocus(); // leaving the field writes it into the row
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), QStringList{refusal});
+        QCOMPARE(s->focusWidget(), field); // the refused field took the focus after the message
+        QCOMPARE(gridRows(), before);
     }
 };
 

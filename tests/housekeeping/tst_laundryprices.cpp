@@ -47,10 +47,10 @@ private:
     void typePrice(TfrmDXI060 &s, const QString &gubun, const QString &menu, const QString &sale)
     {
         press(&s, Qt::Key_F4);
-        typeInto(s.edtLaunSVCGubun, gubun);
-        typeInto(s.edtLaunSVCMenu, menu);
-        typeInto(s.nedSaleAmt, sale);
-        s.edtPrioriry->setFocus();
+        typeInto(named<TwEdit>(s, "edtLaunSVCGubun"), gubun);
+        typeInto(named<TwEdit>(s, "edtLaunSVCMenu"), menu);
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), sale);
+        named<TwEdit>(s, "edtPrioriry")->setFocus();
     }
 
 private slots:
@@ -61,29 +61,29 @@ private slots:
         ModalScript script;
         TfrmDXI060 s;
         showActive(&s);
-        typeInto(s.edtUpjang, QStringLiteral("1001"));
+        typeInto(named<TwEdit>(s, "edtUpjang"), QStringLiteral("1001"));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         typePrice(s, QStringLiteral("01"), QStringLiteral("0003"), QStringLiteral("12100"));
-        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("10000"));
-        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1100"));
-        QCOMPARE(s.edtPrioriry->text(), QStringLiteral("99"));
-        QCOMPARE(s.edtUseYN->text(), QStringLiteral("Y"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbNet")->value().toString(), QStringLiteral("10000"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbVat")->value().toString(), QStringLiteral("1100"));
+        QCOMPARE(named<TwEdit>(s, "edtPrioriry")->text(), QStringLiteral("99"));
+        QCOMPARE(named<TwEdit>(s, "edtUseYN")->text(), QStringLiteral("Y"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(prices(QStringLiteral("1001")), QStringList{"01|01|0003|12100|10000|1100|1000|99|Y"});
         QCOMPARE(fieldRows(s.rgrGrid, {"LAUN_SVC_GUBUN", "LAUN_SVC_GUBUN_NAME", "LAUN_SVC_MENU", "LANU_SVC_MENU_NAME", "SALE_AMT", "NET_AMT", "VAT_AMT"}), QStringList{"01|드라이|0003|정장|12100|10000|1100"});
         // the key of a saved row is read-only
-        QVERIFY(s.edtLaunSVCGubun->isReadOnly() || !s.edtLaunSVCGubun->isEnabled());
-        QVERIFY(s.edtLaunSVCMenu->isReadOnly() || !s.edtLaunSVCMenu->isEnabled());
+        QVERIFY(named<TwEdit>(s, "edtLaunSVCGubun")->isReadOnly() || !named<TwEdit>(s, "edtLaunSVCGubun")->isEnabled());
+        QVERIFY(named<TwEdit>(s, "edtLaunSVCMenu")->isReadOnly() || !named<TwEdit>(s, "edtLaunSVCMenu")->isEnabled());
         shoot(s, QStringLiteral("DXI060"));
 
         // a new price on the saved row
-        typeInto(s.nedSaleAmt, QStringLiteral("6600"));
-        s.edtPrioriry->setFocus();
-        typeInto(s.edtPrioriry, QStringLiteral("05"));
-        s.edtUseYN->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), QStringLiteral("6600"));
+        named<TwEdit>(s, "edtPrioriry")->setFocus();
+        typeInto(named<TwEdit>(s, "edtPrioriry"), QStringLiteral("05"));
+        named<TwEdit>(s, "edtUseYN")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

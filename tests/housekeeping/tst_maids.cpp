@@ -93,10 +93,10 @@ private slots:
         // the retired kind's maid: her remarks change, her kind and number stay
         clickCell(s.rgrGrid, 1, r);
         // passing through the number as shown changes nothing
-        s.medIDNo->setFocus();
-        s.mmoRemarks->setFocus();
-        s.mmoRemarks->setPlainText(QStringLiteral("재계약"));
-        s.edtMaidName->setFocus();
+        named<TwMaskEdit>(s, "medIDNo")->setFocus();
+        named<QPlainTextEdit>(s, "mmoRemarks")->setFocus();
+        named<QPlainTextEdit>(s, "mmoRemarks")->setPlainText(QStringLiteral("재계약"));
+        named<TwEdit>(s, "edtMaidName")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -105,14 +105,14 @@ private slots:
 
         // a new maid
         press(&s, Qt::Key_F4);
-        typeInto(s.edtMaidName, QStringLiteral("한미숙"));
-        typeInto(s.edtMaidGubun, QStringLiteral("02"));
-        typeInto(s.medIpsaDate, QStringLiteral("20240301"));
-        typeInto(s.medIDNo, QStringLiteral("8501012000001"));
-        s.edtTelNo->setFocus();
-        QVERIFY(!s.wlbAge->text().isEmpty());
-        typeInto(s.edtTelNo, QStringLiteral("010-3000-0001"));
-        s.edtMaidName->setFocus();
+        typeInto(named<TwEdit>(s, "edtMaidName"), QStringLiteral("한미숙"));
+        typeInto(named<TwEdit>(s, "edtMaidGubun"), QStringLiteral("02"));
+        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), QStringLiteral("20240301"));
+        typeInto(named<TwMaskEdit>(s, "medIDNo"), QStringLiteral("8501012000001"));
+        named<TwEdit>(s, "edtTelNo")->setFocus();
+        QVERIFY(!named<TwLabel>(s, "wlbAge")->text().isEmpty());
+        typeInto(named<TwEdit>(s, "edtTelNo"), QStringLiteral("010-3000-0001"));
+        named<TwEdit>(s, "edtMaidName")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -170,10 +170,10 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtMaidName, name);
-        typeInto(s.edtMaidGubun, gubun);
-        typeInto(s.medIpsaDate, ipsa);
-        s.edtTelNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtMaidName"), name);
+        typeInto(named<TwEdit>(s, "edtMaidGubun"), gubun);
+        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), ipsa);
+        named<TwEdit>(s, "edtTelNo")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -229,10 +229,10 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtMaidName, QStringLiteral("한미숙"));
-        typeInto(s.edtMaidGubun, QStringLiteral("01"));
-        typeInto(s.medIpsaDate, QStringLiteral("20240301"));
-        s.edtTelNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtMaidName"), QStringLiteral("한미숙"));
+        typeInto(named<TwEdit>(s, "edtMaidGubun"), QStringLiteral("01"));
+        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), QStringLiteral("20240301"));
+        named<TwEdit>(s, "edtTelNo")->setFocus();
         startAudit(QStringLiteral("1002"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);

@@ -49,9 +49,9 @@ private:
     void typeItem(TfrmDXI050 &s, const QString &name, const QString &sale)
     {
         press(&s, Qt::Key_F4);
-        typeInto(s.edtFixtureName, name);
-        typeInto(s.nedSaleAmt, sale);
-        s.edtPrioriry->setFocus();
+        typeInto(named<TwEdit>(s, "edtFixtureName"), name);
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), sale);
+        named<TwEdit>(s, "edtPrioriry")->setFocus();
     }
 
 private slots:
@@ -63,12 +63,12 @@ private slots:
         TfrmDXI050 s;
         showActive(&s);
         search(s, QStringLiteral("16"));
-        QCOMPARE(s.wlbFixtureGubun->text(), QStringLiteral("미니바"));
-        QVERIFY(s.nlbNet->isVisibleTo(&s));
+        QCOMPARE(named<TwLabel>(s, "wlbFixtureGubun")->text(), QStringLiteral("미니바"));
+        QVERIFY(named<TwNumLabel>(s, "nlbNet")->isVisibleTo(&s));
         QCOMPARE(s.rgrGrid->column(2).title(), QStringLiteral("판매단가"));
         typeItem(s, QStringLiteral("견과류"), QStringLiteral("6050"));
-        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("5000"));
-        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("550"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbNet")->value().toString(), QStringLiteral("5000"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbVat")->value().toString(), QStringLiteral("550"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -85,7 +85,7 @@ private slots:
         ModalScript script;
         TfrmDXI050 s;
         showActive(&s);
-        QTest::mouseDClick(s.edtFixtureName, Qt::LeftButton); // search mode: nothing opens
+        QTest::mouseDClick(named<TwEdit>(s, "edtFixtureName"), Qt::LeftButton); // search mode: nothing opens
         QCOMPARE(script.dialogs(), QStringList());
         search(s, QStringLiteral("17"));
         press(&s, Qt::Key_F4);
@@ -96,15 +96,15 @@ private slots:
                 p.bbtSearch->click();
             })
             .press(QStringLiteral("bbtOK"));
-        QTest::mouseDClick(s.edtFixtureName, Qt::LeftButton);
+        QTest::mouseDClick(named<TwEdit>(s, "edtFixtureName"), Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(s.edtJajaeCode->text(), QStringLiteral("20010002"));
-        QCOMPARE(s.wlbJajaeCode->text(), QStringLiteral("맥주 355ml"));
-        QCOMPARE(s.edtFixtureName->text(), QStringLiteral("맥주 355ml"));
-        typeInto(s.nedSaleAmt, QStringLiteral("11000"));
-        s.edtPrioriry->setFocus();
-        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("10000"));
-        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1000"));
+        QCOMPARE(named<TwEdit>(s, "edtJajaeCode")->text(), QStringLiteral("20010002"));
+        QCOMPARE(named<TwLabel>(s, "wlbJajaeCode")->text(), QStringLiteral("맥주 355ml"));
+        QCOMPARE(named<TwEdit>(s, "edtFixtureName")->text(), QStringLiteral("맥주 355ml"));
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), QStringLiteral("11000"));
+        named<TwEdit>(s, "edtPrioriry")->setFocus();
+        QCOMPARE(named<TwNumLabel>(s, "nlbNet")->value().toString(), QStringLiteral("10000"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbVat")->value().toString(), QStringLiteral("1000"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -119,12 +119,12 @@ private slots:
         TfrmDXI050 s;
         showActive(&s);
         search(s, QStringLiteral("11"));
-        QVERIFY(!s.nlbNet->isVisibleTo(&s));
+        QVERIFY(!named<TwNumLabel>(s, "nlbNet")->isVisibleTo(&s));
         QCOMPARE(s.rgrGrid->column(2).title(), QStringLiteral("단가"));
         const QStringList before = items(QStringLiteral("11"), QStringLiteral(" AND FIXTURE_CODE = '0001'"));
         clickCell(s.rgrGrid, 1, 0);
-        typeInto(s.nedSaleAmt, QStringLiteral("4500"));
-        s.edtPrioriry->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), QStringLiteral("4500"));
+        named<TwEdit>(s, "edtPrioriry")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

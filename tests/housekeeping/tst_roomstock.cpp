@@ -63,12 +63,12 @@ private:
                  const QString &maid)
     {
         press(&s, Qt::Key_F4);
-        typeInto(s.edtRoomNo, room);
-        typeInto(s.edtFixtureGubun, kind);
-        typeInto(s.edtFixtureCode, code);
-        typeInto(s.nedFixtureCnt, cnt);
-        typeInto(s.edtMaid, maid);
-        s.medTaskDate->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomNo"), room);
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), kind);
+        typeInto(named<TwEdit>(s, "edtFixtureCode"), code);
+        typeInto(named<TwNumEdit>(s, "nedFixtureCnt"), cnt);
+        typeInto(named<TwEdit>(s, "edtMaid"), maid);
+        named<TwMaskEdit>(s, "medTaskDate")->setFocus();
     }
     // The bulk entry searched for a room and maid: the kind grid on `kind`.
     void searchBulk(TfrmDHI030 &s, const QString &room, const QString &maid)
@@ -92,16 +92,16 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtRoomNo, QStringLiteral("60201"));
-        typeInto(s.edtFixtureGubun, QStringLiteral("11"));
-        QTest::keyClick(s.edtFixtureGubun, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), s.edtFixtureCode);
+        typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("60201"));
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), QStringLiteral("11"));
+        QTest::keyClick(named<TwEdit>(s, "edtFixtureGubun"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), named<TwEdit>(s, "edtFixtureCode"));
         typeKeys(QStringLiteral("0001"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         typeKeys(QStringLiteral("2"));
-        QCOMPARE(QApplication::focusWidget(), s.nedFixtureCnt);
-        QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
-        QCOMPARE(s.nedFixtureCnt->text(), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), named<TwNumEdit>(s, "nedFixtureCnt"));
+        QCOMPARE(named<TwLabel>(s, "wlbFixtureCode")->text(), QStringLiteral("대형타월"));
+        QCOMPARE(named<TwNumEdit>(s, "nedFixtureCnt")->text(), QStringLiteral("2"));
     }
 
     // Two towels into a room twice the same day: numbered 1 and 2 by the server, listed
@@ -112,14 +112,14 @@ private slots:
         TfrmDHI010 s;
         showActive(&s);
         QCOMPARE(s.medDateFrom->value(), T.left(6) + QStringLiteral("01"));
-        QCOMPARE(s.wlbDateTo->text(), GetDayOfWeekText(T, true));
+        QCOMPARE(named<TwLabel>(s, "wlbDateTo")->text(), GetDayOfWeekText(T, true));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("0"));
         typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("2"),
                 QStringLiteral("0001"));
-        QCOMPARE(s.medTaskDate->value(), T);
-        QCOMPARE(s.wlbRoomType->text(), cell(s.rgrGrid, 0, u"ROOM_TYPE"));
-        QCOMPARE(s.wlbFixtureCode->text(), QStringLiteral("대형타월"));
+        QCOMPARE(named<TwMaskEdit>(s, "medTaskDate")->value(), T);
+        QCOMPARE(named<TwLabel>(s, "wlbRoomType")->text(), cell(s.rgrGrid, 0, u"ROOM_TYPE"));
+        QCOMPARE(named<TwLabel>(s, "wlbFixtureCode")->text(), QStringLiteral("대형타월"));
         typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("1"),
                 QStringLiteral("0002"));
         expectOperatorPassword(script, QStringLiteral("house05"));
@@ -131,11 +131,11 @@ private slots:
                  (QStringList{"60201|린넨|대형타월|2|김순자", "60201|린넨|대형타월|1|이말순"}));
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("2"));
         clickCell(s.rgrGrid, 8, 0);
-        for (QLineEdit *key : {static_cast<QLineEdit *>(s.medTaskDate), static_cast<QLineEdit *>(s.edtRoomNo),
-                               static_cast<QLineEdit *>(s.edtFixtureGubun), static_cast<QLineEdit *>(s.edtFixtureCode)})
+        for (QLineEdit *key : {static_cast<QLineEdit *>(named<TwMaskEdit>(s, "medTaskDate")), static_cast<QLineEdit *>(named<TwEdit>(s, "edtRoomNo")),
+                               static_cast<QLineEdit *>(named<TwEdit>(s, "edtFixtureGubun")), static_cast<QLineEdit *>(named<TwEdit>(s, "edtFixtureCode"))})
             QVERIFY2(key->isReadOnly(), qPrintable(key->objectName()));
-        QVERIFY(!s.nedFixtureCnt->isReadOnly());
-        QVERIFY(!s.edtMaid->isReadOnly());
+        QVERIFY(!named<TwNumEdit>(s, "nedFixtureCnt")->isReadOnly());
+        QVERIFY(!named<TwEdit>(s, "edtMaid")->isReadOnly());
         shoot(s, QStringLiteral("DHI010"));
     }
 
@@ -186,12 +186,12 @@ private slots:
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
         script.answer(QStringLiteral("bbtOk"), kError);
-        typeInto(s.edtRoomNo, QStringLiteral("40101"));
-        s.edtFixtureGubun->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("40101"));
+        named<TwEdit>(s, "edtFixtureGubun")->setFocus();
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), QStringList{"객실번호가 잘못 입력되었습니다."});
-        QCOMPARE(s.edtRoomNo->text(), QString());
-        QCOMPARE(s.wlbRoomType->text(), QString());
+        QCOMPARE(named<TwEdit>(s, "edtRoomNo")->text(), QString());
+        QCOMPARE(named<TwLabel>(s, "wlbRoomType")->text(), QString());
     }
 
     void nightAuditLock()
@@ -242,8 +242,8 @@ private slots:
         other->exec(change, {T, cnt, maid, "1", "2", "0001"}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
         clickCell(s.rgrGrid, 8, 0);
-        typeInto(s.nedFixtureCnt, QStringLiteral("3"));
-        s.edtMaid->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedFixtureCnt"), QStringLiteral("3"));
+        named<TwEdit>(s, "edtMaid")->setFocus();
         expectOperatorPassword(script, QStringLiteral("house05"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
@@ -317,16 +317,16 @@ private slots:
         QVERIFY(!s.cboSDong->isEnabled());
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.medTaskDate->value(), T);
-        QCOMPARE(s.cboDong->value(), QStringLiteral("60"));
-        typeInto(s.edtLossGubun, QStringLiteral("02"));
-        typeInto(s.edtFixtureGubun, QStringLiteral("11"));
-        typeInto(s.edtFixtureCode, QStringLiteral("0002"));
-        typeInto(s.nedFixtueCnt, QStringLiteral("3"));
-        typeInto(s.edtEmpNo, QStringLiteral("90005"));
-        typeInto(s.mmoRemarks, QStringLiteral("객실 60305 분실"));
-        s.medTaskDate->setFocus();
-        QCOMPARE(s.wlbEmpNo->text(), houseName());
+        QCOMPARE(named<TwMaskEdit>(s, "medTaskDate")->value(), T);
+        QCOMPARE(named<TwCombo>(s, "cboDong")->value(), QStringLiteral("60"));
+        typeInto(named<TwEdit>(s, "edtLossGubun"), QStringLiteral("02"));
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), QStringLiteral("11"));
+        typeInto(named<TwEdit>(s, "edtFixtureCode"), QStringLiteral("0002"));
+        typeInto(named<TwNumEdit>(s, "nedFixtueCnt"), QStringLiteral("3"));
+        typeInto(named<TwEdit>(s, "edtEmpNo"), QStringLiteral("90005"));
+        typeInto(named<TwEdit>(s, "mmoRemarks"), QStringLiteral("객실 60305 분실"));
+        named<TwMaskEdit>(s, "medTaskDate")->setFocus();
+        QCOMPARE(named<TwLabel>(s, "wlbEmpNo")->text(), houseName());
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -360,12 +360,12 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtLossGubun, loss);
-        typeInto(s.edtFixtureGubun, QStringLiteral("12"));
-        typeInto(s.edtFixtureCode, QStringLiteral("0001"));
-        typeInto(s.nedFixtueCnt, cnt);
-        typeInto(s.edtEmpNo, emp);
-        s.medTaskDate->setFocus();
+        typeInto(named<TwEdit>(s, "edtLossGubun"), loss);
+        typeInto(named<TwEdit>(s, "edtFixtureGubun"), QStringLiteral("12"));
+        typeInto(named<TwEdit>(s, "edtFixtureCode"), QStringLiteral("0001"));
+        typeInto(named<TwNumEdit>(s, "nedFixtueCnt"), cnt);
+        typeInto(named<TwEdit>(s, "edtEmpNo"), emp);
+        named<TwMaskEdit>(s, "medTaskDate")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -413,7 +413,7 @@ private slots:
         typeInto(s.medSDateFrom, AddDays(T, -40));
         QVERIFY(s.cboSDong->isEnabled());
         QCOMPARE(s.cboSDong->itemText(0), QStringLiteral("[전 체]"));
-        QCOMPARE(s.cboDong->values(), s.cboSDong->values().mid(1));
+        QCOMPARE(named<TwCombo>(s, "cboDong")->values(), s.cboSDong->values().mid(1));
         const auto counted = [&](const QString &dong) {
             return TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DH020MS WHERE UPJANG_CODE = '1002'"
                                                " AND TASK_DATE BETWEEN '%1' AND '%2' AND DONG_GUBUN LIKE '%3%'")

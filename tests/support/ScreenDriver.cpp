@@ -83,6 +83,19 @@ QStringList gridRows(const TCustomRealGrid *grid, const QList<int> &columns)
     return out;
 }
 
+void failNamedControl(const QString &name)
+{
+    QTest::qFail(qPrintable(QStringLiteral("no control %1 of that class").arg(name)), __FILE__, __LINE__);
+}
+
+QWidget *namedControl(QWidget &screen, const QString &name)
+{
+    QWidget *w = screen.findChild<QWidget *>(name);
+    if (!w)
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no control %2").arg(screen.objectName(), name)), __FILE__, __LINE__);
+    return w;
+}
+
 void shoot(QWidget &w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");

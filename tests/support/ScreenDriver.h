@@ -4,6 +4,7 @@
 // typed text (Hangul included), clicks on grid cells.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -13,6 +14,7 @@
 class QDialog;
 
 class QWidget;
+void failNamedControl(const QString &name);
 class TCustomRealGrid;
 class TRealGrid;
 
@@ -34,6 +36,17 @@ void typeCells(const QStringList &cells);
 void clickCell(TRealGrid *grid, int col, int row);
 // Every row of the grid, its stored cells (every column, or the given ones) joined by "|".
 QStringList gridRows(const TCustomRealGrid *grid, const QList<int> &columns = {});
+// The screen's control of that objectName, as the user finds it on the screen whoever
+// built it; a screen without it fails the running test (and gives null).
+QWidget *namedControl(QWidget &screen, const QString &name);
+template <class T> T *named(QWidget &screen, const QString &name)
+{
+    QWidget *w = namedControl(screen, name);
+    T *typed = qobject_cast<T *>(w);
+    if (w && !typed)
+        failNamedControl(name);
+    return typed;
+}
 // A picture of the widget as a user sees it, written to ROOM_SHOT_DIR/<name>.png when that
 // is set (to look at the screens; nothing is compared).
 void shoot(QWidget &w, const QString &name);
