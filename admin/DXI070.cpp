@@ -46,8 +46,8 @@ TfrmDXI070::TfrmDXI070(QWidget *parent)
     SetFields({
         InputField::Code("MENU_CODE", "메뉴코드 (식음료업장)", 150, menus, "MENU_NAME")
             .Key().Required().Subject("메뉴코드(식음료업장)").MaxLength(5).Upper().Center()
-            .Bind("edtMenuCode").At(0, "메뉴코드 (식음료업장)", 90),
-        InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220).ReadOnly().Bind("wlbMenuCode").At(0, {}, 120),
+            .Bind("edtMenuCode").At(0, "메뉴코드 (식음료업장)", 60),
+        InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220).ReadOnly().Bind("wlbMenuCode").At(0, {}, 90),
     });
     Control<TwEdit>(u"MENU_CODE")->setTag(15); // letters, digits and '-', typed in Latin
 
