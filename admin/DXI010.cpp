@@ -1,8 +1,11 @@
 #include "DXI010.h"
 
+#include "app/base/Dispatch.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/forms/PanelKit.h"
+#include "app/forms/PickerButton.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -22,26 +25,18 @@ TfrmDXI010::TfrmDXI010(QWidget *parent) : TfrmDZI010(parent)
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(new QLabel(QStringLiteral("* 영   업   장"), criteria));
-    edtUpjang = new TwEdit(criteria);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    edtUpjang->setMaxLength(4);
-    edtUpjang->setTag(11);
-    edtUpjang->setMaximumWidth(60);
-    sbtSearchUpjang = new QToolButton(criteria);
-    sbtSearchUpjang->setObjectName(QStringLiteral("sbtSearchUpjang"));
-    sbtSearchUpjang->setText(QStringLiteral("..."));
-    sbtSearchUpjang->setFocusPolicy(Qt::NoFocus);
-    wlbUpjang = new TwLabel(criteria);
+    const PanelKit::CodeRow place = PanelKit::AddPlaceRow(row, true);
+    edtUpjang = place.edit;
+    sbtSearchUpjang = place.button;
+    wlbUpjang = place.name;
     wlbUpjang->setObjectName(QStringLiteral("wlbUpjang"));
-    wlbUpjang->setMinimumWidth(160);
     wlbUpjang->setBorderStyle(TwLabel::Single);
-    row->addWidget(edtUpjang);
-    row->addWidget(sbtSearchUpjang);
-    row->addWidget(wlbUpjang);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
-    FormKit::bind(sbtSearchUpjang, &QToolButton::clicked, this, &TfrmDXI010::sbtSearchUpjangClick);
+    // a place chosen is searched at once
+    const auto pickPlace = [this](QString &code, QString &name) { return isSearchMode() && PickUpjang(code, name, true); };
+    WirePicker({sbtSearchUpjang, edtUpjang, wlbUpjang, pickPlace, [this] { bbtSearchClick(); }, false},
+               [](const std::function<void()> &f) { RunAction(f); });
 
     // the record's panel stays centred in the work area
     auto *outer = new QGridLayout(panMain);
@@ -99,18 +94,6 @@ void TfrmDXI010::FormCreate()
     TfrmDZI010::FormCreate();
     edtUpjang->setText(CurUpjangCode);
     wlbUpjang->setText(GetUpjangName(CurUpjangCode, true));
-}
-
-void TfrmDXI010::sbtSearchUpjangClick()
-{
-    if (!isSearchMode())
-        return;
-    QString code, name;
-    if (!PickUpjang(code, name, true))
-        return;
-    edtUpjang->setText(code);
-    wlbUpjang->setText(name);
-    bbtSearchClick();
 }
 
 void TfrmDXI010::bbtSearchClick()

@@ -33,5 +33,4 @@ protected:
     bool CheckRecord() override;
 
 private:
-    void sbtSearchUpjangClick();
 };

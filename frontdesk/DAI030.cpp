@@ -1,6 +1,7 @@
 #include "DAI030.h"
 
 #include "DAH050.h"
+#include "RoomLine.h"
 #include "TwoLists.h"
 
 #include "app/base/Dispatch.h"
@@ -52,66 +53,86 @@ QStringList listSpecs()
 const char *const kMainRoom = "        (SELECT DECODE(A.ROOM_NO, ROOM_NO, '●', ROOM_NO) FROM DA020MS"
                               " WHERE MASTER_NO = A.MASTER_NO) AS MAIN_ROOM,";
 
+// All in-house stays of the searched stay's group with the rate of one day.
+InputPage relatedRoomsPage()
+{
+    return {
+        .name = QStringLiteral("frmDAI030"),
+        .caption = QStringLiteral("관련객실관리"),
+        .sql = QStringLiteral(
+            "SELECT  B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE, B.MAIN_YN,"
+            "        B.MEMBER_NO, B.MEMBER_NAME, B.CHECKIN_DATE,"
+            "        TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+            "        B.CHECKOUT_DATE,"
+            "        FN_DC030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)) AS DEPOSIT,"
+            "        C.STANDARD_AMT, C.HALIN_RATE, C.UNIT_AMT, B.SECRET_YN"
+            " FROM    DA010MS A, DA010MS B, DA030MS C"
+            " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
+            " AND     A.RSV_NO      = :ARSV_NO"
+            " AND     A.MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
+            " AND     B.OUT_YN      = 'N'"
+            " AND     A.MASTER_NO   = B.MASTER_NO"
+            " AND     C.USE_DATE    = DECODE(B.CHECKIN_TYPE, :ACHECKIN_TYPE_IWOL, :ATASK_DATE,"
+            "                                DECODE(B.CHECKOUT_DATE, :ATASK_DATE,"
+            "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), "
+            ":ATASK_DATE))"
+            " AND     C.UPJANG_CODE = B.UPJANG_CODE"
+            " AND     C.RSV_NO      = B.RSV_NO"
+            " AND     C.MANAGE_NO   = B.MANAGE_NO"
+            " ORDER BY B.MAIN_YN DESC, B.ROOM_NO"),
+        .fields = {
+            InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
+            InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
+            InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
+            InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
+            InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
+            InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
+            InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().YesNoCheck().Center(),
+            InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().Center(),
+            InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
+            InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
+            InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+            InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+            InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+            InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
+            InputField::Text("UNIT_AMT", "객실요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+            InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
+        },
+        .flags = InputPage::Footer,
+    };
+}
+
 } // namespace
 
-TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
+TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(relatedRoomsPage(), parent)
 {
-    setObjectName(QStringLiteral("frmDAI030"));
-    setWindowTitle(QStringLiteral("관련객실관리"));
-    EditAfterEmptySearch = false;
-    DataPanelMode = false;
-
-    auto *criteria = new QWidget;
-    auto *crow = new QHBoxLayout(criteria);
-    crow->setContentsMargins(4, 0, 4, 0);
-    crow->addWidget(new QLabel(QStringLiteral("* 객실/연회번호"), criteria));
-    edtRoomNo = new TwEdit(criteria);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    edtRoomNo->setTag(11);
-    edtRoomNo->setMaxLength(10);
-    edtRoomNo->setFixedWidth(90);
-    crow->addWidget(edtRoomNo);
-    sbtSearchRoomNo = new QToolButton(criteria);
-    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
-    sbtSearchRoomNo->setText(QStringLiteral("…"));
-    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
-    crow->addWidget(sbtSearchRoomNo);
-    wlbGuestName = new TwLabel(criteria);
-    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
-    wlbGuestName->setFixedWidth(140);
-    crow->addWidget(wlbGuestName);
-    crow->addStretch(1);
-    PlaceOnSearchPanel(criteria);
+    const RoomLine room = BuildRoomLine([](QString &roomNo, QString &guestName) {
+        QString rsvNo, manageNo;
+        return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
+    });
+    edtRoomNo = room.edit;
+    sbtSearchRoomNo = room.button;
+    wlbGuestName = room.guest;
+    PlaceOnSearchPanel(room.line);
 
     panData->hide();
     bbtAdd->hide();
     bbtDelete->hide();
     popHotkeyAdd->setShortcut({});
     popHotkeyDelete->setShortcut({});
-
-    SetFields({
-        InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
-        InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
-        InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
-        InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
-        InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
-        InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
-        InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().YesNoCheck().Center(),
-        InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().Center(),
-        InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
-        InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-        InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
-        InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-        InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-        InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-        InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
-        InputField::Text("UNIT_AMT", "객실요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-        InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
-    });
-    rgrGrid->setFooterVisible(true);
     rgrGrid->setReadOnly(true);
+    buildLists();
+    buildCommands();
+    FillUpjangCombo(*cboUpjang, true, false);
+    cboUpjang->setValue(CurUpjangCode);
+    connect(cboUpjang, &QComboBox::currentIndexChanged, this, [this] { RunAction([&] { loadSource(); }); });
+    updateMoveState();
+}
 
-    // the two lists under the stays
+// The two lists under the stays: the rooms not related and the related ones.
+void TfrmDAI030::buildLists()
+{
     auto *lists = new QFrame(panMain);
     lists->setObjectName(QStringLiteral("panLists"));
     auto *grid = new QGridLayout(lists);
@@ -153,6 +174,16 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
         if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
             left->addWidget(lists, 2);
 
+    rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
+    rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, Col(u"ROOM_NO"), Col(u"UPJANG_CODE"), p); };
+    rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, GridColumn(*rgrSource, u"ROOM_NO"), GridColumn(*rgrSource, u"UPJANG_CODE"), p); };
+    rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, GridColumn(*rgrDest, u"ROOM_NO"), GridColumn(*rgrDest, u"UPJANG_CODE"), p); };
+}
+
+// The screen's own commands: the transfer setting and the change of the main room.
+void TfrmDAI030::buildCommands()
+{
     bbtAutoTrans =
         FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"), QStringLiteral("매출이체설정(F9)"));
     bbtChangeMainRoom = FormKit::createButton(panButtons, QStringLiteral("bbtChangeMainRoom"),
@@ -168,40 +199,6 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(parent)
     FormKit::bind(bbtAutoTrans, &QPushButton::clicked, this, &TfrmDAI030::bbtAutoTransClick);
     FormKit::bind(mainRoom, &QAction::triggered, this, &TfrmDAI030::bbtChangeMainRoomClick);
     FormKit::bind(bbtChangeMainRoom, &QPushButton::clicked, this, &TfrmDAI030::bbtChangeMainRoomClick);
-    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDAI030::pickRoom);
-    rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
-    rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, Col(u"ROOM_NO"), Col(u"UPJANG_CODE"), p); };
-    rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, GridColumn(*rgrSource, u"ROOM_NO"), GridColumn(*rgrSource, u"UPJANG_CODE"), p); };
-    rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, GridColumn(*rgrDest, u"ROOM_NO"), GridColumn(*rgrDest, u"UPJANG_CODE"), p); };
-
-    FillUpjangCombo(*cboUpjang, true, false);
-    cboUpjang->setValue(CurUpjangCode);
-    connect(cboUpjang, &QComboBox::currentIndexChanged, this, [this] { RunAction([&] { loadSource(); }); });
-
-    // all in-house stays of the searched stay's group with the rate of one day
-    qryQuery.setSql(QStringLiteral(
-        "SELECT  B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE, B.MAIN_YN,"
-        "        B.MEMBER_NO, B.MEMBER_NAME, B.CHECKIN_DATE,"
-        "        TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-        "        B.CHECKOUT_DATE,"
-        "        FN_DC030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)) AS DEPOSIT,"
-        "        C.STANDARD_AMT, C.HALIN_RATE, C.UNIT_AMT, B.SECRET_YN"
-        " FROM    DA010MS A, DA010MS B, DA030MS C"
-        " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
-        " AND     A.RSV_NO      = :ARSV_NO"
-        " AND     A.MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
-        " AND     B.OUT_YN      = 'N'"
-        " AND     A.MASTER_NO   = B.MASTER_NO"
-        " AND     C.USE_DATE    = DECODE(B.CHECKIN_TYPE, :ACHECKIN_TYPE_IWOL, :ATASK_DATE,"
-        "                                DECODE(B.CHECKOUT_DATE, :ATASK_DATE,"
-        "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), "
-        ":ATASK_DATE))"
-        " AND     C.UPJANG_CODE = B.UPJANG_CODE"
-        " AND     C.RSV_NO      = B.RSV_NO"
-        " AND     C.MANAGE_NO   = B.MANAGE_NO"
-        " ORDER BY B.MAIN_YN DESC, B.ROOM_NO"));
-    updateMoveState();
 }
 
 void TfrmDAI030::paintRow(TRealGrid *grid, int row, int roomCol, int upjangCol, CellPaint &paint) const
@@ -212,16 +209,6 @@ void TfrmDAI030::paintRow(TRealGrid *grid, int row, int roomCol, int upjangCol, 
         paint.color = kGroupNumber;
     else if (grid->cellValue(upjangCol, row) != CurUpjangCode)
         paint.color = kOtherPlace;
-}
-
-void TfrmDAI030::pickRoom()
-{
-    QString rsvNo, manageNo, roomNo, guestName;
-    if (PickInHouseRoom(rsvNo, manageNo, roomNo, guestName)) {
-        edtRoomNo->setText(roomNo);
-        wlbGuestName->setText(guestName);
-    }
-    edtRoomNo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDAI030::bbtSearchClick()

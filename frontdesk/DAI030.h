@@ -44,6 +44,8 @@ protected:
     bool m_popup = false;
 
 private:
+    void buildLists();
+    void buildCommands();
     void loadSource();
     void move(bool in, bool all);
     void updateMoveState();
@@ -52,7 +54,6 @@ private:
     void paintRow(TRealGrid *grid, int row, int roomCol, int upjangCol, struct CellPaint &paint) const;
     void bbtAutoTransClick();
     void bbtChangeMainRoomClick();
-    void pickRoom();
 
     QString m_rsvNo, m_manageNo, m_guestName, m_masterNo;
     QStringList m_rooms; // the group list's rooms, quoted

@@ -48,15 +48,52 @@ QString joinedRooms(const QStringList &rooms)
     return rooms.isEmpty() ? QStringLiteral(",") : rooms.join(u',');
 }
 
+// The reservations found by the search's criterion; the search gives its SQL.
+InputPage assignPage()
+{
+    return {
+        .name = QStringLiteral("frmDAI040"),
+        .caption = QStringLiteral("Room Assign"),
+        .fields = {
+            InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().FooterCount(),
+            InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
+            InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().Center(),
+            InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().Center(),
+            InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().Integer().Right().FooterSum(),
+            InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().Integer().Right().FooterSum(),
+            InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().Integer().Right().FooterSum(),
+            InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
+            InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+            InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().Center(),
+            InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
+            InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
+            InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().YesNoCheck().Center(),
+            InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
+        },
+        .flags = InputPage::Footer,
+    };
+}
+
 } // namespace
 
-TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
+TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(assignPage(), parent)
 {
-    setObjectName(QStringLiteral("frmDAI040"));
-    setWindowTitle(QStringLiteral("Room Assign"));
-    EditAfterEmptySearch = false;
-    DataPanelMode = false;
+    buildCriteria();
+    panData->hide();
+    bbtAdd->hide();
+    bbtDelete->hide();
+    popHotkeyAdd->setShortcut({});
+    popHotkeyDelete->setShortcut({});
+    rgrGrid->setReadOnly(true);
+    buildLists();
+    buildCommands();
+    clearScreen();
+}
 
+// The search line: the event, reservation and member numbers with their pickers.
+void TfrmDAI040::buildCriteria()
+{
     auto *criteria = new QWidget;
     auto *crow = new QHBoxLayout(criteria);
     crow->setContentsMargins(4, 0, 4, 0);
@@ -93,33 +130,24 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     crow->addWidget(note);
     crow->addStretch(1);
     PlaceOnSearchPanel(criteria);
+    const auto pickMember = [](QString &code, QString &name) {
+        TMemberInfo info;
+        if (!SearchMemberInfo(code.trimmed(), info))
+            return false;
+        code = info.MEMBER_NO;
+        name = info.MEMBER_NAME;
+        return true;
+    };
+    const auto run = [](const std::function<void()> &f) { RunAction(f); };
+    WirePicker({sbtSearchEventNo, edtEventNo, wlbEventName, pickMember}, run);
+    WirePicker({sbtSearchMemberNo, edtMemberNo, wlbMemberName, pickMember}, run);
+    connect(sbtSearchRsvNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickReservation(); }); });
+}
 
-    panData->hide();
-    bbtAdd->hide();
-    bbtDelete->hide();
-    popHotkeyAdd->setShortcut({});
-    popHotkeyDelete->setShortcut({});
-
-    SetFields({
-        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().FooterCount(),
-        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
-        InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().Center(),
-        InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().Center(),
-        InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().Integer().Right().FooterSum(),
-        InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().Integer().Right().FooterSum(),
-        InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().Integer().Right().FooterSum(),
-        InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-        InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
-        InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-        InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().Center(),
-        InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
-        InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
-        InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().YesNoCheck().Center(),
-        InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
-    });
-    rgrGrid->setFooterVisible(true);
-    rgrGrid->setReadOnly(true);
-
+// The lists under the reservations: the free rooms, the rooms given, every room given
+// for the day, and the filters over the free rooms.
+void TfrmDAI040::buildLists()
+{
     auto *lists = new QFrame(panMain);
     lists->setObjectName(QStringLiteral("panLists"));
     auto *grid = new QGridLayout(lists);
@@ -176,32 +204,6 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     if (auto *work = qobject_cast<QBoxLayout *>(panMain->layout()))
         if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
             left->addWidget(lists, 2);
-
-    bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("출력(F11)"));
-    bbtPreview = FormKit::createButton(panButtons, QStringLiteral("bbtPreview"), QStringLiteral("미리보기"));
-    buttonRow()->insertWidget(0, bbtPreview);
-    buttonRow()->insertWidget(0, bbtPrint);
-
-    QAction *print = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"),
-                                        QKeySequence(Qt::Key_F11));
-    QAction *preview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"),
-                                          QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
-    connect(print, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
-    connect(bbtPrint, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
-    connect(preview, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
-    connect(bbtPreview, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
-    const auto pickMember = [](QString &code, QString &name) {
-        TMemberInfo info;
-        if (!SearchMemberInfo(code.trimmed(), info))
-            return false;
-        code = info.MEMBER_NO;
-        name = info.MEMBER_NAME;
-        return true;
-    };
-    const auto run = [](const std::function<void()> &f) { RunAction(f); };
-    WirePicker({sbtSearchEventNo, edtEventNo, wlbEventName, pickMember}, run);
-    WirePicker({sbtSearchMemberNo, edtMemberNo, wlbMemberName, pickMember}, run);
-    connect(sbtSearchRsvNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickReservation(); }); });
     rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
     rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
 
@@ -221,7 +223,24 @@ TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(parent)
     });
     for (TwCombo *c : {cboFloor, cboRoomType, cboRoomView})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { RunAction([&] { loadLists(); }); });
-    clearScreen();
+}
+
+// The screen's own commands: print and preview.
+void TfrmDAI040::buildCommands()
+{
+    bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("출력(F11)"));
+    bbtPreview = FormKit::createButton(panButtons, QStringLiteral("bbtPreview"), QStringLiteral("미리보기"));
+    buttonRow()->insertWidget(0, bbtPreview);
+    buttonRow()->insertWidget(0, bbtPrint);
+
+    QAction *print = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"),
+                                        QKeySequence(Qt::Key_F11));
+    QAction *preview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"),
+                                          QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    connect(print, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
+    connect(bbtPrint, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(false); }); });
+    connect(preview, &QAction::triggered, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
+    connect(bbtPreview, &QPushButton::clicked, this, [this] { RunAction([&] { bbtPrintClick(true); }); });
 }
 
 void TfrmDAI040::clearScreen()

@@ -39,6 +39,9 @@ protected:
     void rgrGridRowExit() override;
 
 private:
+    void buildCriteria();
+    void buildLists();
+    void buildCommands();
     enum class Criterion { None, Event, Reservation, Member };
     void clearScreen();
     void loadLists();

@@ -13,13 +13,50 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
-{
-    setObjectName(QStringLiteral("frmDAI050"));
-    setWindowTitle(QStringLiteral("Room Inventory"));
-    EditAfterEmptySearch = true;
-    DataPanelMode = false;
+namespace {
 
+// The holds of the place; holds join their rooms on business place and room: a room
+// number is unique only within its business place's rooms.
+InputPage holdsPage()
+{
+    return {
+        .name = QStringLiteral("frmDAI050"),
+        .caption = QStringLiteral("Room Inventory"),
+        .sql = QStringLiteral(
+            "SELECT  TO_CHAR(TO_DATE(A.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TEMP_TASK_DATE,"
+            "        A.ROOM_NO, B.ROOM_TYPE, A.DATE_FROM, A.DATE_TO, A.REMARKS,"
+            "        TO_CHAR(A.U_DATE, 'HH24:MI:SS') AS U_DATE,"
+            "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME,"
+            "        A.CANCEL_YN, A.TASK_DATE, A.SEQ_NO"
+            " FROM    DA070MS A, DZ020MS B"
+            " WHERE   A.TASK_DATE   > ' '"
+            " AND     A.UPJANG_CODE = :AUPJANG_CODE"
+            " AND     A.CANCEL_YN   = 'N'"
+            " AND     B.UPJANG_CODE = A.UPJANG_CODE"
+            " AND     B.ROOM_NO     = A.ROOM_NO"
+            " ORDER BY A.ROOM_NO, A.DATE_FROM"),
+        .fields = {
+            InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().Display().Center().FooterCount(),
+            InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
+            InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
+            InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
+            InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
+            InputField::Text("REMARKS", "사유", 260).MaxLength(50),
+            InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
+            InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
+            InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
+            InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
+            InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
+        },
+        .procedure = QStringLiteral("PR_DAI050_01"),
+        .flags = InputPage::EditWhenEmpty | InputPage::Footer,
+    };
+}
+
+} // namespace
+
+TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(holdsPage(), parent)
+{
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
@@ -37,43 +74,12 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(parent)
     bbtDelete->hide();
     popHotkeyDelete->setEnabled(false);
 
-    SetFields({
-        InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().Display().Center().FooterCount(),
-        InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
-        InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
-        InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
-        InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
-        InputField::Text("REMARKS", "사유", 260).MaxLength(50),
-        InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
-        InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
-        InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
-        InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
-        InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
-    });
-    rgrGrid->setFooterVisible(true);
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
                         | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
                         | TCustomRealGrid::wgoEnterToTab);
     rgrGrid->OnCellExit = [this](int c, int r) { rgrGridCellExit(c, r); };
     rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
     rgrGrid->OnDblClick = [this] { rgrGridDblClick(); };
-
-    // Holds join their rooms on business place and room: a room number is unique only
-    // within its business place's rooms.
-    qryQuery.setSql(QStringLiteral(
-        "SELECT  TO_CHAR(TO_DATE(A.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') AS TEMP_TASK_DATE,"
-        "        A.ROOM_NO, B.ROOM_TYPE, A.DATE_FROM, A.DATE_TO, A.REMARKS,"
-        "        TO_CHAR(A.U_DATE, 'HH24:MI:SS') AS U_DATE,"
-        "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME,"
-        "        A.CANCEL_YN, A.TASK_DATE, A.SEQ_NO"
-        " FROM    DA070MS A, DZ020MS B"
-        " WHERE   A.TASK_DATE   > ' '"
-        " AND     A.UPJANG_CODE = :AUPJANG_CODE"
-        " AND     A.CANCEL_YN   = 'N'"
-        " AND     B.UPJANG_CODE = A.UPJANG_CODE"
-        " AND     B.ROOM_NO     = A.ROOM_NO"
-        " ORDER BY A.ROOM_NO, A.DATE_FROM"));
-    prcDProc.setProcName(QStringLiteral("PR_DAI050_01"));
 }
 
 bool TfrmDAI050::isNewRow(int row) const

@@ -1,6 +1,7 @@
 #include "DAI060.h"
 
 #include "DAP060.h"
+#include "RoomLine.h"
 
 #include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
@@ -16,64 +17,58 @@
 #include <QLabel>
 #include <QToolButton>
 
-TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(parent)
-{
-    setObjectName(QStringLiteral("frmDAI060"));
-    setWindowTitle(QStringLiteral("주차증 발급"));
-    EditAfterEmptySearch = true;
-    DataPanelMode = false;
+namespace {
 
-    auto *criteria = new QWidget;
-    auto *row = new QHBoxLayout(criteria);
-    row->setContentsMargins(4, 0, 4, 0);
-    auto *lblRoomNo = new QLabel(QStringLiteral("* 객실/연회번호"), criteria);
-    lblRoomNo->setObjectName(QStringLiteral("lblRoomNo"));
-    edtRoomNo = new TwEdit(criteria);
-    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    edtRoomNo->setMaxLength(10);
-    edtRoomNo->setTag(11); // digits
-    edtRoomNo->setMaximumWidth(90);
-    sbtSearchRoomNo = new QToolButton(criteria);
-    sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
-    sbtSearchRoomNo->setText(QStringLiteral("..."));
-    sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
-    wlbGuestName = new TwLabel(criteria);
-    wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
-    wlbGuestName->setMinimumWidth(160);
-    wlbGuestName->setBorderStyle(TwLabel::Single);
-    row->addWidget(lblRoomNo);
-    row->addWidget(edtRoomNo);
-    row->addWidget(sbtSearchRoomNo);
-    row->addWidget(wlbGuestName);
-    row->addStretch(1);
-    PlaceOnSearchPanel(criteria);
-    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDAI060::sbtSearchRoomNoClick);
+// The cars of the stay searched; the telephone is stored enciphered, the save sends the
+// plain text back as ATEL_NO.
+InputPage carsPage()
+{
+    return {
+        .name = QStringLiteral("frmDAI060"),
+        .caption = QStringLiteral("주차증 발급"),
+        .sql = QStringLiteral("SELECT  SEQ_NO,"
+                              "        CAR_NO,"
+                              "        FN_ZA010MS_04(TEL_NO) AS TEL_NO,"
+                              "        PRINT_CNT,"
+                              "        'N' AS PRINT_YN"
+                              " FROM    DA040MS"
+                              " WHERE   UPJANG_CODE = :AUPJANG_CODE"
+                              " AND     RSV_NO      = :ARSV_NO"
+                              " AND     MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
+                              " ORDER BY SEQ_NO"),
+        .fields = {
+            InputField::Text("SEQ_NO", "순번", 50).ReadOnly().Display().Center(),
+            InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).Center(),
+            InputField::Text("TEL_NO", "전화번호", 160).MaxLength(30),
+            InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().Display().Right(),
+            InputField::Text("PRINT_YN", "발급여부", 80).YesNoCheck().Center(),
+        },
+        .procedure = QStringLiteral("PR_DAI060_01"),
+        .flags = InputPage::EditWhenEmpty,
+    };
+}
+
+} // namespace
+
+TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(carsPage(), parent)
+{
+    // an in-house room chosen is searched at once
+    const auto pickRoom = [this](QString &roomNo, QString &) {
+        QString rsvNo, manageNo, masterNo, mainYn, checkinDate, checkoutDate;
+        return isSearchMode()
+               && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate);
+    };
+    const RoomLine room = BuildRoomLine(pickRoom, [this] { bbtSearchClick(); }, false);
+    edtRoomNo = room.edit;
+    sbtSearchRoomNo = room.button;
+    wlbGuestName = room.guest;
+    PlaceOnSearchPanel(room.line);
 
     panData->hide();
-    SetFields({
-        InputField::Text("SEQ_NO", "순번", 50).ReadOnly().Display().Center(),
-        InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).Center(),
-        InputField::Text("TEL_NO", "전화번호", 160).MaxLength(30),
-        InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().Display().Right(),
-        InputField::Text("PRINT_YN", "발급여부", 80).YesNoCheck().Center(),
-    });
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
                         | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
                         | TCustomRealGrid::wgoEnterToTab);
     rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
-
-    // The telephone is stored enciphered; the save sends the plain text back as ATEL_NO.
-    qryQuery.setSql(QStringLiteral("SELECT  SEQ_NO,"
-                                   "        CAR_NO,"
-                                   "        FN_ZA010MS_04(TEL_NO) AS TEL_NO,"
-                                   "        PRINT_CNT,"
-                                   "        'N' AS PRINT_YN"
-                                   " FROM    DA040MS"
-                                   " WHERE   UPJANG_CODE = :AUPJANG_CODE"
-                                   " AND     RSV_NO      = :ARSV_NO"
-                                   " AND     MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
-                                   " ORDER BY SEQ_NO"));
-    prcDProc.setProcName(QStringLiteral("PR_DAI060_01"));
 }
 
 void TfrmDAI060::clearStay()
@@ -112,17 +107,6 @@ void TfrmDAI060::bbtSearchClick()
     qryQuery.bind(u"ARSV_NO", m_stay.rsvNo);
     qryQuery.bind(u"AMANAGE_NO", m_stay.manageNo);
     TfrmDZI020::bbtSearchClick();
-}
-
-void TfrmDAI060::sbtSearchRoomNoClick()
-{
-    if (!isSearchMode())
-        return;
-    QString rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate;
-    if (!PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate))
-        return;
-    edtRoomNo->setText(roomNo);
-    bbtSearchClick();
 }
 
 void TfrmDAI060::bbtCancelClick()

@@ -38,7 +38,6 @@ private:
         QString rsvNo, manageNo, roomNo, guestName, masterNo, mainYn, checkinDate, checkoutDate, taxYn;
     };
     void clearStay();
-    void sbtSearchRoomNoClick();
     void rgrGridKeyPress(QChar &key);
     void printPermits(const QList<QPair<QString, QString>> &cars);
 

@@ -62,21 +62,21 @@ private slots:
         QCOMPARE(fieldRows(s.rgrGrid, {"SEASON_CODE", "SEASON_CODE_NAME", "GUEST_TYPE", "GUEST_TYPE_NAME", "FNB_UPJANG_CODE", "FNB_UPJANG_NAME", "USE_YN"}),
                  (QStringList{"S1|비수기|201|회원|3001|레스토랑 라온|N", "S2|성수기|402|일반|3001|레스토랑 라온|Y"}));
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.edtUseYN->text(), QStringLiteral("Y"));
-        typeInto(s.edtSeason, QStringLiteral("S1"));
-        s.edtGuestType->setFocus();
-        QCOMPARE(s.wlbSeason->text(), QStringLiteral("비수기"));
-        typeInto(s.edtGuestType, QStringLiteral("402"));
-        s.edtFNBUpjang->setFocus();
-        typeInto(s.edtFNBUpjang, QStringLiteral("3001"));
-        s.nedSaleAmt->setFocus();
-        typeInto(s.nedSaleAmt, QStringLiteral("11000"));
-        s.edtUseYN->setFocus();
+        QCOMPARE(named<TwEdit>(s, "edtUseYN")->text(), QStringLiteral("Y"));
+        typeInto(named<TwEdit>(s, "edtSeason"), QStringLiteral("S1"));
+        named<TwEdit>(s, "edtGuestType")->setFocus();
+        QCOMPARE(named<TwLabel>(s, "wlbSeason")->text(), QStringLiteral("비수기"));
+        typeInto(named<TwEdit>(s, "edtGuestType"), QStringLiteral("402"));
+        named<TwEdit>(s, "edtFNBUpjang")->setFocus();
+        typeInto(named<TwEdit>(s, "edtFNBUpjang"), QStringLiteral("3001"));
+        named<TwNumEdit>(s, "nedSaleAmt")->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), QStringLiteral("11000"));
+        named<TwEdit>(s, "edtUseYN")->setFocus();
         QCOMPARE(s.TaxSplits, 1);
-        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("9091"));
-        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1000"));
-        s.nedSaleAmt->setFocus();
-        s.edtUseYN->setFocus();
+        QCOMPARE(named<TwNumLabel>(s, "nlbNet")->value().toString(), QStringLiteral("9091"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbVat")->value().toString(), QStringLiteral("1000"));
+        named<TwNumEdit>(s, "nedSaleAmt")->setFocus();
+        named<TwEdit>(s, "edtUseYN")->setFocus();
         QCOMPARE(s.TaxSplits, 1); // the same amount again asks nothing
         shoot(s, QStringLiteral("DXI080"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
@@ -102,24 +102,24 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        s.nedSaleAmt->setFocus();
-        typeInto(s.nedSaleAmt, QStringLiteral("11000"));
+        named<TwNumEdit>(s, "nedSaleAmt")->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), QStringLiteral("11000"));
         {
             ServerGone gone;
             script.answer(QStringLiteral("bbtOk"), kError);
-            s.edtUseYN->setFocus();
+            named<TwEdit>(s, "edtUseYN")->setFocus();
             QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 "
                                                                 "없습니다.\r잠시 후 다시 시도하여 주십시요.")});
         }
         QCOMPARE(s.TaxSplits, 1);
         QCOMPARE(s.Cell(u"FNB_SALE_AMT"), QString());
         activate(&s); // the screen again after the box
-        s.nedSaleAmt->setFocus();
-        s.edtUseYN->setFocus();
+        named<TwNumEdit>(s, "nedSaleAmt")->setFocus();
+        named<TwEdit>(s, "edtUseYN")->setFocus();
         QCOMPARE(s.TaxSplits, 2);
         QCOMPARE(s.Cell(u"FNB_SALE_AMT"), QStringLiteral("11000"));
-        QCOMPARE(s.nlbNet->value().toString(), QStringLiteral("9091"));
-        QCOMPARE(s.nlbVat->value().toString(), QStringLiteral("1000"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbNet")->value().toString(), QStringLiteral("9091"));
+        QCOMPARE(named<TwNumLabel>(s, "nlbVat")->value().toString(), QStringLiteral("1000"));
         QCOMPARE(script.shown().size(), 1);
     }
 
@@ -144,9 +144,9 @@ private slots:
         ModalScript script;
         TfrmDXI080 s;
         showActive(&s);
-        s.edtUpjang->setText(upjang);
-        s.edtSSeason->setText(season);
-        s.edtSGuestType->setText(guestType);
+        named<TwEdit>(s, "edtUpjang")->setText(upjang);
+        named<TwEdit>(s, "edtSSeason")->setText(season);
+        named<TwEdit>(s, "edtSGuestType")->setText(guestType);
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F3);
         QCOMPARE(script.lastShown(), message);
@@ -158,7 +158,7 @@ private slots:
         start();
         TfrmDXI080 s;
         showActive(&s);
-        typeInto(s.edtSSeason, QStringLiteral("S2"));
+        typeInto(named<TwEdit>(s, "edtSSeason"), QStringLiteral("S2"));
         press(&s, Qt::Key_F3);
         QCOMPARE(fieldRows(s.rgrGrid, {"SEASON_CODE", "GUEST_TYPE"}), QStringList{"S2|402"});
     }
@@ -171,17 +171,17 @@ private slots:
         ModalScript script;
         TfrmDXI080 s;
         showActive(&s);
-        typeInto(s.edtSSeason, QStringLiteral("S2"));
+        typeInto(named<TwEdit>(s, "edtSSeason"), QStringLiteral("S2"));
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtSeason, QStringLiteral("S1"));
-        s.edtGuestType->setFocus();
-        typeInto(s.edtGuestType, QStringLiteral("201"));
-        s.edtFNBUpjang->setFocus();
-        typeInto(s.edtFNBUpjang, QStringLiteral("3001"));
-        s.nedSaleAmt->setFocus();
-        typeInto(s.nedSaleAmt, QStringLiteral("99000"));
-        s.edtUseYN->setFocus();
+        typeInto(named<TwEdit>(s, "edtSeason"), QStringLiteral("S1"));
+        named<TwEdit>(s, "edtGuestType")->setFocus();
+        typeInto(named<TwEdit>(s, "edtGuestType"), QStringLiteral("201"));
+        named<TwEdit>(s, "edtFNBUpjang")->setFocus();
+        typeInto(named<TwEdit>(s, "edtFNBUpjang"), QStringLiteral("3001"));
+        named<TwNumEdit>(s, "nedSaleAmt")->setFocus();
+        typeInto(named<TwNumEdit>(s, "nedSaleAmt"), QStringLiteral("99000"));
+        named<TwEdit>(s, "edtUseYN")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
@@ -217,12 +217,12 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtSeason, season);
-        s.edtGuestType->setFocus();
-        typeInto(s.edtGuestType, guestType);
-        s.edtFNBUpjang->setFocus();
-        typeInto(s.edtFNBUpjang, outlet);
-        s.nedSaleAmt->setFocus();
+        typeInto(named<TwEdit>(s, "edtSeason"), season);
+        named<TwEdit>(s, "edtGuestType")->setFocus();
+        typeInto(named<TwEdit>(s, "edtGuestType"), guestType);
+        named<TwEdit>(s, "edtFNBUpjang")->setFocus();
+        typeInto(named<TwEdit>(s, "edtFNBUpjang"), outlet);
+        named<TwNumEdit>(s, "nedSaleAmt")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.lastShown(), message);

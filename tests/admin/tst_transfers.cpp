@@ -71,10 +71,10 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(gridRows(s.rgrGrid), (QStringList{"3001|레스토랑 라온", "D3001|미니바"}));
         press(&s, Qt::Key_F4);
-        typeInto(s.edtMenuCode, QStringLiteral("d3002"));
+        typeInto(named<TwEdit>(s, "edtMenuCode"), QStringLiteral("d3002"));
         s.rgrGrid->setFocus();
-        s.edtMenuCode->setFocus();
-        QCOMPARE(s.wlbMenuCode->text(), QStringLiteral("세탁"));
+        named<TwEdit>(s, "edtMenuCode")->setFocus();
+        QCOMPARE(named<TwLabel>(s, "wlbMenuCode")->text(), QStringLiteral("세탁"));
         shoot(s, QStringLiteral("DXI070"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
@@ -82,11 +82,11 @@ private slots:
         QCOMPARE(gridRows(s.rgrGrid), (QStringList{"3001|레스토랑 라온", "D3001|미니바", "D3002|세탁"}));
 
         press(&s, Qt::Key_F8);
-        typeInto(s.edtUpjang, QStringLiteral("1004"));
+        typeInto(named<TwEdit>(s, "edtUpjang"), QStringLiteral("1004"));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtMenuCode, QStringLiteral("D3003"));
+        typeInto(named<TwEdit>(s, "edtMenuCode"), QStringLiteral("D3003"));
         s.rgrGrid->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
@@ -115,9 +115,9 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtMenuCode, code);
+        typeInto(named<TwEdit>(s, "edtMenuCode"), code);
         s.rgrGrid->setFocus();
-        QCOMPARE(s.wlbMenuCode->text(), QString());
+        QCOMPARE(named<TwLabel>(s, "wlbMenuCode")->text(), QString());
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.lastShown(), QStringLiteral("메뉴코드(식음료업장)이(가) 잘못 입력되었습니다."));
