@@ -6,7 +6,6 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/SearchLineCode.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "common/TaxSplit.h"
@@ -21,15 +20,15 @@ const QString kCouponGuestTypeHead = QStringLiteral("Z0006");
 // The detail menu whose rates split a coupon's sale (the server splits it the same way).
 const QString kCouponSaleMenu = QStringLiteral("D1008");
 
-// The prices of the place; the search adds its season and guest type when given.
+// The prices of the place; the criteria add its season and guest type when given.
 const QString kCouponSql = QStringLiteral(
-    "SELECT SEASON_CODE, FN_GET_CODE_NAME(:ASEASON_CODE, SEASON_CODE) AS SEASON_CODE_NAME,"
-    "       GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, GUEST_TYPE) AS GUEST_TYPE_NAME,"
+    "SELECT SEASON_CODE, FN_GET_CODE_NAME('C0012', SEASON_CODE) AS SEASON_CODE_NAME,"
+    "       GUEST_TYPE, FN_GET_CODE_NAME('Z0006', GUEST_TYPE) AS GUEST_TYPE_NAME,"
     "       FNB_UPJANG_CODE,"
     "       (SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = FNB_UPJANG_CODE) AS FNB_UPJANG_NAME,"
     "       FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, USE_YN"
     "  FROM DZ080MS WHERE UPJANG_CODE = :AUPJANG_CODE");
-const QString kCouponOrder = QStringLiteral(" ORDER BY SEASON_CODE, GUEST_TYPE");
+const QString kCouponOrder = QStringLiteral("\n ORDER BY SEASON_CODE, GUEST_TYPE");
 
 InputPage couponsPage()
 {
@@ -63,41 +62,19 @@ InputPage couponsPage()
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave,
         .panelWidth = 360,
         .place = AnyPlace(),
+        .criteria = {CodeCriterion(QStringLiteral("시즌"), QStringLiteral("edtSSeason"), CommonCodeSource(kCouponSeasonHead))
+                         .where(QStringLiteral("   AND SEASON_CODE = :ASEASON_CODE_CODE"), QStringLiteral("ASEASON_CODE_CODE"))
+                         .subject(QStringLiteral("시즌코드")).maxLength(2).letters(),
+                     CodeCriterion(QStringLiteral("고객유형"), QStringLiteral("edtSGuestType"),
+                                   CommonCodeSource(kCouponGuestTypeHead))
+                         .where(QStringLiteral("   AND GUEST_TYPE = :AGUEST_TYPE_CODE"), QStringLiteral("AGUEST_TYPE_CODE"))
+                         .subject(QStringLiteral("고객유형")).maxLength(3)},
     };
 }
 
 } // namespace
 
-TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(couponsPage(), parent)
-{
-    m_season = AddCodeToSearchLine(*this, QStringLiteral("시즌"), QStringLiteral("SSeason"),
-                                   CommonCodeSource(kCouponSeasonHead), QStringLiteral("시즌코드"), 2);
-    m_guestType = AddCodeToSearchLine(*this, QStringLiteral("고객유형"), QStringLiteral("SGuestType"),
-                                      CommonCodeSource(kCouponGuestTypeHead), QStringLiteral("고객유형"), 3, true);
-}
-
-void TfrmDXI080::bbtSearchClick()
-{
-    const QString upjang = CheckPlace();
-    for (CodeField *criterion : {m_season, m_guestType}) {
-        criterion->Exit();
-        criterion->Check();
-    }
-    const QString season = m_season->code();
-    const QString guestType = m_guestType->code();
-    QString sql = kCouponSql;
-    if (!season.isEmpty())
-        sql += QStringLiteral(" AND SEASON_CODE = :ASEASON_CODE_CODE");
-    if (!guestType.isEmpty())
-        sql += QStringLiteral(" AND GUEST_TYPE = :AGUEST_TYPE_CODE");
-    qryQuery.setSql(sql + kCouponOrder);
-    qryQuery.bind(u"ASEASON_CODE", kCouponSeasonHead).bind(u"AGUEST_TYPE", kCouponGuestTypeHead);
-    if (!season.isEmpty())
-        qryQuery.bind(u"ASEASON_CODE_CODE", season);
-    if (!guestType.isEmpty())
-        qryQuery.bind(u"AGUEST_TYPE_CODE", guestType);
-    TfrmDZI020::bbtSearchClick();
-}
+TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(couponsPage(), parent) {}
 
 void TfrmDXI080::bbtAddClick()
 {

@@ -16,12 +16,7 @@ public:
     int TaxSplits = 0;
 
 protected:
-    void bbtSearchClick() override;
     void bbtAddClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
-
-private:
-    CodeField *m_season = nullptr;    // the search's season, when given
-    CodeField *m_guestType = nullptr; // the search's guest type, when given
 };
