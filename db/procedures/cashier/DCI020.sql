@@ -16,6 +16,20 @@ RETURNS TEXT LANGUAGE sql IMMUTABLE AS $$
                 THEN '공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.' END
 $$;
 
+-- Locks the live charge line a detail is written under (its deletion waits for the
+-- detail's transaction); false when there is none.
+CREATE OR REPLACE FUNCTION FN_DCI020_LOCK_LINE(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT, ATASK_DATE TEXT,
+                                               ASEQ_NO TEXT)
+RETURNS BOOLEAN LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM DC020MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+       AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT = 'N'
+       FOR UPDATE;
+    RETURN FOUND;
+END;
+$$;
+
 -- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn in the
 -- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one.
 CREATE OR REPLACE FUNCTION PR_DCI020_01(
@@ -232,9 +246,7 @@ BEGIN
         RETURN;
     END IF;
     IF AMANAGE_NO !~ '^[0-9]{1,3}$' OR ASEQ_NO !~ '^[0-9]{1,5}$'
-       OR NOT EXISTS (SELECT 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                         AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND TASK_DATE = ATASK_DATE
-                         AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT = 'N') THEN
+       OR NOT FN_DCI020_LOCK_LINE(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE, ASEQ_NO) THEN
         AERROR_MSG := '하위항목의 매출이 존재하지 않습니다.';
         RETURN;
     END IF;
@@ -289,9 +301,7 @@ BEGIN
         RETURN;
     END IF;
     IF AMANAGE_NO !~ '^[0-9]{1,3}$' OR ASEQ_NO !~ '^[0-9]{1,5}$'
-       OR NOT EXISTS (SELECT 1 FROM DC020MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                         AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND TASK_DATE = ATASK_DATE
-                         AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT = 'N') THEN
+       OR NOT FN_DCI020_LOCK_LINE(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE, ASEQ_NO) THEN
         AERROR_MSG := '하위항목의 매출이 존재하지 않습니다.';
         RETURN;
     END IF;
