@@ -17,6 +17,9 @@
 #include "cashier/DCI010.h"
 #include "cashier/DCI020.h"
 #include "common/PopupWrappers.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -181,6 +184,124 @@ private slots:
         QCOMPARE(s->rgrGrid->rowCount(), 5);
         QCOMPARE(s->rgrNewData->rowCount(), 0);
         QVERIFY(MiniBarList.isEmpty());
+    }
+
+    // A detail is its item's price times its count, and a line's details add up to the
+    // line: a workstation sending other figures is refused and nothing of the detail is
+    // written; details short of their line are refused when the transaction ends. Called
+    // as the workstation's role over the network, under a minibar line of 9,000 (8,181 and
+    // 819) already holding two bottles of water (4,000: 3,636 and 364).
+    void detailsAreTheirPrices_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("atCommit");
+        QTest::addColumn<QStringList>("stored");
+        const QString price = QStringLiteral("하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.");
+        const QString sum = QStringLiteral("하위항목의 합계가 매출금액과 다릅니다.");
+        // a call under the line (%1), its figures given
+        const auto beer = [](const QString &figures) {
+            return QStringLiteral("PR_DCI020_11(%1, AFIXTURE_GUBUN => '16', AFIXTURE_CODE => '0002', ") + figures + u')';
+        };
+        const auto shirt = [](const QString &figures) {
+            return QStringLiteral("PR_DCI020_12(%1, ALAUN_SVC_GUBUN => '01', ACUSTOMER_GUBUN => '01',"
+                                  " ALAUN_SVC_MENU => '0001', ")
+                   + figures + u')';
+        };
+        const auto figures = [](const char *unit, const char *count, const char *sale, const char *net,
+                                const char *vat) {
+            return QStringLiteral("AUNIT_AMT => '%1', AMENU_CNT => '%2', ASALE_AMT => '%3', ANET_AMT => '%4',"
+                                  " AVAT_AMT => '%5', ASVC_AMT => '0', AU_EMP_NO => NULL, AU_IP => 'x'")
+                .arg(QLatin1String(unit), QLatin1String(count), QLatin1String(sale), QLatin1String(net),
+                     QLatin1String(vat));
+        };
+        const QString water = QStringLiteral("0001|2|4000|3636|364");
+        // clang-format off
+        QTest::newRow("a beer at its price") << beer(figures("5000", "1", "5000", "4545", "455")) << QString()
+            << QString() << QStringList{water, QStringLiteral("0002|1|5000|4545|455")};
+        QTest::newRow("a laundry service at its price") << shirt(figures("5000", "1", "5000", "4545", "455"))
+            << QString() << QString() << QStringList{QStringLiteral("0001|1|5000|4545|455"), water};
+        QTest::newRow("a beer cheaper") << beer(figures("4000", "1", "4000", "3636", "364")) << price << QString()
+            << QStringList();
+        QTest::newRow("a beer dearer") << beer(figures("6000", "1", "6000", "5455", "545")) << price << QString()
+            << QStringList();
+        QTest::newRow("a beer's sale not its count's") << beer(figures("5000", "2", "5000", "4545", "455")) << price
+            << QString() << QStringList();
+        QTest::newRow("a beer split otherwise") << beer(figures("5000", "1", "5000", "5000", "0")) << price
+            << QString() << QStringList();
+        QTest::newRow("a laundry service cheaper") << shirt(figures("4400", "1", "4400", "4000", "400")) << price
+            << QString() << QStringList();
+        QTest::newRow("two beers, past the line") << beer(figures("5000", "2", "10000", "9090", "910")) << sum
+            << QString() << QStringList();
+        QTest::newRow("nothing more, short of the line") << QString() << QString() << sum << QStringList();
+        // clang-format on
+    }
+    void detailsAreTheirPrices()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, refusal);
+        QFETCH(QString, atCommit);
+        QFETCH(QStringList, stored);
+        TestDb::write(QStringLiteral("INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU,"
+                                     " SALE_AMT, NET_AMT, VAT_AMT) VALUES ('1001', '01', '01', '0001', 5000, 4545, 455)"));
+        const QString taskDate =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
+        const QString line = QStringLiteral("AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
+                                            " ATASK_DATE => $1, ASEQ_NO => '9'");
+        const QString who = QStringLiteral(", AU_EMP_NO => NULL, AU_IP => 'x'");
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), kPassword);
+        const auto answer = [&](const QString &proc) {
+            DataSet ds;
+            c->exec(QStringLiteral("SELECT AERROR_MSG FROM ") + proc, {taskDate}, &ds);
+            return ds.value(0, 0);
+        };
+        const auto details = [&] {
+            DataSet ds;
+            c->exec(QStringLiteral("SELECT concat_ws('|', COALESCE(FIXTURE_CODE, LAUN_SVC_MENU), MENU_CNT, SALE_AMT,"
+                                   " NET_AMT, VAT_AMT) FROM (SELECT FIXTURE_CODE, NULL AS LAUN_SVC_MENU, MENU_CNT,"
+                                   " SALE_AMT, NET_AMT, VAT_AMT FROM DC021MS")
+                        + kStay
+                        + QStringLiteral(" UNION ALL SELECT NULL, LAUN_SVC_MENU, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT"
+                                         " FROM DC022MS")
+                        + kStay + QStringLiteral(") D ORDER BY 1"),
+                    {}, &ds);
+            QStringList out;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                out << ds.value(r, 0);
+            return out;
+        };
+        const int token = 0;
+        c->startTransaction(&token);
+        QCOMPARE(answer("PR_DCI020_01(" + line + ", AMENU_CODE => 'D1007', AMENU_ITEM1 => '0', AMENU_ITEM2 => '1',"
+                        " AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0', AUNIT_AMT => '9000',"
+                        " AMENU_CNT => '1', ACALC_TAX_YN => 'N', AHALIN_RATE => '0', ASALE_AMT => '9000',"
+                        " ANET_AMT => '8181', AVAT_AMT => '819', ASVC_AMT => '0', AAUTO_RAISE_YN => 'N',"
+                        " ADONG_GUBUN => '60', AREMARKS => NULL" + who + ", AEDITSTATUS => '2')"),
+                 QString());
+        QCOMPARE(answer("PR_DCI020_11(" + line + ", AFIXTURE_GUBUN => '16', AFIXTURE_CODE => '0001',"
+                        " AUNIT_AMT => '2000', AMENU_CNT => '2', ASALE_AMT => '4000', ANET_AMT => '3636',"
+                        " AVAT_AMT => '364', ASVC_AMT => '0'" + who + ")"),
+                 QString());
+        if (!call.isEmpty()) {
+            const QStringList before = details();
+            QCOMPARE(answer(call.arg(line)), refusal);
+            if (!refusal.isEmpty()) {
+                QCOMPARE(details(), before);
+                c->rollback(&token);
+                QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = 9"), QStringList{"0"});
+                return;
+            }
+        }
+        QString committed;
+        try {
+            c->commit(&token);
+        } catch (const EDatabaseError &e) {
+            committed = e.message();
+        }
+        QVERIFY2(atCommit.isEmpty() ? committed.isEmpty() : committed.contains(atCommit), qPrintable(committed));
+        QCOMPARE(details(), stored);
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = 9"),
+                 QStringList{stored.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
     }
 
     // The laundry tab lists the place's prices by service kind, customer kind and item;
