@@ -101,6 +101,16 @@ CardResult approve(const QString &data, qint64 amount, bool ok = true, const QSt
     return ApproveCard(request(data, amount, ok, paySeq, orgNo, orgDate));
 }
 
+// The card record of an approval of bill 60101 (IA030MS), which the sale's signature is
+// recorded beside.
+void cardRecord(const QString &paySeq, const QString &amount, const QString &approvalNo)
+{
+    TestDb::write(QStringLiteral("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN,"
+                                 " SALE_AMT, AGREE_NO, AGREE_AMT) VALUES ($1, '1001', '01', CAST($2 AS NUMERIC),"
+                                 " '60101', 'Y', CAST($3 AS NUMERIC), $4, CAST($3 AS NUMERIC))"),
+                  {kBusinessDate, paySeq, amount, approvalNo});
+}
+
 } // namespace
 
 class TestCardModule : public QObject
@@ -394,6 +404,7 @@ private slots:
         QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("11"));
 
         const qint64 size = QFileInfo(r.signFile).size();
+        cardRecord("7", r.approvedAmount.toString(), r.approvalNo);
         Transaction tx(frmZZD000->dbsDB, this);
         QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.approvedAmount.toString(), kCard, r.approvalNo, r.signFile));
         tx.commit();
@@ -410,6 +421,7 @@ private slots:
         QVERIFY(r.ok);
         const qint64 size = QFileInfo(r.signFile).size();
         QVERIFY(size > 50000);
+        cardRecord("8", r.approvedAmount.toString(), r.approvalNo);
         Transaction tx(frmZZD000->dbsDB, this);
         QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "8", r.approvedAmount.toString(), kBigSign, r.approvalNo, r.signFile));
         tx.commit();
@@ -427,6 +439,7 @@ private slots:
         QCOMPARE(r.signFile, QString());
         QCOMPARE(QDir(CardSignFolder()).entryList(QDir::Files), QStringList());
         // Without an image the sale is stored without one; a folder is never taken for one.
+        cardRecord("9", "70000", r.approvalNo);
         Transaction tx(frmZZD000->dbsDB, this);
         QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "9", "70000", kCard, r.approvalNo, folder()));
         tx.commit();
@@ -671,6 +684,53 @@ private slots:
                  QStringList{"5|" + r.approvalNo + "|90001|local"});
     }
 
+    // A sale's record goes beside the card record of its approval and carries that
+    // record's amount: a workstation naming another amount, or an approval with no card
+    // record, is refused and nothing is stored; called as the workstation's role over the
+    // network.
+    void cardSaleIsItsApproval_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("paySeq");
+        QTest::addColumn<QString>("saleFlag");
+        QTest::addColumn<QString>("approvalNo");
+        QTest::addColumn<QString>("refusal");
+        const QString none = QStringLiteral("신용카드 승인내역이 없습니다.");
+        const QString other = QStringLiteral("신용카드 매출금액이 승인금액과 다릅니다.");
+        QTest::newRow("the approval's amount") << "55000" << "7" << "Y" << "30012345" << QString();
+        QTest::newRow("less") << "50000" << "7" << "Y" << "30012345" << other;
+        QTest::newRow("more") << "65000" << "7" << "Y" << "30012345" << other;
+        QTest::newRow("a cancellation's amount") << "-55000" << "7" << "Y" << "30012345" << other;
+        QTest::newRow("another payment sequence") << "55000" << "8" << "Y" << "30012345" << none;
+        QTest::newRow("another approval") << "55000" << "7" << "Y" << "30012346" << none;
+        QTest::newRow("a cancellation of the sale") << "55000" << "7" << "N" << "30012345" << none;
+    }
+    void cardSaleIsItsApproval()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, paySeq);
+        QFETCH(QString, saleFlag);
+        QFETCH(QString, approvalNo);
+        QFETCH(QString, refusal);
+        cardRecord(QStringLiteral("7"), QStringLiteral("55000"), QStringLiteral("30012345"));
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("cash03"));
+        QString answer;
+        try {
+            c->exec(QStringLiteral("SELECT PR_DZM000_21(ASALE_DATE => $1, AUPJANG_CODE => '1001', APOS_NO => '01',"
+                                   " ABILL_NO => '60101', ASALE_YN => $2, APAY_SEQ => $3, ASALE_AMT => $4,"
+                                   " ACARD_NO => $5, AAGREE_NO => $6, AU_EMP_NO => NULL, AU_IP => 'x')"),
+                    {kBusinessDate, saleFlag, paySeq, amount, kCard, approvalNo});
+        } catch (const EDatabaseError &e) {
+            answer = e.message();
+            if (answer.startsWith(QLatin1String("ERROR:")))
+                answer = answer.mid(6).trimmed();
+            answer = answer.section(u'\n', 0, 0);
+        }
+        QCOMPARE(answer, refusal);
+        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO) FROM IA030DT"),
+                 refusal.isEmpty() ? QStringList{"Y|7|55000|30012345"} : QStringList());
+    }
+
     void missingProgramRefusesEveryRequest()
     {
         ini().writeString("Terminal", "Program", folder() + "nothing-here");
@@ -763,6 +823,7 @@ private slots:
             if (c == kCard)
                 sold = r;
             if (r.ok) {
+                cardRecord(c.right(4), r.approvedAmount.toString(), r.approvalNo);
                 Transaction tx(frmZZD000->dbsDB, this);
                 QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4), r.approvedAmount.toString(), c, r.approvalNo, r.signFile));
                 tx.commit();

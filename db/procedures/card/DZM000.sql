@@ -113,8 +113,11 @@ BEGIN
 END;
 $$;
 
--- An approved card sale or cancellation of a bill with its signature image. Refusals
--- are raised: the caller runs it under a savepoint of its own transaction.
+-- An approved card sale or cancellation of a bill with its signature image, beside the
+-- card record of the same approval written before it (IA030MS, PR_DZM000_02): the same
+-- bill, sale or cancellation, payment sequence and approval number. Its amount is that
+-- record's; another amount is refused. Refusals are raised: the caller runs it under a
+-- savepoint of its own transaction.
 CREATE OR REPLACE FUNCTION PR_DZM000_21(
     ASALE_DATE   TEXT,
     AUPJANG_CODE TEXT,
@@ -130,6 +133,8 @@ CREATE OR REPLACE FUNCTION PR_DZM000_21(
     ASIGN_IMAGE  BYTEA DEFAULT NULL)
 RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+    V_CARD IA030MS%ROWTYPE;
 BEGIN
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCI010,DZP010', ARAISE => TRUE) W;
@@ -139,13 +144,24 @@ BEGIN
     IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
         RAISE EXCEPTION '승인금액이 올바르지 않습니다.';
     END IF;
-    IF ABILL_NO IS NULL OR APAY_SEQ IS NULL THEN
+    IF ABILL_NO IS NULL OR APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN
         RAISE EXCEPTION '영수증 번호가 올바르지 않습니다.';
+    END IF;
+    SELECT * INTO V_CARD FROM IA030MS
+     WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = NVL(APOS_NO, '01')
+       AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC) AND BILL_NO = ABILL_NO AND SALE_YN = NVL(ASALE_YN, 'Y')
+       AND AGREE_NO = TRIM(AAGREE_NO)
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION '신용카드 승인내역이 없습니다.';
+    END IF;
+    IF V_CARD.SALE_AMT <> CAST(ASALE_AMT AS NUMERIC) THEN
+        RAISE EXCEPTION '신용카드 매출금액이 승인금액과 다릅니다.';
     END IF;
     INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, CARD_NO, AGREE_NO,
                          SIGN_IMAGE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    VALUES (ASALE_DATE, AUPJANG_CODE, NVL(APOS_NO, '01'), ABILL_NO, NVL(ASALE_YN, 'Y'), APAY_SEQ,
-            CAST(ASALE_AMT AS NUMERIC), NVL(ACARD_NO, ' '), AAGREE_NO, ASIGN_IMAGE,
+    VALUES (V_CARD.SALE_DATE, V_CARD.UPJANG_CODE, V_CARD.POS_NO, V_CARD.BILL_NO, V_CARD.SALE_YN,
+            CAST(V_CARD.PAY_SEQ AS TEXT), V_CARD.SALE_AMT, NVL(ACARD_NO, ' '), V_CARD.AGREE_NO, ASIGN_IMAGE,
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
 END;
 $$;
