@@ -249,16 +249,18 @@ void TfrmDES040::Run(bool preview)
             add(DailyIncomeDef());
         } else if (id == QLatin1String("DEP410")) {
             // the rooms division of every room outlet, then this month's segments per outlet,
-            // next month's consolidated and next month's per outlet
+            // next month's consolidated and next month's per outlet, their market-segment
+            // grids read together once
+            const QStringList outlets = RoomOutlets();
+            TSegmentGrids grids(date, outlets);
             auto rooms = [&](const QString &report, const QString &outlet, const QString &message) {
                 if (!preview && !message.isEmpty())
                     ShowTaskMessage(message);
                 auto form = std::make_unique<TDailyRoomsReport>(report, date, outlet);
                 form->hlbTaskDate->setCaption(SalesDateCaption(date));
-                form->Open();
+                form->Open(&grids);
                 forms.push_back(std::move(form));
             };
-            const QStringList outlets = RoomOutlets();
             rooms(QStringLiteral("DEP410"), {}, {});
             for (const QString &o : outlets)
                 rooms(QStringLiteral("DEP411"), o, QStringLiteral("DAILY ROOMS REPORT - Ⅱ (%1)").arg(o));

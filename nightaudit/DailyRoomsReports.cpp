@@ -176,7 +176,17 @@ QList<ReportColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) con
     return c;
 }
 
-// The market-segment day grid of the report month and the two after it, per place:
+namespace {
+
+// Whose market-segment grids a statement reads: every room outlet's together and each one's
+// (a batch), the room outlets' together, or the place bound as AUPJANG_CODE.
+enum class GridScope { Batch, Consolidated, Place };
+
+const QString kAllOutlets = QStringLiteral("*"); // the key of the grid over every room outlet
+
+// The market-segment day grids of the months from the one of ATASK_DATE on (`months` of
+// them, a window of three months each), keyed by MK (0 the first month) and OUTLET (a
+// place, or kAllOutlets):
 // - a night the day close has counted (DE010MS NA_2_SW), or one before the place's
 //   business date, reads the close's sales (DE030MS rooms, net without service, as the
 //   two-month forecast reads them);
@@ -188,31 +198,43 @@ QList<ReportColumn> TDailyRoomsReport::gridColumns(const QString &nameTitle) con
 //   book, the reservations' rooms still to arrive;
 // - the occupancy is over the house's rooms (DE020MS; nights not counted: the rooms of
 //   the buildings that hold rooms, DZ021MS).
-// A stay without a segment counts under a line of its own, so the TOTAL holds every
-// night. A line per segment and measure, the TOTAL last. The line's periods are gathered
-// into one object and its columns read from it: a filtered aggregate per column (34 of
-// them) costs the server more to plan and to run than the rest of the statement.
-QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
+// Every place's nights are read once, whatever grids they add up to. A stay without a
+// segment counts under a line of its own, so the TOTAL holds every night. A line per
+// segment and measure, the TOTAL last. The line's periods are gathered into one object
+// and its columns read from it: a filtered aggregate per column (34 of them) costs the
+// server more to plan and to run than the rest of the statement.
+QString segmentGridSql(GridScope scope, int months)
 {
-    const QString place = consolidated ? QStringLiteral("IN (SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '10')")
-                                       : QStringLiteral("= :AUPJANG_CODE");
+    const QString outlets = QStringLiteral("FROM JA010MS WHERE UPJANG_TYPE = '10'");
+    const QString place = scope == GridScope::Place ? QStringLiteral("= :AUPJANG_CODE")
+                                                    : QStringLiteral("IN (SELECT UPJANG_CODE %1)").arg(outlets);
+    // the grids each place adds up to (KP: its own, the one over every room outlet) and the
+    // grids read (KS)
+    const QString all = QStringLiteral("'%1'").arg(kAllOutlets);
+    const QString own = QStringLiteral("SELECT UPJANG_CODE, CAST(UPJANG_CODE AS TEXT) AS OUTLET ") + outlets;
+    const QString together = QStringLiteral("SELECT UPJANG_CODE, %1 AS OUTLET %2").arg(all, outlets);
+    const QString bound = QStringLiteral("CAST(:AUPJANG_CODE AS TEXT)");
+    const QString kp = scope == GridScope::Batch        ? own + QStringLiteral(" UNION ALL ") + together
+                       : scope == GridScope::Consolidated ? together
+                                                          : QStringLiteral("SELECT %1 AS UPJANG_CODE, %1 AS OUTLET").arg(bound);
+    const QString grids = QStringLiteral("KP AS (%1), KS AS (SELECT OUTLET FROM KP UNION SELECT %2)")
+                              .arg(kp, scope == GridScope::Place ? bound : all);
     QStringList days;
     for (int d = 1; d <= 31; ++d)
         days << QStringLiteral("CAST(V.J ->> '%1' AS NUMERIC) AS D_%1").arg(d, 2, 10, QLatin1Char('0'));
-    const QString names = lines == 3
-        ? QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXP AVG RATE', 3), (3, 'OCCUPANCY %', 4)")
-        : QStringLiteral("(1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG RATE', 3),"
-                         " (4, 'OCCUPANCY %', 4), (5, 'EXPECTED ARRIVEL', 5), (6, 'EXPECTED DEPARTURE', 6)");
     // a segment as the lines key it: an empty one is ' '
     const auto seg = [](const QString &col) { return QStringLiteral("NVL(NULLIF(TRIM(%1), ''), ' ')").arg(col); };
     return QStringLiteral(
                "WITH P AS (SELECT TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD') AS M1),"
-               " R AS (SELECT TO_CHAR(M1, 'YYYYMMDD') AS F, TO_CHAR(M1 + INTERVAL '3 month - 1 day', 'YYYYMMDD') AS T,"
-               "       TO_CHAR(M1, 'YYYYMM') AS MON0, TO_CHAR(M1 + INTERVAL '1 month', 'YYYYMM') AS MON1,"
-               "       TO_CHAR(M1 + INTERVAL '2 month', 'YYYYMM') AS MON2 FROM P),"
+               // each grid's window: its month and the two after it
+               " R AS (SELECT G.MK, TO_CHAR(M.M, 'YYYYMMDD') AS F, TO_CHAR(M.M + INTERVAL '3 month - 1 day', 'YYYYMMDD') AS T,"
+               "       TO_CHAR(M.M, 'YYYYMM') AS MON0, TO_CHAR(M.M + INTERVAL '1 month', 'YYYYMM') AS MON1"
+               "       FROM P, generate_series(0, %7) G (MK), LATERAL (SELECT P.M1 + G.MK * INTERVAL '1 month' AS M) M),"
+               " RA AS (SELECT MIN(R.F) AS F, MAX(R.T) AS T FROM R),"
                " DY AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS TASK_DATE FROM P,"
-               "        generate_series(P.M1, P.M1 + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)),"
-               // each place's nights of the window from the book: from its business date on, not counted
+               "        generate_series(P.M1, P.M1 + INTERVAL '%8 month - 1 day', INTERVAL '1 day') G (D)),"
+               " %2,"
+               // each place's nights of the windows from the book: from its business date on, not counted
                " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= Z.TASK_DATE"
                "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = Z.UPJANG_CODE"
                "        AND E.TASK_DATE = DY.TASK_DATE AND E.NA_2_SW = 'Y')),"
@@ -221,20 +243,20 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                // would be compared with every night of its place)
                " RN AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS,"
                "       %5 AS SEG, TO_CHAR(TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
-               "       FROM CA010MS C, R,"
+               "       FROM CA010MS C, RA,"
                "       generate_series(0, TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
                "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
-               "       AND C.CHECKOUT_DATE > R.F),"
+               "       AND C.CHECKOUT_DATE > RA.F),"
                " HN AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, %6 AS SEG,"
                "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
                "       FROM DA010MS A,"
                "       generate_series(0, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
                "       WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0),"
-               " S AS (SELECT S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
-               "       0 AS ARR, 0 AS DEP FROM DE030MS S, R WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN R.F AND R.T"
+               " S AS (SELECT S.UPJANG_CODE, S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
+               "       0 AS ARR, 0 AS DEP FROM DE030MS S, RA WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN RA.F AND RA.T"
                "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
-               "       GROUP BY 1, 2"
-               "       UNION ALL SELECT BK.TASK_DATE, C.SEG, SUM(C.ROOMS),"
+               "       GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT C.UPJANG_CODE, BK.TASK_DATE, C.SEG, SUM(C.ROOMS),"
                "       SUM(C.ROOMS * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)),"
                "       SUM(CASE WHEN C.CHECKIN_DATE = BK.TASK_DATE THEN C.ROOMS ELSE 0 END), 0"
                "       FROM RN C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.NIGHT"
@@ -243,55 +265,148 @@ QString TDailyRoomsReport::gridSql(bool consolidated, int lines) const
                "       WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = BK.TASK_DATE LIMIT 1) T ON TRUE"
                "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
                "       AND M.GUEST_TYPE = T.MENU_ITEM2"
-               "       GROUP BY 1, 2"
-               "       UNION ALL SELECT BK.TASK_DATE, %5, 0, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT)"
+               "       GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT C.UPJANG_CODE, BK.TASK_DATE, %5, 0, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT)"
                "       FROM CA010MS C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE"
-               "       WHERE C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT GROUP BY 1, 2"
-               "       UNION ALL SELECT BK.TASK_DATE, A.SEG, COUNT(*),"
+               "       WHERE C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT A.UPJANG_CODE, BK.TASK_DATE, A.SEG, COUNT(*),"
                "       SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)), 0, 0"
                "       FROM HN A JOIN BK ON BK.UPJANG_CODE = A.UPJANG_CODE AND BK.TASK_DATE = A.NIGHT"
                // the night's rate by its key
                "       LEFT JOIN LATERAL (SELECT T.UNIT_AMT, T.FNB_AMT FROM DA030MS T WHERE T.UPJANG_CODE = A.UPJANG_CODE"
                "       AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = BK.TASK_DATE LIMIT 1) T ON TRUE"
-               "       GROUP BY 1, 2"
-               "       UNION ALL SELECT A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
-               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN R.F AND R.T"
-               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2"
-               "       UNION ALL SELECT A.CHECKOUT_DATE, %6, 0, 0, 0, COUNT(*)"
-               "       FROM DA010MS A, R WHERE A.UPJANG_CODE %1 AND A.CHECKOUT_DATE BETWEEN R.F AND R.T"
-               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2),"
-               " SEG AS (SELECT DETAIL AS SEG, DETAIL_NAME AS SEG_NAME FROM ZX010MS WHERE HEAD = 'DA007' AND DETAIL <> ' '"
-               "       UNION SELECT DISTINCT S.SEG, CASE WHEN S.SEG = ' ' THEN '미지정' ELSE S.SEG END FROM S"
+               "       GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT A.UPJANG_CODE, A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
+               "       FROM DA010MS A, RA WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN RA.F AND RA.T"
+               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT A.UPJANG_CODE, A.CHECKOUT_DATE, %6, 0, 0, 0, COUNT(*)"
+               "       FROM DA010MS A, RA WHERE A.UPJANG_CODE %1 AND A.CHECKOUT_DATE BETWEEN RA.F AND RA.T"
+               "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2, 3),"
+               // the places' figures under the grids they add up to
+               " SK AS (SELECT KP.OUTLET, S.TASK_DATE, S.SEG, S.RMS, S.REV, S.ARR, S.DEP FROM S"
+               "       JOIN KP ON KP.UPJANG_CODE = S.UPJANG_CODE),"
+               // a grid's segments: the site's, and any other its window's figures carry
+               " SEG AS (SELECT R.MK, KS.OUTLET, Z.DETAIL AS SEG, Z.DETAIL_NAME AS SEG_NAME FROM R, KS, ZX010MS Z"
+               "       WHERE Z.HEAD = 'DA007' AND Z.DETAIL <> ' '"
+               "       UNION SELECT DISTINCT R.MK, S.OUTLET, S.SEG, CASE WHEN S.SEG = ' ' THEN '미지정' ELSE S.SEG END"
+               "       FROM SK S JOIN R ON S.TASK_DATE BETWEEN R.F AND R.T"
                "       WHERE NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'DA007' AND Z.DETAIL = S.SEG AND Z.DETAIL <> ' ')),"
-               " H AS (SELECT DY.TASK_DATE, NVL((SELECT SUM(C.ROOM_CNT) FROM DE020MS C WHERE C.UPJANG_CODE %1"
-               "              AND C.TASK_DATE = DY.TASK_DATE),"
-               "         (SELECT CAST(COUNT(*) AS NUMERIC) FROM DZ020MS Z JOIN DZ021MS B ON B.UPJANG_CODE = Z.UPJANG_CODE"
-               "              AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND B.EXIST_ROOM = 'Y' WHERE Z.UPJANG_CODE %1)) AS ROOMS"
-               "       FROM DY),"
-               " PD AS (SELECT DY.TASK_DATE, CASE WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0 THEN SUBSTR(DY.TASK_DATE, 7, 2)"
-               "        WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON1 THEN 'N1' ELSE 'N2' END AS PERIOD FROM DY, R"
-               "        UNION ALL SELECT DY.TASK_DATE, 'TT' FROM DY, R WHERE SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0),"
-               " X AS (SELECT PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, SUM(S.ARR) AS ARR, SUM(S.DEP) AS DEP"
-               "       FROM PD CROSS JOIN SEG K LEFT JOIN S ON S.TASK_DATE = PD.TASK_DATE AND S.SEG = K.SEG"
-               "       GROUP BY ROLLUP (PD.PERIOD, K.SEG) HAVING GROUPING(PD.PERIOD) = 0),"
-               " HP AS (SELECT PD.PERIOD, SUM(H.ROOMS) AS ROOMS FROM PD JOIN H ON H.TASK_DATE = PD.TASK_DATE GROUP BY 1),"
-               " L AS (SELECT * FROM (VALUES %2) L (ROWNO, NAME, KIND)),"
-               " V AS (SELECT NVL(X.SEG, 'ZZ') AS SEG, L.ROWNO, L.NAME, X.PERIOD,"
+               // the house's rooms of a night: the day close's, else the rooms of the buildings
+               " HD AS (SELECT KP.OUTLET, C.TASK_DATE, SUM(C.ROOM_CNT) AS ROOMS FROM DE020MS C"
+               "       JOIN KP ON KP.UPJANG_CODE = C.UPJANG_CODE, RA"
+               "       WHERE C.UPJANG_CODE %1 AND C.TASK_DATE BETWEEN RA.F AND RA.T GROUP BY 1, 2),"
+               " HR AS (SELECT KS.OUTLET, NVL(Q.ROOMS, 0) AS ROOMS FROM KS LEFT JOIN (SELECT KP.OUTLET,"
+               "       CAST(COUNT(*) AS NUMERIC) AS ROOMS FROM DZ020MS Z JOIN DZ021MS B ON B.UPJANG_CODE = Z.UPJANG_CODE"
+               "       AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND B.EXIST_ROOM = 'Y'"
+               "       JOIN KP ON KP.UPJANG_CODE = Z.UPJANG_CODE WHERE Z.UPJANG_CODE %1 GROUP BY KP.OUTLET) Q"
+               "       ON Q.OUTLET = KS.OUTLET),"
+               " H AS (SELECT HR.OUTLET, DY.TASK_DATE, NVL(HD.ROOMS, HR.ROOMS) AS ROOMS FROM HR CROSS JOIN DY"
+               "       LEFT JOIN HD ON HD.OUTLET = HR.OUTLET AND HD.TASK_DATE = DY.TASK_DATE),"
+               " PD AS (SELECT R.MK, DY.TASK_DATE, CASE WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0 THEN SUBSTR(DY.TASK_DATE, 7, 2)"
+               "        WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON1 THEN 'N1' ELSE 'N2' END AS PERIOD"
+               "        FROM DY JOIN R ON DY.TASK_DATE BETWEEN R.F AND R.T"
+               "        UNION ALL SELECT R.MK, DY.TASK_DATE, 'TT' FROM DY JOIN R ON SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0),"
+               " X AS (SELECT PD.MK, K.OUTLET, PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, SUM(S.ARR) AS ARR,"
+               "       SUM(S.DEP) AS DEP FROM PD JOIN SEG K ON K.MK = PD.MK"
+               "       LEFT JOIN SK S ON S.OUTLET = K.OUTLET AND S.TASK_DATE = PD.TASK_DATE AND S.SEG = K.SEG"
+               "       GROUP BY PD.MK, K.OUTLET, ROLLUP (PD.PERIOD, K.SEG) HAVING GROUPING(PD.PERIOD) = 0),"
+               " HP AS (SELECT PD.MK, H.OUTLET, PD.PERIOD, SUM(H.ROOMS) AS ROOMS FROM PD JOIN H ON H.TASK_DATE = PD.TASK_DATE"
+               "       GROUP BY 1, 2, 3),"
+               " L AS (SELECT * FROM (VALUES (1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG RATE', 3),"
+               "       (4, 'OCCUPANCY %', 4), (5, 'EXPECTED ARRIVEL', 5), (6, 'EXPECTED DEPARTURE', 6)) L (ROWNO, NAME, KIND)),"
+               " V AS (SELECT X.MK, X.OUTLET, NVL(X.SEG, 'ZZ') AS SEG, L.ROWNO, L.NAME, X.PERIOD,"
                "       CASE L.KIND WHEN 1 THEN X.RMS WHEN 2 THEN ROUND(X.REV / 1000.0)"
                "       WHEN 3 THEN CASE WHEN NVL(X.RMS, 0) > 0 THEN ROUND(ROUND(X.REV / X.RMS) / 1000.0) END"
                "       WHEN 4 THEN CASE WHEN NVL(HP.ROOMS, 0) > 0 THEN ROUND(NVL(X.RMS, 0) * 100.0 / HP.ROOMS, 1) END"
                "       WHEN 5 THEN X.ARR ELSE X.DEP END AS VAL"
-               "       FROM X JOIN HP ON HP.PERIOD = X.PERIOD CROSS JOIN L)"
-               " SELECT CASE WHEN V.ROWNO = 1 THEN CASE WHEN V.SEG = 'ZZ' THEN 'TOTAL'"
-               "             ELSE (SELECT MAX(SEG_NAME) FROM SEG WHERE SEG.SEG = V.SEG) END END AS SEG_NAME,"
+               "       FROM X JOIN HP ON HP.MK = X.MK AND HP.OUTLET = X.OUTLET AND HP.PERIOD = X.PERIOD CROSS JOIN L)"
+               " SELECT V.MK, V.OUTLET, CASE WHEN V.ROWNO = 1 THEN CASE WHEN V.SEG = 'ZZ' THEN 'TOTAL'"
+               "             ELSE (SELECT MAX(SEG.SEG_NAME) FROM SEG WHERE SEG.MK = V.MK AND SEG.OUTLET = V.OUTLET"
+               "             AND SEG.SEG = V.SEG) END END AS SEG_NAME,"
                " V.SEG, V.ROWNO, V.NAME AS LINE_NAME, CASE WHEN V.SEG = 'ZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, %3,"
                " CAST(V.J ->> 'TT' AS NUMERIC) AS D_TTL,"
                " CAST(V.J ->> 'N1' AS NUMERIC) AS NEXT_1, CAST(V.J ->> 'N2' AS NUMERIC) AS NEXT_2"
-               " FROM (SELECT V.SEG, V.ROWNO, V.NAME, JSONB_OBJECT_AGG(V.PERIOD, V.VAL) AS J FROM V"
-               "       GROUP BY V.SEG, V.ROWNO, V.NAME) V"
-               " ORDER BY CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
-        .arg(place, names, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")),
-             seg(QStringLiteral("C.MARKET_SEGMENT")), seg(QStringLiteral("A.MARKET_SEGMENT")));
+               " FROM (SELECT V.MK, V.OUTLET, V.SEG, V.ROWNO, V.NAME, JSONB_OBJECT_AGG(V.PERIOD, V.VAL) AS J FROM V"
+               "       GROUP BY V.MK, V.OUTLET, V.SEG, V.ROWNO, V.NAME) V"
+               " ORDER BY V.MK, V.OUTLET, CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
+        .arg(place, grids, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")), seg(QStringLiteral("C.MARKET_SEGMENT")),
+             seg(QStringLiteral("A.MARKET_SEGMENT")), QString::number(months - 1), QString::number(months + 2));
+}
+
+// The months from `first` (yyyymm01) on: which one `month8` is, -1 past `months` of them.
+int monthKey(const QString &first, int months, const QString &month8)
+{
+    const QDate from = QDate::fromString(first, QStringLiteral("yyyyMMdd"));
+    for (int k = 0; k < months; ++k)
+        if (from.addMonths(k).toString(QStringLiteral("yyyyMMdd")) == month8)
+            return k;
+    return -1;
+}
+
+} // namespace
+
+TSegmentGrids::TSegmentGrids(const QString &date, const QStringList &outlets)
+    : m_month(date.left(6) + QStringLiteral("01")), m_months(2), m_all(true), m_outlets(outlets)
+{
+}
+
+TSegmentGrids::TSegmentGrids(const QString &month8, const QString &upjang, int months)
+    : m_month(month8.left(6) + QStringLiteral("01")), m_months(months), m_all(upjang.isEmpty()),
+      m_outlets(upjang.isEmpty() ? QStringList() : QStringList{upjang})
+{
+}
+
+bool TSegmentGrids::Holds(const QString &month8, const QString &upjang) const
+{
+    return monthKey(m_month, m_months, month8) >= 0 && (upjang.isEmpty() ? m_all : m_outlets.contains(upjang));
+}
+
+std::unique_ptr<TClientDataSet> TSegmentGrids::Grid(const QString &month8, const QString &upjang,
+                                                    const QStringList &lines)
+{
+    if (!m_rows) {
+        const GridScope scope = m_months > 1 ? GridScope::Batch
+                                : m_all      ? GridScope::Consolidated
+                                             : GridScope::Place;
+        m_query = std::make_unique<Query>(roomsDb());
+        m_query->setSql(segmentGridSql(scope, m_months));
+        m_query->bind(u"ATASK_DATE", m_month);
+        if (scope == GridScope::Place)
+            m_query->bind(u"AUPJANG_CODE", m_outlets.value(0));
+        m_rows = std::make_unique<TClientDataSet>();
+        m_rows->setQuery(m_query.get());
+        m_rows->open();
+    }
+    // the rows keyed by month (MK) and grid (OUTLET), the grid's own fields after them
+    const QString mk = QString::number(monthKey(m_month, m_months, month8));
+    const QString outlet = upjang.isEmpty() ? kAllOutlets : upjang;
+    const std::vector<FieldDef> &all = m_rows->fields();
+    auto ds = std::make_unique<TClientDataSet>();
+    ds->setFields(std::vector<FieldDef>(all.begin() + 2, all.end()));
+    ds->open();
+    const int line = m_rows->fieldIndex(u"LINE_NAME"), rowNo = m_rows->fieldIndex(u"ROWNO") - 2;
+    for (int r = 0; r < m_rows->recordCount(); ++r) {
+        if (m_rows->value(r, 0) != mk || m_rows->value(r, 1) != outlet)
+            continue;
+        const int at = lines.indexOf(m_rows->value(r, line));
+        if (!lines.isEmpty() && at < 0)
+            continue;
+        const DataSet::Row &cells = m_rows->rowCells(r);
+        DataSet::Row row(cells.begin() + 2, cells.end());
+        if (at >= 0)
+            row[size_t(rowNo)] = QString::number(at + 1);
+        ds->appendRow(std::move(row), RowStatus::Unchanged);
+    }
+    return ds;
+}
+
+std::unique_ptr<TClientDataSet> TDailyRoomsReport::readGrid(const RoomsSection &s, TSegmentGrids *grids) const
+{
+    const QString upjang = s.grid == RoomsSection::Grid::Place ? m_upjang : QString();
+    if (grids && grids->Holds(m_month, upjang))
+        return grids->Grid(m_month, upjang, s.lines);
+    TSegmentGrids own(m_month, upjang, 1);
+    return own.Grid(m_month, upjang, s.lines);
 }
 
 TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, const QString &upjang, QObject *parent)
@@ -489,8 +604,11 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                         .arg(kOutlets, stat.join(QStringLiteral(", "))),
                     statCols, QStringLiteral("SUB_YN")});
         // reads DE030MS, DE020MS and the registrations of the month over all room outlets
-        addSection({QStringLiteral("SEGMENT"), QStringLiteral("MARKET SEGMENT"), gridSql(true, 3),
-                    gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
+        RoomsSection grid{QStringLiteral("SEGMENT"), QStringLiteral("MARKET SEGMENT"), QString(),
+                          gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2};
+        grid.grid = RoomsSection::Grid::Consolidated;
+        grid.lines = {QStringLiteral("RMS ON THE BOOK"), QStringLiteral("EXP AVG RATE"), QStringLiteral("OCCUPANCY %")};
+        addSection(grid);
         // reads the day's V.I.P registrations (DA010MS) per room outlet, as many lines as the
         // place's printing rules hold (DE006 ITEM4, three when none)
         addSection({QStringLiteral("VIP"), QString(),
@@ -533,8 +651,10 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
             addSection(brief);
         }
         // reads the same per segment with revenue, arrivals and departures
-        addSection({QStringLiteral("SEGMENT1"), QStringLiteral("MARKET SEGMENT - DETAIL"), gridSql(consolidated, 6),
-                    gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2});
+        RoomsSection detail{QStringLiteral("SEGMENT1"), QStringLiteral("MARKET SEGMENT - DETAIL"), QString(),
+                            gridColumns(QStringLiteral("SEGMENT")), QStringLiteral("SUB_YN"), 2};
+        detail.grid = consolidated ? RoomsSection::Grid::Consolidated : RoomsSection::Grid::Place;
+        addSection(detail);
     }
     layoutSections();
 }
@@ -649,7 +769,7 @@ void TDailyRoomsReport::layoutSections()
     }
 }
 
-void TDailyRoomsReport::Open()
+void TDailyRoomsReport::Open(TSegmentGrids *grids)
 {
     m_data.clear();
     m_queries.clear();
@@ -673,6 +793,14 @@ void TDailyRoomsReport::Open()
         const RoomsSection &s = m_sections[si];
         if (!s.linesOf.isEmpty())
             continue;
+        if (s.grid != RoomsSection::Grid::None) {
+            auto ds = readGrid(s, grids);
+            ds->setObjectName(QStringLiteral("cds") + s.key);
+            for (const FieldDef &f : ds->fields())
+                field(f.name, f.type);
+            m_data[size_t(si)] = std::move(ds);
+            continue;
+        }
         auto q = std::make_unique<Query>(roomsDb());
         q->setSql(s.sql);
         const QStringList names = q->paramNames();

@@ -23,6 +23,38 @@ struct RoomsSection
     // section `linesOf`, which reads them with more
     QString linesOf;
     QStringList lines;
+    // Instead: the market-segment grid of the report month, over every room outlet or of
+    // the form's place, only its lines `lines` when given (numbered again from 1)
+    enum class Grid { None, Consolidated, Place } grid = Grid::None;
+};
+
+// The market-segment grids of a sales date's daily rooms reports: the date's month and the
+// next, over every room outlet and of each, read in one statement when the first form that
+// prints one opens and handed to the others (each place's book is read once, not once a form).
+class TSegmentGrids
+{
+public:
+    // `date` the sales date, `outlets` the room outlets that print grids of their own.
+    TSegmentGrids(const QString &date, const QStringList &outlets);
+
+    // Whether it holds the grid of the month `month8` (yyyymm01) over every room outlet
+    // (`upjang` empty) or of the place `upjang`.
+    bool Holds(const QString &month8, const QString &upjang) const;
+    // That grid's rows in their order: its lines `lines` (numbered again from 1), every
+    // line when none given.
+    std::unique_ptr<TClientDataSet> Grid(const QString &month8, const QString &upjang, const QStringList &lines);
+
+private:
+    TSegmentGrids(const QString &month8, const QString &upjang, int months);
+
+    QString m_month;          // the first month (yyyymm01)
+    int m_months;             // the months from it
+    bool m_all;               // it holds the grids over every room outlet
+    QStringList m_outlets;    // and those of these places
+    std::unique_ptr<Query> m_query;
+    std::unique_ptr<TClientDataSet> m_rows;
+
+    friend class TDailyRoomsReport;
 };
 
 class TDailyRoomsReport : public TfrmZZP020
@@ -33,8 +65,9 @@ public:
     // `id` DEP410 .. DEP413, `date` the sales date, `upjang` the room outlet (DEP411, DEP413).
     TDailyRoomsReport(const QString &id, const QString &date, const QString &upjang = {}, QObject *parent = nullptr);
 
-    // Runs every section's query and gathers the lines.
-    void Open();
+    // Runs every section's query and gathers the lines; the market-segment grids come from
+    // `grids` when it holds them (a batch of forms), else each reads its own.
+    void Open(TSegmentGrids *grids = nullptr);
 
     // The month the market-segment grids show (yyyymm01).
     QString ReportMonth() const { return m_month; }
@@ -51,7 +84,7 @@ private:
     void addSection(const RoomsSection &s);
     void layoutSections();
     QList<ReportColumn> gridColumns(const QString &nameTitle) const;
-    QString gridSql(bool consolidated, int lines) const;
+    std::unique_ptr<TClientDataSet> readGrid(const RoomsSection &s, TSegmentGrids *grids) const;
 
     QString m_id, m_date, m_upjang, m_month;
     QList<RoomsSection> m_sections;

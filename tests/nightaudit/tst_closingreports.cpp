@@ -114,6 +114,19 @@ int recordOf(const TClientDataSet *ds, const QList<std::pair<QString, QString>> 
     return -1;
 }
 
+// The records of a dataset as lines of their cells (NULL marked apart from empty).
+QStringList linesOf(const TClientDataSet &ds)
+{
+    QStringList out;
+    for (int r = 0; r < ds.recordCount(); ++r) {
+        QStringList cells;
+        for (const QString &c : ds.rowCells(r))
+            cells << (c.isNull() ? QStringLiteral("<null>") : c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 } // namespace
 
 class TestClosingReports : public ScreenCase
@@ -406,6 +419,37 @@ private slots:
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
                            QStringLiteral("3"), s->LastPrintFile,
                            QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP410"))});
+    }
+
+    // The market-segment grids of a date's batch, read together (the sales date's month and
+    // the next, over every room outlet and of each), print what each form reads on its own:
+    // every form of the batch opened both ways holds the same lines, cell for cell.
+    void batchGridsAreEachFormsOwn()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = shifted(GetTaskDate(), -4);
+        const QStringList outlets = RoomOutlets();
+        QVERIFY(outlets.size() > 1);
+        TSegmentGrids batch(m_date, outlets);
+        QList<std::pair<QString, QString>> forms{{QStringLiteral("DEP410"), QString()},
+                                                 {QStringLiteral("DEP412"), QString()}};
+        for (const QString &o : outlets)
+            forms << std::make_pair(QStringLiteral("DEP411"), o) << std::make_pair(QStringLiteral("DEP413"), o);
+        int figures = 0;
+        for (const auto &[id, place] : forms) {
+            TDailyRoomsReport alone(id, m_date, place), together(id, m_date, place);
+            alone.Open();
+            together.Open(&batch);
+            const QStringList lines = linesOf(alone.cdsQuery);
+            QCOMPARE(linesOf(together.cdsQuery), lines);
+            const TClientDataSet *grid = alone.Section(QStringLiteral("SEGMENT1"));
+            if (!grid)
+                grid = alone.Section(QStringLiteral("SEGMENT"));
+            QVERIFY2(grid && grid->recordCount() > 0, qPrintable(id + u' ' + place));
+            for (int r = 0; r < grid->recordCount(); ++r)
+                figures += num(grid, r, QStringLiteral("D_TTL")) > 0 || num(grid, r, QStringLiteral("NEXT_1")) > 0;
+        }
+        QVERIFY(figures > 0);
     }
 
     // One date's batch agrees with itself: the business date's night of 아펜호텔, closed by
