@@ -77,23 +77,11 @@ InputPage TfrmDHI010::page(TfrmDHI010 *self)
 
 TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(page(this), parent)
 {
-    using namespace PanelKit;
-    medDateFrom = DateEdit(SearchLine(), QStringLiteral("medDateFrom"));
-    auto *wlbDateFrom = WeekdayOf(medDateFrom, QStringLiteral("wlbDateFrom"));
-    medDateTo = DateEdit(SearchLine(), QStringLiteral("medDateTo"));
-    auto *wlbDateTo = WeekdayOf(medDateTo, QStringLiteral("wlbDateTo"));
-    AddToSearchLine(QStringLiteral("* 투 입 일 자"),
-                    {medDateFrom, wlbDateFrom, new QLabel(QStringLiteral("~"), SearchLine()), medDateTo, wlbDateTo});
-    RowDateField = QStringLiteral("TASK_DATE");
+    QuantityField = QStringLiteral("FIXTURE_CNT");
+    std::tie(medDateFrom, medDateTo) = SearchPeriod(QStringLiteral("* 투 입 일 자"), QStringLiteral("투입일자"));
 }
 
 TfrmDHI010::~TfrmDHI010() = default;
-
-void TfrmDHI010::FormCreate()
-{
-    TGoodsInput::FormCreate();
-    DefaultPeriod(medDateFrom, medDateTo);
-}
 
 void TfrmDHI010::edtExit(QWidget *sender)
 {
@@ -118,12 +106,7 @@ void TfrmDHI010::edtExit(QWidget *sender)
 
 void TfrmDHI010::bbtSearchClick()
 {
-    CheckPlace();
-    PanelKit::CheckDate(medDateFrom, QStringLiteral("투입일자"));
-    PanelKit::CheckDate(medDateTo, QStringLiteral("투입일자"));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
-        .bind(u"ADATE_TO", medDateTo->value())
-        .bind(u"AFIXTURE_GUBUN", QStringLiteral("DG012"));
+    qryQuery.bind(u"AFIXTURE_GUBUN", QStringLiteral("DG012"));
     Search();
 }
 
@@ -137,7 +120,5 @@ bool TfrmDHI010::CheckData()
         return RefuseField(Control<TwEdit>(u"ROOM_NO"), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     Control<TwLabel>(u"ROOM_TYPE")->setText(type);
     SetCell(u"ROOM_TYPE", type, r);
-    if (CellDecimal(u"FIXTURE_CNT", r) <= Decimal())
-        return RefuseField(Control<TwNumEdit>(u"FIXTURE_CNT"), QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    return true;
+    return TGoodsInput::CheckData();
 }

@@ -23,7 +23,6 @@ public:
     TwMaskEdit *medDateTo = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;

@@ -3,33 +3,18 @@
 #include "GoodsKit.h"
 #include "HkStock.h"
 
-#include "app/base/Helpers.h"
-#include "app/base/Lookup.h"
-#include "app/base/MessageBoxes.h"
-#include "app/base/Session.h"
-#include "app/forms/CodeField.h"
-#include "app/forms/PanelKit.h"
+#include "app/forms/CriteriaPanel.h"
 #include "common/CodeLookup.h"
-#include "common/MasterLookup.h"
-#include "platform/Errors.h"
-#include "platform/RealGrid.h"
 #include "platform/WControls.h"
-
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-
-namespace {
-
-
-} // namespace
 
 InputPage TfrmDHI020::page(TfrmDHI020 *self)
 {
     using namespace HkStock;
-    const auto place = [self] { return self->m_upjang->code(); };
+    const auto place = [self] { return self->Upjang->code(); };
+    // the items of the kind the criteria's kind names
+    const auto searchItems = [](const TCriteriaPanel &p) {
+        return fixtureSource([&p] { return p.place(); }, [&p] { return p.value(QStringLiteral("edtSFixtureGubun")); });
+    };
     return {
         .name = QStringLiteral("frmDHI020"),
         .caption = QStringLiteral("저장품 파손/분실/폐기 등록"),
@@ -81,132 +66,45 @@ InputPage TfrmDHI020::page(TfrmDHI020 *self)
             InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
         },
         .procedure = QStringLiteral("PR_DHI020_01"),
-        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer,
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
         .panelWidth = 330,
+        .place = placeSource(),
+        .criteria = {
+            Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
+                .follows(QStringLiteral("edtUpjang"),
+                         [](TwCombo &c, const QString &upjang) { GoodsKit::FillBuildings(upjang, c, true); })
+                .boundAsPrefix(QStringLiteral("ADONG_GUBUN")),
+            CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtSLossGubun"), CommonCodeSource(QStringLiteral("DG008")))
+                .maxLength(2).width(60).unknownAsMissing().boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).newLine(),
+            CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
+                .maxLength(2).width(70).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
+            CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
+                .maxLength(4).width(90).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")),
+        },
     };
 }
 
 TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(page(this), parent)
 {
-    using namespace PanelKit;
-    using namespace HkStock;
-
-    auto *criteria = new QWidget(this);
-    auto [line1, line2] = PanelKit::TwoLines(criteria);
-    edtUpjang = Edit(criteria, {}, 4, true, 50);
-    edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
-    auto *sbtUpjang = PickButton(criteria, QStringLiteral("sbtSearchUpjang"));
-    wlbUpjangName = ValueLabel(criteria, {}, 120);
-    medSDateFrom = DateEdit(criteria, QStringLiteral("medSDateFrom"));
-    wlbSDateFrom = WeekdayOf(medSDateFrom, QStringLiteral("wlbSDateFrom"));
-    medSDateTo = DateEdit(criteria, QStringLiteral("medSDateTo"));
-    wlbSDateTo = WeekdayOf(medSDateTo, QStringLiteral("wlbSDateTo"));
-    cboSDong = PanelKit::BuildingCombo(criteria, QStringLiteral("cboSDong"));
-    edtSLossGubun = Edit(criteria, {}, 2, true, 30);
-    edtSLossGubun->setObjectName(QStringLiteral("edtSLossGubun"));
-    auto *sbtSLoss = PickButton(criteria, QStringLiteral("sbtSearchSLossGubun"));
-    wlbSLossGubun = ValueLabel(criteria, {}, 60);
-    edtSFixtureGubun = Edit(criteria, {}, 2, true, 30);
-    edtSFixtureGubun->setObjectName(QStringLiteral("edtSFixtureGubun"));
-    auto *sbtSGubun = PickButton(criteria, QStringLiteral("sbtSearchSFixtureGubun"));
-    wlbSFixtureGubun = ValueLabel(criteria, {}, 70);
-    // an item code is four characters
-    edtSFixtureCode = Edit(criteria, {}, 4, true, 50);
-    edtSFixtureCode->setObjectName(QStringLiteral("edtSFixtureCode"));
-    auto *sbtSCode = PickButton(criteria, QStringLiteral("sbtSearchSFixtureCode"));
-    wlbSFixtureCode = ValueLabel(criteria, {}, 90);
-    AddRow(line1, QStringLiteral("* 영업장코드"), {edtUpjang, sbtUpjang, wlbUpjangName});
-    AddRow(line1, QStringLiteral("처 리 일 자"),
-           {medSDateFrom, wlbSDateFrom, new QLabel(QStringLiteral("~"), criteria), medSDateTo, wlbSDateTo});
-    AddRow(line1, QStringLiteral("동         별"), {cboSDong});
-    line1->addStretch();
-    AddRow(line2, QStringLiteral("처 리 구 분"), {edtSLossGubun, sbtSLoss, wlbSLossGubun});
-    AddRow(line2, QStringLiteral("품 목 구 분"), {edtSFixtureGubun, sbtSGubun, wlbSFixtureGubun});
-    AddRow(line2, QStringLiteral("품 목 코 드"), {edtSFixtureCode, sbtSCode, wlbSFixtureCode});
-    line2->addStretch();
-    PlaceOnSearchPanel(criteria);
-    panSearch->setMinimumHeight(64);
-
-    RowDateField = QStringLiteral("TASK_DATE");
-    const auto place = [this] { return m_upjang->code(); };
-    m_upjang = new CodeField(edtUpjang, sbtUpjang, wlbUpjangName, placeSource(),
-                             {QStringLiteral("영업장코드"), false, true}, this);
-    Upjang = m_upjang;
-    m_upjang->OnChange = [this] { fillDongs(); };
-    m_sLoss = new CodeField(edtSLossGubun, sbtSLoss, wlbSLossGubun, CommonCodeSource(QStringLiteral("DG008")),
-                            {QStringLiteral("처리구분")}, this);
-    m_sGubun = new CodeField(edtSFixtureGubun, sbtSGubun, wlbSFixtureGubun, CommonCodeSource(QStringLiteral("DG012")),
-                             {QStringLiteral("품목구분")}, this);
-    m_sFixture = new CodeField(edtSFixtureCode, sbtSCode, wlbSFixtureCode,
-                               fixtureSource(place, [this] { return m_sGubun->code(); }), {QStringLiteral("품목코드")},
-                               this);
+    std::tie(medSDateFrom, medSDateTo) =
+        SearchPeriod(QStringLiteral("처 리 일 자"), QStringLiteral("투입일자"), QStringLiteral("medSDate"));
+    QuantityField = QStringLiteral("FIXTURE_CNT");
+    ClearedOnCancel = {QStringLiteral("edtSLossGubun"), QStringLiteral("edtSFixtureGubun"), QStringLiteral("edtSFixtureCode")};
+    edtUpjang = Criteria()->control<TwEdit>(QStringLiteral("edtUpjang"));
+    cboSDong = Criteria()->control<TwCombo>(QStringLiteral("cboSDong"));
+    edtSFixtureGubun = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureGubun"));
+    wlbSFixtureGubun = Criteria()->control<TwLabel>(QStringLiteral("wlbSFixtureGubun"));
+    edtSFixtureCode = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureCode"));
     RowBuilding(cboSDong, Control<TwCombo>(u"DONG_GUBUN"), QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
-
     panOption->show();
     panOption->setEnabled(true);
 }
 
 TfrmDHI020::~TfrmDHI020() = default;
 
-void TfrmDHI020::FormCreate()
-{
-    TGoodsInput::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-    DefaultPeriod(medSDateFrom, medSDateTo);
-    fillDongs();
-}
-
-void TfrmDHI020::fillDongs()
-{
-    // one building: it is the only choice
-    GoodsKit::FillBuildings(m_upjang->code(), *cboSDong, true);
-    FillDongCombo(m_upjang->code(), *Control<TwCombo>(u"DONG_GUBUN"), false, true);
-}
-
-void TfrmDHI020::edtExit(QWidget *sender)
-{
-    auto *cboDong = Control<TwCombo>(u"DONG_GUBUN");
-    const int r = rgrGrid->row();
-    if (sender == cboDong && r >= 0 && panData->isEnabled() && cboDong->isEnabled()
-        && Cell(u"DONG_GUBUN", r) != cboDong->value())
-        SetCell(u"DONG_NAME", cboDong->currentText(), r);
-    TGoodsInput::edtExit(sender);
-}
-
 void TfrmDHI020::bbtSearchClick()
 {
-    m_upjang->Exit();
-    m_upjang->Check();
-    PanelKit::CheckDate(medSDateFrom, QStringLiteral("투입일자"));
-    PanelKit::CheckDate(medSDateTo, QStringLiteral("투입일자"));
-    // each optional filter, when filled, must name something
-    PanelKit::CheckFilter(m_sLoss, QStringLiteral("처리구분"));
-    PanelKit::CheckFilter(m_sGubun, QStringLiteral("품목구분"));
-    PanelKit::CheckFilter(m_sFixture, QStringLiteral("품목코드"));
-    qryQuery.bind(u"AUPJANG_CODE", m_upjang->code())
-        .bind(u"ADATE_FROM", medSDateFrom->value())
-        .bind(u"ADATE_TO", medSDateTo->value())
-        .bind(u"ALOSS_GUBUN", QStringLiteral("DG008"))
-        .bind(u"AFIXTURE_GUBUN", QStringLiteral("DG012"))
-        .bind(u"ADONG_GUBUN", cboSDong->value() + u'%')
-        .bind(u"ALOSS_GUBUN_CODE", m_sLoss->code() + u'%')
-        .bind(u"AFIXTURE_GUBUN_CODE", m_sGubun->code() + u'%')
-        .bind(u"AFIXTURE_CODE_CODE", m_sFixture->code() + u'%');
+    qryQuery.bind(u"ALOSS_GUBUN", QStringLiteral("DG008")).bind(u"AFIXTURE_GUBUN", QStringLiteral("DG012"));
     Search();
 }
 
-void TfrmDHI020::bbtCancelClick()
-{
-    TGoodsInput::bbtCancelClick();
-    m_sLoss->clear();
-    m_sGubun->clear();
-    m_sFixture->clear();
-}
-
-bool TfrmDHI020::CheckData()
-{
-    const int r = CheckedRow();
-    if (r >= 0 && CellDecimal(u"FIXTURE_CNT", r) <= Decimal())
-        return RefuseField(Control<TwNumEdit>(u"FIXTURE_CNT"), QStringLiteral("수량이(가) 잘못 입력되었습니다."));
-    return true;
-}

@@ -174,12 +174,7 @@ void TfrmDXI050::bbtSearchClick()
 void TfrmDXI050::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
-    const int r = rgrGrid->row();
-    if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
-        return;
-    HkMaster::newPriceRow(rgrGrid, r);
-    rgrGridRowChange();
-    Code(u"JAJAE_CD")->edit()->setFocus();
+    HkMaster::newPriceRow(*this, Code(u"JAJAE_CD")->edit());
 }
 
 bool TfrmDXI050::CheckData()

@@ -110,12 +110,7 @@ void TfrmDXI060::bbtSearchClick()
 void TfrmDXI060::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
-    const int r = rgrGrid->row();
-    if (r < 0 || rgrGrid->rowStatus(r) < RowStatus::Inserted)
-        return;
-    HkMaster::newPriceRow(rgrGrid, r);
-    rgrGridRowChange();
-    Control<TwEdit>(u"LAUN_SVC_GUBUN")->setFocus();
+    HkMaster::newPriceRow(*this, Control<TwEdit>(u"LAUN_SVC_GUBUN"));
 }
 
 bool TfrmDXI060::CheckData()

@@ -9,17 +9,75 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-void TGoodsInput::AddWeekday(TwMaskEdit *date, TwLabel *label)
+#include <QLabel>
+
+TGoodsInput::TGoodsInput(const InputPage &page, QWidget *parent) : TfrmDZI020(page, parent)
 {
-    m_weekdays.append({date, label});
-    label->setText(GetDayOfWeekText(date->value(), true));
+    Upjang = PlaceCriterion();
+}
+
+TwMaskEdit *TGoodsInput::searchDate(const QString &name, QWidget *&weekday)
+{
+    TwMaskEdit *date = PanelKit::DateEdit(SearchLine(), name);
+    weekday = PanelKit::WeekdayOf(date, QStringLiteral("wlb") + name.mid(3));
+    return date;
+}
+
+std::pair<TwMaskEdit *, TwMaskEdit *> TGoodsInput::SearchPeriod(const QString &caption, const QString &subject,
+                                                                const QString &name)
+{
+    QWidget *fromDay = nullptr, *toDay = nullptr;
+    TwMaskEdit *from = searchDate(name + QStringLiteral("From"), fromDay);
+    TwMaskEdit *to = searchDate(name + QStringLiteral("To"), toDay);
+    AddToSearchLine(caption, {from, fromDay, new QLabel(QStringLiteral("~"), SearchLine()), to, toDay},
+                    Upjang->nameLabel());
+    m_dates << SearchDate{from, subject, QStringLiteral("ADATE_FROM")} << SearchDate{to, subject, QStringLiteral("ADATE_TO")};
+    return {from, to};
+}
+
+TwMaskEdit *TGoodsInput::SearchDay(const QString &caption, const QString &subject)
+{
+    QWidget *weekday = nullptr;
+    TwMaskEdit *day = searchDate(QStringLiteral("medTaskDate"), weekday);
+    AddToSearchLine(caption, {day, weekday}, Upjang->nameLabel());
+    m_dates << SearchDate{day, subject, QStringLiteral("ATASK_DATE")};
+    return day;
+}
+
+void TGoodsInput::FormCreate()
+{
+    TfrmDZI020::FormCreate();
+    // the period from the first of the business month
+    for (const SearchDate &d : std::as_const(m_dates))
+        d.edit->setValue(d.param == u"ADATE_FROM" ? TaskDate.left(6) + QStringLiteral("01") : TaskDate);
+    fillRowBuildings();
+}
+
+void TGoodsInput::CheckSearch()
+{
+    Upjang->Exit();
+    Upjang->Check();
+    for (const SearchDate &d : std::as_const(m_dates)) {
+        PanelKit::CheckDate(d.edit, d.subject);
+        qryQuery.bind(d.param, d.edit->value());
+    }
+    CheckPlace();
+}
+
+void TGoodsInput::Search()
+{
+    CheckSearch();
+    TfrmDZI020::bbtSearchClick();
+    rgrGrid->recalcFooters();
+}
+
+void TGoodsInput::bbtSearchClick()
+{
+    Search();
 }
 
 void TGoodsInput::edtExit(QWidget *sender)
 {
-    for (const auto &[date, label] : std::as_const(m_weekdays))
-        if (sender == date)
-            label->setText(GetDayOfWeekText(date->value(), true));
     TfrmDZI020::edtExit(sender);
     const int r = rgrGrid->row();
     if (m_dong && sender == m_dong && r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
@@ -33,50 +91,25 @@ void TGoodsInput::RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString 
     m_dong = dong;
     m_dongField = dongField;
     m_dongNameField = nameField;
+    // another place: its buildings (the search's combo follows it by its own declaration)
+    const auto searchBuildings = Upjang->OnChange;
+    Upjang->OnChange = [this, searchBuildings] {
+        if (searchBuildings)
+            searchBuildings();
+        fillRowBuildings();
+    };
+}
+
+void TGoodsInput::fillRowBuildings()
+{
+    if (m_dong)
+        FillDongCombo(Upjang->code(), *m_dong, false, true);
 }
 
 void TGoodsInput::NewRow(int row)
 {
     if (m_dong)
-        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField),
-                                 Col(m_dongNameField));
-}
-
-TGoodsInput::TGoodsInput(QWidget *parent) : TfrmDZI020(parent)
-{
-    followRowDay();
-}
-
-TGoodsInput::TGoodsInput(const InputPage &page, QWidget *parent) : TfrmDZI020(page, parent)
-{
-    Upjang = PlaceCriterion();
-    followRowDay();
-}
-
-void TGoodsInput::followRowDay()
-{
-    const auto showRow = rgrGrid->OnRowChange;
-    rgrGrid->OnRowChange = [this, showRow](int row) {
-        showRow(row);
-        showRowDay();
-    };
-}
-
-void TGoodsInput::showRowDay()
-{
-    const int r = rgrGrid->row();
-    for (const auto &[date, label] : std::as_const(m_weekdays))
-        if (date == RowDate)
-            label->setText(r < 0 || r >= rgrGrid->rowCount()
-                               ? QString()
-                               : GetDayOfWeekText(Cell(RowDateField, r), true));
-}
-
-void TGoodsInput::Search()
-{
-    TfrmDZI020::bbtSearchClick();
-    rgrGrid->recalcFooters();
-    showRowDay();
+        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField), Col(m_dongNameField));
 }
 
 void TGoodsInput::bbtAddClick()
@@ -89,8 +122,6 @@ void TGoodsInput::bbtAddClick()
     SetCell(RowDateField, GetTaskDate(), r);
     NewRow(r);
     rgrGridRowChange();
-    if (RowDate)
-        edtExit(RowDate);
     rgrGrid->recalcFooters();
 }
 
@@ -120,6 +151,8 @@ void TGoodsInput::bbtSaveClick()
 void TGoodsInput::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
+    for (const QString &name : std::as_const(ClearedOnCancel))
+        Criteria()->codeField(name)->clear();
     rgrGrid->recalcFooters();
 }
 
@@ -134,23 +167,28 @@ void TGoodsInput::SaveChanges()
     }
 }
 
-CodeField *TGoodsInput::PlaceField(const PanelKit::CodeRow &row)
-{
-    Upjang = new CodeField(row.edit, row.button, row.name, GoodsKit::Places(), {QStringLiteral("영업장코드"), false, true},
-                           this);
-    return Upjang;
-}
-
-void TGoodsInput::DefaultPeriod(TwMaskEdit *from, TwMaskEdit *to)
-{
-    from->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    to->setValue(TaskDate);
-}
-
 int TGoodsInput::CheckedRow() const
 {
     const int r = rgrGrid->row();
     return rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount() ? -1 : r;
+}
+
+bool TGoodsInput::CheckData()
+{
+    const int r = CheckedRow();
+    return r < 0 || QuantityField.isEmpty() || CellDecimal(QuantityField, r) > Decimal()
+           || RefuseField(Control<QWidget>(QuantityField), QStringLiteral("수량이(가) 잘못 입력되었습니다."));
+}
+
+bool TGoodsInput::CheckBulkNumbers(int row, const QList<std::pair<QString, QString>> &fields)
+{
+    for (const auto &[field, subject] : fields)
+        if (Cell(field, row).trimmed().isEmpty())
+            SetCell(field, QStringLiteral("0"), row);
+    for (const auto &[field, subject] : fields)
+        if (CellDecimal(field, row) < Decimal())
+            return RefuseField(rgrGrid, subject + QStringLiteral("은 0보다 큰 값을 입력하여 주십시요."));
+    return true;
 }
 
 void TGoodsInput::BulkGrid()

@@ -5,50 +5,66 @@
 #include "app/forms/DZI020.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
 
 class CodeField;
 class TwCombo;
-class TwLabel;
 class TwMaskEdit;
 
-// The input screens of uniforms and laundry: a business place on the search panel whose
-// code every save binds, dates with their weekday labels, the footers counted again
-// after every search, new row, deletion and cancel, a new row on the business date of
-// the moment, and the list read again after a save.
+// The input screens of uniforms, laundry and room stock: a business place on the criteria
+// panel whose code every save binds, the dates searched after it (checked before the
+// other criteria), the footers counted again after every search, new row, deletion and
+// cancel, a new row on the business date of the moment, and the list read again after a
+// save.
 class TGoodsInput : public TfrmDZI020
 {
     Q_OBJECT
 
 public:
-    explicit TGoodsInput(QWidget *parent = nullptr);
     explicit TGoodsInput(const InputPage &page, QWidget *parent = nullptr);
 
 protected:
-    // Shows the weekday of `date` in `label` whenever the date is left (and now).
-    void AddWeekday(TwMaskEdit *date, TwLabel *label);
-    // The base search, then the footers.
+    // The period searched, after the place: "caption from [day] ~ to [day]" (`name` +
+    // "From" and + "To", each with its weekday label), opened on the business month; a
+    // search refuses an empty or impossible end as `subject` and binds :ADATE_FROM and
+    // :ADATE_TO.
+    std::pair<TwMaskEdit *, TwMaskEdit *> SearchPeriod(const QString &caption, const QString &subject,
+                                                       const QString &name = QStringLiteral("medDate"));
+    // The one day searched, after the place (medTaskDate and its weekday), opened on the
+    // business date; refused as `subject`, bound as :ATASK_DATE.
+    TwMaskEdit *SearchDay(const QString &caption, const QString &subject);
+    // The place, then the dates, then the other criteria checked (a refusal ends the
+    // action); the dates bound.
+    void CheckSearch();
+    // CheckSearch, the base search, then the footers.
     void Search();
     // Fills a new row beyond its date (by default its building, when the screen has
     // one); the panel is refreshed after.
     virtual void NewRow(int row);
-    // The building of a row: a new one takes the search's (else the first offered) into
-    // `dongField` and `nameField`, and its name follows the panel's combo while it is new.
+    // The building of a row: the panel's combo `dong` offers the place's buildings; a new
+    // row takes the search's (`searchDong`, else the first offered) into `dongField` and
+    // `nameField`, and its name follows the panel's combo while it is new.
     void RowBuilding(TwCombo *searchDong, TwCombo *dong, const QString &dongField, const QString &nameField);
-    // The business place of the search panel's code row: every save binds its code.
-    CodeField *PlaceField(const PanelKit::CodeRow &row);
-    // The first of the business month to the business date.
-    void DefaultPeriod(TwMaskEdit *from, TwMaskEdit *to);
     // The row a row check looks at: the current one, -1 when there is none.
     int CheckedRow() const;
+    // A bulk row's numbers, each field with its subject: an empty one becomes 0, one below
+    // 0 is refused ("<subject>은 0보다 큰 값을 입력하여 주십시요.", in the grid).
+    bool CheckBulkNumbers(int row, const QList<std::pair<QString, QString>> &fields);
     // A bulk screen: the list edited in the grid alone, no rows added or deleted.
     void BulkGrid();
     // A bulk save's rows: the current one posted and checked, then those `write` picks
     // marked as the new rows (none refused before any password is asked).
     void MarkBulkRows(const std::function<bool(int row)> &write);
 
+    // The row check: the quantity (QuantityField, when named) of the current row above 0,
+    // else refused ("수량이(가) 잘못 입력되었습니다.", the focus on its panel control).
+    bool CheckData() override;
+    void FormCreate() override;
+    // Search.
+    void bbtSearchClick() override;
     void edtExit(QWidget *sender) override;
     void bbtAddClick() override;
     void bbtDeleteClick() override;
@@ -57,16 +73,23 @@ protected:
     void SaveChanges() override;
 
     CodeField *Upjang = nullptr;
-    // The panel's date and the field it edits (data-panel screens).
-    TwMaskEdit *RowDate = nullptr;
+    QString QuantityField;
+    // The code criteria a cancel empties.
+    QStringList ClearedOnCancel;
+    // The field a new row's business date goes into.
     QString RowDateField = QStringLiteral("TASK_DATE");
 
 private:
-    // The weekday of the current row's date beside the panel's date.
-    void showRowDay();
-    void followRowDay();
+    struct SearchDate
+    {
+        TwMaskEdit *edit;
+        QString subject;
+        QString param;
+    };
+    TwMaskEdit *searchDate(const QString &name, QWidget *&weekday);
+    void fillRowBuildings();
 
-    QList<std::pair<TwMaskEdit *, TwLabel *>> m_weekdays;
+    QList<SearchDate> m_dates;
     bool m_changedElsewhere = false; // the save was refused for a row changed since the search
     TwCombo *m_searchDong = nullptr, *m_dong = nullptr;
     QString m_dongField, m_dongNameField;

@@ -4,13 +4,15 @@
 
 #include <QString>
 
-class TRealGrid;
+class QWidget;
+class TfrmDZI020;
 
 // What the housekeeping price masters share.
 namespace HkMaster {
 
-// A new price row: its amounts (SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT) 0, the priority 99,
-// in use.
-void newPriceRow(TRealGrid *grid, int row);
+// The row a price master's F4 just added: its amounts (SALE_AMT, NET_AMT, VAT_AMT,
+// SVC_AMT) 0, the priority 99, in use; the panel shows it and `first` takes the focus.
+// Nothing when no new row was added.
+void newPriceRow(TfrmDZI020 &page, QWidget *first);
 
 } // namespace HkMaster

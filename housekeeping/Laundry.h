@@ -4,10 +4,8 @@
 
 #include "platform/Decimal.h"
 
-class CodeField;
 class TwCombo;
 class TwEdit;
-class TwLabel;
 class TwMaskEdit;
 class TwNumEdit;
 class TwNumLabel;
@@ -22,15 +20,9 @@ class TfrmDJI010 : public TGoodsInput
 public:
     explicit TfrmDJI010(QWidget *parent = nullptr);
 
-    TwEdit *edtUpjang = nullptr;
     TwMaskEdit *medDateFrom = nullptr;
     TwMaskEdit *medDateTo = nullptr;
-    TwCombo *cboSDong = nullptr;
-    TwEdit *edtSAcceptGubun = nullptr;
-    TwEdit *edtSFixtureGubun = nullptr;
     TwEdit *edtSFixtureCode = nullptr;
-    TwMaskEdit *medTaskDate = nullptr;
-    TwCombo *cboDong = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
     TwEdit *edtFixtureGubun = nullptr;
     TwEdit *edtFixtureCode = nullptr;
@@ -40,19 +32,15 @@ public:
     TwEdit *mmoRemarks = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtCancelClick() override;
     void edtExit(QWidget *sender) override;
-    bool CheckData() override;
 
 private:
+    static InputPage page(TfrmDJI010 *self);
     void quantityEdited();
+    void showPrice();
 
-    TwLabel *wlbDateFrom = nullptr, *wlbDateTo = nullptr, *wlbTaskDate = nullptr;
-    CodeField *m_upjang = nullptr;
-    CodeField *m_sInout = nullptr, *m_sKind = nullptr, *m_sItem = nullptr;
-    CodeField *m_inout = nullptr, *m_kind = nullptr, *m_item = nullptr;
     Decimal m_price;
 };
 
@@ -67,13 +55,11 @@ public:
     explicit TfrmDJI020(QWidget *parent = nullptr);
 
     TwMaskEdit *medTaskDate = nullptr;
-    TwEdit *edtUpjang = nullptr;
     TwCombo *cboDong = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
     TRealGrid *rgrFixtureGubun = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
@@ -82,14 +68,14 @@ protected:
     void rgrGridValueChanged(int col, int row) override;
 
 private:
+    void buildKinds();
+    QString kindOf(int row) const;
     QString currentKind() const;
     void searchItems();
     bool hasValues() const;
     // Price × quantity into the amount of a row whose price is above 0.
     void priceAmount(int row);
 
-    TwLabel *wlbTaskDate = nullptr;
-    CodeField *m_upjang = nullptr, *m_inout = nullptr;
     int m_kindRow = -1;
     bool m_loadingKinds = false;
 };

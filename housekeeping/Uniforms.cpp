@@ -2,30 +2,28 @@
 
 #include "GoodsKit.h"
 
-#include "app/base/Helpers.h"
-#include "app/base/Lookup.h"
-#include "app/base/MessageBoxes.h"
-#include "app/base/Session.h"
-#include "app/forms/CodeField.h"
-#include "app/forms/PanelKit.h"
+#include "app/forms/CriteriaPanel.h"
 #include "common/CodeLookup.h"
-#include "common/MasterLookup.h"
-#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-
 using namespace GoodsKit;
-using namespace PanelKit;
 
 namespace {
 
-
 const QString kMovementKinds = QStringLiteral("DG009");
+
+// The uniforms of the place `upjang()` names.
+CodeSource uniforms(std::function<QString()> upjang)
+{
+    return Items(std::move(upjang), [] { return kUniformKind; });
+}
+
+// The uniforms of the criteria's place.
+Criterion::Source searchedUniforms()
+{
+    return [](const TCriteriaPanel &p) { return uniforms([&p] { return p.place(); }); };
+}
 
 } // namespace
 
@@ -69,340 +67,206 @@ QString UniformDisposalsSql()
 
 // ---- DII010 ----
 
-TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
+namespace {
+
+// The movements of the place `place()` names, one row at a time.
+InputPage movesPage(const std::function<QString()> &place)
 {
-    setObjectName(QStringLiteral("frmDII010"));
-    setWindowTitle(QStringLiteral("유니폼 수불관리"));
-    DataPanelMode = true;
-    EditAfterEmptySearch = true;
-
-    auto *criteria = new QWidget(this);
-    auto [first, second] = TwoLines(criteria);
-    const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
-                                     QStringLiteral("wlbUpjang"), 4);
-    AddPeriod(first, QStringLiteral("* 수 불 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
-    first->addStretch();
-    const CodeRow sEmp = AddCodeRow(second, QStringLiteral("사 원 번 호"), QStringLiteral("SEmpNo"),
-                                    QStringLiteral("wlbSEmpName"), 8, {}, {}, 70);
-    const CodeRow sUniform = AddCodeRow(second, QStringLiteral("유니폼코드"), QStringLiteral("SUniform"),
-                                        QStringLiteral("wlbSUniform"), 4);
-    const CodeRow sInout = AddCodeRow(second, QStringLiteral("수 불 여 부"), QStringLiteral("SAcceptGubun"),
-                                      QStringLiteral("wlbSAcceptGubun"), 1, {}, {}, 50);
-    second->addStretch();
-    PlaceOnSearchPanel(criteria);
-    edtUpjang = place.edit;
-    edtSEmpNo = sEmp.edit;
-    edtSUniform = sUniform.edit;
-    edtSAcceptGubun = sInout.edit;
-
-    QGridLayout *grid = PanelGrid(panData, 320);
-    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 수 불 일 자"), &wlbTaskDate, "TASK_DATE");
-    RowDate = medTaskDate;
-    RowDateField = QStringLiteral("TASK_DATE");
-    const CodeRow emp = PanelCodeRow(grid, 1, QStringLiteral(" * 사 원 번 호"), QStringLiteral("EmpNo"),
-                                  QStringLiteral("wlbEmpName"), 8, "RECEIVE_EMP_NO", "RECEIVE_EMP_NAME");
-    const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
-                                      QStringLiteral("wlbUniform"), 4, "UNIFORM_CODE", "FIXTURE_NAME");
-    const CodeRow inout = PanelCodeRow(grid, 3, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
-                                    QStringLiteral("wlbAcceptGubun"), 1, "UNIFORM_INOUT", "UNIFORM_INOUT_NAME");
-    edtEmpNo = emp.edit;
-    edtUniform = uniform.edit;
-    edtAcceptGubun = inout.edit;
-    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), "UNIFORM_CNT", 4, 80);
-    PanelRow(grid, 4, QStringLiteral(" * 수         량"), {nedCnt});
-    mmoRemarks = RemarksRow(grid, 5, "REMARKS");
-
-    const auto upjang = [this] { return m_upjang->code(); };
-    const auto uniforms = [] { return kUniformKind; };
-    m_upjang = PlaceField(place);
-    m_sEmp = new CodeField(edtSEmpNo, sEmp.button, sEmp.name, Staff(), {QStringLiteral("사원번호")}, this);
-    m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
-                               {QStringLiteral("유니폼코드")}, this);
-    m_sInout = new CodeField(edtSAcceptGubun, sInout.button, sInout.name, CommonCodeSource(kMovementKinds),
-                             {QStringLiteral("수불여부")}, this);
-    m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호")}, this);
-    m_uniform = new CodeField(edtUniform, uniform.button, uniform.name, Items(upjang, uniforms),
-                              {QStringLiteral("유니폼코드")}, this);
-    m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
-                            {QStringLiteral("수불여부")}, this);
-
-    SetFields({
-        InputField::Date("TASK_DATE", "수불일자", 80).ReadOnly().FooterCount(),
-        InputField::Text("RECEIVE_EMP_NO", "사원번호", 70).ReadOnly().Center(),
-        InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly(),
-        InputField::Text("UNIFORM_CODE", "유니폼코드", 60).ReadOnly().Hidden(),
-        InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly(),
-        InputField::Text("UNIFORM_INOUT", "수불코드", 40).ReadOnly().Hidden(),
-        InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().Center(),
-        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
-        InputField::Text("REMARKS", "참고사항", 200),
-    });
-    rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(UniformMovesSql(true));
-    prcDProc.setProcName(QStringLiteral("PR_DII010_01"));
+    return {
+        .name = QStringLiteral("frmDII010"),
+        .caption = QStringLiteral("유니폼 수불관리"),
+        .sql = UniformMovesSql(true),
+        .fields = {
+            InputField::Date("TASK_DATE", "수불일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
+                .At(0, "* 수 불 일 자"),
+            // checked before the employee: the movement kind is the row's first choice
+            InputField::Code("UNIFORM_INOUT", "수불코드", 40, CommonCodeSource(kMovementKinds), "UNIFORM_INOUT_NAME")
+                .ReadOnly().Hidden().Required().Subject("수불여부").MaxLength(1).Digits().Bind("edtAcceptGubun")
+                .At(3, "* 수 불 여 부"),
+            InputField::Code("RECEIVE_EMP_NO", "사원번호", 70, Staff(), "RECEIVE_EMP_NAME")
+                .ReadOnly().Required().Center().MaxLength(8).Digits().Bind("edtEmpNo").At(1, "* 사 원 번 호"),
+            InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly().Bind("wlbEmpName").At(1, {}, 100),
+            InputField::Code("UNIFORM_CODE", "유니폼코드", 60, uniforms(place), "FIXTURE_NAME")
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드"),
+            InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
+            InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().Center().Bind("wlbAcceptGubun"),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum().MaxLength(4).Bind("nedCnt")
+                .At(4, " * 수         량", 80),
+            InputField::Text("REMARKS", "참고사항", 200).MaxLength(100).Bind("mmoRemarks").At(5, "참 고 사 항", 220),
+        },
+        .procedure = QStringLiteral("PR_DII010_01"),
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
+        .panelWidth = 320,
+        .place = Places(),
+        .criteria = {
+            CodeCriterion(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), Staff())
+                .maxLength(8).width(70).nameLabel(QStringLiteral("wlbSEmpName")).unknownAsMissing()
+                .boundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).newLine(),
+            CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
+                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")),
+            CodeCriterion(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kMovementKinds))
+                .maxLength(1).width(50).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")),
+        },
+    };
 }
 
-void TfrmDII010::FormCreate()
+} // namespace
+
+TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(movesPage([this] { return Upjang->code(); }), parent)
 {
-    TGoodsInput::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-    DefaultPeriod(medDateFrom, medDateTo);
-    AddWeekday(medDateFrom, wlbDateFrom);
-    AddWeekday(medDateTo, wlbDateTo);
-    AddWeekday(medTaskDate, wlbTaskDate);
+    SearchPeriod(QStringLiteral("* 수 불 일 자"), QStringLiteral("수불일자"));
+    QuantityField = QStringLiteral("UNIFORM_CNT");
+    ClearedOnCancel = {QStringLiteral("edtSEmpNo"), QStringLiteral("edtSUniform"), QStringLiteral("edtSAcceptGubun")};
+    edtSEmpNo = Criteria()->control<TwEdit>(QStringLiteral("edtSEmpNo"));
+    edtSUniform = Criteria()->control<TwEdit>(QStringLiteral("edtSUniform"));
+    edtSAcceptGubun = Criteria()->control<TwEdit>(QStringLiteral("edtSAcceptGubun"));
+    edtEmpNo = Control<TwEdit>(u"RECEIVE_EMP_NO");
+    edtUniform = Control<TwEdit>(u"UNIFORM_CODE");
+    edtAcceptGubun = Control<TwEdit>(u"UNIFORM_INOUT");
+    nedCnt = Control<TwNumEdit>(u"UNIFORM_CNT");
+    mmoRemarks = Control<TwEdit>(u"REMARKS");
 }
 
 void TfrmDII010::bbtSearchClick()
 {
-    m_upjang->Exit();
-    m_upjang->Check();
-    CheckDate(medDateFrom, QStringLiteral("수불일자"));
-    CheckDate(medDateTo, QStringLiteral("수불일자"));
-    CheckFilter(m_sInout, QStringLiteral("수불여부"));
-    CheckFilter(m_sEmp, QStringLiteral("사원번호"));
-    CheckFilter(m_sUniform, QStringLiteral("유니폼코드"));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
-        .bind(u"ADATE_TO", medDateTo->value())
-        .bind(u"AUPJANG_CODE", m_upjang->code())
-        .bind(u"AFIXTURE_CODE_UNIFORM", kUniformKind)
-        .bind(u"AUNIFORM_INOUT", kMovementKinds)
-        .bind(u"AUNIFORM_INOUT_CODE", m_sInout->code() + u'%')
-        .bind(u"ARECEIVE_EMP_NO", m_sEmp->code() + u'%')
-        .bind(u"AUNIFORM_CODE_CODE", m_sUniform->code() + u'%');
+    qryQuery.bind(u"AFIXTURE_CODE_UNIFORM", kUniformKind).bind(u"AUNIFORM_INOUT", kMovementKinds);
     Search();
-}
-
-bool TfrmDII010::CheckData()
-{
-    const int r = CheckedRow();
-    if (r < 0)
-        return true;
-    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
-    const QString upjang = m_upjang->code();
-    return CheckCell(medTaskDate, QStringLiteral("수불일자"), cell(u"TASK_DATE"), IsValidDate8)
-           && CheckCell(edtAcceptGubun, QStringLiteral("수불여부"), cell(u"UNIFORM_INOUT"),
-                        [](const QString &c) { return !CommonCodeSource(kMovementKinds).name(c, false).isEmpty(); })
-           && CheckCell(edtEmpNo, QStringLiteral("사원번호"), cell(u"RECEIVE_EMP_NO"),
-                        [](const QString &c) { return !GetEmpName(c, false).isEmpty(); })
-           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(u"UNIFORM_CODE"), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
-           && (CellDecimal(u"UNIFORM_CNT", r) > Decimal() || RefuseField(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
-}
-
-void TfrmDII010::bbtCancelClick()
-{
-    TGoodsInput::bbtCancelClick();
-    for (CodeField *f : {m_sEmp, m_sUniform, m_sInout})
-        f->clear();
 }
 
 // ---- DII020 ----
 
-TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
+namespace {
+
+// A place's buildings with rooms, "[전 체]" first; one building is chosen and locked.
+void searchBuildings(TwCombo &combo, const QString &upjang)
 {
-    setObjectName(QStringLiteral("frmDII020"));
-    setWindowTitle(QStringLiteral("유니폼 폐기등록"));
-    DataPanelMode = true;
-    EditAfterEmptySearch = true;
+    FillBuildings(upjang, combo, true);
+}
 
-    auto *criteria = new QWidget(this);
-    auto [first, second] = TwoLines(criteria);
-    const CodeRow place = AddCodeRow(first, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
-                                     QStringLiteral("wlbUpjang"), 4);
-    AddPeriod(first, QStringLiteral("* 폐 기 일 자"), &medDateFrom, &wlbDateFrom, &medDateTo, &wlbDateTo);
-    first->addStretch();
-    second->addWidget(new QLabel(QStringLiteral("동         별"), criteria));
-    cboSDong = BuildingCombo(criteria, QStringLiteral("cboSDong"));
-    second->addWidget(cboSDong);
-    const CodeRow sUniform = AddCodeRow(second, QStringLiteral("유니폼코드"), QStringLiteral("SUniform"),
-                                        QStringLiteral("wlbSUniform"), 4);
-    second->addStretch();
-    PlaceOnSearchPanel(criteria);
-    edtUpjang = place.edit;
-    edtSUniform = sUniform.edit;
+// The disposals of the place `place()` names, one row at a time.
+InputPage disposalsPage(const std::function<QString()> &place)
+{
+    return {
+        .name = QStringLiteral("frmDII020"),
+        .caption = QStringLiteral("유니폼 폐기등록"),
+        .sql = UniformDisposalsSql(),
+        .fields = {
+            InputField::Date("TASK_DATE", "폐기일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
+                .At(0, "* 폐 기 일 자"),
+            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").At(1, "동         별", 110),
+            InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
+            InputField::Code("UNIFORM_CODE", "유니폼코드", 70, uniforms(place), "FIXTURE_NAME")
+                .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드"),
+            InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum().MaxLength(4).Bind("nedCnt")
+                .At(3, "* 수         량", 80),
+            InputField::Text("REMARKS", "참고사항", 200).MaxLength(100).Bind("mmoRemarks").At(4, "참 고 사 항", 220),
+        },
+        .procedure = QStringLiteral("PR_DII020_01"),
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
+        .panelWidth = 320,
+        .place = Places(),
+        .criteria = {
+            Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
+                .follows(QStringLiteral("edtUpjang"), searchBuildings)
+                .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                .newLine(),
+            CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
+                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE")),
+        },
+    };
+}
 
-    QGridLayout *grid = PanelGrid(panData, 320);
-    medTaskDate = PanelDate(grid, 0, QStringLiteral("* 폐 기 일 자"), &wlbTaskDate, "TASK_DATE");
-    RowDate = medTaskDate;
-    RowDateField = QStringLiteral("TASK_DATE");
-    cboDong = BuildingCombo(panData, QStringLiteral("cboDong"), "DONG_GUBUN");
-    PanelRow(grid, 1, QStringLiteral("동         별"), {cboDong});
+} // namespace
+
+TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(disposalsPage([this] { return Upjang->code(); }), parent)
+{
+    SearchPeriod(QStringLiteral("* 폐 기 일 자"), QStringLiteral("폐기일자"));
+    QuantityField = QStringLiteral("UNIFORM_CNT");
+    ClearedOnCancel = {QStringLiteral("edtSUniform")};
+    cboSDong = Criteria()->control<TwCombo>(QStringLiteral("cboSDong"));
+    medTaskDate = Control<TwMaskEdit>(u"TASK_DATE");
+    cboDong = Control<TwCombo>(u"DONG_GUBUN");
+    edtUniform = Control<TwEdit>(u"UNIFORM_CODE");
+    nedCnt = Control<TwNumEdit>(u"UNIFORM_CNT");
+    mmoRemarks = Control<TwEdit>(u"REMARKS");
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
-    const CodeRow uniform = PanelCodeRow(grid, 2, QStringLiteral("* 유니폼코드"), QStringLiteral("Uniform"),
-                                         QStringLiteral("wlbUniform"), 4, "UNIFORM_CODE", "FIXTURE_NAME");
-    edtUniform = uniform.edit;
-    nedCnt = CountEdit(panData, QStringLiteral("nedCnt"), "UNIFORM_CNT", 4, 80);
-    PanelRow(grid, 3, QStringLiteral("* 수         량"), {nedCnt});
-    mmoRemarks = RemarksRow(grid, 4, "REMARKS");
     panOption->show();
     panOption->setEnabled(true);
-
-    const auto upjang = [this] { return m_upjang->code(); };
-    const auto uniforms = [] { return kUniformKind; };
-    m_upjang = PlaceField(place);
-    m_upjang->OnChange = [this] { fillBuildings(); };
-    m_sUniform = new CodeField(edtSUniform, sUniform.button, sUniform.name, Items(upjang, uniforms),
-                               {QStringLiteral("유니폼코드")}, this);
-    m_uniform = new CodeField(edtUniform, uniform.button, uniform.name, Items(upjang, uniforms),
-                              {QStringLiteral("유니폼코드")}, this);
-
-    SetFields({
-        InputField::Date("TASK_DATE", "폐기일자", 80).ReadOnly().FooterCount(),
-        InputField::Text("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden(),
-        InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
-        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().Center(),
-        InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly(),
-        InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-        InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
-        InputField::Text("REMARKS", "참고사항", 200),
-    });
-    rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(UniformDisposalsSql());
-    prcDProc.setProcName(QStringLiteral("PR_DII020_01"));
-}
-
-void TfrmDII020::fillBuildings()
-{
-    FillBuildings(m_upjang->code(), *cboSDong, true);
-    FillDongCombo(m_upjang->code(), *cboDong, false, true);
-}
-
-void TfrmDII020::FormCreate()
-{
-    TGoodsInput::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-    fillBuildings();
-    DefaultPeriod(medDateFrom, medDateTo);
-    AddWeekday(medDateFrom, wlbDateFrom);
-    AddWeekday(medDateTo, wlbDateTo);
-    AddWeekday(medTaskDate, wlbTaskDate);
 }
 
 void TfrmDII020::bbtSearchClick()
 {
-    m_upjang->Exit();
-    m_upjang->Check();
-    CheckDate(medDateFrom, QStringLiteral("폐기일자"));
-    CheckDate(medDateTo, QStringLiteral("폐기일자"));
-    CheckFilter(m_sUniform, QStringLiteral("유니폼코드"));
-    qryQuery.bind(u"ADATE_FROM", medDateFrom->value())
-        .bind(u"ADATE_TO", medDateTo->value())
-        .bind(u"AUPJANG_CODE", m_upjang->code())
-        .bind(u"AUNIFORM_CODE", m_sUniform->code() + u'%')
-        .bind(u"ADONG_GUBUN", cboSDong->value() + u'%')
-        .bind(u"AFIXTURE_GUBUN_UNIFORM", kUniformKind);
+    qryQuery.bind(u"AFIXTURE_GUBUN_UNIFORM", kUniformKind);
     Search();
-}
-
-bool TfrmDII020::CheckData()
-{
-    const int r = CheckedRow();
-    if (r < 0)
-        return true;
-    const auto cell = [&](QStringView field) { return Cell(field, r).trimmed(); };
-    const QString upjang = m_upjang->code();
-    return CheckCell(medTaskDate, QStringLiteral("폐기일자"), cell(u"TASK_DATE"), IsValidDate8)
-           && CheckCell(edtUniform, QStringLiteral("유니폼코드"), cell(u"UNIFORM_CODE"), [&](const QString &c) { return IsItem(upjang, kUniformKind, c); })
-           && (CellDecimal(u"UNIFORM_CNT", r) > Decimal() || RefuseField(nedCnt, QStringLiteral("수량이(가) 잘못 입력되었습니다.")));
 }
 
 void TfrmDII020::bbtCancelClick()
 {
     TGoodsInput::bbtCancelClick();
-    m_sUniform->clear();
-    FillBuildings(m_upjang->code(), *cboSDong, true);
+    // the search line opened again: one building is locked again
+    searchBuildings(*cboSDong, Upjang->code());
 }
 
 // ---- DII030 ----
 
-TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
+namespace {
+
+// Every uniform in use, with what the employee received and gave back that day.
+InputPage uniformBulkPage()
 {
-    setObjectName(QStringLiteral("frmDII030"));
-    setWindowTitle(QStringLiteral("유니폼수불 일괄처리"));
-    EditAfterEmptySearch = true;
-    SaveNewRowsOnly = true;
+    return {
+        .name = QStringLiteral("frmDII030"),
+        .caption = QStringLiteral("유니폼수불 일괄처리"),
+        .sql = QStringLiteral(
+            "SELECT A.FIXTURE_CODE AS UNIFORM_CODE, A.FIXTURE_NAME AS UNIFORM_NAME, A.SALE_AMT,\n"
+            "       COALESCE(SUM(CASE WHEN B.UNIFORM_INOUT = '1' THEN B.UNIFORM_CNT END), 0) AS OUT_CNT,\n"
+            "       COALESCE(SUM(CASE WHEN B.UNIFORM_INOUT = '2' THEN B.UNIFORM_CNT END), 0) AS IN_CNT,\n"
+            "       0 AS UNIFORM_CNT\n"
+            "FROM   DZ050MS A\n"
+            "LEFT JOIN DI010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.TASK_DATE = :ATASK_DATE\n"
+            "                   AND B.RECEIVE_EMP_NO = :AEMP_NO AND B.UNIFORM_CODE = A.FIXTURE_CODE\n"
+            "WHERE  A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = '15' AND A.USE_YN = 'Y'\n"
+            "GROUP BY A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.PRIORITY\n"
+            "ORDER BY A.PRIORITY, A.FIXTURE_CODE"),
+        .fields = {
+            InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().Center().FooterCount(),
+            InputField::Text("UNIFORM_NAME", "유니폼명", 140).ReadOnly(),
+            InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format(",0").FooterSum(),
+            InputField::Number("OUT_CNT", "불출", 60).ReadOnly().Format(",0").FooterSum(),
+            InputField::Number("IN_CNT", "회수", 60).ReadOnly().Format(",0").FooterSum(),
+            InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
+        },
+        .procedure = QStringLiteral("PR_DII010_01"),
+        .flags = InputPage::EditWhenEmpty | InputPage::NewRowsOnly | InputPage::Footer | InputPage::PlaceDigits,
+        .place = Places(),
+        // two lines, so that the screen fits the program's window
+        .criteria = {
+            CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kMovementKinds))
+                .maxLength(1).width(50).required().newLine(),
+            CodeCriterion(QStringLiteral("* 사 원 번 호"), QStringLiteral("edtEmpNo"), Staff())
+                .maxLength(8).width(70).nameLabel(QStringLiteral("wlbEmpName")).required()
+                .bound(QStringLiteral("AEMP_NO")),
+        },
+    };
+}
 
-    // two lines, so that the screen fits the program's window
-    auto *criteria = new QWidget(this);
-    auto [line, line2] = TwoLines(criteria);
-    line->addWidget(new QLabel(QStringLiteral("* 수 불 일 자"), criteria));
-    medTaskDate = AddDate(line, QStringLiteral("medTaskDate"), &wlbTaskDate);
-    const CodeRow place = AddCodeRow(line, QStringLiteral("* 영업장코드"), QStringLiteral("Upjang"),
-                                     QStringLiteral("wlbUpjang"), 4);
-    line->addStretch();
-    const CodeRow inout = AddCodeRow(line2, QStringLiteral("* 수 불 여 부"), QStringLiteral("AcceptGubun"),
-                                     QStringLiteral("wlbAcceptGubun"), 1, {}, {}, 50);
-    const CodeRow emp = AddCodeRow(line2, QStringLiteral("* 사 원 번 호"), QStringLiteral("EmpNo"),
-                                   QStringLiteral("wlbEmpName"), 8, {}, {}, 70);
-    line2->addStretch();
-    PlaceOnSearchPanel(criteria);
-    panSearch->setMinimumHeight(64);
-    edtUpjang = place.edit;
-    edtAcceptGubun = inout.edit;
-    edtEmpNo = emp.edit;
-    m_upjang = PlaceField(place);
-    m_inout = new CodeField(edtAcceptGubun, inout.button, inout.name, CommonCodeSource(kMovementKinds),
-                            {QStringLiteral("수불여부"), false, true}, this);
-    m_emp = new CodeField(edtEmpNo, emp.button, emp.name, Staff(), {QStringLiteral("사원번호"), false, true}, this);
+} // namespace
 
+TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(uniformBulkPage(), parent)
+{
+    medTaskDate = SearchDay(QStringLiteral("* 수 불 일 자"), QStringLiteral("수불일자"));
+    edtAcceptGubun = Criteria()->control<TwEdit>(QStringLiteral("edtAcceptGubun"));
+    edtEmpNo = Criteria()->control<TwEdit>(QStringLiteral("edtEmpNo"));
     BulkGrid();
-    SetFields({
-        InputField::Text("UNIFORM_CODE", "유니폼코드", 70).ReadOnly().Center().FooterCount(),
-        InputField::Text("UNIFORM_NAME", "유니폼명", 140).ReadOnly(),
-        InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format(",0").FooterSum(),
-        InputField::Number("OUT_CNT", "불출", 60).ReadOnly().Format(",0").FooterSum(),
-        InputField::Number("IN_CNT", "회수", 60).ReadOnly().Format(",0").FooterSum(),
-        InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum(),
-    });
-    rgrGrid->setFooterVisible(true);
-    // every uniform in use, with what the employee received and gave back that day
-    qryQuery.setSql(QStringLiteral(
-        "SELECT A.FIXTURE_CODE AS UNIFORM_CODE, A.FIXTURE_NAME AS UNIFORM_NAME, A.SALE_AMT,\n"
-        "       COALESCE(SUM(CASE WHEN B.UNIFORM_INOUT = '1' THEN B.UNIFORM_CNT END), 0) AS OUT_CNT,\n"
-        "       COALESCE(SUM(CASE WHEN B.UNIFORM_INOUT = '2' THEN B.UNIFORM_CNT END), 0) AS IN_CNT,\n"
-        "       0 AS UNIFORM_CNT\n"
-        "FROM   DZ050MS A\n"
-        "LEFT JOIN DI010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.TASK_DATE = :ATASK_DATE\n"
-        "                   AND B.RECEIVE_EMP_NO = :AEMP_NO AND B.UNIFORM_CODE = A.FIXTURE_CODE\n"
-        "WHERE  A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = '15' AND A.USE_YN = 'Y'\n"
-        "GROUP BY A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.PRIORITY\n"
-        "ORDER BY A.PRIORITY, A.FIXTURE_CODE"));
-    prcDProc.setProcName(QStringLiteral("PR_DII010_01"));
-}
-
-void TfrmDII030::FormCreate()
-{
-    TGoodsInput::FormCreate();
-    m_upjang->setCode(CurUpjangCode);
-    medTaskDate->setValue(TaskDate);
-    AddWeekday(medTaskDate, wlbTaskDate);
-}
-
-void TfrmDII030::bbtSearchClick()
-{
-    m_upjang->Exit();
-    m_upjang->Check();
-    CheckDate(medTaskDate, QStringLiteral("수불일자"));
-    m_inout->Exit();
-    m_inout->Check();
-    m_emp->Exit();
-    m_emp->Check();
-    qryQuery.bind(u"ATASK_DATE", medTaskDate->value())
-        .bind(u"AUPJANG_CODE", m_upjang->code())
-        .bind(u"AEMP_NO", m_emp->code());
-    Search();
 }
 
 bool TfrmDII030::CheckData()
 {
     const int r = CheckedRow();
-    if (r < 0)
-        return true;
-    if (Cell(u"UNIFORM_CNT", r).trimmed().isEmpty())
-        SetCell(u"UNIFORM_CNT", QStringLiteral("0"), r);
-    if (CellDecimal(u"UNIFORM_CNT", r) < Decimal())
-        return RefuseField(rgrGrid, QStringLiteral("수량은 0보다 큰 값을 입력하여 주십시요."));
-    return true;
+    return r < 0 || CheckBulkNumbers(r, {{QStringLiteral("UNIFORM_CNT"), QStringLiteral("수량")}});
 }
 
 void TfrmDII030::bbtSaveClick()
@@ -416,9 +280,8 @@ void TfrmDII030::bbtSaveClick()
 void TfrmDII030::SaveChanges()
 {
     prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_upjang->code());
-    prcDProc.paramByName(u"ARECEIVE_EMP_NO").setValue(m_emp->code());
-    prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(m_inout->code());
+    prcDProc.paramByName(u"ARECEIVE_EMP_NO").setValue(Criteria()->value(QStringLiteral("edtEmpNo")));
+    prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(Criteria()->value(QStringLiteral("edtAcceptGubun")));
     prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
     prcDProc.paramByName(u"AREMARKS").setValue(QString());
     TGoodsInput::SaveChanges();

@@ -2,10 +2,8 @@
 
 #include "GoodsInput.h"
 
-class CodeField;
 class TwCombo;
 class TwEdit;
-class TwLabel;
 class TwMaskEdit;
 class TwNumEdit;
 
@@ -18,13 +16,9 @@ class TfrmDII010 : public TGoodsInput
 public:
     explicit TfrmDII010(QWidget *parent = nullptr);
 
-    TwEdit *edtUpjang = nullptr;
-    TwMaskEdit *medDateFrom = nullptr;
-    TwMaskEdit *medDateTo = nullptr;
     TwEdit *edtSEmpNo = nullptr;
     TwEdit *edtSUniform = nullptr;
     TwEdit *edtSAcceptGubun = nullptr;
-    TwMaskEdit *medTaskDate = nullptr;
     TwEdit *edtEmpNo = nullptr;
     TwEdit *edtUniform = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
@@ -32,16 +26,7 @@ public:
     TwEdit *mmoRemarks = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
-    void bbtCancelClick() override;
-    bool CheckData() override;
-
-private:
-    TwLabel *wlbDateFrom = nullptr, *wlbDateTo = nullptr, *wlbTaskDate = nullptr;
-    CodeField *m_upjang = nullptr;
-    CodeField *m_sEmp = nullptr, *m_sUniform = nullptr, *m_sInout = nullptr;
-    CodeField *m_emp = nullptr, *m_uniform = nullptr, *m_inout = nullptr;
 };
 
 // "유니폼 폐기등록": uniforms disposed of per building, one row at a time in the data panel
@@ -53,11 +38,7 @@ class TfrmDII020 : public TGoodsInput
 public:
     explicit TfrmDII020(QWidget *parent = nullptr);
 
-    TwEdit *edtUpjang = nullptr;
-    TwMaskEdit *medDateFrom = nullptr;
-    TwMaskEdit *medDateTo = nullptr;
     TwCombo *cboSDong = nullptr;
-    TwEdit *edtSUniform = nullptr;
     TwMaskEdit *medTaskDate = nullptr;
     TwCombo *cboDong = nullptr;
     TwEdit *edtUniform = nullptr;
@@ -65,17 +46,8 @@ public:
     TwEdit *mmoRemarks = nullptr;
 
 protected:
-    void FormCreate() override;
     void bbtSearchClick() override;
     void bbtCancelClick() override;
-    bool CheckData() override;
-
-private:
-    void fillBuildings();
-
-    TwLabel *wlbDateFrom = nullptr, *wlbDateTo = nullptr, *wlbTaskDate = nullptr;
-    CodeField *m_upjang = nullptr;
-    CodeField *m_sUniform = nullptr, *m_uniform = nullptr;
 };
 
 // "유니폼수불 일괄처리": the quantities of every uniform for one employee, date and movement
@@ -89,20 +61,13 @@ public:
     explicit TfrmDII030(QWidget *parent = nullptr);
 
     TwMaskEdit *medTaskDate = nullptr;
-    TwEdit *edtUpjang = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
     TwEdit *edtEmpNo = nullptr;
 
 protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
     void bbtSaveClick() override;
     bool CheckData() override;
     void SaveChanges() override;
-
-private:
-    TwLabel *wlbTaskDate = nullptr;
-    CodeField *m_upjang = nullptr, *m_inout = nullptr, *m_emp = nullptr;
 };
 
 // The uniform movements of a place and period with the filters bound as prefixes

@@ -1050,20 +1050,37 @@ QWidget *TfrmDZI020::SearchLine() const
     return m_criteria;
 }
 
-void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets)
+void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets, QWidget *after)
 {
     auto *line = qobject_cast<QBoxLayout *>(SearchLine()->layout());
-    if (line && line->direction() == QBoxLayout::TopToBottom)
-        line = qobject_cast<QBoxLayout *>(line->itemAt(0)->layout());
+    if (line && line->direction() == QBoxLayout::TopToBottom) {
+        QBoxLayout *first = qobject_cast<QBoxLayout *>(line->itemAt(0)->layout());
+        for (int i = 0; after && i < line->count(); ++i)
+            if (auto *l = qobject_cast<QBoxLayout *>(line->itemAt(i)->layout()); l && l->indexOf(after) >= 0)
+                first = l;
+        line = first;
+    }
+    if (after && line->indexOf(after) < 0)
+        after = nullptr;
     int at = line->count();
-    if (at > 0 && line->itemAt(at - 1)->spacerItem())
+    if (after) {
+        // past the gap that follows it; the same gap after the new ones
+        at = line->indexOf(after) + 1;
+        if (at < line->count() && line->itemAt(at)->spacerItem())
+            ++at;
+        line->insertSpacing(at, 8);
+    } else if (at > 0 && line->itemAt(at - 1)->spacerItem()) {
         --at; // before the stretch
+    }
+    QWidget *previous = after ? after : m_searchLast;
     line->insertWidget(at++, new QLabel(caption, SearchLine()));
     for (QWidget *w : widgets) {
         line->insertWidget(at++, w);
-        setTabOrder(m_searchLast, w);
-        m_searchLast = w;
+        setTabOrder(previous, w);
+        previous = w;
     }
+    if (!after || after == m_searchLast)
+        m_searchLast = previous;
 }
 
 QString TfrmDZI020::CheckPlace()

@@ -268,9 +268,10 @@ public:
     // The criteria checked (a refusal ends the action); the place's code.
     QString CheckPlace();
     // The criteria's first line, for criteria a member builds itself: their parent, and
-    // a caption with its widgets added after what is there.
+    // a caption with its widgets added after what is there (`after`: right after that
+    // widget of the panel, on its line and in the tab order).
     QWidget *SearchLine() const;
-    void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets);
+    void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets, QWidget *after = nullptr);
 
     // The panel control bound to a field of the table; a field without one (or of
     // another class) is a fault of the screen.

@@ -1168,6 +1168,31 @@ private slots:
 
     // ---- a declared page ----
 
+    // A member's own search widgets go after a criterion of the declared panel, on its
+    // line and in the tab order, or at the end of the first line.
+    void searchLineTakesWidgetsAfterACriterion()
+    {
+        InputPage page = declaredPage();
+        page.criteria = {TextCriterion(QStringLiteral("가"), QStringLiteral("edtA")),
+                         TextCriterion(QStringLiteral("나"), QStringLiteral("edtB"))};
+        TfrmDZI020 s(page);
+        auto *a = named<TwEdit>(s, "edtA");
+        auto *b = named<TwEdit>(s, "edtB");
+        auto *after = new TwEdit(s.SearchLine());
+        auto *last = new TwEdit(s.SearchLine());
+        s.AddToSearchLine(QStringLiteral("다"), {after}, a);
+        s.AddToSearchLine(QStringLiteral("라"), {last});
+        showActive(&s);
+        QVERIFY(a->x() < after->x());
+        QVERIFY(after->x() < b->x());
+        QVERIFY(b->x() < last->x());
+        a->setFocus();
+        for (QWidget *next : {static_cast<QWidget *>(after), static_cast<QWidget *>(b), static_cast<QWidget *>(last)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
     // The panel the field table built shows the row; the row check refuses with the
     // standard texts, the focus on the refused field, and nothing is saved.
     void declaredPageRefusals_data()
