@@ -73,8 +73,8 @@ private:
     // The bulk entry searched for a room and maid: the kind grid on `kind`.
     void searchBulk(TfrmDHI030 &s, const QString &room, const QString &maid)
     {
-        typeInto(s.edtRoomNo, room);
-        typeInto(s.edtMaid, maid);
+        typeInto(named<TwEdit>(s, "edtRoomNo"), room);
+        typeInto(named<TwEdit>(s, "edtMaid"), maid);
         press(&s, Qt::Key_F3);
     }
 
