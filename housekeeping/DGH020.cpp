@@ -1,5 +1,7 @@
 #include "DGH020.h"
 
+#include "HkStock.h"
+
 #include "app/base/CommonFuncs.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
@@ -8,14 +10,16 @@
 #include "app/forms/CodeField.h"
 #include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/PanelKit.h"
 #include "app/forms/SaveRunner.h"
-#include "common/MasterLookup.h"
 #include "common/PopupSave.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DGH020.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 int ElapsedMinutes(const QString &from, const QString &to)
 {
@@ -41,17 +45,11 @@ TfrmDGH020::TfrmDGH020(QWidget *owner, const QString &taskDate, const QString &u
         b->setEnabled(false);
     }
     edtRemarks = m_ui->edtRemarks;
-    edtMaid1 = m_ui->edtMaid1;
-    edtMaid2 = m_ui->edtMaid2;
-    edtMaid3 = m_ui->edtMaid3;
-    const CodeSource maids{[this](const QString &c, bool) { return GetMaidName(m_upjang, c); },
-                           [this](QString &c, QString &n, bool) { return PickMaid(m_upjang, c, n); }};
-    TwEdit *edits[] = {edtMaid1, edtMaid2, edtMaid3};
-    QToolButton *buttons[] = {m_ui->sbtSearchMaid1, m_ui->sbtSearchMaid2, m_ui->sbtSearchMaid3};
-    TwLabel *labels[] = {m_ui->wlbMaid1, m_ui->wlbMaid2, m_ui->wlbMaid3};
+    const CodeSource maids = HkStock::maidSource([this] { return m_upjang; });
     for (int i = 0; i < 3; ++i)
-        m_maids[i] = new CodeField(edits[i], buttons[i], labels[i], maids,
-                                   {QStringLiteral("동료메이드%1의 메이드 번호").arg(i + 1)}, this);
+        m_maids[i] = PanelKit::PanelCodeField(m_ui->layFields, 6 + i, QStringLiteral("* 동료 메이드%1").arg(i + 1),
+                                              QStringLiteral("Maid%1").arg(i + 1), 5, maids,
+                                              {QStringLiteral("동료메이드%1의 메이드 번호").arg(i + 1)});
 }
 
 TfrmDGH020::~TfrmDGH020() = default;
@@ -112,9 +110,8 @@ void TfrmDGH020::bbtSearchClick()
 void TfrmDGH020::bbtOKClick()
 {
     TfrmDZP000::bbtOKClick();
-    if (edtMaid1->text().trimmed().isEmpty() && edtMaid2->text().trimmed().isEmpty()
-        && edtMaid3->text().trimmed().isEmpty()) {
-        RefuseField(edtMaid1, QStringLiteral("동료 메이드를 입력하여 주십시요"));
+    if (std::all_of(std::begin(m_maids), std::end(m_maids), [](const CodeField *f) { return f->code().isEmpty(); })) {
+        RefuseField(m_maids[0]->edit(), QStringLiteral("동료 메이드를 입력하여 주십시요"));
         throw EAbort();
     }
     QSet<QString> seen{m_maidNo};
@@ -140,9 +137,9 @@ void TfrmDGH020::bbtOKClick()
                        {QStringLiteral("AMAID_NO"), m_maidNo},
                        {QStringLiteral("AROOM_NO"), m_roomNo},
                        {QStringLiteral("ASEQ_NO"), m_seqNo},
-                       {QStringLiteral("AMAID_NO1"), edtMaid1->text().trimmed()},
-                       {QStringLiteral("AMAID_NO2"), edtMaid2->text().trimmed()},
-                       {QStringLiteral("AMAID_NO3"), edtMaid3->text().trimmed()},
+                       {QStringLiteral("AMAID_NO1"), m_maids[0]->code()},
+                       {QStringLiteral("AMAID_NO2"), m_maids[1]->code()},
+                       {QStringLiteral("AMAID_NO3"), m_maids[2]->code()},
                        {QStringLiteral("AREMARKS"), edtRemarks->text()}});
     });
     ModalResult = QDialog::Accepted;

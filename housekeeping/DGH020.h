@@ -23,9 +23,6 @@ public:
     ~TfrmDGH020() override;
 
     TwEdit *edtRemarks = nullptr;
-    TwEdit *edtMaid1 = nullptr;
-    TwEdit *edtMaid2 = nullptr;
-    TwEdit *edtMaid3 = nullptr;
 
 protected:
     void bbtSearchClick() override;

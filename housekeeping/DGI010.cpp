@@ -8,16 +8,19 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/CodeField.h"
+#include "app/forms/CriteriaPanel.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
-#include "ui_DGI010.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -28,14 +31,15 @@
 namespace {
 
 
-const QString kNoCleaning = QStringLiteral("해당없음");
-
 // The room part, its current stay (the room's own dates while it is due out, else its
 // block of the business date; a guest still in the room on the day he leaves has no block
 // of that date, so his registration) and its next assignment within the business place.
-const char kBoardSql[] = R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:AROOM_STAT, A.ROOM_STAT) AS ROOM_STAT_NAME,
+const QString kBoardSql = QStringLiteral(R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:AROOM_STAT, A.ROOM_STAT) AS ROOM_STAT_NAME,
        A.CLEAN_STAT, FN_GET_CODE_NAME(:ACLEAN_STAT, A.CLEAN_STAT) AS CLEAN_STAT_NAME,
-       /*cleantype*/ AS CLEAN_TYPE,
+       CASE WHEN CAST(:ANO_CLEAN_TYPE AS TEXT) = 'Y' THEN '해당없음'
+            WHEN A.ROOM_STAT = 'F' AND A.CLEAN_STAT = 'D' THEN '재실청소'
+            WHEN A.ROOM_STAT IN ('V', 'P') AND A.CLEAN_STAT = 'D' THEN '퇴실청소'
+            ELSE '해당없음' END AS CLEAN_TYPE,
        CASE WHEN A.EXCLUSIVE_CODE = CAST(:AEXCLUSIVE_CODE_NORMAL AS TEXT) THEN ' '
             ELSE CAST(:AEXCLUSIVE_STR AS TEXT) END AS EXCLUSIVE_YN,
        A.ROOM_TYPE AS ROOM_TYPE_NAME, A.ROOM_VIEW AS ROOM_VIEW_NAME,
@@ -69,45 +73,71 @@ const char kBoardSql[] = R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:ARO
    AND SUBSTR(A.ROOM_NO, 1, 2) LIKE :ADONG AND SUBSTR(A.ROOM_NO, 3, 1) LIKE :AFLOOR
    AND A.ROOM_TYPE LIKE :AROOM_TYPE_CODE AND A.ROOM_VIEW LIKE :AROOM_VIEW_CODE
    AND A.ROOM_STAT LIKE :AROOM_STAT_CODE AND A.CLEAN_STAT LIKE :ACLEAN_STAT_CODE
- ORDER BY A.ROOM_NO)";
-
-bool comboReady(const TwCombo *c)
-{
-    return c->count() > 0 && c->currentIndex() >= 0;
-}
+ ORDER BY A.ROOM_NO)");
 
 } // namespace
 
-QString TfrmDGI010::BoardSql(bool noCleanType)
+InputPage TfrmDGI010::page(TfrmDGI010 *self)
 {
-    const QString proposed =
-        noCleanType ? QStringLiteral("CAST('해당없음' AS TEXT)")
-                    : QStringLiteral("CASE WHEN A.ROOM_STAT = 'F' AND A.CLEAN_STAT = 'D' THEN '재실청소'"
-                                     " WHEN A.ROOM_STAT IN ('V', 'P') AND A.CLEAN_STAT = 'D' THEN '퇴실청소'"
-                                     " ELSE '해당없음' END");
-    return QString::fromUtf8(kBoardSql).replace(QStringLiteral("/*cleantype*/"), proposed);
+    const QString place = QStringLiteral("edtUpjang");
+    const auto roomsOf = [](const QString &kind) {
+        return [kind](TwCombo &c, const QString &upjang) { FillRoomTypeCombo(upjang, kind, c); };
+    };
+    const auto codes = [](const QString &head) { return [head](TwCombo &c) { FillCodeCombo(head, c, true, false); }; };
+    return {
+        .name = QStringLiteral("frmDGI010"),
+        .caption = QStringLiteral("객실상태관리"),
+        .sql = kBoardSql,
+        .fields = {
+            InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().Group("객실정보"),
+            InputField::Text("CLEAN_STAT", "청소상태", 55).MaxLength(1).Center().Upper().Group("객실정보"),
+            InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().Group("객실정보"),
+            InputField::Text("CLEAN_TYPE", "청소종류", 75).Group("객실정보").Items({"해당없음", "퇴실청소", "재실청소"}),
+            InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().Center().Group("현재 정보"),
+            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right().Group("현재 정보"),
+            InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().Center().Group("현재 정보"),
+            InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().Group("현재 정보"),
+            InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().Center().Group("Assign 정보"),
+            InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().Group("Assign 정보"),
+            InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().Group("Assign 정보"),
+            // the clean status as read, which the save sends back beside the room status
+            InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
+        },
+        .procedure = QStringLiteral("PR_DGI010_01"),
+        .place = PlaceCodes(),
+        .criteria = {
+            Buildings(QStringLiteral("동      별"), place).lockedWhenSingle().boundAsPrefix(QStringLiteral("ADONG"))
+                .width(100),
+            Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
+                .follows(QStringLiteral("cboDong"),
+                         [self](TwCombo &c, const QString &dong) { FillFloorCombo(self->PlaceCriterion()->code(), dong, c); })
+                .boundAsPrefix(QStringLiteral("AFLOOR")).width(70),
+            Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType")).follows(place, roomsOf(QStringLiteral("T")))
+                .boundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).width(90),
+            Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView")).follows(place, roomsOf(QStringLiteral("V")))
+                .boundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).width(90),
+            Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), codes(QStringLiteral("DA003")))
+                .boundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).width(100).newLine(),
+            Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), codes(QStringLiteral("DA002")))
+                .boundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).width(90),
+            // pairs of the two statuses, which set them
+            Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"), [self](TwCombo &c) { self->fillComplex(c); })
+                .width(180),
+        },
+    };
 }
 
-TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDGI010)
+TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(page(this), parent)
 {
-    setObjectName(QStringLiteral("frmDGI010"));
-    setWindowTitle(QStringLiteral("객실상태관리"));
-    auto *criteria = new QWidget(this);
-    m_ui->setupUi(criteria);
-    PlaceOnSearchPanel(criteria);
-    panSearch->setMinimumHeight(64);
-    edtUpjang = m_ui->edtUpjang;
-    edtUpjang->setProperty("tag", 11);
-    sbtSearchUpjang = m_ui->sbtSearchUpjang;
-    wlbUpjang = m_ui->wlbUpjang;
-    cboDong = m_ui->cboDong;
-    cboFloor = m_ui->cboFloor;
-    cboRoomType = m_ui->cboRoomType;
-    cboRoomView = m_ui->cboRoomView;
-    cboRoomStat = m_ui->cboRoomStat;
-    cboCleanStat = m_ui->cboCleanStat;
-    cboComplex = m_ui->cboComplex;
-    CleanType_m = m_ui->CleanType_m;
+    // "none" for every room, at the head of the second line
+    auto *noCleanType = new QCheckBox(QStringLiteral("청소종류(해당없음)"), Criteria());
+    noCleanType->setObjectName(QStringLiteral("CleanType_m"));
+    static_cast<QBoxLayout *>(Criteria()->layout()->itemAt(1)->layout())->insertWidget(0, noCleanType);
 
     // every room is a row: nothing to add or delete, and the cells are edited in place
     panData->hide();
@@ -118,7 +148,32 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     }
     popHotkeyAdd->setEnabled(false);
     popHotkeyDelete->setEnabled(false);
+    addPrintButtons();
 
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
+                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
+    // a room left dirty stands out
+    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
+        if (col == Col(u"CLEAN_STAT") && Cell(u"CLEAN_STAT", row) == QLatin1String("D")) {
+            paint.color = clRed;
+            paint.fontColor = clWhite;
+            paint.bold = true;
+        }
+    };
+
+    connect(combo("cboComplex"), &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_syncing)
+            RunAction([this] { cboComplexChange(); });
+    });
+    for (const char *stat : {"cboRoomStat", "cboCleanStat"})
+        connect(combo(stat), &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_syncing)
+                RunAction([this] { statComboChange(); });
+        });
+}
+
+void TfrmDGI010::addPrintButtons()
+{
     bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("정비원일지 출력(F11)"));
     bbtPreview = FormKit::createButton(panButtons, QStringLiteral("bbtPreview"), QStringLiteral("미리보기"));
     bbtRoomPrint = FormKit::createButton(panButtons, QStringLiteral("bbtRoomPrint"), QStringLiteral("객실현황보고서"));
@@ -139,76 +194,29 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     connect(popHotkeyPreview, &QAction::triggered, this, [=] { RunAction(print(true)); });
     connect(bbtRoomPrint, &QPushButton::clicked, this, [=] { RunAction(roomReport(false)); });
     connect(bbtRoomPreview, &QPushButton::clicked, this, [=] { RunAction(roomReport(true)); });
-    FormKit::bind(sbtSearchUpjang, &QToolButton::clicked, this, &TfrmDGI010::sbtSearchUpjangClick);
-
-    SetFields({
-        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().Group("객실정보"),
-        InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().Center().Group("객실정보"),
-        InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().Group("객실정보"),
-        InputField::Text("CLEAN_STAT", "청소상태", 55).MaxLength(1).Center().Upper().Group("객실정보"),
-        InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().Group("객실정보"),
-        InputField::Text("CLEAN_TYPE", "청소종류", 75).Group("객실정보").Items({"해당없음", "퇴실청소", "재실청소"}),
-        InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().Center().Group("객실정보"),
-        InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().Center().Group("객실정보"),
-        InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().Center().Group("객실정보"),
-        InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().Center().Group("현재 정보"),
-        InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right().Group("현재 정보"),
-        InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().Center().Group("현재 정보"),
-        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().Group("현재 정보"),
-        InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().Center().Group("Assign 정보"),
-        InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().Group("Assign 정보"),
-        InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().Group("Assign 정보"),
-        // the clean status as read, which the save sends back beside the room status
-        InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
-    });
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
-                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
-    // a room left dirty stands out
-    rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
-        if (col == Col(u"CLEAN_STAT") && Cell(u"CLEAN_STAT", row) == QLatin1String("D")) {
-            paint.color = clRed;
-            paint.fontColor = clWhite;
-            paint.bold = true;
-        }
-    };
-    prcDProc.setProcName(QStringLiteral("PR_DGI010_01"));
-
-    connect(cboComplex, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_syncing)
-            RunAction([this] { cboComplexChange(); });
-    });
-    for (TwCombo *c : {cboRoomStat, cboCleanStat})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] {
-            if (!m_syncing)
-                RunAction([this] { statComboChange(); });
-        });
-    connect(cboDong, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_syncing)
-            RunAction([this] { FillFloorCombo(edtUpjang->text().trimmed(), cboDong->value(), *cboFloor); });
-    });
 }
 
 TfrmDGI010::~TfrmDGI010() = default;
 
+TwCombo *TfrmDGI010::combo(const char *name) const
+{
+    return Criteria()->control<TwCombo>(QString::fromLatin1(name));
+}
+
+QString TfrmDGI010::place() const
+{
+    return PlaceCriterion()->code();
+}
+
 void TfrmDGI010::FormCreate()
 {
-    TfrmDZI020::FormCreate();
     m_syncing = true;
-    edtUpjang->setText(CurUpjangCode);
-    wlbUpjang->setText(GetUpjangName(CurUpjangCode, false));
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), *cboRoomType);
-    FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), *cboRoomView);
-    FillCodeCombo(QStringLiteral("DA003"), *cboRoomStat, true, false);
-    FillCodeCombo(QStringLiteral("DA002"), *cboCleanStat, true, false);
-    FillDongCombo(CurUpjangCode, *cboDong, true, true);
-    FillFloorCombo(CurUpjangCode, cboDong->value(), *cboFloor);
-    cboDong->setEnabled(cboDong->count() != 2);
-    fillComplex();
-    cboComplex->setCurrentIndex(0);
+    TfrmDZI020::FormCreate();
+    combo("cboComplex")->setCurrentIndex(0);
     m_syncing = false;
 }
 
-void TfrmDGI010::fillComplex()
+void TfrmDGI010::fillComplex(TwCombo &complex)
 {
     QStringList items{QStringLiteral("[전 체]")}, values{QString()};
     if (MembershipHotel) {
@@ -227,135 +235,64 @@ void TfrmDGI010::fillComplex()
                          + q.fieldByName(u"CLEAN_STAT_NAME").asString();
         }
         // the pairs stand in for the two single filters
-        for (QWidget *w : {static_cast<QWidget *>(m_ui->lblRoomStat), static_cast<QWidget *>(cboRoomStat),
-                           static_cast<QWidget *>(m_ui->lblCleanStat), static_cast<QWidget *>(cboCleanStat)}) {
+        for (const char *name : {"lblRoomStat", "cboRoomStat", "lblCleanStat", "cboCleanStat"}) {
+            QWidget *w = Criteria()->control<QWidget>(QString::fromLatin1(name));
             w->hide();
             w->setEnabled(false);
         }
-        auto *grid = qobject_cast<QGridLayout *>(m_ui->lblRoomStat->parentWidget()->layout());
-        grid->removeWidget(m_ui->lblComplex);
-        grid->removeWidget(cboComplex);
-        grid->addWidget(m_ui->lblComplex, 1, 4);
-        grid->addWidget(cboComplex, 1, 5, 1, 3);
-        cboComplex->setMinimumWidth(2 * cboRoomStat->minimumWidth() + 80);
+        complex.setMinimumWidth(2 * combo("cboRoomStat")->minimumWidth() + 80);
     } else {
         items << QStringLiteral("선입실 미정비") << QStringLiteral("재실 미정비") << QStringLiteral("공실 미정비");
         values << QStringLiteral("PD") << QStringLiteral("FD") << QStringLiteral("VD");
     }
-    cboComplex->setEntries(items, values);
+    complex.setEntries(items, values);
 }
 
 void TfrmDGI010::cboComplexChange()
 {
     m_syncing = true;
-    const QString v = cboComplex->value();
+    const QString v = combo("cboComplex")->value();
     if (v.isEmpty()) {
-        cboRoomStat->setCurrentIndex(0);
-        cboCleanStat->setCurrentIndex(0);
+        combo("cboRoomStat")->setCurrentIndex(0);
+        combo("cboCleanStat")->setCurrentIndex(0);
     } else {
-        cboRoomStat->setValue(v.left(1));
-        cboCleanStat->setValue(v.mid(1, 1));
+        combo("cboRoomStat")->setValue(v.left(1));
+        combo("cboCleanStat")->setValue(v.mid(1, 1));
     }
     m_syncing = false;
 }
 
 void TfrmDGI010::statComboChange()
 {
-    if (cboRoomStat->currentIndex() == 0 || cboCleanStat->currentIndex() == 0) {
+    if (combo("cboRoomStat")->currentIndex() == 0 || combo("cboCleanStat")->currentIndex() == 0) {
         m_syncing = true;
-        cboComplex->setCurrentIndex(0);
+        combo("cboComplex")->setCurrentIndex(0);
         m_syncing = false;
     }
 }
 
-void TfrmDGI010::edtEnter(QWidget *sender)
-{
-    if (sender == edtUpjang)
-        m_enteredUpjang = edtUpjang->text();
-    TfrmDZI020::edtEnter(sender);
-}
-
-void TfrmDGI010::edtExit(QWidget *sender)
-{
-    if (sender == edtUpjang && edtUpjang->text() != m_enteredUpjang) {
-        m_enteredUpjang = edtUpjang->text();
-        upjangChanged(true);
-    }
-    TfrmDZI020::edtExit(sender);
-}
-
-void TfrmDGI010::upjangChanged(bool allCombos)
-{
-    const QString place = edtUpjang->text().trimmed();
-    wlbUpjang->setText(GetUpjangName(place, false));
-    m_syncing = true;
-    FillDongCombo(place, *cboDong, true, true);
-    FillFloorCombo(place, cboDong->value(), *cboFloor);
-    if (allCombos) {
-        FillRoomTypeCombo(place, QStringLiteral("T"), *cboRoomType);
-        FillRoomTypeCombo(place, QStringLiteral("V"), *cboRoomView);
-    }
-    cboDong->setEnabled(cboDong->count() != 2);
-    m_syncing = false;
-}
-
-void TfrmDGI010::sbtSearchUpjangClick()
-{
-    FormKit::requireUsable(sbtSearchUpjang);
-    QString code = edtUpjang->text(), name;
-    if (!PickUpjang(code, name, false))
-        return;
-    edtUpjang->setText(code);
-    m_enteredUpjang = code;
-    upjangChanged(false);
-    wlbUpjang->setText(name);
-    edtUpjang->setFocus();
-}
-
-bool TfrmDGI010::checkUpjang()
-{
-    const QString place = edtUpjang->text().trimmed();
-    if (place.isEmpty())
-        return RefuseField(edtUpjang, QStringLiteral("영업장코드을(를) 입력하여 주십시요."));
-    wlbUpjang->setText(GetUpjangName(place, false));
-    if (wlbUpjang->text().isEmpty())
-        return RefuseField(edtUpjang, QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
-    return true;
-}
-
 void TfrmDGI010::bbtSearchClick()
 {
-    if (!isVisible())
-        return;
-    for (const TwCombo *c : {cboDong, cboFloor, cboRoomType, cboRoomView, cboRoomStat, cboCleanStat})
-        if (!comboReady(c))
-            return;
-    if (!checkUpjang())
-        throw EAbort();
-    qryQuery.setSql(BoardSql(CleanType_m->isChecked()));
-    m_lastBinds = {
-        {QStringLiteral("AUPJANG_CODE"), edtUpjang->text().trimmed()},
-        {QStringLiteral("ADONG"), cboDong->value() + u'%'},
-        {QStringLiteral("AFLOOR"), cboFloor->value() + u'%'},
-        {QStringLiteral("AROOM_TYPE_CODE"), cboRoomType->value() + u'%'},
-        {QStringLiteral("AROOM_VIEW_CODE"), cboRoomView->value() + u'%'},
-        {QStringLiteral("AROOM_STAT_CODE"), cboRoomStat->value() + u'%'},
-        {QStringLiteral("ACLEAN_STAT_CODE"), cboCleanStat->value() + u'%'},
-    };
-    for (auto it = m_lastBinds.cbegin(); it != m_lastBinds.cend(); ++it)
-        qryQuery.bind(it.key(), it.value());
     qryQuery.bind(u"AEXCLUSIVE_CODE_NORMAL", QStringLiteral("01"))
         .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"))
         .bind(u"AROOM_STAT", QStringLiteral("DA003"))
         .bind(u"ACLEAN_STAT", QStringLiteral("DA002"))
-        .bind(u"ATASK_DATE", GetTaskDate());
+        .bind(u"ATASK_DATE", GetTaskDate())
+        .bind(u"ANO_CLEAN_TYPE", Criteria()->control<QCheckBox>(QStringLiteral("CleanType_m"))->isChecked()
+                                     ? QStringLiteral("Y") : QStringLiteral("N"));
     TfrmDZI020::bbtSearchClick();
+    // what the maid's log prints again
+    m_lastBinds = {{QStringLiteral("AUPJANG_CODE"), SearchedPlace()}};
+    for (const auto &[param, name] : {std::pair{"ADONG", "cboDong"}, {"AFLOOR", "cboFloor"},
+                                      {"AROOM_TYPE_CODE", "cboRoomType"}, {"AROOM_VIEW_CODE", "cboRoomView"},
+                                      {"AROOM_STAT_CODE", "cboRoomStat"}, {"ACLEAN_STAT_CODE", "cboCleanStat"}})
+        m_lastBinds.insert(QString::fromLatin1(param), combo(name)->value() + u'%');
 }
 
 void TfrmDGI010::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
-    CleanType_m->setChecked(false);
+    Criteria()->control<QCheckBox>(QStringLiteral("CleanType_m"))->setChecked(false);
 }
 
 void TfrmDGI010::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
@@ -395,7 +332,7 @@ bool TfrmDGI010::CheckData()
     };
     if (clean.isEmpty())
         return refuse(QStringLiteral("청소상태코드을(를) 입력하여 주십시요."));
-    const int i = int(cboCleanStat->values().indexOf(clean));
+    const int i = int(combo("cboCleanStat")->values().indexOf(clean));
     if (i <= 0)
         return refuse(QStringLiteral("청소상태코드이(가) 잘못 입력되었습니다."));
     SetCell(u"CLEAN_STAT_NAME", GetCodeName(QStringLiteral("DA002"), clean), r);
@@ -406,7 +343,7 @@ void TfrmDGI010::SaveChanges()
 {
     // a morning's board changes hundreds of rooms: the calls go together, in order, and
     // the first refusal rolls the whole save back
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
+    prcDProc.paramByName(u"AUPJANG_CODE").setValue(SearchedPlace());
     // each room goes with its status as the board showed it: the server refuses a room
     // another workstation changed since
     const QList<QPair<int, QString>> fields{{ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
@@ -480,17 +417,17 @@ void TfrmDGI010::bbtSaveClick()
 
 QString TfrmDGI010::PrintMaidLog(bool preview)
 {
-    const QString condition =
-        QStringLiteral("동    별 : ") + cboDong->currentText() + QStringLiteral(", 층    별 : ") + cboFloor->currentText()
-        + QStringLiteral("층, 객실유형 : ") + cboRoomType->currentText() + QStringLiteral(", 객실전망 : ")
-        + cboRoomView->currentText() + QStringLiteral(", 객실상태 : ") + cboRoomStat->currentText()
-        + QStringLiteral(", 청소상태 : ") + cboCleanStat->currentText();
-    const QString place = edtUpjang->text().trimmed();
+    const auto shown = [this](const char *name) { return combo(name)->currentText(); };
+    const QString condition = QStringLiteral("동    별 : ") + shown("cboDong") + QStringLiteral(", 층    별 : ")
+                              + shown("cboFloor") + QStringLiteral("층, 객실유형 : ") + shown("cboRoomType")
+                              + QStringLiteral(", 객실전망 : ") + shown("cboRoomView") + QStringLiteral(", 객실상태 : ")
+                              + shown("cboRoomStat") + QStringLiteral(", 청소상태 : ") + shown("cboCleanStat");
+    const QString place = this->place();
     // the main hotel keeps its own sheet, with the day's check-in and check-out times
     std::unique_ptr<TfrmDZP002> report;
     if (place == QLatin1String("1001")) {
         auto sheet = std::make_unique<TfrmDGP011>();
-        sheet->Load(place, cboDong->value(), cboFloor->value());
+        sheet->Load(place, combo("cboDong")->value(), combo("cboFloor")->value());
         report = std::move(sheet);
     } else {
         auto sheet = std::make_unique<TfrmDGP010>();
@@ -509,12 +446,11 @@ QString TfrmDGI010::PrintMaidLog(bool preview)
 
 QString TfrmDGI010::PrintRoomReport(bool preview)
 {
-    if (!checkUpjang())
-        throw EAbort();
+    CheckPlace();
     TfrmDGP013 report;
-    report.qrlCondition->setCaption(QStringLiteral("조회조건 : 영업장 : ") + wlbUpjang->text() + QStringLiteral(", ")
-                                    + cboDong->currentText());
-    report.Load(edtUpjang->text().trimmed(), cboDong->value());
+    report.qrlCondition->setCaption(QStringLiteral("조회조건 : 영업장 : ") + PlaceCriterion()->name() + QStringLiteral(", ")
+                                    + combo("cboDong")->currentText());
+    report.Load(place(), combo("cboDong")->value());
     if (preview) {
         report.Preview();
         return {};

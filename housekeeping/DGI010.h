@@ -2,17 +2,7 @@
 
 #include "app/forms/DZI020.h"
 
-#include <QScopedPointer>
-
-class QCheckBox;
-class QToolButton;
 class TwCombo;
-class TwEdit;
-class TwLabel;
-
-namespace Ui {
-class TfrmDGI010;
-}
 
 // "객실상태관리": the housekeeping board of every room of a business place. Housekeeping
 // sets each room's clean status and cleaning kind in the grid's cells; a save sends the
@@ -26,17 +16,6 @@ public:
     explicit TfrmDGI010(QWidget *parent = nullptr);
     ~TfrmDGI010() override;
 
-    TwEdit *edtUpjang = nullptr;
-    QToolButton *sbtSearchUpjang = nullptr;
-    TwLabel *wlbUpjang = nullptr;
-    TwCombo *cboDong = nullptr;
-    TwCombo *cboFloor = nullptr;
-    TwCombo *cboRoomType = nullptr;
-    TwCombo *cboRoomView = nullptr;
-    TwCombo *cboRoomStat = nullptr;
-    TwCombo *cboCleanStat = nullptr;
-    TwCombo *cboComplex = nullptr;
-    QCheckBox *CleanType_m = nullptr;
     QPushButton *bbtPrint = nullptr;
     QPushButton *bbtPreview = nullptr;
     QPushButton *bbtRoomPrint = nullptr;
@@ -50,35 +29,28 @@ public:
     QString PrintMaidLog(bool preview);
     QString PrintRoomReport(bool preview);
 
-    // The board's statement: "해당없음" for every room when `noCleanType`, else the kind
-    // each room's status proposes.
-    static QString BoardSql(bool noCleanType);
-
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
-    void edtEnter(QWidget *sender) override;
-    void edtExit(QWidget *sender) override;
     bool CheckData() override;
     void SaveChanges() override;
     void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    void upjangChanged(bool allCombos);
-    void fillComplex();
+    static InputPage page(TfrmDGI010 *self);
+    void addPrintButtons();
+    TwCombo *combo(const char *name) const;
+    QString place() const;
+    void fillComplex(TwCombo &complex);
     void cboComplexChange();
     void statComboChange();
-    bool checkUpjang();
-    void sbtSearchUpjangClick();
     void pickCleanStat();
     // After a save refused for a room another workstation changed: the board read again,
     // the clerk's edits of the other rooms kept.
     void ReloadKeepingEdits();
 
-    QScopedPointer<Ui::TfrmDGI010> m_ui;
-    QString m_enteredUpjang;
     bool m_syncing = false;
     // the bindings of the last search, which the maid's log prints again
     QHash<QString, QString> m_lastBinds;

@@ -2,10 +2,7 @@
 
 #include "app/forms/DZI020.h"
 
-class CodeField;
-class QToolButton;
 class TRealGrid;
-class TwEdit;
 class TwLabel;
 class TwMaskEdit;
 
@@ -20,14 +17,7 @@ public:
     explicit TfrmDHI030(QWidget *parent = nullptr);
     ~TfrmDHI030() override;
 
-    TwMaskEdit *medTaskDate = nullptr;
-    TwLabel *wlbTaskDate = nullptr;
-    TwEdit *edtUpjang = nullptr;
-    TwLabel *wlbUpjangName = nullptr;
-    TwEdit *edtRoomNo = nullptr;
-    TwLabel *wlbRoomType = nullptr;
-    TwEdit *edtMaid = nullptr;
-    TwLabel *wlbMaid = nullptr;
+    // The item kinds; the grid shows the items of the chosen one.
     TRealGrid *rgrFixtureGubun = nullptr;
 
 protected:
@@ -44,13 +34,15 @@ protected:
 
 private:
     QString currentKind() const;
+    QString room() const;
+    void checkRoom();
+    void loadKinds();
     void loadItems();
     void kindRowChange();
-    // Rows whose quantity is above 0: marked new, the others plain; their count.
-    int markRowsToWrite();
+    void showKind(const QString &kind);
 
-    CodeField *m_upjang = nullptr;
-    CodeField *m_maid = nullptr;
+    TwMaskEdit *medTaskDate = nullptr;
+    TwLabel *wlbRoomType = nullptr;
     QString m_loadedKind;
     bool m_loadingKinds = false;
 };

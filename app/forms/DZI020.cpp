@@ -478,6 +478,8 @@ void TfrmDZI020::buildPanel()
         }
         if (built.first()->objectName().isEmpty())
             built.first()->setObjectName(f.control);
+        if (!f.joiner.isEmpty())
+            line->addWidget(new QLabel(f.joiner, panData));
         for (QWidget *w : std::as_const(built)) {
             line->addWidget(w, widens.contains(f.panelRow) ? 1 : 0);
             byRow.insert(f.panelRow, w);

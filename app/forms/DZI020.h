@@ -98,6 +98,7 @@ struct InputField
     QString mask;         // Masked: the edit mask, "999999-9999999"
     bool weekday = true;  // Date: its weekday label beside it
     int lines = 0;        // Memo: its height in pixels (0: 60)
+    QString joiner;       // a text before the control, joining it to the row's field before ("~")
 
     static InputField Text(const QString &field, const QString &title, int width = 80);
     static InputField Date(const QString &field, const QString &title, int width = 80);
@@ -154,6 +155,8 @@ struct InputField
     InputField &Accept(const QString &pattern) { accept = pattern; return *this; }
     InputField &NoWeekday() { weekday = false; return *this; }
     InputField &Height(int pixels) { lines = pixels; return *this; }
+    // A second field of a row joined to the first by `text` ("from ~ to").
+    InputField &Joined(const QString &text) { joiner = text; return *this; }
 
     // The grid column's spec in the grid's own form: the title, then field, width and the options.
     QString ColumnSpec() const;

@@ -161,6 +161,13 @@ CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const Q
     return r;
 }
 
+CodeField *PanelCodeField(QGridLayout *grid, int row, const QString &caption, const QString &suffix, int maxLength,
+                          CodeSource source, CodeField::Options options)
+{
+    const CodeRow r = PanelCodeRow(grid, row, caption, suffix, QStringLiteral("wlb") + suffix, maxLength, {}, {});
+    return new CodeField(r.edit, r.button, r.name, std::move(source), std::move(options), grid->parentWidget());
+}
+
 CodeRow AddPlaceRow(QBoxLayout *line, bool digits)
 {
     QWidget *parent = line->parentWidget();

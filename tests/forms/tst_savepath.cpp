@@ -13,6 +13,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI010.h"
 #include "app/forms/DZI020.h"
+#include "app/forms/PanelKit.h"
 #include "platform/Connection.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -20,8 +21,11 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTableView>
+#include <QToolButton>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -1230,6 +1234,61 @@ private slots:
         QCOMPARE(script.shown(), QStringList{refusal});
         QCOMPARE(s->focusWidget(), field); // the refused field took the focus after the message
         QCOMPARE(gridRows(), before);
+    }
+
+    // Two fields on one panel row, the second joined to the first: edit, joiner, edit.
+    void joinedFieldsShareARow()
+    {
+        TfrmDZI020 s({.name = QStringLiteral("frmTSI025"),
+                      .caption = QStringLiteral("이음 시험"),
+                      .sql = QStringLiteral("SELECT '1' AS FROM_NO, '2' AS TO_NO"),
+                      .fields = {InputField::Text("FROM_NO", "시작", 40).Bind("edtFromNo").At(0, "범위", 40),
+                                 InputField::Text("TO_NO", "끝", 40).Joined("~").Bind("edtToNo").At(0, {}, 40)},
+                      .flags = InputPage::DataPanel,
+                      .panelWidth = 200});
+        auto *from = named<TwEdit>(s, "edtFromNo");
+        auto *to = named<TwEdit>(s, "edtToNo");
+        QHBoxLayout *line = nullptr;
+        for (QHBoxLayout *l : s.panData->findChildren<QHBoxLayout *>())
+            if (l->indexOf(from) >= 0)
+                line = l;
+        QVERIFY(line);
+        QCOMPARE(line->indexOf(to), line->indexOf(from) + 2);
+        auto *joiner = qobject_cast<QLabel *>(line->itemAt(line->indexOf(from) + 1)->widget());
+        QVERIFY(joiner);
+        QCOMPARE(joiner->text(), QStringLiteral("~"));
+    }
+
+    // A code field on a panel row in one call: edit, picker and name named by its suffix,
+    // the picker filling the code and its name, the standard refusal of an unknown code.
+    void panelCodeField()
+    {
+        QFrame panel;
+        auto *grid = new QGridLayout(&panel);
+        const CodeSource kinds{[](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); },
+                               [](QString &code, QString &name, bool) {
+                                   code = QStringLiteral("1");
+                                   name = QStringLiteral("일반");
+                                   return true;
+                               }};
+        CodeField *kind = PanelKit::PanelCodeField(grid, 0, QStringLiteral("구분"), QStringLiteral("Kind"), 1, kinds,
+                                                   {QStringLiteral("구분"), false, true});
+        QCOMPARE(kind->edit(), named<TwEdit>(panel, "edtKind"));
+        QCOMPARE(kind->nameLabel(), named<TwLabel>(panel, "wlbKind"));
+        named<QToolButton>(panel, "sbtSearchKind")->click();
+        QCOMPARE(kind->code(), QStringLiteral("1"));
+        QCOMPARE(kind->name(), QStringLiteral("일반"));
+        kind->edit()->setText(QStringLiteral("7"));
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
+        bool refused = false;
+        try {
+            kind->Check();
+        } catch (const EAbort &) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("구분이(가) 잘못 입력되었습니다.")});
     }
 };
 

@@ -87,7 +87,7 @@ private:
     void searchFloor1(TfrmDGI010 &s)
     {
         showActive(&s);
-        s.cboFloor->setValue(QStringLiteral("1"));
+        named<TwCombo>(s, "cboFloor")->setValue(QStringLiteral("1"));
         press(&s, Qt::Key_F3);
     }
 
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(board(s.rgrGrid).mid(0, 5),
                  (QStringList{"30101|V|D|퇴실청소", "30102|P|D|퇴실청소", "30103|F|D|재실청소",
                               "30104|F|C|해당없음", "30105|V|C|해당없음"}));
-        QCOMPARE(s.cboComplex->items(), (QStringList{"[전 체]", "선입실 미정비", "재실 미정비", "공실 미정비"}));
+        QCOMPARE(named<TwCombo>(s, "cboComplex")->items(), (QStringList{"[전 체]", "선입실 미정비", "재실 미정비", "공실 미정비"}));
         // a lower-case letter is stored in upper case; the kind stays as proposed
         setCell(s.rgrGrid, 3, 0, QStringLiteral("c"));
         // the stay-over room cleaned as a departure: the kind changed by hand
@@ -129,13 +129,13 @@ private slots:
         shoot(s, QStringLiteral("DGI010"));
 
         // "none" for every room when asked
-        s.CleanType_m->setChecked(true);
+        named<QCheckBox>(s, "CleanType_m")->setChecked(true);
         press(&s, Qt::Key_F8);
-        s.CleanType_m->setChecked(true);
+        named<QCheckBox>(s, "CleanType_m")->setChecked(true);
         press(&s, Qt::Key_F3);
         QCOMPARE(board(s.rgrGrid).mid(1, 1), QStringList{"30102|P|D|해당없음"});
         press(&s, Qt::Key_F8);
-        QVERIFY(!s.CleanType_m->isChecked());
+        QVERIFY(!named<QCheckBox>(s, "CleanType_m")->isChecked());
     }
 
     void refusals_data()
@@ -405,11 +405,11 @@ private slots:
         ModalScript script;
         TfrmDGI010 s;
         showActive(&s);
-        typeInto(s.edtUpjang, QStringLiteral("1001"));
-        s.cboFloor->setFocus();
-        s.cboRoomStat->setValue(QStringLiteral("V"));
+        typeInto(named<TwEdit>(s, "edtUpjang"), QStringLiteral("1001"));
+        named<TwCombo>(s, "cboFloor")->setFocus();
+        named<TwCombo>(s, "cboRoomStat")->setValue(QStringLiteral("V"));
         press(&s, Qt::Key_F3);
-        s.cboFloor->setValue(QStringLiteral("2"));
+        named<TwCombo>(s, "cboFloor")->setValue(QStringLiteral("2"));
         const QString log = s.PrintMaidLog(false);
         const QString text = PdfText::words(PdfText::text(log));
         for (const char *word : {"입실 시간", "퇴실 시간", "욕조 매트", "객실상태 : 공실", "60201", "DGP011"})

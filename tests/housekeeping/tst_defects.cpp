@@ -60,16 +60,16 @@ private:
     void typeDefect(TfrmDGI030 &s, const QString &from, const QString &to)
     {
         press(&s, Qt::Key_F4);
-        typeInto(s.edtFromRoom, from);
-        s.edtToRoom->setFocus();
+        typeInto(named<TwEdit>(s, "edtFromRoom"), from);
+        named<TwEdit>(s, "edtToRoom")->setFocus();
         if (!to.isEmpty())
-            typeInto(s.edtToRoom, to);
-        typeInto(s.medBrokenTo, dayAfter(T, 1));
-        typeInto(s.edtDeptCode, QStringLiteral("1200"));
-        typeInto(s.edtBrokenGubun, QStringLiteral("2"));
-        s.edtBrokenRemarks->setFocus();
-        s.edtBrokenRemarks->setPlainText(QStringLiteral("욕실 전등 불량"));
-        s.edtDeptCode->setFocus();
+            typeInto(named<TwEdit>(s, "edtToRoom"), to);
+        typeInto(named<TwMaskEdit>(s, "medBrokenTo"), dayAfter(T, 1));
+        typeInto(named<TwEdit>(s, "edtDeptCode"), QStringLiteral("1200"));
+        typeInto(named<TwEdit>(s, "edtBrokenGubun"), QStringLiteral("2"));
+        named<QPlainTextEdit>(s, "edtBrokenRemarks")->setFocus();
+        named<QPlainTextEdit>(s, "edtBrokenRemarks")->setPlainText(QStringLiteral("욕실 전등 불량"));
+        named<TwEdit>(s, "edtDeptCode")->setFocus();
     }
 
     void setUp() override
@@ -93,13 +93,13 @@ private slots:
         QCOMPARE(s.rgrGrid->rowCount(), 1);
         script.clear();
         clickCell(s.rgrGrid, 1, 0);
-        s.medBrokenTo->setFocus();
-        QVERIFY(s.medBrokenTo->isEnabled());
+        named<TwMaskEdit>(s, "medBrokenTo")->setFocus();
+        QVERIFY(named<TwMaskEdit>(s, "medBrokenTo")->isEnabled());
         press(&s, Qt::Key_F4);
         QCOMPARE(script.shown(), QStringList());
         QCOMPARE(s.rgrGrid->rowCount(), 2);
-        QCOMPARE(QApplication::focusWidget(), s.edtFromRoom);
-        QCOMPARE(s.medBrokenTo->value(), T);
+        QCOMPARE(QApplication::focusWidget(), named<TwEdit>(s, "edtFromRoom"));
+        QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(), T);
     }
 
     // Enter from each room number goes on to the next field past its picker button (the
@@ -112,16 +112,16 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        QCOMPARE(QApplication::focusWidget(), s.edtFromRoom);
+        QCOMPARE(QApplication::focusWidget(), named<TwEdit>(s, "edtFromRoom"));
         typeKeys(QStringLiteral("30101"));
         press(&s, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), s.edtToRoom);
-        s.edtToRoom->selectAll();
+        QCOMPARE(QApplication::focusWidget(), named<TwEdit>(s, "edtToRoom"));
+        named<TwEdit>(s, "edtToRoom")->selectAll();
         typeKeys(QStringLiteral("30103"));
-        QCOMPARE(s.edtToRoom->text(), QStringLiteral("30103"));
+        QCOMPARE(named<TwEdit>(s, "edtToRoom")->text(), QStringLiteral("30103"));
         press(&s, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), s.medBrokenFrom);
-        QCOMPARE(s.edtFromRoom->text(), QStringLiteral("30101"));
+        QCOMPARE(QApplication::focusWidget(), named<TwMaskEdit>(s, "medBrokenFrom"));
+        QCOMPARE(named<TwEdit>(s, "edtFromRoom")->text(), QStringLiteral("30101"));
         QCOMPARE(script.shown(), QStringList());
     }
 
@@ -131,15 +131,15 @@ private slots:
         ModalScript script;
         TfrmDGI030 s;
         showActive(&s);
-        QCOMPARE(s.edtSBrokenState->text(), QStringLiteral("1"));
+        QCOMPARE(named<TwEdit>(s, "edtSBrokenState")->text(), QStringLiteral("1"));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         press(&s, Qt::Key_F4);
-        typeInto(s.edtFromRoom, QStringLiteral("30101"));
-        s.medBrokenTo->setFocus();
+        typeInto(named<TwEdit>(s, "edtFromRoom"), QStringLiteral("30101"));
+        named<TwMaskEdit>(s, "medBrokenTo")->setFocus();
         // the to-room follows a single room; the end date the start
-        QCOMPARE(s.edtToRoom->text(), QStringLiteral("30101"));
-        QCOMPARE(s.medBrokenTo->value(), T);
+        QCOMPARE(named<TwEdit>(s, "edtToRoom")->text(), QStringLiteral("30101"));
+        QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(), T);
         script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
         press(&s, Qt::Key_F8);
         QCOMPARE(script.pending(), 0);
@@ -158,16 +158,16 @@ private slots:
                               "30102|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
                               "30103|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량"}));
         // a saved record: its rooms and start are fixed, its state may move on
-        QVERIFY(!s.edtFromRoom->isEnabled());
-        QVERIFY(!s.medBrokenFrom->isEnabled());
-        QVERIFY(s.edtBrokenState->isEnabled());
+        QVERIFY(!named<TwEdit>(s, "edtFromRoom")->isEnabled());
+        QVERIFY(!named<TwMaskEdit>(s, "medBrokenFrom")->isEnabled());
+        QVERIFY(named<TwEdit>(s, "edtBrokenState")->isEnabled());
         shoot(s, QStringLiteral("DGI030"));
 
         // repaired: state 3 with the repair text
-        typeInto(s.edtBrokenState, QStringLiteral("3"));
-        s.edtRepaireRemarks->setFocus();
-        s.edtRepaireRemarks->setPlainText(QStringLiteral("전등 교체"));
-        s.edtDeptCode->setFocus();
+        typeInto(named<TwEdit>(s, "edtBrokenState"), QStringLiteral("3"));
+        named<QPlainTextEdit>(s, "edtRepaireRemarks")->setFocus();
+        named<QPlainTextEdit>(s, "edtRepaireRemarks")->setPlainText(QStringLiteral("전등 교체"));
+        named<TwEdit>(s, "edtDeptCode")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -176,14 +176,14 @@ private slots:
                  QStringList{"30101|3|전등 교체|90001"});
         // done records: listed with the repair, read-only
         press(&s, Qt::Key_F8);
-        typeInto(s.edtSBrokenState, QStringLiteral("3"));
+        typeInto(named<TwEdit>(s, "edtSBrokenState"), QStringLiteral("3"));
         press(&s, Qt::Key_F3);
         const QStringList done = fieldRows(s.rgrGrid, {"FROM_ROOM", "BROKEN_STATE_NAME", "U_DATE", "U_EMP_NO", "REPAIE_REMARKS"});
         const int row = int(done.indexOf("30101|처리완료|" + TestDb::rows("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYY-MM-DD')").value(0) + "|90001|전등 교체"));
         QVERIFY2(row >= 0, qPrintable(done.join(u',')));
         clickCell(s.rgrGrid, 1, row);
-        QVERIFY(!s.edtBrokenState->isEnabled());
-        QVERIFY(!s.medBrokenTo->isEnabled());
+        QVERIFY(!named<TwEdit>(s, "edtBrokenState")->isEnabled());
+        QVERIFY(!named<TwMaskEdit>(s, "medBrokenTo")->isEnabled());
     }
 
     // A saved defect over two days, found and closed: its period stays what was saved
@@ -199,10 +199,10 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO"}), QStringList{"30105|" + dayAfter(T, 10) + u'|' + dayAfter(T, 11)});
-        QCOMPARE(s.medBrokenTo->value(), dayAfter(T, 11));
-        QCOMPARE(s.wlbBrokenTo->text(), GetDayOfWeekText(dayAfter(T, 11), true));
-        typeInto(s.edtBrokenState, QStringLiteral("3"));
-        s.edtDeptCode->setFocus();
+        QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(), dayAfter(T, 11));
+        QCOMPARE(named<TwLabel>(s, "wlbBrokenTo")->text(), GetDayOfWeekText(dayAfter(T, 11), true));
+        typeInto(named<TwEdit>(s, "edtBrokenState"), QStringLiteral("3"));
+        named<TwEdit>(s, "edtDeptCode")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -239,8 +239,8 @@ private slots:
         QCOMPARE(script.lastShown(), message);
         QCOMPARE(defects(), QStringList{});
         QCOMPARE(s.rgrGrid->rowCount(), 1);
-        QCOMPARE(s.edtFromRoom->text(), from);
-        QCOMPARE(s.edtDeptCode->text(), QStringLiteral("1200"));
+        QCOMPARE(named<TwEdit>(s, "edtFromRoom")->text(), from);
+        QCOMPARE(named<TwEdit>(s, "edtDeptCode")->text(), QStringLiteral("1200"));
     }
 
     void nightAuditLock()
@@ -322,11 +322,11 @@ private slots:
                  QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."));
         press(&s, Qt::Key_F3);
         typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
-        typeInto(s.medBrokenFrom, dayAfter(T, from));
-        s.medBrokenTo->setFocus();
-        QCOMPARE(s.medBrokenTo->value(), dayAfter(T, from)); // the end follows the start
-        typeInto(s.medBrokenTo, dayAfter(T, to));
-        s.edtDeptCode->setFocus();
+        typeInto(named<TwMaskEdit>(s, "medBrokenFrom"), dayAfter(T, from));
+        named<TwMaskEdit>(s, "medBrokenTo")->setFocus();
+        QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(), dayAfter(T, from)); // the end follows the start
+        typeInto(named<TwMaskEdit>(s, "medBrokenTo"), dayAfter(T, to));
+        named<TwEdit>(s, "edtDeptCode")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

@@ -73,8 +73,8 @@ private:
     // The bulk entry searched for a room and maid: the kind grid on `kind`.
     void searchBulk(TfrmDHI030 &s, const QString &room, const QString &maid)
     {
-        typeInto(s.edtRoomNo, room);
-        typeInto(s.edtMaid, maid);
+        typeInto(named<TwEdit>(s, "edtRoomNo"), room);
+        typeInto(named<TwEdit>(s, "edtMaid"), maid);
         press(&s, Qt::Key_F3);
     }
 
@@ -445,14 +445,14 @@ private slots:
         TfrmDHI030 s;
         showActive(&s);
         searchBulk(s, QStringLiteral("60202"), QStringLiteral("0001"));
-        QCOMPARE(gridRows(s.rgrFixtureGubun), (QStringList{"11|린넨", "12|소모품"}));
-        QCOMPARE(gridRows(s.rgrGrid), (QStringList{"0001|대형타월|4000|3|0", "0002|소형타월|2000|0|0",
-                                                   "0003|침대시트|9000|0|0"}));
-        clickCell(s.rgrGrid, 4, 0);
+        QCOMPARE(fieldRows(s.rgrFixtureGubun, {"DETAIL", "DETAIL_NAME"}), (QStringList{"11|린넨", "12|소모품"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME", "SALE_AMT", "TODAY_CNT", "FIXTURE_CNT"}),
+                 (QStringList{"0001|대형타월|4000|3|0", "0002|소형타월|2000|0|0", "0003|침대시트|9000|0|0"}));
+        clickCell(s.rgrGrid, s.Col(u"FIXTURE_CNT"), 0);
         typeCells({QStringLiteral("2"), QString()});
-        clickCell(s.rgrGrid, 4, 2);
+        clickCell(s.rgrGrid, s.Col(u"FIXTURE_CNT"), 2);
         typeCells({QStringLiteral("1")});
-        QCOMPARE(s.rgrGrid->footerText(4), QStringLiteral("3"));
+        QCOMPARE(s.rgrGrid->footerText(s.Col(u"FIXTURE_CNT")), QStringLiteral("3"));
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), QStringList{"변경된 데이타가 존재하지 않습니다."});
         script.clear();
-        clickCell(s.rgrGrid, 4, 1);
+        clickCell(s.rgrGrid, s.Col(u"FIXTURE_CNT"), 1);
         typeCells({QStringLiteral("4")});
         script.answer(QStringLiteral("bbtNo"), QStringLiteral("TfrmDZP912"));
         clickCell(s.rgrFixtureGubun, 0, 1);
@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME", "FIXTURE_CNT"}), (QStringList{"0001|칫솔세트|0", "0002|샴푸|0"}));
         // a negative quantity is refused on leaving the row
-        clickCell(s.rgrGrid, 4, 0);
+        clickCell(s.rgrGrid, s.Col(u"FIXTURE_CNT"), 0);
         typeKeys(QStringLiteral("-1"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
