@@ -68,6 +68,18 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
     setObjectName(QStringLiteral("frmDCH020"));
     setWindowTitle(QStringLiteral("하위항목 입력"));
     resize(720, 480);
+    buildRoomLine(roomNo, guestName);
+    bbtSearch->hide();
+    popHotkeySearch->setEnabled(false);
+    buildTabs();
+    buildGrids();
+    buildStatus();
+    setQueries();
+}
+
+// The room and its guest, shown only: the caller's.
+void TfrmDCH020::buildRoomLine(const QString &roomNo, const QString &guestName)
+{
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
@@ -84,9 +96,11 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
     row->addWidget(wlbGuestName);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
-    bbtSearch->hide();
-    popHotkeySearch->setEnabled(false);
+}
 
+// One tab per kind of item, each with its grid; only the caller's tab is open.
+void TfrmDCH020::buildTabs()
+{
     auto *box = new QVBoxLayout(panMain);
     box->setContentsMargins(0, 0, 0, 0);
     PageControl1 = new QTabWidget(panMain);
@@ -111,7 +125,11 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
     // the tab is the caller's choice
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabEnabled(i, i == m_tab);
+}
 
+// The grids' columns, the totals kept up to date as counts are typed, the row colours.
+void TfrmDCH020::buildGrids()
+{
     rgrMiniBar->setColumnSpecs(itemColumns(QStringLiteral("공급가액"), QStringLiteral("부가세액")));
     rgrBroken->setColumnSpecs(itemColumns(QStringLiteral("공급가"), QStringLiteral("부가세")));
     rgrLaundry->setColumnSpecs(
@@ -145,7 +163,11 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
         if (ok && kind % 2 == 1)
             paint.color = kTenRowsColor;
     };
+}
 
+// The Excel button and the status bar.
+void TfrmDCH020::buildStatus()
+{
     bbtExcel = FormKit::createButton(panButtons, QStringLiteral("bbtExcel"), QStringLiteral("Excel"));
     buttonRow()->insertWidget(0, bbtExcel);
     FormKit::bind(bbtExcel, &QPushButton::clicked, this, &TfrmDCH020::bbtExcelClick);
@@ -154,7 +176,11 @@ TfrmDCH020::TfrmDCH020(QWidget *owner, const QString &roomNo, const QString &gue
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
     stbMessage->setPanelWidth(0, 120);
     frameLayout()->addWidget(stbMessage);
+}
 
+// The items of each kind in use at the business place.
+void TfrmDCH020::setQueries()
+{
     qryQuery.setSql(QStringLiteral(
         "SELECT FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, 0 AS MENU_CNT, 0 AS SALE_TOTAL,"
         "       0 AS NET_TOTAL, 0 AS VAT_TOTAL, 0 AS SVC_TOTAL"

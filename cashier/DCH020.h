@@ -44,6 +44,11 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void buildRoomLine(const QString &roomNo, const QString &guestName);
+    void buildTabs();
+    void buildGrids();
+    void buildStatus();
+    void setQueries();
     TRealGrid *activeGrid() const;
     void recalcRow(int row);
     void bbtExcelClick();

@@ -62,11 +62,21 @@ TfrmDCH022::TfrmDCH022(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     resize(560, 360);
     enableFieldNavigation();
 
-    const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("객실/연회번호"), 140);
-    edtRoomNo = criteria.edtRoomNo;
-    sbtSearchRoomNo = criteria.sbtSearchRoomNo;
-    wlbGuestName = criteria.wlbGuestName;
-    PlaceOnSearchPanel(criteria.panel);
+    const RoomCriteria room = BuildRoomCriteria(
+        this,
+        RoomCriterion(
+            QStringLiteral("객실/연회번호"),
+            [](QString &roomNo, QString &guestName) {
+                QString rsvNo, manageNo;
+                return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
+            },
+            true)
+            .width(140),
+        [this] { runHandler([this] { bbtSearchClick(); }); });
+    edtRoomNo = room.edit;
+    sbtSearchRoomNo = room.button;
+    wlbGuestName = room.guest;
+    PlaceOnSearchPanel(room.panel);
     edtRoomNo->setText(roomNo);
 
     auto *box = new QVBoxLayout(panMain);
@@ -121,7 +131,6 @@ TfrmDCH022::TfrmDCH022(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     s->addWidget(note, 0, 2, 3, 1);
     box->addWidget(sale);
 
-    bindHandler(sbtSearchRoomNo, &QToolButton::clicked, &TfrmDCH022::pickRoom);
     bindHandler(sbtUpjangCode, &QToolButton::clicked, &TfrmDCH022::pickUpjang);
     qryQuery.setSql(kStaySql);
 }
@@ -142,15 +151,6 @@ void TfrmDCH022::clearStay()
     for (TwLabel *l : {wlbGuestName, wlbMemberNo, wlbMemberName, wlbGuestType, wlbGuestTypeName, wlbTaxYn,
                        wlbTaxYnName, wlbRoomRate, wlbPakageAmt})
         l->clear();
-}
-
-void TfrmDCH022::pickRoom()
-{
-    QString rsvNo, manageNo, roomNo, guestName;
-    if (!PickInHouseRoom(rsvNo, manageNo, roomNo, guestName))
-        return;
-    edtRoomNo->setText(roomNo);
-    bbtSearchClick();
 }
 
 void TfrmDCH022::pickUpjang()

@@ -43,7 +43,6 @@ protected:
 
 private:
     void clearStay();
-    void pickRoom();
     void pickUpjang();
     SearchOnActivation m_activation;
     QString m_upjang, m_rsvNo, m_manageNo, m_taskDate;

@@ -102,8 +102,6 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
     buildKeys();
     wireButtons();
 
-    FormKit::bind(sbtSearchRoomNo, &QToolButton::clicked, this, &TfrmDCI010::sbtSearchRoomNoClick);
-    edtRoomNo->installEventFilter(this);
     mmoRoomRemark->viewport()->installEventFilter(this);
     rgrGrid->OnRowChange = [this](int) {
         rgrGridRowChange();
@@ -117,19 +115,28 @@ TfrmDCI010::TfrmDCI010(QWidget *parent) : TfrmDZI020(parent)
 // The room or banquet number with the guest's name, and the note of a finished check-out.
 void TfrmDCI010::buildRoomCriteria()
 {
-    const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("* 객실/연회번호"));
-    edtRoomNo = criteria.edtRoomNo;
-    sbtSearchRoomNo = criteria.sbtSearchRoomNo;
-    wlbGuestName = criteria.wlbGuestName;
-    lblDone = new QLabel(QStringLiteral("자료를 저장했습니다."), criteria.panel);
+    const RoomCriteria room = BuildRoomCriteria(
+        this,
+        RoomCriterion(QStringLiteral("* 객실/연회번호"),
+                      [this](QString &roomNo, QString &guestName) {
+                          QString rsvNo, manageNo;
+                          return isSearchMode() && PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
+                      }),
+        [this] { bbtSearchClick(); });
+    edtRoomNo = room.edit;
+    sbtSearchRoomNo = room.button;
+    wlbGuestName = room.guest;
+    room.field->PickOnDoubleClick(edtRoomNo);
+    // at the row's right edge, past its stretch
+    lblDone = new QLabel(QStringLiteral("자료를 저장했습니다."), room.panel);
     lblDone->setObjectName(QStringLiteral("lblDone"));
     lblDone->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     QSizePolicy keep = lblDone->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     lblDone->setSizePolicy(keep);
     lblDone->hide();
-    criteria.row->addWidget(lblDone);
-    PlaceOnSearchPanel(criteria.panel);
+    room.panel->layout()->addWidget(lblDone);
+    PlaceOnSearchPanel(room.panel);
 }
 
 // The party grid; only the tick column is edited.
@@ -402,10 +409,6 @@ void TfrmDCI010::showEvent(QShowEvent *e)
 bool TfrmDCI010::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonDblClick) {
-        if (watched == edtRoomNo) {
-            RunAction([this] { sbtSearchRoomNoClick(); });
-            return true;
-        }
         if (watched == mmoRoomRemark->viewport() && rgrGrid->rowCount() > 0) {
             TfrmDZH030::EditStayRemark(this, Cell(u"RSV_NO", 0), Cell(u"MANAGE_NO", 0));
             return true;
@@ -432,17 +435,6 @@ void TfrmDCI010::setOwnTicks(const std::function<QString(const QString &)> &tick
             SetCell(u"DO_CHECKOUT", tick(Cell(u"DO_CHECKOUT", r)), r);
     rgrGrid->recalcFooters();
     rgrGrid->update();
-}
-
-void TfrmDCI010::sbtSearchRoomNoClick()
-{
-    if (!sbtSearchRoomNo->isEnabled() || !isSearchMode())
-        return;
-    QString rsvNo, manageNo, roomNo, guestName;
-    if (!PickInHouseRoom(rsvNo, manageNo, roomNo, guestName))
-        return;
-    edtRoomNo->setText(roomNo);
-    bbtSearchClick();
 }
 
 // ---- search ----

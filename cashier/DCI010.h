@@ -92,7 +92,6 @@ private:
     bool ticked(int row) const;
     void setOwnTicks(const std::function<QString(const QString &)> &tick);
     void refreshOn(const QString &roomNo);
-    void sbtSearchRoomNoClick();
     void stepPayment(bool forward);
     void popupButton(QPushButton *button, const std::function<void()> &open, bool nightAudit = true);
     void setRowButtonsEnabled(bool enabled);

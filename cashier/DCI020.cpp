@@ -111,22 +111,20 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
 // The room or banquet number, picked among the stays in house.
 void TfrmDCI020::buildRoomCriteria()
 {
-    const RoomCriteriaRow criteria = BuildRoomCriteriaRow(QStringLiteral("* 객실/연회번호"));
-    edtRoomNo = criteria.edtRoomNo;
-    sbtSearchRoomNo = criteria.sbtSearchRoomNo;
-    wlbGuestName = criteria.wlbGuestName;
-    PlaceOnSearchPanel(criteria.panel);
-    connect(sbtSearchRoomNo, &QToolButton::clicked, this, [this] {
-        RunAction([this] {
-            if (!isSearchMode())
-                return;
-            QString rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate;
-            if (!PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate))
-                return;
-            edtRoomNo->setText(roomNo);
-            bbtSearchClick();
-        });
-    });
+    const RoomCriteria room = BuildRoomCriteria(
+        this,
+        RoomCriterion(QStringLiteral("* 객실/연회번호"),
+                      [this](QString &roomNo, QString &) {
+                          QString rsvNo, manageNo, masterNo, mainYn, checkinDate, checkoutDate;
+                          return isSearchMode()
+                                 && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate,
+                                                          checkoutDate);
+                      }),
+        [this] { bbtSearchClick(); });
+    edtRoomNo = room.edit;
+    sbtSearchRoomNo = room.button;
+    wlbGuestName = room.guest;
+    PlaceOnSearchPanel(room.panel);
 }
 
 // The lines posted above, the lines added below.

@@ -1,36 +1,62 @@
 #include "RoomCriteria.h"
 
+#include "StayLookup.h"
+
+#include "app/base/Helpers.h"
+#include "app/forms/CodeField.h"
 #include "platform/WControls.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QToolButton>
 
-RoomCriteriaRow BuildRoomCriteriaRow(const QString &caption, int guestWidth)
+namespace {
+
+// "wlbGuestName", or for "edtSRoomNo" "wlbSGuestName"
+QString guestLabel(const QString &name)
 {
-    RoomCriteriaRow r;
-    r.panel = new QWidget;
-    r.row = new QHBoxLayout(r.panel);
-    r.row->setContentsMargins(4, 0, 4, 0);
-    auto *label = new QLabel(caption, r.panel);
-    label->setObjectName(QStringLiteral("lblRoomNo"));
-    r.row->addWidget(label);
-    r.edtRoomNo = new TwEdit(r.panel);
-    r.edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
-    r.edtRoomNo->setMaxLength(10);
-    r.edtRoomNo->setTag(11); // digits
-    r.edtRoomNo->setFixedWidth(90);
-    r.row->addWidget(r.edtRoomNo);
-    r.sbtSearchRoomNo = new QToolButton(r.panel);
-    r.sbtSearchRoomNo->setObjectName(QStringLiteral("sbtSearchRoomNo"));
-    r.sbtSearchRoomNo->setText(QStringLiteral("..."));
-    r.sbtSearchRoomNo->setFocusPolicy(Qt::NoFocus);
-    r.row->addWidget(r.sbtSearchRoomNo);
-    r.wlbGuestName = new TwLabel(r.panel);
-    r.wlbGuestName->setObjectName(QStringLiteral("wlbGuestName"));
-    r.wlbGuestName->setMinimumWidth(guestWidth);
-    r.wlbGuestName->setBorderStyle(TwLabel::Single);
-    r.row->addWidget(r.wlbGuestName);
-    r.row->addStretch(1);
+    return QStringLiteral("wlb") + name.mid(3).chopped(6) + QStringLiteral("GuestName");
+}
+
+} // namespace
+
+Criterion RoomCriterion(const QString &caption, RoomPick pick, bool anyPlace, const QString &name)
+{
+    CodeSource stays{
+        .name = [anyPlace](const QString &typed, bool) {
+            const QString roomNo = ZeroPad5(typed);
+            QString upjang, rsvNo, manageNo, guestName;
+            if (anyPlace)
+                FindInHouseStayAnyUpjang(roomNo, upjang, rsvNo, manageNo, guestName);
+            else
+                FindInHouseStay(roomNo, rsvNo, manageNo, guestName);
+            return guestName;
+        },
+        .pick = [pick = std::move(pick)](QString &roomNo, QString &guestName, bool) { return pick(roomNo, guestName); },
+    };
+    return CodeCriterion(caption, name, std::move(stays))
+        .nameLabel(guestLabel(name))
+        .maxLength(10)
+        .width(160)
+        .unknownSearched()
+        .notPrinted();
+}
+
+RoomCriteria RoomCriteriaOf(TCriteriaPanel *panel, const QString &name)
+{
+    RoomCriteria r;
+    r.panel = panel;
+    r.field = panel->codeField(name);
+    r.edit = panel->control<TwEdit>(name);
+    r.button = panel->control<QToolButton>(QStringLiteral("sbtSearch") + name.mid(3));
+    r.guest = panel->control<TwLabel>(guestLabel(name));
+    Q_ASSERT(r.field && r.edit && r.button && r.guest);
+    r.guest->setBorderStyle(TwLabel::Single);
     return r;
+}
+
+RoomCriteria BuildRoomCriteria(QWidget *screen, const Criterion &room, std::function<void()> search)
+{
+    auto *panel = new TCriteriaPanel({search ? room.searchOnPick() : room}, screen);
+    panel->setHost({.screen = screen});
+    panel->OnSearch = std::move(search);
+    return RoomCriteriaOf(panel, room.name);
 }

@@ -22,6 +22,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/CriteriaPanel.h"
 #include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
@@ -231,11 +232,9 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     setObjectName(QStringLiteral("frmDAI010"));
     setWindowTitle(QStringLiteral("입실등록"));
     m_ui->setupUi(panMain);
-    PlaceOnSearchPanel(m_ui->panSearchCriteria);
+    buildSearch();
     m_ui->mmoRemark->setMaximumHeight(54);
     m_ui->edtSecretYN->setMaxLength(1);
-    // a mouse or F5 opens the re-check-in; Enter in the reservation field still searches
-    m_ui->bbtReCheckIn->setFocusPolicy(Qt::NoFocus);
     // market segment, reservation method and rate type carry what the load and the
     // guest type put there; the clerk never edits them
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblMarketSegment, m_ui->edtMarketSegment,
@@ -292,13 +291,47 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
         m_ui->edtSecretYN->setFont(f);
         m_ui->edtSecretYN->setStyleSheet(secret ? QStringLiteral("color: red;") : QString());
     });
-    m_ui->edtRsvNo->installEventFilter(this);
     m_ui->nedTodayRate->installEventFilter(this);
 }
 
 TfrmDAI010::~TfrmDAI010()
 {
     ReleaseRegistrationLists(this);
+}
+
+// The search row: the reservation (its picker the arrivals), the re-check-in and the
+// member's notice.
+void TfrmDAI010::buildSearch()
+{
+    // the arrivals open from the picker, a double click or F1 and search what they give
+    CodeSource arrivals{.name = [](const QString &, bool) { return QString(); },
+                        .pick = [this](QString &, QString &, bool) {
+                            sbtSearchRsvNoClick(sbtSearchRsvNo);
+                            return false;
+                        }};
+    auto *criteria = new TCriteriaPanel(
+        {CodeCriterion(QStringLiteral("예 약 조 회"), QStringLiteral("edtRsvNo"), std::move(arrivals))
+             .maxLength(23)
+             .tag(11)
+             .freeText()
+             .unnamed(),
+         Button(QStringLiteral("재입실(F5)"), QStringLiteral("bbtReCheckIn"),
+                [this](TCriteriaPanel &) { bbtReCheckInClick(); })},
+        this);
+    criteria->setHost({.screen = this});
+    edtRsvNo = criteria->control<TwEdit>(QStringLiteral("edtRsvNo"));
+    edtRsvNo->setFixedWidth(120);
+    sbtSearchRsvNo = criteria->control<QToolButton>(QStringLiteral("sbtSearchRsvNo"));
+    criteria->codeField(QStringLiteral("edtRsvNo"))->PickOnDoubleClick(edtRsvNo);
+    bbtReCheckIn = criteria->control<QPushButton>(QStringLiteral("bbtReCheckIn"));
+    // a mouse or F5 opens the re-check-in; Enter in the reservation field still searches
+    bbtReCheckIn->setFocusPolicy(Qt::NoFocus);
+    wlbmsg = new TwLabel(criteria);
+    wlbmsg->setObjectName(QStringLiteral("wlbmsg"));
+    wlbmsg->setMinimumWidth(300);
+    auto *row = static_cast<QBoxLayout *>(criteria->layout());
+    row->insertWidget(row->count() - 1, wlbmsg); // before the stretch
+    PlaceOnSearchPanel(criteria);
 }
 
 void TfrmDAI010::buildButtons()
@@ -361,7 +394,6 @@ void TfrmDAI010::buildButtons()
     FormKit::bind(popGroupRoom, &QAction::triggered, this, &TfrmDAI010::sbtRelativeRoomClick);
     FormKit::bind(m_ui->sbtRelativeRoom, &QPushButton::clicked, this, &TfrmDAI010::sbtRelativeRoomClick);
     FormKit::bind(popReCheckIn, &QAction::triggered, this, &TfrmDAI010::bbtReCheckInClick);
-    FormKit::bind(m_ui->bbtReCheckIn, &QPushButton::clicked, this, &TfrmDAI010::bbtReCheckInClick);
     FormKit::bind(N1, &QAction::triggered, this, &TfrmDAI010::bbtMorningCallClick);
     FormKit::bind(bbtMorningCall, &QPushButton::clicked, this, &TfrmDAI010::bbtMorningCallClick);
     FormKit::bind(bbtChangeRsvRemark, &QPushButton::clicked, this, &TfrmDAI010::bbtChangeRsvRemarkClick);
@@ -373,8 +405,6 @@ void TfrmDAI010::buildButtons()
     FormKit::bind(BitBtn1, &QPushButton::clicked, this, &TfrmDAI010::BitBtn1Click);
     FormKit::bind(bbt_PackageNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_PackageNoClick);
     FormKit::bind(GuestCard, &QPushButton::clicked, this, &TfrmDAI010::GuestCardClick);
-    connect(m_ui->sbtSearchRsvNo, &QToolButton::clicked, this,
-            [this] { RunAction([this] { sbtSearchRsvNoClick(m_ui->sbtSearchRsvNo); }); });
     FormKit::bind(m_ui->sbtSearchTodayRate, &QToolButton::clicked, this, &TfrmDAI010::sbtSearchTodayRateClick);
 }
 
@@ -495,7 +525,7 @@ void TfrmDAI010::showEvent(QShowEvent *e)
             if (bbtCancel->isEnabled())
                 bbtCancelClick();
         });
-        m_ui->edtRsvNo->setText(param);
+        edtRsvNo->setText(param);
         RunAction([this] { bbtSearchClick(); });
     }, Qt::QueuedConnection);
 }
@@ -561,7 +591,7 @@ void TfrmDAI010::setEditable(QWidget *control, bool editable)
 
 void TfrmDAI010::ClearScreen()
 {
-    m_ui->edtRsvNo->clear();
+    edtRsvNo->clear();
     FPrevRoomNo.clear();
     FPrevRoomType.clear();
     FPrevMemberNo.clear();
@@ -601,7 +631,7 @@ void TfrmDAI010::bbtCancelClick()
     TfrmDZI010::bbtCancelClick();
     ClearScreen();
     ShowTask({});
-    m_ui->wlbmsg->clear();
+    wlbmsg->clear();
     m_ui->chkCoupon->setChecked(false);
 }
 
@@ -609,7 +639,7 @@ void TfrmDAI010::bbtCancelClick()
 
 QString TfrmDAI010::fullRsvNo() const
 {
-    return MakeNo99(m_ui->edtRsvNo->text().trimmed());
+    return MakeNo99(edtRsvNo->text().trimmed());
 }
 
 QString TfrmDAI010::checkinType() const
@@ -635,18 +665,18 @@ void TfrmDAI010::bbtSearchClick()
     {
         qryTemp.close();
         qryTemp.setSql(QString::fromUtf8(kCiRemodelSql));
-        qryTemp.bind(u"ARSV_NO", m_ui->edtRsvNo->text().trimmed().isEmpty() ? QString() : fullRsvNo());
+        qryTemp.bind(u"ARSV_NO", edtRsvNo->text().trimmed().isEmpty() ? QString() : fullRsvNo());
         qryTemp.open();
         m_ui->nedRemodel->setValueText(qryTemp.isEmpty() || qryTemp.fields(0).isNull() ? QStringLiteral("0")
                                                                                     : qryTemp.fields(0).asString());
         qryTemp.close();
     }
-    QString entry = m_ui->edtRsvNo->text().trimmed();
+    QString entry = edtRsvNo->text().trimmed();
     if (entry.isEmpty()) {
         // walk-in: its reservation number is drawn now, a write of a confirmed operator like
         // every other, so a session without one asks the password first (declined: no walk-in)
         if (!AskDialog(QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?")) || !ConfirmSessionOperator()) {
-            m_ui->edtRsvNo->setFocus();
+            edtRsvNo->setFocus();
             return;
         }
         EnterEditMode();
@@ -669,7 +699,7 @@ void TfrmDAI010::bbtSearchClick()
         entry = entry.left(10);
     else if (allDigits && entry.size() == 10 && entry.startsWith(QLatin1String("10")))
         entry = entry.left(8) + QStringLiteral("00");
-    m_ui->edtRsvNo->setText(entry);
+    edtRsvNo->setText(entry);
     if (!FRsvPicked) {
         sbtSearchRsvNoClick(bbtSearch);
         return;
@@ -693,7 +723,7 @@ void TfrmDAI010::bbtSearchClick()
         m_ui->sbtSearchGuestType->setEnabled(false);
     }
     if (!bbtSearch->isEnabled()) {
-        m_ui->edtRsvNo->setText(QString::number(m_ui->wlbTempRsvNo->text().mid(2).toLongLong()));
+        edtRsvNo->setText(QString::number(m_ui->wlbTempRsvNo->text().mid(2).toLongLong()));
         LoadMemberInfo();
         LoadForecast();
         // a day late: the stay starts today
@@ -724,13 +754,13 @@ void TfrmDAI010::sbtSearchRsvNoClick(QObject *sender)
 {
     TaskDate = GetTaskDate();
     FRsvPicked = false;
-    FormKit::requireUsable(m_ui->sbtSearchRsvNo);
+    FormKit::requireUsable(sbtSearchRsvNo);
     QString chosen;
-    if (!OpenArrivals(this, TaskDate, sender == bbtSearch, m_ui->edtRsvNo->text(), chosen)) {
-        m_ui->edtRsvNo->setFocus();
+    if (!OpenArrivals(this, TaskDate, sender == bbtSearch, edtRsvNo->text(), chosen)) {
+        edtRsvNo->setFocus();
         return;
     }
-    m_ui->edtRsvNo->setText(chosen);
+    edtRsvNo->setText(chosen);
     FRsvPicked = true;
     bbtSearchClick();
 }
@@ -803,7 +833,7 @@ void TfrmDAI010::PrepareWalkIn()
         panMain->setEnabled(false);
         return;
     }
-    m_ui->edtRsvNo->setText(QString::number(RsvInfo.RSV_NO.mid(2).toLongLong()));
+    edtRsvNo->setText(QString::number(RsvInfo.RSV_NO.mid(2).toLongLong()));
     m_ui->wlbTempRsvNo->setText(RsvInfo.RSV_NO);
     m_ui->wlbCheckInType->setText(QStringLiteral("3"));
     m_ui->wlbUpjangCode->setText(CurUpjangCode);
@@ -930,11 +960,11 @@ void TfrmDAI010::popChangeTabClick()
 
 void TfrmDAI010::bbtReCheckInClick()
 {
-    FormKit::requireUsable(m_ui->bbtReCheckIn);
+    FormKit::requireUsable(bbtReCheckIn);
     // what it restored is not on this screen; its popup has closed, so the completion is told here
     if (ShowReCheckIn(this))
         ShowDoneMessage(QStringLiteral("자료를 저장했습니다."));
-    m_ui->edtRsvNo->setFocus();
+    edtRsvNo->setFocus();
 }
 
 // ---- field entry ----
@@ -1771,11 +1801,11 @@ void TfrmDAI010::bbtMorningCallClick()
 void TfrmDAI010::bbtChangeRsvClick()
 {
     FormKit::requireUsable(bbtChangeRsv);
-    const QString shortNo = m_ui->edtRsvNo->text().trimmed();
+    const QString shortNo = edtRsvNo->text().trimmed();
     if (!OpenChangeCancelRsv(CurUpjangCode, shortNo))
         return;
     bbtCancelClick();
-    m_ui->edtRsvNo->setText(shortNo);
+    edtRsvNo->setText(shortNo);
     bbtSearchClick();
 }
 
@@ -1785,7 +1815,7 @@ void TfrmDAI010::bbtChangeRsvRemarkClick()
     if (!bbtChangeRsv->isEnabled())
         ciRefuse();
     // the popup's field takes the short number, as the clerk types it
-    if (OpenRsvRemarks(m_ui->edtRsvNo->text().trimmed()))
+    if (OpenRsvRemarks(edtRsvNo->text().trimmed()))
         frmDZH030->ShowRsvInfo(fullRsvNo(), QString());
 }
 
@@ -1983,17 +2013,13 @@ void TfrmDAI010::ShowMemberLimit()
     qryQuery1.bind(u"AMEMBER_NO", m_ui->edtMemberNo->text().left(8));
     qryQuery1.bind(u"ATODAY", GetTodayText());
     qryQuery1.open();
-    m_ui->wlbmsg->setText(qryQuery1.isEmpty() ? QStringLiteral("    ") : qryQuery1.fields(0).asString());
+    wlbmsg->setText(qryQuery1.isEmpty() ? QStringLiteral("    ") : qryQuery1.fields(0).asString());
     qryQuery1.close();
 }
 
 bool TfrmDAI010::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonDblClick) {
-        if (watched == m_ui->edtRsvNo) {
-            RunAction([this] { sbtSearchRsvNoClick(m_ui->edtRsvNo); });
-            return true;
-        }
         if (watched == m_ui->nedTodayRate) {
             RunAction([this] { sbtSearchTodayRateClick(); });
             return true;

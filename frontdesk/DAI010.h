@@ -8,6 +8,9 @@
 #include <QTimer>
 
 class QLabel;
+class QPushButton;
+class TwEdit;
+class TwLabel;
 class QToolButton;
 class TfrmDZH030;
 namespace Ui {
@@ -92,6 +95,7 @@ protected:
     virtual void GuestCardClick();
 
 private:
+    void buildSearch();
     void buildButtons();
     void bindPickers();
     void applyGates();
@@ -118,6 +122,10 @@ private:
     void pickCode(QWidget *edit, QLabel *label, const QString &head, bool onlyUsed);
 
     QScopedPointer<Ui::TfrmDAI010> m_ui;
+    TwEdit *edtRsvNo = nullptr;
+    QToolButton *sbtSearchRsvNo = nullptr;
+    QPushButton *bbtReCheckIn = nullptr;
+    TwLabel *wlbmsg = nullptr;
     Query qryCheckedIn, qryForcasting, qryTemp, qryQuery1, qryRatePerType;
     StoredProc prcMobilePkgNumInsert;
     bool FRsvPicked = false, FSaving = false, FGroupMember = false, FRoomChanged = false,

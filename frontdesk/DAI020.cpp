@@ -30,6 +30,7 @@
 #include "common/DZP050.h"
 #include "common/MasterLookup.h"
 #include "common/PopupWrappers.h"
+#include "common/RoomCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -264,31 +265,21 @@ TfrmDAI020::~TfrmDAI020()
 
 void TfrmDAI020::buildSearch()
 {
-    auto *criteria = new QWidget;
-    auto *row = new QHBoxLayout(criteria);
-    row->setContentsMargins(4, 0, 4, 0);
-    auto *label = new QLabel(QStringLiteral("* 객실/단체번호"), criteria);
-    edtSRoomNo = new TwEdit(criteria);
-    edtSRoomNo->setObjectName(QStringLiteral("edtSRoomNo"));
-    edtSRoomNo->setMaxLength(10);
-    edtSRoomNo->setTag(11);
-    edtSRoomNo->setMaximumWidth(90);
-    sbtSearchSRoomNo = new QToolButton(criteria);
-    sbtSearchSRoomNo->setObjectName(QStringLiteral("sbtSearchSRoomNo"));
-    sbtSearchSRoomNo->setText(QStringLiteral("..."));
-    sbtSearchSRoomNo->setFocusPolicy(Qt::NoFocus);
-    wlbSGuestName = new TwLabel(criteria);
-    wlbSGuestName->setObjectName(QStringLiteral("wlbSGuestName"));
-    wlbSGuestName->setMinimumWidth(160);
-    wlbSGuestName->setBorderStyle(TwLabel::Single);
-    row->addWidget(label);
-    row->addWidget(edtSRoomNo);
-    row->addWidget(sbtSearchSRoomNo);
-    row->addWidget(wlbSGuestName);
-    row->addStretch(1);
-    PlaceOnSearchPanel(criteria);
-    FormKit::bind(sbtSearchSRoomNo, &QToolButton::clicked, this, &TfrmDAI020::sbtSearchSRoomNoClick);
-    edtSRoomNo->installEventFilter(this);
+    const RoomCriteria room = BuildRoomCriteria(
+        this,
+        RoomCriterion(
+            QStringLiteral("* 객실/단체번호"),
+            [this](QString &roomNo, QString &guestName) {
+                QString rsvNo, manageNo;
+                return isSearchMode() && PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
+            },
+            false, QStringLiteral("edtSRoomNo")),
+        [this] { bbtSearchClick(); });
+    edtSRoomNo = room.edit;
+    sbtSearchSRoomNo = room.button;
+    wlbSGuestName = room.guest;
+    room.field->PickOnDoubleClick(edtSRoomNo);
+    PlaceOnSearchPanel(room.panel);
 }
 
 void TfrmDAI020::buildData()
@@ -768,10 +759,6 @@ bool TfrmDAI020::CloseQuery()
 bool TfrmDAI020::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonDblClick) {
-        if (watched == edtSRoomNo) {
-            RunAction([this] { sbtSearchSRoomNoClick(); });
-            return true;
-        }
         if (watched == nedTodayRate) {
             RunAction([this] { sbtSearchTodayRateClick(); });
             return true;
@@ -852,18 +839,6 @@ void TfrmDAI020::turnPage(bool reservationPanel)
 }
 
 // ---- search ----
-
-void TfrmDAI020::sbtSearchSRoomNoClick()
-{
-    if (!isSearchMode())
-        return;
-    QString rsvNo, manageNo, roomNo, guestName;
-    if (!PickInHouseRoom(rsvNo, manageNo, roomNo, guestName))
-        return;
-    edtSRoomNo->setText(roomNo);
-    wlbSGuestName->setText(guestName);
-    bbtSearchClick();
-}
 
 void TfrmDAI020::bbtSearchClick()
 {

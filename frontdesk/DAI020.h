@@ -141,7 +141,6 @@ private:
     void afterSave(bool committed);
     void turnPage(bool reservationPanel);
 
-    void sbtSearchSRoomNoClick();
     void sbtSearchTodayRateClick();
     void bbtCancelCheckInClick();
     void bbtCopyCheckInClick();

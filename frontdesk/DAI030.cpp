@@ -1,7 +1,6 @@
 #include "DAI030.h"
 
 #include "DAH050.h"
-#include "RoomLine.h"
 #include "TwoLists.h"
 
 #include "app/base/Dispatch.h"
@@ -16,6 +15,7 @@
 #include "common/DZP020.h"
 #include "common/DZP021.h"
 #include "common/Numbering.h"
+#include "common/RoomCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/Colors.h"
 #include "platform/Errors.h"
@@ -33,20 +33,20 @@ namespace {
 const TColor kOtherPlace = 0xABCDEF;
 const TColor kGroupNumber = 0xF0CAA6;
 
-QStringList listSpecs()
+QList<InputField> listFields()
 {
-    return {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden;readonly"),
-            QStringLiteral("예약번호;field=RSV_NO;hidden;readonly"),
-            QStringLiteral("관리번호;field=MANAGE_NO;hidden;readonly"),
-            QStringLiteral("객실번호;field=ROOM_NO;width=70;readonly;align=center;footer=count"),
-            QStringLiteral(" 객실   유형;field=ROOM_TYPE;width=50;readonly;align=center"),
-            QStringLiteral("투숙객명;field=GUEST_NAME;width=90;readonly"),
-            QStringLiteral("입실일자;field=CHECKIN_DATE;width=80;readonly;align=center;format=9999-99-99;0;"),
-            QStringLiteral("박수;field=NIGHTS;width=35;readonly;align=right"),
-            QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=80;readonly;align=center;format=9999-99-99;0;"),
-            QStringLiteral("G.M/Main;field=MAIN_ROOM;width=65;readonly;align=center"),
-            QStringLiteral("실제 마스터 번호;field=MASTER_NO;hidden;readonly"),
-            QStringLiteral("POS;field=POS;hidden;readonly")};
+    return {InputField::Text("UPJANG_CODE", "영업장코드").Hidden().ReadOnly(),
+            InputField::Text("RSV_NO", "예약번호").Hidden().ReadOnly(),
+            InputField::Text("MANAGE_NO", "관리번호").Hidden().ReadOnly(),
+            InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
+            InputField::Text("ROOM_TYPE", " 객실   유형", 50).ReadOnly().Center(),
+            InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
+            InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
+            InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+            InputField::Text("MAIN_ROOM", "G.M/Main", 65).ReadOnly().Center(),
+            InputField::Text("MASTER_NO", "실제 마스터 번호").Hidden().ReadOnly(),
+            InputField::Text("POS", "POS").Hidden().ReadOnly()};
 }
 
 // The main room of a row's group: a dot on the main room's own row.
@@ -100,6 +100,11 @@ InputPage relatedRoomsPage()
             InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
         },
         .flags = InputPage::Footer,
+        .criteria = {RoomCriterion(QStringLiteral("* 객실/연회번호"),
+                                   [](QString &roomNo, QString &guestName) {
+                                       QString rsvNo, manageNo;
+                                       return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
+                                   })},
     };
 }
 
@@ -107,14 +112,10 @@ InputPage relatedRoomsPage()
 
 TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(relatedRoomsPage(), parent)
 {
-    const RoomLine room = BuildRoomLine([](QString &roomNo, QString &guestName) {
-        QString rsvNo, manageNo;
-        return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
-    });
+    const RoomCriteria room = RoomCriteriaOf(Criteria());
     edtRoomNo = room.edit;
     sbtSearchRoomNo = room.button;
     wlbGuestName = room.guest;
-    PlaceOnSearchPanel(room.line);
 
     panData->hide();
     bbtAdd->hide();
@@ -145,37 +146,19 @@ void TfrmDAI030::buildLists()
     sourceHead->addStretch(1);
     grid->addLayout(sourceHead, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("관련객실"), lists), 0, 2);
-    auto makeList = [&](const QString &name) {
-        auto *g = new TRealGrid(lists);
-        g->setObjectName(name);
-        g->setColumnSpecs(listSpecs());
-        g->setFooterVisible(true);
-        g->setReadOnly(true);
-        g->setOption(TCustomRealGrid::wgoMultiSelect, true);
-        g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
-        return g;
-    };
-    rgrSource = makeList(QStringLiteral("rgrSource"));
-    rgrDest = makeList(QStringLiteral("rgrDest"));
-    grid->addWidget(rgrSource, 1, 0);
-    const TwoLists::MoveButtons moves =
-        TwoLists::build(this, grid, 1, 1,
-                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"),
-                         QStringLiteral("popAddOne"), QStringLiteral("popAddAll")},
-                        [this](bool in, bool all) { move(in, all); });
-    sbtRemoveAll = moves.removeAll;
-    sbtRemoveOne = moves.removeOne;
-    sbtAddOne = moves.addOne;
-    sbtAddAll = moves.addAll;
-    grid->addWidget(rgrDest, 1, 2);
+    const TwoLists::Lists two = TwoLists::build(this, grid, listFields(),
+                                                {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"),
+                                                 QStringLiteral("popAddOne"), QStringLiteral("popAddAll")},
+                                                [this](bool in, bool all) { move(in, all); });
+    rgrSource = two.source;
+    rgrDest = two.target;
+    sbtRemoveAll = two.buttons.removeAll;
+    sbtRemoveOne = two.buttons.removeOne;
+    sbtAddOne = two.buttons.addOne;
+    sbtAddAll = two.buttons.addAll;
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
-    if (auto *work = qobject_cast<QBoxLayout *>(panMain->layout()))
-        if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
-            left->addWidget(lists, 2);
 
-    rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
-    rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
     rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, Col(u"ROOM_NO"), Col(u"UPJANG_CODE"), p); };
     rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, GridColumn(*rgrSource, u"ROOM_NO"), GridColumn(*rgrSource, u"UPJANG_CODE"), p); };
     rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, GridColumn(*rgrDest, u"ROOM_NO"), GridColumn(*rgrDest, u"UPJANG_CODE"), p); };

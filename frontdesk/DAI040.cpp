@@ -27,19 +27,20 @@
 
 namespace {
 
-QStringList assignRoomSpecs(bool total)
+// The rooms of the two lists, and of every room given for the day (`total`).
+QList<InputField> assignRoomFields(bool total)
 {
-    QStringList specs{QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center;footer=count"),
-                      QStringLiteral("전용;field=EXCLUSIVE_YN;width=36;readonly;align=center"),
-                      QStringLiteral("유형;field=ROOM_TYPE;width=36;readonly;align=center"),
-                      QStringLiteral("전망;field=ROOM_VIEW;width=36;readonly;align=center"),
-                      QStringLiteral("상태;field=ROOM_STAT;width=36;readonly;align=center"),
-                      total ? QStringLiteral("상태2;field=CLEAN_STAT;hidden;readonly")
-                            : QStringLiteral("상태2;field=CLEAN_STAT;width=40;readonly;align=center"),
-                      QStringLiteral("투숙객명;field=GUEST_NAME;width=90;readonly")};
-    specs << (total ? QStringLiteral("담당자;field=U_EMP_NAME;width=70;readonly")
-                    : QStringLiteral("Position;field=POS;hidden;readonly"));
-    return specs;
+    QList<InputField> fields{
+        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().FooterCount(),
+        InputField::Text("EXCLUSIVE_YN", "전용", 36).ReadOnly().Center(),
+        InputField::Text("ROOM_TYPE", "유형", 36).ReadOnly().Center(),
+        InputField::Text("ROOM_VIEW", "전망", 36).ReadOnly().Center(),
+        InputField::Text("ROOM_STAT", "상태", 36).ReadOnly().Center(),
+        InputField::Text("CLEAN_STAT", "상태2", 40).ReadOnly().Center().Hidden(total),
+        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly()};
+    fields << (total ? InputField::Text("U_EMP_NAME", "담당자", 70).ReadOnly()
+                     : InputField::Text("POS", "Position").ReadOnly().Hidden());
+    return fields;
 }
 
 QString joinedRooms(const QStringList &rooms)
@@ -167,33 +168,22 @@ void TfrmDAI040::buildLists()
     cboRoomView = combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"));
     filters->addStretch(1);
     grid->addLayout(filters, 0, 0, 1, 3);
-    auto makeList = [&](const QString &name, bool total) {
-        auto *g = new TRealGrid(lists);
-        g->setObjectName(name);
-        g->setColumnSpecs(assignRoomSpecs(total));
-        g->setFooterVisible(true);
-        g->setReadOnly(true);
-        if (!total) {
-            g->setOption(TCustomRealGrid::wgoMultiSelect, true);
-            g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
-        }
-        return g;
-    };
-    rgrSource = makeList(QStringLiteral("rgrSource"), false);
+    const TwoLists::Lists two = TwoLists::build(this, grid, assignRoomFields(false),
+                                                {QStringLiteral("popRemoveAll"), QStringLiteral("popRemove"),
+                                                 QStringLiteral("popAdd"), QStringLiteral("AddAll")},
+                                                [this](bool in, bool all) { move(in, all); });
+    rgrSource = two.source;
     rgrSource->column(GridColumn(*rgrSource, u"GUEST_NAME")).setVisible(false);
-    rgrDest = makeList(QStringLiteral("rgrDest"), false);
-    rgrTotal = makeList(QStringLiteral("rgrTotal"), true);
-    grid->addWidget(rgrSource, 1, 0);
-    const TwoLists::MoveButtons moves =
-        TwoLists::build(this, grid, 1, 1,
-                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemove"),
-                         QStringLiteral("popAdd"), QStringLiteral("AddAll")},
-                        [this](bool in, bool all) { move(in, all); });
-    sbtRemoveAll = moves.removeAll;
-    sbtRemoveOne = moves.removeOne;
-    sbtAddOne = moves.addOne;
-    sbtAddAll = moves.addAll;
-    grid->addWidget(rgrDest, 1, 2);
+    rgrDest = two.target;
+    sbtRemoveAll = two.buttons.removeAll;
+    sbtRemoveOne = two.buttons.removeOne;
+    sbtAddOne = two.buttons.addOne;
+    sbtAddAll = two.buttons.addAll;
+    rgrTotal = new TRealGrid(lists);
+    rgrTotal->setObjectName(QStringLiteral("rgrTotal"));
+    rgrTotal->setColumnSpecs(TwoLists::columnSpecs(assignRoomFields(true)));
+    rgrTotal->setFooterVisible(true);
+    rgrTotal->setReadOnly(true);
     auto *totalBox = new QVBoxLayout;
     totalBox->addWidget(new QLabel(QStringLiteral("기    입    력       객    실"), lists));
     totalBox->addWidget(rgrTotal, 1);
@@ -201,11 +191,6 @@ void TfrmDAI040::buildLists()
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(2, 3);
     grid->setColumnStretch(3, 3);
-    if (auto *work = qobject_cast<QBoxLayout *>(panMain->layout()))
-        if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
-            left->addWidget(lists, 2);
-    rgrSource->OnDblClick = [this] { RunAction([&] { move(true, false); }); };
-    rgrDest->OnDblClick = [this] { RunAction([&] { move(false, false); }); };
 
     FillDongCombo(CurUpjangCode, *cboDong, true, true);
     FillFloorCombo(CurUpjangCode, QString(), *cboFloor);

@@ -1,13 +1,13 @@
 #include "DAI060.h"
 
 #include "DAP060.h"
-#include "RoomLine.h"
 
 #include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "common/RoomCriteria.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -21,7 +21,7 @@ namespace {
 
 // The cars of the stay searched; the telephone is stored enciphered, the save sends the
 // plain text back as ATEL_NO.
-InputPage carsPage()
+InputPage carsPage(const TfrmDAI060 *screen)
 {
     return {
         .name = QStringLiteral("frmDAI060"),
@@ -45,24 +45,26 @@ InputPage carsPage()
         },
         .procedure = QStringLiteral("PR_DAI060_01"),
         .flags = InputPage::EditWhenEmpty,
+        // an in-house room chosen is searched at once
+        .criteria = {RoomCriterion(QStringLiteral("* 객실/연회번호"),
+                                   [screen](QString &roomNo, QString &) {
+                                       QString rsvNo, manageNo, masterNo, mainYn, checkinDate, checkoutDate;
+                                       return screen->isSearchMode()
+                                              && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn,
+                                                                       checkinDate, checkoutDate);
+                                   })
+                         .searchOnPick()},
     };
 }
 
 } // namespace
 
-TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(carsPage(), parent)
+TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(carsPage(this), parent)
 {
-    // an in-house room chosen is searched at once
-    const auto pickRoom = [this](QString &roomNo, QString &) {
-        QString rsvNo, manageNo, masterNo, mainYn, checkinDate, checkoutDate;
-        return isSearchMode()
-               && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate, checkoutDate);
-    };
-    const RoomLine room = BuildRoomLine(pickRoom, [this] { bbtSearchClick(); }, false);
+    const RoomCriteria room = RoomCriteriaOf(Criteria());
     edtRoomNo = room.edit;
     sbtSearchRoomNo = room.button;
     wlbGuestName = room.guest;
-    PlaceOnSearchPanel(room.line);
 
     panData->hide();
     rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection

@@ -1,18 +1,22 @@
 #include "TwoLists.h"
 
 #include "app/base/Dispatch.h"
+#include "app/forms/DZI020.h"
 #include "app/forms/ZZI000.h"
 #include "platform/RealGrid.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace TwoLists {
 
-MoveButtons build(QWidget *form, QGridLayout *grid, int row, int col, const QStringList &menuNames,
-                  const std::function<void(bool in, bool all)> &move)
+namespace {
+
+MoveButtons moveButtons(QWidget *form, QGridLayout *grid, int row, int col, const QStringList &menuNames,
+                        const std::function<void(bool in, bool all)> &move)
 {
     QWidget *parent = grid->parentWidget();
     auto *column = new QVBoxLayout;
@@ -63,6 +67,45 @@ MoveButtons build(QWidget *form, QGridLayout *grid, int row, int col, const QStr
         QObject::connect(target, &QToolButton::clicked, form, run);
     }
     return b;
+}
+
+} // namespace
+
+Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields, const QStringList &menuNames,
+            const std::function<void(bool in, bool all)> &move)
+{
+    QWidget *frame = grid->parentWidget();
+    const QStringList specs = columnSpecs(fields);
+    auto list = [&](const QString &name) {
+        auto *g = new TRealGrid(frame);
+        g->setObjectName(name);
+        g->setColumnSpecs(specs);
+        g->setFooterVisible(true);
+        g->setReadOnly(true);
+        g->setOption(TCustomRealGrid::wgoMultiSelect, true);
+        g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
+        return g;
+    };
+    Lists l;
+    l.source = list(QStringLiteral("rgrSource"));
+    l.target = list(QStringLiteral("rgrDest"));
+    grid->addWidget(l.source, 1, 0);
+    l.buttons = moveButtons(form, grid, 1, 1, menuNames, move);
+    grid->addWidget(l.target, 1, 2);
+    if (auto *work = qobject_cast<QBoxLayout *>(form->panMain->layout()))
+        if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
+            left->addWidget(frame, 2);
+    l.source->OnDblClick = [move] { RunAction([&] { move(true, false); }); };
+    l.target->OnDblClick = [move] { RunAction([&] { move(false, false); }); };
+    return l;
+}
+
+QStringList columnSpecs(const QList<InputField> &fields)
+{
+    QStringList specs;
+    for (const InputField &f : fields)
+        specs << f.ColumnSpec();
+    return specs;
 }
 
 void moveRows(TRealGrid *from, TRealGrid *to, bool all, int keyCol, const std::function<bool(int)> &accept,

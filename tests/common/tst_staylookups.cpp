@@ -14,6 +14,7 @@
 #include "common/DAH030.h"
 #include "common/DAH120.h"
 #include "common/DZP030.h"
+#include "common/RoomCriteria.h"
 #include "app/base/Lookup.h"
 #include "common/StayLookup.h"
 #include "platform/WControls.h"
@@ -21,6 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QDate>
 #include <QLatin1String>
 #include <QPixmap>
@@ -89,6 +92,79 @@ private slots:
                                       : FindInHouseStay(room, rsv, manage, guest);
         QCOMPARE(result, found);
         QCOMPARE((QStringList{upjang, rsv, manage, guest}), outputs);
+    }
+
+    // The room criterion of the screens over one stay: leaving the number shows the guest
+    // of the stay in house (a four-digit room is the five-digit one with a leading zero).
+    void roomCriterionGuest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("anyPlace");
+        QTest::addColumn<QString>("guest");
+        QTest::newRow("in house") << "60201" << false << "홍길동";
+        QTest::newRow("left the hotel") << "60506" << false << "";
+        QTest::newRow("other place not seen") << "01201" << false << "";
+        QTest::newRow("other place, any place, four digits") << "1201" << true << "김회원";
+        QTest::newRow("nothing typed") << "" << false << "";
+    }
+    void roomCriterionGuest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, anyPlace);
+        QFETCH(QString, guest);
+        addFamilyHotelStay();
+        QWidget screen;
+        auto *column = new QVBoxLayout(&screen);
+        const RoomCriteria room = BuildRoomCriteria(
+            &screen, RoomCriterion(QStringLiteral("* 객실/연회번호"), [](QString &, QString &) { return false; }, anyPlace));
+        column->addWidget(room.panel);
+        auto *next = new TwEdit(&screen);
+        column->addWidget(next);
+        showActive(&screen);
+        typeInto(room.edit, QStringLiteral("99999"));
+        next->setFocus();
+        typeInto(room.edit, typed);
+        if (typed.isEmpty())
+            QTest::keyClick(room.edit, Qt::Key_Backspace);
+        next->setFocus();
+        QCOMPARE(room.guest->text(), guest);
+        QCOMPARE(room.edit->text(), typed);
+        QCOMPARE(room.button->objectName(), QStringLiteral("sbtSearchRoomNo"));
+    }
+
+    // A room chosen in the picker fills the number and the guest, then asks for the search;
+    // nothing chosen leaves both and searches nothing. Another edit names its picker and label.
+    void roomCriterionPick()
+    {
+        QWidget screen;
+        auto *column = new QVBoxLayout(&screen);
+        bool choose = false;
+        int searched = 0;
+        const RoomCriteria room = BuildRoomCriteria(
+            &screen,
+            RoomCriterion(
+                QStringLiteral("* 객실/단체번호"),
+                [&](QString &roomNo, QString &guestName) {
+                    if (choose) {
+                        roomNo = QStringLiteral("60302");
+                        guestName = QStringLiteral("박산악");
+                    }
+                    return choose;
+                },
+                false, QStringLiteral("edtSRoomNo")),
+            [&] { ++searched; });
+        column->addWidget(room.panel);
+        showActive(&screen);
+        QCOMPARE(room.button->objectName(), QStringLiteral("sbtSearchSRoomNo"));
+        QCOMPARE(room.guest->objectName(), QStringLiteral("wlbSGuestName"));
+        room.button->click();
+        QCOMPARE((QStringList{room.edit->text(), room.guest->text()}), (QStringList{"", ""}));
+        QCOMPARE(searched, 0);
+        choose = true;
+        room.button->click();
+        QCOMPARE((QStringList{room.edit->text(), room.guest->text()}), (QStringList{"60302", "박산악"}));
+        QCOMPARE(searched, 1);
+        QVERIFY(room.edit->hasFocus());
     }
 
     void inHouseStayDetail()
