@@ -13,10 +13,12 @@ option(ROOM_PCH "One precompiled header for the libraries" OFF)
 option(ROOM_UNITY_BUILD "Compile each library's units in batches" ON)
 set(ROOM_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
 
-# moc of the libraries' own headers, reading only this tree's includes: following Qt's and
-# the standard library's headers took about a second a header (moc preprocesses them all)
-# and changes nothing it writes for these classes but the Q_MOC_INCLUDE lines Qt's text
-# edits carry, which our sources include themselves where they need them.
+# moc of a target's own headers by the automatic step (without unity builds; with them
+# room_unity_batches runs moc on each header alone), reading only this tree's includes:
+# following Qt's and the standard library's headers took about a second a header (moc
+# preprocesses them all) and changes nothing it writes for these classes but the
+# Q_MOC_INCLUDE lines Qt's text edits carry, which our sources include themselves where
+# they need them.
 option(ROOM_MOC_OWN_INCLUDES "moc reads only this tree's includes" ON)
 if(ROOM_MOC_OWN_INCLUDES)
   get_target_property(_room_qt_moc Qt6::moc LOCATION)
@@ -59,6 +61,59 @@ function(room_layer_rank layer out)
   set(${out} ${_rank} PARENT_SCOPE)
 endfunction()
 
+# A unity build's batches, ROOM_UNITY_BATCH units each in the order of their names, each
+# with the moc code of its own units' headers: moc's output for X.h joins the batch
+# that compiles X.cpp, where X.h and everything it includes are parsed already. (The
+# automatic step compiled all of a library's moc output in one unit of its own, which
+# parsed every header of the library again: about half a batch's time, once a library.)
+# moc runs on every header, so a class that gains Q_OBJECT needs no new configuration;
+# for a header without one it writes an empty file. It reads the header alone: what it
+# writes for these classes is the same with or without the include folders.
+# A target other than a library may take them too (BATCH: its units to a batch).
+function(room_unity_batches name sources)
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH ${ROOM_UNITY_BATCH})
+  endif()
+  set(_units ${sources})
+  list(FILTER _units INCLUDE REGEX "\\.cpp$")
+  set(_headers ${sources})
+  list(FILTER _headers INCLUDE REGEX "\\.h$")
+  if(NOT _units)
+    return()
+  endif()
+  set(_i 0)
+  foreach(_u ${_units})
+    math(EXPR _b "${_i} / ${ARG_BATCH}")
+    get_filename_component(_base ${_u} NAME_WE)
+    set(_batch_${_base} ${_b})
+    set_source_files_properties(${_u} PROPERTIES UNITY_GROUP ${name}_${_b})
+    math(EXPR _i "${_i} + 1")
+  endforeach()
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+  file(MAKE_DIRECTORY ${_dir})
+  set(_mocs)
+  foreach(_h ${_headers})
+    get_filename_component(_base ${_h} NAME_WE)
+    set(_out ${_dir}/moc_${_base}.cpp)
+    add_custom_command(OUTPUT ${_out}
+      COMMAND $<TARGET_FILE:Qt6::moc> -nn ${_h} -o ${_out}
+      DEPENDS ${_h} $<TARGET_FILE:Qt6::moc>
+      COMMENT "Moc of ${_base}.h"
+      VERBATIM)
+    # a header without a unit of its own name goes with the first batch
+    set(_b 0)
+    if(DEFINED _batch_${_base})
+      set(_b ${_batch_${_base}})
+    endif()
+    # (generated here, so the automatic uic step need not read it)
+    set_source_files_properties(${_out} PROPERTIES UNITY_GROUP ${name}_${_b} SKIP_AUTOGEN ON)
+    list(APPEND _mocs ${_out})
+  endforeach()
+  target_sources(${name} PRIVATE ${_mocs})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP AUTOMOC OFF)
+endfunction()
+
 # room_library(name LAYER layer DEPS ...)
 function(room_library name)
   cmake_parse_arguments(ARG "" "LAYER" "DEPS" ${ARGN})
@@ -95,6 +150,9 @@ function(room_library name)
   endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${ROOM_UNITY_BUILD}
                                            UNITY_BUILD_BATCH_SIZE ${ROOM_UNITY_BATCH})
+  if(ROOM_UNITY_BUILD)
+    room_unity_batches(${name} "${_src}")
+  endif()
   set_property(GLOBAL APPEND PROPERTY ROOM_LIBRARIES ${name})
   set_property(GLOBAL APPEND PROPERTY ROOM_LAYERED_TARGETS ${name})
 endfunction()
