@@ -12,6 +12,7 @@
 #include "DAH160.h"
 #include "DAP060.h"
 
+#include "app/base/AppStyle.h"
 #include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/FieldKeys.h"
