@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QTableView>
 #include <QClipboard>
@@ -262,6 +263,21 @@ class TfrmTSI024 : public TfrmDZI020
 {
 public:
     TfrmTSI024() : TfrmDZI020(declaredPage()) {}
+};
+
+// The same page with its panel in titled boxes.
+InputPage sectionedPage()
+{
+    InputPage page = declaredPage();
+    page.sections = {{0, QStringLiteral("키")}, {2, QStringLiteral("내용")}};
+    page.fields[5].Suffix(QStringLiteral("원"));
+    return page;
+}
+
+class TfrmTSI025 : public TfrmDZI020
+{
+public:
+    TfrmTSI025() : TfrmDZI020(sectionedPage()) {}
 };
 
 void typeText(const QString &text)
@@ -1205,6 +1221,41 @@ private slots:
         QCOMPARE(script.shown(), QStringList{refusal});
         QCOMPARE(s->focusWidget(), field); // the refused field took the focus after the message
         QCOMPARE(gridRows(), before);
+    }
+
+    // A panel in titled boxes: each row in the box its row falls in, the boxes in order,
+    // the rows bound and checked as in a panel without boxes.
+    void declaredPanelInBoxes()
+    {
+        seedGrid(1);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI025>();
+        const auto boxOf = [&](const char *name) {
+            auto *box = qobject_cast<QGroupBox *>(named<QWidget>(*s, name)->parentWidget());
+            return box ? box->title() : QString();
+        };
+        QCOMPARE(QStringList({boxOf("edtKey1"), boxOf("edtKey2"), boxOf("edtItemName"), boxOf("medDay")}),
+                 QStringList({"키", "키", "내용", "내용"}));
+        QVERIFY(named<QWidget>(*s, "edtKey2")->mapTo(s.get(), QPoint()).y()
+                < named<QWidget>(*s, "edtItemName")->mapTo(s.get(), QPoint()).y());
+        // the amount's suffix stands right after it
+        auto *amount = named<QWidget>(*s, "nedAmt");
+        QLabel *suffix = nullptr;
+        for (QLabel *l : amount->parentWidget()->findChildren<QLabel *>())
+            if (l->text() == u"원")
+                suffix = l;
+        QVERIFY(suffix);
+        QVERIFY(qAbs(suffix->y() + suffix->height() / 2 - amount->y() - amount->height() / 2) <= 2);
+        QVERIFY(suffix->x() >= amount->x() + amount->width());
+        auto *name = named<TwEdit>(*s, "edtItemName");
+        QCOMPARE(name->text(), QStringLiteral("품목1"));
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        named<TwNumEdit>(*s, "nedAmt")->setFocus();
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("품목명을(를) 입력하여 주십시요.")});
+        QCOMPARE(s->focusWidget(), name);
     }
 };
 
