@@ -58,17 +58,17 @@ InputPage lostAndFoundPage()
             InputField::Code("LF_ITEM", "품목코드", 30, code("DG004"), "LF_ITEM_NAME")
                 .Hidden().Required().UnknownAsMissing().KeepRetired().MaxLength(2).Digits().Bind("edtLFItem")
                 .At(3, "품 목 코 드", 30),
-            InputField::Text("LF_ITEM_NAME", "품목명", 70).Hidden(),
+            InputField::Text("LF_ITEM_NAME", "품목명", 70).Hidden().Bind("wlbLFItem"),
             InputField::Text("LF_ITEM_DETAIL_NAME", "품목상세명", 130).Required().MaxLength(50).Upper()
                 .Bind("edtLFItemDetailName").At(4, "품목상세명", 200),
             InputField::Code("LF_SAVE_AREA", "보관장소코드", 30, code("DG013"), "LF_SAVE_AREA_NAME")
                 .Hidden().Required().UnknownAsMissing().KeepRetired().Subject("보관장소").MaxLength(2).Digits()
                 .Bind("edtSaveArea").At(5, "보 관 장 소", 30),
-            InputField::Text("LF_SAVE_AREA_NAME", "보관장소", 110),
+            InputField::Text("LF_SAVE_AREA_NAME", "보관장소", 110).Bind("wlbSaveArea"),
             InputField::Code("LF_STAT", "현재상태코드", 30, code("DG005"), "LF_STAT_NAME")
                 .Hidden().Required().UnknownAsMissing().KeepRetired().Subject("현재상태").MaxLength(1).Digits()
                 .Bind("edtLFStat").At(6, "현 재 상 태", 30),
-            InputField::Text("LF_STAT_NAME", "현재상태", 60),
+            InputField::Text("LF_STAT_NAME", "현재상태", 60).Bind("wlbLFStat"),
             InputField::Memo("REMARKS", "비고", 100).Hidden().Bind("mmoRemarks").At(7, "참 고 사 항").Height(50),
             // the hand-over
             InputField::Date("RECEIVE_DATE", "인계일자", 80).UnknownAsMissing().Bind("medReceiveDate")
@@ -89,7 +89,7 @@ InputPage lostAndFoundPage()
             InputField::Code("DELIVERY_COMPANY", "택배업체코드", 30, code("DG006"), "DELIVERY_COMPANY_NAME")
                 .Hidden().KeepRetired().Subject("택배업체").MaxLength(2).Digits().Bind("edtDeliveryCompany")
                 .At(13, "택 배 업 체", 30),
-            InputField::Text("DELIVERY_COMPANY_NAME", "택배업체", 80),
+            InputField::Text("DELIVERY_COMPANY_NAME", "택배업체", 80).Bind("wlbDeliveryCompany"),
             InputField::Text("DELIVERY_BILL_NO", "발송장번호", 100).MaxLength(20).Accept("[0-9-]*")
                 .Bind("edtDeliveryBillNo").At(14, "발송장번호", 140),
             InputField::Text("LF_GUBUN", "습득/분실구분", 30).Hidden(),
