@@ -2,17 +2,9 @@
 
 #include "app/forms/DZI020.h"
 
-#include <QScopedPointer>
-
-class CodeField;
-class TwCombo;
 class TwEdit;
 class TwLabel;
 class TwMaskEdit;
-
-namespace Ui {
-class TfrmDGI020;
-}
 
 // "객실정비관리": which maid made up which room on which day, from when to when, and the
 // room state she left (DG020MS, PR_DGI020_01). Beside them, read only, the clean-status
@@ -26,13 +18,6 @@ public:
     explicit TfrmDGI020(QWidget *parent = nullptr);
     ~TfrmDGI020() override;
 
-    TwEdit *edtUpjang = nullptr;
-    TwMaskEdit *medSDateFrom = nullptr;
-    TwMaskEdit *medSDateTo = nullptr;
-    TwCombo *cboDong = nullptr;
-    TwCombo *cboFloor = nullptr;
-    TwEdit *edtSMaid = nullptr;
-    TwEdit *edtSRoomStat = nullptr;
     TwMaskEdit *medTaskDate = nullptr;
     TwEdit *edtMaid = nullptr;
     TwEdit *edtRoomNo = nullptr;
@@ -51,19 +36,14 @@ protected:
     void bbtDeleteClick() override;
     void ckbShowAllClick() override;
     void edtExit(QWidget *sender) override;
+    bool CheckFields() override;
     bool CheckData() override;
     void SaveChanges() override;
     void rgrGridRowEnter() override;
 
 private:
+    static InputPage page(TfrmDGI020 *self);
     bool isHistoryRow(int row) const;
     void applyRowRules();
     void bbtCopyClick();
-
-    QScopedPointer<Ui::TfrmDGI020> m_ui;
-    CodeField *m_upjang = nullptr;
-    CodeField *m_sMaid = nullptr;
-    CodeField *m_sRoomStat = nullptr;
-    CodeField *m_maid = nullptr;
-    CodeField *m_roomStat = nullptr;
 };

@@ -65,16 +65,16 @@ InputPage TfrmDGI030::page(TfrmDGI030 *self)
             // a new defect may name a range of rooms; a saved record is one room
             InputField::Code("FROM_ROOM", "객실번호", 60, HkMaster::Rooms(place, day, QStringLiteral("V")))
                 .ReadOnly().Center().Group("객실번호").Subject("시작 객실번호").MaxLength(5).Digits()
-                .Bind("edtFromRoom").At(1, "* 객 실 번 호", 55),
+                .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55),
             InputField::Code("TO_ROOM", "종료객실번호", 60, HkMaster::Rooms(place, day, {}))
                 .ReadOnly().Hidden().Center().Group("객실번호").Subject("종료 객실번호").MaxLength(5).Digits()
-                .Joined("~").Bind("edtToRoom").At(1, {}, 55),
+                .Bind("edtToRoom").At(1, {}, 55),
             InputField::Text("SEQ_NO", "순번", 35).Hidden().Right(),
             InputField::Date("DATE_FROM", "시작일자", 80).Required().Subject("고장시작일자").Group("고장기간")
-                .Bind("medBrokenFrom").At(2, "* 고 장 기 간"),
+                .Suffix("~").Bind("medBrokenFrom").At(2, "* 고 장 기 간"),
             InputField::Text("FROM_YOIL", "시작요일", 56).Center().Group("고장기간").Bind("wlbBrokenFrom"),
             InputField::Date("DATE_TO", "종료일자", 80).Required().Subject("고장종료일자").Group("고장기간")
-                .Joined("~").Bind("medBrokenTo").At(2),
+                .Bind("medBrokenTo").At(2),
             InputField::Text("TO_YOIL", "종료요일", 56).Center().Group("고장기간").Bind("wlbBrokenTo"),
             InputField::Code("DEPT_CODE", "의뢰부서코드", 50, departments(), "DEPT_NAME")
                 .Hidden().Required().Subject("의뢰부서").Group("의뢰부서").MaxLength(4).Digits()

@@ -2,9 +2,7 @@
 
 #include "app/forms/DZI020.h"
 
-class CodeField;
 class QPlainTextEdit;
-class QToolButton;
 class TwEdit;
 class TwLabel;
 class TwMaskEdit;
@@ -21,11 +19,8 @@ public:
 
     TwEdit *edtUpjang = nullptr;
     TwMaskEdit *medDateFrom = nullptr;
-    TwMaskEdit *medDateTo = nullptr;
     TwEdit *edtLFGubun = nullptr;
     TwEdit *edtSLFArea = nullptr;
-    TwEdit *edtSLFName = nullptr;
-    TwEdit *edtSLFItemDetailName = nullptr;
 
     TwMaskEdit *medTaskDate = nullptr;
     TwEdit *edtLFArea = nullptr;
@@ -43,7 +38,6 @@ public:
     TwMaskEdit *medZipCode = nullptr;
     TwLabel *wlbAddress1 = nullptr;
     TwEdit *edtAddress2 = nullptr;
-    TwEdit *edtDeliveryCompany = nullptr;
     TwEdit *edtDeliveryBillNo = nullptr;
 
 protected:
@@ -55,28 +49,17 @@ protected:
     void bbtDeleteClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
+    // The controls of fields, each with its picker when it has one.
+    QList<QWidget *> controlsOf(std::initializer_list<const char16_t *> fields) const;
     // Which part of the panel the current row may change, by its state.
     void applyEditRules();
     void zipCodeExit();
     void lastSnapshotsOnly();
     void pickZipCode();
-    void pickEmp();
 
-    CodeField *m_upjang = nullptr;
-    CodeField *m_gubun = nullptr;
-    CodeField *m_item = nullptr;
-    CodeField *m_saveArea = nullptr;
-    CodeField *m_stat = nullptr;
-    CodeField *m_company = nullptr;
     QList<QWidget *> m_reception;
     QList<QWidget *> m_handOver;
-    TwLabel *m_wlbDateFrom = nullptr;
-    TwLabel *m_wlbDateTo = nullptr;
-    TwLabel *m_wlbTaskDate = nullptr;
-    TwLabel *m_wlbReceiveDate = nullptr;
-    QToolButton *m_sbtEmpNo = nullptr;
-    QToolButton *m_sbtZipCode = nullptr;
+    QAbstractButton *m_sbtZipCode = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "app/forms/DZI020.h"
 
-class CodeField;
-class QToolButton;
+#include "platform/Decimal.h"
+
 class TwEdit;
 class TwLabel;
 class TwNumEdit;
@@ -22,7 +22,6 @@ public:
     TwEdit *edtSRoomType = nullptr;
     TwEdit *edtSFixtureGubun = nullptr;
     TwEdit *edtSFixtureCode = nullptr;
-    TwLabel *wlbSFixtureCode = nullptr;
     TwEdit *edtRoomType = nullptr;
     TwEdit *edtFixtureGubun = nullptr;
     TwEdit *edtFixtureCode = nullptr;
@@ -32,26 +31,14 @@ public:
     TwNumEdit *nedAmt = nullptr;
 
 protected:
-    void FormCreate() override;
-    void bbtSearchClick() override;
     void bbtAddClick() override;
     void edtExit(QWidget *sender) override;
     bool CheckData() override;
-    void SaveChanges() override;
 
 private:
+    static InputPage page(TfrmDGI050 *self);
     // The amount follows the quantity at the unit price (a price of 0 leaves it as typed).
     void quantityChanged();
-    void pickItem(TwEdit *kind, TwEdit *code, TwLabel *name, bool panel);
-    // The name (and price) of an item of the place and kind; empty for none.
-    QString itemName(const QString &kind, const QString &code, Decimal *price = nullptr) const;
 
-    CodeField *m_upjang = nullptr;
-    CodeField *m_sRoomType = nullptr;
-    CodeField *m_sGubun = nullptr;
-    CodeField *m_roomType = nullptr;
-    CodeField *m_gubun = nullptr;
-    QToolButton *m_sbtSCode = nullptr;
-    QToolButton *m_sbtCode = nullptr;
-    QString m_searchedUpjang;
+    Decimal m_price; // the sale price of the item last looked up on the panel
 };

@@ -31,6 +31,18 @@ CodeSource maidSource(std::function<QString()> upjang)
             [upjang](QString &c, QString &n, bool) { return PickMaid(upjang(), c, n); }};
 }
 
+CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> taskDate)
+{
+    return {[upjang](const QString &c, bool) { return RoomTypeOf(upjang(), c); },
+            [upjang, taskDate](QString &c, QString &n, bool) {
+                QString view, stat, clean, excl, room;
+                if (!PickRoomByStatus(taskDate(), c.left(2), c.mid(2, 1), n, view, stat, clean, excl, room, upjang()))
+                    return false;
+                c = room;
+                return true;
+            }};
+}
+
 Criterion::Source FixturesOfKind(const QString &kind)
 {
     return [kind](const TCriteriaPanel &panel) {
@@ -41,6 +53,13 @@ Criterion::Source FixturesOfKind(const QString &kind)
 Criterion::Source MaidsOfPlace()
 {
     return [](const TCriteriaPanel &panel) { return maidSource([&panel] { return panel.place(); }); };
+}
+
+Criterion::Source RoomsOfPlace()
+{
+    return [](const TCriteriaPanel &panel) {
+        return roomSource([&panel] { return panel.place(); }, [&panel] { return panel.taskDate(); });
+    };
 }
 
 QString RoomTypeOf(const QString &upjang, const QString &room)

@@ -21,11 +21,15 @@ CodeSource placeSource();
 // Items of the kind `kind()` at the place `upjang()`, in use.
 CodeSource fixtureSource(std::function<QString()> upjang, std::function<QString()> kind);
 CodeSource maidSource(std::function<QString()> upjang);
+// Rooms of the place `upjang()`, a room's type as its name; the picker by status on the
+// business date `taskDate()`, from the building and floor typed.
+CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> taskDate);
 
 // The sources of the stock inquiries' code criteria: the items of the panel's place and
 // of the kind in the criterion `kind`; the maids of the panel's place.
 Criterion::Source FixturesOfKind(const QString &kind);
 Criterion::Source MaidsOfPlace();
+Criterion::Source RoomsOfPlace();
 
 // The room type of a room of the place; empty when the place has no such room.
 QString RoomTypeOf(const QString &upjang, const QString &room);

@@ -91,7 +91,9 @@ struct InquiryCriterion
     // Dates: the range opens on the period's dates; an end left blank is open, bound as
     // `param` + "_FROM" (11111111) and `param` + "_TO" (99991231). At search, before the
     // other criteria, an end that is no date and an end before the start are refused
-    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end.
+    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end. A `required`
+    // range has both ends: an end left blank is refused with "<subject>을(를) 입력하여
+    // 주십시요.", one that is no date with "<subject>이(가) 잘못 입력되었습니다.".
     // Button: pressed on the panel.
     std::function<void(TCriteriaPanel &)> press;
 };
@@ -158,7 +160,7 @@ public:
     Criterion printedAs(const QString &caption) const { return with(&InquiryCriterion::printCaption, caption); }
     Criterion printOrder(int order) const { return with(&InquiryCriterion::printOrder, order); }
 
-    // Code criteria.
+    // Code criteria (and a date range both of whose ends must be given).
     Criterion required(bool on = true) const { return with(&InquiryCriterion::required, on); }
     Criterion subject(const QString &s) const { return with(&InquiryCriterion::subject, s); }
     Criterion nameLabel(const QString &name) const { return with(&InquiryCriterion::nameLabel, name); }

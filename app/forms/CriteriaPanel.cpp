@@ -357,8 +357,15 @@ void TCriteriaPanel::checkDates()
                     {findChild<TwMaskEdit *>(c.name + QStringLiteral("To")), findChild<TwLabel *>(day + QStringLiteral("To")),
                      subjectOf(c) + QStringLiteral(" 종료일자가 잘못 입력되었습니다.")}};
         for (const auto &e : ends) {
-            if (!e.edit->isBlank() && !IsDate8(e.edit->value())) {
-                ShowErrorDialog(e.error);
+            QString refusal;
+            if (e.edit->isBlank()) {
+                if (c.required)
+                    refusal = subjectOf(c) + QStringLiteral("을(를) 입력하여 주십시요.");
+            } else if (!IsDate8(e.edit->value())) {
+                refusal = c.required ? subjectOf(c) + QStringLiteral("이(가) 잘못 입력되었습니다.") : e.error;
+            }
+            if (!refusal.isEmpty()) {
+                ShowErrorDialog(refusal);
                 e.label->clear();
                 e.edit->setFocus();
                 throw EAbort();

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -296,6 +297,7 @@ TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(pare
         m_searchLast = inputs.isEmpty() ? nullptr : inputs.last();
     }
     m_pageSql = page.sql;
+    m_sections = page.sections;
     SetFields(page.fields);
     rgrGrid->setFooterVisible(page.flags & InputPage::Footer);
     qryQuery.setSql(page.sql);
@@ -381,9 +383,45 @@ int editWidth(const InputField &f)
 
 } // namespace
 
+QGridLayout *TfrmDZI020::panelGrid(int row, QHash<int, QGridLayout *> &grids)
+{
+    if (m_sections.isEmpty()) {
+        QGridLayout *&grid = grids[-1];
+        if (!grid)
+            grid = qobject_cast<QGridLayout *>(panData->layout());
+        if (!grid) {
+            grid = new QGridLayout(panData);
+            grid->setContentsMargins(6, 6, 6, 6);
+        }
+        return grid;
+    }
+    if (grids.isEmpty()) {
+        // the rows before the first box, then the boxes in the order of their rows
+        auto *box = new QVBoxLayout(panData);
+        box->setContentsMargins(4, 4, 4, 4);
+        auto *top = new QWidget(panData);
+        grids[-1] = new QGridLayout(top);
+        grids[-1]->setContentsMargins(2, 2, 2, 2);
+        box->addWidget(top);
+        QList<std::pair<int, QString>> sections = m_sections;
+        std::sort(sections.begin(), sections.end());
+        for (const auto &[from, title] : std::as_const(sections)) {
+            auto *group = new QGroupBox(title, panData);
+            grids[from] = new QGridLayout(group);
+            box->addWidget(group);
+        }
+        box->addStretch(1);
+    }
+    int start = -1;
+    for (const auto &section : std::as_const(m_sections))
+        if (section.first <= row && section.first > start)
+            start = section.first;
+    return grids.value(start);
+}
+
 void TfrmDZI020::buildPanel()
 {
-    QGridLayout *grid = nullptr;
+    QHash<int, QGridLayout *> grids; // by the first row of their box (-1: no box)
     QHash<int, QHBoxLayout *> lines;
     QSet<int> widens; // rows whose control takes the row's width
     int lastRow = -1;
@@ -392,13 +430,7 @@ void TfrmDZI020::buildPanel()
         InputField &f = m_fields[i];
         if (f.panelRow < 0)
             continue;
-        if (!grid) {
-            grid = qobject_cast<QGridLayout *>(panData->layout());
-            if (!grid) {
-                grid = new QGridLayout(panData);
-                grid->setContentsMargins(6, 6, 6, 6);
-            }
-        }
+        QGridLayout *grid = panelGrid(f.panelRow, grids);
         lastRow = qMax(lastRow, f.panelRow);
         QHBoxLayout *&line = lines[f.panelRow];
         if (!line) {
@@ -478,12 +510,12 @@ void TfrmDZI020::buildPanel()
         }
         if (built.first()->objectName().isEmpty())
             built.first()->setObjectName(f.control);
-        if (!f.joiner.isEmpty())
-            line->addWidget(new QLabel(f.joiner, panData));
         for (QWidget *w : std::as_const(built)) {
             line->addWidget(w, widens.contains(f.panelRow) ? 1 : 0);
             byRow.insert(f.panelRow, w);
         }
+        if (!f.suffix.isEmpty())
+            line->addWidget(new QLabel(f.suffix, panData));
     }
     // QMultiMap keeps the values of one key last-in first: the row's own order reversed
     QWidget *previous = nullptr;
@@ -499,7 +531,7 @@ void TfrmDZI020::buildPanel()
     for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         if (!widens.contains(it.key()))
             it.value()->addStretch();
-    if (grid)
+    if (QGridLayout *grid = grids.value(-1); grid && m_sections.isEmpty())
         grid->setRowStretch(lastRow + 1, 1);
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 
 class QCheckBox;
+class QGridLayout;
 class TCriteriaPanel;
 
 // A grid input screen declares its grid as a table of fields, in the order of the
@@ -98,7 +99,7 @@ struct InputField
     QString mask;         // Masked: the edit mask, "999999-9999999"
     bool weekday = true;  // Date: its weekday label beside it
     int lines = 0;        // Memo: its height in pixels (0: 60)
-    QString joiner;       // a text before the control, joining it to the row's field before ("~")
+    QString suffix;       // a text after the control: "분", "~"
 
     static InputField Text(const QString &field, const QString &title, int width = 80);
     static InputField Date(const QString &field, const QString &title, int width = 80);
@@ -155,8 +156,7 @@ struct InputField
     InputField &Accept(const QString &pattern) { accept = pattern; return *this; }
     InputField &NoWeekday() { weekday = false; return *this; }
     InputField &Height(int pixels) { lines = pixels; return *this; }
-    // A second field of a row joined to the first by `text` ("from ~ to").
-    InputField &Joined(const QString &text) { joiner = text; return *this; }
+    InputField &Suffix(const QString &text) { suffix = text; return *this; }
 
     // The grid column's spec in the grid's own form: the title, then field, width and the options.
     QString ColumnSpec() const;
@@ -188,6 +188,9 @@ struct InputPage
     QString procedure; // the save's procedure
     unsigned flags = 0;
     int panelWidth = 0; // panData's width (0: the panel stays closed)
+    // Titled boxes of the data panel, under each other: from each row given on, the rows
+    // stand in a box of that title (rows before the first stand above the boxes).
+    QList<std::pair<int, QString>> sections;
     // The business place searched, when given: the first criterion, "* 영업장코드" with
     // edtUpjang, its picker (sbtSearchUpjang) and its name, opened on the workstation's
     // place; at search refused when empty or unknown, bound as :AUPJANG_CODE; the save
@@ -317,8 +320,9 @@ protected:
     virtual bool CheckData();
     // The field table's checks of the current row on a page built from a declaration:
     // an empty required field, a code without a name, a date that is no date; false
-    // after the refusal, the focus on the field's control (or its cell).
-    bool CheckFields();
+    // after the refusal, the focus on the field's control (or its cell). A screen whose
+    // list holds rows it never writes passes over them here.
+    virtual bool CheckFields();
     // The row's checks: CheckFields, then CheckData.
     bool CheckRow() { return CheckFields() && CheckData(); }
     // Writes the recorded changes inside the save's transaction, as SaveAuthor; an
@@ -356,6 +360,7 @@ protected:
 private:
     [[noreturn]] void controlMissing(QStringView field) const;
     void buildPanel();
+    QGridLayout *panelGrid(int row, QHash<int, QGridLayout *> &grids);
     bool refuseAt(const InputField &f, const QString &text);
     void writeBack(QWidget *control);
     void setBoundEditable(QWidget *control, bool editable);
@@ -374,6 +379,7 @@ private:
     WriteAuthor m_author;
 
     QList<InputField> m_fields;
+    QList<std::pair<int, QString>> m_sections;
     TCriteriaPanel *m_criteria = nullptr;
     QString m_pageSql;
     QWidget *m_searchLast = nullptr; // the last widget of the search line, in the tab order

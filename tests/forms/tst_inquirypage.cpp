@@ -296,6 +296,20 @@ protected:
     }
 };
 
+// F3 on the host with `refusal` answered (none: the search runs); refused, the focus is
+// on `field` and nothing is searched.
+void hostSearchedOrRefused(TPanelHost &host, ModalScript &script, const QString &refusal, const QString &field)
+{
+    if (!refusal.isEmpty())
+        script.answer("bbtOk");
+    press(&host, Qt::Key_F3);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(host.searched, refusal.isEmpty());
+    if (!refusal.isEmpty())
+        QCOMPARE(host.focusWidget(), host.panel->control<QWidget>(field));
+}
+
 // One criterion of each kind, by the builders.
 const QList<InquiryCriterion> kHostCriteria{
     CodeCriterion(QStringLiteral("* 코    드"), QStringLiteral("edtCode"), namedCodes())
@@ -768,6 +782,44 @@ private slots:
                                             QStringLiteral(" ~ ") + FormatDate8(AddDays(m_day, to)));
     }
 
+    // A required range has both ends: a blank end or one that is no date is refused with
+    // the standard texts before anything is searched, the focus on that end.
+    void requiredDateRange_data()
+    {
+        QTest::addColumn<QString>("from"); // "today": the business date
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("both given") << "today" << "today" << QString() << QString();
+        QTest::newRow("start blank") << "" << "today" << "등록일자을(를) 입력하여 주십시요." << "medStayFrom";
+        QTest::newRow("end blank") << "today" << "" << "등록일자을(를) 입력하여 주십시요." << "medStayTo";
+        QTest::newRow("start no date") << "20250230" << "today" << "등록일자이(가) 잘못 입력되었습니다."
+                                       << "medStayFrom";
+    }
+    void requiredDateRange()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        ModalScript script;
+        TPanelHost host({Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
+                             .required()
+                             .subject(QStringLiteral("등록일자"))});
+        showActive(&host);
+        TCriteriaPanel &panel = *host.panel;
+        for (const auto &[name, text] : {std::pair{QStringLiteral("medStayFrom"), from}, std::pair{QStringLiteral("medStayTo"), to}}) {
+            auto *edit = panel.control<TwMaskEdit>(name);
+            if (text.isEmpty())
+                edit->clear();
+            else
+                typeInto(edit, text == u"today" ? m_day : text);
+        }
+        hostSearchedOrRefused(host, script, refusal, field);
+        if (!QTest::currentTestFailed() && refusal.isEmpty())
+            QCOMPARE(host.rows, (QStringList{"60101", "60102", "60103"}));
+    }
+
     // A button on the criteria row does what its declaration says and is no criterion:
     // nothing of it is searched or printed; a note stands after the criteria.
     void buttonOnCriteriaRow()
@@ -883,16 +935,9 @@ private slots:
             return;
         }
         typeInto(edit, code);
-        if (!refusal.isEmpty())
-            script.answer("bbtOk");
-        press(&host, Qt::Key_F3);
-        QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        QCOMPARE(host.searched, refusal.isEmpty());
-        if (!refusal.isEmpty()) {
-            QCOMPARE(host.focusWidget(), panel.control<QWidget>(field));
+        hostSearchedOrRefused(host, script, refusal, field);
+        if (QTest::currentTestFailed() || !refusal.isEmpty())
             return;
-        }
         QCOMPARE(host.rows, rows);
         // the lines of the criteria given, and nothing of those left empty
         QVERIFY(host.sql.contains(QStringLiteral("AND CODE = :ACODE")));

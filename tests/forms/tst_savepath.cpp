@@ -23,6 +23,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QTableView>
 #include <QToolButton>
@@ -266,6 +267,21 @@ class TfrmTSI024 : public TfrmDZI020
 {
 public:
     TfrmTSI024() : TfrmDZI020(declaredPage()) {}
+};
+
+// The same page with its panel in titled boxes.
+InputPage sectionedPage()
+{
+    InputPage page = declaredPage();
+    page.sections = {{0, QStringLiteral("키")}, {2, QStringLiteral("내용")}};
+    page.fields[5].Suffix(QStringLiteral("원"));
+    return page;
+}
+
+class TfrmTSI025 : public TfrmDZI020
+{
+public:
+    TfrmTSI025() : TfrmDZI020(sectionedPage()) {}
 };
 
 void typeText(const QString &text)
@@ -1236,14 +1252,14 @@ private slots:
         QCOMPARE(gridRows(), before);
     }
 
-    // Two fields on one panel row, the second joined to the first: edit, joiner, edit.
+    // Two fields on one panel row joined by the first's suffix: edit, "~", edit.
     void joinedFieldsShareARow()
     {
         TfrmDZI020 s({.name = QStringLiteral("frmTSI025"),
                       .caption = QStringLiteral("이음 시험"),
                       .sql = QStringLiteral("SELECT '1' AS FROM_NO, '2' AS TO_NO"),
-                      .fields = {InputField::Text("FROM_NO", "시작", 40).Bind("edtFromNo").At(0, "범위", 40),
-                                 InputField::Text("TO_NO", "끝", 40).Joined("~").Bind("edtToNo").At(0, {}, 40)},
+                      .fields = {InputField::Text("FROM_NO", "시작", 40).Suffix("~").Bind("edtFromNo").At(0, "범위", 40),
+                                 InputField::Text("TO_NO", "끝", 40).Bind("edtToNo").At(0, {}, 40)},
                       .flags = InputPage::DataPanel,
                       .panelWidth = 200});
         auto *from = named<TwEdit>(s, "edtFromNo");
@@ -1289,6 +1305,41 @@ private slots:
         }
         QVERIFY(refused);
         QCOMPARE(script.shown(), QStringList{QStringLiteral("구분이(가) 잘못 입력되었습니다.")});
+    }
+
+    // A panel in titled boxes: each row in the box its row falls in, the boxes in order,
+    // the rows bound and checked as in a panel without boxes.
+    void declaredPanelInBoxes()
+    {
+        seedGrid(1);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI025>();
+        const auto boxOf = [&](const char *name) {
+            auto *box = qobject_cast<QGroupBox *>(named<QWidget>(*s, name)->parentWidget());
+            return box ? box->title() : QString();
+        };
+        QCOMPARE(QStringList({boxOf("edtKey1"), boxOf("edtKey2"), boxOf("edtItemName"), boxOf("medDay")}),
+                 QStringList({"키", "키", "내용", "내용"}));
+        QVERIFY(named<QWidget>(*s, "edtKey2")->mapTo(s.get(), QPoint()).y()
+                < named<QWidget>(*s, "edtItemName")->mapTo(s.get(), QPoint()).y());
+        // the amount's suffix stands right after it
+        auto *amount = named<QWidget>(*s, "nedAmt");
+        QLabel *suffix = nullptr;
+        for (QLabel *l : amount->parentWidget()->findChildren<QLabel *>())
+            if (l->text() == u"원")
+                suffix = l;
+        QVERIFY(suffix);
+        QVERIFY(qAbs(suffix->y() + suffix->height() / 2 - amount->y() - amount->height() / 2) <= 2);
+        QVERIFY(suffix->x() >= amount->x() + amount->width());
+        auto *name = named<TwEdit>(*s, "edtItemName");
+        QCOMPARE(name->text(), QStringLiteral("품목1"));
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        named<TwNumEdit>(*s, "nedAmt")->setFocus();
+        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("품목명을(를) 입력하여 주십시요.")});
+        QCOMPARE(s->focusWidget(), name);
     }
 };
 
