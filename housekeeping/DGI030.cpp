@@ -1,6 +1,6 @@
 #include "DGI030.h"
 
-#include "HkMaster.h"
+#include "HkStock.h"
 
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
@@ -63,10 +63,10 @@ InputPage TfrmDGI030::page(TfrmDGI030 *self)
         .fields = {
             InputField::Date("TASK_DATE", "등록일자", 80),
             // a new defect may name a range of rooms; a saved record is one room
-            InputField::Code("FROM_ROOM", "객실번호", 60, HkMaster::Rooms(place, day, QStringLiteral("V")))
+            InputField::Code("FROM_ROOM", "객실번호", 60, HkStock::roomSource(place, day, QStringLiteral("V")))
                 .ReadOnly().Center().Group("객실번호").Subject("시작 객실번호").MaxLength(5).Digits()
                 .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55),
-            InputField::Code("TO_ROOM", "종료객실번호", 60, HkMaster::Rooms(place, day, {}))
+            InputField::Code("TO_ROOM", "종료객실번호", 60, HkStock::roomSource(place, day))
                 .ReadOnly().Hidden().Center().Group("객실번호").Subject("종료 객실번호").MaxLength(5).Digits()
                 .Bind("edtToRoom").At(1, {}, 55),
             InputField::Text("SEQ_NO", "순번", 35).Hidden().Right(),

@@ -1,8 +1,6 @@
 #include "HkMaster.h"
 
-#include "app/base/LookupQuery.h"
 #include "app/forms/DZI020.h"
-#include "common/StayLookup.h"
 #include "platform/RealGrid.h"
 
 namespace HkMaster {
@@ -18,23 +16,6 @@ void newPriceRow(TfrmDZI020 &page, QWidget *first)
     page.SetCell(u"USE_YN", QStringLiteral("Y"), r);
     page.rgrGridRowChange();
     first->setFocus();
-}
-
-CodeSource Rooms(std::function<QString()> upjang, std::function<QString()> taskDate, const QString &status)
-{
-    return {[upjang](const QString &room, bool) {
-                QString type, view, stat, clean, excl;
-                return GetRoomInfo(room, type, view, stat, clean, excl, upjang()) ? room : QString();
-            },
-            [upjang, taskDate, status](QString &room, QString &name, bool) {
-                const QString typed = room.trimmed();
-                QString type, view, stat = status, clean, excl, chosen;
-                if (!PickRoomByStatus(taskDate(), typed.left(2), typed.mid(2, 1), type, view, stat, clean, excl, chosen,
-                                      upjang()))
-                    return false;
-                room = name = chosen;
-                return true;
-            }};
 }
 
 } // namespace HkMaster

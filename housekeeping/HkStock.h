@@ -22,8 +22,10 @@ CodeSource placeSource();
 CodeSource fixtureSource(std::function<QString()> upjang, std::function<QString()> kind);
 CodeSource maidSource(std::function<QString()> upjang);
 // Rooms of the place `upjang()`, a room's type as its name; the picker by status on the
-// business date `taskDate()`, from the building and floor typed.
-CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> taskDate);
+// business date `taskDate()`, from the building and floor typed, showing the rooms of
+// `status` ("V" the vacant ones; empty every room).
+CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> taskDate,
+                      const QString &status = {});
 
 // The sources of the stock inquiries' code criteria: the items of the panel's place and
 // of the kind in the criterion `kind`; the maids of the panel's place.

@@ -315,10 +315,11 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
     m_controlField.clear();
     qDeleteAll(m_codes);
     m_codes.clear();
-    for (const InputField &f : fields)
+    // the table as the panel named it: a placed field without a name has its default one
+    for (const InputField &f : std::as_const(m_fields))
         if (!f.control.isEmpty())
             m_controlField.insert(f.control, f.field);
-    for (const InputField &f : fields) {
+    for (const InputField &f : std::as_const(m_fields)) {
         if (f.kind != InputField::Kind::Code || f.control.isEmpty())
             continue;
         auto *edit = findChild<QLineEdit *>(f.control);
@@ -326,7 +327,7 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
             continue; // the search names what is missing
         auto *button = findChild<QAbstractButton *>(QStringLiteral("sbtSearch") + f.control.mid(3));
         QLabel *name = nullptr;
-        for (const InputField &n : fields)
+        for (const InputField &n : std::as_const(m_fields))
             if (!f.nameField.isEmpty() && n.field.compare(f.nameField, Qt::CaseInsensitive) == 0 && !n.control.isEmpty())
                 name = findChild<QLabel *>(n.control);
         m_codes.insert(f.field.toUpper(),

@@ -91,23 +91,6 @@ QToolButton *PickButton(QWidget *parent, const QString &name)
     return b;
 }
 
-TwCombo *BuildingCombo(QWidget *parent, const QString &name, const QString &field)
-{
-    auto *combo = new TwCombo(parent);
-    combo->setObjectName(name);
-    bindTo(combo, field);
-    combo->setMinimumWidth(110);
-    return combo;
-}
-
-QGridLayout *PanelGrid(QFrame *panel, int width)
-{
-    panel->setFixedWidth(width);
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 6, 6, 6);
-    return grid;
-}
-
 QLabel *Caption(QGridLayout *grid, int row, const QString &text)
 {
     auto *label = new QLabel(text, grid->parentWidget());
@@ -200,75 +183,6 @@ TwLabel *WeekdayOf(TwMaskEdit *date, const QString &name, const QString &field)
     return l;
 }
 
-void AddRow(QBoxLayout *line, const QString &caption, std::initializer_list<QWidget *> widgets)
-{
-    line->addWidget(new QLabel(caption, line->parentWidget()));
-    for (QWidget *w : widgets)
-        line->addWidget(w);
-    line->addSpacing(10);
-}
-
-TwMaskEdit *AddDate(QBoxLayout *line, const QString &name, TwLabel **weekday, const QString &field)
-{
-    QWidget *parent = line->parentWidget();
-    TwMaskEdit *date = DateEdit(parent, name, field);
-    auto *day = new TwLabel(parent);
-    day->setObjectName(QStringLiteral("wlb") + name.mid(3));
-    day->setMinimumWidth(38);
-    line->addWidget(date);
-    line->addWidget(day);
-    if (weekday)
-        *weekday = day;
-    return date;
-}
-
-void AddPeriod(QBoxLayout *line, const QString &caption, TwMaskEdit **from, TwLabel **fromDay, TwMaskEdit **to,
-               TwLabel **toDay)
-{
-    line->addWidget(new QLabel(caption, line->parentWidget()));
-    *from = AddDate(line, QStringLiteral("medDateFrom"), fromDay);
-    line->addWidget(new QLabel(QStringLiteral("~"), line->parentWidget()));
-    *to = AddDate(line, QStringLiteral("medDateTo"), toDay);
-}
-
-TwMaskEdit *PanelDate(QGridLayout *grid, int row, const QString &caption, TwLabel **weekday, const QString &field)
-{
-    auto *line = new QHBoxLayout;
-    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
-    grid->addLayout(line, row, 1);
-    TwMaskEdit *date = AddDate(line, QStringLiteral("medTaskDate"), weekday, field);
-    line->addStretch();
-    return date;
-}
-
-TwNumEdit *CountEdit(QWidget *parent, const QString &name, const QString &field, int digits, int width)
-{
-    TwNumEdit *e = NumberEdit(parent, field, digits, width);
-    e->setObjectName(name);
-    return e;
-}
-
-TwEdit *RemarksRow(QGridLayout *grid, int row, const QString &field)
-{
-    TwEdit *e = Edit(grid->parentWidget(), field, 100, false, 0);
-    e->setObjectName(QStringLiteral("mmoRemarks"));
-    grid->addWidget(new QLabel(QStringLiteral("참 고 사 항"), grid->parentWidget()), row, 0);
-    grid->addWidget(e, row, 1);
-    grid->setRowStretch(row + 1, 1);
-    return e;
-}
-
-std::pair<QHBoxLayout *, QHBoxLayout *> TwoLines(QWidget *criteria)
-{
-    auto *box = new QVBoxLayout(criteria);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto *first = new QHBoxLayout;
-    auto *second = new QHBoxLayout;
-    box->addLayout(first);
-    box->addLayout(second);
-    return {first, second};
-}
-
 void CheckDate(TwMaskEdit *date, const QString &subject)
 {
     const QString value = date->value().trimmed();
@@ -280,28 +194,6 @@ void CheckDate(TwMaskEdit *date, const QString &subject)
         RefuseField(date, subject + QStringLiteral("이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
-}
-
-void CheckFilter(CodeField *field, const QString &subject)
-{
-    const QString code = field->edit()->text().trimmed();
-    if (code.isEmpty())
-        return;
-    field->Exit();
-    if (field->name().isEmpty()) {
-        RefuseField(field->edit(), subject + QStringLiteral("을(를) 입력하여 주십시요."));
-        throw EAbort();
-    }
-}
-
-bool CheckCell(QWidget *field, const QString &subject, const QString &value,
-               const std::function<bool(const QString &)> &known)
-{
-    if (value.isEmpty())
-        return RefuseField(field, subject + QStringLiteral("을(를) 입력하여 주십시요."));
-    if (!known(value))
-        return RefuseField(field, subject + QStringLiteral("이(가) 잘못 입력되었습니다."));
-    return true;
 }
 
 void MarkRowsToWrite(TRealGrid *grid, const std::function<bool(int row)> &write)
