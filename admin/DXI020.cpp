@@ -11,7 +11,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QToolButton>
 
 namespace {
 
@@ -73,15 +72,8 @@ InputPage roomsPage(const TfrmDXI020 *self)
 
 TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(roomsPage(this), parent)
 {
-    sbtSearchUpjang = Criteria()->control<QToolButton>(QStringLiteral("sbtSearchUpjang"));
-    cboDong = Criteria()->control<TwCombo>(QStringLiteral("cboDong"));
-    cboFloor = Criteria()->control<TwCombo>(QStringLiteral("cboFloor"));
-    edtRoomNo = Control<TwEdit>(u"ROOM_NO");
-    edtRoomType = Control<TwEdit>(u"ROOM_TYPE");
-    wlbRoomType = Control<TwLabel>(u"ROOM_TYPE_NAME");
-    edtRoomView = Control<TwEdit>(u"ROOM_VIEW");
-    for (TwEdit *code : {edtRoomType, edtRoomView})
-        code->setTag(13); // letters
+    for (const char16_t *code : {u"ROOM_TYPE", u"ROOM_VIEW"})
+        Control<TwEdit>(code)->setTag(13); // letters
 }
 
 void TfrmDXI020::FormCreate()
@@ -95,9 +87,9 @@ void TfrmDXI020::FormCreate()
 void TfrmDXI020::lockCriteria()
 {
     LockPlace(*this);
-    if (cboDong->count() == 2) {
-        cboDong->setEnabled(false);
-        cboFloor->setEnabled(false);
+    if (Criteria()->control<TwCombo>(QStringLiteral("cboDong"))->count() == 2) {
+        for (const QString &combo : {QStringLiteral("cboDong"), QStringLiteral("cboFloor")})
+            Criteria()->control<TwCombo>(combo)->setEnabled(false);
     }
 }
 
@@ -114,7 +106,7 @@ void TfrmDXI020::bbtAddClick()
     SetCell(u"EXCLUSIVE_CODE", kNormal, r);
     SetCell(u"EXCLUSIVE_YN", GetCodeName(kExclusive, kNormal), r);
     rgrGridRowChange();
-    edtRoomNo->setFocus(Qt::OtherFocusReason);
+    ControlOf(u"ROOM_NO")->setFocus(Qt::OtherFocusReason);
 }
 
 // A room number is whole, before the other fields are looked at.
@@ -123,7 +115,7 @@ bool TfrmDXI020::CheckFields()
     const int r = rgrGrid->row();
     const QString roomNo = r < 0 ? QString() : Cell(u"ROOM_NO", r).trimmed();
     if (!roomNo.isEmpty() && roomNo.size() != 5)
-        return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(ControlOf(u"ROOM_NO"), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     return TfrmDZI020::CheckFields();
 }
 

@@ -2,11 +2,6 @@
 
 #include "app/forms/DZI020.h"
 
-class QToolButton;
-class TwCombo;
-class TwEdit;
-class TwLabel;
-
 // "객실정보관리": the room master of the workstation's business place (room number, type,
 // view, exclusive code). Rooms whose type or view has no common code are listed too, with
 // an empty name, so they can be corrected. A save writes the changed rooms and then the
@@ -17,14 +12,6 @@ class TfrmDXI020 : public TfrmDZI020
 
 public:
     explicit TfrmDXI020(QWidget *parent = nullptr);
-
-    QToolButton *sbtSearchUpjang = nullptr;
-    TwCombo *cboDong = nullptr;
-    TwCombo *cboFloor = nullptr;
-    TwEdit *edtRoomNo = nullptr;
-    TwEdit *edtRoomType = nullptr;
-    TwLabel *wlbRoomType = nullptr;
-    TwEdit *edtRoomView = nullptr;
 
 protected:
     void FormCreate() override;

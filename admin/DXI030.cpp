@@ -76,22 +76,18 @@ InputPage usersPage()
 
 TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(usersPage(), parent)
 {
-    edtSearchEmpNo = Criteria()->control<TwEdit>(QStringLiteral("edtSearchEmpNo"));
-    edtEmpNo = Control<TwEdit>(u"EMP_NO");
-    wlbEmpName = Control<TwLabel>(u"EMP_NAME");
-    edtAdminYN = Control<TwEdit>(u"ADMIN_YN");
-    edtUseYN = Control<TwEdit>(u"USE_YN");
-    edtPassWord = Control<TwEdit>(u"PASSWORD_CODE");
-    for (TwEdit *yn : {edtAdminYN, edtUseYN})
-        yn->setTag(14); // Y or N
-    edtPassWord->setEchoMode(QLineEdit::Password);
+    for (const char16_t *yn : {u"ADMIN_YN", u"USE_YN"})
+        Control<TwEdit>(yn)->setTag(14); // Y or N
+    Control<TwEdit>(u"PASSWORD_CODE")->setEchoMode(QLineEdit::Password);
     // a new user's first password is his employee number; the operator popup refuses
     // it until he has changed it
     Code(u"EMP_NO")->OnPick = [this] {
-        edtPassWord->setText(edtEmpNo->text());
-        edtExit(edtEmpNo);
-        edtExit(edtPassWord);
-        edtEmpNo->setFocus(Qt::OtherFocusReason);
+        auto *empNo = Control<TwEdit>(u"EMP_NO");
+        auto *password = Control<TwEdit>(u"PASSWORD_CODE");
+        password->setText(empNo->text());
+        edtExit(empNo);
+        edtExit(password);
+        empNo->setFocus(Qt::OtherFocusReason);
     };
     addReleasePanel();
 
@@ -180,9 +176,9 @@ void TfrmDXI030::applyRights()
 
 void TfrmDXI030::bbtReleaseUserClick()
 {
-    const QString empNo = edtEmpNo->text().trimmed();
+    const QString empNo = Control<TwEdit>(u"EMP_NO")->text().trimmed();
     if (empNo.isEmpty()) {
-        RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
+        RefuseField(ControlOf(u"EMP_NO"), QStringLiteral("사원번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     releasePasswordCount(empNo, {});
@@ -227,12 +223,13 @@ void TfrmDXI030::bbtSearchClick()
     if (!ConfirmOperatorPassword(kProgram, true))
         throw EAbort();
     m_admin = OperatorIsAdmin;
-    const QString searchNo = edtSearchEmpNo->text().trimmed();
+    auto *searched = Criteria()->control<TwEdit>(QStringLiteral("edtSearchEmpNo"));
+    const QString searchNo = searched->text().trimmed();
     if (m_admin && !searchNo.isEmpty()) {
         // a whole employee number, as long as the suite's numbers are
         const QString width = LookupText(QStringLiteral("SELECT MAX(LENGTH(EMP_NO)) FROM ZA010MS"), {});
         if (searchNo.size() != width.toInt()) {
-            RefuseField(edtSearchEmpNo, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
+            RefuseField(searched, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
             throw EAbort();
         }
     }
@@ -264,7 +261,7 @@ void TfrmDXI030::bbtAddClick()
     SetCell(u"ADMIN_YN", QStringLiteral("N"), r);
     SetCell(u"USE_YN", QStringLiteral("Y"), r);
     rgrGridRowChange();
-    edtEmpNo->setFocus(Qt::OtherFocusReason);
+    ControlOf(u"EMP_NO")->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDXI030::bbtDeleteClick()
@@ -290,7 +287,7 @@ bool TfrmDXI030::CheckData()
         return true;
     const QString refusal = PasswordRuleMessage(password);
     if (!refusal.isEmpty())
-        return RefuseField(edtPassWord, refusal);
+        return RefuseField(ControlOf(u"PASSWORD_CODE"), refusal);
     return true;
 }
 
@@ -301,7 +298,7 @@ void TfrmDXI030::bbtSaveClick()
     // a typed password stays nowhere once it is stored
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         SetCell(u"PASSWORD_CODE", QString(), r);
-    edtPassWord->clear();
+    Control<TwEdit>(u"PASSWORD_CODE")->clear();
 }
 
 void TfrmDXI030::bbtCancelClick()

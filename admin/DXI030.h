@@ -3,9 +3,7 @@
 #include "app/forms/DZI020.h"
 
 class QPushButton;
-class QToolButton;
 class TwEdit;
-class TwLabel;
 
 // "사용자 정보관리": the room-management users, who may confirm writes as operators. Every
 // search asks the operator's password; an administrator then manages every user (rights,
@@ -20,16 +18,6 @@ class TfrmDXI030 : public TfrmDZI020
 
 public:
     explicit TfrmDXI030(QWidget *parent = nullptr);
-
-    TwEdit *edtSearchEmpNo = nullptr;
-    TwEdit *edtEmpNo = nullptr;
-    TwLabel *wlbEmpName = nullptr;
-    TwEdit *edtAdminYN = nullptr;
-    TwEdit *edtUseYN = nullptr;
-    TwEdit *edtPassWord = nullptr;
-    QPushButton *bbtReleaseUser = nullptr;
-    TwEdit *edtReleaseIP = nullptr;
-    QPushButton *bbtReleaseIP = nullptr;
 
     // The message of the first password rule a new password breaks; empty when it passes.
     // The same rules as the server's FN_DZ030MS_PASSWORD_RULE.
@@ -56,4 +44,7 @@ private:
     void releasePasswordCount(const QString &empNo, const QString &address);
 
     bool m_admin = false;
+    QPushButton *bbtReleaseUser = nullptr;
+    TwEdit *edtReleaseIP = nullptr;
+    QPushButton *bbtReleaseIP = nullptr;
 };
