@@ -1,5 +1,7 @@
 #include "DXI030.h"
 
+#include "AnyPlace.h"
+
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
@@ -9,46 +11,84 @@
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/MasterLookup.h"
+#include "common/PlaceCriteria.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
-#include "ui_DXI030.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QToolButton>
 
 namespace {
 
 const QString kProgram = QStringLiteral("DXI030");
 
+// The employees, by number: their names and the user picker (`searched`: the users
+// searched for, else the employees who may become users).
+CodeSource Employees(bool searched)
+{
+    return {[](const QString &c, bool) { return GetEmpName(c, false); },
+            [searched](QString &c, QString &n, bool) { return PickUser(c, n, searched); }};
+}
+
+// The users the operator may see: an administrator every user from the number searched
+// on (all without one), any other operator himself; both bound at each search.
+InputPage usersPage()
+{
+    return {
+        .name = QStringLiteral("frmDXI030"),
+        .caption = QStringLiteral("사용자 정보관리"),
+        .sql = QStringLiteral("SELECT  A.EMP_NO, B.EMP_NAME, '********' AS TMP_PASSWORD_CODE,"
+                              "        A.ADMIN_YN, A.USE_YN, CAST(NULL AS VARCHAR) AS PASSWORD_CODE"
+                              " FROM    DZ030MS A, ZA010MS B"
+                              " WHERE   A.EMP_NO = B.EMP_NO"
+                              " AND     (A.EMP_NO = :AEMP_NO"
+                              "          OR CAST(:AFROM_NO AS VARCHAR) = 'Y' AND A.EMP_NO >= COALESCE(CAST(:AEMP_NO AS VARCHAR), ''))"
+                              "\n ORDER BY B.EMP_NAME"),
+        // the password column never holds a password: the server hands none back
+        .fields = {
+            InputField::Code("EMP_NO", "사원번호", 90, Employees(false), "EMP_NAME")
+                .Key().Required().MaxLength(8).Digits().Center().Bind("edtEmpNo").At(0, "사 원 번 호", 90),
+            InputField::Text("EMP_NAME", "성명", 110).ReadOnly().Bind("wlbEmpName").At(1, "성          명", 120),
+            InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
+            InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).Center()
+                .Bind("edtAdminYN").At(2, "* 관리자권한", 30),
+            InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).Center().Bind("edtUseYN").At(3, "* 사 용 여 부", 30),
+            InputField::Text("PASSWORD_CODE", "새비밀번호", 80).Hidden().MaxLength(10)
+                .Bind("edtPassWord").At(4, "* 비 밀 번 호", 100),
+        },
+        .procedure = QStringLiteral("PR_DXI030_01"),
+        .flags = InputPage::DataPanel,
+        .panelWidth = 260,
+        .place = PlaceCodes(),
+        .criteria = {CodeCriterion(QStringLiteral("* 조 회 사 번"), QStringLiteral("edtSearchEmpNo"), Employees(true))
+                         .maxLength(8).width(90).unnamed().unknownSearched().searchOnPick()},
+    };
+}
+
 } // namespace
 
-TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmDXI030)
+TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(usersPage(), parent)
 {
-    setObjectName(QStringLiteral("frmDXI030"));
-    setWindowTitle(QStringLiteral("사용자 정보관리"));
-    DataPanelMode = true;
-    panData->setFixedWidth(260);
-    m_ui->setupUi(panData);
-    PlaceOnSearchPanel(m_ui->panCriteria);
-    wlbUpjang = m_ui->wlbUpjang;
-    wlbUpjangName = m_ui->wlbUpjangName;
-    sbtSearchUpjang = m_ui->sbtSearchUpjang;
-    edtSearchEmpNo = m_ui->edtSearchEmpNo;
-    sbtSearchSearchEmpNo = m_ui->sbtSearchSearchEmpNo;
-    edtEmpNo = m_ui->edtEmpNo;
-    sbtSearchEmpNo = m_ui->sbtSearchEmpNo;
-    wlbEmpName = m_ui->wlbEmpName;
-    edtAdminYN = m_ui->edtAdminYN;
-    edtUseYN = m_ui->edtUseYN;
-    edtPassWord = m_ui->edtPassWord;
-    bbtReleaseUser = m_ui->bbtReleaseUser;
-    edtReleaseIP = m_ui->edtReleaseIP;
-    bbtReleaseIP = m_ui->bbtReleaseIP;
+    for (const char16_t *yn : {u"ADMIN_YN", u"USE_YN"})
+        Control<TwEdit>(yn)->setTag(14); // Y or N
+    Control<TwEdit>(u"PASSWORD_CODE")->setEchoMode(QLineEdit::Password);
+    // a new user's first password is his employee number; the operator popup refuses
+    // it until he has changed it
+    Code(u"EMP_NO")->OnPick = [this] {
+        auto *empNo = Control<TwEdit>(u"EMP_NO");
+        auto *password = Control<TwEdit>(u"PASSWORD_CODE");
+        password->setText(empNo->text());
+        edtExit(empNo);
+        edtExit(password);
+        empNo->setFocus(Qt::OtherFocusReason);
+    };
+    addReleasePanel();
 
     auto *note = new QLabel(
         QStringLiteral("* 담당자 권한이 있는 사용자는 '조회사번'을 통하여 다른 사원의 정보를 관리할 수 "
@@ -57,32 +97,52 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     note->setObjectName(QStringLiteral("lblNote"));
     note->setStyleSheet(QStringLiteral("color: blue;"));
     buttonRow()->insertWidget(0, note);
+}
 
-    // the password column never holds a password: the server hands none back
-    SetFields({
-        InputField::Text("EMP_NO", "사원번호", 90).Key().MaxLength(8).Center(),
-        InputField::Text("EMP_NAME", "성명", 110).ReadOnly(),
-        InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
-        InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).Center(),
-        InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).Center(),
-        InputField::Text("PASSWORD_CODE", "새비밀번호", 80).Hidden(),
-    });
-    prcDProc.setProcName(QStringLiteral("PR_DXI030_01"));
-
-    FormKit::bind(sbtSearchEmpNo, &QToolButton::clicked, this, &TfrmDXI030::sbtSearchEmpNoClick);
-    FormKit::bind(sbtSearchSearchEmpNo, &QToolButton::clicked, this, &TfrmDXI030::sbtSearchSearchEmpNoClick);
+// Under the fields: the release of the day's wrong passwords of the current user or of
+// an address, an administrator's only.
+void TfrmDXI030::addReleasePanel()
+{
+    auto *grid = qobject_cast<QGridLayout *>(panData->layout());
+    const auto label = [this](const QString &name, const QString &text) {
+        auto *l = new QLabel(text, panData);
+        l->setObjectName(name);
+        return l;
+    };
+    const auto button = [this](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, panData);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        return b;
+    };
+    bbtReleaseUser = button(QStringLiteral("bbtReleaseUser"), QStringLiteral("사용자 해제"));
+    bbtReleaseIP = button(QStringLiteral("bbtReleaseIP"), QStringLiteral("주소 해제"));
+    edtReleaseIP = new TwEdit(panData);
+    edtReleaseIP->setObjectName(QStringLiteral("edtReleaseIP"));
+    edtReleaseIP->setMaxLength(39);
+    edtReleaseIP->setEnabled(false);
+    auto *address = new QHBoxLayout;
+    address->addWidget(edtReleaseIP);
+    address->addWidget(bbtReleaseIP);
+    QLabel *releaseNote = label(QStringLiteral("lblReleaseNote"), QStringLiteral("(비밀번호 오류로 중지된 사용자 또는 단말기)"));
+    releaseNote->setWordWrap(true);
+    grid->setRowStretch(5, 0);
+    grid->addWidget(label(QStringLiteral("lblPassWordNote"), QStringLiteral("(변경할 때만 입력)")), 5, 1);
+    grid->addWidget(label(QStringLiteral("lblRelease"), QStringLiteral("오 류 해 제")), 6, 0);
+    grid->addWidget(bbtReleaseUser, 6, 1);
+    grid->addWidget(label(QStringLiteral("lblReleaseIP"), QStringLiteral("I P 주 소")), 7, 0);
+    grid->addLayout(address, 7, 1);
+    grid->addWidget(releaseNote, 8, 1);
+    grid->setRowStretch(9, 1);
     FormKit::bind(bbtReleaseUser, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseUserClick);
     FormKit::bind(bbtReleaseIP, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseIPClick);
 }
 
-TfrmDXI030::~TfrmDXI030() = default;
-
 void TfrmDXI030::FormCreate()
 {
     TfrmDZI020::FormCreate();
-    wlbUpjang->setText(CurUpjangCode);
-    wlbUpjangName->setText(GetUpjangName(CurUpjangCode, false));
-    sbtSearchUpjang->setEnabled(false);
+    LockPlace(*this);
 }
 
 QString TfrmDXI030::PasswordRuleMessage(const QString &password)
@@ -115,9 +175,9 @@ void TfrmDXI030::applyRights()
 
 void TfrmDXI030::bbtReleaseUserClick()
 {
-    const QString empNo = edtEmpNo->text().trimmed();
+    const QString empNo = Control<TwEdit>(u"EMP_NO")->text().trimmed();
     if (empNo.isEmpty()) {
-        RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
+        RefuseField(ControlOf(u"EMP_NO"), QStringLiteral("사원번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     releasePasswordCount(empNo, {});
@@ -162,28 +222,18 @@ void TfrmDXI030::bbtSearchClick()
     if (!ConfirmOperatorPassword(kProgram, true))
         throw EAbort();
     m_admin = OperatorIsAdmin;
-    const QString searchNo = edtSearchEmpNo->text().trimmed();
-    QString sql = QStringLiteral("SELECT  A.EMP_NO, B.EMP_NAME, '********' AS TMP_PASSWORD_CODE,"
-                                 "        A.ADMIN_YN, A.USE_YN, CAST(NULL AS VARCHAR) AS PASSWORD_CODE"
-                                 " FROM    DZ030MS A, ZA010MS B"
-                                 " WHERE   A.EMP_NO = B.EMP_NO");
+    auto *searched = Criteria()->control<TwEdit>(QStringLiteral("edtSearchEmpNo"));
+    const QString searchNo = searched->text().trimmed();
     if (m_admin && !searchNo.isEmpty()) {
         // a whole employee number, as long as the suite's numbers are
         const QString width = LookupText(QStringLiteral("SELECT MAX(LENGTH(EMP_NO)) FROM ZA010MS"), {});
         if (searchNo.size() != width.toInt()) {
-            RefuseField(edtSearchEmpNo, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
+            RefuseField(searched, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
             throw EAbort();
         }
-        sql += QStringLiteral(" AND     A.EMP_NO >= :AEMP_NO");
-    } else if (!m_admin) {
-        sql += QStringLiteral(" AND     A.EMP_NO = :AEMP_NO");
     }
-    sql += QStringLiteral(" ORDER BY B.EMP_NAME");
-    qryQuery.setSql(sql);
-    if (m_admin && !searchNo.isEmpty())
-        qryQuery.bind(u"AEMP_NO", searchNo);
-    else if (!m_admin)
-        qryQuery.bind(u"AEMP_NO", OperatorEmpNo);
+    qryQuery.bind(u"AEMP_NO", m_admin ? searchNo : OperatorEmpNo)
+        .bind(u"AFROM_NO", m_admin ? QStringLiteral("Y") : QStringLiteral("N"));
     applyRights();
     TfrmDZI020::bbtSearchClick();
     applyRights();
@@ -210,7 +260,7 @@ void TfrmDXI030::bbtAddClick()
     SetCell(u"ADMIN_YN", QStringLiteral("N"), r);
     SetCell(u"USE_YN", QStringLiteral("Y"), r);
     rgrGridRowChange();
-    edtEmpNo->setFocus(Qt::OtherFocusReason);
+    ControlOf(u"EMP_NO")->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDXI030::bbtDeleteClick()
@@ -220,55 +270,12 @@ void TfrmDXI030::bbtDeleteClick()
     TfrmDZI020::bbtDeleteClick();
 }
 
-void TfrmDXI030::edtExit(QWidget *sender)
-{
-    if (sender == edtEmpNo) {
-        ShowStatusMessage({});
-        const QString name = GetEmpName(edtEmpNo->text().trimmed(), false);
-        wlbEmpName->setText(name);
-        const int r = rgrGrid->row();
-        if (r >= 0 && rgrGrid->rowStatus(r) >= RowStatus::Inserted)
-            SetCell(u"EMP_NAME", name, r);
-    }
-    TfrmDZI020::edtExit(sender);
-}
-
-void TfrmDXI030::sbtSearchEmpNoClick()
-{
-    QString empNo, name;
-    if (!PickUser(empNo, name, false))
-        return;
-    edtEmpNo->setText(empNo);
-    wlbEmpName->setText(name);
-    // a new user's first password is his employee number; the operator popup refuses
-    // it until he has changed it
-    edtPassWord->setText(empNo);
-    edtExit(edtEmpNo);
-    edtExit(edtPassWord);
-    edtEmpNo->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmDXI030::sbtSearchSearchEmpNoClick()
-{
-    QString empNo, name;
-    if (!PickUser(empNo, name, true)) {
-        edtSearchEmpNo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    edtSearchEmpNo->setText(empNo);
-    bbtSearchClick();
-}
-
 bool TfrmDXI030::CheckData()
 {
     const int r = rgrGrid->row();
     if (r < 0)
         return true;
     const QString empNo = Cell(u"EMP_NO", r).trimmed();
-    if (empNo.isEmpty())
-        return RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
-    if (GetEmpName(empNo, false).isEmpty())
-        return RefuseField(edtEmpNo, QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
     const QString password = Cell(u"PASSWORD_CODE", r);
     const bool added = rgrGrid->rowStatus(r) >= RowStatus::Inserted;
     // a stored user keeps his password unless a new one is typed; a new user's first
@@ -279,23 +286,22 @@ bool TfrmDXI030::CheckData()
         return true;
     const QString refusal = PasswordRuleMessage(password);
     if (!refusal.isEmpty())
-        return RefuseField(edtPassWord, refusal);
+        return RefuseField(ControlOf(u"PASSWORD_CODE"), refusal);
     return true;
 }
 
 void TfrmDXI030::bbtSaveClick()
 {
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
     if (!SaveGrid())
         return;
     // a typed password stays nowhere once it is stored
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         SetCell(u"PASSWORD_CODE", QString(), r);
-    edtPassWord->clear();
+    Control<TwEdit>(u"PASSWORD_CODE")->clear();
 }
 
 void TfrmDXI030::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
-    sbtSearchUpjang->setEnabled(false);
+    LockPlace(*this);
 }

@@ -2,16 +2,8 @@
 
 #include "app/forms/DZI020.h"
 
-#include <QScopedPointer>
-
 class QPushButton;
-class QToolButton;
 class TwEdit;
-class TwLabel;
-
-namespace Ui {
-class TfrmDXI030;
-}
 
 // "사용자 정보관리": the room-management users, who may confirm writes as operators. Every
 // search asks the operator's password; an administrator then manages every user (rights,
@@ -26,22 +18,6 @@ class TfrmDXI030 : public TfrmDZI020
 
 public:
     explicit TfrmDXI030(QWidget *parent = nullptr);
-    ~TfrmDXI030() override;
-
-    TwLabel *wlbUpjang = nullptr;
-    TwLabel *wlbUpjangName = nullptr;
-    QToolButton *sbtSearchUpjang = nullptr;
-    TwEdit *edtSearchEmpNo = nullptr;
-    QToolButton *sbtSearchSearchEmpNo = nullptr;
-    TwEdit *edtEmpNo = nullptr;
-    QToolButton *sbtSearchEmpNo = nullptr;
-    TwLabel *wlbEmpName = nullptr;
-    TwEdit *edtAdminYN = nullptr;
-    TwEdit *edtUseYN = nullptr;
-    TwEdit *edtPassWord = nullptr;
-    QPushButton *bbtReleaseUser = nullptr;
-    TwEdit *edtReleaseIP = nullptr;
-    QPushButton *bbtReleaseIP = nullptr;
 
     // The message of the first password rule a new password breaks; empty when it passes.
     // The same rules as the server's FN_DZ030MS_PASSWORD_RULE.
@@ -57,18 +33,18 @@ protected:
     void bbtCancelClick() override;
     void bbtAddClick() override;
     void bbtDeleteClick() override;
-    void edtExit(QWidget *sender) override;
     bool CheckData() override;
 
 private:
-    void sbtSearchEmpNoClick();
-    void sbtSearchSearchEmpNoClick();
+    void addReleasePanel();
     void applyRights();
     void bbtReleaseUserClick();
     void bbtReleaseIPClick();
     // Releases the day's count of wrong passwords of a user or of an address.
     void releasePasswordCount(const QString &empNo, const QString &address);
 
-    QScopedPointer<Ui::TfrmDXI030> m_ui;
     bool m_admin = false;
+    QPushButton *bbtReleaseUser = nullptr;
+    TwEdit *edtReleaseIP = nullptr;
+    QPushButton *bbtReleaseIP = nullptr;
 };

@@ -211,8 +211,8 @@ private slots:
         ModalScript script;
         TfrmDXI020 s;
         showActive(&s);
-        QVERIFY(!s.cboDong->isEnabled()); // one building
-        QVERIFY(!s.sbtSearchUpjang->isEnabled());
+        QVERIFY(!named<TwCombo>(s, "cboDong")->isEnabled()); // one building
+        QVERIFY(!named<QToolButton>(s, "sbtSearchUpjang")->isEnabled());
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 60);
         QCOMPARE(cell(s.rgrGrid, 0, u"ROOM_NO"), QStringLiteral("60201"));
@@ -223,27 +223,27 @@ private slots:
 
         // the lost type is corrected
         clickCell(s.rgrGrid, 0, lost);
-        typeInto(s.edtRoomType, QStringLiteral("dx"));
-        s.edtRoomView->setFocus();
-        QCOMPARE(s.wlbRoomType->text(), QStringLiteral("디럭스"));
+        typeInto(named<TwEdit>(s, "edtRoomType"), QStringLiteral("dx"));
+        named<TwEdit>(s, "edtRoomView")->setFocus();
+        QCOMPARE(named<TwLabel>(s, "wlbRoomType")->text(), QStringLiteral("디럭스"));
 
         press(&s, Qt::Key_F4);
         QCOMPARE(s.Cell(u"EXCLUSIVE_YN", s.rgrGrid->row()),
                  QStringLiteral("일반객실"));
-        typeInto(s.edtRoomNo, QStringLiteral("6072"));
-        typeInto(s.edtRoomType, QStringLiteral("TW"));
-        typeInto(s.edtRoomView, QStringLiteral("QQ"));
-        s.edtRoomNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("6072"));
+        typeInto(named<TwEdit>(s, "edtRoomType"), QStringLiteral("TW"));
+        typeInto(named<TwEdit>(s, "edtRoomView"), QStringLiteral("QQ"));
+        named<TwEdit>(s, "edtRoomNo")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.lastShown(), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
-        typeInto(s.edtRoomNo, QStringLiteral("60720"));
-        s.edtRoomType->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("60720"));
+        named<TwEdit>(s, "edtRoomType")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.lastShown(), QStringLiteral("객실전망이(가) 잘못 입력되었습니다."));
-        typeInto(s.edtRoomView, QStringLiteral("LV"));
-        s.edtRoomNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtRoomView"), QStringLiteral("LV"));
+        named<TwEdit>(s, "edtRoomNo")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);

@@ -17,6 +17,7 @@
 #include "platform/WControls.h"
 
 #include <QLatin1String>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -151,17 +152,17 @@ private slots:
             QCOMPARE(s.Cell(u"TMP_PASSWORD_CODE", r), QStringLiteral("********"));
             QCOMPARE(s.Cell(u"PASSWORD_CODE", r), QString());
         }
-        QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90001")); // his own row
-        QCOMPARE(s.edtPassWord->text(), QString());
-        QCOMPARE(s.edtPassWord->echoMode(), QLineEdit::Password);
+        QCOMPARE(named<TwEdit>(s, "edtEmpNo")->text(), QStringLiteral("90001")); // his own row
+        QCOMPARE(named<TwEdit>(s, "edtPassWord")->text(), QString());
+        QCOMPARE(named<TwEdit>(s, "edtPassWord")->echoMode(), QLineEdit::Password);
         shoot(s, QStringLiteral("DXI030"));
 
         press(&s, Qt::Key_F4);
-        typeInto(s.edtEmpNo, QStringLiteral("90009"));
-        s.edtAdminYN->setFocus();
-        QCOMPARE(s.wlbEmpName->text(), QStringLiteral("강현우"));
-        typeInto(s.edtPassWord, QStringLiteral("kang9a"));
-        s.edtEmpNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtEmpNo"), QStringLiteral("90009"));
+        named<TwEdit>(s, "edtAdminYN")->setFocus();
+        QCOMPARE(named<TwLabel>(s, "wlbEmpName")->text(), QStringLiteral("강현우"));
+        typeInto(named<TwEdit>(s, "edtPassWord"), QStringLiteral("kang9a"));
+        named<TwEdit>(s, "edtEmpNo")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -169,15 +170,15 @@ private slots:
                                              " WHERE EMP_NO = '90009'")),
                  QStringList{"N|Y|90001|local"});
         QCOMPARE(hashIs(QStringLiteral("90009"), QStringLiteral("kang9a")), QStringLiteral("t"));
-        QCOMPARE(s.edtPassWord->text(), QString());
+        QCOMPARE(named<TwEdit>(s, "edtPassWord")->text(), QString());
 
         // another user made administrator; his password stays as it was
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
             if (cell(s.rgrGrid, r, u"EMP_NO") == u"90004")
                 clickCell(s.rgrGrid, 0, r);
-        QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90004"));
-        typeInto(s.edtAdminYN, QStringLiteral("Y"));
-        s.edtUseYN->setFocus();
+        QCOMPARE(named<TwEdit>(s, "edtEmpNo")->text(), QStringLiteral("90004"));
+        typeInto(named<TwEdit>(s, "edtAdminYN"), QStringLiteral("Y"));
+        named<TwEdit>(s, "edtUseYN")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -201,47 +202,47 @@ private slots:
         ModalScript script;
         TfrmDXI030 s;
         showActive(&s);
-        QVERIFY(!s.bbtReleaseUser->isEnabled());
-        QVERIFY(!s.edtReleaseIP->isEnabled());
+        QVERIFY(!named<QPushButton>(s, "bbtReleaseUser")->isEnabled());
+        QVERIFY(!named<TwEdit>(s, "edtReleaseIP")->isEnabled());
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
-        QVERIFY(s.bbtReleaseUser->isEnabled());
+        QVERIFY(named<QPushButton>(s, "bbtReleaseUser")->isEnabled());
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
             if (cell(s.rgrGrid, r, u"EMP_NO") == u"90002")
                 clickCell(s.rgrGrid, 0, r);
-        QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90002"));
+        QCOMPARE(named<TwEdit>(s, "edtEmpNo")->text(), QStringLiteral("90002"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kInfo);
-        QTest::mouseClick(s.bbtReleaseUser, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(s, "bbtReleaseUser"), Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("비밀번호 오류횟수를 해제하였습니다."));
         QCOMPARE(TestDb::adminRows(counts), QStringList{"10.1.1.1=255"});
 
-        typeInto(s.edtReleaseIP, QStringLiteral("10.1.1.1"));
+        typeInto(named<TwEdit>(s, "edtReleaseIP"), QStringLiteral("10.1.1.1"));
         shoot(s, QStringLiteral("DXI030_release"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kInfo);
-        QTest::mouseClick(s.bbtReleaseIP, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(s, "bbtReleaseIP"), Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("비밀번호 오류횟수를 해제하였습니다."));
         QCOMPARE(TestDb::adminRows(counts), QStringList{"-"});
-        QCOMPARE(s.edtReleaseIP->text(), QString());
+        QCOMPARE(named<TwEdit>(s, "edtReleaseIP")->text(), QString());
 
         // nothing left to release: the server says so
-        typeInto(s.edtReleaseIP, QStringLiteral("10.1.1.1"));
+        typeInto(named<TwEdit>(s, "edtReleaseIP"), QStringLiteral("10.1.1.1"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kError);
-        QTest::mouseClick(s.bbtReleaseIP, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(s, "bbtReleaseIP"), Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r해제할 비밀번호 오류가 없습니다."));
         // an empty address is refused before any password
-        s.edtReleaseIP->setFocus();
-        QTest::keyClick(s.edtReleaseIP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(s.edtReleaseIP, Qt::Key_Delete);
-        QCOMPARE(s.edtReleaseIP->text(), QString());
+        named<TwEdit>(s, "edtReleaseIP")->setFocus();
+        QTest::keyClick(named<TwEdit>(s, "edtReleaseIP"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(named<TwEdit>(s, "edtReleaseIP"), Qt::Key_Delete);
+        QCOMPARE(named<TwEdit>(s, "edtReleaseIP")->text(), QString());
         script.answer(QStringLiteral("bbtOk"), kError);
-        QTest::mouseClick(s.bbtReleaseIP, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(s, "bbtReleaseIP"), Qt::LeftButton);
         QCOMPARE(script.lastShown(), QStringLiteral("IP 주소을(를) 입력하여 주십시요."));
     }
 
@@ -265,8 +266,8 @@ private slots:
         showActive(&s);
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F3);
-        typeInto(s.edtPassWord, password);
-        s.edtEmpNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtPassWord"), password);
+        named<TwEdit>(s, "edtEmpNo")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.lastShown(), refusal);
@@ -280,18 +281,18 @@ private slots:
         ModalScript script;
         TfrmDXI030 s;
         showActive(&s);
-        typeInto(s.edtSearchEmpNo, QStringLiteral("20"));
+        typeInto(named<TwEdit>(s, "edtSearchEmpNo"), QStringLiteral("20"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F3);
         QCOMPARE(script.lastShown(), QStringLiteral("정확한 사원번호 5자리를 입력하여 주십시요"));
         QCOMPARE(s.rgrGrid->rowCount(), 0);
 
-        typeInto(s.edtSearchEmpNo, QStringLiteral("90004"));
+        typeInto(named<TwEdit>(s, "edtSearchEmpNo"), QStringLiteral("90004"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(s.edtEmpNo->text(), QStringLiteral("90004"));
+        QCOMPARE(named<TwEdit>(s, "edtEmpNo")->text(), QStringLiteral("90004"));
     }
 
     // A clerk who holds the program sees his own row only, cannot add or delete or touch
@@ -302,7 +303,7 @@ private slots:
         ModalScript script;
         TfrmDXI030 s;
         showActive(&s);
-        typeInto(s.edtSearchEmpNo, QStringLiteral("90001"));
+        typeInto(named<TwEdit>(s, "edtSearchEmpNo"), QStringLiteral("90001"));
         expectOperatorPassword(script, QStringLiteral("front02"));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
@@ -310,14 +311,14 @@ private slots:
         QCOMPARE(fieldRows(s.rgrGrid, {"EMP_NO", "EMP_NAME", "TMP_PASSWORD_CODE", "ADMIN_YN", "USE_YN"}), QStringList{"90002|이수진|********|N|Y"});
         QVERIFY(!s.bbtAdd->isEnabled());
         QVERIFY(!s.bbtDelete->isEnabled());
-        QVERIFY(!s.bbtReleaseUser->isEnabled());
-        QVERIFY(!s.bbtReleaseIP->isEnabled());
-        QVERIFY(s.edtAdminYN->isReadOnly());
+        QVERIFY(!named<QPushButton>(s, "bbtReleaseUser")->isEnabled());
+        QVERIFY(!named<QPushButton>(s, "bbtReleaseIP")->isEnabled());
+        QVERIFY(named<TwEdit>(s, "edtAdminYN")->isReadOnly());
         press(&s, Qt::Key_F4);
         QCOMPARE(s.rgrGrid->rowCount(), 1);
 
-        typeInto(s.edtPassWord, QStringLiteral("sujin22"));
-        s.edtEmpNo->setFocus();
+        typeInto(named<TwEdit>(s, "edtPassWord"), QStringLiteral("sujin22"));
+        named<TwEdit>(s, "edtEmpNo")->setFocus();
         expectOperatorPassword(script, QStringLiteral("front02"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
