@@ -1252,6 +1252,25 @@ private slots:
         QCOMPARE(gridRows(), before);
     }
 
+    // Placed fields the table leaves unnamed take the panel's names and stay bound: the
+    // edit reached by its field, the code field's name label the one the panel built.
+    void unnamedPlacedFieldsStayBound()
+    {
+        const CodeSource kinds{[](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); },
+                               [](QString &, QString &, bool) { return false; }};
+        TfrmDZI020 s({.name = QStringLiteral("frmTSI026"),
+                      .caption = QStringLiteral("이름 시험"),
+                      .sql = QStringLiteral("SELECT '1' AS KIND, '일반' AS KIND_NAME, '메모' AS NOTE"),
+                      .fields = {InputField::Code("KIND", "구분", 50, kinds, "KIND_NAME").At(0, "구분"),
+                                 InputField::Text("KIND_NAME", "구분명", 80).ReadOnly(),
+                                 InputField::Text("NOTE", "비고", 80).At(1, "비고")},
+                      .flags = InputPage::DataPanel,
+                      .panelWidth = 240});
+        QCOMPARE(s.Control<TwEdit>(u"NOTE"), named<TwEdit>(s, "edtNote"));
+        QCOMPARE(s.Code(u"KIND")->edit(), named<TwEdit>(s, "edtKind"));
+        QCOMPARE(s.Code(u"KIND")->nameLabel(), named<TwLabel>(s, "wlbKind"));
+    }
+
     // Two fields on one panel row joined by the first's suffix: edit, "~", edit.
     void joinedFieldsShareARow()
     {
