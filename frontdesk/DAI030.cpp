@@ -117,12 +117,6 @@ TfrmDAI030::TfrmDAI030(QWidget *parent) : TfrmDZI020(relatedRoomsPage(), parent)
     sbtSearchRoomNo = room.button;
     wlbGuestName = room.guest;
 
-    panData->hide();
-    bbtAdd->hide();
-    bbtDelete->hide();
-    popHotkeyAdd->setShortcut({});
-    popHotkeyDelete->setShortcut({});
-    rgrGrid->setReadOnly(true);
     buildLists();
     buildCommands();
     FillUpjangCombo(*cboUpjang, true, false);

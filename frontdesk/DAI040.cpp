@@ -81,12 +81,6 @@ InputPage assignPage()
 TfrmDAI040::TfrmDAI040(QWidget *parent) : TfrmDZI020(assignPage(), parent)
 {
     buildCriteria();
-    panData->hide();
-    bbtAdd->hide();
-    bbtDelete->hide();
-    popHotkeyAdd->setShortcut({});
-    popHotkeyDelete->setShortcut({});
-    rgrGrid->setReadOnly(true);
     buildLists();
     buildCommands();
     clearScreen();

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,6 +76,13 @@ MoveButtons moveButtons(QWidget *form, QGridLayout *grid, int row, int col, cons
 Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields, const QStringList &menuNames,
             const std::function<void(bool in, bool all)> &move)
 {
+    // the screen's grid is a list read only: no data panel, no rows added or deleted
+    form->panData->hide();
+    form->bbtAdd->hide();
+    form->bbtDelete->hide();
+    form->popHotkeyAdd->setShortcut({});
+    form->popHotkeyDelete->setShortcut({});
+    form->rgrGrid->setReadOnly(true);
     QWidget *frame = grid->parentWidget();
     const QStringList specs = columnSpecs(fields);
     auto list = [&](const QString &name) {

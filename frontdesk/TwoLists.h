@@ -32,7 +32,8 @@ struct Lists
 // columns `fields`, with footers, several rows selectable; between them the four move
 // buttons, and their menu keys F4 to F7 on the form (`menuNames` in that order). A
 // button or its key runs move(in, all) as a user action once the button is usable; a
-// double click moves its row. The frame of `grid` goes under the screen's grid.
+// double click moves its row. The frame of `grid` goes under the screen's grid, which
+// becomes a list read only (no data panel, no rows added or deleted).
 Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields, const QStringList &menuNames,
             const std::function<void(bool in, bool all)> &move);
 

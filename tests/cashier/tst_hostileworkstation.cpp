@@ -149,6 +149,7 @@ private slots:
         const QString badSale = QStringLiteral("매출금액이(가) 잘못 입력되었습니다.");
         const QString badParts = QStringLiteral("공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.");
         const QString badFnb = QStringLiteral("식음료매출이(가) 잘못 입력되었습니다.");
+        const QString badPrice = QStringLiteral("하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.");
         // a payment line of 60201 홍길동 (1001), its deletion naming a line of the stay
         const auto pay = [](const QString &code, const QString &amt, const QString &more) {
             return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
@@ -297,6 +298,22 @@ private slots:
                " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
                " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=0 ASVC_AMT=0"
             << badParts;
+        // a detail is its item's price times its count, whatever figures the workstation sends
+        QTest::newRow("minibar item at another price than its item")
+            << QStringList()
+            << "PR_DCI020_11 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1"
+               " AFIXTURE_GUBUN=16 AFIXTURE_CODE=0002 AUNIT_AMT=1 AMENU_CNT=1 ASALE_AMT=1 ANET_AMT=1"
+               " AVAT_AMT=0 ASVC_AMT=0"
+            << badPrice;
+        QTest::newRow("laundry item at another price than its service")
+            << QStringList{"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                           " ASEQ_NO=9 AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
+                           " AMENU_ITEM5=0 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=4132 AVAT_AMT=455"
+                           " ASVC_AMT=413 ADONG_GUBUN=60 AEDITSTATUS=2"}
+            << "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+               " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=1 AMENU_CNT=1"
+               " ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0"
+            << badPrice;
         QTest::newRow("charge moved off a departed stay")
             << QStringList()
             << "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000004 AFROM_MANAGE=1"
