@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <utility>
 
 namespace {
 const QString kEmptyValue;
@@ -141,7 +142,7 @@ void TClientDataSet::resetRows(DataSet &&data, RowStatus status)
                                           [](const FieldDef &a, const FieldDef &b) {
                                               return a.name == b.name && a.type == b.type;
                                           });
-    m_data = std::move(data);
+    releaseLater(std::exchange(m_data, std::move(data)));
     m_status.assign(size_t(recordCount()), status);
     m_deleted.clear();
     m_editBuffer.clear();
@@ -199,6 +200,20 @@ void TClientDataSet::openInBatches(int first, int batch)
     }
 }
 
+void TClientDataSet::releaseLater(DataSet &&rows)
+{
+    if (rows.isEmpty())
+        return;
+    m_released = std::move(rows);
+    if (!m_releaseTimer) {
+        m_releaseTimer = new QTimer(this);
+        m_releaseTimer->setSingleShot(true);
+        m_releaseTimer->setInterval(0);
+        connect(m_releaseTimer, &QTimer::timeout, this, [this] { m_released = DataSet(); });
+    }
+    m_releaseTimer->start();
+}
+
 void TClientDataSet::dropStream()
 {
     if (m_fetchTimer)
@@ -223,7 +238,6 @@ void TClientDataSet::fetchBatch(int max)
     const int from = recordCount(), n = more.recordCount();
     if (n > 0) {
         notify([&](DataSetLink *l) { l->beginInsertRows(from, from + n - 1); });
-        m_data.reserve(size_t(from + n));
         for (int r = 0; r < n; ++r)
             m_data.appendRow(std::move(more.row(r)));
         m_status.resize(size_t(from + n), RowStatus::Unchanged);
@@ -278,9 +292,9 @@ void TClientDataSet::close()
 {
     dropStream();
     notify([](DataSetLink *l) { l->beginReset(); });
-    const std::vector<FieldDef> defs = fields();
-    m_data.clear();
-    m_data.setFields(defs);
+    DataSet empty;
+    empty.setFields(fields());
+    releaseLater(std::exchange(m_data, std::move(empty)));
     m_status.clear();
     m_deleted.clear();
     m_editBuffer.clear();

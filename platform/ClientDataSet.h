@@ -213,8 +213,14 @@ private:
     // Appends up to `max` rows of the stream; throws its failure (the rest dropped).
     void fetchBatch(int max);
     void fetchTick();
+    // Rows a search or a close replaced: freeing a long list one value at a time would
+    // hold back the rows that replace it, so that waits for the event loop (one list at a
+    // time: a second one frees the first at once).
+    void releaseLater(DataSet &&rows);
 
     DataSet m_data;
+    DataSet m_released;
+    QTimer *m_releaseTimer = nullptr;
     std::vector<RowStatus> m_status;
     std::vector<DataSet::Row> m_deleted;
     Query *m_query = nullptr;

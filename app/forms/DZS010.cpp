@@ -249,14 +249,12 @@ void TfrmDZS010::bbtSearchClick()
 void TfrmDZS010::loadAndSum()
 {
     try {
-        cdsQuery.close();
+        // the open replaces the rows (the grid resets once); a failure closes below
         WaitCursor wait;
         if (FetchInBatches)
             cdsQuery.openInBatches(FirstFetch, NextFetch);
         else
             cdsQuery.open();
-        for (int c : std::as_const(SumColumns))
-            RunningSums[c] = Decimal();
         sumRecords(0);
         if (!cdsQuery.isEmpty())
             cdsQuery.first();
@@ -274,8 +272,11 @@ void TfrmDZS010::sumRecords(int from)
         const int f = cdsQuery.fieldIndex(rgrGrid->column(c).fieldName());
         fieldOf << (f >= 0 ? f : c < cdsQuery.fieldCount() ? c : -1);
     }
-    if (from == 0)
+    if (from == 0) {
         m_listed = 0;
+        for (int c : std::as_const(SumColumns))
+            RunningSums[c] = Decimal();
+    }
     for (int r = from; r < cdsQuery.recordCount(); ++r) {
         if (!CountsInSums(r))
             continue;
@@ -293,6 +294,7 @@ void TfrmDZS010::sumRecords(int from)
 void TfrmDZS010::showLoadError(std::exception_ptr failure)
 {
     cdsQuery.close();
+    sumRecords(0); // the footers of no rows
     try {
         std::rethrow_exception(failure);
     } catch (const EAbort &) {

@@ -452,11 +452,14 @@ private slots:
             QCOMPARE(s.rgrGrid->footerText(c), QStringLiteral("0"));
     }
 
+    // The rows of the search before are not left standing under the error.
     void failingQueryClosesData()
     {
+        seedThree();
         ModalScript script;
         TfrmTSS010 s;
-        showActive(&s);
+        searched(s);
+        QCOMPARE(s.rgrGrid->rowCount(), 3);
         dbText(QStringLiteral("ALTER TABLE T_INQ RENAME COLUMN CODE TO CODE_X"));
         script.answer("bbtOk");
         press(&s, Qt::Key_F3);
@@ -464,7 +467,10 @@ private slots:
         QVERIFY(script.shown()[0].startsWith(QStringLiteral("오류가 발생되었습니다.\r\r")));
         QVERIFY(script.shown()[0].size() > 16);
         QVERIFY(!s.cdsQuery.active());
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
         QCOMPARE(status(s), NoRecords);
+        for (int c : {0, 3, 5})
+            QCOMPARE(s.rgrGrid->footerText(c), QStringLiteral("0"));
     }
 
     void escapeMovesBetweenCriteriaAndGrid()
@@ -787,6 +793,8 @@ private slots:
         QCOMPARE(script.shown(), QStringList{"오류가 발생되었습니다.\r\rdivision by zero"});
         QVERIFY(!s.cdsQuery.active());
         QVERIFY(!s.cdsQuery.fetching());
+        QCOMPARE(s.rgrGrid->rowCount(), 0);
+        QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("0"));
     }
 
     // ---- the screen as a user sees it ----
