@@ -71,7 +71,8 @@ inline int BenchExitStatus(const char *name)
     return BenchFailed() ? 1 : 0;
 }
 
-// The program around a benchmark: offscreen, the benchmark library's arguments; `body`
+// The program around a benchmark: offscreen, the benchmark library's arguments, every
+// dialog's text printed under `name` and refused (nobody is there to answer it); `body`
 // opens its workstation, fills, registers and runs; what it throws ends the program (1),
 // printed under `name`, and so does a failed run. The test databases are dropped at the end.
 inline int RunBenchApp(int argc, char **argv, const char *name, const std::function<void()> &body)
@@ -81,6 +82,10 @@ inline int RunBenchApp(int argc, char **argv, const char *name, const std::funct
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    SetModalHook([name](QDialog &dialog) {
+        fprintf(stderr, "%s: %s\n", name, qPrintable(DialogText(dialog)));
+        return int(QDialog::Rejected);
+    });
     try {
         body();
     } catch (const std::exception &e) {
@@ -100,16 +105,12 @@ inline void RequireSession()
 }
 
 // A benchmark program over a test database as the program brings it up: the session of
-// place 1001, every dialog's text printed under `name` and refused.
+// place 1001.
 inline int RunBenchProgram(int argc, char **argv, const char *name, const std::function<void(TestSession &)> &body)
 {
     return RunBenchApp(argc, argv, name, [&] {
         TestSession session(QStringLiteral("1001"));
         RequireSession();
-        SetModalHook([name](QDialog &dialog) {
-            fprintf(stderr, "%s: %s\n", name, qPrintable(DialogText(dialog)));
-            return int(QDialog::Rejected);
-        });
         body(session);
     });
 }

@@ -35,8 +35,11 @@ class TfrmBSI020 : public TfrmDZI020
 public:
     TfrmBSI020()
     {
-        rgrGrid->setColumnSpecs({QStringLiteral("키1;key"), QStringLiteral("키2;key"), QStringLiteral("품목명;required"),
-                                 QStringLiteral("구분;items=일반,특별;values=1,2"), QStringLiteral("금액;type=num")});
+        SetFields({InputField::Text("KEY1", "키1", 60).Key().MaxLength(10),
+                   InputField::Text("KEY2", "키2", 60).Key().MaxLength(10),
+                   InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30),
+                   InputField::Text("KIND", "구분", 70).Items({"일반", "특별"}, {"1", "2"}),
+                   InputField::Number("AMT", "금액", 90)});
         qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID WHERE 1 = 0"));
         prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
         ensurePolished();
