@@ -520,16 +520,26 @@ void takeFields(const PGresult *res, DataSet &into)
     into.setFields(std::move(defs));
 }
 
-void appendRows(const PGresult *res, DataSet &into)
+void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
 {
     const int rows = PQntuples(res), cols = std::min(PQnfields(res), into.fieldCount());
+    above.text.resize(size_t(cols));
+    const int aboveCols = above.res ? std::min(PQnfields(above.res), cols) : 0;
     for (int r = 0; r < rows; ++r) {
         DataSet::Row row(static_cast<size_t>(into.fieldCount()));
         for (int c = 0; c < cols; ++c) {
-            if (PQgetisnull(res, r, c))
+            QString &same = above.text[size_t(c)];
+            if (PQgetisnull(res, r, c)) {
+                same = QString();
                 continue;
+            }
             const char *v = PQgetvalue(res, r, c);
             const int len = PQgetlength(res, r, c);
+            if (c < aboveCols && !PQgetisnull(above.res, above.row, c) && PQgetlength(above.res, above.row, c) == len
+                && std::memcmp(PQgetvalue(above.res, above.row, c), v, size_t(len)) == 0) {
+                row[size_t(c)] = same;
+                continue;
+            }
             QString s = QString::fromUtf8(v, len);
             if (into.fields()[size_t(c)].type == FieldType::Numeric && s.contains(u'.')) {
                 // the original server kept no scale: 12.50 reads as 12.5
@@ -540,8 +550,11 @@ void appendRows(const PGresult *res, DataSet &into)
                     --e;
                 s.truncate(e);
             }
+            same = s;
             row[size_t(c)] = std::move(s);
         }
+        above.res = res;
+        above.row = r;
         into.appendRow(std::move(row));
     }
 }
@@ -564,7 +577,8 @@ int Connection::readResult(PGresult *res, DataSet *into)
             into->clear();
             takeFields(res, *into);
             into->reserve(size_t(affected));
-            appendRows(res, *into);
+            RowAbove above;
+            appendRows(res, *into, above);
         }
     } else {
         affected = QByteArray(PQcmdTuples(res)).toInt();
@@ -613,8 +627,14 @@ int Connection::readStreamRow(RowStream &s, DataSet &into)
         if (into.fieldCount() == 0)
             takeFields(res, into);
         const int n = PQntuples(res);
-        appendRows(res, into);
-        PQclear(res);
+        appendRows(res, into, s.m_above);
+        if (n > 0) {
+            // the next row's values are compared with this one's
+            PQclear(s.m_kept);
+            s.m_kept = res;
+        } else {
+            PQclear(res);
+        }
         return n;
     }
     if (st == PGRES_COMMAND_OK) { // a statement without rows
@@ -653,6 +673,7 @@ void Connection::detachStream()
 RowStream::~RowStream()
 {
     cancel();
+    PQclear(m_kept);
 }
 
 int RowStream::fetch(DataSet &into, int max)

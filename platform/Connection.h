@@ -16,6 +16,16 @@ struct pg_conn;
 struct pg_result;
 class Connection;
 
+// The row read last: a value equal to the one above it in its column takes the same text
+// (shared, not converted and stored again), as dates, codes and kinds mostly do down a
+// long list.
+struct RowAbove
+{
+    const pg_result *res = nullptr;
+    int row = -1;
+    std::vector<QString> text;
+};
+
 // The rows of one statement read as the server sends them (Connection::openStream), a
 // batch at a time, so a long result's first rows are at hand before its last are read.
 // One stream is open on a connection at a time: any other statement on it first reads
@@ -45,6 +55,9 @@ private:
     DataSet m_early;          // rows read ahead for another statement
     int m_taken = 0;          // of m_early, handed out
     std::unique_ptr<EDatabaseError> m_error;
+    // the last row's result, kept while the next is read
+    pg_result *m_kept = nullptr;
+    RowAbove m_above;
 };
 
 // A SQL text with ":NAME" parameters rewritten to "$n"; a name used twice maps to

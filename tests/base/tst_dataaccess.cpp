@@ -446,6 +446,39 @@ private slots:
         QCOMPARE(scalar("SELECT 'after'"), "after");
     }
 
+    // A value equal to the one above it reads the same, shared or not: NULL and empty
+    // text apart, numbers with their scale dropped, read at once or streamed row by row.
+    void valuesLikeTheRowAbove_data()
+    {
+        QTest::addColumn<int>("batch"); // 0: read at once
+        QTest::newRow("at once") << 0;
+        QTest::newRow("streamed one by one") << 1;
+        QTest::newRow("streamed in twos") << 2;
+    }
+    void valuesLikeTheRowAbove()
+    {
+        QFETCH(int, batch);
+        Query q(&db());
+        q.setSql("SELECT K, N FROM (VALUES (1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL),"
+                 " (5, '', 2.00), (6, NULL, NULL), (7, 'a', 2)) V (I, K, N) ORDER BY I");
+        DataSet got;
+        if (batch == 0) {
+            q.open();
+            got = q.data();
+        } else {
+            std::unique_ptr<RowStream> stream = q.openStream();
+            while (!stream->atEnd())
+                stream->fetch(got, batch);
+        }
+        const QStringList k{"a", "a", "<null>", "", "", "<null>", "a"}, n{"1.5", "1.5", "1.5", "<null>", "2", "<null>", "2"};
+        const auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("<null>") : v; };
+        QCOMPARE(got.recordCount(), 7);
+        for (int r = 0; r < 7; ++r) {
+            QCOMPARE(text(got.value(r, 0)), k[r]);
+            QCOMPARE(text(got.value(r, 1)), n[r]);
+        }
+    }
+
     // A server error reads as the server's own words: its primary text, and its detail
     // on a second line; "ERROR:" and "CONTEXT: PL/pgSQL ..." go to the log only.
     void serverErrorReadsAsItsText_data()
