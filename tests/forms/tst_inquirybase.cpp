@@ -471,6 +471,7 @@ private slots:
         QCOMPARE(status(s), NoRecords);
         for (int c : {0, 3, 5})
             QCOMPARE(s.rgrGrid->footerText(c), QStringLiteral("0"));
+        shoot(s, QStringLiteral("inquiry-after-failed-search"));
     }
 
     void escapeMovesBetweenCriteriaAndGrid()
