@@ -524,8 +524,8 @@ void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
 {
     const int rows = PQntuples(res), cols = std::min(PQnfields(res), into.fieldCount());
     above.text.resize(size_t(cols));
-    const int aboveCols = above.res ? std::min(PQnfields(above.res), cols) : 0;
     for (int r = 0; r < rows; ++r) {
+        const int aboveCols = above.res ? std::min(PQnfields(above.res), cols) : 0;
         DataSet::Row row(static_cast<size_t>(into.fieldCount()));
         for (int c = 0; c < cols; ++c) {
             QString &same = above.text[size_t(c)];
