@@ -164,9 +164,7 @@ void TClientDataSet::open()
 {
     dropStream();
     if (!m_query) {
-        DataSet empty;
-        empty.setFields(fields());
-        resetRows(std::move(empty));
+        resetRows(noRows());
         return;
     }
     m_query->open();
@@ -200,6 +198,13 @@ void TClientDataSet::openInBatches(int first, int batch)
     }
 }
 
+DataSet TClientDataSet::noRows() const
+{
+    DataSet none;
+    none.setFields(fields());
+    return none;
+}
+
 void TClientDataSet::releaseLater(DataSet &&rows)
 {
     if (rows.isEmpty())
@@ -225,8 +230,7 @@ void TClientDataSet::fetchBatch(int max)
 {
     if (!m_stream)
         return;
-    DataSet more;
-    more.setFields(fields());
+    DataSet more = noRows();
     try {
         m_stream->fetch(more, max);
     } catch (...) {
@@ -292,9 +296,7 @@ void TClientDataSet::close()
 {
     dropStream();
     notify([](DataSetLink *l) { l->beginReset(); });
-    DataSet empty;
-    empty.setFields(fields());
-    releaseLater(std::exchange(m_data, std::move(empty)));
+    releaseLater(std::exchange(m_data, noRows()));
     m_status.clear();
     m_deleted.clear();
     m_editBuffer.clear();
@@ -309,9 +311,7 @@ void TClientDataSet::close()
 void TClientDataSet::emptyDataSet()
 {
     dropStream();
-    DataSet empty;
-    empty.setFields(fields());
-    resetRows(std::move(empty));
+    resetRows(noRows());
 }
 
 void TClientDataSet::requireActive() const

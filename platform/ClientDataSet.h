@@ -208,6 +208,8 @@ private:
     // Applies a change of the fields to every row (the deleted and the edited one too).
     void reshapeRows(const std::function<void(DataSet::Row &)> &f);
     DataSet::Row emptyRow() const { return DataSet::Row(size_t(fieldCount())); }
+    // No rows, this data set's fields.
+    DataSet noRows() const;
     void insertAt(int at);
     void dropStream();
     // Appends up to `max` rows of the stream; throws its failure (the rest dropped).
