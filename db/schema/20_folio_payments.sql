@@ -118,6 +118,18 @@ CREATE TABLE IF NOT EXISTS DC030MS (
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
 CREATE INDEX IF NOT EXISTS IX_DC030MS_1 ON DC030MS (UPJANG_CODE, TASK_DATE, PAY_CODE);
+
+-- Payment lines of a means with a ledger (locker, voucher, prepaid account) whose use is
+-- still owed within the transaction that wrote them: written by the payment line, removed
+-- by its use, never left at a commit (PR_DZM000_01, FN_DZM000_USE_SETTLE).
+CREATE TABLE IF NOT EXISTS DZM000_USE_DUE (
+    UPJANG_CODE VARCHAR(4)   NOT NULL,
+    RSV_NO      VARCHAR(10)  NOT NULL,
+    MANAGE_NO   NUMERIC(3)   NOT NULL,
+    TASK_DATE   VARCHAR(8)   NOT NULL,
+    SEQ_NO      NUMERIC(5)   NOT NULL,
+    PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
+);
 -- the amount transfers by the receiving line they name (FN_DCH030_IS_HALF)
 CREATE INDEX IF NOT EXISTS IX_DC030MS_2 ON DC030MS (CO_RSV_NO, CO_SEQ_NO) WHERE RAISE_GUBUN = '11';
 

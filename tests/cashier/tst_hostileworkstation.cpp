@@ -70,9 +70,24 @@ class TestHostileWorkstation : public QObject
         return out;
     }
 
-    // "{T}" the business date of place 1001, "{T1004}" of 1004, each optionally "-N" days.
+    // "{T}" the business date of place 1001, "{T1004}" of 1004, each optionally "-N" days;
+    // "{DC020MS:1001:R100000001:1:+1}" the next line number of that stay's folio of the
+    // place's business date ("+0" the last); "{PARTNER}" the partner coupon issued last.
     QString resolve(QString value)
     {
+        static const QRegularExpression seq(QStringLiteral("\\{(DC0[234]0MS):(\\d{4}):(\\w+):(\\d+):\\+(\\d)\\}"));
+        for (auto m = seq.match(value); m.hasMatch(); m = seq.match(value))
+            value.replace(m.capturedStart(), m.capturedLength(),
+                          firstValue(*m_c,
+                                     QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $4 FROM %1 WHERE UPJANG_CODE = $2"
+                                                    " AND RSV_NO = $3 AND MANAGE_NO = CAST($5 AS NUMERIC) AND TASK_DATE ="
+                                                    " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1)")
+                                         .arg(m.captured(1)),
+                                     {m.captured(2), m.captured(2), m.captured(3), m.captured(5), m.captured(4)}));
+        value.replace(QStringLiteral("{PARTNER}"),
+                      value.contains(QStringLiteral("{PARTNER}"))
+                          ? firstValue(*m_c, QStringLiteral("SELECT MAX(MEMBER_NO) FROM BA040MS WHERE COMPANY_NAME IS NOT NULL"))
+                          : QString());
         static const QRegularExpression date(QStringLiteral("\\{T(\\d{4})?(-\\d+)?\\}"));
         for (auto m = date.match(value); m.hasMatch(); m = date.match(value)) {
             const QString place = m.captured(1).isEmpty() ? QStringLiteral("1001") : m.captured(1);
@@ -88,8 +103,22 @@ class TestHostileWorkstation : public QObject
     // One call written "PROC NAME=value NAME=value ...": the inputs named, every other input
     // NULL, a new client key where the procedure takes one and the call names none. The
     // procedure's AERROR_MSG, empty when it wrote; throws what the server raised.
+    // "COMMIT" runs the checks the transaction's commit makes (its deferred constraints),
+    // under a savepoint: their refusal, the transaction going on as it was before them.
     QString call(const QString &written)
     {
+        if (written == u"COMMIT") {
+            m_c->exec(QStringLiteral("SAVEPOINT COMMIT_CHECKS"));
+            try {
+                m_c->exec(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+                m_c->exec(QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
+                m_c->exec(QStringLiteral("RELEASE SAVEPOINT COMMIT_CHECKS"));
+                return QString();
+            } catch (const EDatabaseError &e) {
+                m_c->exec(QStringLiteral("ROLLBACK TO SAVEPOINT COMMIT_CHECKS"));
+                return primary(e);
+            }
+        }
         const QStringList words = written.split(u' ', Qt::SkipEmptyParts);
         const QString proc = words.value(0);
         DataSet ds;
@@ -291,10 +320,11 @@ private slots:
             << badParts;
         QTest::newRow("laundry item whose parts do not add up")
             << QStringList{"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
-                           " ASEQ_NO=9 AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
+                           " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
                            " AMENU_ITEM5=0 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=4132 AVAT_AMT=455"
                            " ASVC_AMT=413 ADONG_GUBUN=60 AEDITSTATUS=2"}
-            << "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+            << "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+               " ASEQ_NO={DC020MS:1004:R400000001:1:+0}"
                " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
                " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=0 ASVC_AMT=0"
             << badParts;
@@ -307,10 +337,11 @@ private slots:
             << badPrice;
         QTest::newRow("laundry item at another price than its service")
             << QStringList{"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
-                           " ASEQ_NO=9 AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
+                           " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
                            " AMENU_ITEM5=0 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=4132 AVAT_AMT=455"
                            " ASVC_AMT=413 ADONG_GUBUN=60 AEDITSTATUS=2"}
-            << "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+            << "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+               " ASEQ_NO={DC020MS:1004:R400000001:1:+0}"
                " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=1 AMENU_CNT=1"
                " ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0"
             << badPrice;
@@ -321,6 +352,54 @@ private slots:
             << notInHouse;
         QTest::newRow("package sale of nought") << QStringList() << fnb("0") << badFnb;
         QTest::newRow("package sale below nought") << QStringList() << fnb("-5000") << badFnb;
+        // a line of a means with a ledger is written with its use, or not at all (the checks
+        // of the transaction's end): none pays the folio with nothing taken from its ledger,
+        // none claims another guest's use, none is deleted to give back what it never took
+        const QString lastPay = QStringLiteral("{DC030MS:1001:R100000001:1:+0}");
+        QTest::newRow("prepaid line without its use")
+            << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0")} << "COMMIT"
+            << QStringLiteral("선수금 자료가 올바르지 않습니다.");
+        QTest::newRow("voucher line without its use, deleted")
+            << QStringList{pay("160", "20000", "AREFERENCE=5000000002 ASEQ_NO1=9"),
+                           unpay(stay1, first("1001", "R100000001", "1", "{T}", lastPay), "")}
+            << "COMMIT" << QStringLiteral("상품권 자료가 올바르지 않습니다.");
+        QTest::newRow("locker line claiming another guest's locker, deleted")
+            << QStringList{pay("140", "150000", "AREFERENCE=0202-01 ASEQ_NO1=5").replace("R100000001", "R100000002"),
+                           locker("Y", "150000").replace("R100000001", "R100000002").replace("0101", "0202")
+                               .replace("ASEQ_NO1=1", "ASEQ_NO1=5"),
+                           pay("140", "150000", "AREFERENCE=0202-01 ASEQ_NO1=5"),
+                           unpay(stay1, first("1001", "R100000001", "1", "{T}", lastPay), "")}
+            << "COMMIT" << QStringLiteral("락카 후불 자료가 올바르지 않습니다.");
+        const QString badMember = QStringLiteral("선수금대체 회원번호이(가) 잘못 입력되었습니다.");
+        QTest::newRow("prepaid use of no prepaid company")
+            << QStringList{pay("430", "350000", "AREFERENCE=9999999999 ASEQ_NO1=0")}
+            << prepaid("2", "350000").replace("5120000103", "9999999999") << badMember;
+        QTest::newRow("prepaid use of a company whose contract ended")
+            << QStringList{pay("430", "350000", "AREFERENCE=5120000105 ASEQ_NO1=0")}
+            << prepaid("2", "350000").replace("5120000103", "5120000105") << badMember;
+        QTest::newRow("balance-checked prepaid account beyond its balance")
+            << QStringList{pay("430", "5000000", "AREFERENCE=5120000103 ASEQ_NO1=0")} << prepaid("2", "5000000")
+            << QStringLiteral("입금금액이 선수금잔액보다 큽니다.");
+        // a refund gives back what was paid, no more
+        const QString beyondPaid = QStringLiteral("환불금액이 입금금액보다 큽니다.");
+        QTest::newRow("deposit refund request beyond the deposits")
+            << QStringList() << pay("211", "-10000000", "ARAISE_GUBUN=20") << beyondPaid;
+        QTest::newRow("refund at the desk beyond what was paid")
+            << QStringList() << pay("310", "-50001", "") << beyondPaid;
+        // the pay code is one of the code table, the raise kind the one the code allows
+        const QString badCode = QStringLiteral("입금구분이 올바르지 않습니다.");
+        const QString badKind = QStringLiteral("발생구분이 올바르지 않습니다.");
+        QTest::newRow("pay code not in the code table") << QStringList() << pay("999", "50000", "") << badCode;
+        QTest::newRow("amount transfer's pay code")
+            << QStringList() << pay("900", "50000", "ARAISE_GUBUN=11") << badCode;
+        QTest::newRow("cash as an amount transfer") << QStringList() << pay("110", "50000", "ARAISE_GUBUN=11") << badKind;
+        QTest::newRow("cash as a reservation deposit")
+            << QStringList() << pay("110", "50000", "ARAISE_GUBUN=20") << badKind;
+        QTest::newRow("voucher as a deposit") << QStringList() << pay("160", "50000", "ARAISE_GUBUN=21") << badKind;
+        // a line number is the server's to draw
+        QTest::newRow("charge under a number the server did not draw")
+            << QStringList() << charge(in1, "100000", "ANET_AMT=90909 AVAT_AMT=9091").replace("ASEQ_NO=9", "ASEQ_NO=99999")
+            << QStringLiteral("일련번호가 잘못 입력되었습니다.");
         // clang-format on
     }
     void refusedAndNothingMoves()
@@ -346,6 +425,191 @@ private slots:
             QFAIL(e.what());
         }
         m_c->exec(QStringLiteral("ROLLBACK"));
+    }
+
+    // A row: the clerk whose password is confirmed, rows the house already holds (written
+    // as the administrator, committed), the calls a workstation makes first, then the call
+    // the screens never send and its answer (empty: stored), and what the server decided:
+    // a query of the database after the call and its rows ("=": as they were before it).
+    void decidedByTheServer_data()
+    {
+        QTest::addColumn<QString>("clerk");
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("expected");
+        const QString cashier = QStringLiteral("cash03");
+        const QString front = QStringLiteral("front02");
+        const QString auditor = QStringLiteral("night04");
+        const QString stay1 = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+        const QString lastPay = QStringLiteral("{DC030MS:1001:R100000001:1:+0}");
+        const auto pay = [&](const QString &code, const QString &amt, const QString &more) {
+            return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2"
+                                  " APAY_CODE=%2 APAY_AMT=%3 %4")
+                .arg(stay1, code, amt, more);
+        };
+        const QString unpayLast =
+            QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=3"
+                           " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=R100000001 AFIRST_MANAGE_NO=1 AFIRST_TASK_DATE={T}"
+                           " AFIRST_SEQ_NO=%2")
+                .arg(stay1, lastPay);
+        const QString lastLine = QStringLiteral("SELECT %1 FROM DC030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
+                                                " AND MANAGE_NO = 1 AND TASK_DATE = '{T}' AND SEQ_NO = %2")
+                                     .arg(QStringLiteral("ITEM_STAT"), lastPay);
+        // a night's rate of 60201 (or of the stay named), the night the business date
+        const auto rate = [](const QString &stay, const QString &night, const QString &unit, const QString &discount) {
+            return QStringLiteral("PR_DAI010_02 ATASK_DATE=%2 AUPJANG_CODE=1001 %1 ACHECKIN_TYPE=1 AMENU_CODE=D1001"
+                                  " AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=ST AMENU_ITEM4=01 AMENU_ITEM5=1"
+                                  " AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=%4 AUNIT_AMT=%3 AFNB_AMT=0")
+                .arg(stay, night, unit, discount);
+        };
+        const QString in1 = QStringLiteral("ARSV_NO=R100000001 AMANAGE_NO=1");
+        const auto nights = [](const QString &rsv) {
+            return QStringLiteral("SELECT USE_DATE, UNIT_AMT, HALIN_RATE, COUPON_NO FROM DA030MS WHERE UPJANG_CODE = '1001'"
+                                  " AND RSV_NO = '%1' ORDER BY USE_DATE")
+                .arg(rsv);
+        };
+        const QString start = QStringLiteral("PR_DEI010_11 AUPJANG_CODE=1001 ATASK_DATE={T} AEDITSTATUS=2");
+        // clang-format off
+        // a new payment line is a live one, whatever state it is sent in
+        for (const char *state : {"D", "XS", "ZZ"})
+            QTest::addRow("payment line sent in state %s", state)
+                << cashier << QStringList() << QStringList()
+                << pay("110", "30000", QStringLiteral("AITEM_STAT=") + QLatin1String(state)) << "" << lastLine << "N";
+        // a deletion gives back only what the line's own use took
+        QTest::newRow("voucher line without its use deleted")
+            << cashier << QStringList() << QStringList{pay("160", "20000", "AREFERENCE=5000000002 ASEQ_NO1=9")}
+            << unpayLast << "" << "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000002'" << "=";
+        QTest::newRow("prepaid line without its use deleted")
+            << cashier << QStringList() << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0")}
+            << unpayLast << "" << "SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = '5120000103' ORDER BY 1" << "=";
+        // a charge posted by a clerk is never the night audit's automatic one
+        QTest::newRow("room charge posted with the automatic mark")
+            << cashier << QStringList() << QStringList()
+            << "PR_DCI020_01 AUPJANG_CODE=1001 " + in1 + " ATASK_DATE={T} ASEQ_NO={DC020MS:1001:R100000001:1:+1}"
+               " AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=ST AMENU_ITEM4=01 AMENU_ITEM5=1"
+               " AUNIT_AMT=1 AMENU_CNT=1 ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0 AAUTO_RAISE_YN=Y ADONG_GUBUN=60"
+               " AEDITSTATUS=2"
+            << "" << "SELECT MENU_CODE, SALE_AMT, AUTO_RAISE_YN FROM DC020MS WHERE UPJANG_CODE = '1001'"
+                     " AND RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND SEQ_NO = {DC020MS:1001:R100000001:1:+0}"
+            << "D1001|1|N";
+        // the package sale's deletion takes back a package sale, never an outlet's posting
+        QTest::newRow("package-sale deletion of an outlet's posting")
+            << cashier
+            << QStringList{"INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+                           " RAISE_UPJANG_CODE, POS_NO, BILL_NO, DEFERED_AMT) SELECT '1001', 'R100000001', 1, TASK_DATE,"
+                           " 50, 'F0001', 33000, '3001', '01', '0000999', 33000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"}
+            << QStringList()
+            << "PR_DCH022_01 " + stay1 + " ASEQ_NO=50 AFNB_UPJANG_CODE=3001 ASALE_AMT=33000 AEDITSTATUS=3"
+            << QStringLiteral("삭제할 매출이 존재하지 않습니다.")
+            << "SELECT SEQ_NO, ITEM_STAT, DEFERED_AMT FROM DC040MS WHERE RSV_NO = 'R100000001' ORDER BY 1" << "=";
+        // the room charges are recorded posted after the posting only; a line number past
+        // the last refuses the posting in words, never overflows
+        QTest::newRow("room charges recorded posted without the posting")
+            << auditor << QStringList() << QStringList{start}
+            << "PR_DEI010_11 AUPJANG_CODE=1001 ATASK_DATE={T} AEDITSTATUS=1"
+            << QStringLiteral("객실료가 발생되지 않은 객실이 존재합니다.\r\r객실료를 발생할 수 없습니다.")
+            << "SELECT NA_START, NA_1_SW FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '{T}'" << "Y|";
+        QTest::newRow("room charge posted past the last line number")
+            << auditor
+            << QStringList{"INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+                           " NET_AMT, VAT_AMT) SELECT '1001', 'R100000001', 1, TASK_DATE, 99999, 'D3004', 1100, 1000, 100"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'"}
+            << QStringList{start}
+            << "PR_DEI010_02 AUPJANG_CODE=1001 ATASK_DATE={T} ARSV_NOS={R100000001} AMANAGE_NOS={1}"
+            << QStringLiteral("채번 범위 초과")
+            << "SELECT COUNT(*) FROM DC020MS WHERE RSV_NO = 'R100000001' AND MENU_CODE = 'D1001'" << "=";
+        // a night's rate is a stay in house's, of nought or more, its discount a share of
+        // the list price, from the business date on
+        QTest::newRow("nightly rate below nought")
+            << front << QStringList() << QStringList() << rate(in1, "{T}", "-220000", "0")
+            << QStringLiteral("금액을 확인하여 주십시요.") << nights("R100000001") << "=";
+        QTest::newRow("discount of minus 500 per cent")
+            << front << QStringList() << QStringList() << rate(in1, "{T}", "220000", "-500")
+            << QStringLiteral("할인율이(가) 잘못 입력되었습니다.") << nights("R100000001") << "=";
+        QTest::newRow("nightly rate of a departed stay")
+            << front << QStringList() << QStringList() << rate("ARSV_NO=R100000004 AMANAGE_NO=1", "{T}", "1000", "0")
+            << QStringLiteral("재실중인 객실/단체가 아닙니다.") << nights("R100000004") << "=";
+        QTest::newRow("nightly rate of a cancelled stay")
+            << front << QStringList() << QStringList() << rate("ARSV_NO=R100000005 AMANAGE_NO=1", "{T}", "1000", "0")
+            << QStringLiteral("재실중인 객실/단체가 아닙니다.") << nights("R100000005") << "=";
+        QTest::newRow("nightly rate of a past night")
+            << front << QStringList() << QStringList() << rate(in1, "{T-1}", "1000", "0")
+            << QStringLiteral("일자를 확인하여 주십시요.") << nights("R100000001") << "=";
+        // only a free coupon replaces a night's rate
+        const QString freeNight = QStringLiteral("PR_DAH140_01 ATASK_DATE={T} AUPJANG_CODE=1001 " ) + in1
+                                  + QStringLiteral(" ACOUPON_NO=%1 AEDITSTATUS=1");
+        QTest::newRow("partner coupon as a free night")
+            << cashier << QStringList()
+            << QStringList{"PR_DAH170_05 AUPJANG_CODE=5002 ACNT=2 AFROM_DATE={T} ATO_DATE={T} AGUEST_NAME=홍길동"
+                           " AMOBILE_NO=010-2345-6789"}
+            << freeNight.arg(QStringLiteral("{PARTNER}")) << QStringLiteral("무료쿠폰이 아닙니다. 확인 하십시오.")
+            << nights("R100000001") << "=";
+        QTest::newRow("package coupon as a free night")
+            << cashier << QStringList() << QStringList() << freeNight.arg(QStringLiteral("PC26000002"))
+            << QStringLiteral("무료쿠폰이 아닙니다. 확인 하십시오.") << nights("R100000001") << "=";
+        // clang-format on
+    }
+    void decidedByTheServer()
+    {
+        QFETCH(QString, clerk);
+        QFETCH(QStringList, fixture);
+        QFETCH(QStringList, before);
+        QFETCH(QString, call);
+        QFETCH(QString, answer);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+        for (const QString &sql : fixture)
+            TestDb::write(sql);
+        m_c = TestDb::clientConnection(TestDb::tcpService(m_service), clerk);
+        const auto read = [&] {
+            DataSet ds;
+            m_c->exec(resolve(check), {}, &ds);
+            QStringList rows;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < ds.fieldCount(); ++c)
+                    row << ds.value(r, c);
+                rows << row.join(u'|');
+            }
+            return rows.join(u';');
+        };
+        m_c->exec(QStringLiteral("BEGIN"));
+        try {
+            for (const QString &step : before) {
+                const QString stepAnswer = this->call(step);
+                QVERIFY2(stepAnswer.isEmpty(), qPrintable(step + QStringLiteral(": ") + stepAnswer));
+            }
+            const QString was = read();
+            QCOMPARE(this->call(call), answer);
+            QCOMPARE(read(), expected == u"=" ? was : expected);
+        } catch (const EDatabaseError &e) {
+            m_c->exec(QStringLiteral("ROLLBACK"));
+            QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
+        } catch (const std::exception &e) {
+            m_c->exec(QStringLiteral("ROLLBACK"));
+            QFAIL(e.what());
+        }
+        m_c->exec(QStringLiteral("ROLLBACK"));
+    }
+
+    // The line-number draw the workstations call before a save: past the last number of
+    // five digits it refuses in words, where the next line would overflow its column.
+    void drawPastTheLastNumberIsRefused()
+    {
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                                     " PAY_CODE, PAY_AMT) SELECT '1001', 'R100000001', 1, TASK_DATE, 99999, '30', '110', 1"
+                                     " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        QString refusal;
+        try {
+            firstValue(*m_c, QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1',"
+                                            " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'))"));
+        } catch (const EDatabaseError &e) {
+            refusal = primary(e);
+        }
+        QCOMPARE(refusal, QStringLiteral("채번 범위 초과"));
     }
 };
 

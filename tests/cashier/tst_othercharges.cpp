@@ -246,8 +246,15 @@ private slots:
                                      " SALE_AMT, NET_AMT, VAT_AMT) VALUES ('1001', '01', '01', '0001', 5000, 4545, 455)"));
         const QString taskDate =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
+        // the line under the number the server's draw gives it
+        const QString seq = TestDb::rows(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM DC020MS"
+                                                        " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
+                                                        " AND MANAGE_NO = 1 AND TASK_DATE = '%1'")
+                                             .arg(taskDate))
+                                .value(0);
         const QString line = QStringLiteral("AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
-                                            " ATASK_DATE => $1, ASEQ_NO => '9'");
+                                            " ATASK_DATE => $1, ASEQ_NO => '%1'")
+                                 .arg(seq);
         const QString who = QStringLiteral(", AU_EMP_NO => NULL, AU_IP => 'x'");
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), kPassword);
         const auto answer = [&](const QString &proc) {
@@ -288,7 +295,7 @@ private slots:
             if (!refusal.isEmpty()) {
                 QCOMPARE(details(), before);
                 c->rollback(&token);
-                QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = 9"), QStringList{"0"});
+                QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = " + seq), QStringList{"0"});
                 return;
             }
         }
@@ -300,7 +307,7 @@ private slots:
         }
         QVERIFY2(atCommit.isEmpty() ? committed.isEmpty() : committed.contains(atCommit), qPrintable(committed));
         QCOMPARE(details(), stored);
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = 9"),
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = " + seq),
                  QStringList{stored.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
     }
 

@@ -1,8 +1,8 @@
 -- A food-and-beverage sale of a package guest at another outlet, posted to the room as a
 -- room-deferred line (DC040MS) of the stay's business place (PR_DCH022_01). AEDITSTATUS
 -- '2' posts it under the next sequence number of the stay and date, drawn here under a
--- lock; '3' deletes a line of the business date by marking it 'D' beside its reversing
--- line (same date, negative amounts, state 'D'). The stay's own business
+-- lock; '3' deletes such a line of the business date (never an outlet's own posting) by
+-- marking it 'D' beside its reversing line (same date, negative amounts, state 'D'). The stay's own business
 -- place is tested for the night-audit lock, whichever workstation posts.
 -- The outlet's side of a package sale (ASIGN 1) or of its deletion (-1): a line of the
 -- outlet's bill payments deferred to the room (IA020MS, pay code '130', POS '99', the bill
@@ -91,7 +91,10 @@ BEGIN
         UPDATE DC040MS
            SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
-           AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT IN ('N', 'XR');
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT IN ('N', 'XR')
+           -- a package sale's line only, where it was posted or moved to (its bill the
+           -- reservation it was posted for): an outlet's posting is the outlet's to take back
+           AND POS_NO = '99' AND MENU_CODE IS NULL AND BILL_NO = FIRST_RSV_NO;
         IF NOT FOUND THEN
             AERROR_MSG := '삭제할 매출이 존재하지 않습니다.';
             RETURN;

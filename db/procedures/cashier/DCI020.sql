@@ -105,7 +105,8 @@ CREATE CONSTRAINT TRIGGER TG_DC022MS_LINE AFTER INSERT ON DC022MS
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_DCI020_DETAILS();
 
 -- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn in the
--- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one.
+-- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one. A charge posted here is never
+-- an automatic one (AAUTO_RAISE_YN is not read): that mark is the night audit's posting's.
 CREATE OR REPLACE FUNCTION PR_DCI020_01(
     AUPJANG_CODE   TEXT,
     ARSV_NO        TEXT,
@@ -235,6 +236,12 @@ BEGIN
         AERROR_MSG := '이미 등록된 일련번호입니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
+    -- the sequence is the server's: the one the draw gives now, under the draw's lock
+    -- (the workstation drew it in this transaction and writes the details under it)
+    IF V_SEQ <> FN_DZD000_NEXT_SEQ_NO('DC020MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE) THEN
+        AERROR_MSG := '일련번호가 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
                          MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, MENU_CNT, CALC_TAX_YN, HALIN_RATE, SALE_AMT,
                          NET_AMT, VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT,
@@ -244,7 +251,7 @@ BEGIN
             CAST(COALESCE(AMENU_CNT, '1') AS NUMERIC), COALESCE(ACALC_TAX_YN, 'N'),
             CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC), CAST(COALESCE(ASALE_AMT, '0') AS NUMERIC),
             CAST(COALESCE(ANET_AMT, '0') AS NUMERIC), CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC),
-            CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC), COALESCE(AAUTO_RAISE_YN, 'N'), ADONG_GUBUN,
+            CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC), 'N', ADONG_GUBUN,
             LEFT(AREMARKS, 200), 'N', AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
 END;
 $$;

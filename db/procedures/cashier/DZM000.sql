@@ -20,6 +20,68 @@ RETURNS BIGINT LANGUAGE sql STABLE AS $$
        AND ITEM_STAT = 'N' AND OWN_YN = 'Y' AND xmin = pg_current_xact_id()::xid
 $$;
 
+-- Whether the ledger of a payment line's means holds the use written beside it, not yet
+-- given back: the golf payment and the voucher use under the line's pay sequence for its
+-- amount, the prepaid account's uses of the line's date for its amount beyond those given
+-- back. True for a means without a ledger of its own.
+CREATE OR REPLACE FUNCTION FN_DZM000_LINE_USED(L DC030MS) RETURNS BOOLEAN
+LANGUAGE sql STABLE AS $$
+    SELECT CASE L.PAY_CODE
+        WHEN '140' THEN EXISTS (SELECT 1 FROM HA030MS
+                                 WHERE SALE_DATE = L.TASK_DATE AND UPJANG_CODE = L.UPJANG_CODE AND POS_NO = '01'
+                                   AND SEQ_NO = L.SEQ_NO1 AND PAY_AMT = L.PAY_AMT)
+        WHEN '160' THEN EXISTS (SELECT 1 FROM KD030MS
+                                 WHERE SALE_DATE = L.TASK_DATE AND UPJANG_CODE = L.UPJANG_CODE AND POS_NO = '01'
+                                   AND PAY_SEQ = L.SEQ_NO1 AND PAY_AMT = L.PAY_AMT)
+        WHEN '430' THEN (SELECT COUNT(*) FILTER (WHERE DEAL_AMT = L.PAY_AMT)
+                                - COUNT(*) FILTER (WHERE DEAL_AMT = -L.PAY_AMT)
+                           FROM VG090DT WHERE ID_CODE = L.REFERENCE AND DEAL_DATE = L.TASK_DATE) > 0
+        ELSE TRUE END
+$$;
+
+-- A payment line of a means with a ledger (locker 140, voucher 160, prepaid account 430)
+-- is written with its use: PR_DZM000_01 records the use as due (DZM000_USE_DUE), the use's
+-- procedure settles it (FN_DZM000_USE_SETTLE), and when the transaction ends nothing may
+-- be due. So no line pays the folio with nothing taken from its ledger, and none is
+-- deleted to give back what it never took.
+CREATE OR REPLACE FUNCTION FN_DZM000_USE_SETTLE(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
+                                                ASEQ_NO1 NUMERIC, AAMT NUMERIC)
+RETURNS VOID LANGUAGE sql AS $$
+    DELETE FROM DZM000_USE_DUE U
+     WHERE (U.UPJANG_CODE, U.RSV_NO, U.MANAGE_NO, U.TASK_DATE, U.SEQ_NO) IN
+           (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO
+              FROM DC030MS L, DZM000_USE_DUE D
+             WHERE D.UPJANG_CODE = L.UPJANG_CODE AND D.RSV_NO = L.RSV_NO AND D.MANAGE_NO = L.MANAGE_NO
+               AND D.TASK_DATE = L.TASK_DATE AND D.SEQ_NO = L.SEQ_NO
+               AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE AND L.PAY_CODE = APAY_CODE
+               AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE) AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
+               AND L.PAY_AMT = AAMT
+             ORDER BY L.SEQ_NO
+             LIMIT 1)
+$$;
+
+CREATE OR REPLACE FUNCTION TG_DZM000_USE_DUE() RETURNS TRIGGER LANGUAGE plpgsql
+SET search_path = public, oracle, pg_temp AS $$
+DECLARE
+    V_CODE TEXT;
+BEGIN
+    IF EXISTS (SELECT 1 FROM DZM000_USE_DUE
+                WHERE UPJANG_CODE = NEW.UPJANG_CODE AND RSV_NO = NEW.RSV_NO AND MANAGE_NO = NEW.MANAGE_NO
+                  AND TASK_DATE = NEW.TASK_DATE AND SEQ_NO = NEW.SEQ_NO) THEN
+        SELECT PAY_CODE INTO V_CODE FROM DC030MS
+         WHERE UPJANG_CODE = NEW.UPJANG_CODE AND RSV_NO = NEW.RSV_NO AND MANAGE_NO = NEW.MANAGE_NO
+           AND TASK_DATE = NEW.TASK_DATE AND SEQ_NO = NEW.SEQ_NO;
+        RAISE EXCEPTION '%', CASE V_CODE WHEN '140' THEN '락카 후불 자료가 올바르지 않습니다.'
+                                         WHEN '160' THEN '상품권 자료가 올바르지 않습니다.'
+                                         ELSE '선수금 자료가 올바르지 않습니다.' END;
+    END IF;
+    RETURN NULL;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DZM000_USE_DUE ON DZM000_USE_DUE;
+CREATE CONSTRAINT TRIGGER TG_DZM000_USE_DUE AFTER INSERT ON DZM000_USE_DUE
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_DZM000_USE_DUE();
+
 -- The ledger of a payment line's means moved back as the line is deleted, by what the
 -- deleted line holds (its pay code, reference and amount), never by what a caller names:
 -- a locker charged to the room is freed and its golf payment reversed, a voucher's use
@@ -36,18 +98,21 @@ DECLARE
     V     RECORD;
 BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    -- a line whose use was never written has nothing to give back
+    IF NOT FN_DZM000_LINE_USED(L) THEN
+        RETURN;
+    END IF;
     CASE L.PAY_CODE
     WHEN '140' THEN
         APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('140', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
         INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-        -- the locker before the first "-", its sequence everything after it
+        -- the locker before the first "-", its sequence everything after it: the one the
+        -- line's use charged on the line's date
         DELETE FROM HA090MS
          WHERE LOCKER_NO = SPLIT_PART(L.REFERENCE, '-', 1)
            AND LOCKER_SEQ = SUBSTR(L.REFERENCE, LENGTH(SPLIT_PART(L.REFERENCE, '-', 1)) + 2)
-           AND SALE_DATE = (SELECT MAX(SALE_DATE) FROM HA090MS
-                             WHERE LOCKER_NO = SPLIT_PART(L.REFERENCE, '-', 1)
-                               AND LOCKER_SEQ = SUBSTR(L.REFERENCE, LENGTH(SPLIT_PART(L.REFERENCE, '-', 1)) + 2));
+           AND SALE_DATE = L.TASK_DATE AND SALE_AMT = L.PAY_AMT;
     WHEN '160' THEN
         SELECT * INTO V FROM KD010MS WHERE PUB_NO = L.REFERENCE FOR UPDATE;
         IF FOUND AND V.USE_AMT < L.PAY_AMT THEN
@@ -239,7 +304,17 @@ BEGIN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF ARAISE_GUBUN IS NULL OR ARAISE_GUBUN NOT IN ('11', '20', '21', '30') THEN
+    -- a pay code of the code table of payment means; the raise kind the code allows: the
+    -- deposit refund request a reservation deposit's, the deposit popup's means a deposit
+    -- or a settlement, every other a settlement (a transfer is the amount transfer's own)
+    IF NOT EXISTS (SELECT 1 FROM ZX010MS WHERE HEAD = 'Z0016' AND DETAIL = APAY_CODE) THEN
+        AERROR_MSG := '입금구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    IF ARAISE_GUBUN IS NULL
+       OR (APAY_CODE IN ('210', '211')) <> (ARAISE_GUBUN = '20')
+       OR (ARAISE_GUBUN = '21' AND APAY_CODE NOT IN ('110', '120', '125'))
+       OR ARAISE_GUBUN NOT IN ('20', '21', '30') THEN
         AERROR_MSG := '발생구분이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -270,7 +345,19 @@ BEGIN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
-    -- the line is its own: its counter and first keys are its own key, whatever was sent
+    -- a refund gives back no more than was paid: a deposit refund request no more than the
+    -- deposits the stay holds, a refund at the desk or by the finance team no more than the
+    -- stay has paid
+    IF NOT V_ADJUST AND APAY_CODE IN ('211', '310', '320')
+       AND V_AMT + (SELECT COALESCE(SUM(PAY_AMT), 0) FROM DC030MS
+                     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                       AND ITEM_STAT = 'N'
+                       AND (APAY_CODE <> '211' OR RAISE_GUBUN IN ('20', '21'))) < 0 THEN
+        AERROR_MSG := '환불금액이 입금금액보다 큽니다.';
+        RETURN;
+    END IF;
+    -- the line is its own: its counter and first keys are its own key, whatever was sent;
+    -- a new line is a live one ('N'), whatever state was sent
     INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
                          SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, ARAISE_GUBUN, APAY_CODE, V_AMT,
@@ -278,8 +365,13 @@ BEGIN
             -- a card line keeps the card number masked, whatever the workstation sent
             CASE WHEN APAY_CODE IN ('120', '125') AND REGEXP_REPLACE(AREFERENCE, '[^0-9]', '', 'g') ~ '^[0-9]{13,}$'
                  THEN FN_DCH010_MASK_CARD(AREFERENCE) ELSE AREFERENCE END,
-            AREMARKS, ADONG_GUBUN, NVL(AITEM_STAT, 'N'),
+            AREMARKS, ADONG_GUBUN, 'N',
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    -- a means with a ledger owes its use before the transaction ends
+    IF APAY_CODE IN ('140', '160', '430') THEN
+        INSERT INTO DZM000_USE_DUE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
+        VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ);
+    END IF;
     ASEQ_NO := CAST(V_SEQ AS TEXT);
 END;
 $$;
@@ -479,8 +571,8 @@ BEGIN
         AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, ASALE_DATE, '140', NULL, CAST(ASEQ_NO1 AS NUMERIC),
-                          CAST(ASALE_AMT AS NUMERIC)) = 0
+    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+                          CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) = 0
        OR EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
                      AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC)) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
@@ -489,6 +581,8 @@ BEGIN
     INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+                                 CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC));
     INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, ALOCKER_NO, ALOCKER_SEQ, CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
     ON CONFLICT (SALE_DATE, LOCKER_NO, LOCKER_SEQ) DO NOTHING;
@@ -571,6 +665,7 @@ BEGIN
     END IF;
     INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(APAY_SEQ AS NUMERIC), V_USE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE);
 END;
 $$;
 
@@ -597,6 +692,7 @@ DECLARE
     V_TAKE NUMERIC;
     V_SEQ  NUMERIC;
     B      RECORD;
+    K      KB010MS%ROWTYPE;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCI010,DZP010,DEI110');
@@ -612,6 +708,22 @@ BEGIN
         RETURN;
     END IF;
     V_AMT := ABS(CAST(AIPGUM_AMT AS NUMERIC));
+    -- a prepaid company under contract on the date, its deposits locked; one whose balance
+    -- is checked pays no more than it holds
+    SELECT * INTO K FROM KB010MS
+     WHERE MEMBER_NO = AID_CODE AND AIPGUM_DATE BETWEEN DATE_FROM AND DATE_TO
+       AND EXISTS (SELECT 1 FROM BB010MS WHERE MEMBER_NO = AID_CODE)
+       FOR SHARE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '선수금대체 회원번호이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    PERFORM 1 FROM VG090MS WHERE ID_CODE = AID_CODE FOR UPDATE;
+    IF K.CHECK_BALANCE = 'Y'
+       AND V_AMT > (SELECT COALESCE(SUM(BAL_AMOUNT), 0) FROM VG090MS WHERE ID_CODE = AID_CODE) THEN
+        AERROR_MSG := '입금금액이 선수금잔액보다 큽니다.';
+        RETURN;
+    END IF;
     IF FN_DZM000_PAID_NOW(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT)
        <= (SELECT COUNT(*) FROM VG090DT WHERE ID_CODE = AID_CODE AND DEAL_DATE = AIPGUM_DATE AND DEAL_AMT = V_AMT
               AND xmin = pg_current_xact_id()::xid) THEN
@@ -622,6 +734,7 @@ BEGIN
     V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = AIPGUM_DATE AND ID_CODE = AID_CODE);
     INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AID_CODE, AIPGUM_DATE, V_SEQ, V_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT);
     V_LEFT := V_AMT;
     FOR B IN SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = AID_CODE AND BAL_AMOUNT > 0
               ORDER BY SEQ_NO FOR UPDATE LOOP

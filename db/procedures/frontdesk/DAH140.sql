@@ -1,5 +1,6 @@
--- Free coupons of a stay's nights (PR_DAH140_01) and the coupon check every coupon form
--- runs (FN_DAH140_CHECK). A free coupon replaces the night's room rate: the rate becomes
+-- Free coupons of a stay's nights (PR_DAH140_01), the coupon check every coupon form
+-- runs (FN_DAH140_CHECK) and a coupon's kind (FN_DAH140_KIND): a free coupon, and only a
+-- free coupon, replaces the night's room rate: the rate becomes
 -- 0 and the change is kept in the room-rate history (DB020MH, reason "무료쿠폰" and the
 -- number), from which taking the coupon off again restores the rate it replaced.
 
@@ -18,6 +19,22 @@ LANGUAGE sql STABLE AS $$
           OR EXISTS (SELECT 1 FROM DA090MS WHERE COUPON_NO = ACOUPON_NO)
             THEN '이미 사용된 쿠폰 입니다.'
     END
+$$;
+
+-- A coupon's kind, told by its entry: 'K' a partner coupon (issued under the partner
+-- prefix, for a reservation or an outlet), 'P' a package coupon (its main entry names the
+-- package), 'F' a free coupon (none of these); NULL for a number that is no entry.
+CREATE OR REPLACE FUNCTION FN_DAH140_KIND(ACOUPON_NO TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN B.COMPANY_NAME IS NOT NULL OR B.GUEST_TYPE IS NOT NULL OR B.MEMBER_REMARK IS NOT NULL
+          OR B.MEMBER_NO LIKE NULLIF((SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'DA095' AND DETAIL = 'PARTNER'), '') || '%'
+            THEN 'K'
+        WHEN B.MAIN_MEMBER_NO IS NOT NULL THEN 'P'
+        ELSE 'F' END
+      FROM BA040MS B
+     WHERE B.MEMBER_NO = ACOUPON_NO
+     LIMIT 1
 $$;
 
 CREATE OR REPLACE FUNCTION PR_DAH140_01(
@@ -86,6 +103,11 @@ BEGIN
         PERFORM 1 FROM BA040MS WHERE MEMBER_NO = V_NEW FOR UPDATE;
         AERROR_MSG := FN_DAH140_CHECK(V_NEW, AUPJANG_CODE);
         IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
+        -- only a free coupon replaces a night's rate: a partner's or a package's does not
+        IF FN_DAH140_KIND(V_NEW) IS DISTINCT FROM 'F' THEN
+            AERROR_MSG := '무료쿠폰이 아닙니다. 확인 하십시오.';
             RETURN;
         END IF;
     END IF;

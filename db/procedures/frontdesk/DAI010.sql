@@ -176,9 +176,11 @@ BEGIN
 END;
 $$;
 
--- One night's rate of a stay. A rate other than the reservation's for that night (or,
--- for a night already stored, other than the stored one) leaves a row in the room-rate
--- change history DB020MH with the reason.
+-- One night's rate of a stay in house, locked: a rate of nought or more, a discount within
+-- the list price's whole, a stored night before the business date only as it stands. A
+-- rate other than the reservation's for that night (or, for a night already stored, other
+-- than the stored one) leaves a row in the room-rate change history DB020MH with the
+-- reason.
 CREATE OR REPLACE FUNCTION PR_DAI010_02(
     ATASK_DATE          TEXT,
     AUPJANG_CODE        TEXT,
@@ -205,6 +207,8 @@ DECLARE
     V_MANAGE   NUMERIC;
     V_UNIT     NUMERIC;
     V_BEFORE   NUMERIC;
+    V_BEFORE_RATE NUMERIC;
+    V_STORED   BOOLEAN;
     V_BUSINESS TEXT;
 BEGIN
     -- the operator's right to a screen that saves a night's rate: the check-in, the
@@ -217,30 +221,53 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    -- the stay is locked (a check-out or a cancellation waits for this, or went first and
+    -- is seen here): its nights are a stay in house's
     IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$'
-       OR NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
-                                              AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)) THEN
+       OR NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
         AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                                           AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND OUT_YN = 'N') THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
     IF COALESCE(ATASK_DATE, '') !~ '^[0-9]{8}$' THEN
         AERROR_MSG := '일자를 확인하여 주십시요.';
         RETURN;
     END IF;
-    IF COALESCE(NULLIF(AUNIT_AMT, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$'
-       OR COALESCE(NULLIF(ASTANDARD_AMT, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$'
-       OR COALESCE(NULLIF(AFNB_AMT, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$'
-       OR COALESCE(NULLIF(AHALIN_RATE, ''), '0') !~ '^-?[0-9]+(\.[0-9]*)?$' THEN
+    IF COALESCE(NULLIF(AUNIT_AMT, ''), '0') !~ '^[0-9]{1,13}(\.[0-9]*)?$'
+       OR COALESCE(NULLIF(ASTANDARD_AMT, ''), '0') !~ '^[0-9]{1,13}(\.[0-9]*)?$'
+       OR COALESCE(NULLIF(AFNB_AMT, ''), '0') !~ '^[0-9]{1,13}(\.[0-9]*)?$'
+       OR COALESCE(NULLIF(AHALIN_RATE, ''), '0') !~ '^-?[0-9]{1,4}(\.[0-9]*)?$' THEN
         AERROR_MSG := '금액을 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    -- a discount of the list price is a share of it: none above the whole, none that more
+    -- than doubles it
+    IF ABS(CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC)) > 100 THEN
+        AERROR_MSG := '할인율이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
     V_UNIT := ROUND(CAST(COALESCE(NULLIF(AUNIT_AMT, ''), '0') AS NUMERIC));
 
-    SELECT UNIT_AMT INTO V_BEFORE FROM DA030MS
+    SELECT UNIT_AMT, HALIN_RATE INTO V_BEFORE, V_BEFORE_RATE FROM DA030MS
      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND USE_DATE = ATASK_DATE
        FOR UPDATE;
-    IF NOT FOUND THEN
+    V_STORED := FOUND;
+    -- a stored night before the business date stands as it was charged: the screens send it
+    -- back as read, and nothing else is taken for it (a reservation carried over from an
+    -- earlier day registers its first nights at the check-in)
+    IF V_STORED AND ATASK_DATE < (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE) THEN
+        IF V_BEFORE = V_UNIT AND V_BEFORE_RATE = ROUND(CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC), 1) THEN
+            RETURN;
+        END IF;
+        AERROR_MSG := '일자를 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    IF NOT V_STORED THEN
         SELECT UNIT_AMT INTO V_BEFORE FROM CA011DT WHERE RSV_NO = ARSV_NO AND USE_DATE = ATASK_DATE;
     END IF;
 

@@ -14,8 +14,9 @@ END;
 $$;
 
 -- The control record of a business date (DE010MS): AEDITSTATUS '2' records the start
--- mark, '1' that the room charges are posted. Each step checks the ones before it and
--- that the date is still the place's business date.
+-- mark, '1' that the room charges are posted, once every stay in house at the place (the
+-- posting list) has its night posted by the posting. Each step checks the ones before it
+-- and that the date is still the place's business date.
 CREATE OR REPLACE FUNCTION PR_DEI010_11(
     AUPJANG_CODE   TEXT,
     ATASK_DATE     TEXT,
@@ -70,6 +71,15 @@ BEGIN
             AERROR_MSG := '마감작업 시작표시가 되어있지 않습니다.';
         ELSIF V_FLAGS.NA_1_SW = 'Y' THEN
             AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
+        ELSIF EXISTS (SELECT 1 FROM DA010MS A
+                       WHERE A.UPJANG_CODE = AUPJANG_CODE AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0
+                         AND NOT EXISTS (SELECT 1 FROM DC020MS C
+                                          WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO
+                                            AND C.MANAGE_NO = A.MANAGE_NO AND C.TASK_DATE = ATASK_DATE
+                                            AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y'
+                                            AND C.ITEM_STAT = 'N')) THEN
+            -- the posting is recorded once every stay in house has its night posted
+            AERROR_MSG := E'객실료가 발생되지 않은 객실이 존재합니다.\r\r객실료를 발생할 수 없습니다.';
         ELSE
             UPDATE DE010MS SET NA_1_SW = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
              WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE;
@@ -179,11 +189,12 @@ BEGIN
         SELECT L.N,
                CASE WHEN L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' THEN '관리번호가 올바르지 않습니다.'
                     WHEN L.RSV_NO IS NULL THEN '투숙중인 객실이 아닙니다.'
+                    WHEN NOT L.POSTED AND L.SEQ_NO > 99999 THEN '채번 범위 초과'
                     ELSE SUBSTR($2, 1, 4) || '-' || SUBSTR($2, 5, 2) || '-' || SUBSTR($2, 7, 2)
                          || ' 객실요금이 없습니다.' END AS MSG
           FROM L
          WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR L.RSV_NO IS NULL
-            OR (NOT L.POSTED AND L.RATE_RSV_NO IS NULL)
+            OR (NOT L.POSTED AND (L.RATE_RSV_NO IS NULL OR L.SEQ_NO > 99999))
          ORDER BY L.N
          LIMIT 1),
     POSTED AS (
