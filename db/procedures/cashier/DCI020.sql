@@ -145,6 +145,10 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
+        AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('2', '3') THEN
         AERROR_MSG := '작업구분이 잘못 입력되었습니다.';
         RETURN;

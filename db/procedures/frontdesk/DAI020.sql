@@ -274,6 +274,10 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
+        AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
