@@ -224,6 +224,17 @@ BEGIN
         AERROR_MSG := '금액이 잘못 입력되었습니다.';
         RETURN;
     END IF;
+    -- the marks and the discount as the line's columns hold them: a tax mark Y or N, a
+    -- discount of 0 to 100 %
+    IF COALESCE(ACALC_TAX_YN, 'N') NOT IN ('Y', 'N') THEN
+        AERROR_MSG := '세금계산여부이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(NULLIF(AHALIN_RATE, ''), '0') !~ '^[0-9]{1,3}(\.[0-9]{1,2})?$'
+       OR CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC) > 100 THEN
+        AERROR_MSG := '할인율이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     -- a charge is a sale above nought (a deletion has its own reversing line) whose net,
     -- VAT and service parts add up to it
     IF CAST(COALESCE(ASALE_AMT, '0') AS NUMERIC) <= 0 THEN
