@@ -234,7 +234,8 @@ BEGIN
         RETURN;
     END IF;
 
-    IF APAY_AMT IS NULL OR APAY_AMT !~ '^-?[0-9]{1,15}$' THEN
+    -- at most ten digits: any day's lines still add up within the day's sums
+    IF APAY_AMT IS NULL OR APAY_AMT !~ '^-?[0-9]{1,10}$' THEN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
