@@ -406,6 +406,17 @@ BEGIN
         AERROR_MSG := '승인번호가 올바르지 않습니다.';
         RETURN;
     END IF;
+    IF NVL(ASALE_YN, 'Y') NOT IN ('Y', 'N') OR NVL(ANORMAL_AGREE_YN, 'Y') NOT IN ('Y', 'N') THEN
+        AERROR_MSG := '신용카드 승인구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    -- a card line's sale is recorded once
+    IF NVL(ASALE_YN, 'Y') = 'Y'
+       AND EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
+                      AND POS_NO = '01' AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC)) THEN
+        AERROR_MSG := '이미 등록된 신용카드 승인내역입니다.';
+        RETURN;
+    END IF;
     IF NVL(ASALE_YN, 'Y') = 'Y' THEN
         SELECT P.PAY_AMT INTO V_LINE_AMT FROM DC030MS P
          WHERE P.UPJANG_CODE = AUPJANG_CODE AND P.TASK_DATE = ASALE_DATE AND P.PAY_CODE = '120'
