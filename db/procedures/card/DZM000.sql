@@ -56,7 +56,7 @@ BEGIN
         AERROR_MSG := '발행구분이 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') THEN
+    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') OR NVL(ASALE_YN, 'Y') NOT IN ('Y', 'N') THEN
         AERROR_MSG := '승인구분이 올바르지 않습니다.';
         RETURN;
     END IF;
