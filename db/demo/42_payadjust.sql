@@ -30,6 +30,12 @@ ON CONFLICT DO NOTHING;
 
 -- the payments of the departure day: 조정일 170,000 cash and 50,000 from the prepaid account
 -- of 대한상사 (a means the adjustment leaves alone), 조정이 on the credit of (주)한빛여행사
+-- (the prepaid account's use of that day beside its line)
+INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, U_EMP_NO)
+SELECT '5120000103', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 50000, '90003', '90003'
+  FROM DZ010MS P
+ WHERE P.UPJANG_CODE = '1001'
+ON CONFLICT DO NOTHING;
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1,
                      REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, U_EMP_NO)
 SELECT '1001', V.RSV_NO, 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), V.SEQ_NO, '30', V.PAY_CODE,

@@ -166,18 +166,22 @@ ON CONFLICT DO NOTHING;
 -- Deposits: a room deposit in cash and one by card, a reservation deposit.
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1,
                      DONG_GUBUN, ITEM_STAT, I_EMP_NO, U_EMP_NO, U_DATE)
-SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + S.IN_DAY, 'YYYYMMDD'), 1, V.KIND, V.CODE, V.AMT, NULL, '40', 'N', '90003',
+SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + S.IN_DAY, 'YYYYMMDD'), 1, V.KIND, V.CODE, V.AMT,
+       CASE WHEN V.CODE = '120' THEN 930000 + S.N END, '40', 'N', '90003',
        '90003', (S.T + S.IN_DAY) + MAKE_INTERVAL(hours => S.IN_HOUR, mins => 20)
   FROM T_SALESINQ S
   JOIN (VALUES (2, '21', '110', 50000), (9, '21', '120', 100000), (10, '20', '110', 50000))
        AS V (N, KIND, CODE, AMT) ON V.N = S.N
 ON CONFLICT DO NOTHING;
 
--- An amount of 류하나's moved onto 문태양's folio.
+-- An amount of 류하나's moved onto 문태양's folio: an amount transfer (raise kind 11, pay
+-- code 900), each half naming the other.
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, DONG_GUBUN,
-                     ITEM_STAT, I_EMP_NO, U_EMP_NO)
-SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T - 1, 'YYYYMMDD'), 2, '11', '110', V.AMT, '40', 'N', '90003', '90003'
-  FROM T_SALESINQ S JOIN (VALUES (11, 20000), (12, -20000)) AS V (N, AMT) ON V.N = S.N
+                     ITEM_STAT, CO_UPJANG_CODE, CO_RSV_NO, CO_MANAGE_NO, CO_TASK_DATE, CO_SEQ_NO, I_EMP_NO, U_EMP_NO)
+SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T - 1, 'YYYYMMDD'), 2, '11', '900', V.AMT, '40', 'N',
+       '1004', O.RSV_NO, 1, TO_CHAR(S.T - 1, 'YYYYMMDD'), 2, '90003', '90003'
+  FROM T_SALESINQ S JOIN (VALUES (11, 20000, 12), (12, -20000, 11)) AS V (N, AMT, OTHER) ON V.N = S.N
+  JOIN T_SALESINQ O ON O.N = V.OTHER
 ON CONFLICT DO NOTHING;
 
 -- Each departure settled on its check-out day, one pay code each; 서진우 and 배준호 were
@@ -189,7 +193,7 @@ SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + S.OUT_DAY, 'YYYYMMDD'), 10 + V.K, '30'
             THEN FN_DC020MS_01('1004', S.RSV_NO, '1') + FN_DC040MS_01('1004', S.RSV_NO, '1')
                  - FN_DC030MS_01('1004', S.RSV_NO, '1') - V.REFUND
             ELSE V.REFUND END,
-       CASE WHEN V.CODE IN ('120', '160') THEN 930000 + S.N END, V.REF, '40', 'N', '90003', '90003',
+       CASE WHEN V.CODE IN ('120', '140', '160') THEN 930000 + S.N END, V.REF, '40', 'N', '90003', '90003',
        (S.T + S.OUT_DAY) + MAKE_INTERVAL(hours => S.OUT_HOUR, mins => S.N * 5 - 2)
   FROM T_SALESINQ S
   JOIN (VALUES (1, 0, '110', -2000, NULL), (1, 1, '320', -2000, NULL), (2, 0, '120', 0, NULL),
@@ -199,12 +203,17 @@ SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + S.OUT_DAY, 'YYYYMMDD'), 10 + V.K, '30'
        AS V (N, K, CODE, REFUND, REF) ON V.N = S.N
 ON CONFLICT DO NOTHING;
 
--- The card approvals of the card settlements, and the gift voucher taken.
+-- The card approvals of the card settlements, the locker charged and the gift voucher taken.
 INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE, TRACK_TWO, AGREE_NO, SALE_AMT)
 SELECT P.TASK_DATE, '1004', '01', P.SEQ_NO1, 'Y', '0' || (P.SEQ_NO1 % 3 + 1), '5310-****-****-' || LPAD(CAST(P.SEQ_NO1 % 10000 AS TEXT), 4, '0'),
        LPAD(CAST(P.SEQ_NO1 AS TEXT), 8, '0'), P.PAY_AMT
   FROM DC030MS P
  WHERE P.UPJANG_CODE = '1004' AND P.RSV_NO LIKE '99400000%' AND P.PAY_CODE = '120' AND P.SEQ_NO1 IS NOT NULL
+ON CONFLICT DO NOTHING;
+INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, U_EMP_NO)
+SELECT P.TASK_DATE, '1004', '01', P.SEQ_NO1, P.PAY_AMT, '90003', '90003'
+  FROM DC030MS P
+ WHERE P.UPJANG_CODE = '1004' AND P.RSV_NO LIKE '99400000%' AND P.PAY_CODE = '140' AND P.SEQ_NO1 IS NOT NULL
 ON CONFLICT DO NOTHING;
 INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, BILL_NO, SALE_YN, PUB_KIND, PUB_NO)
 SELECT P.TASK_DATE, '1004', '01', P.SEQ_NO1, P.PAY_AMT, A.ROOM_NO, 'Y', '01', 'GV-' || P.SEQ_NO1

@@ -56,7 +56,7 @@ BEGIN
         AERROR_MSG := '발행구분이 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') THEN
+    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') OR NVL(ASALE_YN, 'Y') NOT IN ('Y', 'N') THEN
         AERROR_MSG := '승인구분이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -158,6 +158,12 @@ BEGIN
     IF V_CARD.SALE_AMT <> CAST(ASALE_AMT AS NUMERIC) THEN
         RAISE EXCEPTION '신용카드 매출금액이 승인금액과 다릅니다.';
     END IF;
+    -- an approval's slip is recorded once
+    IF EXISTS (SELECT 1 FROM IA030DT WHERE SALE_DATE = V_CARD.SALE_DATE AND UPJANG_CODE = V_CARD.UPJANG_CODE
+                  AND POS_NO = V_CARD.POS_NO AND BILL_NO = V_CARD.BILL_NO AND SALE_YN = V_CARD.SALE_YN
+                  AND PAY_SEQ = CAST(V_CARD.PAY_SEQ AS TEXT)) THEN
+        RAISE EXCEPTION '이미 등록된 신용카드 매출내역입니다.';
+    END IF;
     INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, CARD_NO, AGREE_NO,
                          SIGN_IMAGE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (V_CARD.SALE_DATE, V_CARD.UPJANG_CODE, V_CARD.POS_NO, V_CARD.BILL_NO, V_CARD.SALE_YN,
@@ -239,3 +245,32 @@ BEGIN
     AIDENTIFICATION := FN_ZA010MS_CARD(V_ROW.CARD_NO);
 END;
 $$;
+
+-- A card line a workstation writes (pay code 120) goes with its card sale record: when the
+-- transaction that wrote it ends, the approvals hold the sale of its pay sequence on its
+-- date for its amount (PR_DZM000_02), so no card payment stands on a folio that the card
+-- settlement never sees. Lines the set-up and the administrator write are their own.
+CREATE OR REPLACE FUNCTION TG_DZM000_CARD_SALE() RETURNS TRIGGER LANGUAGE plpgsql
+SET search_path = public, oracle, pg_temp AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = session_user AND rolsuper) THEN
+        RETURN NULL;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DC030MS L
+                    WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO)
+                          = (NEW.UPJANG_CODE, NEW.RSV_NO, NEW.MANAGE_NO, NEW.TASK_DATE, NEW.SEQ_NO)) THEN
+        RETURN NULL;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM IA030MS
+                    WHERE SALE_DATE = NEW.TASK_DATE AND UPJANG_CODE = NEW.UPJANG_CODE AND POS_NO = '01'
+                      AND PAY_SEQ = NEW.SEQ_NO1 AND SALE_YN = 'Y' AND SALE_AMT = NEW.PAY_AMT) THEN
+        RAISE EXCEPTION '신용카드 승인내역이 없습니다.';
+    END IF;
+    RETURN NULL;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DC030MS_CARD_SALE ON DC030MS;
+CREATE CONSTRAINT TRIGGER TG_DC030MS_CARD_SALE AFTER INSERT ON DC030MS
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW
+    WHEN (NEW.PAY_CODE = '120' AND NEW.PAY_AMT > 0 AND NEW.ITEM_STAT = 'N')
+    EXECUTE FUNCTION TG_DZM000_CARD_SALE();

@@ -146,6 +146,10 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
+        AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     IF AEDITSTATUS IS NULL OR AEDITSTATUS NOT IN ('2', '3') THEN
         AERROR_MSG := '작업구분이 잘못 입력되었습니다.';
         RETURN;
@@ -219,6 +223,17 @@ BEGIN
        OR COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^-?[0-9]{1,15}$'
        OR COALESCE(AVAT_AMT, '0') !~ '^-?[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^-?[0-9]{1,15}$' THEN
         AERROR_MSG := '금액이 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    -- the marks and the discount as the line's columns hold them: a tax mark Y or N, a
+    -- discount of 0 to 100 %
+    IF COALESCE(ACALC_TAX_YN, 'N') NOT IN ('Y', 'N') THEN
+        AERROR_MSG := '세금계산여부이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
+    IF COALESCE(NULLIF(AHALIN_RATE, ''), '0') !~ '^[0-9]{1,3}(\.[0-9]{1,2})?$'
+       OR CAST(COALESCE(NULLIF(AHALIN_RATE, ''), '0') AS NUMERIC) > 100 THEN
+        AERROR_MSG := '할인율이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
     -- a charge is a sale above nought (a deletion has its own reversing line) whose net,
@@ -346,6 +361,14 @@ BEGIN
                                             ARRAY[V_ITEM.SALE_AMT, V_ITEM.NET_AMT, V_ITEM.VAT_AMT, V_ITEM.SVC_AMT],
                                             AMENU_CNT, AUNIT_AMT, ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT));
     IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    -- an item stands once on its line (its count says how many)
+    IF EXISTS (SELECT 1 FROM DC021MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
+                  AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND TASK_DATE = ATASK_DATE
+                  AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND FIXTURE_GUBUN = AFIXTURE_GUBUN
+                  AND FIXTURE_CODE = AFIXTURE_CODE) THEN
+        AERROR_MSG := '이미 등록된 품목입니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
     INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE, UNIT_AMT,

@@ -199,6 +199,10 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
+        AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     AALREADY_YN := 'N';
     IF NOT FN_CLIENT_KEY_USE(ACLIENT_KEY, 'PR_DZM000_01', AU_EMP_NO, AU_IP) THEN
         AALREADY_YN := 'Y';
@@ -295,7 +299,8 @@ BEGIN
         RETURN;
     END IF;
 
-    IF APAY_AMT IS NULL OR APAY_AMT !~ '^-?[0-9]{1,15}$' THEN
+    -- at most ten digits: any day's lines still add up within the day's sums
+    IF APAY_AMT IS NULL OR APAY_AMT !~ '^-?[0-9]{1,10}$' THEN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -493,6 +498,17 @@ BEGIN
         AERROR_MSG := '승인번호가 올바르지 않습니다.';
         RETURN;
     END IF;
+    IF NVL(ASALE_YN, 'Y') NOT IN ('Y', 'N') OR NVL(ANORMAL_AGREE_YN, 'Y') NOT IN ('Y', 'N') THEN
+        AERROR_MSG := '신용카드 승인구분이 올바르지 않습니다.';
+        RETURN;
+    END IF;
+    -- a card line's sale is recorded once
+    IF NVL(ASALE_YN, 'Y') = 'Y'
+       AND EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
+                      AND POS_NO = '01' AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC)) THEN
+        AERROR_MSG := '이미 등록된 신용카드 승인내역입니다.';
+        RETURN;
+    END IF;
     IF NVL(ASALE_YN, 'Y') = 'Y' THEN
         SELECT P.PAY_AMT INTO V_LINE_AMT FROM DC030MS P
          WHERE P.UPJANG_CODE = AUPJANG_CODE AND P.TASK_DATE = ASALE_DATE AND P.PAY_CODE = '120'
@@ -562,7 +578,8 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF ASEQ_NO1 IS NULL OR ASEQ_NO1 !~ '^[0-9]{1,6}$' OR ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+    IF ASEQ_NO1 IS NULL OR ASEQ_NO1 !~ '^[0-9]{1,6}$' OR ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$'
+       OR LENGTH(ALOCKER_NO) > 4 OR LENGTH(ALOCKER_SEQ) > 2 THEN
         AERROR_MSG := '락카 후불 자료가 올바르지 않습니다.';
         RETURN;
     END IF;

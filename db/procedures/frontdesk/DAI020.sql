@@ -274,6 +274,10 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
+        AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
@@ -468,6 +472,16 @@ BEGIN
     END IF;
     IF NULLIF(TRIM(AGUEST_NAME), '') IS NULL THEN
         AERROR_MSG := '투숙객명을(를) 입력하여 주십시요.';
+        RETURN;
+    END IF;
+    -- marks and codes as the stay's columns hold them
+    AERROR_MSG := CASE WHEN COALESCE(NULLIF(ATAX_YN, ''), 'Y') NOT IN ('Y', 'N') THEN '과세여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(AVIP_YN, ''), 'N') NOT IN ('Y', 'N') THEN 'VIP여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(ASECRET_YN, ''), 'N') NOT IN ('Y', 'N') THEN '보안여부이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(AUSER_CODE) > 1 THEN '본인여부이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(ANATION_CODE) > 2 THEN '국가코드이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(ARSV_GUBUN) > 2 THEN '예약방법이(가) 잘못 입력되었습니다.' END;
+    IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
 
