@@ -121,6 +121,12 @@ SELECT format('GRANT USAGE ON SCHEMA public TO %1$I; GRANT EXECUTE ON FUNCTION F
               :'ums_role')
  WHERE EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'ums_role')
 \gexec
+-- Its sessions come out of the reserve the workstations' role leaves (below): a few,
+-- so a messaging system that leaks them cannot take the slots of the counting role and
+-- the administrator.
+SELECT format('ALTER ROLE %I CONNECTION LIMIT 4', :'ums_role')
+ WHERE EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'ums_role')
+\gexec
 
 -- Extensions' functions that run as their owner (a superuser: orafce's dbms_alert)
 -- are not the client's to call.

@@ -226,11 +226,16 @@ void Connection::open()
     close();
     const QByteArray service = m_service.toUtf8(), user = m_user.toUtf8(), pw = m_password.toUtf8();
     // Session defaults the client's SQL relies on: orafce's functions beside the
-    // catalog's, and eight-character dates without a format mask.
-    const char *keys[] = {"service", "user", "password", "options", "application_name", "client_encoding", nullptr};
+    // catalog's, and eight-character dates without a format mask. Over the network the
+    // session is encrypted and the server proven by its certificate, whatever the
+    // service or the environment says (verify-full: signed by the root certificate the
+    // service's sslrootcert names, for the host the service names); the server's own
+    // socket carries no TLS and needs none.
+    const char *keys[] = {"service", "user", "password", "options", "application_name", "client_encoding",
+                          "sslmode", nullptr};
     const char *vals[] = {service.constData(), user.constData(), pw.constData(),
                           "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD",
-                          "Tavo_D", "UTF8", nullptr};
+                          "Tavo_D", "UTF8", "verify-full", nullptr};
     m_conn = PQconnectdbParams(keys, vals, 0);
     if (PQstatus(m_conn) != CONNECTION_OK) {
         const QString full = trimMessage(PQerrorMessage(m_conn));

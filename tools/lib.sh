@@ -25,14 +25,15 @@ log() { printf '== [%4ds] %s\n' "$(( $(date +%s) - ROOM_T0 ))" "$*" >&2; }
 # Debian packages the build, the server and the tests need: every library the link
 # names (libxlsxwriter's -lz is zlib1g-dev's) and every program a test or a developer
 # tool runs (pdftotext and pdfinfo read the printed reports back; python3 with xlrd and
-# zipfile reads the spreadsheets; psql builds the databases).
+# zipfile reads the spreadsheets; psql builds the databases; openssl makes the private
+# clusters' certificates).
 room_packages() {
   echo build-essential cmake ninja-build ccache lld pkg-config \
        qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-tools-dev qt6-tools-dev-tools \
        libgl-dev libpq-dev zlib1g-dev postgresql-15 postgresql-client-15 postgresql-15-orafce \
        postgresql-contrib libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
        fonts-nanum qt6-translations-l10n python3 python3-xlrd python3-xlwt poppler-utils iproute2 \
-       libzip-dev libfreexl-dev
+       libzip-dev libfreexl-dev openssl
 }
 
 install_deps() {
@@ -91,34 +92,75 @@ as_pg() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# The private cluster's certificates in $1/tls: a certificate authority of its own
+# (root.crt, what a workstation trusts; its key is thrown away once it signed, so nothing
+# else is ever signed by it) and the server's key and certificate for its TCP address
+# ($2). Made once; made again when the address is not the certificate's.
+pg_tls() {
+  local dir=$1 host=$2 t=$1/tls
+  if [ -f "$t/server.key" ] && [ -f "$t/root.crt" ] \
+     && openssl x509 -in "$t/server.crt" -noout -ext subjectAltName 2>/dev/null | grep -qx " *IP Address:$host"; then
+    return 0
+  fi
+  local work; work=$(mktemp -d)
+  openssl req -x509 -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -sha256 -days 3650 \
+    -subj "/CN=room private cluster CA" -addext "basicConstraints=critical,CA:TRUE" \
+    -addext "keyUsage=critical,keyCertSign,cRLSign" -keyout "$work/ca.key" -out "$work/root.crt" 2>/dev/null
+  openssl req -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -sha256 -subj "/CN=$host" \
+    -keyout "$work/server.key" -out "$work/server.csr" 2>/dev/null
+  printf 'subjectAltName=IP:%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' \
+    "$host" > "$work/server.ext"
+  openssl x509 -req -sha256 -days 3650 -in "$work/server.csr" -CA "$work/root.crt" -CAkey "$work/ca.key" \
+    -CAcreateserial -extfile "$work/server.ext" -out "$work/server.crt" 2>/dev/null
+  rm -rf "$t"
+  mkdir -p "$t"
+  cp "$work/root.crt" "$work/server.crt" "$work/server.key" "$t/"
+  rm -rf "$work"
+  chmod 755 "$t"
+  chmod 644 "$t/root.crt" "$t/server.crt"
+  chmod 600 "$t/server.key"
+  [ "$(id -u)" -eq 0 ] && chown -R postgres:postgres "$t"
+  return 0
+}
+
 # Starts a private cluster in $1 (created when missing); sets PGHOST/PGPORT. Besides its
 # socket folder it listens on a loopback address of its own (ROOM_PGTCPHOST, taken from
 # the folder's name, so clusters of one machine share no address), where clients log in
-# over TCP as workstations do, and the server sees their address.
+# over TCP as workstations do, and the server sees their address. TCP sessions are
+# encrypted or refused: the server runs TLS with the certificates of pg_tls, and
+# ROOM_PGROOTCERT names the root certificate a workstation verifies it with
+# (sslmode=verify-full, the program's own).
 pg_start() {
   local dir=$1 h
   export PGHOST=$dir PGPORT=${PGPORT:-5432}
   h=$(printf %s "$dir" | cksum | cut -d' ' -f1)
   export ROOM_PGTCPHOST=127.$((100 + h % 100)).$(((h >> 8) & 255)).$((1 + (h >> 16) % 254))
+  export ROOM_PGROOTCERT=$dir/tls/root.crt
   if [ ! -f "$dir/data/PG_VERSION" ]; then
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
     chmod 755 "$dir"
     as_pg "$PGBIN/initdb" -D "$dir/data" -U "$ROOM_PGADMIN" -E UTF8 --locale=C -A trust >/dev/null
-    cat > /tmp/roompg_hba.$$ <<HBA
-local all $ROOM_PGADMIN trust
-local all all scram-sha-256
-host all all 127.0.0.0/8 scram-sha-256
-HBA
+  fi
+  pg_tls "$dir" "$ROOM_PGTCPHOST"
+  # The administrator on the server's socket without a password; everyone else with
+  # one; over TCP only in TLS (a cluster made before TLS gets these lines too).
+  local hba
+  hba=$(printf '%s\n' "local all $ROOM_PGADMIN trust" "local all all scram-sha-256" \
+    "hostssl all all 127.0.0.0/8 scram-sha-256" "hostnossl all all all reject")
+  if [ "$(cat "$dir/data/pg_hba.conf" 2>/dev/null)" != "$hba" ]; then
+    printf '%s\n' "$hba" > /tmp/roompg_hba.$$
     as_pg cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf" 2>/dev/null || cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf"
     rm -f /tmp/roompg_hba.$$
+    as_pg "$PGBIN/pg_ctl" -D "$dir/data" reload >/dev/null 2>&1 || true
   fi
-  if ! grep -qs '^host all all 127.0.0.0/8' "$dir/data/pg_hba.conf"; then
-    echo 'host all all 127.0.0.0/8 scram-sha-256' | as_pg tee -a "$dir/data/pg_hba.conf" >/dev/null
+  if as_pg "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
+    # one started before TLS starts again with it
+    [ "$(psql_admin -d postgres -tAc 'SHOW ssl' 2>/dev/null)" = on ] && return 0
+    as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
   fi
-  if as_pg "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then return 0; fi
   as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
-    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul" >/dev/null
+    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul -c ssl=on -c ssl_cert_file=$dir/tls/server.crt -c ssl_key_file=$dir/tls/server.key" >/dev/null
 }
 
 pg_stop() {

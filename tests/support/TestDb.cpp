@@ -94,9 +94,11 @@ void writeServices()
     for (const QString &db : g_databases) {
         out << '[' << db << "]\nhost=" << env("ROOM_PGHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
             << "\ndbname=" << db << "\n\n";
+        // over the network as a workstation's service names the server: its address and
+        // the root certificate that proves it (the session is encrypted, verify-full)
         if (!env("ROOM_PGTCPHOST").isEmpty())
             out << '[' << db << "_tcp]\nhost=" << env("ROOM_PGTCPHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
-                << "\ndbname=" << db << "\n\n";
+                << "\ndbname=" << db << "\nsslrootcert=" << env("ROOM_PGROOTCERT") << "\n\n";
     }
     out.flush();
     qputenv("PGSERVICEFILE", serviceFile().toUtf8());

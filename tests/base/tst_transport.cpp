@@ -1,0 +1,325 @@
+// The workstation's session on the network: encrypted, with a server proven by its
+// certificate, whatever its service or environment ask; and a server that takes no
+// session in clear over TCP from anyone.
+#include "TestDb.h"
+
+#include "app/base/ZZD000.h"
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <libpq-fe.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Service entries of this test beside the fixture's, in a service file of their own
+// while this lives.
+class ExtraServices
+{
+public:
+    ExtraServices() : m_services(qgetenv("PGSERVICEFILE"))
+    {
+        QFile::copy(QString::fromUtf8(m_services), file());
+        qputenv("PGSERVICEFILE", file().toUtf8());
+    }
+    ~ExtraServices() { qputenv("PGSERVICEFILE", m_services); }
+    ExtraServices(const ExtraServices &) = delete;
+    ExtraServices &operator=(const ExtraServices &) = delete;
+
+    // A service named `name` of the copy `db` on the server's network address, as a
+    // site's workstation names it (the root certificate that proves the server), with
+    // `lines` in front (libpq takes the first value of a key).
+    void add(const QString &name, const QString &db, const QString &lines)
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::Append | QIODevice::Text));
+        f.write(QStringLiteral("\n[%1]\n%2\nhost=%3\nport=%4\ndbname=%5\nsslrootcert=%6\n")
+                    .arg(name, lines, qEnvironmentVariable("ROOM_PGTCPHOST"),
+                         qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), db,
+                         qEnvironmentVariable("ROOM_PGROOTCERT"))
+                    .toUtf8());
+    }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QString file() const { return m_dir.filePath(QStringLiteral("services.conf")); }
+    QTemporaryDir m_dir;
+    QByteArray m_services;
+};
+
+// A certificate authority of nobody's: a root certificate that did not sign the server's.
+QString strangersRoot(const QString &folder)
+{
+    const QString root = folder + QStringLiteral("/stranger.crt");
+    QProcess ssl;
+    ssl.start(QStringLiteral("openssl"),
+              {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+               "-days", "30", "-subj", "/CN=stranger", "-keyout", folder + QStringLiteral("/stranger.key"), "-out",
+               root});
+    if (!ssl.waitForFinished(30000) || ssl.exitCode() != 0)
+        qFatal("openssl made no certificate: %s", ssl.readAllStandardError().constData());
+    return root;
+}
+
+// A relay on the loopback that passes a workstation's bytes to the server's network address
+// and back, keeping a copy of everything it passed, as a recording device on the network
+// would.
+class RecordingRelay
+{
+public:
+    RecordingRelay()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0
+            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            qFatal("the relay cannot listen");
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~RecordingRelay()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    RecordingRelay(const RecordingRelay &) = delete;
+    RecordingRelay &operator=(const RecordingRelay &) = delete;
+
+    int port() const { return m_port; }
+    QByteArray recorded()
+    {
+        std::lock_guard<std::mutex> hold(m_mutex);
+        return m_bytes;
+    }
+
+private:
+    int toServer()
+    {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        const int port = qEnvironmentVariableIntValue("ROOM_PGPORT");
+        a.sin_port = htons(quint16(port ? port : 5432));
+        ::inet_pton(AF_INET, qgetenv("ROOM_PGTCPHOST").constData(), &a.sin_addr);
+        if (::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+            ::close(s);
+            return -1;
+        }
+        return s;
+    }
+    void run()
+    {
+        std::vector<std::pair<int, int>> links; // each accepted side with its server side
+        while (!m_stop) {
+            std::vector<pollfd> fds{{m_listen, POLLIN, 0}};
+            for (auto [a, b] : links)
+                fds.insert(fds.end(), {{a, POLLIN, 0}, {b, POLLIN, 0}});
+            if (::poll(fds.data(), fds.size(), 50) <= 0)
+                continue;
+            if (fds[0].revents & POLLIN) {
+                const int client = ::accept(m_listen, nullptr, nullptr);
+                const int server = client < 0 ? -1 : toServer();
+                if (server < 0)
+                    ::close(client);
+                else
+                    links.emplace_back(client, server);
+            }
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!fds[i].revents)
+                    continue;
+                auto &link = links[(i - 1) / 2];
+                const int from = fds[i].fd, to = from == link.first ? link.second : link.first;
+                char buf[16384];
+                const ssize_t n = ::read(from, buf, sizeof buf);
+                if (n <= 0) {
+                    ::close(link.first);
+                    ::close(link.second);
+                    link = {-1, -1};
+                    continue;
+                }
+                {
+                    std::lock_guard<std::mutex> hold(m_mutex);
+                    m_bytes.append(buf, n);
+                }
+                for (ssize_t done = 0; done < n;) {
+                    const ssize_t w = ::write(to, buf + done, size_t(n - done));
+                    if (w <= 0)
+                        break;
+                    done += w;
+                }
+            }
+            std::erase_if(links, [](const std::pair<int, int> &l) { return l.first < 0; });
+        }
+        for (auto [a, b] : links) {
+            ::close(a);
+            ::close(b);
+        }
+    }
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+class TestTransport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDb::dropAll(); }
+
+    // The program's own session to a server on the network, as the launcher starts it: in
+    // TLS, whatever the service or the environment ask for.
+    void workstationSessionEncrypted_data()
+    {
+        QTest::addColumn<QString>("serviceLines");
+        QTest::addColumn<QByteArray>("environment");
+        QTest::newRow("the service as a site writes it") << QString() << QByteArray();
+        QTest::newRow("a service asking for no TLS") << QStringLiteral("sslmode=disable") << QByteArray();
+        QTest::newRow("a service taking any server") << QStringLiteral("sslmode=require") << QByteArray();
+        QTest::newRow("the environment asking for no TLS") << QString() << QByteArray("disable");
+    }
+    void workstationSessionEncrypted()
+    {
+        QFETCH(QString, serviceLines);
+        QFETCH(QByteArray, environment);
+        TestWorkstation ws(QStringLiteral("90001"), QStringLiteral("김관리"), false);
+        ExtraServices services;
+        services.add(QStringLiteral("site"), ws.service, serviceLines);
+        const QByteArray before = qgetenv("PGSSLMODE");
+        if (!environment.isEmpty())
+            qputenv("PGSSLMODE", environment);
+        ws.handOff({QStringLiteral("site"), TestDb::clientUser(), QStringLiteral("90001"), QStringLiteral("김관리")});
+        qputenv("PGSSLMODE", before);
+        QVERIFY(frmZZD000->dbsDB.connected());
+        // the program's session as the server sees it: from an address, in TLS
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.ssl::TEXT, (A.client_addr IS NOT NULL)::TEXT, A.usename,"
+                                             "       A.datname"
+                                             "  FROM pg_stat_ssl S JOIN pg_stat_activity A USING (pid)"
+                                             " WHERE S.pid = pg_backend_pid()")),
+                 QStringList{QStringLiteral("true|true|%1|%2").arg(TestDb::clientUser(), ws.service)});
+    }
+
+    // What the network carries of a workstation's work: a relay between it and the server
+    // records the session from the start, the operator's password confirmed on it
+    // included, and finds neither password in it.
+    void relayRecordsNoPassword()
+    {
+        TestWorkstation ws(QStringLiteral("90001"), QStringLiteral("김관리"), false);
+        RecordingRelay relay;
+        ExtraServices services;
+        services.add(QStringLiteral("relayed"), ws.service,
+                     QStringLiteral("hostaddr=127.0.0.1\nport=%1").arg(relay.port()));
+        ws.handOff({QStringLiteral("relayed"), TestDb::clientUser(), QStringLiteral("90001"), QStringLiteral("김관리")});
+        QVERIFY(frmZZD000->dbsDB.connected());
+        ws.proveOperator(QStringLiteral("admin01"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT inet_server_port()::TEXT")),
+                 QStringList{qEnvironmentVariable("ROOM_PGPORT", "5432")});
+        frmZZD000->dbsDB.close();
+        const QByteArray recorded = relay.recorded();
+        QVERIFY2(recorded.size() > 1000, "the session did not pass the relay");
+        QVERIFY2(!recorded.contains("admin01"), "the operator's password crossed the network in clear");
+        QVERIFY2(!recorded.contains(TestDb::clientPassword().toUtf8()), "the login's password crossed the network in clear");
+        QVERIFY2(!recorded.contains("FN_DZ030MS_CHECK"), "the workstation's statements crossed the network in clear");
+    }
+
+    // A server the workstation cannot prove is no server of the site: the program does not
+    // log in (its password would go to whoever answers).
+    void unprovenServerRefused_data()
+    {
+        QTest::addColumn<QString>("serviceLines");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a name the certificate does not hold")
+            << QStringLiteral("host=room-server.invalid\nhostaddr=%1").arg(qEnvironmentVariable("ROOM_PGTCPHOST"))
+            << QStringLiteral("does not match host name \"room-server.invalid\"");
+        QTest::newRow("a root certificate that did not sign it")
+            << QStringLiteral("sslrootcert=STRANGER") << QStringLiteral("certificate verify failed");
+        QTest::newRow("no root certificate") << QStringLiteral("sslrootcert=MISSING")
+                                             << QStringLiteral("root certificate file \"MISSING\" does not exist");
+    }
+    void unprovenServerRefused()
+    {
+        QFETCH(QString, serviceLines);
+        QFETCH(QString, refusal);
+        const QString db = TestDb::freshDatabase();
+        ExtraServices services;
+        const QString missing = services.folder() + QStringLiteral("/none.crt");
+        serviceLines.replace(QStringLiteral("STRANGER"), strangersRoot(services.folder()))
+            .replace(QStringLiteral("MISSING"), missing);
+        refusal.replace(QStringLiteral("MISSING"), missing);
+        services.add(QStringLiteral("unproven"), db, serviceLines);
+        Connection c;
+        c.setParams(QStringLiteral("unproven"), TestDb::clientUser(), TestDb::clientPassword());
+        QString said;
+        try {
+            c.open();
+            said = QStringLiteral("logged in");
+        } catch (const EDatabaseError &e) {
+            said = e.message();
+        }
+        QVERIFY2(said.contains(refusal), qPrintable(said));
+        QVERIFY(!c.connected());
+    }
+
+    // The server refuses a TCP session in clear, of any role, before any password: a
+    // workstation changed to ask for none gets nothing.
+    void clearSessionRefused_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("the workstations' login") << TestDb::clientUser() << TestDb::clientPassword();
+        QTest::newRow("the messaging account")
+            << qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums") << qEnvironmentVariable("ROOM_UMS_PASSWORD", "ums2026");
+        QTest::newRow("the administrator") << qEnvironmentVariable("ROOM_PGADMIN", "roomadmin") << QString();
+    }
+    void clearSessionRefused()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        const QString db = TestDb::freshDatabase();
+        const QByteArray host = qgetenv("ROOM_PGTCPHOST"), port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(),
+                         name = db.toUtf8(), u = user.toUtf8(), pw = password.toUtf8();
+        const char *keys[] = {"host", "port", "dbname", "user", "password", "sslmode", nullptr};
+        const char *vals[] = {host.constData(), port.constData(), name.constData(), u.constData(), pw.constData(),
+                              "disable", nullptr};
+        PGconn *c = PQconnectdbParams(keys, vals, 0);
+        const bool in = PQstatus(c) == CONNECTION_OK;
+        const QString said = QString::fromUtf8(PQerrorMessage(c));
+        PQfinish(c);
+        QVERIFY2(!in, "a session in clear was let in");
+        const QRegularExpression refusal(
+            QStringLiteral("FATAL:  pg_hba.conf rejects connection for host \"[0-9.]+\", user \"%1\", database \"%2\", "
+                           "no encryption")
+                .arg(QRegularExpression::escape(user), QRegularExpression::escape(db)));
+        QVERIFY2(refusal.match(said).hasMatch(), qPrintable(said));
+    }
+};
+
+QTEST_MAIN(TestTransport)
+#include "tst_transport.moc"

@@ -1,0 +1,322 @@
+// The login under watch: tools/login-watchdog, run as the administrator's scheduler runs
+// it, puts the login role back as the set-up recorded it and ends the sessions the
+// role's limits would have ended, the idle ones past their bound and those beyond an
+// address's share; and the messaging account's own connection limit.
+#include "TestDb.h"
+
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kPassword = QStringLiteral("watch2026");
+
+// A run of the watchdog as the administrator's scheduler starts it, watching `role`:
+// the lines it printed, each without its time stamp (checked here).
+QStringList runWatchdog(const QString &role, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), qEnvironmentVariable("ROOM_PGHOST"));
+    env.insert(QStringLiteral("PGPORT"), qEnvironmentVariable("ROOM_PGPORT", "5432"));
+    env.insert(QStringLiteral("ROOM_DB_USER"), role);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TestDb::sourceDir() + QStringLiteral("/tools/login-watchdog"), args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qFatal("tools/login-watchdog failed: %s", p.readAllStandardError().constData());
+    const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d login-watchdog: "));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const auto m = stamp.match(line);
+        if (!m.hasMatch())
+            qFatal("a line without its time: %s", qPrintable(line));
+        lines << line.mid(m.capturedLength());
+    }
+    return lines;
+}
+
+// `text` with the role's name for %1 and the database's for %2.
+QString named(QString text, const QString &role, const QString &db)
+{
+    return text.replace(QStringLiteral("%1"), role).replace(QStringLiteral("%2"), db);
+}
+
+QString first(Connection &c, const QString &sql)
+{
+    DataSet ds;
+    c.exec(sql, {}, &ds);
+    return ds.isEmpty() ? QString() : ds.value(0, 0);
+}
+
+// Whether the backend `pid` is gone, waiting up to 10 s for an ended one to leave.
+bool sessionGone(const QString &pid)
+{
+    QDeadlineTimer deadline(10000);
+    while (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) == u"1") {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A login role of this test's own, made like the workstations' (a password, session
+// defaults, the copy to connect to) and recorded as the set-up records theirs: the suites
+// share the workstations' login, and a change of its password would lock every other
+// suite out (a run of the watchdog on it would also put back what another suite changed).
+struct OwnLogin
+{
+    QString name = QStringLiteral("tavo_watch_%1").arg(QCoreApplication::applicationPid());
+    QString database;
+    explicit OwnLogin(const QString &db) : database(db)
+    {
+        TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+        TestDb::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' CONNECTION LIMIT 20").arg(name, kPassword));
+        TestDb::adminExec(QStringLiteral("ALTER ROLE %1 SET statement_timeout = '5min'").arg(name));
+        TestDb::adminExec(QStringLiteral("ALTER ROLE %1 SET search_path = public, oracle").arg(name));
+        TestDb::adminExec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET lock_timeout = '10s'").arg(name, db));
+        TestDb::adminExec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(db, name));
+        const QStringList said = runWatchdog(name, {QStringLiteral("--record")});
+        if (said != QStringList{QStringLiteral("recorded role ") + name})
+            qFatal("the role was not recorded: %s", qPrintable(said.join(u'\n')));
+    }
+    ~OwnLogin()
+    {
+        TestDb::adminExec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(database, name));
+        TestDb::adminExec(QStringLiteral("DELETE FROM room_watch.login_role WHERE role_name = '%1'").arg(name));
+        TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '%1'")
+                              .arg(name));
+        QDeadlineTimer deadline(10000);
+        while (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = '%1'").arg(name))
+                   != u"0"
+               && !deadline.hasExpired())
+            QThread::msleep(50);
+        TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+    }
+    // Its password's verifier and its settings as the server keeps them.
+    QString state() const
+    {
+        return TestDb::adminExec(
+            QStringLiteral("SELECT rolpassword || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, '*') || ':'"
+                           "       || array_to_string(S.setconfig, ','), ' ' ORDER BY D.datname NULLS FIRST)"
+                           "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase"
+                           " WHERE S.setrole = A.oid), '')"
+                           "  FROM pg_authid A WHERE rolname = '%1'")
+                .arg(name));
+    }
+    std::unique_ptr<Connection> connect(const QString &db, const QString &password = kPassword) const
+    {
+        auto c = std::make_unique<Connection>();
+        c->setParams(TestDb::tcpService(db), name, password);
+        c->open();
+        return c;
+    }
+};
+
+// A workstation's session of the login on the copy over the network, its backend's id in `pid`.
+struct Session
+{
+    std::unique_ptr<Connection> c;
+    QString pid;
+    Session(const OwnLogin &login, const QString &db)
+        : c(login.connect(db)), pid(first(*c, QStringLiteral("SELECT pg_backend_pid()")))
+    {
+    }
+    // Sends a statement left running.
+    void send(const QString &sql) { QVERIFY(PQsendQuery(c->handle(), sql.toUtf8().constData()) == 1); }
+    ~Session()
+    {
+        if (PGcancel *cancel = PQgetCancel(c->handle())) {
+            char buf[256];
+            PQcancel(cancel, buf, sizeof buf);
+            PQfreeCancel(cancel);
+        }
+    }
+};
+
+} // namespace
+
+class TestWatchdog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDb::dropAll(); }
+
+    // The login changes its own role; the next run of the watchdog puts it back as the
+    // set-up recorded it, says so, and the other workstations log in again.
+    void loginRoleRestored_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("said");
+        const QString pw = QStringLiteral("the password of role %1 was changed: put back as recorded at ");
+        QTest::newRow("its password") << QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'") << QStringList{pw};
+        QTest::newRow("its password taken away") << QStringLiteral("ALTER ROLE %1 PASSWORD NULL") << QStringList{pw};
+        QTest::newRow("its limits dropped") << QStringLiteral("ALTER ROLE %1 RESET ALL")
+                                            << QStringList{QStringLiteral(
+                                                   "the settings of role %1 were changed: put back [\"statement_timeout=5min\", "
+                                                   "\"search_path=public, oracle\"] (they were none)")};
+        QTest::newRow("a limit lifted") << QStringLiteral("ALTER ROLE %1 SET statement_timeout = 0")
+                                        << QStringList{QStringLiteral(
+                                               "the settings of role %1 were changed: put back [\"statement_timeout=5min\", "
+                                               "\"search_path=public, oracle\"] (they were [\"statement_timeout=0\", "
+                                               "\"search_path=public, oracle\"])")};
+        QTest::newRow("a limit lifted in its database")
+            << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET work_mem = '2GB'")
+            << QStringList{QStringLiteral("the settings of role %1 in database %2 were changed: put back "
+                                          "[\"lock_timeout=10s\"] (they were [\"lock_timeout=10s\", \"work_mem=2GB\"])")};
+        QTest::newRow("its password and a limit")
+            << QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'; ALTER ROLE %1 IN DATABASE %2 RESET lock_timeout")
+            << QStringList{pw, QStringLiteral("the settings of role %1 in database %2 were changed: put back "
+                                              "[\"lock_timeout=10s\"] (they were none)")};
+    }
+    void loginRoleRestored()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, said);
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        const QString recorded = login.state();
+        // a run finds nothing to do on the role as recorded
+        QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db}), QStringList());
+        {
+            auto workstation = login.connect(db);
+            for (const QString &statement : named(change, login.name, db).split(QStringLiteral("; ")))
+                workstation->exec(statement);
+        }
+        QVERIFY(login.state() != recorded);
+        const QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db});
+        QCOMPARE(lines.size(), said.size());
+        for (int i = 0; i < said.size(); ++i)
+            QVERIFY2(lines[i].startsWith(named(said[i], login.name, db)), qPrintable(lines[i]));
+        QCOMPARE(login.state(), recorded);
+        // the next workstation logs in with the site's password, under the recorded limits
+        auto next = login.connect(db);
+        QCOMPARE(first(*next, QStringLiteral("SHOW statement_timeout")), QStringLiteral("5min"));
+        QCOMPARE(first(*next, QStringLiteral("SHOW lock_timeout")), QStringLiteral("10s"));
+    }
+
+    // A session of the workstations' login past a bound is ended, one that just began the
+    // same is not; the line says which and why.
+    void sessionsPastTheirBound_data()
+    {
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("idle in a transaction, its limit lifted")
+            << QStringList{"SET idle_in_transaction_session_timeout = 0", "BEGIN", "SELECT 1"}
+            << QStringLiteral("--idle-in-transaction") << QStringLiteral("idle in a transaction for 00:00:\\d\\d");
+        QTest::newRow("one statement running, its limit lifted")
+            << QStringList{"SET statement_timeout = 0", "~SELECT pg_sleep(60)"} << QStringLiteral("--active")
+            << QStringLiteral("running one statement for 00:00:\\d\\d");
+        QTest::newRow("idle with a cursor's temporary files")
+            << QStringList{"SET work_mem = '64kB'",
+                           "DECLARE HELD CURSOR WITH HOLD FOR SELECT G, repeat('x', 200) FROM generate_series(1, 50000) G"
+                           " ORDER BY G DESC"}
+            << QStringLiteral("--idle-temp") << QStringLiteral("idle for 00:00:\\d\\d holding [0-9]+ [kM]B of temporary files");
+        QTest::newRow("idle") << QStringList{"SELECT 1"} << QStringLiteral("--idle")
+                              << QStringLiteral("idle for 00:00:\\d\\d");
+    }
+    void sessionsPastTheirBound()
+    {
+        QFETCH(QStringList, state);
+        QFETCH(QString, bound);
+        QFETCH(QString, reason);
+        const QString db = TestDb::freshDatabase();
+        auto bring = [&](Session &s) {
+            for (const QString &sql : state) {
+                if (sql.startsWith(u'~'))
+                    s.send(sql.mid(1));
+                else
+                    s.c->exec(sql);
+            }
+        };
+        OwnLogin login(db);
+        Session old(login, db);
+        bring(old);
+        QThread::msleep(7000);
+        Session young(login, db);
+        bring(young);
+        const QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, bound, QStringLiteral("5s")});
+        QCOMPARE(lines.size(), 1);
+        const QRegularExpression line(QStringLiteral("^ended session %1 of %2 from [0-9.]+ \\(%3\\): %4$")
+                                          .arg(old.pid, login.name, db, reason));
+        QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY(sessionGone(old.pid));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(young.pid)),
+                 QStringLiteral("1"));
+    }
+
+    // One address opens ten sessions of the login where its share is four: the six it
+    // opened last are ended, its first four stay.
+    void addressOverItsShare()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        std::vector<std::unique_ptr<Session>> sessions;
+        for (int i = 0; i < 10; ++i)
+            sessions.push_back(std::make_unique<Session>(login, db));
+        const QString address = TestDb::adminExec(
+            QStringLiteral("SELECT host(client_addr) FROM pg_stat_activity WHERE pid = %1").arg(sessions[0]->pid));
+        QStringList said;
+        for (int i = 4; i < 10; ++i)
+            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its share of 4 sessions")
+                        .arg(sessions[i]->pid, login.name, address, db);
+        said.sort();
+        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db,
+                                                               QStringLiteral("--per-address"), QStringLiteral("4")});
+        lines.sort();
+        QCOMPARE(lines, said);
+        for (int i = 4; i < 10; ++i)
+            QVERIFY(sessionGone(sessions[i]->pid));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(pid::TEXT, ' ' ORDER BY backend_start)"
+                                                  "  FROM pg_stat_activity WHERE datname = '%1' AND usename = '%2'")
+                                       .arg(db, login.name)),
+                 QStringList({sessions[0]->pid, sessions[1]->pid, sessions[2]->pid, sessions[3]->pid}).join(u' '));
+        // the next run finds the address within its share
+        QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
+                                                    QStringLiteral("4")}),
+                 QStringList());
+    }
+
+    // The messaging account has a few sessions of its own and no more, so it cannot take
+    // the slots the counting role and the administrator keep.
+    void messagingAccountLimited()
+    {
+        const QString db = TestDb::freshDatabase();
+        const QString ums = qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums");
+        TestDb::adminExec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(db, ums));
+        std::vector<std::unique_ptr<Connection>> held;
+        auto open = [&] {
+            auto c = std::make_unique<Connection>();
+            c->setParams(TestDb::tcpService(db), ums, qEnvironmentVariable("ROOM_UMS_PASSWORD", "ums2026"));
+            c->open();
+            held.push_back(std::move(c));
+        };
+        for (int i = 0; i < 4; ++i)
+            open();
+        QString refused;
+        try {
+            open();
+        } catch (const EDatabaseError &e) {
+            refused = e.sqlState() + u' ' + e.message();
+        }
+        QCOMPARE(refused, QStringLiteral("53300 too many connections for role \"%1\"").arg(ums));
+    }
+};
+
+QTEST_MAIN(TestWatchdog)
+#include "tst_watchdog.moc"
