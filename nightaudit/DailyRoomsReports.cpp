@@ -247,11 +247,26 @@ QString segmentGridSql(GridScope scope, int months)
                "       generate_series(0, TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
                "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
                "       AND C.CHECKOUT_DATE > RA.F),"
+               // the daily rates of the book's nights, read by date from the first of them on
+               // (one rate a reservation and night), met by key: never a look-up a night
+               " RT AS MATERIALIZED (SELECT T.RSV_NO, T.USE_DATE, T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T, RA"
+               "       WHERE T.USE_DATE >= SUBSTR(:ATASK_DATE, 1, 6) || '01' AND T.USE_DATE >= (SELECT MIN(BK.TASK_DATE) FROM BK)"
+               "       AND T.USE_DATE <= RA.T),"
+               // the departures of the reservations still to arrive over the book's nights, read
+               // once by date (not a look-up a night)
+               " BD AS MATERIALIZED (SELECT C.UPJANG_CODE, C.CHECKOUT_DATE, %5 AS SEG,"
+               "       C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS FROM CA010MS C, RA"
+               "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
+               "       AND C.CHECKOUT_DATE >= (SELECT MIN(BK.TASK_DATE) FROM BK) AND C.CHECKOUT_DATE <= RA.T),"
                " HN AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, %6 AS SEG,"
                "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
                "       FROM DA010MS A,"
                "       generate_series(0, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
                "       WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0),"
+               // the nightly rates of the stays' nights of the book, read by date (one a stay and night)
+               " HT AS MATERIALIZED (SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, T.UNIT_AMT, T.FNB_AMT"
+               "       FROM DA030MS T, RA WHERE T.UPJANG_CODE %1 AND T.USE_DATE >= SUBSTR(:ATASK_DATE, 1, 6) || '01'"
+               "       AND T.USE_DATE >= (SELECT MIN(BK.TASK_DATE) FROM BK) AND T.USE_DATE <= RA.T),"
                " S AS (SELECT S.UPJANG_CODE, S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
                "       0 AS ARR, 0 AS DEP FROM DE030MS S, RA WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN RA.F AND RA.T"
                "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
@@ -260,21 +275,19 @@ QString segmentGridSql(GridScope scope, int months)
                "       SUM(C.ROOMS * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)),"
                "       SUM(CASE WHEN C.CHECKIN_DATE = BK.TASK_DATE THEN C.ROOMS ELSE 0 END), 0"
                "       FROM RN C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.NIGHT"
-               // the night's daily rate by its key
-               "       LEFT JOIN LATERAL (SELECT T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T"
-               "       WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = BK.TASK_DATE LIMIT 1) T ON TRUE"
+               // the night's daily rate
+               "       LEFT JOIN RT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE = BK.TASK_DATE"
                "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
                "       AND M.GUEST_TYPE = T.MENU_ITEM2"
                "       GROUP BY 1, 2, 3"
-               "       UNION ALL SELECT C.UPJANG_CODE, BK.TASK_DATE, %5, 0, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT)"
-               "       FROM CA010MS C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE"
-               "       WHERE C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT C.UPJANG_CODE, BK.TASK_DATE, C.SEG, 0, 0, 0, SUM(C.ROOMS)"
+               "       FROM BD C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE GROUP BY 1, 2, 3"
                "       UNION ALL SELECT A.UPJANG_CODE, BK.TASK_DATE, A.SEG, COUNT(*),"
                "       SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)), 0, 0"
                "       FROM HN A JOIN BK ON BK.UPJANG_CODE = A.UPJANG_CODE AND BK.TASK_DATE = A.NIGHT"
-               // the night's rate by its key
-               "       LEFT JOIN LATERAL (SELECT T.UNIT_AMT, T.FNB_AMT FROM DA030MS T WHERE T.UPJANG_CODE = A.UPJANG_CODE"
-               "       AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = BK.TASK_DATE LIMIT 1) T ON TRUE"
+               // the night's rate
+               "       LEFT JOIN HT T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
+               "       AND T.USE_DATE = BK.TASK_DATE"
                "       GROUP BY 1, 2, 3"
                "       UNION ALL SELECT A.UPJANG_CODE, A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
                "       FROM DA010MS A, RA WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN RA.F AND RA.T"

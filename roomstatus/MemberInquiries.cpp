@@ -139,7 +139,10 @@ QString ymdText(const QString &column)
 // (a walk-in's A is its own number and nothing else, its D nothing: the number is
 // looked up by index in both). A guest's name or a room first finds the reservation
 // numbers it can belong to by index, so the period's reservations are not all joined to
-// their stays; rates and code names by key, one look-up a row.
+// their stays; rates and code names by key, one look-up a row. A name's reservations are
+// the period's and the place's (the reservation is the row's own); its stays the place's,
+// read from the name's index alone (a stay may arrive on another day than its
+// reservation), so a name many guests share costs the rows it lists, not the years kept.
 const InquiryPage kDBS170{
     .name = QStringLiteral("frmDBS170"),
     .caption = QStringLiteral("히스토리 조회"),
@@ -205,8 +208,11 @@ const InquiryPage kDBS170{
          TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
              .where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
                                    "   AND A.RSV_NO IN (SELECT GC.RSV_NO FROM CA010MS GC WHERE GC.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                   "                       AND GC.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                   "                       AND (:AMEMBERSHIP = 'Y' OR GC.UPJANG_CODE = :AUPJANG_CODE)\n"
                                    "                    UNION ALL\n"
-                                   "                    SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME)"),
+                                   "                    SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                   "                       AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE))"),
                     QStringLiteral("AGUEST_NAME"))
              .bindAs(BindPrefix).width(90).maxLength(50),
          TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))

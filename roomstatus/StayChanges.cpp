@@ -140,19 +140,34 @@ const InquiryPage kDBS090{
     .report = {QStringLiteral("DBP090"), QStringLiteral("퇴실일자변경현황")},
     .conditionPrinted = false};
 
-// The stays of the business place with a night in the period, with their guests, guest
-// nights and room sales (of the arrival date and of the whole stay: one pass over the
+// The stays of the business place with a nightly rate in the period, with their guests,
+// guest nights and room sales (of the arrival date and of the whole stay: one pass over the
 // stay's room charges, read from the index of the room charges alone); `filter` narrows
-// them. Nation and clerk names by join.
+// them. Nation and clerk names by join. The period's rates name the stays; the stays are
+// read by their dates (those leaving from the period's first day on and arriving by its
+// last), and only a stay the rates name outside those dates (one that left before its
+// rated nights) by its key, so a month's list reads the month, not the place's history.
 QString statsSql(const QString &filter)
 {
     return QStringLiteral(
+               "WITH K AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
+               "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
+               "     N AS MATERIALIZED (SELECT S.* FROM DA010MS S\n"
+               "                         WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.CHECKOUT_DATE >= :ADATE_FROM\n"
+               "                           AND S.CHECKIN_DATE <= :ADATE_TO),\n"
+               "     ST AS (SELECT N.* FROM N\n"
+               "            UNION ALL\n"
+               "            SELECT S.* FROM K\n"
+               "             CROSS JOIN LATERAL (SELECT S.* FROM DA010MS S WHERE S.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                                    AND S.RSV_NO = K.RSV_NO AND S.MANAGE_NO = K.MANAGE_NO OFFSET 0) S\n"
+               "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO))\n"
                "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %1 AS NIGHTS, A.CHECKOUT_DATE,\n"
                "       A.MEMBER_NO, A.MEMBER_NAME, NA.DETAIL_NAME AS NATION_NAME,\n"
                "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
                "       (%1) * (A.PERSON_CNT + A.OVER_PERSON) AS GUEST_NIGHTS,\n"
                "       S.FIRST_SALES, S.ALL_SALES, E.EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM DA010MS A\n"
+               "  FROM ST A\n"
                "  LEFT JOIN ZX010MS NA ON NA.HEAD = 'Z0001' AND NA.DETAIL = A.NATION_CODE\n"
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
                "  CROSS JOIN LATERAL (\n"
@@ -162,12 +177,9 @@ QString statsSql(const QString &filter)
                "          FROM DC020MS L\n"
                "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
                "           AND L.MENU_CODE = 'D1001') S\n"
-               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND A.MANAGE_NO > 0\n"
+               " WHERE A.MANAGE_NO > 0\n"
                "   AND A.OUT_YN IN ('Y', 'N')\n"
-               "   AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
-               "                                    WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                                      AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO)\n"
+               "   AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT K.RSV_NO, K.MANAGE_NO FROM K)\n"
                "%2\n"
                " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
         .arg(kNights, filter);
@@ -218,7 +230,8 @@ QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
 const InquiryPage kDBS110{
     .name = QStringLiteral("frmDBS110"),
     .caption = QStringLiteral("외국인 투숙현황"),
-    .sql = statsSql(QStringLiteral("   AND (A.NATION_CODE <> 'KR' OR A.NATION_CODE IS NULL)")),
+    // a foreign guest's nationality is known and not KR: a stay without one is not listed
+    .sql = statsSql(QStringLiteral("   AND NULLIF(TRIM(A.NATION_CODE), '') <> 'KR'")),
     .columns = withNationAfterType(unsorted(stayColumns(true))) + statsSums() + QList<InquiryColumn>{kEmp},
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .drill = {InquiryDrill::Kind::ByOutYn},

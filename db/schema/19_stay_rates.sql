@@ -67,6 +67,9 @@ CREATE TABLE IF NOT EXISTS CA011DT (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (RSV_NO, USE_DATE)
 );
+-- the daily rates of the nights ahead by date, with what the daily rooms reports read of
+-- them (the book's nights from the index alone, whatever the years of reservations kept)
+CREATE INDEX IF NOT EXISTS IX_CA011DT_DATE ON CA011DT (USE_DATE) INCLUDE (RSV_NO, UNIT_AMT, MENU_ITEM1, MENU_ITEM2);
 
 -- No-shows of reservations: the business date it was recorded on (APP_DATE), its kind
 -- (LOT_CODE '31' no-show, '32' no-show charged), the amount and remarks; a record

@@ -16,7 +16,11 @@ CREATE INDEX IF NOT EXISTS IX_BB010MS_CAP ON BB010MS (CAP_MEMBER_NO);
 -- the holders of a membership
 CREATE INDEX IF NOT EXISTS IX_BA020MS_MAIN ON BA020MS (MAIN_MEMBER_NO);
 -- the history inquiry's guest name (the first letters typed: pattern operators, so the
--- prefix is looked up whatever the database's collation) and room, over every year kept
-CREATE INDEX IF NOT EXISTS IX_DA010MS_GUEST ON DA010MS (GUEST_NAME varchar_pattern_ops);
+-- prefix is looked up whatever the database's collation) and room, over every year kept;
+-- a stay's name carries its place and key, so the stays a name matches are found from the
+-- index alone, however many years of them there are
+DROP INDEX IF EXISTS IX_DA010MS_GUEST;
+CREATE INDEX IF NOT EXISTS IX_DA010MS_GUEST_KEY ON DA010MS (GUEST_NAME varchar_pattern_ops)
+ INCLUDE (UPJANG_CODE, RSV_NO, MANAGE_NO);
 CREATE INDEX IF NOT EXISTS IX_CA010MS_GUEST ON CA010MS (GUEST_NAME varchar_pattern_ops);
 CREATE INDEX IF NOT EXISTS IX_DA010MS_ROOM ON DA010MS (ROOM_NO);

@@ -468,6 +468,61 @@ private slots:
         QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
     }
 
+    // Rooms by type over a history: two months of back-to-back stays in every free room
+    // (walk-ins among them), closed on several dates as each was the business date. The
+    // arrivals, walk-ins, departures and the stays in house leaving tomorrow or later are
+    // those counted over every stay the place ever had, type by type.
+    void roomsByTypeOverAHistory()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE)"
+            " SELECT '1001', '99007' || LPAD((R.I * 100 + K)::TEXT, 5, '0'), 1, R.ROOM_NO, '이력', R.ROOM_TYPE,"
+            "        TO_CHAR(D - 64 + K * 3, 'YYYYMMDD'), TO_CHAR(D - 64 + K * 3 + 1 + (R.I + K) % 3, 'YYYYMMDD'),"
+            "        CASE WHEN D - 64 + K * 3 + 1 + (R.I + K) % 3 <= D THEN 'Y' ELSE 'N' END, '402', 2,"
+            "        CASE WHEN (R.I + K) % 7 = 0 THEN '3' ELSE '1' END, '01', 'KR'"
+            "   FROM (SELECT ROOM_NO, ROOM_TYPE, ROW_NUMBER() OVER (ORDER BY ROOM_NO)::INT AS I FROM DZ020MS Z"
+            "          WHERE UPJANG_CODE = '1001' AND NOT EXISTS (SELECT 1 FROM DA010MS S"
+            "                WHERE S.UPJANG_CODE = '1001' AND S.ROOM_NO = Z.ROOM_NO AND S.OUT_YN = 'N')) R,"
+            "        generate_series(0, 21) K, (SELECT TO_DATE('%1', 'YYYYMMDD') AS D) T"
+            "  WHERE D - 64 + K * 3 <= D").arg(m_date));
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1001'"
+                                     " AND RSV_NO LIKE '99007%' AND OUT_YN = 'N'")) > 3);
+        Connection c;
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+        for (const int back : {0, 1, 2, 9, 30}) {
+            const QString date = shifted(m_date, -back), next = shifted(date, 1);
+            fixture(date, {"UPDATE DZ010MS SET TASK_DATE = '%D' WHERE UPJANG_CODE = '1001'",
+                           "DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'",
+                           "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1001', 'Y', 'Y')"});
+            DataSet ds;
+            c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_02($1, '1001', '90001', '1')"), {date}, &ds);
+            QCOMPARE(ds.field(0).asString(), QString());
+            // the book's rooms of tomorrow count in both expected stays and arrivals: the
+            // difference is the stays'
+            const QString closed = QStringLiteral(
+                "SELECT ROOM_TYPE, EXCLUSIVE_CODE, CHECKIN_CNT, WALKIN_CNT, CHECKOUT_CNT, EXPECTED_SO - EXPECTED_CI,"
+                " EXPECTED_CO FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                " AND CHECKIN_CNT + CHECKOUT_CNT + EXPECTED_SO - EXPECTED_CI + EXPECTED_CO > 0").arg(date);
+            const QString counted = QStringLiteral(
+                "SELECT * FROM (SELECT COALESCE(R.ROOM_TYPE, A.ROOM_TYPE, ' ') AS T, COALESCE(R.EXCLUSIVE_CODE, '01'),"
+                " COUNT(*) FILTER (WHERE A.CHECKIN_DATE = '%1') AS CI,"
+                " COUNT(*) FILTER (WHERE A.CHECKIN_DATE = '%1' AND A.CHECKIN_TYPE = '3') AS WI,"
+                " COUNT(*) FILTER (WHERE A.OUT_YN = 'Y' AND A.CHECKOUT_DATE = '%1') AS OUT,"
+                " COUNT(*) FILTER (WHERE A.OUT_YN = 'N' AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%2') AS SO,"
+                " COUNT(*) FILTER (WHERE A.OUT_YN = 'N' AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE = '%2') AS CO"
+                " FROM DA010MS A LEFT JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
+                " WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y') GROUP BY 1, 2) X"
+                " WHERE X.CI + X.OUT + X.SO + X.CO > 0").arg(date, next);
+            const QStringList written = TestDb::rows(closed);
+            QVERIFY2(written.size() > 1, qPrintable(date));
+            QCOMPARE(TestDb::rows(QStringLiteral("(%1) EXCEPT ALL (%2)").arg(closed, counted)), QStringList());
+            QCOMPARE(TestDb::rows(QStringLiteral("(%1) EXCEPT ALL (%2)").arg(counted, closed)), QStringList());
+        }
+    }
+
     // A step called for a date that is no longer the place's business date is refused on
     // the server too.
     void stepsCheckTheDate()

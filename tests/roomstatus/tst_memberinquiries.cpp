@@ -137,6 +137,15 @@ private:
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO)"
                       " VALUES ($1, $2, '1001', '9900097405', 'A', $1, $1)",
                       {w(8), m_rooms[3]});
+        // a reservation of the period's last day whose guest arrived the day after it,
+        // under a name of his own
+        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, GUEST_NAME) VALUES ('9900097406', '1001', 'DX', 'R', 1, $1, $2, '늦은예약')",
+                      {w(10), w(13)});
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES ('1001', '9900097406', 1, $1, 'DX', '늦게온손님', $2,"
+                      " $3, 'Y', '2')",
+                      {m_rooms[0], w(11), w(13)});
         TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
                       " VALUES ('1001', '9900097401', 1, $1, 1, 'D1001', 150000),"
                       "        ('1001', '9900097402', 1, $2, 1, 'D1001', 80000)",
@@ -307,6 +316,9 @@ private slots:
         QTest::newRow("reservation's guest") << "edtGuestName" << "예약명" << QStringList{registered};
         QTest::newRow("registered guest") << "edtGuestName" << "투숙명" << QStringList{registered};
         QTest::newRow("assigned guest") << "edtGuestName" << "배정" << QStringList{assigned};
+        // the reservation is the period's: its guest, registered after it, is found by his name
+        QTest::newRow("guest arrived after the period")
+            << "edtGuestName" << "늦게온" << QStringList{"97406-1|" + w(11) + "|" + w(13) + "|Y"};
         QTest::newRow("room registered or assigned") << "edtRoomNo" << m_rooms.value(3)
                                                       << QStringList{assigned, registered};
     }

@@ -277,29 +277,38 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("조회조건")), qPrintable(text));
     }
 
-    // Foreign guests are those not recorded Korean, none recorded included; a stay's room
-    // sales sum its room charges alone (two on the arrival date, one taken back), one
-    // without any shows nought.
-    void foreignGuestsWithoutNation()
+    // Foreign guests are those of a known nationality other than KR: a stay recorded with
+    // none (NULL or blank) is not one. A stay that left before the period is listed when
+    // a night's rate of it lies in the period. A stay's room sales sum its room charges
+    // alone (two on the arrival date, one taken back). Rows and footer sums are those of
+    // the rule counted independently over the fixture.
+    void foreignGuestsOfAKnownNation()
     {
         TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
                       " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, OVER_PERSON, I_EMP_NO) VALUES"
                       " ('1001', '9900096031', 1, '60205', 'DX', '국적없음', $1, $2, 'Y', NULL, 1, 0, '90001'),"
-                      " ('1001', '9900096032', 1, '60206', 'DX', '국적공란', $1, $3, 'Y', '', 2, 1, NULL),"
-                      " ('1001', '9900096033', 1, '60207', 'DX', '내국인', $1, $3, 'Y', 'KR', 2, 0, '90001')",
-                      {w(20), w(22), w(21)});
+                      " ('1001', '9900096032', 1, '60206', 'DX', '국적공란', $1, $3, 'Y', ' ', 2, 1, NULL),"
+                      " ('1001', '9900096033', 1, '60207', 'DX', '내국인', $1, $3, 'Y', 'KR', 2, 0, '90001'),"
+                      " ('1001', '9900096034', 1, '60208', 'DX', '일본손님', $1, $2, 'Y', 'JP', 1, 0, '90001'),"
+                      " ('1001', '9900096035', 1, '60209', 'DX', '조기퇴실', $4, $5, 'Y', 'CN', 3, 0, '90001')",
+                      {w(20), w(22), w(21), w(17), w(18)});
+        // every stay's night of the period's first day; the early leaver's nights it did
+        // not spend keep their rates
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
                       " SELECT '1001', RSV_NO, 1, $1, 100000 FROM DA010MS WHERE RSV_NO LIKE '99000960__'"
-                      "    AND CHECKIN_DATE = $2",
-                      {w(20), w(20)});
+                      "    AND CHECKIN_DATE = $1"
+                      " UNION ALL SELECT '1001', '9900096035', 1, D, 100000 FROM UNNEST(ARRAY[$2, $3, $1]) D",
+                      {w(20), w(17), w(18)});
         TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-                      " VALUES ('1001', '9900096031', 1, $1, 1, 'D1001', 80000),"
-                      "        ('1001', '9900096031', 1, $1, 2, 'D1001', -30000),"
-                      "        ('1001', '9900096031', 1, $1, 3, 'D1001', 70000),"
-                      "        ('1001', '9900096031', 1, $2, 1, 'D1001', 60000),"
-                      "        ('1001', '9900096031', 1, $2, 2, 'F1001', 5000),"
-                      "        ('1001', '9900096033', 1, $1, 1, 'D1001', 90000)",
-                      {w(20), w(21)});
+                      " VALUES ('1001', '9900096034', 1, $1, 1, 'D1001', 80000),"
+                      "        ('1001', '9900096034', 1, $1, 2, 'D1001', -30000),"
+                      "        ('1001', '9900096034', 1, $1, 3, 'D1001', 70000),"
+                      "        ('1001', '9900096034', 1, $2, 1, 'D1001', 60000),"
+                      "        ('1001', '9900096034', 1, $2, 2, 'F1001', 5000),"
+                      "        ('1001', '9900096031', 1, $1, 1, 'D1001', 75000),"
+                      "        ('1001', '9900096033', 1, $1, 1, 'D1001', 90000),"
+                      "        ('1001', '9900096035', 1, $3, 1, 'D1001', 50000)",
+                      {w(20), w(21), w(17)});
         ModalScript script;
         auto s = open(QStringLiteral("DBS110"));
         typeInto(s->medDateFrom, w(20));
@@ -308,7 +317,32 @@ private slots:
         QCOMPARE(script.shown(), QStringList());
         QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME", "NATION_NAME", "NIGHTS", "GUESTS", "GUEST_NIGHTS",
                                 "FIRST_SALES", "ALL_SALES", "EMP_NAME"}),
-                 (QStringList{"60205|국적없음||2|1|2|120000|180000|김관리", "60206|국적공란||1|3|3|0|0|"}));
+                 (QStringList{"60209|조기퇴실|중국|1|3|3|50000|50000|김관리",
+                              "60208|일본손님|일본|2|1|2|120000|180000|김관리"}));
+        // the rule counted apart: a nation code that is there and is not KR, a rate of the period
+        const QString foreign = QStringLiteral(
+            "FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')"
+            " AND COALESCE(TRIM(A.NATION_CODE), '') NOT IN ('', 'KR')"
+            " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO"
+            " AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2')").arg(w(20), w(25));
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}),
+                 TestDb::rows(QStringLiteral("SELECT ROOM_NO, GUEST_NAME %1 ORDER BY CHECKIN_DATE, ROOM_NO").arg(foreign)));
+        const QString sales = QStringLiteral(
+            "(SELECT SUM(L.SALE_AMT) FROM DC020MS L WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO"
+            " AND L.MANAGE_NO = A.MANAGE_NO AND L.MENU_CODE = 'D1001'%1)");
+        const QString sums = TestDb::rows(QStringLiteral(
+            "SELECT TO_CHAR(SUM(PERSON_CNT + OVER_PERSON), 'FM999,999,990'),"
+            " TO_CHAR(SUM((TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(CHECKIN_DATE, 'YYYYMMDD'))"
+            "             * (PERSON_CNT + OVER_PERSON)), 'FM999,999,990'),"
+            " TO_CHAR(SUM(%2), 'FM999,999,990'), TO_CHAR(SUM(%3), 'FM999,999,990') %1")
+                                             .arg(foreign, sales.arg(QStringLiteral(" AND L.TASK_DATE = A.CHECKIN_DATE")),
+                                                  sales.arg(QString())))
+                                 .value(0);
+        QCOMPARE(sums, QStringLiteral("4|5|170,000|230,000"));
+        QStringList footer;
+        for (const char16_t *f : {u"GUESTS", u"GUEST_NIGHTS", u"FIRST_SALES", u"ALL_SALES"})
+            footer << s->rgrGrid->footerText(s->ColumnOf(f));
+        QCOMPARE(footer.join(u'|'), sums);
     }
 
     // The long stays: Korean guests of at least the nights entered; none entered is

@@ -184,10 +184,13 @@ BEGIN
                EXISTS (SELECT 1 FROM DA070MS H WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO
                           AND H.CANCEL_YN = 'N' AND H.DATE_FROM <= ATASK_DATE AND H.DATE_TO > ATASK_DATE) AS HELD
           FROM DZ020MS R WHERE R.UPJANG_CODE = AUPJANG_CODE),
+    -- the stays the date concerns, each read by its index: the day's arrivals, the day's
+    -- departures and the stays in house (the place's history is never read)
     STAYS AS (
         SELECT A.*, COALESCE(R.ROOM_TYPE, A.ROOM_TYPE, ' ') AS RT, COALESCE(R.EXCLUSIVE_CODE, '01') AS EX
           FROM DA010MS A LEFT JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO
-         WHERE A.UPJANG_CODE = AUPJANG_CODE AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')),
+         WHERE A.UPJANG_CODE = AUPJANG_CODE AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')
+           AND (A.CHECKIN_DATE = ATASK_DATE OR (A.OUT_YN = 'Y' AND A.CHECKOUT_DATE = ATASK_DATE) OR A.OUT_YN = 'N')),
     -- a reservation without an exclusive code counts under its room type's (the type's
     -- first room), as the forecasting report reads the book, and as an ordinary one ('01')
     -- when the house has no room of its type, so the house's parts by exclusive code (the
