@@ -78,6 +78,8 @@ inline int BenchExitStatus(const char *name)
 inline int RunBenchApp(int argc, char **argv, const char *name, const std::function<void()> &body)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // no copy of the template made ahead in the background: a history's copy is large
+    qputenv("ROOM_TEST_NO_SPARE", "1");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

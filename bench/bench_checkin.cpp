@@ -1,8 +1,9 @@
 // The check-in's writes through the screen's save path (RunSave with the operator
 // confirmed, WriteCheckIn: the management number under its lock, the registration, three
 // nights, the e-mail notice, the bill and the routing) beside the same calls sent
-// straight through libpq in one transaction; one room, and a ten-room group. Goal: at
-// most 1.5 times raw libpq. The password and the night-audit lookup, asked once per save,
+// straight through libpq in one transaction, the two sides in alternating rounds
+// (SideBySideRounds); one room, and a ten-room group. Goal: at most 1.5 times raw libpq
+// (1.2 for one room). The password and the night-audit lookup, asked once per save,
 // are left out of both; the room is made vacant again between runs, outside the timing.
 #include "BenchSupport.h"
 #include "TestDb.h"
@@ -118,32 +119,17 @@ TCheckInStay stayFor(const QString &rsvNo, const QStringList &roomNos)
     return s;
 }
 
-void SavePath(benchmark::State &state)
+// The check-in through the save path; false (the reason in `error`) when it failed.
+bool pathCheckIn(const TCheckInStay &stay, QString &error)
 {
-    const int count = int(state.range(0));
-    const QStringList roomNos = rooms(count, false);
-    double total = 0;
-    for (auto _ : state) {
-        vacate(roomNos);
-        const TCheckInStay stay = stayFor(nextRsv(), roomNos);
-        const auto start = std::chrono::steady_clock::now();
-        static const int owner = 0;
-        SaveOptions o;
-        o.owner = &owner;
-        o.confirm = SaveOptions::Confirm::Given;
-        o.afterFailure = SaveOptions::AfterFailure::PassOn;
-        TCheckInResult result;
-        try {
-            RunSave(o, [&](const WriteAuthor &author) { WriteCheckIn(stay, author, result); });
-        } catch (const std::exception &e) {
-            state.SkipWithError(e.what());
-            break;
-        }
-        const double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+    TCheckInResult result;
+    try {
+        RunSave(GivenOperatorSave(), [&](const WriteAuthor &author) { WriteCheckIn(stay, author, result); });
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+        return false;
     }
-    g_seconds[count][0].push_back(total / double(state.iterations()));
+    return true;
 }
 
 // One statement of the raw side; false on any failure or refusal.
@@ -228,25 +214,34 @@ bool rawCommand(const char *sql)
     return ok;
 }
 
-void RawLibpq(benchmark::State &state)
+// The check-in of `count` rooms through the save path and through libpq in alternating
+// rounds; before each side its rooms are made vacant again and its stay made ready,
+// outside its time.
+void CheckInRounds(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const QStringList roomNos = rooms(count, true);
-    double total = 0;
-    for (auto _ : state) {
-        vacate(roomNos);
-        const TCheckInStay stay = stayFor(nextRsv(), roomNos);
-        const auto start = std::chrono::steady_clock::now();
-        bool ok = rawCommand("BEGIN");
-        ok = ok && rawCheckIn(stay, roomNos);
-        ok = rawCommand(ok ? "COMMIT" : "ROLLBACK") && ok;
-        const double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
-        if (!ok)
-            state.SkipWithError(PQerrorMessage(g_raw));
-    }
-    g_seconds[count][1].push_back(total / double(state.iterations()));
+    const QStringList pathRooms = rooms(count, false), rawRooms = rooms(count, true);
+    TCheckInStay pathStay, rawStay;
+    QString error;
+    auto &runs = g_seconds[count];
+    SideBySideRounds(
+        state, runs[0], runs[1],
+        [&] {
+            if (!pathCheckIn(pathStay, error))
+                state.SkipWithError(qPrintable(error));
+        },
+        [&] {
+            bool ok = rawCommand("BEGIN");
+            ok = ok && rawCheckIn(rawStay, rawRooms);
+            ok = rawCommand(ok ? "COMMIT" : "ROLLBACK") && ok;
+            if (!ok)
+                state.SkipWithError(PQerrorMessage(g_raw));
+        },
+        [&] {
+            vacate(pathRooms + rawRooms);
+            pathStay = stayFor(nextRsv(), pathRooms);
+            rawStay = stayFor(nextRsv(), rawRooms);
+        });
 }
 
 } // namespace
@@ -263,20 +258,16 @@ int main(int argc, char **argv)
         ShareOneServerCore(frmZZD000->dbsDB, g_raw);
         g_admin = RawAdminSession(session.service());
 
-        // fixed runs: each one first makes its rooms vacant again
-        for (int count : {1, 10}) {
-            const int runs = count == 1 ? 50 : 15;
-            benchmark::RegisterBenchmark("CheckIn/SavePath", SavePath)
-                ->Arg(count)->Iterations(runs)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("CheckIn/RawLibpq", RawLibpq)
-                ->Arg(count)->Iterations(runs)->UseManualTime()->Unit(benchmark::kMillisecond);
-        }
+        // fixed rounds: each side first makes its rooms vacant again
+        for (int count : {1, 10})
+            benchmark::RegisterBenchmark("CheckIn/SavePathBesideRawLibpq", CheckInRounds)
+                ->Arg(count)->Iterations(count == 1 ? 50 : 15)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         for (const auto &[count, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);
             if (path > 0 && raw > 0)
                 printf("CheckIn/%d room(s), 3 nights: save path %.3f ms, raw libpq %.3f ms, ratio %.2f"
-                       " (medians of %zu runs)\n",
+                       " (medians of %zu alternating rounds)\n",
                        count, path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
         }
         PQfinish(g_raw);

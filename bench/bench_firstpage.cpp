@@ -1,12 +1,12 @@
-// The longest list over a year of history (YearOfHistory.h: 2,000 rooms, about 510,000
-// stays and their room charges): the sales by stay (DDS040) of a whole year, searched
+// The longest list over three years of history (History.h: 2,000 rooms, about 190,000
+// stays a year and their room charges): the sales by stay (DDS040) of a whole year, searched
 // through its screen. A search returns with its first rows on the grid and reads the rest
 // from the event loop; goal: the first page within 1 s at the median. Beside it, how long
 // the whole list takes to arrive (the footers complete) and libpq reading the same rows
 // into plain memory row by row: its first rows as many as the screen's first page, and all.
 #include "BenchSupport.h"
 #include "TestDb.h"
-#include "YearOfHistory.h"
+#include "History.h"
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -76,13 +76,11 @@ void FirstPage(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    return RunBenchProgram(argc, argv, "bench_firstpage", [](TestSession &session) {
+    return history::RunHistoryProgram(argc, argv, "bench_firstpage", {3}, [](int, TestSession &session, PGconn *admin,
+                                                                             double built) {
         g_task = GetTaskDate();
-        double built = 0;
-        PGconn *admin = year_of_history::BuildAndSignIn(session, g_task, built);
-        printf("FirstPage/year of a 2,000-room resort: %s stays, %s charge lines, built in %.0f s\n",
-               qPrintable(year_of_history::Count(admin, "DA010MS")),
-               qPrintable(year_of_history::Count(admin, "DC020MS")), built);
+        printf("FirstPage/three years of a 2,000-room resort: %s (built in %.0f s)\n",
+               qPrintable(history::Shape(admin)), built);
         g_raw = RawClientSession(session.service());
         ShareOneServerCore(frmZZD000->dbsDB, g_raw);
         benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
@@ -94,6 +92,5 @@ int main(int argc, char **argv)
                    g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
                    median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
         PQfinish(g_raw);
-        PQfinish(admin);
     });
 }

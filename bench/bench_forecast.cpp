@@ -1,5 +1,5 @@
-// The two-month forecast of a 2,000-room resort of six outlets over a year of history:
-// the year's stays of place 1009, a year of closed days (rooms by type and exclusive
+// The two-month forecast of a 2,000-room resort of six outlets over its history:
+// three years of stays of place 1009 (History.h), its closed days (rooms by type and exclusive
 // code, room sales by type and guest type) and the room-inventory forecast of both months
 // for each outlet, reservations with their nightly rates across both months. Measured:
 // the search through the screen (both months into both grids) beside the same two
@@ -7,7 +7,7 @@
 // times).
 #include "BenchSupport.h"
 #include "TestDb.h"
-#include "YearOfHistory.h"
+#include "History.h"
 
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
@@ -140,16 +140,15 @@ QString plan()
 
 int main(int argc, char **argv)
 {
-    return RunBenchProgram(argc, argv, "bench_forecast", [](TestSession &session) {
+    return history::RunHistoryProgram(argc, argv, "bench_forecast", {3}, [](int, TestSession &session, PGconn *admin,
+                                                                            double built) {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         const auto filled = std::chrono::steady_clock::now();
         g_service = session.service();
         const QString task = GetTaskDate();
-        PGconn *admin = RawAdminSession(session.service());
-        year_of_history::Build(admin, task);
         fill(admin, task);
-        PQfinish(admin);
-        printf("Forecast/history and forecast generated in %.0f s\n", SecondsSince(filled));
+        printf("Forecast/three years of history (built in %.0f s) and the forecast generated in %.0f s\n", built,
+               SecondsSince(filled));
         prepare();
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsBesideLibpq", SearchRounds)
             ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);

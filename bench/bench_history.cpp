@@ -1,11 +1,13 @@
-// The inquiries over a year of history (YearOfHistory.h: 2,000 rooms, about 510,000 stays
-// and 660,000 room-block nights): every room-status inquiry that reads the history
-// searched through its screen into the grid, goal under 1 s at the median, and the night
-// audit's start check, which reads the day's departures among the year's stays. After
-// the runs each prints the plan of its statement, to show it takes an index.
+// The inquiries over the history of a resort (History.h: 2,000 rooms, one year and three):
+// every room-status inquiry that reads the history searched through its screen into the
+// grid, goal under 1 s at the median on three years, and the night audit's start check,
+// which reads the day's departures among the stays. Each search's statement, as the screen
+// bound it, touches at most 1.2 times as many pages on three years as on one (the growth
+// goal). After the runs each prints the plan of its statement on three years, to show it
+// takes an index.
 #include "BenchSupport.h"
 #include "TestDb.h"
-#include "YearOfHistory.h"
+#include "History.h"
 
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -40,6 +42,9 @@ namespace {
 
 QString g_task;
 PGconn *g_admin = nullptr;
+// a raw session of the client's role on the history's database: the pages a statement touches
+PGconn *g_client = nullptr;
+int g_years = 0;
 
 struct Case
 {
@@ -54,8 +59,10 @@ struct Result
     std::vector<double> runs;
     int rows = 0;
     QString plan;
+    long long pages = -1;
 };
-std::map<std::string, Result> g_results;
+// by history (one year, three) and search
+std::map<int, std::map<std::string, Result>> g_results;
 
 // A plan's lines indented under its result.
 QString indented(const QStringList &plan)
@@ -72,7 +79,7 @@ void RunCase(benchmark::State &state, const Case &c)
     ShowScreen(*screen);
     if (c.prepare)
         c.prepare(*screen);
-    Result &r = g_results[c.name];
+    Result &r = g_results[g_years][c.name];
     TimedRuns(state, r.runs, [&] { screen->popHotkeySearch->trigger(); });
     // a long list's time is its first page's; its rows are the whole list's
     screen->cdsQuery.fetchAll();
@@ -80,6 +87,7 @@ void RunCase(benchmark::State &state, const Case &c)
     if (r.rows == 0)
         state.SkipWithError("the search found no row");
     r.plan = indented(ExplainBound(g_admin, "EXPLAIN (COSTS OFF)", screen->qryQuery));
+    r.pages = history::PagesTouched(g_client, screen->qryQuery);
 }
 
 // The start mark's checks up to the password it asks for (refused here): the departures'
@@ -89,7 +97,7 @@ void StartCheck(benchmark::State &state)
     TfrmDEI010 screen;
     screen.show();
     QCoreApplication::processEvents();
-    Result &r = g_results["DEI010/start check"];
+    Result &r = g_results[g_years]["DEI010/start check"];
     TimedRuns(state, r.runs, [&] { screen.popHotNAStart->trigger(); });
     r.rows = screen.rgrBalace->rowCount();
     r.plan = indented(ExplainLines(g_admin, QStringLiteral("EXPLAIN (COSTS OFF) SELECT A.RSV_NO FROM DA010MS A"
@@ -168,17 +176,24 @@ const std::vector<Case> &cases()
              dates(s, -365, 0);
              typed(s, "edtMemberNo", QStringLiteral("0800000015"));
          }},
-        // a guest's name as the clerk types it: ten of the month's guests bear it (and one
-        // of a year ago)
+        // a guest's name as the clerk types it: a name many guests bear, and a surname alone
         {"DBS170/a guest's name, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
              dates(s, -30, 0);
-             typed(s, "edtGuestName", QStringLiteral("이력투숙50000"));
+             typed(s, "edtGuestName", QStringLiteral("김민준"));
+         }},
+        {"DBS170/a surname, a month", [] { return new TfrmDBS170; },
+         [](TfrmDZS010 &s) {
+             dates(s, -30, 0);
+             typed(s, "edtGuestName", QStringLiteral("박"));
          }},
         {"DBS170/a reservation, the year", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
              dates(s, -365, 0);
-             typed(s, "edtRsvNo", QStringLiteral("50250000"));
+             // the reservation of a stay that arrived a hundred days ago
+             typed(s, "edtRsvNo", RawValue(g_admin, QStringLiteral("SELECT MIN(RSV_NO) FROM DA010MS WHERE UPJANG_CODE"
+                                                                   " = '1009' AND CHECKIN_DATE = '%1'")
+                                                        .arg(day(-100))));
          }},
         {"DBS170/a room, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
@@ -198,26 +213,35 @@ const std::vector<Case> &cases()
 
 int main(int argc, char **argv)
 {
-    return RunBenchProgram(argc, argv, "bench_history", [](TestSession &session) {
+    return history::RunHistoryProgram(argc, argv, "bench_history", {1, 3}, [](int years, TestSession &session,
+                                                                              PGconn *admin, double built) {
         g_task = GetTaskDate();
-        double built = 0;
-        g_admin = year_of_history::BuildAndSignIn(session, g_task, built);
-        printf("History/year of a 2,000-room resort: %s stays, %s room-block nights, built in %.0f s\n",
-               qPrintable(year_of_history::Count(g_admin, "DA010MS")),
-               qPrintable(year_of_history::Count(g_admin, "DA100MS")), built);
+        g_admin = admin;
+        g_years = years;
+        g_client = RawClientSession(session.service());
+        printf("History/%d year(s) of a 2,000-room resort: %s (built in %.0f s)\n", years,
+               qPrintable(history::Shape(admin)), built);
 
         for (const Case &c : cases())
-            benchmark::RegisterBenchmark(c.name, [&c](benchmark::State &st) { RunCase(st, c); })
-                ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string(c.name) + (years == 1 ? " (one year)" : "")).c_str(),
+                                         [&c](benchmark::State &st) { RunCase(st, c); })
+                ->Iterations(years == 1 ? 3 : 7)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("DEI010/start check", StartCheck)
             ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
-        for (const auto &[name, r] : g_results) {
+        PQfinish(g_client);
+        if (years != 3)
+            return;
+        // the time goals on three years, and the growth of each search from one year
+        for (const auto &[name, r] : g_results[3]) {
             if (r.runs.empty())
                 continue;
             printf("History/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms)\n%s", name.c_str(),
                    r.rows, median(r.runs) * 1e3, r.runs.size(), qPrintable(r.plan));
         }
-        PQfinish(g_admin);
+        for (const auto &[name, r] : g_results[3])
+            if (const auto one = g_results[1].find(name); one != g_results[1].end() && r.pages >= 0)
+                history::PrintGrowth(QString::fromStdString("History/" + name), one->second.pages, r.pages,
+                                     median(one->second.runs), median(r.runs));
     });
 }

@@ -1,8 +1,8 @@
 // The guests-due-out inquiry at the size of a 2,000-room resort: a year of stays (about
 // 500,000, each with its room charge, a call on every third and its payment), the last
 // stay of every room in house. One week of due-outs searched through the screen (query,
-// grid, footer sums) beside the same statement read through libpq into plain memory
-// (goal: at most twice its time), and the statement's plan, which must find the stays
+// grid, footer sums) beside the same statement read through libpq into plain memory, in
+// alternating rounds (goal: at most twice its time), and the statement's plan, which must find the stays
 // through the index on business place and check-out date.
 #include "BenchSupport.h"
 #include "TestDb.h"
@@ -77,21 +77,6 @@ void fill(PGconn *admin)
                               .arg(kToday));
 }
 
-void FamilySearch(benchmark::State &state)
-{
-    TfrmDDS010 screen;
-    ShowScreen(screen);
-    screen.medDateFrom->setValue(kToday);
-    screen.medDateTo->setValue(kWeekEnd);
-    // the whole list: the first page with the search, the rest from the event loop
-    TimedRuns(state, g_family, [&] {
-        screen.popHotkeySearch->trigger();
-        while (screen.cdsQuery.fetching())
-            QCoreApplication::processEvents();
-    });
-    g_rows = screen.rgrGrid->rowCount();
-}
-
 // One search through the screen before any side runs: the statement the raw side reads
 // (whichever side the interleaving puts first); throws when the week finds no stay.
 void prepare()
@@ -117,12 +102,26 @@ QByteArray rawSql()
         .replace(":ADONG", "$4");
 }
 
-void RawSearch(benchmark::State &state)
+// The week searched through the screen (the whole list: the first page with the search, the
+// rest from the event loop) and read through libpq into plain memory, in alternating rounds.
+void SearchRounds(benchmark::State &state)
 {
+    TfrmDDS010 screen;
+    ShowScreen(screen);
+    screen.medDateFrom->setValue(kToday);
+    screen.medDateTo->setValue(kWeekEnd);
     PGconn *conn = RawClientSession(g_service);
     const QByteArray sql = rawSql();
     const std::vector<QByteArray> args{"1009", kToday.toUtf8(), kWeekEnd.toUtf8(), "%"};
-    TimedRuns(state, g_raw, [&] { RawReadAll(state, conn, sql, args); });
+    SideBySideRounds(
+        state, g_family, g_raw,
+        [&] {
+            screen.popHotkeySearch->trigger();
+            while (screen.cdsQuery.fetching())
+                QCoreApplication::processEvents();
+        },
+        [&] { RawReadAll(state, conn, sql, args); });
+    g_rows = screen.rgrGrid->rowCount();
     PQfinish(conn);
 }
 
@@ -156,15 +155,14 @@ int main(int argc, char **argv)
                SecondsSince(filled));
         prepare();
 
-        benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekFamily", FamilySearch)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekLibpq", RawSearch)
-            ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SalesInquiry/DDS010WeekFamilyBesideLibpq", SearchRounds)
+            ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
             printf("SalesInquiry/%d stays due out in a week of 500,000: family %.1f ms, libpq into memory %.1f ms,"
-                   " ratio %.2f (goal at most 2)\n",
-                   g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw));
+                   " ratio %.2f (medians of %zu alternating rounds; goal at most 2)\n",
+                   g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw),
+                   g_family.size());
         if (!g_sql.isEmpty()) {
             const QString p = plan();
             printf("SalesInquiry/plan:\n%s", qPrintable(p));

@@ -1,16 +1,18 @@
-// The sales and settlement inquiries over a year of history (YearOfHistory.h: 2,000
-// rooms, about 510,000 stays and their nightly room charges), with a year of
-// settlements, deposits, other charges and outlet posts beside them (those of the
-// business date too: a day's other charges are posted as they arise). Every inquiry is
+// The sales and settlement inquiries over the history of a resort (History.h: 2,000 rooms,
+// one year and three, with their settlements, deposits, other charges and outlet posts,
+// those of the business date too: a day's other charges are posted as they arise). Every
+// inquiry is
 // searched through its screen into the grid twice: with the criteria it opens with and
 // with a month and one filter of its own; the sales by stay, the sub-item sales and the
 // check-outs by hour band (every room type) also over the whole year, the cash flow by
-// building also over a month of every building. Goal: under 1 s at the median. After the runs
+// building also over a month of every building. Goal: under 1 s at the median on three
+// years, and each statement as the screen bound it touching at most 1.2 times as many pages
+// on three years as on one (the growth goal). After the runs
 // each prints the plan of its statement as the screen bound it, the indexes it takes and
 // whether a growing table is read whole.
 #include "BenchSupport.h"
 #include "TestDb.h"
-#include "YearOfHistory.h"
+#include "History.h"
 
 #include "admin/DXI400.h"
 #include "app/base/Helpers.h"
@@ -61,109 +63,11 @@ struct Result
     int rows = 0;
     QString plan;
     double server = -1;
+    long long pages = -1;
 };
-std::map<std::string, Result> g_results;
-
-// A year of money around the stays: every checked-out stay settled on its departure
-// (cash and card most, locker, group, credit and voucher now and then; each card taken at
-// the terminal), a deposit at check-in on one stay in ten, an extra charge on one in
-// three, an early check-in's room charge posted by hand on one in thirty, an outlet post
-// on one in five and a transfer between two stays on one in a thousand. The complimentary
-// stays carry their reason and their nights' free coupons; one stay in fifty bought a
-// package whose two coupons were issued at check-in.
-void fillMoney(PGconn *admin)
-{
-    RawFixture(admin, QStringLiteral(
-        // written as the program writes them: the folio's triggers give every line its keys
-        // each taken at the desk of the room's building
-        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
-        "                     SEQ_NO1, REFERENCE, U_EMP_NO, U_DATE, DONG_GUBUN)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_OUT, 'YYYYMMDD'), 1, '30',"
-        "        (ARRAY['110', '110', '110', '120', '120', '120', '120', '140', '150', '160', '170'])[1 + N % 11],"
-        "        NIGHTS * 130000, N % 9000, CASE WHEN N % 11 IN (7, 8) THEN 'L' || N % 500 END,"
-        "        '90001', D_OUT + INTERVAL '11 hours' + (N % 120) * INTERVAL '1 minute', LEFT(ROOM_NO, 2)"
-        "   FROM YH_STAY WHERE OUT_YN = 'Y';"
-        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1)"
-        " VALUES ('Z0021', '01', '비씨카드', 'Y'), ('Z0021', '02', '국민카드', 'Y'), ('Z0021', '03', '신한카드', 'Y')"
-        " ON CONFLICT DO NOTHING;"
-        "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, TRACK_TWO,"
-        "                     AGREE_NO, AGREE_DATE, CARD_COMPANY_CODE, AGREE_AMT, U_EMP_NO)"
-        " SELECT TASK_DATE, UPJANG_CODE, '01', SEQ_NO1, RIGHT(RSV_NO, 10), 'Y', PAY_AMT,"
-        "        '4518-****-****-' || LPAD((SEQ_NO1 % 10000)::TEXT, 4, '0'), LPAD(SEQ_NO1::TEXT, 8, '0'), TASK_DATE,"
-        "        '0' || (1 + SEQ_NO1 % 3), PAY_AMT, '90001'"
-        "   FROM DC030MS WHERE UPJANG_CODE = '1009' AND RAISE_GUBUN = '30' AND PAY_CODE = '120';"
-        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
-        "                     U_EMP_NO, U_DATE, DONG_GUBUN)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '21',"
-        "        CASE WHEN N % 20 = 0 THEN '110' ELSE '120' END, 100000, '90001', D_IN + INTERVAL '15 hours',"
-        "        LEFT(ROOM_NO, 2)"
-        "   FROM YH_STAY WHERE N % 10 = 0;"
-        // the other charges' menus, those with sub-items marked
-        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
-        "                     MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1)"
-        " VALUES ('1009', 'D1002', '0', '1', '0', '0', '0', '전화요금', '전화', 'D3', 'N'),"
-        "        ('1009', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3', 'Y'),"
-        "        ('1009', 'D1008', '0', '1', '0', '0', '0', '세탁(상세)', '세탁', 'D3', 'Y'),"
-        "        ('1009', 'D1009', '0', '1', '0', '0', '0', '손망실(상세)', '손망실', 'D3', 'Y');"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
-        "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 2,"
-        "        (ARRAY['D1002', 'D1007', 'D1008', 'D1009'])[1 + N % 4], '0', '1', '0', '0', '0', 1500 + N % 7 * 1000,"
-        "        1500 + N % 7 * 1000, '90001', D_IN + INTERVAL '20 hours'"
-        "   FROM YH_STAY WHERE N % 3 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, UNIT_AMT,"
-        "                     SALE_AMT, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 3, 'D1001', 'D3', 30000, 30000,"
-        "        '90001', D_IN + INTERVAL '11 hours'"
-        "   FROM YH_STAY WHERE N % 30 = 7;"
-        // the complimentary stays: their reason on the reservation, their nights on free
-        // coupons of the coupon master
-        "UPDATE CA010MS SET MARKET_SEGMENT = (ARRAY['19', '20', '22', '25', '27'])[1 + CAST(RIGHT(RSV_NO, 7) AS INT) / 97 % 5]"
-        " WHERE UPJANG_CODE = '1009' AND GUEST_TYPE = '900';"
-        "CREATE TEMP TABLE YH_COUPON AS"
-        " SELECT RSV_NO, USE_DATE, 'FY' || LPAD(ROW_NUMBER() OVER (ORDER BY RSV_NO, USE_DATE)::TEXT, 8, '0') AS NO"
-        "   FROM DA030MS WHERE UPJANG_CODE = '1009' AND MENU_ITEM2 = '900';"
-        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)"
-        " SELECT NO, NO, '무료숙박권', TO_CHAR(TO_DATE(USE_DATE, 'YYYYMMDD') - 90, 'YYYYMMDD'), USE_DATE, '1009'"
-        "   FROM YH_COUPON;"
-        "UPDATE DA030MS R SET COUPON_NO = C.NO FROM YH_COUPON C"
-        " WHERE R.UPJANG_CODE = '1009' AND R.RSV_NO = C.RSV_NO AND R.MANAGE_NO = 1 AND R.USE_DATE = C.USE_DATE;"
-        // the packages: their main coupon entry and the two coupons each sold one
-        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, POST_NAME)"
-        " VALUES ('PY00000000', 'PY00000000', '조식 패키지', 'PY00000000', '1009');"
-        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, POST_NAME)"
-        " SELECT NO, NO, '조식 패키지 조식권', 'PY00000000', '1009'"
-        "   FROM (SELECT 'PY' || LPAD((N / 50 * 2 + K)::TEXT, 8, '0') AS NO FROM YH_STAY, generate_series(0, 1) K"
-        "          WHERE N % 50 = 0) C;"
-        "INSERT INTO DA090MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, ROOM_CNT, NIGHTS,"
-        "                     COUPON_NO, I_EMP_NO, U_EMP_NO)"
-        " SELECT '995' || LPAD(N::TEXT, 7, '0'), 1 + K, '1009', TO_CHAR(D_IN, 'YYYYMMDD'), '이력투숙' || N, '398', 1,"
-        "        NIGHTS, 'PY' || LPAD((N / 50 * 2 + K)::TEXT, 8, '0'), '90001', '90001'"
-        "   FROM YH_STAY, generate_series(0, 1) K WHERE N % 50 = 0;"
-        "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, DEFERED_AMT,"
-        "                     RAISE_UPJANG_CODE, POS_NO, BILL_NO, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,"
-        "        '1002', '01', LPAD(N::TEXT, 10, '0'), '90001', D_IN + INTERVAL '19 hours'"
-        "   FROM YH_STAY WHERE N % 5 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
-        "INSERT INTO DD010MH (FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,"
-        "                     TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO, TO_TASK_DATE, TO_SEQ_NO, TASK_DATE,"
-        "                     TRANS_GUBUN, U_EMP_NO, U_DATE)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1,"
-        "        '1009', '995' || LPAD((N + 1)::TEXT, 7, '0'), 1, TO_CHAR(D_IN, 'YYYYMMDD'), 1,"
-        "        TO_CHAR(D_IN, 'YYYYMMDD'), '1', '90001', D_IN + INTERVAL '21 hours'"
-        "   FROM YH_STAY WHERE N % 1000 = 0 AND D_IN <= TO_DATE('%1', 'YYYYMMDD');"
-        // the check-out of every stay that left, as the check-out writes it
-        "INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO, I_EMP_NO,"
-        "                     I_DATE)"
-        " SELECT '1009', '995' || LPAD(N::TEXT, 7, '0'), 1, 1, 'O', TO_CHAR(D_OUT, 'YYYYMMDD'), ROOM_NO, '90001',"
-        "        D_OUT + INTERVAL '11 hours'"
-        "   FROM YH_STAY WHERE OUT_YN = 'Y';")
-                            .arg(g_task));
-    // as the server's autovacuum leaves a year of money: its statistics taken and its pages
-    // marked all visible (a statement reading an index alone reads no table)
-    RawFixture(admin, QStringLiteral("VACUUM (ANALYZE) DC012MH, DC020MS, DC030MS, DC040MS, DD010MH, IA030MS, BA040MS,"
-                                     " DA030MS, DA090MS, CA010MS, JB010MS"));
-}
+// by history (one year, three) and search
+std::map<int, std::map<std::string, Result>> g_results;
+int g_years = 0;
 
 // The plan of a statement as the screen bound it.
 QString planOf(const Query &q)
@@ -213,7 +117,7 @@ void RunCase(benchmark::State &state, const Case &c)
     ShowScreen(*screen);
     if (c.prepare)
         c.prepare(*screen);
-    Result &r = g_results[c.name];
+    Result &r = g_results[g_years][c.name];
     TimedRuns(state, r.runs, [&] { screen->popHotkeySearch->trigger(); });
     // a long list's time is its first page's; its rows are the whole list's
     screen->cdsQuery.fetchAll();
@@ -222,6 +126,7 @@ void RunCase(benchmark::State &state, const Case &c)
         state.SkipWithError("the search found no row");
     r.plan = planOf(screen->qryQuery);
     r.server = serverMs(screen->qryQuery);
+    r.pages = history::PagesTouched(g_client, screen->qryQuery);
 }
 
 // A month up to the business date and the `combo` criterion on its second entry (the first
@@ -319,24 +224,27 @@ const std::vector<Case> &cases()
 
 int main(int argc, char **argv)
 {
-    return RunBenchProgram(argc, argv, "bench_salesyear", [](TestSession &session) {
+    return history::RunHistoryProgram(argc, argv, "bench_salesyear", {1, 3}, [](int years, TestSession &session,
+                                                                                PGconn *admin, double built) {
         g_task = GetTaskDate();
-        double built = 0;
-        g_admin = year_of_history::BuildAndSignIn(session, g_task, built, fillMoney);
-        printf("SalesYear/year of a 2,000-room resort: %s stays, %s charge lines, %s payments, built in %.0f s\n",
-               qPrintable(year_of_history::Count(g_admin, "DA010MS")),
-               qPrintable(year_of_history::Count(g_admin, "DC020MS")),
-               qPrintable(year_of_history::Count(g_admin, "DC030MS")), built);
+        g_admin = admin;
+        g_years = years;
+        printf("SalesYear/%d year(s) of a 2,000-room resort: %s, %s payments (built in %.0f s)\n", years,
+               qPrintable(history::Shape(admin)), qPrintable(history::Count(admin, "DC030MS")), built);
         g_client = RawClientSession(session.service());
 
         for (const Case &c : cases())
-            benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State &st) { RunCase(st, c); })
-                ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((c.name + (years == 1 ? " (one year)" : "")).c_str(),
+                                         [&c](benchmark::State &st) { RunCase(st, c); })
+                ->Iterations(years == 1 ? 3 : 5)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
+        PQfinish(g_client);
+        if (years != 3)
+            return;
         int over = 0;
         for (const Case &c : cases()) {
-            const auto it = g_results.find(c.name);
-            if (it == g_results.end() || it->second.runs.empty())
+            const auto it = g_results[3].find(c.name);
+            if (it == g_results[3].end() || it->second.runs.empty())
                 continue;
             const Result &r = it->second;
             const double ms = median(r.runs) * 1e3;
@@ -347,7 +255,11 @@ int main(int argc, char **argv)
                 printf("%s", qPrintable(r.plan));
         }
         printf("SalesYear/searches at or over 1 s: %d\n", over);
-        PQfinish(g_client);
-        PQfinish(g_admin);
+        for (const Case &c : cases()) {
+            const auto three = g_results[3].find(c.name), one = g_results[1].find(c.name);
+            if (three != g_results[3].end() && one != g_results[1].end() && three->second.pages >= 0)
+                history::PrintGrowth(QString::fromStdString("SalesYear/" + c.name), one->second.pages,
+                                     three->second.pages, median(one->second.runs), median(three->second.runs));
+        }
     });
 }

@@ -1,7 +1,7 @@
 // Saving N new grid rows through the grid input screen's save path (the rows recorded,
 // one transaction, one procedure call per row, the commit and its bookkeeping) beside
-// the same N calls sent straight through libpq in one transaction. Goal: at most 1.5
-// times raw libpq. The password and the night-audit lookup, asked once per save
+// the same N calls sent straight through libpq in one transaction, the two sides in
+// alternating rounds (SideBySideRounds). Goal: at most 1.5 times raw libpq. The password and the night-audit lookup, asked once per save
 // whatever its size, are left out of both.
 #include "BenchSupport.h"
 #include "TestDb.h"
@@ -64,33 +64,13 @@ public:
 TfrmBSI020 *g_screen = nullptr;
 PGconn *g_raw = nullptr;
 int g_batch = 0;
-// Seconds per save of each run, by row count and side (0 save path, 1 raw): the
-// ratio of the medians is printed at the end, which a busy machine disturbs least.
+// Seconds per save of each round, by row count and side (0 save path, 1 raw): the
+// ratio of the medians is printed at the end.
 std::map<int, std::array<std::vector<double>, 2>> g_seconds;
 
 QString nextBatch(char side)
 {
     return QStringLiteral("%1%2").arg(QChar::fromLatin1(side)).arg(++g_batch);
-}
-
-void SavePath(benchmark::State &state)
-{
-    const int rows = int(state.range(0));
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_screen->fill(nextBatch('S'), rows);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        const bool saved = g_screen->save();
-        total += SecondsSince(start);
-        if (!saved) {
-            state.SkipWithError("the save failed");
-            return; // a failed run gives no figure
-        }
-    }
-    g_seconds[rows][0].push_back(total / double(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 bool rawOk(PGresult *res, ExecStatusType want)
@@ -100,32 +80,43 @@ bool rawOk(PGresult *res, ExecStatusType want)
     return ok;
 }
 
-void RawLibpq(benchmark::State &state)
+// The same calls straight through libpq in one transaction; false when one failed.
+bool rawSave(const QByteArray &batch, int rows)
+{
+    const QByteArray name = QStringLiteral("벤치품목").toUtf8();
+    bool ok = rawOk(PQexec(g_raw, "BEGIN"), PGRES_COMMAND_OK);
+    for (int i = 0; i < rows && ok; ++i) {
+        const QByteArray key2 = QByteArray::number(i);
+        const char *values[] = {"2", batch.constData(), key2.constData(), name.constData(), "2", "1000.5",
+                                "90001", "10.0.0.1"};
+        PGresult *res = PQexecParams(g_raw, CallRaw, 8, nullptr, values, nullptr, nullptr, 0);
+        ok = PQresultStatus(res) == PGRES_TUPLES_OK && PQgetisnull(res, 0, 0);
+        PQclear(res);
+    }
+    return rawOk(PQexec(g_raw, ok ? "COMMIT" : "ROLLBACK"), PGRES_COMMAND_OK) && ok;
+}
+
+// N new rows saved through the save path and the same calls through libpq, in alternating
+// rounds; each side's rows (a new batch of keys) are made ready outside its time.
+void SaveRounds(benchmark::State &state)
 {
     const int rows = int(state.range(0));
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QByteArray batch = nextBatch('R').toUtf8(), name = QStringLiteral("벤치품목").toUtf8();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        bool ok = rawOk(PQexec(g_raw, "BEGIN"), PGRES_COMMAND_OK);
-        for (int i = 0; i < rows && ok; ++i) {
-            const QByteArray key2 = QByteArray::number(i);
-            const char *values[] = {"2", batch.constData(), key2.constData(), name.constData(), "2", "1000.5",
-                                    "90001", "10.0.0.1"};
-            PGresult *res = PQexecParams(g_raw, CallRaw, 8, nullptr, values, nullptr, nullptr, 0);
-            ok = PQresultStatus(res) == PGRES_TUPLES_OK && PQgetisnull(res, 0, 0);
-            PQclear(res);
-        }
-        ok = rawOk(PQexec(g_raw, ok ? "COMMIT" : "ROLLBACK"), PGRES_COMMAND_OK) && ok;
-        total += SecondsSince(start);
-        if (!ok) {
-            state.SkipWithError(PQerrorMessage(g_raw));
-            return; // a failed run gives no figure
-        }
-    }
-    g_seconds[rows][1].push_back(total / double(state.iterations()));
+    QByteArray rawBatch;
+    auto &runs = g_seconds[rows];
+    SideBySideRounds(
+        state, runs[0], runs[1],
+        [&] {
+            if (!g_screen->save())
+                state.SkipWithError("the save failed");
+        },
+        [&] {
+            if (!rawSave(rawBatch, rows))
+                state.SkipWithError(PQerrorMessage(g_raw));
+        },
+        [&] {
+            g_screen->fill(nextBatch('S'), rows);
+            rawBatch = nextBatch('R').toUtf8();
+        });
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
@@ -148,15 +139,17 @@ int main(int argc, char **argv)
         g_raw = RawClientSession(ws.service, "admin01");
         ShareOneServerCore(frmZZD000->dbsDB, g_raw);
 
-        for (int rows : {10, 100, 1000}) {
-            benchmark::RegisterBenchmark("SaveRows/SavePath", SavePath)->Arg(rows)->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("SaveRows/RawLibpq", RawLibpq)->Arg(rows)->Unit(benchmark::kMillisecond);
-        }
+        // rounds of both sides: many for the small saves, fewer for the large
+        for (int rows : {10, 100, 1000})
+            benchmark::RegisterBenchmark("SaveRows/SavePathBesideRawLibpq", SaveRounds)
+                ->Arg(rows)->Iterations(rows == 1000 ? 8 : rows == 100 ? 30 : 100)->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         for (const auto &[rows, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);
             if (path > 0 && raw > 0)
-                printf("SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu runs)\n", rows,
+                printf("SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu alternating"
+                       " rounds)\n", rows,
                        path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
         }
         PQfinish(g_raw);

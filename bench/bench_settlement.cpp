@@ -2,7 +2,8 @@
 // (PR_DZM000_01, a cash payment of its balance) and the check-out of every room, the main
 // room last (PR_DCI010_01), through the settlement screen's save path (RunSave with the
 // operator confirmed, the checked procedure calls, WriteCheckout) beside the same calls
-// sent straight through libpq. Goal: at most 1.5 times raw libpq. The password and the
+// sent straight through libpq, the two sides in alternating rounds (SideBySideRounds).
+// Goal: at most 1.5 times raw libpq. The password and the
 // night-audit lookup, asked once per save, are left out of both; the parties are taken
 // back in house between runs, outside the timing.
 #include "BenchSupport.h"
@@ -34,7 +35,7 @@ PGconn *g_raw = nullptr;
 PGconn *g_admin = nullptr;
 QByteArray g_rawError; // why the raw side stopped
 QString g_taskDate;
-std::array<std::vector<double>, 2> g_seconds; // seconds per settlement: save path, raw
+std::array<std::vector<double>, 2> g_seconds; // seconds per settlement of each round: save path, raw
 
 // The party of each side: its reservation, and the rooms 60601-60610 or 60701-60710.
 QString partyRsv(bool raw)
@@ -105,39 +106,23 @@ std::vector<std::pair<QString, QString>> paymentArgs(const TCheckoutStay &stay)
             {QStringLiteral("ACLIENT_KEY"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
 }
 
-void SavePath(benchmark::State &state)
+// The settlement through the save path; false (the reason in `error`) when it failed.
+bool pathSettlement(StoredProc &payment, StoredProc &checkout, const QList<TCheckoutStay> &stays, QString &error)
 {
-    const QList<TCheckoutStay> stays = partyStays(false);
-    StoredProc payment(&frmZZD000->dbsDB), checkout(&frmZZD000->dbsDB);
-    payment.setProcName(QStringLiteral("PR_DZM000_01"));
-    checkout.setProcName(QStringLiteral("PR_DCI010_01"));
-    double total = 0;
-    for (auto _ : state) {
-        rearm();
-        const auto start = std::chrono::steady_clock::now();
-        static const int owner = 0;
-        SaveOptions o;
-        o.owner = &owner;
-        o.confirm = SaveOptions::Confirm::Given;
-        o.afterFailure = SaveOptions::AfterFailure::PassOn;
-        try {
-            RunSave(o, [&](const WriteAuthor &author) {
-                for (const TCheckoutStay &stay : stays) {
-                    for (const auto &[name, value] : paymentArgs(stay))
-                        payment.paramByName(name).setValue(value);
-                    payment.execChecked(author);
-                }
-                WriteCheckout(checkout, stays, g_taskDate, {}, author);
-            });
-        } catch (const std::exception &e) {
-            state.SkipWithError(e.what());
-            break;
-        }
-        const double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+    try {
+        RunSave(GivenOperatorSave(), [&](const WriteAuthor &author) {
+            for (const TCheckoutStay &stay : stays) {
+                for (const auto &[name, value] : paymentArgs(stay))
+                    payment.paramByName(name).setValue(value);
+                payment.execChecked(author);
+            }
+            WriteCheckout(checkout, stays, g_taskDate, {}, author);
+        });
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+        return false;
     }
-    g_seconds[0].push_back(total / double(state.iterations()));
+    return true;
 }
 
 bool rawExec(const QByteArray &sql, const std::vector<QByteArray> &args = {})
@@ -174,25 +159,29 @@ bool rawSettlement(const QList<TCheckoutStay> &stays)
     return ok;
 }
 
-void RawLibpq(benchmark::State &state)
+// The two parties settled through the save path and through libpq in alternating rounds;
+// before each side both are taken back in house, outside its time.
+void SettlementRounds(benchmark::State &state)
 {
-    const QList<TCheckoutStay> stays = partyStays(true);
-    double total = 0;
-    for (auto _ : state) {
-        rearm();
-        const auto start = std::chrono::steady_clock::now();
-        bool ok = rawExec("BEGIN");
-        ok = ok && rawSettlement(stays);
-        ok = rawExec(ok ? "COMMIT" : "ROLLBACK") && ok;
-        const double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
-        if (!ok) {
-            state.SkipWithError(g_rawError.constData());
-            return; // a failed run gives no figure
-        }
-    }
-    g_seconds[1].push_back(total / double(state.iterations()));
+    const QList<TCheckoutStay> pathStays = partyStays(false), rawStays = partyStays(true);
+    StoredProc payment(&frmZZD000->dbsDB), checkout(&frmZZD000->dbsDB);
+    payment.setProcName(QStringLiteral("PR_DZM000_01"));
+    checkout.setProcName(QStringLiteral("PR_DCI010_01"));
+    QString error;
+    SideBySideRounds(
+        state, g_seconds[0], g_seconds[1],
+        [&] {
+            if (!pathSettlement(payment, checkout, pathStays, error))
+                state.SkipWithError(qPrintable(error));
+        },
+        [&] {
+            bool ok = rawExec("BEGIN");
+            ok = ok && rawSettlement(rawStays);
+            ok = rawExec(ok ? "COMMIT" : "ROLLBACK") && ok;
+            if (!ok)
+                state.SkipWithError(g_rawError.constData());
+        },
+        rearm);
 }
 
 } // namespace
@@ -208,16 +197,15 @@ int main(int argc, char **argv)
         ShareOneServerCore(frmZZD000->dbsDB, g_raw);
         g_admin = RawAdminSession(session.service());
         createParties();
-        // fixed runs: each one first takes both parties back in house
-        benchmark::RegisterBenchmark("Settlement/SavePath", SavePath)
-            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Settlement/RawLibpq", RawLibpq)
+        // fixed rounds: each side first takes both parties back in house
+        benchmark::RegisterBenchmark("Settlement/SavePathBesideRawLibpq", SettlementRounds)
             ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         const double path = median(g_seconds[0]), raw = median(g_seconds[1]);
         if (path > 0 && raw > 0)
             printf("Settlement/%d rooms (payment and check-out each, one transaction): save path %.3f ms,"
-                   " raw libpq %.3f ms, ratio %.2f (medians of %zu runs)\n",
+                   " raw libpq %.3f ms, ratio %.2f (medians of %zu alternating"
+                   " rounds)\n",
                    kRooms, path * 1e3, raw * 1e3, path / raw, std::min(g_seconds[0].size(), g_seconds[1].size()));
         PQfinish(g_raw);
         PQfinish(g_admin);
