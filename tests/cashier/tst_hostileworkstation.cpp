@@ -503,9 +503,10 @@ private slots:
             << cashier << QStringList() << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0")}
             << unpayLast << "" << "SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = '5120000103' ORDER BY 1" << "=";
         // a use is the line's whatever savepoints the workstation sets between them
-        QTest::newRow("voucher used in a savepoint after its line")
+        QTest::newRow("voucher line written in a savepoint, then its use")
             << cashier << QStringList()
-            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"), "SAVEPOINT S1"}
+            << QStringList{"SAVEPOINT S1", pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"),
+                           "RELEASE SAVEPOINT S1"}
             << "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
                " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
             << "" << "SELECT PAY_SEQ, PAY_AMT FROM KD030MS WHERE SALE_DATE = '{T}' AND UPJANG_CODE = '1001'"
