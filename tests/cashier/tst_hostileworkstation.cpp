@@ -11,10 +11,15 @@
 #include "platform/DataSet.h"
 #include "platform/Errors.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -104,9 +109,14 @@ class TestHostileWorkstation : public QObject
     // NULL, a new client key where the procedure takes one and the call names none. The
     // procedure's AERROR_MSG, empty when it wrote; throws what the server raised.
     // "COMMIT" runs the checks the transaction's commit makes (its deferred constraints),
-    // under a savepoint: their refusal, the transaction going on as it was before them.
+    // under a savepoint: their refusal, the transaction going on as it was before them;
+    // "SAVEPOINT x" and "RELEASE SAVEPOINT x" are sent as they are.
     QString call(const QString &written)
     {
+        if (written.startsWith(u"SAVEPOINT ") || written.startsWith(u"RELEASE SAVEPOINT ")) {
+            m_c->exec(written);
+            return QString();
+        }
         if (written == u"COMMIT") {
             m_c->exec(QStringLiteral("SAVEPOINT COMMIT_CHECKS"));
             try {
@@ -370,6 +380,13 @@ private slots:
                            pay("140", "150000", "AREFERENCE=0202-01 ASEQ_NO1=5"),
                            unpay(stay1, first("1001", "R100000001", "1", "{T}", lastPay), "")}
             << "COMMIT" << QStringLiteral("락카 후불 자료가 올바르지 않습니다.");
+        QTest::newRow("deposit refund line without its request")
+            << QStringList{pay("211", "-10000", "ARAISE_GUBUN=20")} << "COMMIT"
+            << QStringLiteral("환불 자료가 올바르지 않습니다.");
+        QTest::newRow("prepaid account used twice in savepoints")
+            << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0"), "SAVEPOINT S1",
+                           prepaid("2", "350000"), "RELEASE SAVEPOINT S1", "SAVEPOINT S2"}
+            << prepaid("2", "350000") << noPayment;
         const QString badMember = QStringLiteral("선수금대체 회원번호이(가) 잘못 입력되었습니다.");
         QTest::newRow("prepaid use of no prepaid company")
             << QStringList{pay("430", "350000", "AREFERENCE=9999999999 ASEQ_NO1=0")}
@@ -485,6 +502,15 @@ private slots:
         QTest::newRow("prepaid line without its use deleted")
             << cashier << QStringList() << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0")}
             << unpayLast << "" << "SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = '5120000103' ORDER BY 1" << "=";
+        // a use is the line's whatever savepoints the workstation sets between them
+        QTest::newRow("voucher line written in a savepoint, then its use")
+            << cashier << QStringList()
+            << QStringList{"SAVEPOINT S1", pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"),
+                           "RELEASE SAVEPOINT S1"}
+            << "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
+               " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
+            << "" << "SELECT PAY_SEQ, PAY_AMT FROM KD030MS WHERE SALE_DATE = '{T}' AND UPJANG_CODE = '1001'"
+            << "1|30000";
         // a charge posted by a clerk is never the night audit's automatic one
         QTest::newRow("room charge posted with the automatic mark")
             << cashier << QStringList() << QStringList()
@@ -593,6 +619,63 @@ private slots:
             QFAIL(e.what());
         }
         m_c->exec(QStringLiteral("ROLLBACK"));
+    }
+
+    // A night's rate takes the stay's row as every money writer of the stay does: behind a
+    // payment in flight on the stay it waits for it (a check-out would be seen, not crossed).
+    void nightlyRateWaitsForTheStay()
+    {
+        const QString date = resolve(QStringLiteral("{T}"));
+        auto payer = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        auto front = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("front02"));
+        DataSet pid;
+        front->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
+        payer->exec(QStringLiteral("BEGIN"));
+        QCOMPARE(firstValue(*payer,
+                            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
+                                           " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1,"
+                                           " ASEQ_NO => NULL, ARAISE_GUBUN => '30', APAY_CODE => '110',"
+                                           " APAY_AMT => '10000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                                           " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
+                                           " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
+                                           " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
+                                           " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+                                           " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL,"
+                                           " AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => gen_random_uuid()::TEXT)"),
+                            {date}),
+                 QString());
+        std::atomic<bool> done = false;
+        QString answer;
+        std::thread rate([&] {
+            try {
+                answer = firstValue(
+                    *front,
+                    QStringLiteral("SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
+                                   " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ACHECKIN_TYPE => '1',"
+                                   " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402',"
+                                   " AMENU_ITEM3 => 'ST', AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N',"
+                                   " ASTANDARD_AMT => '220000', AHALIN_RATE => '0', AUNIT_AMT => '200000',"
+                                   " AFNB_AMT => '0', ACHANGE_RATE_REASON => NULL, AU_EMP_NO => NULL, AU_IP => 'x')"),
+                    {date});
+            } catch (const EDatabaseError &e) {
+                answer = primary(e);
+            }
+            done = true;
+        });
+        bool waiting = false;
+        QDeadlineTimer deadline(20000);
+        while (!done && !waiting && !deadline.hasExpired()) {
+            waiting = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                                       " AND wait_event_type = 'Lock'")
+                                            .arg(pid.value(0, 0)),
+                                        m_service) == u"1";
+            if (!waiting)
+                QThread::msleep(20);
+        }
+        payer->exec(QStringLiteral("COMMIT"));
+        rate.join();
+        QVERIFY(waiting);
+        QCOMPARE(answer, QString());
     }
 
     // The line-number draw the workstations call before a save: past the last number of

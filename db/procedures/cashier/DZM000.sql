@@ -7,19 +7,6 @@
 -- ledger moves only with its folio line: a use beside the payment line written in the same
 -- transaction, a reversal by the deletion of the line itself (FN_DZM000_LEDGER_BACK).
 
--- How many payment lines this transaction wrote at the place on the date with the pay
--- code, reference and payment sequence (each NULL: any) and amount: a ledger's use is written
--- beside its payment line only, one use per line.
-CREATE OR REPLACE FUNCTION FN_DZM000_PAID_NOW(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
-                                              ASEQ_NO1 NUMERIC, AAMT NUMERIC)
-RETURNS BIGINT LANGUAGE sql STABLE AS $$
-    SELECT COUNT(*) FROM DC030MS
-     WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE AND PAY_CODE = APAY_CODE
-       AND (AREFERENCE IS NULL OR REFERENCE = AREFERENCE) AND (ASEQ_NO1 IS NULL OR SEQ_NO1 = ASEQ_NO1)
-       AND PAY_AMT = AAMT
-       AND ITEM_STAT = 'N' AND OWN_YN = 'Y' AND xmin = pg_current_xact_id()::xid
-$$;
-
 -- Whether the ledger of a payment line's means holds the use written beside it, not yet
 -- given back: the golf payment and the voucher use under the line's pay sequence for its
 -- amount, the prepaid account's uses of the line's date for its amount beyond those given
@@ -39,25 +26,33 @@ LANGUAGE sql STABLE AS $$
         ELSE TRUE END
 $$;
 
--- A payment line of a means with a ledger (locker 140, voucher 160, prepaid account 430)
--- is written with its use: PR_DZM000_01 records the use as due (DZM000_USE_DUE), the use's
--- procedure settles it (FN_DZM000_USE_SETTLE), and when the transaction ends nothing may
--- be due. So no line pays the folio with nothing taken from its ledger, and none is
--- deleted to give back what it never took.
+-- A payment line of a means with a ledger (locker 140, voucher 160, prepaid account 430,
+-- deposit refund request 211) is written with its use: PR_DZM000_01 records the use as due
+-- (DZM000_USE_DUE), the use's procedure settles it, once (FN_DZM000_USE_SETTLE: true when
+-- a line of the means, reference, pay sequence and amount owed it), and when the
+-- transaction ends nothing may be due. So no line pays the folio with nothing taken from
+-- its ledger, none is deleted to give back what it never took, and no line takes two uses
+-- (savepoints or not: the record is a row, not the transaction's id).
 CREATE OR REPLACE FUNCTION FN_DZM000_USE_SETTLE(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
-                                                ASEQ_NO1 NUMERIC, AAMT NUMERIC)
-RETURNS VOID LANGUAGE sql AS $$
-    DELETE FROM DZM000_USE_DUE U
-     WHERE (U.UPJANG_CODE, U.RSV_NO, U.MANAGE_NO, U.TASK_DATE, U.SEQ_NO) IN
-           (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO
-              FROM DC030MS L, DZM000_USE_DUE D
-             WHERE D.UPJANG_CODE = L.UPJANG_CODE AND D.RSV_NO = L.RSV_NO AND D.MANAGE_NO = L.MANAGE_NO
-               AND D.TASK_DATE = L.TASK_DATE AND D.SEQ_NO = L.SEQ_NO
-               AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE AND L.PAY_CODE = APAY_CODE
-               AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE) AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
-               AND L.PAY_AMT = AAMT
-             ORDER BY L.SEQ_NO
-             LIMIT 1)
+                                                ASEQ_NO1 NUMERIC, AAMT NUMERIC, ARSV_NO TEXT DEFAULT NULL,
+                                                AMANAGE_NO NUMERIC DEFAULT NULL)
+RETURNS BOOLEAN LANGUAGE sql AS $$
+    WITH SETTLED AS (
+        DELETE FROM DZM000_USE_DUE U
+         WHERE (U.UPJANG_CODE, U.RSV_NO, U.MANAGE_NO, U.TASK_DATE, U.SEQ_NO) IN
+               (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO
+                  FROM DC030MS L, DZM000_USE_DUE D
+                 WHERE D.UPJANG_CODE = L.UPJANG_CODE AND D.RSV_NO = L.RSV_NO AND D.MANAGE_NO = L.MANAGE_NO
+                   AND D.TASK_DATE = L.TASK_DATE AND D.SEQ_NO = L.SEQ_NO
+                   AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE AND L.PAY_CODE = APAY_CODE
+                   AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE)
+                   AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
+                   AND (ARSV_NO IS NULL OR (L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO))
+                   AND L.PAY_AMT = AAMT AND L.ITEM_STAT = 'N'
+                 ORDER BY L.SEQ_NO
+                 LIMIT 1)
+        RETURNING 1)
+    SELECT EXISTS (SELECT 1 FROM SETTLED)
 $$;
 
 CREATE OR REPLACE FUNCTION TG_DZM000_USE_DUE() RETURNS TRIGGER LANGUAGE plpgsql
@@ -73,6 +68,7 @@ BEGIN
            AND TASK_DATE = NEW.TASK_DATE AND SEQ_NO = NEW.SEQ_NO;
         RAISE EXCEPTION '%', CASE V_CODE WHEN '140' THEN '락카 후불 자료가 올바르지 않습니다.'
                                          WHEN '160' THEN '상품권 자료가 올바르지 않습니다.'
+                                         WHEN '211' THEN '환불 자료가 올바르지 않습니다.'
                                          ELSE '선수금 자료가 올바르지 않습니다.' END;
     END IF;
     RETURN NULL;
@@ -373,7 +369,7 @@ BEGIN
             AREMARKS, ADONG_GUBUN, 'N',
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     -- a means with a ledger owes its use before the transaction ends
-    IF APAY_CODE IN ('140', '160', '430') THEN
+    IF APAY_CODE IN ('140', '160', '211', '430') THEN
         INSERT INTO DZM000_USE_DUE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
         VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ);
     END IF;
@@ -588,18 +584,16 @@ BEGIN
         AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
-                          CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) = 0
-       OR EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
-                     AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC)) THEN
+    IF EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
+                  AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC))
+       OR NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+                                   CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
     INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
-                                 CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC));
     INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, ALOCKER_NO, ALOCKER_SEQ, CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
     ON CONFLICT (SALE_DATE, LOCKER_NO, LOCKER_SEQ) DO NOTHING;
@@ -665,9 +659,9 @@ BEGIN
         RETURN;
     END IF;
     V_USE := ABS(CAST(AUSE_AMT AS NUMERIC));
-    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) = 0
-       OR EXISTS (SELECT 1 FROM KD030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
-                     AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC)) THEN
+    IF EXISTS (SELECT 1 FROM KD030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
+                  AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC))
+       OR NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
@@ -682,7 +676,6 @@ BEGIN
     END IF;
     INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(APAY_SEQ AS NUMERIC), V_USE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE);
 END;
 $$;
 
@@ -741,9 +734,7 @@ BEGIN
         AERROR_MSG := '입금금액이 선수금잔액보다 큽니다.';
         RETURN;
     END IF;
-    IF FN_DZM000_PAID_NOW(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT)
-       <= (SELECT COUNT(*) FROM VG090DT WHERE ID_CODE = AID_CODE AND DEAL_DATE = AIPGUM_DATE AND DEAL_AMT = V_AMT
-              AND xmin = pg_current_xact_id()::xid) THEN
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
@@ -751,7 +742,6 @@ BEGIN
     V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = AIPGUM_DATE AND ID_CODE = AID_CODE);
     INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AID_CODE, AIPGUM_DATE, V_SEQ, V_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT);
     V_LEFT := V_AMT;
     FOR B IN SELECT SEQ_NO, BAL_AMOUNT FROM VG090MS WHERE ID_CODE = AID_CODE AND BAL_AMOUNT > 0
               ORDER BY SEQ_NO FOR UPDATE LOOP
@@ -806,13 +796,7 @@ BEGIN
         AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    IF (SELECT COUNT(*) FROM DC030MS
-         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE
-           AND PAY_CODE IN ('210', '211') AND PAY_AMT = -V_AMT AND ITEM_STAT = 'N' AND OWN_YN = 'Y'
-           AND xmin = pg_current_xact_id()::xid)
-       <= (SELECT COUNT(*) FROM DC031MS
-            WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE AND TASK_DATE = ATASK_DATE
-              AND REFUND_AMT = V_AMT AND xmin = pg_current_xact_id()::xid) THEN
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ATASK_DATE, '211', NULL, NULL, -V_AMT, ARSV_NO, V_MANAGE) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
