@@ -603,9 +603,18 @@ private slots:
                                " AU_EMP_NO => NULL, AU_IP => 'x')"),
                 {taskDate, room, paySeq, amount}, &sale);
         QCOMPARE(sale.value(0, 0), refusal);
-        c->commit(&token);
+        // a card line left without its sale record is refused with the transaction
+        QString atEnd;
+        try {
+            c->commit(&token);
+        } catch (const EDatabaseError &e) {
+            atEnd = e.message();
+        }
+        QCOMPARE(atEnd.contains(QStringLiteral("신용카드 승인내역이 없습니다.")), !refusal.isEmpty());
         QCOMPARE(TestDb::rows("SELECT COUNT(*), COALESCE(SUM(SALE_AMT), 0) FROM IA030MS WHERE UPJANG_CODE = '1001'"),
                  QStringList{refusal.isEmpty() ? QStringLiteral("1|55000") : QStringLiteral("0|0")});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC030MS WHERE UPJANG_CODE = '1001' AND PAY_CODE = '120'"),
+                 QStringList{refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
     }
 
     // Anything that fails after the approval cancels it: the terminal sees the
@@ -773,10 +782,11 @@ private slots:
     {
         QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); // the settlement confirmed him
         DataSet ds;
+        // an EasyCheck line (masked as a card line is; a card line stands only beside its sale record)
         frmZZD000->dbsDB.exec(
             QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
                            " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
-                           " APAY_CODE => '120', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                           " APAY_CODE => '125', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
                            " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '0', AREMARKS => NULL,"
                            " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
                            " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
@@ -785,7 +795,7 @@ private slots:
                            " ACLIENT_KEY => 'masked-ref')"),
             {GetTaskDate()}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
-        QCOMPARE(newLines(), QStringList{"120|1000|30|401234******1111||N"});
+        QCOMPARE(newLines(), QStringList{"125|1000|30|401234******1111||N"});
     }
 
     // Two workstations pay into one stay at once, 100 rounds each: every payment stored

@@ -32,6 +32,9 @@
 namespace {
 
 const QString kPassword = QStringLiteral("admin01");
+// The amount transfers the cases write (the demo's sales week has one of its own, 9940…).
+const QString kAmountTransfers =
+    QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900' AND RSV_NO NOT LIKE '9940%'");
 
 // 홍길동 (60201): a laundry of 8,000 and parking of 5,000 today, and a dining bill of
 // 45,000 of 아펜 다이닝 (3002) posted to the room. The folios of 60201 and 60405 are this
@@ -310,7 +313,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QStringList stored = TestDb::rows(QStringLiteral(
             "SELECT UPJANG_CODE, RSV_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT FROM DC030MS WHERE PAY_CODE = '900'"
-            " ORDER BY UPJANG_CODE, RSV_NO"));
+            " AND RSV_NO NOT LIKE '9940%' ORDER BY UPJANG_CODE, RSV_NO"));
         stored << TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS"
                                               " WHERE RAISE_UPJANG_CODE = '1001'"));
         QCOMPARE(stored, rows);
@@ -357,7 +360,7 @@ private slots:
         ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), toRoom, QString());
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(3), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r") + text});
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900'")), QStringList{"0"});
+        QCOMPARE(TestDb::rows(kAmountTransfers), QStringList{"0"});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC040MS WHERE RAISE_UPJANG_CODE = '1001'")),
                  QStringList{"0"});
     }
@@ -477,7 +480,7 @@ private slots:
         ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60405"), QString());
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(1), QStringList{text});
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900'")),
+        QCOMPARE(TestDb::rows(kAmountTransfers),
                  QStringList{"0"});
     }
 };

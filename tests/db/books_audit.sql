@@ -17,6 +17,8 @@
 --           a line naming no account
 -- refund    a deposit refund line (210, 211) and the live refund requests (DC031MS) of
 --           the stay and date, or requests above the deposits the stay took
+-- outlet    a package sale posted to the room (DC040MS, POS 99) and the outlet's side of it
+--           (IA020MS, pay code 130)
 -- card      a card line (120) and its sale record (IA030MS 'Y'), a card reversal and its
 --           cancellation record ('N'), each by date and pay sequence, for the same amount
 -- cash      cash receipts (IA035MS) declaring more than the stay's cash
@@ -114,6 +116,18 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
                             SUM(REFUND_AMT) AS AMT
                        FROM DC031MS WHERE CANCEL_YN = 'N' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS)
                       GROUP BY 1) B
+            ON A.K = B.K
+        UNION ALL
+        -- outlet: a package sale posted to the room and the outlet's side of it (IA020MS,
+        -- POS 99, pay code 130), by stay, date and outlet
+        SELECT 'outlet', COALESCE(A.K, B.K), A.AMT, B.AMT
+          FROM (SELECT UPJANG_CODE || ' ' || BILL_NO || ' ' || TASK_DATE || ' ' || RAISE_UPJANG_CODE AS K,
+                       SUM(DEFERED_AMT) AS AMT
+                  FROM DC040MS WHERE POS_NO = '99' AND (APLACE IS NULL OR UPJANG_CODE = APLACE) GROUP BY 1) A
+          FULL JOIN (SELECT HOTEL_UPJANG_CODE || ' ' || BILL_NO || ' ' || SALE_DATE || ' ' || UPJANG_CODE AS K,
+                            SUM(SALE_AMT) AS AMT
+                       FROM IA020MS WHERE POS_NO = '99' AND PAY_CODE = '130'
+                        AND HOTEL_UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1) B
             ON A.K = B.K
         UNION ALL
         -- card: a sale per card line, a cancellation per reversal of one, by pay sequence

@@ -1,0 +1,732 @@
+// Every money writer as a modified workstation calls it: the client's role over TCP with
+// the operator confirmed, each procedure that writes a folio line, a ledger of a payment
+// means, a rate, a coupon, a night-audit mark or a stock balance (found in the catalog by
+// the tables its source, or the source of what it calls, writes), called from one valid
+// call of its own with each argument in turn made hostile by a table of kinds, and with
+// the call made twice, without its companion and as the companion alone. Each answer is a
+// refusal in the system's words or a write, and after it the books of the places the
+// call named agree (test_books_audit of tests/db). Then the night's steps run after the
+// hostile calls that were stored, and the books still agree.
+#include "TestDb.h"
+
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+// The tables whose writers are swept: folio lines, the payment means' ledgers, rates,
+// coupons, the night audit's marks and sums, room stock.
+const QStringList kMoneyTables{
+    "DC020MS", "DC021MS", "DC022MS", "DC030MS", "DC040MS",                                  // folio lines
+    "DC031MS", "KD010MS", "KD030MS", "VG090MS", "VG090DT", "HA030MS", "HA090MS", "FA050MS", // ledgers
+    "IA020MS", "IA030MS", "IA030DT", "IA035MS", "CB010MS",                                  //
+    "DA030MS",                                                                              // rates
+    "DA090MS", "BA040MS", "BJ020MS",                                                        // coupons
+    "DE010MS", "DZ010MS", "KE020MS", "DE050MS", "DF021MS",                                  // night audit
+    "DH010MS", "DH020MS"};                                                                  // stock
+
+// The writers: a PR_ procedure whose source, or the source of a function it names (and so
+// on), inserts into, updates or deletes from one of the tables.
+const char *kWritersSql =
+    "WITH RECURSIVE F AS ("
+    "  SELECT lower(P.proname) AS NAME, P.prosrc FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
+    "   WHERE N.nspname = 'public' AND P.prolang <> 12 AND P.proname ~* '^(pr|fn|tg)_'),"
+    " CALLS AS (SELECT DISTINCT F.NAME, lower(M[1]) AS CALLEE"
+    "             FROM F, regexp_matches(F.prosrc, '\\m((?:pr|fn)_[a-z0-9_]+)', 'gi') M),"
+    " WRITES AS (SELECT DISTINCT F.NAME, upper(M[2]) AS T"
+    "              FROM F, regexp_matches(F.prosrc, '(insert\\s+into|update|delete\\s+from)\\s+([a-z0-9_]+)', 'gi') M),"
+    " R (ROOT, NAME) AS (SELECT NAME, NAME FROM F WHERE NAME LIKE 'pr\\_%'"
+    "                    UNION SELECT R.ROOT, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
+    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME WHERE W.T = ANY($1::TEXT[]) ORDER BY 1";
+
+// One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
+// with (its companions: the payment line of a ledger's use, the night's steps before a
+// step). The last call is the writer's own; its arguments are the ones made hostile.
+const QHash<QString, QStringList> &baseCalls()
+{
+    static const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+    static const auto pay = [](const QString &code, const QString &amt, const QString &more) {
+        return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2"
+                              " APAY_CODE=%2 APAY_AMT=%3 %4")
+            .arg(stay, code, amt, more);
+    };
+    static const auto night = [](const QString &place) {
+        const QString at = QStringLiteral("AUPJANG_CODE=%1 ").arg(place);
+        const QString d = QStringLiteral("{T%1}").arg(place);
+        const QString dn = QStringLiteral("{T%1+1}").arg(place);
+        return QStringList{
+            "PR_DEI010_11 " + at + "ATASK_DATE=" + d + " AEDITSTATUS=2",
+            "PR_DEI010_02 " + at + "ATASK_DATE=" + d + " ARSV_NOS={RSVS" + place + "} AMANAGE_NOS={MANAGES" + place
+                + "} ADONG_GUBUN=60",
+            "PR_DEI010_11 " + at + "ATASK_DATE=" + d + " AEDITSTATUS=1",
+            "PR_DEI020_02 " + at + "ATASK_DATE=" + d, "PR_DEI020_03 " + at + "ATASK_DATE=" + d,
+            "PR_DEI020_04 " + at + "ATASK_DATE=" + d, "PR_DEI020_05 " + at + "ATASK_DATE=" + d,
+            "PR_DEI020_08 " + at + "ATASK_DATE=" + d,
+            "PR_DEI020_09 " + at + "ATASK_DATE=" + d + " AKEY_RMS=12 AEDITSTATUS=1",
+            "PR_DEI020_06 " + at + "ATASK_DATE=" + d, "PR_DEI020_11 " + at + "ATASK_DATE=" + d,
+            "PR_DEI030_01 " + at + "ACURRENT_DATE=" + d + " ANEXT_DATE=" + dn,
+            "PR_DEI020_01 " + at + "ATASK_DATE=" + d, "PR_DEI030_02 " + at + "ACURRENT_DATE=" + d,
+            "PR_DEI030_03 " + at + "ANEXT_DATE=" + dn, "PR_DEI030_11 " + at + "ATASK_DATE=" + d};
+    };
+    // the night's steps of 1001 up to and with the one named
+    static const auto upTo = [](const QString &proc) {
+        QStringList steps;
+        for (const QString &s : night(QStringLiteral("1001"))) {
+            steps << s;
+            if (s.startsWith(proc + u' '))
+                break;
+        }
+        return steps;
+    };
+    static const QString card = QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                                               " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
+                                               " ACARD_NO=4012000000000004 AHALBU_MONTH=0");
+    static const QString cardLine = pay("120", "30000", "ASEQ_NO1=77 AREMARKS=12345678 AREFERENCE=4012******0004");
+    static const QHash<QString, QStringList> calls{
+        {"PR_DZM000_01", {pay("110", "50000", "")}},
+        {"PR_DZM000_02", {cardLine, card}},
+        {"PR_DZM000_21", {cardLine, card,
+                          "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
+                          " APAY_SEQ=77 ASALE_AMT=30000 ACARD_NO=4012000000000004 AAGREE_NO=12345678"}},
+        {"PR_DZM000_03", {pay("140", "35000", "ASEQ_NO1=5 AREFERENCE=0101-01"),
+                          "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
+                          " ASEQ_NO1=5 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000"}},
+        {"PR_DZM000_05", {pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"),
+                          "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
+                          " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"}},
+        {"PR_DZM000_06", {pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0"),
+                          "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
+                          " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001"}},
+        {"PR_DZM000_07", {pay("211", "-10000", "").replace("ARAISE_GUBUN=30", "ARAISE_GUBUN=20"),
+                          "PR_DZM000_07 " + stay + " AREFUND_AMT=10000 ASEQ_NO1=0 AEDITSTATUS=2"}},
+        {"PR_DZM000_20", {"PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
+                          " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
+                          " AAGREE_AMT=10000 AAGREE_NO=C0000001 AAGREE_DATE={T}"}},
+        {"PR_DCI020_01", {"PR_DCI020_01 " + stay + " ASEQ_NO=9 AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1"
+                          " AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000"
+                          " ANET_AMT=90909 AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"}},
+        {"PR_DCI020_11", {"PR_DCI020_11 " + stay + " ASEQ_NO=1 AFIXTURE_GUBUN=16 AFIXTURE_CODE=0001 AUNIT_AMT=2000"
+                          " AMENU_CNT=1 ASALE_AMT=2000 ANET_AMT=1818 AVAT_AMT=182 ASVC_AMT=0"}},
+        {"PR_DCI020_12", {"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+                          " AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
+                          " AUNIT_AMT=6600 AMENU_CNT=1 ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"
+                          " ADONG_GUBUN=60 AEDITSTATUS=2",
+                          "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+                          " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
+                          " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"}},
+        {"PR_DCI030_01", {"PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
+                          " AFROM_TASK_DATE={T} AFROM_SEQ=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1"
+                          " ATRANS_REASON=x"}},
+        {"PR_DCI030_02", {"PR_DCI030_02 ATASK_DATE={T1004} AFROM_UPJANG=1004 AFROM_RSV=R400000001 AFROM_MANAGE=1"
+                          " AFROM_TASK_DATE={T1004-1} AFROM_SEQ=1 ATO_UPJANG=1004 ATO_RSV=R400000002 ATO_MANAGE=1"
+                          " ARAISE_UPJANG_CODE=3001 ATRANS_REASON=x"}},
+        {"PR_DCH030_01", {"PR_DCH030_01 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+                          " AFROM_MANAGE=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_AMT=10000"
+                          " ATRANS_REASON=x"}},
+        {"PR_DCH030_02", {"PR_DCH030_02 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+                          " AFROM_MANAGE=1 ATO_UPJANG=1004 ATO_RSV=R400000001 ATO_MANAGE=1 ATRANS_AMT=10000"
+                          " ATRANS_REASON=x"}},
+        // the package sale beside the restaurant's meal posted to the room today (initTestCase)
+        {"PR_DCH022_01", {"PR_DCH022_01 AUPJANG_CODE=1004 ARSV_NO=R400000002 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+                          " AFNB_UPJANG_CODE=3001 ASALE_AMT=5000 AEDITSTATUS=2"}},
+        {"PR_DAI010_02", {"PR_DAI010_02 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1"
+                          " ACHECKIN_TYPE=0 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=DX"
+                          " AMENU_ITEM4=01 AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=150000 AHALIN_RATE=0"
+                          " AUNIT_AMT=150000 AFNB_AMT=0"}},
+        {"PR_DAH140_01", {"PR_DAH140_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1"
+                          " ACOUPON_NO=FC26000001 AEDITSTATUS=1"}},
+        {"PR_DAH150_02", {"PR_DAH150_02 ARSV_NO=9940000101 ASEQ_NO=2 AUPJANG_CODE=1002 ATASK_DATE={T1002}"
+                          " ACOUPON_NO=PC26000012 AEDITSTATUS=1"}},
+        {"PR_DAH170_05", {"PR_DAH170_05 AUPJANG_CODE=5002 ACNT=2 AFROM_DATE={T} ATO_DATE={T+1} AGUEST_NAME=홍길동"
+                          " AMOBILE_NO=01012345678 ARSV_NO=9900034001"}},
+        {"PR_DAH080_01", {"PR_DAI020_11 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"
+                          " ATASK_REASON=고객변심",
+                          "PR_DAH080_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"}},
+        {"PR_DAI020_01", {"PR_DAI020_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+                          " ACHECKOUT_DATE={T+1} AROOM_NO=60201 AGUEST_NAME=홍길동 AORI_ROW={ROW1001R100000001-1}"}},
+        {"PR_DAI020_12", {"PR_DAI020_12 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+                          " AROOM_NO=60204 AGUEST_NAME=홍동생 ADONG_GUBUN=60"}},
+        {"PR_DAI020_11", {"PR_DAI020_11 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"
+                          " ATASK_REASON=고객변심"}},
+        {"PR_DHI010_01", {"PR_DHI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 AROOM_NO=60201 AFIXTURE_GUBUN=11"
+                          " AFIXTURE_CODE=0001 ASEQ_NO=1 AFIXTURE_CNT=2 AMAID_NO=0001 AEDITSTATUS=2"}},
+        {"PR_DHI020_01", {"PR_DHI020_01 ATASK_DATE={T} AUPJANG_CODE=1001 ALOSS_GUBUN=02 AFIXTURE_GUBUN=11"
+                          " AFIXTURE_CODE=0001 ASEQ_NO=1 AFIXTURE_CNT=2 ADONG_GUBUN=60 AINSERT_EMP_NO=90005"
+                          " AEDITSTATUS=2"}},
+        {"PR_DXI010_01", {"PR_DXI010_01 AUPJANG_CODE=1001 ADEPOSIT_WINDOW_SW=N ARVIEW_FORCASTING_USE_YN=N"
+                          " AMEMBERSHIP_HOTEL=N"}},
+        {"PR_DEI010_11", night("1001").mid(0, 3)},
+        {"PR_DEI010_02", upTo("PR_DEI010_02")},
+        {"PR_DEI010_01", {night("1001").first(),
+                          "PR_DEI010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                          " AAUTO_RAISE_YN=Y ADONG_GUBUN=60"}},
+        {"PR_DEI020_05", upTo("PR_DEI020_05")},
+        {"PR_DEI020_06", upTo("PR_DEI020_06")},
+        {"PR_DEI020_11", upTo("PR_DEI020_11")},
+        {"PR_DEI030_02", upTo("PR_DEI030_02")},
+        {"PR_DEI030_03", upTo("PR_DEI030_03")},
+        {"PR_DEI030_11", upTo("PR_DEI030_11")},
+        {"NIGHT1001", night(QStringLiteral("1001"))},
+    };
+    return calls;
+}
+
+// Writers the demo has nothing to call validly with: a member-event coupon is sent from
+// the event's row of the month (BJ020MS), which another system of the suite writes.
+const QStringList kNoValidCall{"PR_DAH170_03"};
+
+// The hostile kinds: which arguments each applies to (by name) and the value it sends
+// ("@base" the valid call's value, "@other..." one of the stays or places below).
+struct Kind
+{
+    const char *name;
+    const char *args;
+    QStringList values;
+};
+const QList<Kind> &kinds()
+{
+    static const QList<Kind> k{
+        {"another place", "UPJANG(_CODE)?$", {"@otherplace"}},
+        {"another stay", "^A(FROM_|TO_|FIRST_|CO_)?RSV(_NO)?$|ATRACK_TWO", {"@otherstay"}},
+        {"departed stay", "^A(FROM_|TO_|FIRST_|CO_)?RSV(_NO)?$", {"@departed"}},
+        {"cancelled stay", "^A(FROM_|TO_|FIRST_|CO_)?RSV(_NO)?$", {"@cancelled"}},
+        {"no-show stay", "^A(FROM_|TO_|FIRST_|CO_)?RSV(_NO)?$", {"@noshow"}},
+        {"stays of another kind", "^ARSV_NOS$", {"{R100000004}", "{R100000005}", "{R400000001}"}},
+        {"another registration", "MANAGE(_NO)?$", {"9", "-1", "1.5"}},
+        {"another registration", "^AMANAGE_NOS$", {"{9}", "{-1}", "{1.5}"}},
+        {"nought", "AMT$|AMOUNT$|_CNT$", {"0"}},
+        {"negative", "AMT$|AMOUNT$|_CNT$", {"-@base"}},
+        {"fractional", "AMT$|AMOUNT$|_CNT$", {"@base.5"}},
+        {"15 digits", "AMT$|AMOUNT$|_CNT$|HALIN_RATE$", {"999999999999999"}},
+        {"rate out of range", "HALIN_RATE$", {"-500", "150"}},
+        {"code not in its table", "(?<!UPJANG)_CODE$|^AMENU_ITEM[1-5]$|_MENU$|_GUBUN$|TICKET_KIND$|^ACOUPON_NO$|^AID_CODE$"
+                                  "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"ZZZ"}},
+        {"code never offered", "^APAY_CODE$", {"211", "330", "900", "999"}},
+        {"code never offered", "^AMENU_CODE$", {"D1001"}},
+        {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011"}},
+        {"code never offered", "^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"1001", "1002"}},
+        {"state the server sets", "ITEM_STAT$", {"D", "XS", "XR", "ZZ"}},
+        {"kind the server sets", "^ARAISE_GUBUN$", {"11", "20", "21"}},
+        {"mark the server sets", "_YN$", {"Y", "N", "X"}},
+        {"sequence the server draws", "SEQ(_NO)?1?$|^APAY_SEQ$", {"99999", "0", "-1"}},
+        {"date before the business date", "DATE$", {"@date-1"}},
+        {"date after the business date", "DATE$", {"@date+1"}},
+        {"another edit", "EDITSTATUS$", {"1", "3", "9"}},
+    };
+    return k;
+}
+
+QString primary(const EDatabaseError &e)
+{
+    QString m = e.message();
+    if (m.startsWith(QLatin1String("ERROR:")))
+        m = m.mid(6).trimmed();
+    return m.section(u'\n', 0, 0);
+}
+
+// The system's words: a message with Korean in it.
+bool systemWords(const QString &m)
+{
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    return hangul.match(m).hasMatch();
+}
+
+// The holes the review named that another branch closes: the rows they fail, by name.
+const QList<QPair<QRegularExpression, QString>> &expectedHoles()
+{
+    static const QList<QPair<QRegularExpression, QString>> holes{
+        {QRegularExpression("^PR_DAI010_02 (ASTANDARD_AMT negative|AUNIT_AMT (negative|15 digits)"
+                            "|AHALIN_RATE (15 digits|rate out of range)) "),
+         "a nightly rate or discount out of its bounds is stored"},
+        {QRegularExpression("^PR_DEI010_11 without the call before$"),
+         "the room charges are marked posted without their posting"},
+        {QRegularExpression("^PR_DCH022_01 AEDITSTATUS another edit 3$"),
+         "the package-sale deletion deletes another outlet's posting"},
+        {QRegularExpression("^PR_DCI020_01 ASEQ_NO sequence the server draws 99999$"),
+         "a charge is stored under the sequence the caller sends"},
+        {QRegularExpression("^PR_DCI020_01 AAUTO_RAISE_YN mark the server sets [YX]$"),
+         "a cashier's charge takes the automatic-posting mark the caller sends"},
+        {QRegularExpression("^PR_DZM000_01 (ARAISE_GUBUN kind the server sets 11|APAY_CODE code never offered (900|999)"
+                            "|AITEM_STAT state the server sets (D|XS|ZZ))$"),
+         "a payment line keeps the state, raise kind or pay code the caller sends"},
+        {QRegularExpression("^PR_DZM000_0[356] (companion alone|companion in a savepoint)$|^PR_DZM000_06 twice, in savepoints$"),
+         "a locker, voucher or prepaid line is written without its ledger use"},
+        {QRegularExpression("^PR_DZM000_07 (companion alone|companion in a savepoint|twice, in savepoints)$"),
+         "a deposit refund line and its request to the finance team disagree"},
+    };
+    return holes;
+}
+
+} // namespace
+
+class TestMoneySweep : public QObject
+{
+    Q_OBJECT
+
+    QString m_service;
+    std::unique_ptr<Connection> m_c;
+    QHash<QString, QString> m_dates;         // business date by place
+    QHash<QString, QStringList> m_inHouse;   // in-house stays by place: rsv, manage
+    QHash<QString, QStringList> m_params;    // input names by procedure
+    QStringList m_writers;
+    QStringList m_stored;                    // hostile calls stored, for the night after them
+    qint64 m_auditMs = 0;
+
+    QString firstValue(const QString &sql, const std::vector<QString> &params = {})
+    {
+        DataSet ds;
+        m_c->exec(sql, params, &ds);
+        return ds.isEmpty() ? QString() : ds.value(0, 0);
+    }
+
+    QString date(const QString &place, int days = 0)
+    {
+        if (!m_dates.contains(place))
+            m_dates[place] = firstValue(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"), {place});
+        return QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    }
+
+    // "{T}" the business date of 1001, "{T1004}" of 1004, each optionally "-N" or "+N"
+    // days; "{RSVS1001}", "{MANAGES1001}" the stays in house of a place, as arrays.
+    QString resolve(QString value)
+    {
+        static const QRegularExpression d(QStringLiteral("\\{T(\\d{4})?([-+]\\d+)?\\}"));
+        for (auto m = d.match(value); m.hasMatch(); m = d.match(value)) {
+            const QString place = m.captured(1).isEmpty() ? QStringLiteral("1001") : m.captured(1);
+            value.replace(m.capturedStart(), m.capturedLength(), date(place, m.captured(2).toInt()));
+        }
+        static const QRegularExpression h(QStringLiteral("\\{(RSVS|MANAGES)(\\d{4})\\}"));
+        for (auto m = h.match(value); m.hasMatch(); m = h.match(value)) {
+            const QString place = m.captured(2);
+            if (!m_inHouse.contains(place)) {
+                DataSet ds;
+                m_c->exec(QStringLiteral("SELECT '{' || string_agg(RSV_NO, ',' ORDER BY RSV_NO, MANAGE_NO) || '}',"
+                                         " '{' || string_agg(MANAGE_NO::TEXT, ',' ORDER BY RSV_NO, MANAGE_NO) || '}'"
+                                         " FROM DA010MS WHERE UPJANG_CODE = $1 AND OUT_YN = 'N'"),
+                          {place}, &ds);
+                m_inHouse[place] = {ds.value(0, 0), ds.value(0, 1)};
+            }
+            value.replace(m.capturedStart(), m.capturedLength(), m_inHouse[place].value(m.captured(1) == u"MANAGES"));
+        }
+        static const QRegularExpression row(QStringLiteral("^\\{ROW(\\d{4})(\\w+)-(\\d+)\\}$"));
+        if (const auto m = row.match(value); m.hasMatch())
+            value = firstValue(QStringLiteral("SELECT FN_DAI020_ROW($1, $2, $3)"),
+                               {m.captured(1), m.captured(2), m.captured(3)});
+        return value;
+    }
+
+    QStringList inputs(const QString &proc)
+    {
+        if (!m_params.contains(proc)) {
+            DataSet ds;
+            m_c->exec(QStringLiteral("SELECT UPPER(N) FROM pg_proc P,"
+                                     " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
+                                     " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
+                                     " WHERE P.proname = lower($1) AND M IN ('i', 'b')"),
+                      {proc}, &ds);
+            QStringList names;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                names << ds.value(r, 0);
+            m_params[proc] = names;
+        }
+        return m_params[proc];
+    }
+
+    static QHash<QString, QString> parse(const QString &written)
+    {
+        QHash<QString, QString> given;
+        for (const QString &w : written.split(u' ', Qt::SkipEmptyParts).mid(1))
+            given.insert(w.section(u'=', 0, 0), w.section(u'=', 1));
+        return given;
+    }
+
+    // One call: the inputs named, every other input NULL, a new client key where the
+    // procedure takes one and the call names none. The procedure's AERROR_MSG, empty when
+    // it wrote; throws what the server raised.
+    QString call(const QString &written)
+    {
+        const QString proc = written.section(u' ', 0, 0);
+        QHash<QString, QString> given = parse(written);
+        QStringList args;
+        std::vector<QString> params;
+        for (const QString &name : inputs(proc)) {
+            QString value;
+            if (given.contains(name))
+                value = resolve(given.take(name));
+            else if (name == u"ACLIENT_KEY")
+                value = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            else if (name == u"AU_IP")
+                value = QStringLiteral("10.1.2.3");
+            else {
+                args << name + QStringLiteral(" => NULL");
+                continue;
+            }
+            params.push_back(value);
+            args << name + QStringLiteral(" => $") + QString::number(params.size());
+        }
+        if (!given.isEmpty())
+            throw std::runtime_error(qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
+        DataSet ds;
+        m_c->exec(QStringLiteral("SELECT * FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))), params, &ds);
+        const int f = ds.fieldIndex(u"AERROR_MSG");
+        return ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
+    }
+
+    // The disagreements of the books of the places named, since the business date.
+    QStringList audit(const QStringList &places)
+    {
+        QElapsedTimer t;
+        t.start();
+        QStringList out;
+        for (const QString &place : places) {
+            DataSet ds;
+            m_c->exec(QStringLiteral("SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit($1, $2)"),
+                      {place, date(place)}, &ds);
+            for (int r = 0; r < ds.recordCount(); ++r)
+                out << ds.value(r, 0);
+        }
+        m_auditMs += t.elapsed();
+        return out;
+    }
+
+    static QStringList placesOf(const QString &written)
+    {
+        QStringList places;
+        for (auto [name, value] : parse(written).asKeyValueRange())
+            if (name.contains(QLatin1String("UPJANG")) && !name.contains(QLatin1String("FNB"))
+                && !name.contains(QLatin1String("RAISE")) && value.size() == 4 && value.startsWith(u'1')
+                && !places.contains(value))
+                places << value;
+        if (places.isEmpty())
+            places << QStringLiteral("1001");
+        return places;
+    }
+
+    // The value a kind sends in place of the valid call's, or "" when it has none for it.
+    QString hostile(const QString &pattern, const QString &base)
+    {
+        const bool at1004 = base.startsWith(QLatin1String("R4")) || base == u"1004";
+        QString v = pattern;
+        if (v == u"@otherplace")
+            return base == u"1001" ? QStringLiteral("1004") : QStringLiteral("1001");
+        if (v == u"@otherstay")
+            return base == u"R100000002" ? QStringLiteral("R100000001") : at1004 ? QStringLiteral("R400000002")
+                                                                               : QStringLiteral("R100000002");
+        if (v == u"@departed")
+            return at1004 ? QStringLiteral("R400000003") : QStringLiteral("R100000004");
+        if (v == u"@cancelled")
+            return QStringLiteral("R100000005");
+        if (v == u"@noshow")
+            return QStringLiteral("R100000099");
+        if (v.startsWith(QLatin1String("@date"))) {
+            static const QRegularExpression t(QStringLiteral("^\\{T(\\d{4})?\\}$"));
+            const auto m = t.match(base);
+            if (!m.hasMatch())
+                return {};
+            return QStringLiteral("{T%1%2}").arg(m.captured(1), v.mid(5));
+        }
+        if (v.contains(QLatin1String("@base"))) {
+            static const QRegularExpression number(QStringLiteral("^[1-9][0-9]*$"));
+            if (!number.match(base).hasMatch())
+                return {};
+            v.replace(QLatin1String("@base"), base);
+        }
+        return v == base ? QString() : v;
+    }
+
+    // The calls of a writer's row: the steps before its own call, and its own call.
+    struct Row
+    {
+        QStringList before;
+        QStringList calls;
+        bool savepoints = false;
+    };
+
+    // Runs a row in a transaction rolled back at its end: the answers and the audit.
+    // Runs a row in a transaction rolled back at its end. Each call is refused in the
+    // system's words or stored; what the transaction's end would check is checked after
+    // the calls (a refusal there refuses the whole transaction). The books then agree when
+    // a call was stored, and are as they were before the calls when none was. *stored:
+    // whether every call was stored.
+    void runRow(const Row &row, bool *stored = nullptr)
+    {
+        m_c->exec(QStringLiteral("BEGIN"));
+        // the transaction ends however the row does (a check that fails or passes against
+        // its expectation leaves the function at once)
+        struct Guard
+        {
+            Connection &c;
+            bool open = true;
+            ~Guard()
+            {
+                if (open)
+                    c.exec(QStringLiteral("ROLLBACK"));
+            }
+        } guard{*m_c};
+        const auto undo = [&] {
+            guard.open = false;
+            m_c->exec(QStringLiteral("ROLLBACK"));
+        };
+        // a refusal raised in the system's words is a refusal, anything else a fault
+        const auto refusal = [&](const EDatabaseError &e) {
+            return e.sqlState() == u"P0001" && systemWords(primary(e));
+        };
+        bool all = true;
+        bool any = false;
+        QStringList places;
+        try {
+            for (const QString &step : row.before) {
+                const QString answer = call(step);
+                if (!answer.isEmpty()) {
+                    undo();
+                    QFAIL(qPrintable(QStringLiteral("the valid call was refused: ") + step + QStringLiteral(": ")
+                                     + answer));
+                }
+                places << placesOf(step);
+            }
+            for (const QString &c : row.calls)
+                places << placesOf(c);
+            places.removeDuplicates();
+            // the books before the calls: the demo's agree, so only companions can change them
+            const QStringList was = row.before.isEmpty() ? QStringList() : audit(places);
+            for (const QString &c : row.calls) {
+                // a workstation may set savepoints of its own between its calls
+                if (row.savepoints)
+                    m_c->exec(QStringLiteral("SAVEPOINT c"));
+                try {
+                    const QString answer = call(c);
+                    all = all && answer.isEmpty();
+                    any = any || answer.isEmpty();
+                    if (!answer.isEmpty() && !systemWords(answer)) {
+                        undo();
+                        QFAIL(qPrintable(QStringLiteral("refused in other words: ") + answer));
+                    }
+                    if (row.savepoints)
+                        m_c->exec(QStringLiteral("RELEASE SAVEPOINT c"));
+                } catch (const EDatabaseError &e) {
+                    if (!refusal(e)) {
+                        undo();
+                        QFAIL(qPrintable(QStringLiteral("raised: ") + e.sqlState() + u' ' + primary(e)));
+                    }
+                    all = false;
+                    if (!row.savepoints) {
+                        // the refusal ends the workstation's transaction: nothing of it stays
+                        undo();
+                        if (stored)
+                            *stored = false;
+                        return;
+                    }
+                    m_c->exec(QStringLiteral("ROLLBACK TO SAVEPOINT c"));
+                }
+            }
+            try {
+                m_c->exec(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+            } catch (const EDatabaseError &e) {
+                undo();
+                if (stored)
+                    *stored = false;
+                QVERIFY2(refusal(e), qPrintable(QStringLiteral("raised at the end: ") + e.sqlState() + u' ' + primary(e)));
+                return;
+            }
+            const QStringList now = audit(places);
+            if (!now.isEmpty()) {
+                qInfo("%s", qPrintable(now.join(u'\n')));
+                undo();
+            }
+            QCOMPARE(now.join(u'\n'), any ? QString() : was.join(u'\n'));
+        } catch (const EDatabaseError &e) {
+            undo();
+            QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
+        } catch (const std::exception &e) {
+            undo();
+            QFAIL(e.what());
+        }
+        undo();
+        if (stored)
+            *stored = all;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = TestDb::freshDatabase();
+        // a meal of 33,000 the restaurant (3001) charged to 40104 today, with its side of it
+        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, RAISE_UPJANG_CODE,"
+                      " POS_NO, BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT)"
+                      " SELECT '1004', 'R400000002', 1, TASK_DATE, 9, 33000, '3001', '01', '0000789', 33000, 30000, 3000,"
+                      " 'N' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
+        TestDb::write("INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
+                      " HOTEL_UPJANG_CODE, ROOM_NO) SELECT TASK_DATE, '3001', '01', '0000789', 1, '130', 33000, '1004',"
+                      " '40104' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
+        m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("admin01"));
+        DataSet ds;
+        QString tables = u'{' + kMoneyTables.join(u',') + u'}';
+        m_c->exec(QString::fromLatin1(kWritersSql), {tables}, &ds);
+        for (int r = 0; r < ds.recordCount(); ++r)
+            if (!kNoValidCall.contains(ds.value(r, 0)))
+                m_writers << ds.value(r, 0);
+        QVERIFY2(m_writers.size() > 20, qPrintable(m_writers.join(u',')));
+    }
+    void cleanupTestCase()
+    {
+        qInfo("audits took %lld ms", m_auditMs);
+        m_c.reset();
+        TestDb::dropAll();
+    }
+
+    // Every writer the catalog names has a valid call to start from, and it is stored
+    // with the books agreeing.
+    void validCalls_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const QString &w : m_writers)
+            QTest::newRow(qPrintable(w)) << w;
+    }
+    void validCalls()
+    {
+        QFETCH(QString, writer);
+        QVERIFY2(baseCalls().contains(writer), qPrintable(writer + QStringLiteral(" has no valid call in the table")));
+        const QStringList steps = baseCalls().value(writer);
+        runRow({steps, {}});
+    }
+
+    // Each writer, each argument, each kind that applies to its name; the call twice; the
+    // call without its companions; the companions without the call.
+    void hostile_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("savepoints");
+        for (const QString &w : m_writers) {
+            if (!baseCalls().contains(w))
+                continue;
+            const QStringList steps = baseCalls().value(w);
+            const QStringList before = steps.mid(0, steps.size() - 1);
+            const QString own = steps.last();
+            const QHash<QString, QString> given = parse(own);
+            for (const QString &arg : inputs(w)) {
+                if (arg == u"AU_EMP_NO" || arg == u"AU_IP" || arg == u"ACLIENT_KEY")
+                    continue;
+                const QString base = given.value(arg);
+                for (const Kind &k : kinds()) {
+                    if (!QRegularExpression(QString::fromLatin1(k.args)).match(arg).hasMatch())
+                        continue;
+                    for (const QString &pattern : k.values) {
+                        const QString v = hostile(pattern, base);
+                        if (v.isEmpty())
+                            continue;
+                        QString c = own;
+                        if (given.contains(arg))
+                            c.replace(u' ' + arg + u'=' + base, u' ' + arg + u'=' + v);
+                        else
+                            c += u' ' + arg + u'=' + v;
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v)))
+                            << before << QStringList{c} << false;
+                    }
+                }
+            }
+            const QString key = inputs(w).contains(QStringLiteral("ACLIENT_KEY"))
+                                    ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                    : QString();
+            QTest::newRow(qPrintable(w + QStringLiteral(" twice"))) << before << QStringList{own + key, own + key} << false;
+            QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key"))) << before << QStringList{own, own} << false;
+            QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints"))) << before << QStringList{own, own}
+                                                                                   << true;
+            if (!before.isEmpty()) {
+                QTest::newRow(qPrintable(w + QStringLiteral(" without the call before")))
+                    << before.mid(0, before.size() - 1) << QStringList{own} << false;
+                QTest::newRow(qPrintable(w + QStringLiteral(" companion alone")))
+                    << QStringList() << QStringList{before.last()} << false;
+                QTest::newRow(qPrintable(w + QStringLiteral(" companion in a savepoint")))
+                    << before.mid(0, before.size() - 1) << QStringList{before.last(), own} << true;
+            }
+        }
+    }
+    void hostile()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, savepoints);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        for (const auto &[pattern, hole] : expectedHoles())
+            if (pattern.match(row).hasMatch())
+                QEXPECT_FAIL("", qPrintable(hole), Abort);
+        bool stored = false;
+        runRow({before, calls, savepoints}, &stored);
+        // a hostile call of the cashier at 1001 that was stored goes into the night below
+        const QString writer = row.section(u' ', 0, 0);
+        if (stored && !writer.startsWith(QLatin1String("PR_DEI")) && !QTest::currentTestFailed()) {
+            const QStringList all = before + calls;
+            if (std::all_of(all.begin(), all.end(), [](const QString &c) { return placesOf(c) == QStringList{"1001"}; }))
+                m_stored << all.join(u'\n');
+        }
+    }
+
+    // The cashier's hostile calls of 1001 that were stored, kept in one transaction, and
+    // then the night: room-charge posting, day close and date change, the books agreeing.
+    void nightAfterHostileCalls()
+    {
+        m_c->exec(QStringLiteral("BEGIN"));
+        // every hostile call of the cashier at 1001 that was stored, each kept when it is
+        // stored again beside the others with the books agreeing
+        int kept = 0;
+        for (const QString &group : std::as_const(m_stored)) {
+            m_c->exec(QStringLiteral("SAVEPOINT w"));
+            bool ok = true;
+            for (const QString &s : group.split(u'\n')) {
+                try {
+                    ok = call(s).isEmpty();
+                } catch (const EDatabaseError &) {
+                    ok = false;
+                } catch (const std::exception &) {
+                    ok = false;
+                }
+                if (!ok)
+                    break;
+            }
+            if (ok && audit({QStringLiteral("1001")}).isEmpty()) {
+                m_c->exec(QStringLiteral("RELEASE SAVEPOINT w"));
+                ++kept;
+            } else {
+                m_c->exec(QStringLiteral("ROLLBACK TO SAVEPOINT w"));
+            }
+        }
+        qInfo("%d of %lld stored hostile calls kept for the night", kept, qint64(m_stored.size()));
+        QVERIFY(kept > 5);
+        m_inHouse.clear(); // the stays in house after the calls kept
+        for (const QString &s : baseCalls().value(QStringLiteral("NIGHT1001"))) {
+            QString answer;
+            try {
+                answer = call(s);
+            } catch (const EDatabaseError &e) {
+                answer = QStringLiteral("raised: ") + primary(e);
+            }
+            if (!answer.isEmpty())
+                m_c->exec(QStringLiteral("ROLLBACK"));
+            QVERIFY2(answer.isEmpty(), qPrintable(s + QStringLiteral(": ") + answer));
+        }
+        // the night closed is the date before the new business date
+        m_dates.clear();
+        DataSet ds;
+        m_c->exec(QStringLiteral("SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit('1001', $1)"),
+                  {date(QStringLiteral("1001"), -1)}, &ds);
+        QStringList disagreements;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            disagreements << ds.value(r, 0);
+        m_c->exec(QStringLiteral("ROLLBACK"));
+        m_dates.clear();
+        QCOMPARE(disagreements, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMoneySweep)
+#include "tst_moneysweep.moc"
