@@ -189,11 +189,15 @@ inline long long SessionPages(PGconn *admin, Connection &program, const std::fun
     return flushed() - before;
 }
 
-// The growth of a figure from one year of history to three, as the goals print it.
+// The growth of a figure from one year of history to three, as the goals print it. A figure
+// under a hundred pages counts as a hundred: a statement that reads a few pages through an
+// index one level deeper on three years has not grown with them.
 inline void PrintGrowth(const QString &name, long long oneYear, long long threeYears, double seconds1 = -1,
                         double seconds3 = -1)
 {
-    const double ratio = oneYear > 0 ? double(threeYears) / double(oneYear) : 0;
+    const double ratio = oneYear >= 0 && threeYears >= 0
+                             ? double(std::max(threeYears, 100LL)) / double(std::max(oneYear, 100LL))
+                             : 0;
     QString times;
     if (seconds1 >= 0 && seconds3 >= 0)
         times = QStringLiteral(", %1 ms and %2 ms").arg(seconds1 * 1e3, 0, 'f', 0).arg(seconds3 * 1e3, 0, 'f', 0);

@@ -191,9 +191,12 @@ const std::vector<Case> &cases()
          [](TfrmDZS010 &s) {
              dates(s, -365, 0);
              // the reservation of a stay that arrived a hundred days ago
-             typed(s, "edtRsvNo", RawValue(g_admin, QStringLiteral("SELECT MIN(RSV_NO) FROM DA010MS WHERE UPJANG_CODE"
-                                                                   " = '1009' AND CHECKIN_DATE = '%1'")
-                                                        .arg(day(-100))));
+             // (a stay's own number: "99" and the eight digits the clerk types)
+             typed(s, "edtRsvNo", RawValue(g_admin, QStringLiteral("SELECT RIGHT(MIN(RSV_NO), 8) FROM DA010MS"
+                                                                   " WHERE UPJANG_CODE = '1009' AND RSV_NO LIKE '99%%'"
+                                                                   " AND CHECKIN_DATE = '%1'")
+                                                        .arg(day(-100))
+                                                        .replace(QStringLiteral("%%"), QStringLiteral("%"))));
          }},
         {"DBS170/a room, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
