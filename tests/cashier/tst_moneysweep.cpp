@@ -111,16 +111,18 @@ const QHash<QString, QStringList> &baseCalls()
         {"PR_DZM000_20", {"PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
                           " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
                           " AAGREE_AMT=10000 AAGREE_NO=C0000001 AAGREE_DATE={T}"}},
-        {"PR_DCI020_01", {"PR_DCI020_01 " + stay + " ASEQ_NO=9 AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1"
+        {"PR_DCI020_01", {"PR_DCI020_01 " + stay + " ASEQ_NO={LINE+1001R100000001-1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1"
                           " AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000"
                           " ANET_AMT=90909 AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"}},
         {"PR_DCI020_11", {"PR_DCI020_11 " + stay + " ASEQ_NO=1 AFIXTURE_GUBUN=16 AFIXTURE_CODE=0001 AUNIT_AMT=2000"
                           " AMENU_CNT=1 ASALE_AMT=2000 ANET_AMT=1818 AVAT_AMT=182 ASVC_AMT=0"}},
-        {"PR_DCI020_12", {"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+        {"PR_DCI020_12", {"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                          " ASEQ_NO={LINE+1004R400000001-1}"
                           " AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
                           " AUNIT_AMT=6600 AMENU_CNT=1 ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"
                           " ADONG_GUBUN=60 AEDITSTATUS=2",
-                          "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+                          "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                          " ASEQ_NO={LINE1004R400000001-1}"
                           " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
                           " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"}},
         {"PR_DCI030_01", {"PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
@@ -241,31 +243,6 @@ bool systemWords(const QString &m)
 }
 
 // The holes the review named that another branch closes: the rows they fail, by name.
-const QList<QPair<QRegularExpression, QString>> &expectedHoles()
-{
-    static const QList<QPair<QRegularExpression, QString>> holes{
-        {QRegularExpression("^PR_DAI010_02 (ASTANDARD_AMT negative|AUNIT_AMT (negative|15 digits)"
-                            "|AHALIN_RATE (15 digits|rate out of range)) "),
-         "a nightly rate or discount out of its bounds is stored"},
-        {QRegularExpression("^PR_DEI010_11 without the call before$"),
-         "the room charges are marked posted without their posting"},
-        {QRegularExpression("^PR_DCH022_01 AEDITSTATUS another edit 3$"),
-         "the package-sale deletion deletes another outlet's posting"},
-        {QRegularExpression("^PR_DCI020_01 ASEQ_NO sequence the server draws 99999$"),
-         "a charge is stored under the sequence the caller sends"},
-        {QRegularExpression("^PR_DCI020_01 AAUTO_RAISE_YN mark the server sets [YX]$"),
-         "a cashier's charge takes the automatic-posting mark the caller sends"},
-        {QRegularExpression("^PR_DZM000_01 (ARAISE_GUBUN kind the server sets 11|APAY_CODE code never offered (900|999)"
-                            "|AITEM_STAT state the server sets (D|XS|ZZ))$"),
-         "a payment line keeps the state, raise kind or pay code the caller sends"},
-        {QRegularExpression("^PR_DZM000_0[356] (companion alone|companion in a savepoint)$|^PR_DZM000_06 twice, in savepoints$"),
-         "a locker, voucher or prepaid line is written without its ledger use"},
-        {QRegularExpression("^PR_DZM000_07 (companion alone|companion in a savepoint|twice, in savepoints)$"),
-         "a deposit refund line and its request to the finance team disagree"},
-    };
-    return holes;
-}
-
 } // namespace
 
 class TestMoneySweep : public QObject
@@ -317,6 +294,14 @@ class TestMoneySweep : public QObject
             }
             value.replace(m.capturedStart(), m.capturedLength(), m_inHouse[place].value(m.captured(1) == u"MANAGES"));
         }
+        // "{LINE1004R400000001-1}" the charge line a stay's last posting today took,
+        // "{LINE+1004R400000001-1}" the number the server draws for its next one
+        static const QRegularExpression line(QStringLiteral("^\\{LINE(\\+?)(\\d{4})(\\w+)-(\\d+)\\}$"));
+        if (const auto m = line.match(value); m.hasMatch())
+            return firstValue(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $5 FROM DC020MS WHERE UPJANG_CODE = $1"
+                                             " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
+                              {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
+                               m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
         static const QRegularExpression row(QStringLiteral("^\\{ROW(\\d{4})(\\w+)-(\\d+)\\}$"));
         if (const auto m = row.match(value); m.hasMatch())
             value = firstValue(QStringLiteral("SELECT FN_DAI020_ROW($1, $2, $3)"),
@@ -657,9 +642,6 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(bool, savepoints);
         const QString row = QString::fromLatin1(QTest::currentDataTag());
-        for (const auto &[pattern, hole] : expectedHoles())
-            if (pattern.match(row).hasMatch())
-                QEXPECT_FAIL("", qPrintable(hole), Abort);
         bool stored = false;
         runRow({before, calls, savepoints}, &stored);
         // a hostile call of the cashier at 1001 that was stored goes into the night below
