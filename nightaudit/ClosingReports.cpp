@@ -349,14 +349,12 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
         " FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
         " AND A.TASK_DATE = TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD')"
         " AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE %2");
-    // a reservation without an exclusive code under its room type's first room's, an
-    // ordinary one ('01') when the house has no room of its type, as the day close counts it
+    // a reservation without an exclusive code is an ordinary one ('01') unless its room
+    // type's rooms are all of one code, as the day close counts it
     const QString reserved = QStringLiteral(
         "SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
         " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
-        " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), (SELECT Y.EXCLUSIVE_CODE FROM DZ020MS Y"
-        " WHERE Y.UPJANG_CODE = C.UPJANG_CODE AND Y.ROOM_TYPE = C.ROOM_TYPE ORDER BY Y.ROOM_NO LIMIT 1), '01')"
-        " LIKE :AEXCLUSIVE_CODE_CODE %2");
+        " AND FN_DZ020MS_BOOK_EXCLUSIVE(C.UPJANG_CODE, C.ROOM_TYPE, C.EXCLUSIVE_CODE) LIKE :AEXCLUSIVE_CODE_CODE %2");
     const QString measuresOf = QStringLiteral(
         "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS INVENTORY_CNT,"
         " NVL(T.EMPTY_CNT, 0) AS EMPTY_CNT, NVL(T.NOSHOW_CNT, 0) AS NOSHOW_CNT,"
@@ -381,10 +379,11 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
                 "WITH T AS (SELECT A.ROOM_TYPE, %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
                 " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE GROUP BY A.ROOM_TYPE),"
                 " L AS (%2), V AS (%3)"
-                " SELECT T.ROOM_TYPE AS DIVISION, %4 FROM T"
-                " JOIN ZX010MS K ON K.HEAD = :AROOM_TYPE AND K.DETAIL = T.ROOM_TYPE"
+                // a night without a room type is "미지정", last
+                " SELECT CASE WHEN TRIM(T.ROOM_TYPE) = '' THEN '미지정' ELSE T.ROOM_TYPE END AS DIVISION, %4 FROM T"
+                " LEFT JOIN ZX010MS K ON K.HEAD = :AROOM_TYPE AND K.DETAIL = T.ROOM_TYPE AND TRIM(T.ROOM_TYPE) <> ''"
                 " LEFT JOIN L ON L.ROOM_TYPE = T.ROOM_TYPE LEFT JOIN V ON V.ROOM_TYPE = T.ROOM_TYPE"
-                " ORDER BY K.ITEM7, T.ROOM_TYPE")
+                " ORDER BY TRIM(T.ROOM_TYPE) = '', K.ITEM7, T.ROOM_TYPE")
                 .arg(counts, lastYear.arg(QStringLiteral("A.ROOM_TYPE,"), QStringLiteral("GROUP BY A.ROOM_TYPE")),
                      reserved.arg(QStringLiteral("C.ROOM_TYPE,"), QStringLiteral("GROUP BY C.ROOM_TYPE")), measuresOf);
     d.totalSql = QStringLiteral(

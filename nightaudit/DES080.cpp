@@ -89,8 +89,9 @@ QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
 
 namespace {
 
-// Closed days (before the business date) from the day close's aggregates, the rest from
-// the forecast, the house-use reservations and stays, and the reservations' daily rates
+// Closed days (before each place's own business date: a place whose day is not closed
+// yet counts that day from the book, not as an empty house) from the day close's
+// aggregates, the rest from the forecast, the house-use reservations and stays, and the reservations' daily rates
 // net of meals and taxes, in units of :AUNIT won. The cube gives each outlet's month
 // (TOTAL column) and the outlets' sum (outlet 9999). V holds each measure per outlet
 // and day.
@@ -101,16 +102,19 @@ QString forecastMeasures()
         "F),\n"
         "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
         " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
+        // each place's first day still to come: its business date (the bound one for a place
+        // without its own), not before the month
+        "BD AS (SELECT Z.UPJANG_CODE, GREATEST(Z.TASK_DATE, SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B FROM DZ010MS Z),\n"
         "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - "
         "R.INVENTORY_CNT) AS AVAIL,"
         " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
         " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
-        " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE WHERE R.TASK_DATE < :ABUSINESS_DATE"
-        " AND R.TASK_DATE >= SUBSTR(:AMONTH_DATE, 1, 6) || '01' GROUP "
+        " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = R.UPJANG_CODE"
+        " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) GROUP "
         "BY 1, 2\n"
         " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, ROUND(SUM(S.NET_AMT / :AUNIT))"
-        " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE WHERE S.TASK_DATE < :ABUSINESS_DATE"
-        " AND S.TASK_DATE >= SUBSTR(:AMONTH_DATE, 1, 6) || '01' GROUP "
+        " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = S.UPJANG_CODE"
+        " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) GROUP "
         "BY 1, 2),\n"
         // the main hotel's plan counts are kept per exclusive code over the same rooms
         "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
@@ -119,29 +123,32 @@ QString forecastMeasures()
         "PS,"
         " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
         " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
-        " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE WHERE X.USE_DATE >= :ABUSINESS_DATE GROUP "
+        " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE LEFT JOIN BD ON BD.UPJANG_CODE = X.UPJANG_CODE"
+        " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) GROUP "
         "BY 1, 2, 3),\n"
         "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
         " FROM FT GROUP BY 1, 2),\n"
         "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
         " FROM CA010MS C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
-        " WHERE C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE = '910' AND DAYS.D >= :ABUSINESS_DATE"
+        " LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
+        " WHERE C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE = '910' AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE)"
         " AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
         " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
         // through each place's stays by check-out date: only stays leaving after the
         // business date can be in house on the days to come
-        " FROM JA010MS J JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
-        " AND A.CHECKOUT_DATE > :ABUSINESS_DATE"
+        " FROM JA010MS J LEFT JOIN BD ON BD.UPJANG_CODE = J.UPJANG_CODE"
+        " JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
+        " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE)"
         " JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
         " WHERE A.GUEST_TYPE = '910' AND A.MANAGE_NO > 0"
-        " AND DAYS.D >= :ABUSINESS_DATE AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
+        " AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE) AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
         "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - "
         "NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
         " FROM CA010MS C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
         " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
         " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
-        " AND P.GUEST_TYPE = R.MENU_ITEM2"
-        " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= :ABUSINESS_DATE GROUP BY 1, 2),\n"
+        " AND P.GUEST_TYPE = R.MENU_ITEM2 LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
+        " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) GROUP BY 1, 2),\n"
         "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
         "SELECT * FROM RV),\n"
         "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "
@@ -199,16 +206,18 @@ QString familySql()
                "F),\n"
                "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
                " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
-               "P AS (SELECT ITEM1 AS PLACE FROM ZX010MS WHERE HEAD = 'DX100' AND DETAIL = '01'),\n"
+               "P AS (SELECT K.ITEM1 AS PLACE, GREATEST(NVL(Z.TASK_DATE, :ABUSINESS_DATE),"
+               " SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B FROM ZX010MS K"
+               " LEFT JOIN DZ010MS Z ON Z.UPJANG_CODE = K.ITEM1 WHERE K.HEAD = 'DX100' AND K.DETAIL = '01'),\n"
                "A AS (SELECT R.EXCLUSIVE_CODE AS K, R.TASK_DATE AS D,"
                " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL, SUM(R.STAY_CNT) AS BOOK"
                " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE JOIN P ON P.PLACE = R.UPJANG_CODE"
-               " WHERE R.TASK_DATE < :ABUSINESS_DATE AND R.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2\n"
+               " WHERE R.TASK_DATE < P.B AND R.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2\n"
                " UNION ALL SELECT X.EXCLUSIVE_CODE, X.USE_DATE, SUM(X.USE_CNT - X.INVENTORY_CNT - "
                "X.DEFECT_CNT),"
                " SUM(X.STAY_CNT + X.PLAN_STAY_CNT + X.IN_PLAN_CNT - X.OUT_PLAN_CNT)"
                " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE JOIN P ON P.PLACE = X.UPJANG_CODE"
-               " WHERE X.USE_DATE >= :ABUSINESS_DATE AND X.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2),\n"
+               " WHERE X.USE_DATE >= P.B AND X.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2),\n"
                "G AS (SELECT K, CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
                " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK FROM A GROUP BY K, ROLLUP (D)),\n"
                "V AS (SELECT G.K, G.DAY, N.ROWNO, CASE WHEN N.ROWNO = 1 THEN G.BOOK WHEN G.BOOK = 0 THEN 0"

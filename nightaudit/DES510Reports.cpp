@@ -9,9 +9,11 @@
 namespace {
 
 // Income of the night by one segment of DE030MS; the average rate is the room revenue
-// (net, service and VAT) per room sold.
+// (net, service and VAT) per room sold. A stay without the segment is "미지정", never the
+// name of the code head's own row.
 #define ROOM_SEGMENT_SQL(codeExpr, nameExpr)                                                                     \
-    "SELECT " codeExpr " AS CODE, " nameExpr " AS NAME, SUM(ROOMS) AS ROOMS, SUM(GUESTS) AS GUESTS,"          \
+    "SELECT " codeExpr " AS CODE, CASE WHEN NULLIF(TRIM(" codeExpr "), '') IS NULL THEN '미지정' ELSE " nameExpr \
+    " END AS NAME, SUM(ROOMS) AS ROOMS, SUM(GUESTS) AS GUESTS,"                                                 \
     "       SUM(NET_AMT + SVC_AMT + VAT_AMT) AS REVENUE,"                                                         \
     "       CASE WHEN SUM(ROOMS) = 0 THEN 0 ELSE ROUND(SUM(NET_AMT + SVC_AMT + VAT_AMT) / SUM(ROOMS)) END"        \
     "         AS AVG_RATE"                                                                                        \
@@ -86,7 +88,8 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("당일", "DAY3", 80),
       ServerReportNumber("합계", "TOTAL", 80)}},
     // the rooms of the night per room place, as the day close counted them: the rooms
-    // for sale are the house's less those out of order and those held out of inventory
+    // for sale are the house's less those out of order and those held out of inventory;
+    // the places whose night is not closed are named over the list
     {"DailyRoomsReport(Des830).mrd", "DAILY ROOMS REPORT", false,
      "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT) AS ROOM_CNT, SUM(R.BROKEN_CNT) AS BROKEN_CNT,"
      "       SUM(R.INVENTORY_CNT) AS INVENTORY_CNT, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS SALE_CNT,"
@@ -106,7 +109,8 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("공실", "EMPTY_CNT", 60),
       ServerReportNumber("입실", "CHECKIN_CNT", 60),
       ServerReportNumber("퇴실", "CHECKOUT_CNT", 60),
-      ServerReportText("점유율(%)", "OCC_RATE", 70)}},
+      ServerReportText("점유율(%)", "OCC_RATE", 70)},
+     "ATASK_DATE", nullptr, true, true},
 };
 
 } // namespace

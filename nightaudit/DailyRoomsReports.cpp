@@ -35,12 +35,15 @@ const QString kOutlets = QStringLiteral(
 const QString kRoomsPct = QStringLiteral(",0.0");
 
 // What the market-segment grid counts on the nights from the business date on, where the
-// two-month forecast (DES080) counts the same nights otherwise.
+// two-month forecast (DES080) counts the same nights otherwise, and the rooms its
+// occupancy is over.
 const QStringList kBookNotes{
     QStringLiteral("* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
                    " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX"),
     QStringLiteral("* 2 MONTHS FORECAST (DES080) : ROOMS OF THE INVENTORY FORECAST, REV OF THE RESERVATIONS' DAILY RATES"
-                   " ONLY (ONE A RESERVATION)")};
+                   " ONLY (ONE A RESERVATION)"),
+    QStringLiteral("* OCCUPANCY % : RMS ON THE BOOK OVER ALL ROOMS OF THE HOUSE (O.O.O, O.O.I INCLUDED), AS THE SALES"
+                   " SUMMARIES; THE 2 MONTHS FORECAST (DES080) OVER THE ROOMS FOR SALE")};
 
 // The sums of one measure over the six windows (today, last year's day, month to date and
 // last year's, year to date and last year's) as P_T, P_L, P_M, P_LM, P_Y, P_LY.

@@ -116,11 +116,58 @@ QString TQRLabel::printedText(const TQRContext &ctx) const
     return m_caption;
 }
 
+TQRProof &TQRProof::current()
+{
+    static TQRProof proof;
+    return proof;
+}
+
 void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const
 {
     const QString text = printedText(ctx);
     if (text.isEmpty())
         return;
+    const QRectF r = textRect(bandRect, text);
+    proveFit(text, r, bandRect);
+    p.setFont(m_font);
+    p.setPen(m_color);
+    int flags = int((m_alignment & Qt::AlignHorizontal_Mask) ? (m_alignment & Qt::AlignHorizontal_Mask)
+                                                               : Qt::AlignLeft) |
+                Qt::AlignTop;
+    if (m_wordWrap)
+        flags |= Qt::TextWordWrap;
+    p.drawText(r, flags, text);
+}
+
+void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect) const
+{
+    const TQRProof &proof = TQRProof::current();
+    if (!proof.sink)
+        return;
+    const QFontMetricsF fm(m_font);
+    // a wrapped text has the cell's width and may not grow past its height; another text
+    // has one line per line break and must lie within its cell and within the band
+    const QRectF inside = cell.intersected(QRectF(bandRect.left(), cell.top(), bandRect.width(), cell.height()));
+    double need = 0, room = 0;
+    if (m_wordWrap) {
+        need = fm.boundingRect(QRectF(0, 0, cell.width(), 1e6), Qt::TextWordWrap, text).height();
+        room = qMax(cell.height(), fm.height());
+        if (inside.width() + 0.5 < cell.width())
+            need = cell.width(), room = inside.width();
+    } else {
+        for (const QString &line : text.split(u'\n'))
+            need = qMax(need, fm.horizontalAdvance(line));
+        room = inside.width();
+    }
+    if (need > room + 0.5) {
+        const QObject *report = band() ? band()->parent() : nullptr;
+        proof.sink({report ? report->objectName() : QString(), band() ? band()->objectName() : QString(), objectName(),
+                    text, need, room});
+    }
+}
+
+QRectF TQRLabel::textRect(const QRectF &bandRect, const QString &text) const
+{
     const QFontMetricsF fm(m_font);
     QRectF r = geometry().translated(bandRect.topLeft());
     const Qt::Alignment h = m_alignment & Qt::AlignHorizontal_Mask;
@@ -139,12 +186,7 @@ void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx)
     }
     if (r.height() < fm.height())
         r.setHeight(fm.height());
-    p.setFont(m_font);
-    p.setPen(m_color);
-    int flags = int(h ? h : Qt::AlignLeft) | Qt::AlignTop;
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
-    p.drawText(r, flags, text);
+    return r;
 }
 
 TQRDBText::TQRDBText(TQRBand *band, const QString &name, const QString &fieldName, const QString &format)
@@ -155,6 +197,11 @@ QString TQRDBText::printedText(const TQRContext &ctx) const
 {
     const TClientDataSet *ds = m_ds ? m_ds : ctx.report->dataSet();
     const int record = m_ds ? m_record : ctx.record;
+    if (const TQRProof &proof = TQRProof::current(); proof.specimen) {
+        const int f = ds ? ds->fieldIndex(m_field) : -1;
+        const FieldType type = f >= 0 ? ds->fields()[size_t(f)].type : FieldType::String;
+        return FormatGridText(proof.specimen(m_field, f >= 0 ? int(type) : -1, m_format), m_format, type);
+    }
     if (!ds || !ds->active() || record < 0 || record >= ds->recordCount())
         return {};
     const int f = ds->fieldIndex(m_field);
@@ -174,6 +221,13 @@ TQRExpr::TQRExpr(TQRBand *band, const QString &name, const QString &expression)
 
 QString TQRExpr::printedText(const TQRContext &ctx) const
 {
+    if (const TQRProof &proof = TQRProof::current(); proof.specimen) {
+        // the widest count or sum the expression's field is made for
+        const bool counted = m_expression == QLatin1String("COUNT");
+        const QString field = counted ? m_expression : m_expression.mid(4, m_expression.size() - 5).trimmed();
+        const QString value = proof.specimen(field, int(FieldType::Numeric), QStringLiteral("SUM"));
+        return counted ? value : Decimal::fromString(value).toGrouped();
+    }
     const TClientDataSet *ds = ctx.report->dataSet();
     const int first = qMax(0, ctx.groupFirst);
     const int last = ds ? qMin(ctx.detailCount, ds->recordCount()) : ctx.detailCount;
@@ -227,6 +281,7 @@ void TQRList::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) 
     for (int i = 0; i < items.size(); ++i) {
         const QRectF cell(r.left() + (i % m_perLine) * m_itemWidth, r.top() + (i / m_perLine) * lineHeight(), m_itemWidth,
                           lineHeight());
+        proveFit(items[i], cell, bandRect);
         p.drawText(cell, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, items[i]);
     }
 }
@@ -397,13 +452,15 @@ QList<TQuickRep::Page> TQuickRep::layout() const
     };
 
     const int records = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
-    if (m_ds && records == 0 && !m_printIfEmpty)
+    // a proof with specimens prints a record where there is none
+    const bool specimen = bool(TQRProof::current().specimen);
+    if (m_ds && records == 0 && !m_printIfEmpty && !specimen)
         return {};
     startPage();
     const TQRBand *grouping = groupHeader ? groupHeader : groupFooter;
-    const int groupField = grouping && m_ds ? m_ds->fieldIndex(grouping->groupField) : -1;
+    const int groupField = grouping && m_ds && records > 0 ? m_ds->fieldIndex(grouping->groupField) : -1;
     if (detail) {
-        const int n = m_ds ? records : 1;
+        const int n = m_ds && !(specimen && records == 0) ? records : 1;
         for (int r = 0; r < n; ++r) {
             if (groupField >= 0 && (r == 0 || m_ds->value(r, groupField) != m_ds->value(r - 1, groupField))) {
                 if (r > 0 && groupFooter)
@@ -415,9 +472,9 @@ QList<TQuickRep::Page> TQuickRep::layout() const
                     place(groupHeader, r);
             }
             ++printed;
-            place(detail, m_ds ? r : -1);
+            place(detail, m_ds && r < records ? r : -1);
             for (const TQRBand *b : subDetails)
-                place(b, m_ds ? r : -1);
+                place(b, m_ds && r < records ? r : -1);
         }
         if (groupField >= 0 && n > 0 && groupFooter)
             place(groupFooter, n - 1);

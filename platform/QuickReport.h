@@ -36,6 +36,27 @@ struct TQRContext
     QString printedAt;   // the date and time printed (PrintDateTime), one for the whole run
 };
 
+// A text that does not fit the cell it prints in: what it needs against what it has
+// (design pixels), by report, band and printable.
+struct TQROverflow
+{
+    QString report, band, item, text;
+    double need = 0, room = 0;
+};
+
+// The proof of a layout: while a sink is set, every text a report prints is measured
+// against its cell and each one that does not fit is told to it; while a specimen is set,
+// every field prints the widest value its column is made for (in its display format)
+// and every sum the widest sum, a report without records printing one record.
+struct TQRProof
+{
+    // The widest value of a field of a record (its name, type and display format; the
+    // format "SUM" for a sum or a count over the records).
+    std::function<QString(const QString &field, int type, const QString &format)> specimen;
+    std::function<void(const TQROverflow &)> sink;
+    static TQRProof &current();
+};
+
 // One thing printed on a band. Disabled printables do not print.
 class TQRPrintable : public QObject
 {
@@ -101,6 +122,12 @@ public:
     // The text as printed in that context.
     virtual QString printedText(const TQRContext &ctx) const;
     void paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const override;
+    // Where `text` prints on a band at `bandRect`.
+    QRectF textRect(const QRectF &bandRect, const QString &text) const;
+
+protected:
+    // Tells the proof's sink when `text` does not fit `cell` on a band at `bandRect`.
+    void proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect) const;
 
 private:
     QString m_caption;

@@ -126,7 +126,7 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     }
     if (page.level) {
         qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
-            const int l = level(InquiryRow(cdsQuery, ctx.record));
+            const int l = ctx.record >= 0 && ctx.record < cdsQuery.recordCount() ? level(InquiryRow(cdsQuery, ctx.record)) : 0;
             return l > 0 ? ToQColor(InquiryLevelColor(l)) : QColor();
         };
         // the count is of the rows listed, as the grid's footer counts them

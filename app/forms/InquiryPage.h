@@ -173,6 +173,9 @@ public:
     // The file the last print wrote (a PDF printer).
     QString LastPrintFile;
 
+    // The report printed; the declaration's list unless a member has its own form.
+    virtual std::unique_ptr<TfrmDZP002> CreateReport();
+
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
@@ -180,8 +183,6 @@ protected:
     // Binds what a member's statement needs beyond the declaration; runs after the
     // family's bindings.
     virtual void BindCriteria(Query &query) { Q_UNUSED(query) }
-    // The report printed; the declaration's list unless a member has its own form.
-    virtual std::unique_ptr<TfrmDZP002> CreateReport();
     virtual void DrillDown(int row);
     bool CountsInSums(int record) const override;
     // Draws the runs' columns again; the grid is rebuilt when their fields change, else

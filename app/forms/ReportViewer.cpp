@@ -34,6 +34,11 @@ void RegisterServerReport(const QString &fileName, ReportLayout layout)
     layouts().insert(fileName, std::move(layout));
 }
 
+const QMap<QString, ReportLayout> &ServerReportLayouts()
+{
+    return layouts();
+}
+
 QString ReportServerUrl(const QString &fileName)
 {
     const QString host = ReadIniString(QStringLiteral("REPORT"), QStringLiteral("HOST"), QStringLiteral("localhost"));

@@ -68,6 +68,8 @@ private:
 // carrying the text the viewer shows).
 using ReportLayout = std::function<std::unique_ptr<TQuickRep>(const QMap<QString, QString> &params)>;
 void RegisterServerReport(const QString &fileName, ReportLayout layout);
+// The layouts registered, by file name.
+const QMap<QString, ReportLayout> &ServerReportLayouts();
 
 // "http://" + host + ":8080/REPORT/객실관리/" + fileName.
 QString ReportServerUrl(const QString &fileName);

@@ -1,12 +1,12 @@
--- A month of closed days for the closing reports (DES040): the thirty nights from 33 to 4
--- days before the business date, at all four room outlets. Departed stays with their
+-- A month of closed days for the closing reports (DES040): the thirty-three nights from 33
+-- to 1 day before the business date, at all four room outlets. Departed stays with their
 -- nightly rates and room charges (and a minibar or a telephone charge now and then) are
 -- entered as the front desk and the posting would have left them; then every night is
 -- closed by the night audit's own day-close steps, in the order and with the parameters
 -- the day-close screen sends, so the aggregates are what the day close makes of them.
--- The last three nights keep the audit record 10_places.sql gives them (closed, without
--- aggregates: the reports print them blank), and a night of a place another file already
--- recorded by hand (44_stayfacts.sql) is left as it is. Also: the site's printing rules of
+-- The last three nights, which 10_places.sql records as audited, are closed the same way,
+-- so every closed night carries what a day close writes; a night of a place another file
+-- already recorded by hand (44_stayfacts.sql) is left as it is. Also: the site's printing rules of
 -- the four outlets (DE006) and a budget for every day of the two years the month touches.
 
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) VALUES
@@ -104,15 +104,14 @@ BEGIN
     PERFORM SECURE.FN_ZZ_OPERATOR_BIND('90004');
     FOREACH V_PLACE IN ARRAY ARRAY['1001', '1002', '1003', '1004'] LOOP
         SELECT TASK_DATE, TO_DATE(TASK_DATE, 'YYYYMMDD') INTO V_SAVED, V_BD FROM DZ010MS WHERE UPJANG_CODE = V_PLACE;
-        FOR V_NIGHT IN REVERSE 33 .. 4 LOOP
+        FOR V_NIGHT IN REVERSE 33 .. 1 LOOP
             V_DATE := TO_CHAR(V_BD - V_NIGHT, 'YYYYMMDD');
-            CONTINUE WHEN EXISTS (SELECT 1 FROM DE030MS WHERE TASK_DATE = V_DATE AND UPJANG_CODE = V_PLACE)
-                       OR EXISTS (SELECT 1 FROM DE010MS WHERE TASK_DATE = V_DATE AND UPJANG_CODE = V_PLACE
-                                                          AND NA_END = 'Y');
+            CONTINUE WHEN EXISTS (SELECT 1 FROM DE030MS WHERE TASK_DATE = V_DATE AND UPJANG_CODE = V_PLACE);
             UPDATE DZ010MS SET TASK_DATE = V_DATE WHERE UPJANG_CODE = V_PLACE;
             INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)
             VALUES (V_DATE, V_PLACE, 'Y', 'Y', 'N', 'N')
-            ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y';
+            ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y', NA_2_SW = 'N',
+                                                               NA_END = 'N';
             FOREACH V_STEP IN ARRAY ARRAY['02', '03', '04', '05', '07', '08', '09', 'SA', '06', '11'] LOOP
                 CONTINUE WHEN V_STEP = '07' AND V_PLACE <> '1002';
                 V_MSG := CASE V_STEP

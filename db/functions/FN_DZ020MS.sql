@@ -33,3 +33,16 @@ BEGIN
      WHERE RSV_NO = ARSV_NO;
 END;
 $$;
+
+-- The exclusive code a reservation counts under: its own, else the one code its room
+-- type's rooms all share, else an ordinary room's ('01'): a type with full rooms among
+-- ordinary ones, or with no room in the house, does not make an unmarked reservation a
+-- full-room one.
+CREATE OR REPLACE FUNCTION FN_DZ020MS_BOOK_EXCLUSIVE(AUPJANG_CODE TEXT, AROOM_TYPE TEXT, AEXCLUSIVE_CODE TEXT)
+RETURNS TEXT LANGUAGE sql STABLE AS $$
+    SELECT COALESCE(NULLIF(TRIM(AEXCLUSIVE_CODE), ''),
+                    (SELECT MIN(R.EXCLUSIVE_CODE) FROM DZ020MS R
+                      WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.ROOM_TYPE = AROOM_TYPE
+                     HAVING COUNT(DISTINCT R.EXCLUSIVE_CODE) = 1 AND COUNT(*) = COUNT(R.EXCLUSIVE_CODE)),
+                    '01')
+$$;

@@ -27,6 +27,8 @@
 #include <QtMath>
 #include <QTest>
 
+#include <tuple>
+
 #include <memory>
 
 namespace {
@@ -643,6 +645,75 @@ private slots:
         QVERIFY(monthRevenue >= revenue);
     }
 
+    // Reservations without an exclusive code of a room type whose rooms are of both codes
+    // (가족호텔's R: one members' room among ordinary ones) are ordinary ones: tomorrow's
+    // arrivals of the full-room part are the marked ones only and its occupancy stays
+    // within the type's full room; the ordinary part carries the unmarked ones.
+    void unmarkedReservationsAreOrdinary()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        m_date = GetTaskDate();
+        const QString tomorrow = shifted(m_date, 1), after = shifted(m_date, 3);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE,"
+                          " CANCEL_YN, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
+                          " ('9900530001', '1002', '일반일', $1, $2, 'R', 'N', 'R', NULL, 1, 0),"
+                          " ('9900530002', '1002', '일반이', $1, $2, 'R', 'N', 'R', ' ', 1, 0),"
+                          " ('9900530003', '1002', '일반삼', $1, $2, 'R', 'N', 'R', NULL, 1, 0),"
+                          " ('9900530004', '1002', '회원', $1, $2, 'R', 'N', 'R', '02', 1, 0)"),
+                      {tomorrow, after});
+        QCOMPARE(one(QStringLiteral("SELECT COUNT(DISTINCT EXCLUSIVE_CODE) FROM DZ020MS WHERE UPJANG_CODE = '1002'"
+                                    " AND ROOM_TYPE = 'R'")),
+                 QStringLiteral("2"));
+        closeBusinessDay(QStringLiteral("1002"));
+        const auto arrivals = [&](const QString &codes) {
+            return one(QStringLiteral("SELECT NVL(SUM(ROOM_CNT - CHECKIN_ROOM_CNT), 0) FROM CA010MS WHERE UPJANG_CODE = '1002'"
+                                      " AND ROOM_TYPE = 'R' AND CHECKIN_DATE = '%1' AND STATUS_CODE IN ('R', 'U')"
+                                      " AND NVL(NULLIF(TRIM(EXCLUSIVE_CODE), ''), '01') IN (%2)")
+                           .arg(tomorrow, codes))
+                .toDouble();
+        };
+        const double full = arrivals(QStringLiteral("'02'")), ordinary = arrivals(QStringLiteral("'01'"));
+        QVERIFY(full >= 1 && ordinary >= 3);
+        const double fullRooms = one(QStringLiteral("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1002'"
+                                                    " AND ROOM_TYPE = 'R' AND EXCLUSIVE_CODE = '02'")).toDouble();
+        for (const auto &[id, code, wanted] : QList<std::tuple<QString, QString, double>>{
+                 {QStringLiteral("DEP021"), QStringLiteral("02%"), full},
+                 {QStringLiteral("DEP022"), QStringLiteral("01%"), ordinary}}) {
+            TClosingReport r(ForecastingDef(id, code, {}));
+            r.Open(m_date, QStringLiteral("1002"));
+            const int row = recordOf(&r.cdsQuery, {{QStringLiteral("DIVISION"), QStringLiteral("R")}});
+            QVERIFY2(row >= 0, qPrintable(id));
+            QCOMPARE(num(&r.cdsQuery, row, QStringLiteral("EXPECTED_CI")), wanted);
+            if (id == QLatin1String("DEP021"))
+                QVERIFY2(num(&r.cdsQuery, row, QStringLiteral("EXPECTED_PCT")) <= 100.0 && fullRooms == 1,
+                         qPrintable(QString::number(num(&r.cdsQuery, row, QStringLiteral("EXPECTED_PCT")))));
+        }
+    }
+
+    // A night of stays without a room type: the forecasting parts print it as "미지정",
+    // never a line without a name.
+    void nightWithoutRoomTypeNamed()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        m_date = shifted(GetTaskDate(), -4);
+        TestDb::write(QStringLiteral("INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT,"
+                                     " STAY_CNT, EXPECTED_CI) VALUES ($1, '1002', ' ', '01', 0, 0, 2)"
+                                     " ON CONFLICT (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE) DO UPDATE SET EXPECTED_CI = 2"),
+                      {m_date});
+        for (const auto &[id, code] : QList<std::pair<QString, QString>>{{QStringLiteral("DEP022"), QStringLiteral("01%")},
+                                                                       {QStringLiteral("DEP023"), QStringLiteral("%")}}) {
+            TClosingReport r(ForecastingDef(id, code, {}));
+            r.Open(m_date, QStringLiteral("1002"));
+            QStringList names;
+            for (int i = 0; i < r.cdsQuery.recordCount(); ++i)
+                names << r.cdsQuery.value(i, r.cdsQuery.fieldIndex(u"DIVISION"));
+            QVERIFY2(!names.contains(QStringLiteral(" ")) && !names.contains(QString()), qPrintable(names.join(u',')));
+            QCOMPARE(names.last(), QStringLiteral("미지정"));
+            QCOMPARE(num(&r.cdsQuery, int(names.size()) - 1, QStringLiteral("EXPECTED_CI")), 2.0);
+        }
+    }
+
     // A business year other than the calendar year (DE006 'YTD' from December): the
     // nations' TOTAL line sets the rooms sold since the business year's start against the
     // house's rooms of the same days.
@@ -743,8 +814,8 @@ private slots:
                  qPrintable(next->caption()));
     }
 
-    // The business date is not closed: refused with the message, nothing printed. The
-    // last closed night of the demo has no aggregates: every report prints blank.
+    // The business date is not closed: refused with the message, nothing printed. A closed
+    // night without business (no aggregates of the place): every report prints blank.
     void unclosedRefusedAndEmptyDayBlank()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1003"));
@@ -759,6 +830,9 @@ private slots:
         }
         QVERIFY(s->LastPrintFile.isEmpty());
         m_date = shifted(GetTaskDate(), -1);
+        for (const char *t : {"DE020MS", "DE030MS", "DE040MS", "DE041MS", "DE070MS", "DE071MS"})
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1003' AND TASK_DATE = $1").arg(QLatin1String(t)),
+                          {m_date});
         s->medTaskDate->setValue(m_date);
         const QString text = printAll(*s);
         QCOMPARE(s->LastReports.size(), 8 + 10);

@@ -580,6 +580,55 @@ private slots:
         const auto *note = rooms.findChild<TQRLabel *>(QStringLiteral("hrlNote1"));
         QVERIFY(note);
         QCOMPARE(note->caption(), reportNote);
+        // the occupancy's rooms said: the house's all (the night's 60), where the screen's
+        // are the rooms for sale
+        const auto *base = rooms.findChild<TQRLabel *>(QStringLiteral("hrlNote3"));
+        QVERIFY(base);
+        QVERIFY2(base->caption().startsWith(QStringLiteral("* OCCUPANCY % : RMS ON THE BOOK OVER ALL ROOMS OF THE HOUSE")),
+                 qPrintable(base->caption()));
+        QCOMPARE(report(4, closed).toDouble(), 5.0);
+    }
+
+    // A place whose day is not closed yet (가족호텔 still on the 14th, the others on the
+    // 15th): its 14th counts from the book as its days to come do, not as an empty house,
+    // and the TOTAL outlet holds its rooms with the closed places' counted ones.
+    void unclosedPlaceCountsFromTheBook()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        const QString month = GetTaskDate().left(6);
+        const QString d = month + QStringLiteral("15"), open = month + QStringLiteral("14");
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = CASE UPJANG_CODE WHEN '1002' THEN $2 ELSE $1 END"
+                                     " WHERE UPJANG_CODE IN ('1001', '1002', '1003', '1004')"),
+                      {d, open});
+        TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_2_SW = 'N', NA_END = 'N' WHERE UPJANG_CODE = '1002'"
+                                     " AND TASK_DATE = $1"), {open});
+        for (const char *t : {"DE020MS", "DE030MS"})
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1").arg(QLatin1String(t)),
+                          {open});
+        TestDb::write(QStringLiteral("DELETE FROM CX020MS WHERE UPJANG_CODE = '1002' AND USE_DATE = $1"), {open});
+        TestDb::write(QStringLiteral("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT,"
+                                     " STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT) VALUES ('1002', $1, 'H', '01', 78,"
+                                     " 4, 1, 3, 1)"),
+                      {open});
+        // the closed places' rooms of the 14th, as their day close counted them
+        const int closedRooms = TestDb::rows(QStringLiteral("SELECT NVL(SUM(STAY_CNT), 0) FROM DE020MS WHERE TASK_DATE = '%1'"
+                                                            " AND UPJANG_CODE IN ('1001', '1003', '1004')").arg(open))
+                                    .value(0).toInt();
+        TfrmDES080 s;
+        ModalScript script;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const int day = s.ColumnOf(u"DATE_14"), code = s.ColumnOf(u"UPJANG_CODE"), no = s.ColumnOf(u"ROWNO");
+        const auto shown = [&](const QString &place, int rowNo) {
+            for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
+                if (s.rgrGrid->cellValue(code, r) == place && s.rgrGrid->cellValue(no, r).toInt() == rowNo)
+                    return s.rgrGrid->cellValue(day, r).remove(u',');
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(shown(QStringLiteral("1002"), 1), QStringLiteral("7")); // 4 in house + 1 staying on + 3 in - 1 out
+        QCOMPARE(shown(QStringLiteral("1002"), 5), QStringLiteral("3"));
+        QCOMPARE(shown(QStringLiteral("9999"), 1), QString::number(closedRooms + 7));
     }
 
     // A database error while reading the second month (its date past what the server

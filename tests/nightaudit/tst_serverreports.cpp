@@ -170,6 +170,7 @@ private slots:
                           " ($1, '1001', 'DX', '402', '01', 2, 4, 363636, 0, 36364),"
                           " ($1, '1001', 'TW', '402', '01', 1, 2, 181818, 0, 18182),"
                           " ($1, '1001', 'DX', '201', '02', 1, 1, 200000, 0, 0),"
+                          " ($1, '1001', 'TW', '201', ' ', 1, 1, 100000, 0, 0),"
                           " ($1, '1002', 'H', '402', '01', 9, 9, 900000, 0, 90000)"),
                       {night});
         const QStringList expected = TestDb::rows(
@@ -178,7 +179,7 @@ private slots:
                            " 'FM999,999,999') FROM DE030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
                            " GROUP BY 1 ORDER BY 1")
                 .arg(night));
-        QCOMPARE(expected.size(), 2);
+        QCOMPARE(expected.size(), 3);
         auto w = open(QStringLiteral("DES510"));
         const QString text = printed(*w, QStringLiteral("DES510-report"));
         QVERIFY2(text.contains(QStringLiteral("ROOM SEGMENT (시장구분별)")), qPrintable(text));
@@ -192,7 +193,10 @@ private slots:
             QVERIFY2(text.contains(f.at(0)) && text.contains(f.at(1) + u' ' + f.at(2) + u' ' + f.at(3) + u' ' + f.at(4)),
                      qPrintable(row + u'\n' + text));
         }
-        QVERIFY2(text.contains(QStringLiteral("합 계 : 4 7 800,000")), qPrintable(text));
+        // a stay without a segment is unnamed, not the code head's own row
+        QVERIFY2(text.contains(QStringLiteral("미지정 1 1 100,000 100,000")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("판매경로")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("합 계 : 5 8 900,000")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("990,000"))); // the other place's night
     }
 
@@ -247,6 +251,42 @@ private slots:
         const QString wanted = QStringLiteral("아펜호텔 %1 %2 %3 %4 %5").arg(rooms).arg(broken).arg(held).arg(sale).arg(stays);
         QVERIFY2(closed.contains(wanted), qPrintable(wanted + u'\n' + closed));
         QVERIFY2(closed.contains(QString::number(qRound(stays * 1000.0 / sale) / 10.0, 'f', 1)), qPrintable(closed));
+        // the places whose night is not closed are named, not left out without a word
+        const QStringList open = TestDb::rows(QStringLiteral(
+            "SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10' AND NOT EXISTS (SELECT 1 FROM DE010MS E"
+            " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE")
+                                                  .arg(today));
+        QVERIFY(open.contains(QStringLiteral("가족호텔")));
+        QVERIFY2(closed.contains(QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "))),
+                 qPrintable(closed));
+        QVERIFY2(!text.contains(QStringLiteral("일마감 미완료")), qPrintable(text)); // the demo's closed night
+    }
+
+    // The demo's closed nights carry what the day close writes: every room place has its
+    // rooms on each night the audit record calls closed, and the daily rooms report of the
+    // last of them prints every place with its figures.
+    void everyClosedNightHasItsFigures()
+    {
+        const QStringList bare = TestDb::rows(QStringLiteral(
+            "SELECT E.TASK_DATE || ' ' || E.UPJANG_CODE FROM DE010MS E JOIN JA010MS J ON J.UPJANG_CODE = E.UPJANG_CODE"
+            " AND J.UPJANG_TYPE = '10' WHERE E.NA_END = 'Y' AND NOT EXISTS (SELECT 1 FROM DE020MS R"
+            " WHERE R.TASK_DATE = E.TASK_DATE AND R.UPJANG_CODE = E.UPJANG_CODE) ORDER BY 1"));
+        QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u'\n')));
+        const QString night = AddDays(GetTaskDate(), -1);
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT J.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
+            " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT)"
+            " FROM JA010MS J LEFT JOIN DE020MS R ON R.UPJANG_CODE = J.UPJANG_CODE AND R.TASK_DATE = '%1'"
+            " WHERE J.UPJANG_TYPE = '10' GROUP BY J.UPJANG_CODE, J.UPJANG_NAME ORDER BY J.UPJANG_CODE").arg(night));
+        QCOMPARE(expected.size(), 4);
+        auto w = open(QStringLiteral("DES830"));
+        const QString text = printed(*w, QStringLiteral("DES830-last-closed"));
+        for (const QString &row : expected) {
+            const QStringList f = row.split(u'|');
+            QVERIFY2(f.at(1).toInt() > 0, qPrintable(row));
+            QVERIFY2(text.contains(f.join(u' ')), qPrintable(row + u'\n' + text));
+        }
+        QVERIFY2(!text.contains(QStringLiteral("일마감 미완료")), qPrintable(text));
     }
 
     // A date that is no date is said in the viewer, never an empty page.

@@ -191,15 +191,13 @@ BEGIN
           FROM DA010MS A LEFT JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO
          WHERE A.UPJANG_CODE = AUPJANG_CODE AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')
            AND (A.CHECKIN_DATE = ATASK_DATE OR (A.OUT_YN = 'Y' AND A.CHECKOUT_DATE = ATASK_DATE) OR A.OUT_YN = 'N')),
-    -- a reservation without an exclusive code counts under its room type's (the type's
-    -- first room), as the forecasting report reads the book, and as an ordinary one ('01')
-    -- when the house has no room of its type, so the house's parts by exclusive code (the
-    -- full rooms '02', the others '01') add up to the whole
+    -- a reservation without an exclusive code counts as an ordinary one ('01') unless its
+    -- room type's rooms are all of one code, as the forecasting report reads the book, so
+    -- the house's parts by exclusive code (the full rooms '02', the others '01') add up to
+    -- the whole
     BOOK AS (
         SELECT COALESCE(C.ROOM_TYPE, ' ') AS RT,
-               COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''),
-                        (SELECT Z.EXCLUSIVE_CODE FROM DZ020MS Z WHERE Z.UPJANG_CODE = C.UPJANG_CODE
-                            AND Z.ROOM_TYPE = C.ROOM_TYPE ORDER BY Z.ROOM_NO LIMIT 1), '01') AS EX,
+               FN_DZ020MS_BOOK_EXCLUSIVE(C.UPJANG_CODE, C.ROOM_TYPE, C.EXCLUSIVE_CODE) AS EX,
                C.CHECKIN_DATE, C.STATUS_CODE, C.CANCEL_YN, C.ROOM_CNT,
                GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0) AS OPEN_CNT
           FROM CA010MS C WHERE C.UPJANG_CODE = AUPJANG_CODE AND C.CHECKIN_DATE IN (ATASK_DATE, V_NEXT)),

@@ -1,0 +1,172 @@
+// Every printed layout of the program holds the widest values its columns are made for:
+// each list of an inquiry, each closing and daily rooms report, each report-server layout
+// is printed with every field at its widest (nine-digit amounts, ten-digit sums, full reservation
+// numbers, dates, the longest names) and every text measured against its cell; a text
+// that does not fit is named with what it needs and what it has.
+#include "ScreenCase.h"
+#include "TestDb.h"
+
+#include "app/base/Helpers.h"
+#include "app/base/Lookup.h"
+#include "app/base/ScreenRegistry.h"
+#include "app/base/Session.h"
+#include "app/forms/InquiryPage.h"
+#include "app/forms/ReportViewer.h"
+#include "nightaudit/ClosingReports.h"
+#include "nightaudit/DailyRoomsReports.h"
+#include "platform/DataSet.h"
+#include "platform/QuickReport.h"
+#include "shell/Programs.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The widest value a field's column is made for, by what the field holds: a date, a
+// reservation number, a room, a name, a percentage, a count of rooms or guests, an
+// amount (nine digits on a line, ten in a sum); other texts print empty (their cells are
+// not figures).
+QString widest(const QString &field, int type, const QString &format)
+{
+    const QString name = field.toUpper();
+    static const QRegularExpression count(QStringLiteral("(^COUNT$|CNT|RMS|ROOMS|GUESTS|PERSON|QTY|NIGHTS|DAYS)"));
+    static const QRegularExpression amount(QStringLiteral("(AMT|REV|SUM|RATE|PRICE|BAL|TOTAL|CASH|CARD|DEFER|DEPOSIT|"
+                                                          "MAECHUL|TRANSFER|PAY|CHARGE|ETC)"));
+    const bool number = type == int(FieldType::Integer) || type == int(FieldType::Numeric) ||
+                        type == int(FieldType::Float) || format.startsWith(u',') || format.startsWith(u'#');
+    if (type == int(FieldType::Date) || name.endsWith(QLatin1String("_DATE")) || format == QLatin1String("9999-99-99"))
+        return QStringLiteral("20261231");
+    if (name.endsWith(QLatin1String("RSV_NO")))
+        return QStringLiteral("2026123199");
+    if (name == QLatin1String("TEMP_MANAGE_NO")) // the reservation as shown: its serial and the stay
+        return QStringLiteral("26123199-99");
+    if (name == QLatin1String("ROOM_NO"))
+        return QStringLiteral("BBF01");
+    if (name == QLatin1String("NIGHTS")) // a stay's nights
+        return QStringLiteral("999");
+    if (format.contains(QLatin1String(".0")) || name.endsWith(QLatin1String("PCT")) || name.endsWith(QLatin1String("OCC")))
+        return QStringLiteral("100.0");
+    // an amount of a line has nine digits, a sum ten
+    const bool sum = format == QLatin1String("SUM");
+    if (number || sum || amount.match(name).hasMatch())
+        return count.match(name).hasMatch() ? QStringLiteral("99999")
+                                             : sum ? QStringLiteral("9999999999") : QStringLiteral("999999999");
+    if (count.match(name).hasMatch())
+        return QStringLiteral("99999");
+    if (name.endsWith(QLatin1String("NAME")))
+        return QStringLiteral("남궁가나다");
+    return {};
+}
+
+// The layouts not yet laid out for their widest values (each clips some text).
+const QStringList kStillToMend{QStringLiteral("3DAY_TRAVEL(Des820).mrd"), QStringLiteral("DBP010"), QStringLiteral("DBP020"), QStringLiteral("DBP030"), QStringLiteral("DBP060"), QStringLiteral("DBP130"), QStringLiteral("DBP140"), QStringLiteral("DBP150"), QStringLiteral("DBP190"), QStringLiteral("DBP200"), QStringLiteral("DBP220"), QStringLiteral("DBP240"), QStringLiteral("DBP241"), QStringLiteral("DDP010"), QStringLiteral("DDP020"), QStringLiteral("DDP030"), QStringLiteral("DDP040"), QStringLiteral("DDP050"), QStringLiteral("DDP061"), QStringLiteral("DDP171"), QStringLiteral("DDP180"), QStringLiteral("DDP190"), QStringLiteral("DEP010"), QStringLiteral("DEP021"), QStringLiteral("DEP060"), QStringLiteral("DEP090"), QStringLiteral("DEP110"), QStringLiteral("DEP143"), QStringLiteral("DEP144"), QStringLiteral("DEP145"), QStringLiteral("DEP211"), QStringLiteral("DEP212"), QStringLiteral("DEP220"), QStringLiteral("DEP310"), QStringLiteral("DEP410"), QStringLiteral("DEP411"), QStringLiteral("DEP412"), QStringLiteral("DEP413"), QStringLiteral("DGP020"), QStringLiteral("DGP220"), QStringLiteral("DHP050"), QStringLiteral("DJP020"), QStringLiteral("DJP030"), QStringLiteral("DXP400"), QStringLiteral("DXP700"), QStringLiteral("DailyRoomsReport(Des830).mrd"), QStringLiteral("sales_daily_report_income.mrd"), QStringLiteral("미니바품목별매출집계.mrd")};
+
+// Prints a report with the widest values, the overflows to `clipped` under `title`.
+void prove(TQuickRep &report, const QString &title, QStringList &clipped)
+{
+    TQRProof &proof = TQRProof::current();
+    proof.specimen = widest;
+    proof.sink = [&](const TQROverflow &o) {
+        const QString line = QStringLiteral("%1 %2.%3 \"%4\" needs %5, has %6")
+                                 .arg(title, o.band, o.item, o.text)
+                                 .arg(o.need, 0, 'f', 1)
+                                 .arg(o.room, 0, 'f', 1);
+        if (!clipped.contains(line))
+            clipped << line;
+    };
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report.orientation(), QMarginsF(0, 0, 0, 0)));
+    try {
+        report.print(writer);
+    } catch (const std::exception &e) {
+        clipped << QStringLiteral("%1 not printed: %2").arg(title, QString::fromUtf8(e.what()));
+    }
+    proof = {};
+}
+
+} // namespace
+
+class TestReportLayouts : public ScreenCase
+{
+    Q_OBJECT
+
+public:
+    TestReportLayouts() : ScreenCase(CaseSetup{CaseSetup::Session, {}, true, true}) {}
+
+private slots:
+    void everyLayoutHoldsItsWidestValues()
+    {
+        QStringList clipped, proven;
+        // the lists of the inquiries, as each screen makes its own
+        ScreenRegistry registry;
+        RegisterAllScreens(registry);
+        for (const QString &id : ScreenRegistry::KnownProgramIds()) {
+            std::unique_ptr<QWidget> screen(registry.create(id));
+            auto *inquiry = qobject_cast<TInquiryPage *>(screen.get());
+            if (!inquiry || inquiry->Page().report.id.isEmpty())
+                continue;
+            const std::unique_ptr<TfrmDZP002> report = inquiry->CreateReport();
+            prove(*report->qrpReport, inquiry->Page().report.id, clipped);
+            proven << inquiry->Page().report.id;
+        }
+        // the closing reports and the daily rooms reports of the last closed night
+        const QString night = AddDays(GetTaskDate(), -1);
+        QList<ClosingReportDef> closing{ForecastingDef(QStringLiteral("DEP010"), QStringLiteral("%"), {}),
+                                        ForecastingDef(QStringLiteral("DEP021"), QStringLiteral("02%"),
+                                                       QStringLiteral("(FULL ROOM)")),
+                                        IncomeDef(), IncomeDetailDef(), DailyIncomeDef()};
+        for (const char *id : {"DEP110", "DEP143", "DEP144", "DEP145"})
+            closing << SalesSummaryDef(QLatin1String(id));
+        for (const ClosingReportDef &def : closing) {
+            TClosingReport report(def);
+            report.Open(night, QStringLiteral("1002"));
+            prove(*report.qrpReport, def.id, clipped);
+            proven << def.id;
+        }
+        for (const char *id : {"DEP410", "DEP411", "DEP412", "DEP413"}) {
+            TDailyRoomsReport report(QLatin1String(id), night, QStringLiteral("1001"));
+            report.Open();
+            prove(*report.qrpReport, QLatin1String(id), clipped);
+            proven << QLatin1String(id);
+        }
+        // the report server's layouts
+        QMap<QString, QString> params{{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001")}};
+        for (const char *date : {"1", "2", "ATASK_DATE", "ATASK_DATE2", "ASALE_DATE", "ADATE_FROM", "ADATE_TO"})
+            params.insert(QLatin1String(date), night);
+        for (auto it = ServerReportLayouts().cbegin(); it != ServerReportLayouts().cend(); ++it) {
+            try {
+                const std::unique_ptr<TQuickRep> report = it.value()(params);
+                prove(*report, it.key(), clipped);
+                proven << it.key();
+            } catch (const std::exception &e) {
+                clipped << QStringLiteral("%1 not laid out: %2").arg(it.key(), QString::fromUtf8(e.what()));
+            }
+        }
+        qInfo("%s", qPrintable(QStringLiteral("%1 layouts proven: ").arg(proven.size()) + proven.join(u' ')));
+        QVERIFY(proven.contains(QStringLiteral("DDP171")));
+        // every text that does not fit, one line each; a layout not yet laid out for its
+        // widest values is named below and its lines are told, every other one fails, and
+        // a named one that now fits fails too (take it off the list)
+        QStringList failing, mended = kStillToMend;
+        for (const QString &line : clipped) {
+            const QString layout = line.section(u' ', 0, 0);
+            qInfo("%s", qPrintable(line));
+            if (!kStillToMend.contains(layout))
+                failing << line;
+            mended.removeAll(layout);
+        }
+        QVERIFY2(failing.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit:\n").arg(failing.size()) +
+                                              failing.join(u'\n')));
+        QVERIFY2(mended.isEmpty(), qPrintable(QStringLiteral("now fitting, off the list: ") + mended.join(u' ')));
+    }
+};
+
+QTEST_MAIN(TestReportLayouts)
+#include "tst_reportlayouts.moc"
