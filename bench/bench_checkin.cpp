@@ -158,10 +158,12 @@ bool rawCheckIn(const TCheckInStay &s, const QStringList &roomNos)
         ok = call("SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => $1, AU_IP => $2)", {emp, ip}, &master);
     for (int i = 0; i < roomNos.size() && ok; ++i) {
         const bool screenRoom = i == 0;
+        // the management number is drawn by the registration and handed back; no master
+        // number makes the stay its own
         QByteArray manage;
-        ok = call("SELECT FN_DA010MS_NEXT_MANAGE_NO($1, $2)", {upjang, rsv}, &manage);
-        const QByteArray roomNo = u(roomNos[i]), masterNo = master.isEmpty() ? rsv + '-' + manage : master;
-        ok = ok && call("SELECT * FROM PR_DAI010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
+        const QByteArray roomNo = u(roomNos[i]), masterNo = master;
+        ok = ok && call("SELECT CASE WHEN AERROR_MSG IS NULL THEN AMANAGE_NO END"
+                        " FROM PR_DAI010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
                         " ACHECKIN_DATE => $4, ACHECKOUT_DATE => $5, AORI_CHECKOUT_DATE => $5, AROOM_NO => $6,"
                         " AGUEST_TYPE => $7, AACCEPT_MEMBER_NO => NULL, AMEMBER_NO => NULL, ARESULT_MEMBER_NO => NULL,"
                         " AMEMBER_NAME => NULL, AUSER_CODE => NULL, AID_NO => NULL, AGUEST_NAME => $8,"
@@ -172,9 +174,11 @@ bool rawCheckIn(const TCheckInStay &s, const QStringList &roomNos)
                         " AADDRESS2 => NULL, AMAIN_YN => $10, ASECRET_YN => NULL, AMASTER_NO => $11, AOUT_YN => 'N',"
                         " AREMARKS => NULL, ADONG_GUBUN => '60', ACHANGE_ROOM_REASON => $12,"
                         " ACHANGE_DATE_REASON => $12, AU_EMP_NO => $13, AU_IP => $14)",
-                        {upjang, rsv, manage, u(s.CHECKIN_DATE), u(s.CHECKOUT_DATE), roomNo, u(s.GUEST_TYPE),
+                        {upjang, rsv, QByteArray(), u(s.CHECKIN_DATE), u(s.CHECKOUT_DATE), roomNo, u(s.GUEST_TYPE),
                          u(s.GUEST_NAME), u(s.MOBILE_TEL), screenRoom ? u(s.MAIN_YN) : QByteArray("N"), masterNo,
-                         screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip});
+                         screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip},
+                        &manage)
+             && !manage.isEmpty();
         if (screenRoom) {
             ok = ok && call("SELECT * FROM PR_DAI020_33(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
                             " AMANAGE_NO => $4, AROOM_NO => $5, AROOM_TYPE => 'DX', AGUEST_NAME => $6,"

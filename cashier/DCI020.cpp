@@ -658,18 +658,13 @@ void TfrmDCI020::bbtSaveClick()
     steps.passwordProgram = SaveProgramId();
     const QString taskDate = steps.nightAuditDate;
     const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
-        const qint64 first = GetNextSeqNo(QStringLiteral("DC020MS"), CurUpjangCode, m_stay.rsvNo,
-                                          m_stay.manageNo, taskDate);
-        if (first < 0)
-            throw EAppError(QStringLiteral("일련번호 인출 실패"));
         StoredProc &proc = frmZZD000->prcProc;
         for (int i = 0; i < rgrNewData->rowCount(); ++i) {
-            const QString seqNo = QString::number(first + i);
             const auto cell = [&](QStringView field) { return newCell(field, i); };
             const QList<std::pair<const char *, QString>> values{
                 {"AUPJANG_CODE", CurUpjangCode}, {"ARSV_NO", m_stay.rsvNo},
                 {"AMANAGE_NO", m_stay.manageNo}, {"ATASK_DATE", taskDate},
-                {"ASEQ_NO", seqNo},              {"AMENU_CODE", cell(u"MENU_CODE")},
+                {"AMENU_CODE", cell(u"MENU_CODE")},
                 {"AMENU_ITEM1", cell(u"MENU_ITEM1")},        {"AMENU_ITEM2", cell(u"MENU_ITEM2")},
                 {"AMENU_ITEM3", cell(u"MENU_ITEM3")},        {"AMENU_ITEM4", cell(u"MENU_ITEM4")},
                 {"AMENU_ITEM5", cell(u"MENU_ITEM5")},        {"AUNIT_AMT", wholeWon(cell(u"UNIT_AMT")).toString()},
@@ -688,6 +683,10 @@ void TfrmDCI020::bbtSaveClick()
             for (const auto &[name, value] : values)
                 proc.paramByName(QString::fromLatin1(name)).setValue(value);
             proc.execChecked(author);
+            // the line's number, drawn by the server under a lock on the stay's day
+            const QString seqNo = proc.paramByName(u"ASEQ_NO").asString();
+            if (seqNo.isEmpty())
+                throw EAppError(QStringLiteral("일련번호 인출 실패"));
             const QString code = cell(u"MENU_CODE");
             const auto detailKeys = [&] {
                 proc.clearParams();

@@ -44,10 +44,6 @@ QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
     return number;
 }
 
-// The tables whose rows a stay numbers per business date; only these names ever reach
-// the statement text.
-const QStringList kSeqTables{QStringLiteral("DC020MS"), QStringLiteral("DC030MS"), QStringLiteral("DC040MS")};
-
 } // namespace
 
 QString GetNewRsvNo()
@@ -63,39 +59,6 @@ QString GetNewMasterNo()
 QString GetNextPaySeq()
 {
     return drawNumber(frmDZD000->prcNextPaySeq, "APAY_SEQ", true);
-}
-
-bool GetNextManageNo(const QString &upjang, const QString &rsvNo, QString &manageNo)
-{
-    QString next;
-    RequireConnection();
-    const bool ok = frmZZD000->dbsDB.tolerate([&] {
-        // drawn under a lock on the reservation that lasts to the end of the save
-        next = LookupText(QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO(:AUPJANG_CODE, :ARSV_NO)"),
-                          {{u"AUPJANG_CODE", upjang}, {u"ARSV_NO", rsvNo}});
-    });
-    if (ok)
-        manageNo = next;
-    return ok;
-}
-
-qint64 GetNextSeqNo(const QString &tableName, const QString &upjang, const QString &rsvNo,
-                    const QString &manageNo, const QString &taskDate)
-{
-    const QString table = tableName.trimmed().toUpper();
-    if (!kSeqTables.contains(table))
-        throw EAppError(QStringLiteral("순번을 만들 수 없는 테이블입니다. (%1)").arg(tableName));
-    // drawn under a lock on the stay and date that lasts to the end of the save
-    const QString next = LookupText(
-        QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO(:ATABLE, :AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO, :ATASK_DATE)"),
-        {{u"ATABLE", table},
-         {u"AUPJANG_CODE", upjang},
-         {u"ARSV_NO", rsvNo},
-         {u"AMANAGE_NO", manageNo},
-         {u"ATASK_DATE", taskDate}});
-    bool ok = false;
-    const qint64 n = next.toLongLong(&ok);
-    return ok ? n : -1;
 }
 
 bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, const QString &key, QString &seq)

@@ -36,9 +36,14 @@ SELECT format('ALTER FUNCTION %s OWNER TO %I', P.oid::regprocedure, :'owner_role
  WHERE N.nspname IN ('public', 'secure') AND P.proname ~* '^(pr|fn)_'
 \gexec
 -- Procedures write, so they run as the owner; an FN_ declared SECURITY DEFINER (it
--- reaches a secret) keeps it. Both get the pinned path.
-SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, oracle, pg_temp'
-              , P.oid::regprocedure)
+-- reaches a secret) keeps it. Both get the pinned path, and the site's zone
+-- (db/session.conf): the times they stamp and the dates they take are the resort's,
+-- whatever zone the calling session set.
+SELECT M[1] AS site_zone
+  FROM regexp_match(:'session_conf', '^client[ \t]+TimeZone[ \t]+([^ \t\n]+)', 'n') M
+\gset
+SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, oracle, pg_temp SET TimeZone = %L'
+              , P.oid::regprocedure, :'site_zone')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^fn_' AND P.prosecdef))
 \gexec
@@ -68,6 +73,10 @@ SELECT format('ALTER ROLE %I SET idle_session_timeout = %L', ROLE_NAME, '10min')
 SELECT format('GRANT CONNECT ON DATABASE %I TO %I', :'dbname', ROLE_NAME) FROM SECURE.ZZ_PASSWORD_LINK \gexec
 SELECT format('GRANT USAGE ON SCHEMA SECURE TO %I', ROLE_NAME) FROM SECURE.ZZ_PASSWORD_LINK \gexec
 SELECT format('GRANT SELECT, INSERT, UPDATE ON SECURE.ZZ_PASSWORD_FAIL TO %I', ROLE_NAME)
+  FROM SECURE.ZZ_PASSWORD_LINK
+\gexec
+-- and the count of numbers drawn (FN_ZX040MS_NEXT), which no rollback takes back either
+SELECT format('GRANT SELECT, INSERT, UPDATE, DELETE ON SECURE.ZZ_DRAW_COUNT TO %I', ROLE_NAME)
   FROM SECURE.ZZ_PASSWORD_LINK
 \gexec
 UPDATE SECURE.ZZ_PASSWORD_LINK
@@ -100,16 +109,52 @@ SELECT format('GRANT SELECT (%s) ON %I TO %I', string_agg(quote_ident(column_nam
 \gexec
 REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC, :"client_role";
 GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO :"client_role";
-GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO :"client_role";
+-- The project's functions are the client's by name, not PUBLIC's (which every role of
+-- the cluster is): the client's role executes them, the owner owns them; the trigger
+-- functions are nobody's to call.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'public'::regnamespace
+   AND (P.proname ~* '^(pr|fn)_' OR P.prorettype = 'trigger'::regtype)
+\gexec
+SELECT format('GRANT EXECUTE ON FUNCTION %s TO %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^(pr|fn)_'
+\gexec
+-- pgcrypto's functions are the procedures' tools: the owner's, and no workstation's.
+SELECT format('GRANT EXECUTE ON FUNCTION %s TO %I', P.oid::regprocedure, :'owner_role')
+  FROM pg_proc P JOIN pg_depend D ON D.classid = 'pg_proc'::regclass AND D.objid = P.oid AND D.deptype = 'e'
+                 JOIN pg_extension E ON E.oid = D.refobjid AND E.extname = 'pgcrypto'
+\gexec
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P JOIN pg_depend D ON D.classid = 'pg_proc'::regclass AND D.objid = P.oid AND D.deptype = 'e'
+                 JOIN pg_extension E ON E.oid = D.refobjid AND E.extname = 'pgcrypto'
+\gexec
+-- Large objects: the program keeps none, and PUBLIC may create and write them by default
+-- (a session nobody confirmed could fill the server's disk with them).
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND (P.proname ~ '^lo_' OR P.proname IN ('loread', 'lowrite'))
+\gexec
+-- orafce's schemas but its Oracle functions (files, alerts, output buffers, random
+-- numbers, the assert and utility packages): the program uses none of them.
+SELECT format('REVOKE ALL ON SCHEMA %I FROM PUBLIC, %I', N.nspname, :'client_role')
+  FROM pg_namespace N JOIN pg_depend D ON D.classid = 'pg_namespace'::regclass AND D.objid = N.oid
+                                      AND D.deptype = 'e'
+                      JOIN pg_extension E ON E.oid = D.refobjid AND E.extname = 'orafce'
+ WHERE N.nspname <> 'oracle'
+\gexec
 
 -- Helpers that only procedures call: a client key taken or a payment number drawn
--- outside a save is a side door past the procedure's checks, and an identity number in
+-- outside a save is a side door past the procedure's checks, a management or line number
+-- drawn outside one a lock on the stay that every save of it waits on, and an identity number in
 -- the clear (FN_ZA010MS_06), a card number in the clear (FN_ZA010MS_CARD), a cipher's key
 -- or a ciphertext made to order (FN_ZA010MS_SEAL, FN_ZA010MS_05, FN_ZA010MS_03, which no
 -- screen calls: the procedures encipher what the screens send) the server's alone.
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'public' AND UPPER(P.proname) IN ('FN_CLIENT_KEY_USE', 'FN_DZD000_NEXT_PAY_SEQ', 'FN_ZA010MS_06',
+                                                        'FN_DZD000_NEXT_SEQ_NO', 'FN_DA010MS_NEXT_MANAGE_NO',
                                                         'FN_ZA010MS_SEAL', 'FN_ZA010MS_KEY', 'FN_ZA010MS_OPEN',
                                                         'FN_ZA010MS_CARD', 'FN_ZA010MS_05', 'FN_ZA010MS_KEEP',
                                                         'FN_ZA010MS_03',
@@ -169,38 +214,23 @@ SELECT format('GRANT EXECUTE ON FUNCTION %s TO %I', P.oid::regprocedure, :'owner
  WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~ '^pg_(try_)?advisory_'
 \gexec
 
--- Session settings of the client's role (the whole cluster): a forgotten transaction or
--- a queue on a locked row ends instead of holding every workstation, and no password
--- given to a procedure reaches the server log through a logged parameter.
-SELECT format('ALTER ROLE %I SET lock_timeout = %L', :'client_role', '10s') \gexec
--- No statement of the program runs near 5 minutes: the longest are single reports and
--- searches over a year of a 2,000-room resort (a closing-report group, a year of a sales
--- inquiry: seconds each in bench_closingreports and bench_salesyear), the posting
--- and the day close run as many short statements (a hundred postings per round trip),
--- and the password check waits 3 s at most. A statement past it is a runaway (or one
--- holding the others up); the SQL console sets a shorter limit of its own.
-SELECT format('ALTER ROLE %I SET statement_timeout = %L', :'client_role', '5min') \gexec
-SELECT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'client_role', '10min') \gexec
--- No just-in-time compilation: the server compiles every statement it costs above
--- jit_above_cost, at 0.3 to 1 s each, and the program's statements are many and run once
--- per search (the closing reports of one date took 4.4 s with it and 1.8 s without, a
--- past date's in-house credit 957 ms and 61 ms).
-SELECT format('ALTER ROLE %I SET jit = off', :'client_role') \gexec
--- Sorts and hashes in memory up to 16 MB each (the server's default is 4 MB): the longest
--- lists of a search sort in memory instead of on disk (a month's cash flow of a
--- 2,000-room resort, 43,400 lines, sorts 7.6 MB and then 9.3 MB; a year's foreign guests
--- 25,570 stays, 3 MB), while a workstation runs one statement at a time, so tens of
--- them stay within a few hundred megabytes of the server's memory.
-SELECT format('ALTER ROLE %I SET work_mem = %L', :'client_role', '16MB') \gexec
--- A hash may take hash_mem_multiplier times work_mem: the server's default (2), held like
--- the others.
-SELECT format('ALTER ROLE %I SET hash_mem_multiplier = 2', :'client_role') \gexec
--- Temporary files of one session, 1 GB at most (a month's cash flow of a 2,000-room
--- resort sorts 9.3 MB in memory; a runaway sort or join stops here instead of filling the
--- server's disk). Only a superuser may change it, so no session lifts it.
-SELECT format('ALTER ROLE %I SET temp_file_limit = %L', :'client_role', '1GB') \gexec
--- Every limit above is a default the session may change with SET: FN_ZZ_WRITE_OPEN refuses
--- every write of a session that lifted one (FN_ZZ_SESSION_LIFTED reads them from here).
+-- The workstations' session settings (db/session.conf, which says why each): kept for
+-- the login where only the owner writes, and its role's defaults (the whole cluster) for
+-- any client that sets none of its own. The program sets them on every session it opens,
+-- so a default the login wrote on its own role (ALTER ROLE … SET) decides nothing for a
+-- workstation, and FN_ZZ_WRITE_OPEN compares a writing session's limits with the kept
+-- values, never with the role's.
+DELETE FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = :'client_role';
+INSERT INTO SECURE.ZZ_SESSION_SETTING (ROLE_NAME, SETTING_NAME, SETTING_KIND, SETTING_VAL)
+SELECT :'client_role', M[2], M[1], M[3]
+  FROM regexp_matches(:'session_conf', '^(session|role|client)[ \t]+([A-Za-z0-9_.]+)[ \t]+([^ \t\n]+)[ \t]*$', 'gn') M;
+SELECT format('ALTER ROLE %I RESET ALL', :'client_role') \gexec
+SELECT format('ALTER ROLE %I IN DATABASE %I RESET ALL', :'client_role', :'dbname') \gexec
+SELECT format('ALTER ROLE %I SET %s = %L', ROLE_NAME, SETTING_NAME, SETTING_VAL)
+  FROM SECURE.ZZ_SESSION_SETTING
+ WHERE ROLE_NAME = :'client_role' AND SETTING_KIND IN ('session', 'role')
+ ORDER BY SETTING_NAME
+\gexec
 -- Sessions: the workstations' role takes at most half of the server's connections less a
 -- reserve (143 of 300), so the counting role's link (one per session that checked a
 -- password), the messaging account and the administrator always find a slot, however many
@@ -214,5 +244,3 @@ SELECT format('ALTER ROLE %I CONNECTION LIMIT %s', ROLE_NAME,
                            - current_setting('superuser_reserved_connections')::INTEGER - 10) / 2))
   FROM SECURE.ZZ_PASSWORD_LINK
 \gexec
-SELECT format('ALTER ROLE %I SET log_parameter_max_length = 0', :'client_role') \gexec
-SELECT format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', :'client_role') \gexec

@@ -3,7 +3,10 @@ CREATE EXTENSION IF NOT EXISTS orafce;
 CREATE EXTENSION IF NOT EXISTS pgcrypto;
 
 ALTER DATABASE :"dbname" SET search_path = public, oracle;
-ALTER DATABASE :"dbname" SET timezone = 'Asia/Seoul';
+-- the site's zone, as the workstations set it (db/session.conf)
+SELECT format('ALTER DATABASE %I SET timezone = %L', :'dbname', M[1])
+  FROM regexp_match(:'session_conf', '^client[ \t]+TimeZone[ \t]+([^ \t\n]+)', 'n') M
+\gexec
 ALTER DATABASE :"dbname" SET orafce.nls_date_format = 'YYYYMMDD';
 SET search_path = public, oracle;
 SET orafce.nls_date_format = 'YYYYMMDD';

@@ -39,6 +39,8 @@ public:
         m_proc.execChecked(m_author);
         m_proc.close();
     }
+    // an output of the call just run
+    QString output(QStringView name) { return m_proc.paramByName(name).asString(); }
 
 private:
     StoredProc m_proc;
@@ -51,21 +53,13 @@ struct TRegRoom
     QString roomNo, roomType, guestName, mainYn, areaCode, roomReason, dateReason, rateReason, callTime;
 };
 
-QString nextManageNo(const TCheckInStay &stay)
-{
-    QString manageNo;
-    if (!GetNextManageNo(stay.UPJANG_CODE, stay.RSV_NO, manageNo) || manageNo.isEmpty())
-        throw EAppError(QStringLiteral("관리번호 인출 시 에러 발생"));
-    return manageNo;
-}
-
-void writeRegistration(CheckInCall &call, const TCheckInStay &s, const TRegRoom &room, const QString &manageNo,
-                       const QString &masterNo)
+// The registration of a room: its management number is drawn by the server and handed
+// back; a stay of no group (masterNo empty) is its own master.
+QString writeRegistration(CheckInCall &call, const TCheckInStay &s, const TRegRoom &room, const QString &masterNo)
 {
     call.proc(QStringLiteral("PR_DAI010_01"))
         .set(u"AUPJANG_CODE", s.UPJANG_CODE)
         .set(u"ARSV_NO", s.RSV_NO)
-        .set(u"AMANAGE_NO", manageNo)
         .set(u"ACHECKIN_DATE", s.CHECKIN_DATE)
         .set(u"ACHECKOUT_DATE", s.CHECKOUT_DATE)
         .set(u"AORI_CHECKOUT_DATE", s.CHECKOUT_DATE)
@@ -104,6 +98,10 @@ void writeRegistration(CheckInCall &call, const TCheckInStay &s, const TRegRoom 
         .set(u"ACHANGE_ROOM_REASON", room.roomReason)
         .set(u"ACHANGE_DATE_REASON", room.dateReason)
         .run();
+    const QString manageNo = call.output(u"AMANAGE_NO");
+    if (manageNo.isEmpty())
+        throw EAppError(QStringLiteral("관리번호 인출 시 에러 발생"));
+    return manageNo;
 }
 
 void writeMorningCall(CheckInCall &call, const TCheckInStay &s, const TRegRoom &room, const QString &manageNo)
@@ -257,11 +255,6 @@ void WriteCheckIn(const TCheckInStay &stay, const WriteAuthor &author, TCheckInR
     const bool group = stay.MAIN_YN == QLatin1String("Y");
     QString masterNo;
 
-    // the registration's master number: the group's, or the stay's own
-    const auto masterOf = [&](const QString &manageNo) {
-        return masterNo.isEmpty() ? stay.RSV_NO + u'-' + manageNo : masterNo;
-    };
-
     if (stay.EXIST_MAIN_ROOM) {
         masterNo = GetRsvMasterNo(stay.UPJANG_CODE, stay.RSV_NO);
         if (masterNo.isEmpty())
@@ -285,8 +278,7 @@ void WriteCheckIn(const TCheckInStay &stay, const WriteAuthor &author, TCheckInR
 
         if (stay.onRoom)
             stay.onRoom(room.roomNo);
-        const QString manageNo = nextManageNo(stay);
-        writeRegistration(call, stay, room, manageNo, masterOf(manageNo));
+        const QString manageNo = writeRegistration(call, stay, room, masterNo);
         writeMorningCall(call, stay, room, manageNo);
         call.proc(QStringLiteral("PR_DAI020_33"))
             .set(u"ATASK_DATE", stay.TASK_DATE)
@@ -337,8 +329,7 @@ void WriteCheckIn(const TCheckInStay &stay, const WriteAuthor &author, TCheckInR
 
         if (stay.onRoom)
             stay.onRoom(room.roomNo);
-        const QString manageNo = nextManageNo(stay);
-        writeRegistration(call, stay, room, manageNo, masterOf(manageNo));
+        const QString manageNo = writeRegistration(call, stay, room, masterNo);
         writeMorningCall(call, stay, room, manageNo);
         writeRates(call, stay, room, manageNo, &otherType);
         writeRouting(call, stay, manageNo);

@@ -436,9 +436,7 @@ void TfrmDEH110::Adjust()
             proc.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
             proc.paramByName(u"ARSV_NO").setValue(m_rsvNo);
             proc.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-            proc.paramByName(u"ATASK_DATE").setValue(m_taskDate);
-            proc.paramByName(u"ASEQ_NO").setValue(QString::number(
-                GetNextSeqNo(QStringLiteral("DC030MS"), m_upjang, m_rsvNo, m_manageNo, m_taskDate)));
+            proc.paramByName(u"ATASK_DATE").setValue(m_taskDate); // the line's number is the server's
             proc.paramByName(u"ARAISE_GUBUN").setValue(wlbRaiseGubun->text());
             proc.paramByName(u"APAY_CODE").setValue(payCode);
             proc.paramByName(u"APAY_AMT").setValue(amount);

@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "platform/SessionOptions.h"
+
 #include "Errors.h"
 
 #include <libpq-fe.h>
@@ -225,16 +227,17 @@ void Connection::open()
         throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
     close();
     const QByteArray service = m_service.toUtf8(), user = m_user.toUtf8(), pw = m_password.toUtf8();
-    // Session defaults the client's SQL relies on: orafce's functions beside the
-    // catalog's, and eight-character dates without a format mask. Over the network the
-    // session is encrypted and the server proven by its certificate, whatever the
-    // service or the environment says (verify-full: signed by the root certificate the
-    // service's sslrootcert names, for the host the service names); the server's own
-    // socket carries no TLS and needs none.
+    // The session's settings (db/session.conf: its limits, the site's zone, orafce's
+    // functions beside the catalog's, eight-character dates without a format mask) are
+    // the program's own, set at start-up, so no default of the role or the database, which
+    // the shared login may rewrite, decides them. Over the network the session is
+    // encrypted and the server proven by its certificate, whatever the service or the
+    // environment says (verify-full: signed by the root certificate the service's
+    // sslrootcert names, for the host the service names); the server's own socket carries
+    // no TLS and needs none.
     const char *keys[] = {"service", "user", "password", "options", "application_name", "client_encoding",
                           "sslmode", nullptr};
-    const char *vals[] = {service.constData(), user.constData(), pw.constData(),
-                          "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD",
+    const char *vals[] = {service.constData(), user.constData(), pw.constData(), kSessionOptions,
                           "Tavo_D", "UTF8", "verify-full", nullptr};
     m_conn = PQconnectdbParams(keys, vals, 0);
     if (PQstatus(m_conn) != CONNECTION_OK) {

@@ -15,11 +15,11 @@ BEGIN
     SELECT TASK_DATE INTO V_TASK FROM DZ010MS WHERE UPJANG_CODE = '1001';
     -- the front clerk confirmed on this session, as the screen's password step leaves it
     PERFORM SECURE.FN_ZZ_OPERATOR_BIND('90002');
-    V_ERR := PR_DAI010_01('1001', 'R100000005', '1', V_TASK, TO_CHAR(TO_DATE(V_TASK, 'YYYYMMDD') + 1, 'YYYYMMDD'),
-                          NULL, '60603', '402', NULL, NULL, NULL, NULL, '1', NULL, '최착오', NULL, 'Y', '3', '01',
-                          '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, '010-3333-4444', NULL, NULL, NULL,
-                          'N', 'N', 'R100000005-1', 'N', '조용한 객실 요청', '60', '[C/I] ', '[C/I] ', '90002',
-                          '10.0.0.2');
+    SELECT AERROR_MSG INTO V_ERR
+      FROM PR_DAI010_01('1001', 'R100000005', '1', V_TASK, TO_CHAR(TO_DATE(V_TASK, 'YYYYMMDD') + 1, 'YYYYMMDD'),
+        NULL, '60603', '402', NULL, NULL, NULL, NULL, '1', NULL, '최착오', NULL, 'Y', '3', '01', '01', '01', '01',
+        '2', '0', NULL, 'KR', 'N', NULL, '010-3333-4444', NULL, NULL, NULL, 'N', 'N', 'R100000005-1', 'N',
+        '조용한 객실 요청', '60', '[C/I] ', '[C/I] ', '90002', '10.0.0.2');
     IF V_ERR IS NULL THEN
         V_ERR := PR_DAI010_02(V_TASK, '1001', 'R100000005', '1', '3', 'D1001', 'S1', '402', 'FS', '01', '1', 'N',
                               '150000', '0', '150000', '0', NULL, '90002', '10.0.0.2');

@@ -102,30 +102,19 @@ AS $$
     SELECT 'EMP:' || AEMP_NO
 $$;
 
--- Counts one attempt under a key for the day through the link, unless the day's limit
--- (255) was reached: the count after it, the day, and whether it was counted.
-CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_COUNT(
-    AKEY TEXT, OUT FAIL_CNT INTEGER, OUT FAIL_DATE DATE, OUT COUNTED BOOLEAN)
+-- The value of the one row and column a statement answers through the link (NULL for no
+-- row): written there in a transaction of its own, so no caller takes it back.
+CREATE OR REPLACE FUNCTION SECURE.FN_LINK_VALUE(ASQL TEXT) RETURNS TEXT
 LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
-    V_SQL TEXT := format(
-        'WITH C AS (INSERT INTO SECURE.ZZ_PASSWORD_FAIL AS F (CLIENT_KEY, FAIL_DATE, FAIL_CNT, LAST_FAIL)'
-        ' VALUES (%1$L, CURRENT_DATE, 1, LOCALTIMESTAMP(0))'
-        ' ON CONFLICT (CLIENT_KEY, FAIL_DATE) DO UPDATE'
-        ' SET FAIL_CNT = F.FAIL_CNT + 1, LAST_FAIL = LOCALTIMESTAMP(0) WHERE F.FAIL_CNT < 255'
-        ' RETURNING F.FAIL_CNT, F.FAIL_DATE)'
-        ' SELECT FAIL_CNT, FAIL_DATE, TRUE FROM C'
-        ' UNION ALL SELECT FAIL_CNT, FAIL_DATE, FALSE FROM SECURE.ZZ_PASSWORD_FAIL'
-        ' WHERE CLIENT_KEY = %1$L AND FAIL_DATE = CURRENT_DATE AND NOT EXISTS (SELECT 1 FROM C)',
-        AKEY);
+    V_VALUE TEXT;
 BEGIN
     FOR V_TRY IN 1 .. 2 LOOP
         BEGIN
-            SELECT T.FAIL_CNT, T.FAIL_DATE, T.COUNTED INTO FAIL_CNT, FAIL_DATE, COUNTED
-              FROM SECURE.dblink(SECURE.FN_PASSWORD_LINK(), V_SQL) AS T(FAIL_CNT INTEGER, FAIL_DATE DATE, COUNTED BOOLEAN);
-            EXIT;
+            SELECT T.V INTO V_VALUE FROM SECURE.dblink(SECURE.FN_PASSWORD_LINK(), ASQL) AS T(V TEXT);
+            RETURN V_VALUE;
         EXCEPTION WHEN OTHERS THEN
             -- a kept link the server has ended since: once more on a new one
             PERFORM SECURE.FN_PASSWORD_UNLINK();
@@ -135,6 +124,49 @@ BEGIN
         END;
     END LOOP;
 END;
+$$;
+
+-- Counts one attempt under a key for the day through the link, unless the day's limit
+-- (255) was reached: the count after it, the day, and whether it was counted.
+CREATE OR REPLACE FUNCTION SECURE.FN_PASSWORD_COUNT(
+    AKEY TEXT, OUT FAIL_CNT INTEGER, OUT FAIL_DATE DATE, OUT COUNTED BOOLEAN)
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+DECLARE
+    V_ROW JSON := SECURE.FN_LINK_VALUE(format(
+        'WITH C AS (INSERT INTO SECURE.ZZ_PASSWORD_FAIL AS F (CLIENT_KEY, FAIL_DATE, FAIL_CNT, LAST_FAIL)'
+        ' VALUES (%1$L, CURRENT_DATE, 1, LOCALTIMESTAMP(0))'
+        ' ON CONFLICT (CLIENT_KEY, FAIL_DATE) DO UPDATE'
+        ' SET FAIL_CNT = F.FAIL_CNT + 1, LAST_FAIL = LOCALTIMESTAMP(0) WHERE F.FAIL_CNT < 255'
+        ' RETURNING F.FAIL_CNT, F.FAIL_DATE)'
+        ' SELECT row_to_json(R) FROM (SELECT FAIL_CNT, FAIL_DATE, TRUE AS COUNTED FROM C'
+        ' UNION ALL SELECT FAIL_CNT, FAIL_DATE, FALSE FROM SECURE.ZZ_PASSWORD_FAIL'
+        ' WHERE CLIENT_KEY = %1$L AND FAIL_DATE = CURRENT_DATE AND NOT EXISTS (SELECT 1 FROM C)) R',
+        AKEY));
+BEGIN
+    FAIL_CNT := CAST(V_ROW->>'fail_cnt' AS INTEGER);
+    FAIL_DATE := CAST(V_ROW->>'fail_date' AS DATE);
+    COUNTED := CAST(V_ROW->>'counted' AS BOOLEAN);
+END;
+$$;
+
+-- Counts one number drawn by AEMP_NO from the counter ASEQ_KIND and answers his draws of
+-- it in this minute and the one before, this one included. Counted through the link, so
+-- a draw whose transaction is rolled back (its number is used all the same) counts too.
+CREATE OR REPLACE FUNCTION SECURE.FN_DRAW_COUNT(AEMP_NO TEXT, ASEQ_KIND TEXT) RETURNS INTEGER
+LANGUAGE sql VOLATILE
+SET search_path = pg_catalog, public, pg_temp
+AS $$
+    SELECT CAST(SECURE.FN_LINK_VALUE(format(
+        'WITH O AS (DELETE FROM SECURE.ZZ_DRAW_COUNT WHERE DRAW_MINUTE < LOCALTIMESTAMP - INTERVAL ''1 day''),'
+        ' C AS (INSERT INTO SECURE.ZZ_DRAW_COUNT AS D (EMP_NO, SEQ_KIND, DRAW_MINUTE, DRAW_CNT)'
+        ' VALUES (%1$L, %2$L, date_trunc(''minute'', LOCALTIMESTAMP), 1)'
+        ' ON CONFLICT (EMP_NO, SEQ_KIND, DRAW_MINUTE) DO UPDATE SET DRAW_CNT = D.DRAW_CNT + 1)'
+        ' SELECT CAST(COALESCE(SUM(DRAW_CNT), 0) + 1 AS TEXT) FROM SECURE.ZZ_DRAW_COUNT'
+        ' WHERE EMP_NO = %1$L AND SEQ_KIND = %2$L'
+        ' AND DRAW_MINUTE >= date_trunc(''minute'', LOCALTIMESTAMP) - INTERVAL ''1 minute''',
+        COALESCE(AEMP_NO, '-'), ASEQ_KIND)) AS INTEGER)
 $$;
 
 -- Counts one password attempt of the caller's address for the day and, when the check
@@ -233,7 +265,9 @@ REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_LINK() FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_UNLINK() FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_CONNINFO_VALUE(TEXT) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_USER_KEY(TEXT) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_LINK_VALUE(TEXT) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_COUNT(TEXT) FROM PUBLIC;
+REVOKE ALL ON FUNCTION SECURE.FN_DRAW_COUNT(TEXT, TEXT) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_ATTEMPT(BOOLEAN, TEXT) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_PASSED(DATE, TEXT) FROM PUBLIC;
 REVOKE ALL ON FUNCTION SECURE.FN_PASSWORD_FAILED() FROM PUBLIC;

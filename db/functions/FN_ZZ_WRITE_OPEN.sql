@@ -8,26 +8,23 @@ LANGUAGE sql IMMUTABLE AS $$
       FROM regexp_match(BTRIM(AVALUE, ''''), '^(-?[0-9]+(?:\.[0-9]+)?)\s*(ms|s|min|h|d|kB|MB|GB|TB)?$') M
 $$;
 
--- The first limit of the session looser than its role's default, or NULL. The login's
--- limits (grants.sql: statement and lock waits, an idle transaction's life, the memory of
--- a sort or a hash, the temporary files) are defaults any session may change, so a
+-- The first limit of the session looser than the one kept for its login, or NULL. The
+-- login's limits (db/session.conf: statement and lock waits, an idle transaction's life,
+-- the memory of a sort or a hash, the temporary files) are settings any session may
+-- change, and the login may rewrite its own role's defaults, so they are compared with
+-- the values the set-up kept where only the owner writes (SECURE.ZZ_SESSION_SETTING): a
 -- session that lifted one (0 is none) writes nothing; a lower value is its own business
--- (the SQL console shortens the statement time). A role without such defaults (the
--- administrator's) is held to none.
+-- (the SQL console shortens the statement time). A role with no kept values (the
+-- administrator's) is held to none. Runs as the owner, inside the procedures.
 CREATE OR REPLACE FUNCTION FN_ZZ_SESSION_LIFTED() RETURNS TEXT
 LANGUAGE sql STABLE AS $$
-    SELECT MIN(R.NAME)
-      FROM (SELECT DISTINCT ON (split_part(C, '=', 1)) split_part(C, '=', 1) AS NAME,
-                   substr(C, strpos(C, '=') + 1) AS VAL
-              FROM pg_db_role_setting S, unnest(S.setconfig) C
-             WHERE S.setrole = (SELECT oid FROM pg_roles WHERE rolname = session_user)
-               AND S.setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
-             ORDER BY split_part(C, '=', 1), S.setdatabase DESC) R
-     WHERE R.NAME IN ('statement_timeout', 'lock_timeout', 'idle_in_transaction_session_timeout', 'work_mem',
-                      'hash_mem_multiplier', 'temp_file_limit')
-       AND FN_ZZ_SETTING_SIZE(R.VAL) > 0
-       AND NOT (FN_ZZ_SETTING_SIZE(current_setting(R.NAME)) > 0
-                AND FN_ZZ_SETTING_SIZE(current_setting(R.NAME)) <= FN_ZZ_SETTING_SIZE(R.VAL))
+    SELECT MIN(K.SETTING_NAME)
+      FROM SECURE.ZZ_SESSION_SETTING K
+     WHERE K.ROLE_NAME = session_user
+       AND K.SETTING_KIND IN ('session', 'role')
+       AND FN_ZZ_SETTING_SIZE(K.SETTING_VAL) > 0
+       AND NOT (FN_ZZ_SETTING_SIZE(current_setting(K.SETTING_NAME)) > 0
+                AND FN_ZZ_SETTING_SIZE(current_setting(K.SETTING_NAME)) <= FN_ZZ_SETTING_SIZE(K.SETTING_VAL))
 $$;
 
 -- The opening of every writing procedure, in one call: a session whose limits were lifted
@@ -60,17 +57,17 @@ DECLARE
     V_PROGRAM TEXT;
     V_FIRST   TEXT;
 BEGIN
+    -- everything that refuses the session comes before the night-audit lock: a refused
+    -- call holds no row another save (or the audit's start) waits on, whatever the
+    -- caller then does with its transaction
     IF FN_ZZ_SESSION_LIFTED() IS NOT NULL THEN
         AERROR_MSG := '세션의 제한 설정이 변경되어 저장할 수 없습니다.';
+    ELSIF FN_ZZ_OPERATOR() IS NULL THEN
+        AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
     ELSE
+        -- a call naming another operator is raised here
         AU_EMP_NO := FN_ZZ_AUTHOR(AU_EMP_NO);
         AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-        IF ALOCK THEN
-            AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
-        END IF;
-        IF AERROR_MSG IS NULL AND FN_ZZ_OPERATOR() IS NULL THEN
-            AERROR_MSG := '비밀번호를 다시 확인하여 주십시요.';
-        END IF;
     END IF;
     IF AERROR_MSG IS NULL AND NULLIF(TRIM(APROGRAMS), '') IS NOT NULL THEN
         FOREACH V_PROGRAM IN ARRAY string_to_array(REPLACE(APROGRAMS, ' ', ''), ',') LOOP
@@ -81,6 +78,9 @@ BEGIN
         IF AERROR_MSG IS NOT NULL THEN
             AERROR_MSG := V_FIRST;
         END IF;
+    END IF;
+    IF AERROR_MSG IS NULL AND ALOCK THEN
+        AERROR_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
     END IF;
     IF ARAISE AND AERROR_MSG IS NOT NULL THEN
         RAISE EXCEPTION '%', AERROR_MSG;

@@ -52,3 +52,29 @@ REVOKE ALL ON SECURE.ZZ_PASSWORD_LINK FROM PUBLIC;
 INSERT INTO SECURE.ZZ_PASSWORD_LINK (LINK_ID, ROLE_NAME, ROLE_PASSWORD)
 VALUES (1, :'owner_role' || '_count_' || encode(gen_random_bytes(4), 'hex'), encode(gen_random_bytes(24), 'hex'))
 ON CONFLICT (LINK_ID) DO NOTHING;
+
+-- The workstations' session settings as the set-up wrote them from db/session.conf
+-- (grants.sql), per login role: the limits a writing session is held to
+-- (FN_ZZ_SESSION_LIFTED) and the role's defaults, kept where only the owner writes, since
+-- the login may change its own role's defaults (ALTER ROLE … SET).
+CREATE TABLE IF NOT EXISTS SECURE.ZZ_SESSION_SETTING (
+    ROLE_NAME    VARCHAR(63) NOT NULL,
+    SETTING_NAME VARCHAR(63) NOT NULL,
+    SETTING_KIND VARCHAR(10) NOT NULL CHECK (SETTING_KIND IN ('session', 'role', 'client')),
+    SETTING_VAL  TEXT        NOT NULL,
+    PRIMARY KEY (ROLE_NAME, SETTING_NAME)
+);
+REVOKE ALL ON SECURE.ZZ_SESSION_SETTING FROM PUBLIC;
+
+-- Numbers drawn per operator, counter and minute (FN_ZX040MS_NEXT), counted through the
+-- counting role's link like the wrong passwords: a draw uses its number even when its
+-- transaction is rolled back, so its count stands too. Rows of past days go as new ones
+-- come.
+CREATE TABLE IF NOT EXISTS SECURE.ZZ_DRAW_COUNT (
+    EMP_NO      VARCHAR(10)  NOT NULL,
+    SEQ_KIND    VARCHAR(10)  NOT NULL,
+    DRAW_MINUTE TIMESTAMP(0) NOT NULL,
+    DRAW_CNT    INTEGER      NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_NO, SEQ_KIND, DRAW_MINUTE)
+);
+REVOKE ALL ON SECURE.ZZ_DRAW_COUNT FROM PUBLIC;

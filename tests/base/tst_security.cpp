@@ -10,6 +10,8 @@
 #include "platform/DataSet.h"
 #include "platform/Errors.h"
 
+#include <libpq-fe.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <QLatin1String>
 #include <QPair>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -366,6 +369,8 @@ private slots:
 
     void everyWriterRefusedUnderTheNightAudit()
     {
+        // an operator who holds every program: the lock is the last of the opening's checks
+        QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         admin("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) SELECT TASK_DATE, UPJANG_CODE, 'Y'"
               " FROM DZ010MS ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'");
         const QStringList all = column(
@@ -426,12 +431,12 @@ private slots:
         const QString draw = "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => '90001', AU_IP => 'x')";
         QCOMPARE(first(*c, draw), u'|' + confirmAgain);
         QCOMPARE(admin("SELECT COUNT(*) FROM ZX040DT WHERE SEQ_KIND = 'RSV' AND I_EMP_NO IS NULL"), QString("0"));
-        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString drawn = first(*c, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
         QCOMPARE(admin(QStringLiteral("SELECT COALESCE(I_EMP_NO, '-') FROM ZX040DT WHERE SEQ_KIND = 'RSV'"
                                       " AND DRAWN_NO = CAST(SUBSTR('%1', 3) AS NUMERIC)")
                            .arg(drawn)),
-                 QString("90003"));
+                 QString("90002"));
     }
 
     // What a session nobody confirmed a password on calls takes no lock that a confirmed
@@ -449,8 +454,6 @@ private slots:
              "SELECT 1 FROM (SELECT TASK_GUBUN, TASK_DATE, SEQ_NO FROM DC010MS WHERE RSV_NO = 'R100000001'"
              " ORDER BY 1, 2, 3 LIMIT 1) L, PR_DCH010_02(L.TASK_GUBUN, " + stay + ", L.TASK_DATE,"
              " CAST(L.SEQ_NO AS TEXT), '0')"},
-            {"folio line number", "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', " + stay + ", " + date + ")"},
-            {"management number", "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"},
             {"group event payment number",
              "SELECT AERROR_MSG FROM PR_DZM000_94('150', " + date + ", '1001', '01', 'E1', NULL, NULL)"}};
         // the receipt's lines exist, rebuilt by a clerk
@@ -479,12 +482,140 @@ private slots:
         }
     }
 
+    // A refused write holds nothing, whatever its session then does with its transaction:
+    // a session nobody confirmed, an operator without the program's right and a session
+    // that lifted its limits are refused before the night-audit lock is taken (of every
+    // place, when the call names none), so the audit's start goes through at once. As
+    // workstations on the network.
+    void refusedWriteHoldsNothing_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("nobody confirmed") << "" << "" << "비밀번호를 다시 확인하여 주십시요.";
+        QTest::newRow("no right") << "house05" << ""
+                                  << "정미경님은 '%1[DCI010]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("limits lifted") << "cash03" << "SET work_mem = '2GB'"
+                                       << "세션의 제한 설정이 변경되어 저장할 수 없습니다.";
+    }
+    void refusedWriteHoldsNothing()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, set);
+        QFETCH(QString, refusal);
+        refusal = refusal.arg(first(db(), "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = 'DCI010'"));
+        auto refused = clientConnection(TestDb::tcpService(m_ws->service));
+        if (!password.isEmpty())
+            QVERIFY(!first(*refused, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
+        if (!set.isEmpty())
+            refused->exec(set);
+        auto auditor = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*auditor, "SELECT FN_DZ030MS_CHECK('night04')"), QString("90004"));
+        auditor->exec("SET lock_timeout = '1s'");
+        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        for (const char *place : {"'1001'", "NULL"}) {
+            refused->exec("BEGIN");
+            // the check-out of a stay of the place (or of none)
+            const QString answer = first(*refused, QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01(NULL, %1,"
+                                                                  " 'R100000001', '1', NULL, NULL, NULL)")
+                                                       .arg(QLatin1String(place)));
+            QCOMPARE(answer, refusal);
+            auditor->exec("BEGIN");
+            const QString start = TestDb::sqlStateOf(
+                *auditor, QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', '%1', NULL, 'x', '2')").arg(date));
+            auditor->exec("ROLLBACK");
+            refused->exec("ROLLBACK");
+            QVERIFY2(start.isEmpty(), qPrintable(QLatin1String(place) + QStringLiteral(": the audit's start waited, ") + start));
+        }
+    }
+
+    // The bill rebuild takes the stay without waiting: while another workstation's save
+    // holds it, the receipt's rebuild is refused at once in words, and goes through once
+    // that save ended. Cashiers on the network.
+    void billRebuildWaitsForNobody()
+    {
+        const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
+        auto holder = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("cash03"));
+        auto other = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("front02"));
+        holder->exec("BEGIN");
+        QCOMPARE(first(*holder, rebuild), QString());
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(first(*other, rebuild), QStringLiteral("다른 사용자가 처리중인 객실입니다. 잠시 후 다시 시도하여 주십시요."));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        holder->exec("ROLLBACK");
+        QCOMPARE(first(*other, rebuild), QString());
+    }
+
+    // An operator draws a bounded count of numbers of a counter a minute: a draw rolled
+    // back counts too (its number is used all the same), and past the bound his draws are
+    // refused while another operator's go on. As workstations on the network.
+    void drawsBoundedPerOperator()
+    {
+        const QString rsv = "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
+        const QString count = "SELECT COALESCE(SUM(DRAW_CNT), 0) FROM SECURE.ZZ_DRAW_COUNT WHERE EMP_NO = '90002'"
+                              " AND SEQ_KIND = 'RSV'";
+        auto c = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("front02"));
+        QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
+        c->exec("BEGIN");
+        QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
+        c->exec("ROLLBACK");
+        QCOMPARE(admin(count), QString("2"));
+        admin("UPDATE SECURE.ZZ_DRAW_COUNT SET DRAW_CNT = DRAW_CNT + FN_ZX040MS_RATE() - 2 WHERE EMP_NO = '90002'");
+        const QString before = admin("SELECT last_value FROM sq_zx040ms_rsv");
+        QCOMPARE(TestDb::sqlStateOf(*c, rsv), QString("P0001"));
+        try {
+            first(*c, rsv);
+            QFAIL("a draw past the bound was taken");
+        } catch (const EDatabaseError &e) {
+            QCOMPARE(primary(e), QStringLiteral("채번 요청이 너무 많습니다. 잠시 후 다시 시도하여 주십시요."));
+        }
+        QCOMPARE(admin("SELECT last_value FROM sq_zx040ms_rsv"), before);
+        auto other = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("admin01"));
+        QVERIFY(first(*other, rsv).startsWith(QLatin1String("99")));
+    }
+
+    // Before a numbered form runs short (under a hundredth of its numbers left) every draw
+    // tells the administrator: a warning in the server's log, naming the counter and the
+    // numbers left; the draw itself goes on.
+    void drawWarnsBeforeTheFormRunsShort()
+    {
+        // the workstation's library as the program uses it, with the server's notices heard
+        const QByteArray service = TestDb::tcpService(m_ws->service).toUtf8(), user = TestDb::clientUser().toUtf8(),
+                         password = TestDb::clientPassword().toUtf8();
+        const char *keys[] = {"service", "user", "password", nullptr};
+        const char *vals[] = {service.constData(), user.constData(), password.constData(), nullptr};
+        std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdbParams(keys, vals, 0), &PQfinish);
+        QCOMPARE(PQstatus(c.get()), CONNECTION_OK);
+        QStringList warnings;
+        PQsetNoticeReceiver(
+            c.get(),
+            [](void *out, const PGresult *r) {
+                static_cast<QStringList *>(out)->append(
+                    QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)));
+            },
+            &warnings);
+        const auto one = [&](const char *sql) {
+            std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c.get(), sql), &PQclear);
+            return PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1
+                       ? QString::fromUtf8(PQgetvalue(r.get(), 0, 0))
+                       : QString::fromUtf8(PQresultErrorMessage(r.get()));
+        };
+        QCOMPARE(one("SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
+        const char *rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
+        QVERIFY(one(rsv).startsWith(QLatin1String("99")));
+        QCOMPARE(warnings, QStringList());
+        admin("SELECT setval('sq_zx040ms_rsv', 99999999 - 502)");
+        QCOMPARE(one(rsv), QString("9999999498"));
+        QCOMPARE(warnings, QStringList{QStringLiteral("채번 잔여 번호 부족: RSV (남은 번호 501)")});
+    }
+
     // Two workstations draw a reservation and a master number in opposite order, each
     // pair in one transaction: never a deadlock, never a number twice.
     void numbersInOppositeOrder()
     {
         auto a = TestDb::clientConnection(m_ws->service, QStringLiteral("front02"));
-        auto b = TestDb::clientConnection(m_ws->service, QStringLiteral("cash03"));
+        auto b = TestDb::clientConnection(m_ws->service, QStringLiteral("admin01"));
         const QString rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
         const QString master = "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => NULL, AU_IP => 'x')";
         const QString pay = "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')";
@@ -719,6 +850,12 @@ private slots:
         QTest::newRow("amount transfer") << "PR_DCH030_01" << "house05" << "DCH030" << "cash03";
         QTest::newRow("amount transfer back") << "PR_DCH030_02" << "house05" << "DCH030" << "cash03";
         QTest::newRow("package sale") << "PR_DCH022_01" << "house05" << "DCH022" << "cash03";
+        QTest::newRow("bill rebuild") << "PR_DCH010_01" << "house05" << "DCH010" << "cash03";
+        QTest::newRow("bill rebuild, check-in") << "PR_DCH010_01" << "house05" << "DCH010" << "front02";
+        QTest::newRow("reservation number") << "PR_CAI010_99" << "cash03" << "DAI010" << "front02";
+        QTest::newRow("master number") << "PR_ZX040MS_D" << "cash03" << "DAI010" << "front02";
+        QTest::newRow("card payment number") << "PR_DZM000_93" << "house05" << "DCI010" << "cash03";
+        QTest::newRow("payment number") << "PR_DZM000_94" << "house05" << "DCI010" << "cash03";
         QTest::newRow("accounting transfer") << "PR_DEI020_06" << "house05" << "DEI020" << "night04";
         QTest::newRow("cleaning board") << "PR_DGI010_01" << "cash03" << "DGI010" << "house05";
         QTest::newRow("maintenance log") << "PR_DGI020_01" << "cash03" << "DGI020" << "house05";
@@ -1015,8 +1152,15 @@ private slots:
                      QString("0"));
         QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
                              " WHERE (N.nspname = 'dbms_pipe' OR UPPER(P.proname) IN ('FN_CLIENT_KEY_USE',"
-                             " 'FN_DZD000_NEXT_PAY_SEQ')) AND has_function_privilege(P.oid, 'EXECUTE')"),
+                             " 'FN_DZD000_NEXT_PAY_SEQ', 'FN_DZD000_NEXT_SEQ_NO', 'FN_DA010MS_NEXT_MANAGE_NO'))"
+                             " AND has_function_privilege(P.oid, 'EXECUTE')"),
                  QString("0"));
+        // the numbers drawn under a lock on their key are the procedures' draws: a session
+        // drawing them on its own would hold every save of the stay
+        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1', $1)", {date}),
+                 QString("42501"));
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"), QString("42501"));
         QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace").toInt() > 5);
     }
 
@@ -1614,6 +1758,67 @@ private slots:
         }
         QCOMPARE(first(*c, rebuild), QString());
     }
+    // The login may rewrite its own role's defaults (here in this database, as any
+    // session of it may): a workstation's session still starts with its own settings (the
+    // password check and a write go through whatever the role says), and a session that
+    // then lifts a limit to the role's new value is refused all the same: the limits are
+    // the ones the owner kept, not the role's. As a workstation on the network.
+    void roleDefaultsDecideNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("lifts");
+        QTest::newRow("no statement limit") << "statement_timeout" << "0" << true;
+        QTest::newRow("statements of 1 ms") << "statement_timeout" << "1ms" << false;
+        QTest::newRow("no lock limit") << "lock_timeout" << "0" << true;
+        QTest::newRow("idle transactions") << "idle_in_transaction_session_timeout" << "0" << true;
+        QTest::newRow("sort memory") << "work_mem" << "2GB" << true;
+        QTest::newRow("hash memory") << "hash_mem_multiplier" << "1000" << true;
+        QTest::newRow("read only") << "default_transaction_read_only" << "on" << false;
+        QTest::newRow("another zone") << "TimeZone" << "Etc/GMT+14" << false;
+    }
+    void roleDefaultsDecideNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, lifts);
+        const QString kept = admin(QStringLiteral("SELECT SETTING_VAL FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = '%1'"
+                                                  " AND SETTING_NAME = '%2'")
+                                       .arg(TestDb::clientUser(), name));
+        QVERIFY(!kept.isEmpty());
+        {
+            auto writer = clientConnection(TestDb::tcpService(m_ws->service));
+            writer->exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'").arg(m_ws->service, name, value));
+        }
+        const auto undo = qScopeGuard([&] {
+            admin(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL").arg(TestDb::clientUser(), m_ws->service));
+        });
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT current_setting($1)", {name}), kept);
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
+        QCOMPARE(first(*c, rebuild), QString());
+        if (lifts) {
+            c->exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
+            QCOMPARE(first(*c, rebuild), QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다."));
+        }
+    }
+
+    // A session's zone dates nothing it writes: the procedures run in the site's zone,
+    // so a write from a session set 23 hours off is stamped with the server's time.
+    void sessionZoneDatesNoWrite()
+    {
+        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
+        c->exec("SET TimeZone = 'Etc/GMT+14'");
+        admin("DELETE FROM DC010MS WHERE RSV_NO = 'R100000001'");
+        QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)"), QString());
+        QVERIFY(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001'").toInt() > 0);
+        QCOMPARE(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND I_DATE NOT BETWEEN"
+                       " LOCALTIMESTAMP - INTERVAL '10 minutes' AND LOCALTIMESTAMP + INTERVAL '1 minute'"),
+                       QString("0"));
+    }
+
     void loginLimits()
     {
         QCOMPARE(first(db(), "SHOW temp_file_limit"), QString("1GB"));

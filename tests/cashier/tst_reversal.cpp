@@ -310,6 +310,8 @@ private slots:
         QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(departedStay(), before);
         QCOMPARE(before.value(0).left(2), QStringLiteral("Y|"));
+        // an operator who may reverse, refused by the lock
+        m_session->proveOperator(QStringLiteral("admin01"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI050_01('%1', '1001', 'R100000004', '1',"
                                              " 'x', '90001', '10.1.2.3')")
                                   .arg(m_taskDate))

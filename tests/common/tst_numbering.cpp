@@ -63,13 +63,19 @@ private slots:
         QTest::newRow("registrations 1 to 3") << "R100000003"
                                               << "4";
     }
+    // The helpers the procedures draw with, on a session with an operator as theirs; the
+    // workstations may not call them.
     void nextManageNo()
     {
         QFETCH(QString, rsvNo);
         QFETCH(QString, expected);
-        QString manageNo = "x";
-        QVERIFY(GetNextManageNo("1001", rsvNo, manageNo));
-        QCOMPARE(manageNo, expected);
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', '%1')"
+                                                  " FROM (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90002')) B")
+                                       .arg(rsvNo),
+                                   m_session->service()),
+                 expected);
+        QCOMPARE(TestDb::sqlStateOf(db(), QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', '%1')").arg(rsvNo)),
+                 QString("42501"));
     }
 
     void nextSeqNo_data()
@@ -96,7 +102,15 @@ private slots:
         TestDb::write(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"
             " VALUES ('1001', 'R100000001', 1, '20260102', 9), ('1001', 'R100000001', 2, '20260101', 9)");
-        QCOMPARE(GetNextSeqNo(table, "1001", "R100000001", "1", "20260101"), expected);
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
+                                                  " '20260101') FROM (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
+                                       .arg(t),
+                                   m_session->service()),
+                 QString::number(expected));
+        QCOMPARE(TestDb::sqlStateOf(db(), QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
+                                                         " '20260101')")
+                                              .arg(t)),
+                 QString("42501"));
     }
 
     void nextSeqNoRefusesOtherTables_data()
@@ -108,7 +122,12 @@ private slots:
     void nextSeqNoRefusesOtherTables()
     {
         QFETCH(QString, table);
-        QVERIFY_THROWS_EXCEPTION(EAppError, GetNextSeqNo(table, "1001", "R100000001", "1", "20260101"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError,
+                                 TestDb::adminExec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO($q$%1$q$, '1001',"
+                                                                  " 'R100000001', '1', '20260101') FROM"
+                                                                  " (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
+                                                       .arg(table),
+                                                   m_session->service()));
         DataSet rows;
         db().exec("SELECT COUNT(*) FROM DA010MS", {}, &rows);
         QVERIFY(rows.value(0, 0).toInt() > 0);
@@ -183,7 +202,8 @@ private slots:
 
     void drawnNumbers()
     {
-        m_session->proveOperator(QStringLiteral("cash03"));
+        // a front clerk: the check-in's draws and the payments' are his programs'
+        m_session->proveOperator(QStringLiteral("front02"));
         const QString rsv1 = GetNewRsvNo(), rsv2 = GetNewRsvNo();
         QVERIFY(QRegularExpression("^99[0-9]{8}$").match(rsv1).hasMatch());
         QCOMPARE(rsv2.toLongLong(), rsv1.toLongLong() + 1);
@@ -199,7 +219,7 @@ private slots:
         // who drew them: the operator proven on the session, not the login employee
         DataSet rows;
         db().exec("SELECT I_EMP_NO FROM ZX040DT WHERE SEQ_KIND = 'RSV'", {}, &rows);
-        QCOMPARE(rows.value(0, 0), QStringLiteral("90003"));
+        QCOMPARE(rows.value(0, 0), QStringLiteral("90002"));
     }
 
     void drawFailureGivesEmpty()

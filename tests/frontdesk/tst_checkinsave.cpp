@@ -584,15 +584,13 @@ private slots:
                 try {
                     const int owner = 1;
                     Transaction tx(other, &owner);
-                    DataSet ds;
                     start.arrive_and_wait();
-                    other.exec(QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', $1)"), {rsvB}, &ds);
                     StoredProc p(&other);
                     p.setProcName(QStringLiteral("PR_DAI010_01"));
                     for (const auto &[name, value] :
                          std::initializer_list<std::pair<const char16_t *, QString>>{
                              {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", rsvB},
-                             {u"AMANAGE_NO", ds.value(0, 0)}, {u"ACHECKIN_DATE", s.CHECKIN_DATE},
+                             {u"ACHECKIN_DATE", s.CHECKIN_DATE},
                              {u"ACHECKOUT_DATE", s.CHECKOUT_DATE}, {u"AROOM_NO", room},
                              {u"AGUEST_NAME", QStringLiteral("나손님")}, {u"AMASTER_NO", rsvB + QStringLiteral("-1")},
                              {u"AMAIN_YN", QStringLiteral("N")}, {u"AOUT_YN", QStringLiteral("N")}})

@@ -214,6 +214,8 @@ private slots:
     // A walk-in has no nights yet: the button says so and opens nothing.
     void freeCouponsBeforeCheckIn()
     {
+        // the walk-in's reservation number is the check-in's draw: a front clerk's
+        m_session->proveOperator(QStringLiteral("front02"));
         auto screen = checkInScreen();
         ModalScript script;
         script.expect(kAsk).press("bbtYes");

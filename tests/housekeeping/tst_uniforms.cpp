@@ -279,11 +279,14 @@ private slots:
         } else {
             QCOMPARE(moves(), QStringList{});
         }
+        // under the audit the lock refuses the rest; a session refused for itself (nobody
+        // proven, no right) is refused so before the lock
         startAudit();
         c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0002', '1', NULL, '1', NULL,"
                                " NULL, 'x', '2')"),
                 {T}, &ds);
-        QCOMPARE(ds.value(0, 0), kNightAudit);
+        const bool sessionRefused = password.isEmpty() || answer.contains(QStringLiteral("권한이 없습니다"));
+        QCOMPARE(ds.value(0, 0), sessionRefused ? answer : kNightAudit);
     }
 
     // An employee never gives back more of a uniform than he was issued: 90002 holds one

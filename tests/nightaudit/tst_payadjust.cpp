@@ -543,9 +543,9 @@ private slots:
         openAsClient(starter, QStringLiteral("admin01"));
         std::mt19937 random(28);
         const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-        // The popup's save as it runs it: a sequence drawn before each line, the reversal
-        // of the stay's first cash line, then the new line; then (or alone) closed dates
-        // sent to accounting again. The answer is a procedure's refusal, or the server's
+        // The popup's save as it runs it: the reversal of the stay's first cash line, then
+        // the new line (each drawing its sequence); then (or alone) closed dates sent to
+        // accounting again. The answer is a procedure's refusal, or the server's
         // error.
         const auto adjustment = [&](Connection &c, const QString &rsvNo, const QString &amount, std::latch &go,
                                     int gap) {
@@ -556,8 +556,6 @@ private slots:
                 DataSet ds;
                 if (adjust) {
                     for (const char *status : {"3", "2"}) {
-                        c.exec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', $1, '1', $2)"),
-                               {rsvNo, m_yesterday});
                         QString call = adjustCall();
                         call.replace(QStringLiteral("9900600001"), rsvNo).replace(QStringLiteral("'50000'"),
                                                                                    u'\'' + amount + u'\'');

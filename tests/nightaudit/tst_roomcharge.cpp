@@ -100,14 +100,13 @@ private:
         showActive(s.get());
         return s;
     }
-    // The first value of a statement run on a client connection of its own.
-    QString asClient(const QString &sql, const std::vector<QString> &params)
+    // The first value of a statement run on a client connection of its own, an operator
+    // confirmed on it when a password is given.
+    QString asClient(const QString &sql, const std::vector<QString> &params, const QString &password = {})
     {
-        Connection c;
-        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
-        c.open();
+        auto c = TestDb::clientConnection(m_session->service(), password);
         DataSet ds;
-        c.exec(sql, params, &ds);
+        c->exec(sql, params, &ds);
         return ds.field(0).asString();
     }
     // A workstation of its own, its operator confirmed by his password as the screen does.
@@ -191,10 +190,11 @@ private slots:
                  (QStringList{"60201|가나다|2|Y|110000", "60202|라마바|2|N|55000", "60203|사아자|2|Y|0"}));
         shoot(*s, QStringLiteral("DEI010-list"));
 
-        // the lock: a writing procedure of the place is refused meanwhile
+        // the lock: a writing procedure of the place is refused meanwhile, to an operator
+        // who may save through it
         QCOMPARE(asClient(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
                                          " '', '90001', '1', '2')"),
-                          {m_date}),
+                          {m_date}, QStringLiteral("admin01")),
                  kNightAudit);
 
         {

@@ -7,7 +7,14 @@
 -- draws can never deadlock, whatever order a save draws them in. A rolled-back save
 -- leaves its number unused. Numbers written past the counter (older data, imports) are
 -- skipped: AFLOOR is the largest such number, found through an index by the caller.
--- Every draw is logged (ZX040DT) with who drew it.
+-- Every draw is logged (ZX040DT) with who drew it. An operator draws at most
+-- FN_ZX040MS_RATE() numbers of one counter in a minute (and the one before): the screens
+-- draw one per save, and a workstation drawing on and on would use the space up.
+CREATE OR REPLACE FUNCTION FN_ZX040MS_RATE() RETURNS INTEGER
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT 300
+$$;
+
 CREATE OR REPLACE FUNCTION FN_ZX040MS_NEXT(ASEQ_KIND TEXT, AUPJANG_CODE TEXT, AFLOOR NUMERIC,
                                            AU_EMP_NO TEXT, AU_IP TEXT)
 RETURNS NUMERIC LANGUAGE plpgsql AS $$
@@ -19,6 +26,9 @@ BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
     IF ASEQ_KIND !~ '^[A-Z]{1,10}$' OR (V_UPJANG <> ' ' AND V_UPJANG !~ '^[0-9A-Za-z]{1,4}$') THEN
         RAISE EXCEPTION '채번 구분이 올바르지 않습니다.';
+    END IF;
+    IF SECURE.FN_DRAW_COUNT(COALESCE(AU_EMP_NO, FN_ZZ_OPERATOR()), ASEQ_KIND) > FN_ZX040MS_RATE() THEN
+        RAISE EXCEPTION '채번 요청이 너무 많습니다. 잠시 후 다시 시도하여 주십시요.';
     END IF;
     V_SEQ := lower('SQ_ZX040MS_' || ASEQ_KIND || CASE WHEN V_UPJANG = ' ' THEN '' ELSE '_' || V_UPJANG END);
     IF to_regclass(V_SEQ) IS NULL THEN
@@ -99,14 +109,23 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The next number of a counter kept in that form (the reservations' "99", the masters'
--- "M"), past the numbers already written: NULL past the last.
+-- "M"), past the numbers already written: NULL past the last. Once fewer than a hundredth
+-- of the form's numbers are left, every draw tells the administrator in the server's log
+-- (a warning naming the counter and the numbers left), while there is time to widen it.
 CREATE OR REPLACE FUNCTION FN_ZX040MS_NUMBER(ASEQ_KIND TEXT, APREFIX TEXT, ADIGITS INTEGER, AU_EMP_NO TEXT,
                                              AU_IP TEXT) RETURNS TEXT
 LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+    V_NO   NUMERIC;
+    V_LEFT NUMERIC;
 BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    RETURN FN_ZX040MS_FORM(APREFIX, FN_ZX040MS_NEXT(ASEQ_KIND, ' ', FN_ZX040MS_FLOOR(APREFIX, ADIGITS), AU_EMP_NO,
-                                                    AU_IP), ADIGITS);
+    V_NO := FN_ZX040MS_NEXT(ASEQ_KIND, ' ', FN_ZX040MS_FLOOR(APREFIX, ADIGITS), AU_EMP_NO, AU_IP);
+    V_LEFT := power(10::NUMERIC, ADIGITS) - 1 - V_NO;
+    IF V_LEFT < power(10::NUMERIC, ADIGITS) / 100 THEN
+        RAISE WARNING '채번 잔여 번호 부족: % (남은 번호 %)', ASEQ_KIND, trunc(GREATEST(V_LEFT, 0));
+    END IF;
+    RETURN FN_ZX040MS_FORM(APREFIX, V_NO, ADIGITS);
 END;
 $$;
 
@@ -118,7 +137,9 @@ $$;
 CREATE OR REPLACE FUNCTION PR_ZX040MS_D(AU_EMP_NO TEXT, AU_IP TEXT, OUT AMASTER_NO TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    -- the check-in's and the related rooms' saves
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DAI010,DAI030', ALOCK => FALSE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -131,7 +152,9 @@ $$;
 CREATE OR REPLACE FUNCTION PR_CAI010_99(OUT ARSV_NO TEXT, AU_EMP_NO TEXT, AU_IP TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    -- the walk-in of the check-in
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DAI010', ALOCK => FALSE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -146,7 +169,9 @@ CREATE OR REPLACE FUNCTION PR_DZM000_93(AUPJANG_CODE TEXT, AU_EMP_NO TEXT, AU_IP
                                         OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    -- the payment form's and the payment screen's saves (settlement, payments, adjustment)
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DCI010,DZP010,DEI110', ALOCK => FALSE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -163,9 +188,10 @@ $$;
 -- The next management number of a reservation, and the next sequence of a stay's rows
 -- of a day (room charges DC020MS, payments DC030MS, other charges DC040MS): read under a
 -- lock on the key that lasts to the end of the caller's transaction, so two saves for
--- one stay take turns instead of writing the same number. The workstations draw them
--- before their save's procedures, so they run as the owner, who alone takes advisory
--- locks; a lock that another save waits on is taken for a confirmed operator only
+-- one stay take turns instead of writing the same number. Only the procedures that
+-- write the numbered rows draw them (the check-in, the charges, the payments): a
+-- workstation drawing one on its own would hold every save of the stay. They run as the
+-- owner, who alone takes advisory locks, and for a confirmed operator only
 -- (FN_ZZ_OPERATOR_HOLDS).
 CREATE OR REPLACE FUNCTION FN_ZZ_OPERATOR_HOLDS() RETURNS VOID
 LANGUAGE plpgsql STABLE AS $$
@@ -272,7 +298,8 @@ CREATE OR REPLACE FUNCTION PR_DZM000_94(APAY_CODE TEXT, ASALE_DATE TEXT, AUPJANG
                                         OUT APAY_SEQ TEXT, OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
 BEGIN
-    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, ALOCK => FALSE);
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DCI010,DZP010,DEI110', ALOCK => FALSE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;

@@ -55,16 +55,29 @@ LANGUAGE plpgsql AS $$
 DECLARE
     V_MANAGE NUMERIC;
 BEGIN
+    -- the receipt (DCH010) and the saves that rebuild the bill as they end: the check-in,
+    -- the payment form's settlement, deposit and adjustment
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
-      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE);
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCH010,DAI010,DCI010,DZP010,DEI110');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$'
-       OR NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '존재하지 않는 객실입니다.';
         RETURN;
     END IF;
+    -- the stay as a payment locks it, but without waiting: a rebuild is never the save
+    -- another workstation's payment queues behind (the saves that rebuild at their end
+    -- hold the row already)
+    BEGIN
+        IF NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ANOWAIT => TRUE) THEN
+            AERROR_MSG := '존재하지 않는 객실입니다.';
+            RETURN;
+        END IF;
+    EXCEPTION WHEN lock_not_available THEN
+        AERROR_MSG := '다른 사용자가 처리중인 객실입니다. 잠시 후 다시 시도하여 주십시요.';
+        RETURN;
+    END;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
 
     -- lines whose source is gone leave the bill

@@ -104,15 +104,17 @@ DROP TRIGGER IF EXISTS TG_DC022MS_LINE ON DC022MS;
 CREATE CONSTRAINT TRIGGER TG_DC022MS_LINE AFTER INSERT ON DC022MS
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_DCI020_DETAILS();
 
--- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn in the
--- same transaction (FN_DZD000_NEXT_SEQ_NO), '3' deletes one. A charge posted here is never
--- an automatic one (AAUTO_RAISE_YN is not read): that mark is the night audit's posting's.
+-- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn here
+-- when none is sent (FN_DZD000_NEXT_SEQ_NO, under a lock on the stay's day to the end of
+-- the save) and handed back in ASEQ_NO (one sent must be the one the draw gives), '3'
+-- deletes the line ASEQ_NO. A charge posted here is never an automatic one
+-- (AAUTO_RAISE_YN is not read): that mark is the night audit's posting's.
 CREATE OR REPLACE FUNCTION PR_DCI020_01(
     AUPJANG_CODE   TEXT,
     ARSV_NO        TEXT,
     AMANAGE_NO     TEXT,
     ATASK_DATE     TEXT,
-    ASEQ_NO        TEXT,
+    INOUT ASEQ_NO  TEXT,
     AMENU_CODE     TEXT,
     AMENU_ITEM1    TEXT,
     AMENU_ITEM2    TEXT,
@@ -159,6 +161,9 @@ BEGIN
         RETURN;
     END IF;
     V_MANAGE := CAST(AMANAGE_NO AS NUMERIC);
+    IF AEDITSTATUS = '2' AND NULLIF(ASEQ_NO, '') IS NULL AND ATASK_DATE ~ '^[0-9]{8}$' THEN
+        ASEQ_NO := CAST(FN_DZD000_NEXT_SEQ_NO('DC020MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE) AS TEXT);
+    END IF;
     IF ASEQ_NO IS NULL OR ASEQ_NO !~ '^[0-9]{1,5}$' OR ATASK_DATE IS NULL OR ATASK_DATE !~ '^[0-9]{8}$' THEN
         AERROR_MSG := '일련번호가 잘못 입력되었습니다.';
         RETURN;

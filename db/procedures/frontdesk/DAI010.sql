@@ -6,12 +6,13 @@
 -- shown masked ("…******") keeps the value stored on the reservation. The room must be
 -- vacant: its row is locked first, so of two workstations registering one room the
 -- second sees it occupied; the unique index UX_DA010MS_INHOUSE holds when nothing else
--- does. The management number is the caller's (FN_DA010MS_NEXT_MANAGE_NO, drawn under a
--- lock on the reservation); the primary key refuses a number given twice.
+-- does. The management number is drawn here (FN_DA010MS_NEXT_MANAGE_NO, under a lock on
+-- the reservation to the end of the save) and handed back in AMANAGE_NO (one sent must be
+-- that number); a stay of no group is its own master, the reservation and that number.
 CREATE OR REPLACE FUNCTION PR_DAI010_01(
     AUPJANG_CODE        TEXT,
     ARSV_NO             TEXT,
-    AMANAGE_NO          TEXT,
+    INOUT AMANAGE_NO    TEXT,
     ACHECKIN_DATE       TEXT,
     ACHECKOUT_DATE      TEXT,
     AORI_CHECKOUT_DATE  TEXT,
@@ -60,16 +61,20 @@ DECLARE
     V_SOURCES TEXT[];
     V_NOT_VACANT TEXT := COALESCE(AROOM_NO, '') || '호는 가용객실이 아닙니다.';
     V_CONSTRAINT TEXT;
+    V_DRAWN TEXT;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DAI010');
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' THEN
+    V_DRAWN := CAST(FN_DA010MS_NEXT_MANAGE_NO(AUPJANG_CODE, ARSV_NO) AS TEXT);
+    IF (NULLIF(AMANAGE_NO, '') IS NOT NULL AND AMANAGE_NO IS DISTINCT FROM V_DRAWN) OR V_DRAWN !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '관리번호 인출 시 에러 발생';
         RETURN;
     END IF;
+    AMANAGE_NO := V_DRAWN;
+    AMASTER_NO := COALESCE(NULLIF(AMASTER_NO, ''), ARSV_NO || '-' || AMANAGE_NO);
     IF COALESCE(ACHECKIN_DATE, '') !~ '^[0-9]{8}$' OR COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$'
        OR ACHECKOUT_DATE < ACHECKIN_DATE THEN
         AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
