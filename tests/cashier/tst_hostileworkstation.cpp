@@ -678,20 +678,23 @@ private slots:
         QCOMPARE(answer, QString());
     }
 
-    // The line-number draw the workstations call before a save: past the last number of
-    // five digits it refuses in words, where the next line would overflow its column.
+    // The line-number draw inside a charge's save: past the last number of five digits it
+    // refuses in words, where the next line would overflow its column.
     void drawPastTheLastNumberIsRefused()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
-                                     " PAY_CODE, PAY_AMT) SELECT '1001', 'R100000001', 1, TASK_DATE, 99999, '30', '110', 1"
-                                     " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                                     " SALE_AMT, NET_AMT, VAT_AMT, ITEM_STAT) SELECT '1001', 'R100000001', 1, TASK_DATE,"
+                                     " 99999, 'D3004', 1, 1, 0, 'D' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         QString refusal;
         try {
-            firstValue(*m_c, QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1',"
-                                            " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'))"));
+            refusal = call(QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                          " AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
+                                          " AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000 ANET_AMT=90909"
+                                          " AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"));
         } catch (const EDatabaseError &e) {
             refusal = primary(e);
         }
+        m_c->exec(QStringLiteral("ROLLBACK"));
         QCOMPARE(refusal, QStringLiteral("채번 범위 초과"));
     }
 };

@@ -214,7 +214,7 @@ const QList<Kind> &kinds()
                                   "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"ZZZ"}},
         {"code never offered", "^APAY_CODE$", {"211", "330", "900", "999"}},
         {"code never offered", "^AMENU_CODE$", {"D1001"}},
-        {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011"}},
+        {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011", "7526000001"}},
         {"code never offered", "^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"1001", "1002"}},
         {"state the server sets", "ITEM_STAT$", {"D", "XS", "XR", "ZZ"}},
         {"kind the server sets", "^ARAISE_GUBUN$", {"11", "20", "21"}},
@@ -552,6 +552,12 @@ private slots:
         TestDb::write("INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
                       " HOTEL_UPJANG_CODE, ROOM_NO) SELECT TASK_DATE, '3001', '01', '0000789', 1, '130', 33000, '1004',"
                       " '40104' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
+        // a partner coupon the restaurant issued for this week, which no night's rate takes
+        TestDb::write("INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO,"
+                      " MEMBER_REMARK, COMPANY_NAME, GUEST_TYPE, MEMBER_NAME_ENG)"
+                      " SELECT '7526000001', '7526000001', '식음 2인 협약쿠폰', TASK_DATE,"
+                      " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 7, 'YYYYMMDD'), '9900034001', '5002', 'KT2', '홍길동'"
+                      " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("admin01"));
         DataSet ds;
         QString tables = u'{' + kMoneyTables.join(u',') + u'}';

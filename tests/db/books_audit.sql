@@ -24,6 +24,10 @@
 -- cash      cash receipts (IA035MS) declaring more than the stay's cash
 -- night     an automatic room charge not at its night's rate, or a stay in house on a
 --           closed night with a rate and no posted night
+-- rate      a night's rate (DA030MS) from the date read on of a stay that is not in house
+--           that night (cancelled, departed before it, arriving after it), one a coupon
+--           replaced that is no free coupon (FN_DAH140_KIND 'F'), or a night before the
+--           date read rewritten by the transaction auditing (a past night stands as it was)
 -- transfer-day / sales-day
 --           the accounting transfer (KE020MS) or the daily sales (DE050MS) of a date
 --           that are not the folio lines of the date
@@ -189,6 +193,23 @@ SELECT 'night', S.UPJANG_CODE || ' ' || S.RSV_NO || '-' || S.MANAGE_NO || ' ' ||
                     WHERE (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE) = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO,
                                                                                  E.TASK_DATE)
                       AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y')
+UNION ALL
+-- rate: a night's rate is a night the stay spends in the house, and only a free coupon
+-- replaces it
+SELECT 'rate', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || R.USE_DATE,
+       CASE WHEN S.OUT_YN = 'C' THEN 'rate of a cancelled stay'
+            WHEN R.USE_DATE < S.CHECKIN_DATE THEN 'rate before the arrival ' || S.CHECKIN_DATE
+            WHEN S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE THEN 'rate after the departure ' || S.CHECKOUT_DATE
+            WHEN R.USE_DATE < COALESCE(ASINCE, '') THEN 'past night rewritten at ' || R.UNIT_AMT
+            ELSE 'coupon ' || R.COUPON_NO || ' of kind ' || COALESCE(FN_DAH140_KIND(R.COUPON_NO), 'none') END
+  FROM DA030MS R
+  JOIN DA010MS S ON (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO) = (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO)
+ WHERE (APLACE IS NULL OR R.UPJANG_CODE = APLACE)
+   AND (R.USE_DATE >= COALESCE(ASINCE, '')
+        OR (R.USE_DATE >= to_char(to_date(ASINCE, 'YYYYMMDD') - 7, 'YYYYMMDD')
+            AND R.xmin = pg_current_xact_id()::XID))
+   AND (R.USE_DATE < COALESCE(ASINCE, '') OR S.OUT_YN = 'C' OR R.USE_DATE < S.CHECKIN_DATE OR (S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE)
+        OR (NULLIF(TRIM(R.COUPON_NO), '') IS NOT NULL AND FN_DAH140_KIND(R.COUPON_NO) IS DISTINCT FROM 'F'))
 UNION ALL
 -- transfer-day, sales-day: the sums sent are the date's lines
 SELECT X.KIND, X.KEY, 'sent ' || COALESCE(X.SENT::TEXT, 'none') || ', lines ' || COALESCE(X.LINES::TEXT, 'none')
