@@ -531,12 +531,20 @@ private slots:
         c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c.open();
         c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+        // the date before, closed at its own night, keeps the rows its close wrote
+        const QString closed = TestDb::rows(QStringLiteral("SELECT md5(string_agg(D::TEXT, '|' ORDER BY D::TEXT))"
+                                                           " FROM DE020MS D WHERE TASK_DATE = '%1'")
+                                                .arg(shifted(m_date, -1)))
+                                   .value(0);
         DataSet ds;
         c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_02($1, '1001', '90001', '1')"),
                {shifted(m_date, -1)}, &ds);
         QCOMPARE(ds.field(0).asString(), QStringLiteral("영업일자가 변경되었습니다. 다시 조회하십시요."));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DE020MS WHERE TASK_DATE = '%1'").arg(shifted(m_date, -1))),
-                 0);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT md5(string_agg(D::TEXT, '|' ORDER BY D::TEXT)) FROM DE020MS D"
+                                             " WHERE TASK_DATE = '%1'")
+                                  .arg(shifted(m_date, -1)))
+                     .value(0),
+                 closed);
     }
 
     // The family hotel runs the sauna step as well, with the date alone: ten steps, and

@@ -248,6 +248,13 @@ private slots:
         TestDb::write(QStringLiteral("INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES"
                                      " ($1, '1001', '2', '110', 777)"),
                       {shifted(m_today, -2)});
+        const auto twoDaysAgo = [&] {
+            return TestDb::rows(QStringLiteral("SELECT ITEM_CODE, AMT FROM KE020MS WHERE UPJANG_CODE = '1001'"
+                                               " AND SALE_DATE = '%1' ORDER BY ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT")
+                                    .arg(shifted(m_today, -2)));
+        };
+        const QStringList closedBefore = twoDaysAgo();
+        QVERIFY(closedBefore.contains(QStringLiteral("110|777")));
         // the deposit of the in-house guest is sent with the payments, and stays as it is
         QCOMPARE(sent(m_yesterday), (QStringList{"2|21|110|40000", "2|30|110|70000", "2|30|120|30000"}));
         auto s = openScreen();
@@ -295,10 +302,8 @@ private slots:
         QVERIFY(!s->panTask->isVisible());
         QCOMPARE(sent(m_yesterday),
                  (QStringList{"2|21|110|40000", "2|30|110|20000", "2|30|120|30000", "2|30|170|50000"}));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ITEM_CODE, AMT FROM KE020MS WHERE UPJANG_CODE = '1001'"
-                                             " AND SALE_DATE = '%1'")
-                                  .arg(shifted(m_today, -2))),
-                 QStringList{"110|777"});
+        // the date before it, sent at its own close, is left as it was
+        QCOMPARE(twoDaysAgo(), closedBefore);
     }
 
     // To a group's deferred payment: both lines carry the event's payment sequence, drawn
@@ -387,6 +392,7 @@ private slots:
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         const QString refusal = QStringLiteral("이수진님은 '입금조정[DEI110]' 프로그램의 권한이 없습니다.");
         const QStringList before = lines(QStringLiteral("9900600001"));
+        const QStringList sentBefore = sent(m_yesterday);
         {
             ModalScript script;
             script.expect(QStringLiteral("frmDEH110"))
@@ -406,7 +412,7 @@ private slots:
         press(s.get(), Qt::Key_F4);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), refusal);
-        QCOMPARE(sent(m_yesterday), QStringList());
+        QCOMPARE(sent(m_yesterday), sentBefore);
     }
 
     // The server keeps the rules whoever calls: a deposit deletion still refuses an
