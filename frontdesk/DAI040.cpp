@@ -247,8 +247,6 @@ void TfrmDAI040::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
     clearScreen();
-    // the screen empties as a cancel does: the clerk is told it was a save
-    ShowDoneMessage(QStringLiteral("자료를 저장했습니다."));
 }
 
 void TfrmDAI040::edtExit(QWidget *sender)
