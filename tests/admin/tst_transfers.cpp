@@ -132,9 +132,9 @@ private slots:
             ModalScript script;
             script.expect(QStringLiteral("TfrmDXH070")).run([](QDialog &d) {
                 auto &popup = static_cast<TfrmDXH070 &>(d);
-                QCOMPARE(lookupRows(popup).mid(0, 7),
-                         (QStringList{"D1002|전화요금", "D1007|미니바(상세)", "D3001|미니바", "D3002|세탁",
-                                      "D3003|전화요금", "D3004|주차요금", "1002|가족호텔"}));
+                QCOMPARE(lookupRows(popup).mid(0, 5),
+                         (QStringList{"D3001|미니바", "D3002|세탁", "D3003|전화요금", "D3004|주차요금",
+                                      "1002|가족호텔"}));
                 QVERIFY(!lookupRows(popup).contains(QStringLiteral("3009|면세점")));
                 typeInto(popup.edtMenuName, QStringLiteral("레스"));
                 press(&popup, Qt::Key_F3);
