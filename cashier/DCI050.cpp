@@ -438,6 +438,7 @@ bool TfrmDCI050::searchKeyGiven()
 void TfrmDCI050::bbtSearchClick()
 {
     FormKit::requireUsable(bbtSearch);
+    lblDone->hide();
     if (!searchKeyGiven())
         throw EAbort();
     if (m_rsvNo.isEmpty() || m_manageNo.isEmpty()) {
@@ -525,7 +526,7 @@ void TfrmDCI050::bbtSaveClick()
         }
         return true;
     };
-    save.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
+    save.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     const bool saved = RunSave(save, [&](const WriteAuthor &author) {
         prcDProc.paramByName(u"ATASK_DATE").setValue(GetTaskDate());
         prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
@@ -538,7 +539,6 @@ void TfrmDCI050::bbtSaveClick()
         return;
     bbtCancelClick();
     ShowDoneNotice();
-    // the blinking notice ends; the status bar keeps the word
     ShowDoneMessage(lblDone->text());
     // The link servers learn of the room again; what they answer is not the clerk's concern.
     if (IsCommServerUp(1))
@@ -575,9 +575,10 @@ void TfrmDCI050::ClearStay()
 
 void TfrmDCI050::ShowDoneNotice()
 {
+    // the reversal is done: the notice stands still until the next search
     m_ticks = 0;
+    Timer->stop();
     lblDone->show();
-    Timer->start();
 }
 
 void TfrmDCI050::TimerTimer()

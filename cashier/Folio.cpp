@@ -12,7 +12,12 @@ namespace {
 
 // One line per folio line, in the fields the callers select from.
 const QString kLines = QStringLiteral(
-    "SELECT '1' AS TASK_GUBUN, A.TASK_DATE, A.SEQ_NO, B.MENU_NAME AS ITEM_NAME, A.U_DATE AS LINE_DATE,"
+    "SELECT '1' AS TASK_GUBUN, A.TASK_DATE, A.SEQ_NO,"
+    // a line posted by the system itself (room charges, call charges) carries no menu
+    // items: it takes its menu's name
+    "       COALESCE(B.MENU_NAME, (SELECT MAX(M.MENU_NAME) FROM JB010MS M"
+    "                               WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE))"
+    "           AS ITEM_NAME, A.U_DATE AS LINE_DATE,"
     "       A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT AS AMOUNT, A.ITEM_STAT, A.AUTO_RAISE_YN,"
     "       CAST(NULL AS VARCHAR) AS REFERENCE, A.REMARKS, A.MENU_CODE AS TASK_ITEM, A.U_EMP_NO"
     "  FROM DC020MS A"

@@ -65,8 +65,9 @@ bool arrivalComboReady(const TwCombo *combo)
 
 } // namespace
 
-TfrmDAH010::TfrmDAH010(QWidget *owner, const QString &taskDate, bool searchAll)
-    : TfrmDZP001(owner), m_ui(new Ui::TfrmDAH010), m_taskDate(taskDate), m_searchAll(searchAll)
+TfrmDAH010::TfrmDAH010(QWidget *owner, const QString &taskDate, bool searchAll, bool assignableOnly)
+    : TfrmDZP001(owner), m_ui(new Ui::TfrmDAH010), m_taskDate(taskDate), m_searchAll(searchAll),
+      m_assignableOnly(assignableOnly)
 {
     setObjectName(QStringLiteral("frmDAH010"));
     setWindowTitle(QStringLiteral("입실예정자"));
@@ -141,9 +142,11 @@ void TfrmDAH010::bbtSearchClick()
     const QString taskDate = m_taskDate.isEmpty() ? GetTaskDate() : m_taskDate;
 
     QString sql = kArrivalColumns + (word.isEmpty() ? kArrivalsOfTheDay : kArrivalsByWord);
+    // the room assignment finds reserved and changed reservations only: it offers no other
     if (!m_searchAll)
-        sql += QStringLiteral(" AND     C.STATUS_CODE  IN ('N', 'R', 'U')"
-                              " AND     C.UPJANG_CODE       = :AUPJANG_CODE");
+        sql += (m_assignableOnly ? QStringLiteral(" AND     C.STATUS_CODE  IN ('R', 'U')")
+                                 : QStringLiteral(" AND     C.STATUS_CODE  IN ('N', 'R', 'U')"))
+               + QStringLiteral(" AND     C.UPJANG_CODE       = :AUPJANG_CODE");
     const bool byGroup = cboMemberGroupCode->currentIndex() > 0;
     const bool byType = cboRoomType->currentIndex() > 0;
     if (byGroup)
@@ -208,9 +211,9 @@ void TfrmDAH010::confirmSingleMatch()
 }
 
 bool OpenArrivals(QWidget *owner, const QString &taskDate, bool searchAll, const QString &searchWord,
-                  QString &rsvNo)
+                  QString &rsvNo, bool assignableOnly)
 {
-    TfrmDAH010 popup(owner, taskDate, searchAll);
+    TfrmDAH010 popup(owner, taskDate, searchAll, assignableOnly);
     popup.edtSearchWord->setText(searchWord);
     if (RunModal(popup) != QDialog::Accepted)
         return false;

@@ -21,7 +21,9 @@ class TfrmDAH010 : public TfrmDZP001
 public:
     // taskDate: yyyymmdd, empty for the business date; searchAll: every status and every
     // business place (the check-in screen's own search command).
-    TfrmDAH010(QWidget *owner, const QString &taskDate, bool searchAll);
+    // assignableOnly: reservations a room can still be given to (room assignment): no
+    // no-shows.
+    TfrmDAH010(QWidget *owner, const QString &taskDate, bool searchAll, bool assignableOnly = false);
     ~TfrmDAH010() override;
 
     // The current row's RSV_NO (short form); empty when nothing is listed.
@@ -41,9 +43,10 @@ private:
     QScopedPointer<Ui::TfrmDAH010> m_ui;
     QString m_taskDate;
     bool m_searchAll = false;
+    bool m_assignableOnly = false;
 };
 
 // Shows TfrmDAH010 with the search word preset; true on OK with the chosen short
 // reservation number.
 bool OpenArrivals(QWidget *owner, const QString &taskDate, bool searchAll, const QString &searchWord,
-                  QString &rsvNo);
+                  QString &rsvNo, bool assignableOnly = false);

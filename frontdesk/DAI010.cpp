@@ -541,7 +541,7 @@ void TfrmDAI010::FormClose()
 
 // ---- notices ----
 
-void TfrmDAI010::ShowInfo(const QString &text)
+void TfrmDAI010::ShowInfo(const QString &text, bool blink)
 {
     if (text.isEmpty()) {
         lblCheckInInfo->clear();
@@ -552,7 +552,10 @@ void TfrmDAI010::ShowInfo(const QString &text)
     lblCheckInInfo->setText(text);
     lblCheckInInfo->show();
     FBlinkCount = 0;
-    Timer.start();
+    if (blink)
+        Timer.start();
+    else
+        Timer.stop();
 }
 
 void TfrmDAI010::TimerTimer()
@@ -613,6 +616,7 @@ void TfrmDAI010::ClearScreen()
     m_ui->sbtRelativeRoom->setEnabled(true);
     FGroupMember = FRoomChanged = FCheckOutChanged = FRateChanged = FSaving = false;
     m_gateEnded = false;
+    m_walkInConfirmed = false;
     ResetRegistrationLists(this);
     RsvInfo.clear();
     RsvInfoSnapshot.clear();
@@ -674,8 +678,15 @@ void TfrmDAI010::bbtSearchClick()
     QString entry = edtRsvNo->text().trimmed();
     if (entry.isEmpty()) {
         // walk-in: its reservation number is drawn now, a write of a confirmed operator like
-        // every other, so a session without one asks the password first (declined: no walk-in)
-        if (!AskDialog(QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?")) || !ConfirmSessionOperator()) {
+        // every other. So the walk-in's one password is asked here, not at its save, and
+        // said first: the room a clerk types next lands in no password field unawares
+        // (declined: no walk-in).
+        if (!AskDialog(QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?"))) {
+            edtRsvNo->setFocus();
+            return;
+        }
+        ShowInfoDialog(QStringLiteral("비예약입실 예약번호를 발급합니다.\r\r담당자 비밀번호를 입력하여 주십시요."));
+        if (!ConfirmOperatorPassword(stbMessage->panelText(0))) {
             edtRsvNo->setFocus();
             return;
         }
@@ -686,6 +697,7 @@ void TfrmDAI010::bbtSearchClick()
             PrepareWalkIn();
             LoadForecast();
         }
+        m_walkInConfirmed = true;
         RsvInfoSnapshot = RsvInfo;
         notMembershipLook();
         if (m_ui->panCheckInfo->isEnabled() && bbtSave->isEnabled())
@@ -947,6 +959,9 @@ void TfrmDAI010::applyGates()
         ShowInfoDialog(QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
         ShowInfo(QStringLiteral("관리자만 입실등록 처리가 가능합니다."));
         bbtChangeRsv->setEnabled(false);
+        // the remark's change goes with the reservation's: a button that would do nothing
+        // does not look usable
+        bbtChangeRsvRemark->setEnabled(false);
     }
 }
 
@@ -1633,6 +1648,10 @@ void TfrmDAI010::bbtSaveClick()
         return true;
     };
     save.passwordProgram = stbMessage->panelText(0);
+    // a walk-in's operator gave his password as it began: asked again only when the
+    // session has lost him since
+    if (m_walkInConfirmed && checkinType() == QLatin1String("3"))
+        save.confirm = SaveOptions::Confirm::Given;
     save.checksAfterConfirm = [this] {
         m_savedOperator = OperatorEmpNo;
         ShowTask(QStringLiteral("데이타 체크 중.."));
@@ -1769,7 +1788,7 @@ void TfrmDAI010::afterCommit()
                           Decimal::fromString(m_ui->nedTotalRoomRate->valueText()));
     }
     const QString done = QStringLiteral("입실등록이 완료되었습니다.");
-    ShowInfo(done);
+    ShowInfo(done, false);
     ShowDoneMessage(done); // stays in the status bar until the clerk's next action
     RunAction([this] { bbt_KeyClick(); });
     if (m_ui->chkCoupon->isChecked() && !bbt_CouponNo->isHidden()) {
@@ -1777,9 +1796,8 @@ void TfrmDAI010::afterCommit()
         return;
     }
     bbtCancelClick();
-    // the completion notice outlives the clearing, and a key-card window that stayed
-    // open past its blinking
-    ShowInfo(done);
+    // the completion notice outlives the clearing; the work is done, so it stands still
+    ShowInfo(done, false);
 }
 
 // ---- the buttons of the stay ----

@@ -29,8 +29,10 @@ public:
     explicit TfrmDAI010(QWidget *parent = nullptr);
     ~TfrmDAI010() override;
 
-    // The blinking notice: a text shows and blinks for 25 seconds; empty clears it.
-    void ShowInfo(const QString &text);
+    // The blinking notice: a text shows and blinks for 25 seconds; empty clears it. A
+    // notice of work done (`blink` false) stands still until the screen is cleared or
+    // searched: nothing on the screen moves once the work has ended.
+    void ShowInfo(const QString &text, bool blink = true);
     // The progress caption, repainted at once; empty hides it.
     void ShowTask(const QString &text);
     void ClearScreen();
@@ -130,6 +132,7 @@ private:
     StoredProc prcMobilePkgNumInsert;
     bool FRsvPicked = false, FSaving = false, FGroupMember = false, FRoomChanged = false,
          FCheckOutChanged = false, FRateChanged = false, FKeyTyped = false;
+    bool m_walkInConfirmed = false; // the walk-in's password was given as it began
     int FBlinkCount = 0;
     QString FPrevRoomNo, FPrevRoomType, FPrevMemberNo, FPrevGuestName, FPrevIDNo, FPrevGuestType;
     QString m_savedOperator;

@@ -267,7 +267,7 @@ void TfrmDAI040::edtExit(QWidget *sender)
 void TfrmDAI040::pickReservation()
 {
     QString rsvNo;
-    if (OpenArrivals(this, TaskDate, false, edtRsvNo->text().trimmed(), rsvNo))
+    if (OpenArrivals(this, TaskDate, false, edtRsvNo->text().trimmed(), rsvNo, true))
         edtRsvNo->setText(rsvNo);
     else
         edtRsvNo->setFocus(Qt::OtherFocusReason);
@@ -575,6 +575,7 @@ void TfrmDAI040::bbtSaveClick()
         return true;
     };
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
+    steps.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
         StoredProc &proc = frmZZD000->prcProc;
         auto call = [&](const QString &room, const QString &remarks, const QString &status) {
@@ -598,6 +599,8 @@ void TfrmDAI040::bbtSaveClick()
     rgrDest->clearRows();
     TfrmDZI020::bbtCancelClick();
     clearScreen();
+    // the screen empties as a cancel does: the clerk is told it was a save
+    ShowDoneMessage(QStringLiteral("자료를 저장했습니다."));
 }
 
 QString TfrmDAI040::printList(bool preview)

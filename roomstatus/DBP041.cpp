@@ -62,7 +62,7 @@ bool IsTodayOrLaterDate(const QString &date, const QDate &today)
     return d.isValid() && d >= today;
 }
 
-QString AdjustPastTime(const QString &date, const QString &time, const QDateTime &now)
+KeyMoment AdjustPastTime(const QString &date, const QString &time, const QDateTime &now)
 {
     const QDate d = dateOf10(date);
     if (!d.isValid() || time.size() != 5 || time.at(2) != u':')
@@ -70,9 +70,11 @@ QString AdjustPastTime(const QString &date, const QString &time, const QDateTime
     const QTime t = QTime::fromString(time, QStringLiteral("HH:mm"));
     if (!t.isValid())
         return {};
-    if (d == now.date() && t < now.time())
-        return now.addSecs(5 * 60).toString(QStringLiteral("HH:mm"));
-    return time;
+    if (d == now.date() && t < now.time()) {
+        const QDateTime soon = now.addSecs(5 * 60);
+        return {soon.toString(QStringLiteral("yyyy-MM-dd")), soon.toString(QStringLiteral("HH:mm"))};
+    }
+    return {date, time};
 }
 
 TfrmDBP041::TfrmDBP041(QWidget *owner) : TfrmZZH000(owner), m_ui(new Ui::TfrmDBP041)
@@ -178,13 +180,18 @@ QString TfrmDBP041::RunVisionEncode()
         return QStringLiteral("입실날짜를  정확히 입력 하십시오.");
     if (!IsTodayOrLaterDate(request.checkOutDate, now.date()))
         return QStringLiteral("퇴실날짜를  정확히 입력 하십시오.");
-    request.checkInTime = AdjustPastTime(request.checkInDate, checkInTimeEdit->text(), now);
-    if (request.checkInTime.isEmpty())
+    const KeyMoment checkIn = AdjustPastTime(request.checkInDate, checkInTimeEdit->text(), now);
+    if (checkIn.time.isEmpty())
         return QStringLiteral("입실시간을  정확히 입력 하십시오.");
-    checkInTimeEdit->setText(request.checkInTime);
-    request.checkOutTime = AdjustPastTime(request.checkOutDate, checkOutTimeEdit->text(), now);
-    if (request.checkOutTime.isEmpty())
+    request.checkInDate = checkIn.date;
+    request.checkInTime = checkIn.time;
+    checkInDateEdit->setText(checkIn.date);
+    checkInTimeEdit->setText(checkIn.time);
+    const KeyMoment checkOut = AdjustPastTime(request.checkOutDate, checkOutTimeEdit->text(), now);
+    if (checkOut.time.isEmpty())
         return QStringLiteral("퇴실시간을  정확히 입력 하십시오.");
+    request.checkOutDate = checkOut.date;
+    request.checkOutTime = checkOut.time;
     request.cardCount = countEdit->text();
     request.newIssue = issueNewRadioButton->isChecked();
 

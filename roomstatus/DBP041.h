@@ -56,10 +56,18 @@ private:
 
 // A "yyyy-mm-dd" text naming a day not before `today`.
 bool IsTodayOrLaterDate(const QString &date, const QDate &today);
-// The "hh:nn" time for a valid date and time; on today's date a moment already passed
-// becomes now plus 5 minutes. Empty for any invalid input. `now` is the hotel's
-// (GetServerNow): its date and time of day count, not its zone.
-QString AdjustPastTime(const QString &date, const QString &time, const QDateTime &now);
+// A moment on the card: "yyyy-mm-dd" and "hh:nn".
+struct KeyMoment
+{
+    QString date;
+    QString time;
+    bool operator==(const KeyMoment &) const = default;
+};
+// The moment for a valid date and time; on today's date a moment already passed becomes
+// now plus 5 minutes, the date with it (past midnight: tomorrow). Both empty for any
+// invalid input. `now` is the hotel's (GetServerNow): its date and time of day count,
+// not its zone.
+KeyMoment AdjustPastTime(const QString &date, const QString &time, const QDateTime &now);
 
 // Fills and shows the dialog; `error` gets its error text (empty: encoded, or closed
 // without issuing: KeyCard().KeyIssueOk tells the two apart).

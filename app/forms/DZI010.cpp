@@ -70,7 +70,7 @@ void TfrmDZI010::bbtSaveClick()
     save.nightAuditDate = TaskDate;
     save.passwordProgram = stbMessage->panelText(0);
     save.checksAfterConfirm = [this] { return CheckRecord(); };
-    save.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
+    save.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     save.savedText = QStringLiteral("자료를 저장했습니다.");
     // a failure leaves the controls with the input for another try
     RunSave(save, [this](const WriteAuthor &author) { SaveRecord(author); });

@@ -31,6 +31,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -918,10 +919,37 @@ bool TfrmDZI020::CheckFields()
     return true;
 }
 
+bool TfrmDZI020::currentRowChanged() const
+{
+    const int r = rgrGrid->row();
+    if (r < 0 || r >= rgrGrid->rowCount())
+        return false;
+    if (rgrGrid->editing() || rgrGrid->rowStatus(r) != RowStatus::Unchanged)
+        return true;
+    // a change written from the panel is recorded as the row then stood: its last
+    // snapshot is the row as it stands, but for the looked-up values shown beside the
+    // inputs, which follow after it
+    QSet<int> shown;
+    for (QWidget *w : BoundControls())
+        if (qobject_cast<TwLabel *>(w) || qobject_cast<TwNumLabel *>(w))
+            shown.insert(BoundColumn(w));
+    const int fields = std::min(ChangeGrid->fieldCount(), rgrGrid->colCount());
+    for (int s = 0; s < ChangeGrid->recordCount(); ++s) {
+        if (ChangeGrid->rowStatus(s) != RowStatus::Modified)
+            continue;
+        bool same = true;
+        for (int c = 0; c < fields && same; ++c)
+            same = shown.contains(c) || ChangeGrid->value(s, c) == rgrGrid->cellValue(c, r);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 bool TfrmDZI020::CheckRequiredCells(bool report)
 {
     const int r = rgrGrid->row();
-    if (r < 0)
+    if (r < 0 || !currentRowChanged())
         return false;
     for (int c = 0; c < rgrGrid->colCount(); ++c) {
         const TRealGridColumn &col = rgrGrid->column(c);
@@ -1296,16 +1324,22 @@ bool TfrmDZI020::SaveGrid()
 bool TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
 {
     bool confirmed = false;
+    m_refusedChange.clear();
     auto always = qScopeGuard([&] {
         if (!confirmed)
             return; // refused or declined before the save began
         Saving = false;
+        try {
+            goToRefusedRow();
+        } catch (const EAbort &) {
+            // the row left refused to go (its message shown): the cursor stays
+        }
         rgrGridRowChange();
         focusGrid();
     });
     steps.owner = this;
     steps.checksAfterConfirm = [&] { return confirmed = true; };
-    steps.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
+    steps.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     steps.savedText = QStringLiteral("자료를 저장했습니다.");
     int recorded = -1;
     steps.onFailure = [&] {
@@ -1331,7 +1365,9 @@ bool TfrmDZI020::SaveRecordedChanges(SaveOptions steps)
     if (saved) {
         changesSaved();
         ChangesPending = false;
-    } else if (DataPanelMode && !KeepRowsAfterFailedSave) {
+    } else if (DataPanelMode && !KeepRowsAfterFailedSave && frmZZD000->dbsDB.connected()) {
+        // a refusal: the screen is read again; a server out of reach (its box said so)
+        // keeps the clerk's change for the retry, and reads nothing it would fail again
         ChangesPending = false;
         RunAction([this] { bbtCancelClick(); });
     }
@@ -1369,7 +1405,42 @@ void TfrmDZI020::SaveChanges()
         for (const auto &[c, name] : std::as_const(fields))
             prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
         prcDProc.setEditStatus(status);
-        prcDProc.execChecked(m_author);
+        try {
+            prcDProc.execChecked(m_author);
+        } catch (const EProcRefusal &) {
+            m_refusedChange.clear();
+            for (int c = 0; c < ChangeGrid->fieldCount(); ++c)
+                m_refusedChange.push_back(ChangeGrid->value(r, c));
+            throw;
+        }
+    }
+}
+
+void TfrmDZI020::goToRefusedRow()
+{
+    const DataSet::Row refused = std::exchange(m_refusedChange, {});
+    if (refused.empty() || int(refused.size()) != rgrGrid->colCount())
+        return;
+    // the row as it was sent; a row changed on since by its keys
+    QList<int> keys;
+    for (int c = 0; c < rgrGrid->colCount(); ++c)
+        if (rgrGrid->column(c).isKey())
+            keys << c;
+    const auto matches = [&](int r, bool keysOnly) {
+        for (int c = 0; c < rgrGrid->colCount(); ++c)
+            if ((!keysOnly || keys.contains(c)) && rgrGrid->cellValue(c, r) != refused[size_t(c)])
+                return false;
+        return true;
+    };
+    for (bool keysOnly : {false, true}) {
+        if (keysOnly && keys.isEmpty())
+            break;
+        for (int r = 0; r < rgrGrid->rowCount(); ++r)
+            if (matches(r, keysOnly)) {
+                if (r != rgrGrid->row())
+                    rgrGrid->setRow(r);
+                return;
+            }
     }
 }
 

@@ -324,7 +324,10 @@ protected:
     // list holds rows it never writes passes over them here.
     virtual bool CheckFields();
     // The row's checks: CheckFields, then CheckData.
-    bool CheckRow() { return CheckFields() && CheckData(); }
+    // The checks of the current row, when the clerk changed it (a new row, an edited one,
+    // or one being edited): a row nobody touched is left as the server holds it.
+    bool CheckRow() { return !currentRowChanged() || (CheckFields() && CheckData()); }
+    bool currentRowChanged() const;
     // Writes the recorded changes inside the save's transaction, as SaveAuthor; an
     // exception rolls the whole save back.
     virtual void SaveChanges();
@@ -376,6 +379,10 @@ private:
     // Snapshots of the last failed save, kept for another try: the first
     // m_failedSnapshots rows of ChangeGrid.
     int m_failedSnapshots = 0;
+    // The change the server refused in the last failed save, as it was sent: the
+    // cursor goes back to its row.
+    DataSet::Row m_refusedChange;
+    void goToRefusedRow();
     WriteAuthor m_author;
 
     QList<InputField> m_fields;

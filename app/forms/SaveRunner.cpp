@@ -110,9 +110,11 @@ SaveResult saveFailed(const SaveOptions &o, const std::exception &e)
 {
     if (o.onFailure)
         o.onFailure();
-    // nothing of an earlier completion stands beside the failure
+    // nothing of an earlier completion stands beside the failure, on this screen or
+    // any other
     if (o.showStatus)
         o.showStatus({});
+    TfrmZZI000::DropCompletions();
     const QString text = SaveErrorText(e);
     if (!text.isEmpty() && o.report != SaveOptions::Report::Caller) {
         if (o.report == SaveOptions::Report::GridEditor)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTextEdit>
@@ -486,7 +487,34 @@ void TfrmZZI000::ShowDoneMessage(const QString &text)
             hold->deleteLater();
         });
     }
+    m_doneText = text;
     stbMessage->setPanelText(1, text);
+}
+
+void TfrmZZI000::dropCompletion()
+{
+    if (!m_statusHold)
+        return;
+    delete std::exchange(m_statusHold, nullptr);
+    if (stbMessage->panelText(1) == m_doneText)
+        stbMessage->setPanelText(1, {});
+}
+
+void TfrmZZI000::ShowSaveStatus(const QString &text)
+{
+    if (text.isEmpty()) {
+        dropCompletion();
+        ShowStatusMessage({});
+    } else {
+        ShowDoneMessage(text);
+    }
+}
+
+void TfrmZZI000::DropCompletions()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *screen = qobject_cast<TfrmZZI000 *>(w))
+            screen->dropCompletion();
 }
 
 bool TfrmZZI000::CloseQuery()

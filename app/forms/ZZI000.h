@@ -150,6 +150,12 @@ public:
     // clerk's next key or click in the screen.
     void ShowDoneMessage(const QString &text);
     bool statusHeld() const { return m_statusHold != nullptr; }
+    // The status of a save: its completion, held as above; empty: the bar is emptied, a
+    // completion still standing included.
+    void ShowSaveStatus(const QString &text);
+    // A save failed: no screen goes on saying something was saved (the screens under a
+    // popup included).
+    static void DropCompletions();
 
     // The screen's close question: true when it may close. Every close asks it once: the
     // close button (which then posts a CloseTabEvent naming the screen, and the main
@@ -199,4 +205,6 @@ private:
     QDialog *m_modalHost = nullptr; // the dialog of ShowModal while it runs
     bool m_closeRequested = false;
     QObject *m_statusHold = nullptr; // watches for the clerk's next action while a completion shows
+    QString m_doneText;              // the completion it holds
+    void dropCompletion();
 };

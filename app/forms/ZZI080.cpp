@@ -453,7 +453,7 @@ void TfrmZZI080::bbtSaveClick()
     // the rows stay mirrored for another try: nothing of a failed one was kept
     save.afterFailure =
         m_variant.rethrowFailure ? SaveOptions::AfterFailure::PassOn : SaveOptions::AfterFailure::PassOnSilent;
-    save.showStatus = [this](const QString &text) { text.isEmpty() ? ShowStatusMessage(text) : ShowDoneMessage(text); };
+    save.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     save.savedText = m_variant.saved;
     PrepareSave(save);
     if (!RunSave(save, [this](const WriteAuthor &author) {

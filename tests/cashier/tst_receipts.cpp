@@ -147,7 +147,8 @@ private:
         registerCashierScreens(registry);
         ReceiptPrinterName = PdfPrinterName;
         clearPdfs();
-        storeFolio();
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("demoStayNamesItsLines"))
+            storeFolio();
         // the cashier confirmed his password on this session (the rebuild is a write)
         m_session->proveOperator(QStringLiteral("cash03"));
     }
@@ -174,9 +175,9 @@ private slots:
                 QCOMPARE(d.findChild<TwEdit *>("edtGuestName")->text(), QStringLiteral("홍길동"));
                 QCOMPARE(d.findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
                 QCOMPARE(gridRows(grid(d, "rgrSummary"), {1, 2}),
-                         (QStringList{"320|32000", "D1001|210000", "MINIBAR|15000", "CASH|-20000", "CARD|-55000"}));
+                         (QStringList{"320|32000", "ROOM CHARGE|210000", "MINIBAR|15000", "CASH|-20000", "CARD|-55000"}));
                 QCOMPARE(gridRows(grid(d, "rgrDetail"), {0, 2, 3}),
-                         (QStringList{"Y|D1001|100000", "Y|320|32000", "Y|D1001|110000", "Y|MINIBAR|15000",
+                         (QStringList{"Y|ROOM CHARGE|100000", "Y|320|32000", "Y|ROOM CHARGE|110000", "Y|MINIBAR|15000",
                                       "Y|CARD|-55000", "Y|CASH|-20000"}));
                 QCOMPARE(gridRows(grid(d, "rgrCard"), {5, 6, 7, 8, 9, 10}),
                          QStringList{"451812******1234|정산|30012345|국민|3|55000"});
@@ -194,6 +195,31 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT COUNT(*), SUM(AMOUNT) FROM DC010MS" + kStay), QStringList{"6|332000"});
         QCOMPARE(TestDb::rows("SELECT CHARGE_AMT, PAY_AMT, BALANCE_AMT FROM DC011MS" + kStay),
                  QStringList{"257000|75000|182000"});
+    }
+
+    // The demo's own stay in 60201: every line of the bill goes by its name, the room
+    // charge and the minibar by the English names of their menus, the deposit by its pay
+    // code's; every item the system posts itself has its name at every room outlet.
+    void demoStayNamesItsLines()
+    {
+        ModalScript script;
+        script.expect("TfrmDCH010")
+            .run([](QDialog &d) {
+                QCOMPARE(gridRows(grid(d, "rgrDetail"), {2, 3}),
+                         (QStringList{"ROOM CHARGE|165000", "MINIBAR|22000", "CASH|-50000"}));
+                QCOMPARE(gridRows(grid(d, "rgrSummary"), {1, 2}),
+                         (QStringList{"ROOM CHARGE|165000", "MINIBAR|22000", "CASH|-50000"}));
+                shoot(d, QStringLiteral("DCH010-demo"));
+            })
+            .press("bbtClose");
+        OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
+                         QStringLiteral("1"));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT P.UPJANG_CODE || ' ' || V.CODE FROM DZ010MS P,"
+                     " (VALUES ('D1001'), ('D1002'), ('D1007')) AS V (CODE)"
+                     " WHERE FN_DCH010_ITEM_NAME(P.UPJANG_CODE, V.CODE, 'D3', 'Z0016') = V.CODE")),
+                 QStringList{});
     }
 
     // The rebuild locks the stay as a payment does, so it is a confirmed operator's: on a
@@ -261,7 +287,7 @@ private slots:
         // {Y} yesterday and {T} the business date, as printed (yymmdd)
         const QString y = QStringLiteral("{Y}"), t = QStringLiteral("{T}");
         QTest::newRow("itemised") << 0
-                                  << QStringList{"( APEN HOTEL )", "60201 홍길동 1-1", "D1001 210,000",
+                                  << QStringList{"( APEN HOTEL )", "60201 홍길동 1-1", "ROOM CHARGE 210,000",
                                                  "MINIBAR 15,000", "CARD -55,000", "Total Balance 182,000",
                                                  "아펜호텔 프런트 033-000-0000"}
                                   << QStringLiteral("DCP010");

@@ -186,15 +186,12 @@ private slots:
         QVERIFY(!s->bbtSave->isEnabled());
         QVERIFY(s->edtSRoomNo->text().isEmpty());
         QCOMPARE(s->rgrBalance->rowCount(), 0);
+        // the work is done: the notice stands still, and the status bar says so too
         QCOMPARE(s->lblDone->text(), QStringLiteral("환원처리가 완료되었습니다."));
         QVERIFY(s->lblDone->isVisible());
-        QVERIFY(s->Timer->isActive());
-        shoot(*s, QStringLiteral("DCI050-done"));
-        // once the notice has stopped blinking the status bar still says so
-        s->Timer->setInterval(1);
-        QTRY_VERIFY(!s->Timer->isActive());
-        QVERIFY(!s->lblDone->isVisible());
+        QVERIFY(!s->Timer->isActive());
         QCOMPARE(s->stbMessage->panelText(1), QStringLiteral("환원처리가 완료되었습니다."));
+        shoot(*s, QStringLiteral("DCI050-done"));
         // the exchange hands the queued calls over when server 2 is poked
         QTRY_COMPARE(TestDb::rows(queued), QStringList{server1Up ? QStringLiteral("0") : QStringLiteral("2")});
     }

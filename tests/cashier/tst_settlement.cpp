@@ -167,6 +167,11 @@ private slots:
         QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|100000|80000|-150000|30000"));
         QCOMPARE(s->rgrBalance->rowCount(), 6);
         QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("30000"));
+        // the charges the system posts without menu items (the room charge, the minibar)
+        // are named by their menus; no line goes without a name
+        const QStringList names = gridRows(s->rgrBalance, {GridColumn(*s->rgrBalance, u"ITEM_NAME")});
+        QCOMPARE(names.mid(0, 2), (QStringList{QStringLiteral("객실료"), QStringLiteral("미니바(상세)")}));
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(u',')));
         shoot(*s, QStringLiteral("DCI010-folio"));
     }
 

@@ -14,6 +14,9 @@
 #include "app/forms/DZI010.h"
 #include "app/forms/DZI020.h"
 #include "app/forms/PanelKit.h"
+#include "app/forms/SaveRunner.h"
+#include "app/forms/ZZH000.h"
+#include "app/base/Modal.h"
 #include "platform/Connection.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -315,6 +318,26 @@ QString status(const TfrmZZI000 &s)
 {
     return s.stbMessage->panelText(1);
 }
+
+// A popup over a screen that records something of its own on OK.
+class TfrmTSH020 : public TfrmZZH000
+{
+    Q_OBJECT
+
+public:
+    TfrmTSH020() { setObjectName(QStringLiteral("frmTSH020")); }
+
+protected:
+    void bbtOKClick() override
+    {
+        SaveOptions save;
+        save.owner = this;
+        save.confirm = SaveOptions::Confirm::None;
+        save.afterFailure = SaveOptions::AfterFailure::KeepScreen;
+        RunSave(save, [](const WriteAuthor &) {});
+        TfrmZZH000::bbtOKClick();
+    }
+};
 
 } // namespace
 
@@ -724,10 +747,7 @@ private slots:
         QCOMPARE(gridRows(), before);
 
         dbText(QStringLiteral("UPDATE T_SVP_CTL SET KILL_AT_CALL = NULL"));
-        if (dataPanel) {
-            press(screen.get(), Qt::Key_F3); // the search opens the new session
-            makeChanges();
-        }
+        // the changes stayed on the screen, in either mode: the retry sends them
         expectPassword(script);
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(status(*screen), Saved);
@@ -771,6 +791,34 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(status(*s), Saved);
         QCOMPARE(gridRows(), QStringLiteral("A1/1/일/1/1000.00 A2/1/이/1/2000.00"));
+    }
+
+    // A save in a popup over the screen fails: the screen's completion from before does
+    // not stand under the outage box, nor after it.
+    void popupFailureEndsTheScreensCompletion()
+    {
+        seedGrid(2);
+        ModalScript script;
+        auto s = openGrid<TfrmTSI020>();
+        renameInCells(*s, 0, QStringLiteral("일"));
+        expectPassword(script);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(status(*s), Saved);
+        ServerGone gone;
+        QString under;
+        script.clear();
+        script.expect(QStringLiteral("TfrmTSH020")).press(QStringLiteral("bbtOK"));
+        script.expect(QStringLiteral("TfrmDZP911"))
+            .run([&](QDialog &) { under = status(*s); })
+            .press(QStringLiteral("bbtOk"));
+        TfrmTSH020 popup;
+        RunModal(popup);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmTSH020"), QStringLiteral("TfrmDZP911")}));
+        QCOMPARE(script.lastShown(), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                    "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요."));
+        QCOMPARE(under, QString());
+        QCOMPARE(status(*s), QString());
     }
 
     // Two workstations store the same key at once: one succeeds, the other is refused

@@ -41,6 +41,7 @@ const QString kError = QStringLiteral("TfrmDZP911");
 const QString kAsk = QStringLiteral("TfrmDZP912");
 const QString kNoKeyCards = QStringLiteral("객실키 발급 화면이 설치되어 있지 않습니다.");
 const QString kWalkIn = QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?");
+const QString kWalkInPassword = QStringLiteral("비예약입실 예약번호를 발급합니다.\r\r담당자 비밀번호를 입력하여 주십시요.");
 
 using TestDb::rows;
 
@@ -168,19 +169,21 @@ private slots:
         QVERIFY(w<TwEdit>("edtRsvNo")->hasFocus());
     }
 
-    // The walk-in's reservation number is a write: on a session nobody confirmed a
-    // password on, the password comes before it; closing the password popup is no walk-in
-    // and draws nothing.
+    // The walk-in's reservation number is a write: its one password comes before it, said
+    // first in a box of its own (the room typed on lands in no password field); closing
+    // the password popup is no walk-in and draws nothing.
     void walkInAsksTheOperatorFirst()
     {
         const QString drawn = "SELECT COUNT(*) FROM ZX040DT WHERE SEQ_KIND = 'RSV'";
         const QStringList before = rows(drawn);
         ModalScript script;
         script.expect(kAsk).press("bbtYes");
+        script.answer("bbtOk", kInfo);
         script.expect("TfrmDZP040").press("bbtClose");
         press(m_screen.get(), Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.dialogs(), (QStringList{kAsk, QStringLiteral("TfrmDZP040")}));
+        QCOMPARE(script.dialogs(), (QStringList{kAsk, kInfo, QStringLiteral("TfrmDZP040")}));
+        QCOMPARE(script.shown().mid(0, 2), (QStringList{kWalkIn, kWalkInPassword}));
         QVERIFY(m_screen->isSearchMode());
         QCOMPARE(w<TwEdit>("edtRsvNo")->text(), QString());
         QCOMPARE(rows(drawn), before);
@@ -224,8 +227,8 @@ private slots:
         QCOMPARE(w<TwLabel>("wlbMarketSegmentSe")->text(), QStringLiteral("FIT"));
         shoot(*m_screen, "DAI010-walkin");
 
+        // the walk-in's one password was given as it began: the save asks none
         ModalScript script;
-        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         // every committed save opens the key cards of room status; the clerk takes longer
         // there than the notice blinks
         QString keysFor;
@@ -238,6 +241,7 @@ private slots:
         };
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
+        QVERIFY(!script.dialogs().contains(QStringLiteral("TfrmDZP040")));
         QCOMPARE(keysFor, rsvNo);
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN, MASTER_NO,"
                       " U_EMP_NO, FN_ZA010MS_04(MOBILE_TEL)) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
@@ -245,9 +249,12 @@ private slots:
         QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3) FROM DA030MS WHERE RSV_NO = '"
                       + rsvNo + "'"),
                  QStringList{taskDate() + "|402|DX"});
-        // the screen is cleared for the next guest, the notice stays
+        // the screen is cleared for the next guest, the notice stays, standing still: the
+        // work is done
         QVERIFY(m_screen->isSearchMode());
         QCOMPARE(m_screen->lblCheckInInfo->text(), QStringLiteral("입실등록이 완료되었습니다."));
+        QVERIFY(m_screen->lblCheckInInfo->isVisible());
+        QVERIFY(!m_screen->Timer.isActive());
         QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("입실등록이 완료되었습니다."));
         shoot(*m_screen, "DAI010-checkedin");
     }
@@ -493,6 +500,8 @@ private slots:
             QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
             QCOMPARE(w<TwMaskEdit>("medCheckInDate")->value(), taskDate());
             QVERIFY(!m_screen->bbtChangeRsv->isEnabled());
+            QVERIFY(!m_screen->bbtChangeRsvRemark->isEnabled());
+            shoot(*m_screen, "DAI010-carriedover");
         }
         if (QTest::currentDataTag() == QLatin1String("6 all in")) {
             // the first registration shown read-only: none yet, so empty and zero
@@ -997,7 +1006,8 @@ private:
     {
         ModalScript script;
         script.expect(kAsk).press("bbtYes");
-        // its number is drawn now: a session nobody confirmed on asks the password first
+        // its number is drawn now: the walk-in's password first, said in a box before it
+        script.answer("bbtOk", kInfo);
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         press(m_screen.get(), Qt::Key_F3);
         QCOMPARE(script.pending(), 0);

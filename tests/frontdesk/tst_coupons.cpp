@@ -219,6 +219,8 @@ private slots:
         auto screen = checkInScreen();
         ModalScript script;
         script.expect(kAsk).press("bbtYes");
+        script.answer("bbtOk", QStringLiteral("TfrmDZP910"));
+        expectOperatorPassword(script, "front02");
         press(screen.get(), Qt::Key_F3);
         script.expect(kBox).press("Ok");
         screen->bbt_CouponNo->click();

@@ -137,6 +137,8 @@ private slots:
                      .arg(d1, d2, first, second));
         QCOMPARE(m_screen->rgrDest->rowCount(), 0);
         QCOMPARE(m_screen->edtRsvNo->text(), QString());
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+        shoot(*m_screen, "DAI040-saved");
     }
 
     // A reservation of four rooms with one checked in takes three; the fourth is refused.
@@ -166,6 +168,7 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(blocks("9900091004"), QString());
+        QCOMPARE(m_screen->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
     }
 
     // The assigned list belongs to the current row: leaving a row with moves asks; No
@@ -253,6 +256,35 @@ private slots:
                                    " GROUP BY TASK_DATE, ROOM_NO HAVING COUNT(*) > 1) X",
                                    m_session->service()),
                  QStringLiteral("0"));
+    }
+
+    // The reservation picker offers what the search finds: every reservation it lists is
+    // found, and yesterday's no-show (which the check-in's picker offers) is not listed.
+    void pickerOffersWhatTheSearchFinds()
+    {
+        QStringList listed;
+        {
+            ModalScript script;
+            script.expect(QStringLiteral("TfrmDAH010"))
+                .run([&](QDialog &d) {
+                    auto *g = d.findChild<TRealDBGrid *>(QStringLiteral("rgrGrid"));
+                    QVERIFY(g);
+                    for (int r = 0; r < g->rowCount(); ++r)
+                        listed << g->cellValue(0, r); // the short reservation number
+                })
+                .press(QStringLiteral("bbtClose"));
+            QTest::mouseClick(m_screen->sbtSearchRsvNo, Qt::LeftButton);
+            QCOMPARE(script.pending(), 0);
+        }
+        QVERIFY(!listed.isEmpty());
+        QVERIFY2(!listed.contains(QStringLiteral("90105")), qPrintable(listed.join(u',')));
+        for (const QString &rsv : std::as_const(listed)) {
+            press(m_screen.get(), Qt::Key_F8);
+            ModalScript none;
+            typeInto(m_screen->edtRsvNo, rsv);
+            press(m_screen.get(), Qt::Key_F3);
+            QVERIFY2(m_screen->rgrGrid->rowCount() == 1, qPrintable(rsv));
+        }
     }
 
     // The assignment list of the search prints with its condition and the blocked rooms.

@@ -148,6 +148,8 @@ private slots:
         showActive(screen.get());
         ModalScript script;
         script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
+        script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP910"));
+        expectOperatorPassword(script, QStringLiteral("front02"));
         press(screen.get(), Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
         auto *edtRoomNo = screen->findChild<TwEdit *>(QStringLiteral("edtRoomNo"));
@@ -242,7 +244,8 @@ private:
         {
             ModalScript script;
             script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
-            // the walk-in draws its number now: the password first on a session nobody confirmed on
+            // the walk-in draws its number now: its one password first, said in a box before it
+            script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP910"));
             expectOperatorPassword(script, QStringLiteral("front02"));
             press(screen.get(), Qt::Key_F3);
             QCOMPARE(script.pending(), 0);
@@ -258,7 +261,6 @@ private:
         const auto restore = qScopeGuard([&] { PopupOpeners().keyCardDispatcher = keyCards; });
         PopupOpeners().keyCardDispatcher = [](const QString &) {};
         ModalScript script;
-        expectOperatorPassword(script, QStringLiteral("front02"));
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(screen->lblCheckInInfo->text(), QStringLiteral("입실등록이 완료되었습니다."));

@@ -12,6 +12,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "housekeeping/DGI030.h"
+#include "platform/ClientDataSet.h"
 #include "platform/Connection.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -241,6 +242,71 @@ private slots:
         QCOMPARE(s.rgrGrid->rowCount(), 1);
         QCOMPARE(named<TwEdit>(s, "edtFromRoom")->text(), from);
         QCOMPARE(named<TwEdit>(s, "edtDeptCode")->text(), QStringLiteral("1200"));
+    }
+
+    // A saved defect lacking what a new one requires (a department, a kind) is listed and
+    // left alone: F4 starts a new defect without a word and the digits typed next are
+    // the new row's room; the demo's defect carries both.
+    void addingLeavesSavedRecordsAlone_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("room"); // the saved defect listed
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("record without department or kind") << "1003" << "30105" << "30101";
+        QTest::newRow("the demo's defect") << "1001" << "60710" << "60201";
+    }
+    void addingLeavesSavedRecordsAlone()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, room);
+        QFETCH(QString, typed);
+        if (place == u"1003")
+            TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO,"
+                                         " BROKEN_STATE, BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)"
+                                         " VALUES ($1, '30105', 1, $1, $2, '1', '에어컨 교체', '90005', '90005')"),
+                          {T, dayAfter(T, 2)});
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        typeInto(named<TwEdit>(s, "edtUpjang"), place);
+        press(&s, Qt::Key_F3);
+        QCOMPARE(s.rgrGrid->rowCount(), 1);
+        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM"}), QStringList{room});
+        if (place == u"1001")
+            QCOMPARE(fieldRows(s.rgrGrid, {"DEPT_NAME", "BROKEN_GUBUN_NAME", "BROKEN_REMARKS"}),
+                     QStringList{QStringLiteral("시설팀|설비|에어컨 교체")});
+        press(&s, Qt::Key_F4);
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(s.rgrGrid->rowCount(), 2);
+        QCOMPARE(QApplication::focusWidget(), named<TwEdit>(s, "edtFromRoom"));
+        typeKeys(typed);
+        press(&s, Qt::Key_Return);
+        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM"}), (QStringList{room, typed}));
+        QCOMPARE(s.rgrGrid->rowStatus(0), RowStatus::Unchanged);
+    }
+
+    // The server refuses one of two new defects: the cursor goes to the refused one, its
+    // values in the panel, whichever row was current at F2.
+    void serverRefusalGoesToItsRow()
+    {
+        ModalScript script;
+        TfrmDGI030 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
+        typeDefect(s, QStringLiteral("30105"), QStringLiteral("30103"));
+        clickCell(s.rgrGrid, 1, 0);
+        QCOMPARE(named<TwEdit>(s, "edtFromRoom")->text(), QStringLiteral("30101"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r종료 객실번호가 시작 객실번호보다 앞의 번호입니다."));
+        QCOMPARE(defects(), QStringList{});
+        QCOMPARE(s.rgrGrid->row(), 1);
+        QCOMPARE(named<TwEdit>(s, "edtFromRoom")->text(), QStringLiteral("30105"));
+        QCOMPARE(named<TwEdit>(s, "edtToRoom")->text(), QStringLiteral("30103"));
     }
 
     void nightAuditLock()

@@ -6,6 +6,7 @@
 #include "NightAudit.h"
 #include "ScreenCase.h"
 #include "ScreenDriver.h"
+#include "ServerGone.h"
 #include "TestDb.h"
 
 #include "app/base/Helpers.h"
@@ -137,6 +138,39 @@ private slots:
         QVERIFY(!named<TwNumEdit>(s, "nedFixtureCnt")->isReadOnly());
         QVERIFY(!named<TwEdit>(s, "edtMaid")->isReadOnly());
         shoot(s, QStringLiteral("DHI010"));
+    }
+
+    // The server out of reach at F2: one box, in the save's words, and the row typed stays
+    // for the retry, which saves it once the server is back.
+    void outageKeepsTheRow()
+    {
+        ModalScript script;
+        TfrmDHI010 s;
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        typeRow(s, QStringLiteral("60201"), QStringLiteral("11"), QStringLiteral("0001"), QStringLiteral("2"),
+                QStringLiteral("0001"));
+        named<TwEdit>(s, "edtRoomNo")->setFocus(); // F2 leaves the room field, as a clerk's would
+        {
+            ServerGone gone;
+            script.answer(QStringLiteral("bbtOk"), kError);
+            press(&s, Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                                "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(s.rgrGrid->rowCount(), 1);
+            QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "FIXTURE_CODE", "FIXTURE_CNT", "MAID_NO"}),
+                     QStringList{QStringLiteral("60201|0001|2|0001")});
+            QCOMPARE(named<TwEdit>(s, "edtRoomNo")->text(), QStringLiteral("60201"));
+            QCOMPARE(s.stbMessage->panelText(1), QString());
+        }
+        script.clear();
+        expectOperatorPassword(script, QStringLiteral("house05"));
+        press(&s, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP040")}); // the password only
+        QCOMPARE(putIn(), QStringList{T + "|60201|11|0001|1|2|0001|90005"});
+        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
     }
 
     void rowRefusals_data()

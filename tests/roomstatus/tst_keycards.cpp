@@ -887,14 +887,36 @@ private slots:
             QVERIFY2(hotelMoment(t), qPrintable(t + " not within " + before + ".." + after));
     }
 
+    // A moment already passed today becomes five minutes from now, its date with it.
+    void timeRule_data()
+    {
+        QTest::addColumn<QTime>("now"); // on 2026-03-10
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("moment"); // "date time"; " " for refused
+        QTest::newRow("passed today") << QTime(10, 30) << "2026-03-10" << "09:00" << "2026-03-10 10:35";
+        QTest::newRow("later today") << QTime(10, 30) << "2026-03-10" << "11:00" << "2026-03-10 11:00";
+        QTest::newRow("tomorrow") << QTime(10, 30) << "2026-03-11" << "09:00" << "2026-03-11 09:00";
+        QTest::newRow("passed, five minutes before midnight") << QTime(23, 57) << "2026-03-10" << "14:00"
+                                                               << "2026-03-11 00:02";
+        QTest::newRow("passed, the last minute") << QTime(23, 59, 59) << "2026-03-10" << "23:59"
+                                                  << "2026-03-11 00:04";
+        QTest::newRow("no such hour") << QTime(10, 30) << "2026-03-11" << "25:00" << " ";
+        QTest::newRow("date without dashes") << QTime(10, 30) << "20260311" << "09:00" << " ";
+    }
     void timeRule()
     {
+        QFETCH(QTime, now);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, moment);
+        const KeyMoment m = AdjustPastTime(date, time, QDateTime(QDate(2026, 3, 10), now, Qt::UTC));
+        QCOMPARE(m.date + u' ' + m.time, moment);
+    }
+
+    void todayOrLater()
+    {
         const QDateTime now(QDate(2026, 3, 10), QTime(10, 30));
-        QCOMPARE(AdjustPastTime("2026-03-10", "09:00", now), QStringLiteral("10:35"));
-        QCOMPARE(AdjustPastTime("2026-03-10", "11:00", now), QStringLiteral("11:00"));
-        QCOMPARE(AdjustPastTime("2026-03-11", "09:00", now), QStringLiteral("09:00"));
-        QCOMPARE(AdjustPastTime("2026-03-11", "25:00", now), QString());
-        QCOMPARE(AdjustPastTime("20260311", "09:00", now), QString());
         QVERIFY(IsTodayOrLaterDate("2026-03-10", now.date()));
         QVERIFY(!IsTodayOrLaterDate("2026-03-09", now.date()));
         QVERIFY(!IsTodayOrLaterDate("2026/03/11", now.date()));

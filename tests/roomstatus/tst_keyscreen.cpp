@@ -74,7 +74,8 @@ private slots:
         {
             ModalScript script;
             script.expect(kAsk).press("bbtYes");
-            // the walk-in draws its number now: the password first on a session nobody confirmed on
+            // the walk-in draws its number now: its one password first, said in a box before it
+            script.answer("bbtOk", QStringLiteral("TfrmDZP910"));
             expectOperatorPassword(script, QStringLiteral("front02"));
             press(m_screen.get(), Qt::Key_F3);
             QCOMPARE(script.pending(), 0);
@@ -89,7 +90,6 @@ private slots:
 
         ModalScript script;
         QStringList listed;
-        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         script.expect("frmDBP042")
             .run([&](QDialog &d) {
                 auto *g = d.findChild<TRealGrid *>(QStringLiteral("rgrGrid"));
@@ -103,7 +103,8 @@ private slots:
         script.expect("frmDBP041").press("IssueButton");
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP040", "TfrmDBP042", "TfrmDBP041"}));
+        // the walk-in's password was given as it began
+        QCOMPARE(script.dialogs(), (QStringList{"TfrmDBP042", "TfrmDBP041"}));
         QCOMPARE(listed, QStringList{room});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', RSV_NO, MANAGE_NO, ROOM_NO, PRINT_CNT)"
                                              " FROM DB040MS")),

@@ -89,7 +89,8 @@ private slots:
         {
             ModalScript script;
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
-            // the walk-in draws its number now: the password first on a session nobody confirmed on
+            // the walk-in draws its number now: its one password first, said in a box before it
+            script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP910"));
             expectOperatorPassword(script, QStringLiteral("front02"));
             press(m_screen.get(), Qt::Key_F3);
             QCOMPARE(script.pending(), 0);
@@ -116,9 +117,6 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DF910MS")), QStringList{"0"});
 
         activate(m_screen.get());
-        script.expect(QStringLiteral("TfrmDZP040"))
-            .type(QStringLiteral("edtPassWord"), QStringLiteral("front02"))
-            .press(QStringLiteral("bbtOK"));
         script.answer(QStringLiteral("bbtOk"), kError); // the key cards are not part of this program here
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
