@@ -103,21 +103,25 @@ inline int RunHistoryProgram(int argc, char **argv, const char *name, const std:
     return RunBenchApp(argc, argv, name, [&] {
         for (const int y : years) {
             const double built = UseHistory(y);
-            TestSession session(QStringLiteral("1001"));
-            RequireSession();
-            PGconn *admin = RawAdminSession(session.service());
-            RawFixture(admin, QStringLiteral("SET search_path = public, oracle"));
-            CurUpjangCode = kPlace;
-            OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
-            ClientIP = QStringLiteral("10.0.0.1");
-            try {
-                body(y, session, admin, built);
-            } catch (...) {
+            {
+                TestSession session(QStringLiteral("1001"));
+                RequireSession();
+                PGconn *admin = RawAdminSession(session.service());
+                RawFixture(admin, QStringLiteral("SET search_path = public, oracle"));
+                CurUpjangCode = kPlace;
+                OperatorEmpNo = LoginEmpNo = QStringLiteral("90001");
+                ClientIP = QStringLiteral("10.0.0.1");
+                try {
+                    body(y, session, admin, built);
+                } catch (...) {
+                    PQfinish(admin);
+                    throw;
+                }
                 PQfinish(admin);
-                throw;
+                benchmark::ClearRegisteredBenchmarks();
             }
-            PQfinish(admin);
-            benchmark::ClearRegisteredBenchmarks();
+            // the copy goes: a copy nothing wrote in would be handed out again for the next history
+            TestDb::dropAll();
         }
     });
 }

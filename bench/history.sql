@@ -251,7 +251,7 @@ SELECT MEMBER_NO, decode('ffd8ffe0' || REPEAT('00', 300) || 'ffd9', 'hex') FROM 
 -- taken at the terminal), one in fifteen split in two payments; a deposit at check-in on
 -- one stay in ten, an extra charge on one in three, an early check-in's room charge posted
 -- by hand on one in thirty, an outlet post on one in five and a transfer between two stays
--- on one in a thousand. The complimentary stays carry their reason and their nights' free
+-- on one in a thousand (and a few on the business date). The complimentary stays carry their reason and their nights' free
 -- coupons; one stay in fifty bought a package whose two coupons were issued at check-in.
 SET session_replication_role = DEFAULT;
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
@@ -334,7 +334,8 @@ INSERT INTO DD010MH (FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,
                      TRANS_GUBUN, U_EMP_NO, U_DATE)
 SELECT '1009', A.RSV_NO, A.MANAGE_NO, '1009', B.RSV_NO, B.MANAGE_NO, TO_CHAR(A.D_IN, 'YYYYMMDD'), 1,
        TO_CHAR(A.D_IN, 'YYYYMMDD'), '1', '90001', A.D_IN + INTERVAL '21 hours'
-  FROM YH_STAY A JOIN YH_STAY B ON B.N = A.N + 1 WHERE A.N % 1000 = 0;
+  FROM YH_STAY A JOIN YH_STAY B ON B.N = A.N + 1
+ WHERE A.N % 1000 = 0 OR A.D_IN = TO_DATE('{TASK}', 'YYYYMMDD') AND A.N % 50 = 1;
 -- the check-out of every stay that left, as the check-out writes it; one in two hundred
 -- of those of two nights or more was checked out a day early by mistake and reversed first
 INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO, BEFORE_CHECKOUT_DATE,
