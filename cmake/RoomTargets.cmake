@@ -377,6 +377,8 @@ function(room_suite_batch target)
   foreach(_s ${_suites})
     get_target_property(_src ${_s} ROOM_SUITE_SOURCE)
     get_filename_component(_n ${_src} NAME_WE)
+    # the unit repeats each suite's includes: a suite that gains one configures again
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_src})
     file(STRINGS ${_src} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(_l ${_lines})
       string(STRIP "${_l}" _l)

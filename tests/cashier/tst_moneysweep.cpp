@@ -227,6 +227,18 @@ const QList<Kind> &kinds()
     return k;
 }
 
+// The arguments that carry an amount, and a value that is a whole number of won.
+const QRegularExpression &amountArg()
+{
+    static const QRegularExpression r(QStringLiteral("AMT$|AMOUNT$"));
+    return r;
+}
+const QRegularExpression &integer()
+{
+    static const QRegularExpression r(QStringLiteral("^-?[1-9][0-9]*$"));
+    return r;
+}
+
 QString primary(const EDatabaseError &e)
 {
     QString m = e.message();
@@ -628,6 +640,21 @@ private slots:
             const QString key = inputs(w).contains(QStringLiteral("ACLIENT_KEY"))
                                     ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                                     : QString();
+            // every amount of the row, companions too, a thousand times what the valid call
+            // sends: the parts still agree with each other, but not with what the stay holds
+            QStringList scaled = steps;
+            bool any = false;
+            for (QString &c : scaled) {
+                const QHash<QString, QString> args = parse(c);
+                for (auto a = args.cbegin(); a != args.cend(); ++a)
+                    if (amountArg().match(a.key()).hasMatch() && integer().match(a.value()).hasMatch()) {
+                        c.replace(u' ' + a.key() + u'=' + a.value(), u' ' + a.key() + u'=' + a.value() + QStringLiteral("000"));
+                        any = true;
+                    }
+            }
+            if (any)
+                QTest::newRow(qPrintable(w + QStringLiteral(" every amount a thousand times")))
+                    << QStringList() << scaled << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice"))) << before << QStringList{own + key, own + key} << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key"))) << before << QStringList{own, own} << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints"))) << before << QStringList{own, own}

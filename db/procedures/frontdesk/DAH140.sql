@@ -84,7 +84,10 @@ BEGIN
     IF V_NEW IS NOT DISTINCT FROM V_NIGHT.COUPON_NO THEN
         RETURN;
     END IF;
-    IF V_NIGHT.CONFIRM_YN = 'Y' THEN
+    -- a night before the place's business date was posted by its night audit, whatever
+    -- its mark says
+    IF V_NIGHT.CONFIRM_YN = 'Y'
+       OR ATASK_DATE < (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE) THEN
         AERROR_MSG := '객실료가 확정된 일자는 쿠폰을 변경할 수 없습니다.';
         RETURN;
     END IF;
