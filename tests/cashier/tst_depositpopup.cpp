@@ -47,6 +47,7 @@ namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kInfo = QStringLiteral("TfrmDZP910");
 
 QStringList lines()
 {
@@ -678,7 +679,8 @@ private slots:
         {
             ModalScript script;
             script.expect(kAsk).press("bbtYes");
-            // the walk-in draws its number now: the password first on a session nobody confirmed on
+            // the walk-in draws its number now: its password first, announced in a box of its own
+            script.answer("bbtOk", kInfo);
             expectOperatorPassword(script, QStringLiteral("front02"));
             press(&screen, Qt::Key_F3);
             QCOMPARE(script.pending(), 0);
@@ -691,9 +693,9 @@ private slots:
         typeInto(screen.findChild<TwEdit *>(QStringLiteral("edtMarketSegmentSe")), QStringLiteral("01"));
         press(&screen, Qt::Key_Return);
 
+        // the save asks no password again: the walk-in's confirmed the clerk
         ModalScript script;
         QString popupRoom;
-        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         inPopup(script, [&](TfrmDZP010 &p) {
             popupRoom = p.wlbRoomNo->text();
             typeInto(p.payment->nedCash, QStringLiteral("100000"));

@@ -662,15 +662,18 @@ BEGIN
     V_USE := ABS(CAST(AUSE_AMT AS NUMERIC));
     -- every check before the line's use is settled: a refusal leaves the use owed, so a
     -- transaction committed past it is refused for the line without its use
+    IF EXISTS (SELECT 1 FROM KD030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
+                  AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC)) THEN
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     SELECT * INTO V FROM KD010MS WHERE PUB_NO = APUB_NO FOR UPDATE;
     V_ISSUED := FOUND;
     IF V_ISSUED AND V.USE_AMT + V_USE > V.PUB_AMT THEN
         AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
-    IF EXISTS (SELECT 1 FROM KD030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
-                  AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC))
-       OR NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) THEN
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
