@@ -48,20 +48,18 @@ private:
 
 // While it lives, the cluster names a synchronous standby that never comes: a commit of
 // a session with synchronous_commit on waits for it once written (the test cluster runs
-// with synchronous_commit off, so no other session waits).
+// with synchronous_commit off, so no other session waits). The setting is the cluster's,
+// and suites run side by side on one cluster: every holder holds a shared lock, and only
+// the last one out takes the setting back. It returns once commits do wait (the server
+// applies a reload in its own time).
 class NoStandby
 {
 public:
-    NoStandby()
-    {
-        TestDb::adminExec(QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'room_nobody'"));
-        TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
-    }
-    ~NoStandby()
-    {
-        TestDb::adminExec(QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
-        TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
-    }
+    NoStandby();
+    ~NoStandby();
     NoStandby(const NoStandby &) = delete;
     NoStandby &operator=(const NoStandby &) = delete;
+
+private:
+    void *m_hold; // the administrator's session holding the shared lock
 };

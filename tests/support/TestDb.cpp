@@ -373,6 +373,11 @@ QStringList tableContents(const QString &db)
     return sums;
 }
 
+void *adminSession(const QString &db)
+{
+    return adminConnection(db);
+}
+
 QString adminExec(const QString &sql, const QString &db)
 {
     PGresult *r = adminQuery(db.isEmpty() ? QStringLiteral("postgres") : db, sql.toUtf8(), nullptr);

@@ -22,6 +22,9 @@ namespace TestDb {
 // copy is handed out (a new session costs more than the statement); other threads get
 // a session of their own for each call.
 QString adminExec(const QString &sql, const QString &db = {});
+// A new session of the administrator's (a libpq PGconn) that the caller owns and ends with
+// PQfinish: for what must outlive a statement, as a session's advisory lock.
+void *adminSession(const QString &db = {});
 // A fixture's write: as the administrator, on the database of the latest fresh copy.
 // The client's role writes no table directly.
 void write(const QString &sql, const std::vector<QString> &params = {});
