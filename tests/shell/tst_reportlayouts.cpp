@@ -19,6 +19,8 @@
 #include "shell/Programs.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,6 +37,14 @@ QString widest(const QString &field, int type, const QString &format)
 {
     const QString name = field.toUpper();
     static const QRegularExpression count(QStringLiteral("(^COUNT$|CNT|RMS|ROOMS|GUESTS|PERSON|QTY|NIGHTS|DAYS)"));
+    // counts whose names read as amounts: the guests of a window (T_GST, LY_GST), the rooms
+    // of the income report's weekdays, weekends and totals (DAY_ROOM, LY_TTL_ROOM), the
+    // forecast's stay-overs, arrivals and departures (EXPECTED_SO/CI/CO), the key and sold
+    // rooms of the occupancy status (KEY_NON_FM, SALE_NON_FM_HU, SALE_TTL) and the rooms a
+    // maid cleaned (OUT_CLEAN_TOTAL)
+    static const QRegularExpression namedCount(QStringLiteral(
+        "(^L?[TMY]_GST$|^(DAY|END|TTL|LY_TTL)_ROOM$|^EXPECTED_(SO|CI|CO)$|"
+        "^(KEY|SALE)_(FULL_MASTER|NON_FM|NON_FM_NORMAL|NON_FM_HU|TTL)$|_CLEAN_TOTAL$)"));
     static const QRegularExpression amount(QStringLiteral("(AMT|REV|SUM|RATE|PRICE|BAL|TOTAL|CASH|CARD|DEFER|DEPOSIT|"
                                                           "MAECHUL|TRANSFER|PAY|CHARGE|ETC)"));
     const bool number = type == int(FieldType::Integer) || type == int(FieldType::Numeric) ||
@@ -49,6 +59,10 @@ QString widest(const QString &field, int type, const QString &format)
         return QStringLiteral("BBF01");
     if (name == QLatin1String("NIGHTS")) // a stay's nights
         return QStringLiteral("999");
+    if (number && namedCount.match(name).hasMatch())
+        return QStringLiteral("99999");
+    if (number && name == QLatin1String("DURATION")) // a cleaning's minutes, within a day
+        return QStringLiteral("1439");
     if (format.contains(QLatin1String(".0")) || name.endsWith(QLatin1String("PCT")) || name.endsWith(QLatin1String("OCC")))
         return QStringLiteral("100.0");
     // an amount of a line has nine digits, a sum ten
@@ -87,27 +101,10 @@ const QStringList kStillToMend{
     QStringLiteral("DDP171"),
     QStringLiteral("DDP180"),
     QStringLiteral("DDP190"),
-    QStringLiteral("DEP010"),
-    QStringLiteral("DEP021"),
-    QStringLiteral("DEP060"),
-    QStringLiteral("DEP090"),
-    QStringLiteral("DEP110"),
-    QStringLiteral("DEP143"),
-    QStringLiteral("DEP144"),
-    QStringLiteral("DEP145"),
-    QStringLiteral("DEP211"),
-    QStringLiteral("DEP212"),
-    QStringLiteral("DEP220"),
-    QStringLiteral("DEP310"),
     QStringLiteral("DEP410"),
     QStringLiteral("DEP411"),
     QStringLiteral("DEP412"),
     QStringLiteral("DEP413"),
-    QStringLiteral("DGP020"),
-    QStringLiteral("DGP220"),
-    QStringLiteral("DHP050"),
-    QStringLiteral("DJP020"),
-    QStringLiteral("DJP030"),
     QStringLiteral("DXP400"),
     QStringLiteral("DXP700"),
     QStringLiteral("DailyRoomsReport(Des830).mrd"),
@@ -138,6 +135,12 @@ void prove(TQuickRep &report, const QString &title, QStringList &clipped)
         clipped << QStringLiteral("%1 not printed: %2").arg(title, QString::fromUtf8(e.what()));
     }
     proof = {};
+    // ROOM_LAYOUT_PDFS=<folder> keeps each specimen print there, to be looked at
+    if (const QString folder = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !folder.isEmpty()) {
+        QFile file(QDir(folder).filePath(QString(title).replace(u'/', u'_') + QStringLiteral(".pdf")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pdf.data());
+    }
 }
 
 } // namespace
