@@ -276,21 +276,20 @@ void TReceiptForm::OpenInfo(const QString &upjang, const QString &rsvNo, const Q
     qryInfo.bind(u"AHOTEL_POS_NO", kPosNo);
     bindStay(qryInfo, upjang, rsvNo, manageNo);
     qryInfo.open();
-    const auto set = [this](TQRBand *band, const QString &field, const QString &text) {
-        for (TQRPrintable *p : band->printables())
-            if (p->objectName() == field)
-                static_cast<TQRLabel *>(p)->setCaption(text);
-    };
-    for (int i = 0; i < qryInfo.fieldCount(); ++i) {
-        const QString name = qryInfo.fields(i).fieldName();
-        QString text = qryInfo.isEmpty() ? QString() : qryInfo.fields(i).asString();
-        if ((name == u"CHECKOUT_DATE" || name == u"CHECKIN_DATE") && text.size() == 8)
-            text = text.left(4) + u'-' + text.mid(4, 2) + u'-' + text.mid(6, 2);
-        else if (name == u"ROOM_RATE" && !text.isEmpty())
-            text = Decimal::fromString(text).toGrouped();
-        set(name == u"MAIN" ? qrbFooter : qrbHeader, name, text);
-    }
+    for (int i = 0; i < qryInfo.fieldCount(); ++i)
+        SetInfo(qryInfo.fields(i).fieldName(), qryInfo.isEmpty() ? QString() : qryInfo.fields(i).asString());
     qryInfo.close();
+}
+
+void TReceiptForm::SetInfo(const QString &field, QString text)
+{
+    if ((field == u"CHECKOUT_DATE" || field == u"CHECKIN_DATE") && text.size() == 8)
+        text = text.left(4) + u'-' + text.mid(4, 2) + u'-' + text.mid(6, 2);
+    else if (field == u"ROOM_RATE" && !text.isEmpty())
+        text = Decimal::fromString(text).toGrouped();
+    for (TQRPrintable *p : (field == u"MAIN" ? qrbFooter : qrbHeader)->printables())
+        if (p->objectName() == field)
+            static_cast<TQRLabel *>(p)->setCaption(text);
 }
 
 void TReceiptForm::OpenLines(Query &query)
@@ -313,11 +312,7 @@ void TReceiptForm::PrintCopy(const QString &copyLabel)
 
 // ---- the five receipts ----
 
-namespace {
-
-// The itemised and by-date receipts: their lines, the total, the notice and the signature
-// block; the detailed receipt adds the room list.
-std::unique_ptr<TReceiptForm> folioForm(int kind)
+std::unique_ptr<TReceiptForm> FolioReceiptForm(int kind)
 {
     static const char *const names[] = {"frmDCP010", "frmDCP011", "frmDCP012"};
     static const char *const titles[] = {"영수증 - 항목별 집계", "영수증 - 일자별 항목 집계", "영수증 - 상세내역"};
@@ -359,6 +354,8 @@ std::unique_ptr<TReceiptForm> folioForm(int kind)
     return form;
 }
 
+namespace {
+
 void setRoomList(TReceiptForm &form, bool on, const QStringList &rooms)
 {
     for (TQRPrintable *p : form.qrbSummary->printables()) {
@@ -385,7 +382,7 @@ int PrintFolioReceipt(bool withRoomList, bool afterCheckout, const QString &upja
     const int trust = trustCount(upjang, rsvNo, manageNo);
     if (kind == 3 && (trust > 0 || afterCheckout))
         return 0;
-    auto form = folioForm(kind);
+    auto form = FolioReceiptForm(kind);
     form->OpenInfo(upjang, rsvNo, manageNo, guestName);
     Query lines(&frmZZD000->dbsDB);
     lines.setSql(kind == 1 ? ReceiptSql::Summary() : kind == 2 ? ReceiptSql::SummaryItem() : ReceiptSql::DetailPrint());

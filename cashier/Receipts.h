@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class TClientDataSet;
 class TQRBand;
 class TQRLabel;
@@ -43,6 +45,9 @@ public:
 
     // The header of the stay; an empty guest name prints the stay's own.
     void OpenInfo(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &guestName);
+    // One value of the header (or the footer's MAIN) as read: dates of eight digits and the
+    // rate printed as on the stay's screens.
+    void SetInfo(const QString &field, QString text);
     // The lines, from a statement whose parameters are bound already.
     void OpenLines(Query &query);
     // One copy on the receipt printer with the given copy label.
@@ -72,6 +77,10 @@ public:
 private:
     QList<QObject *> m_signature;
 };
+
+// The form of a folio receipt of kind 1-3, before its stay and lines are read: the lines,
+// the total, the notice and the signature block; the detailed receipt adds the room list.
+std::unique_ptr<TReceiptForm> FolioReceiptForm(int kind);
 
 // The receipt lines of a stay's bill as the popup lists them and the receipts print them.
 namespace ReceiptSql {

@@ -60,6 +60,17 @@ void TfrmDAP060::SetStay(const QString &checkIn, const QString &checkOut)
     qrlToDate->setCaption(checkOut.mid(6, 2));
 }
 
+void TfrmDAP060::SetPermit(const QString &dong, const QString &room, const QString &checkIn, const QString &checkOut,
+                           const QString &carNo, const QString &telNo, const QString &empName)
+{
+    qrlDong->setCaption(dong);
+    qrlRoomNo->setCaption(room);
+    SetStay(checkIn, checkOut);
+    qrlCarNo->setCaption(carNo);
+    qrlTelNo->setCaption(telNo);
+    qrlEmpName->setCaption(empName);
+}
+
 QString TfrmDAP060::PrintPermit()
 {
     return PrintOnReportPrinter(*qrpReport);
@@ -85,12 +96,8 @@ QStringList PrintParkingPermits(const QString &roomNo, const QString &checkIn, c
     for (const TCarInfo &car : cars) {
         if (car.PRINT_YN != QLatin1String("Y"))
             continue;
-        form->qrlDong->setCaption(GetDongShortName(roomNo.left(2)));
-        form->qrlRoomNo->setCaption(roomNo.mid(2, 3));
-        form->SetStay(checkIn, checkOut);
-        form->qrlCarNo->setCaption(car.CAR_NO);
-        form->qrlTelNo->setCaption(car.TEL_NO);
-        form->qrlEmpName->setCaption(empName);
+        form->SetPermit(GetDongShortName(roomNo.left(2)), roomNo.mid(2, 3), checkIn, checkOut, car.CAR_NO, car.TEL_NO,
+                        empName);
         const QString file = form->PrintPermit();
         if (!file.isEmpty())
             files << file;
@@ -113,11 +120,6 @@ QString PrintParkingPermit(const QString &dongText, const QString &checkIn, cons
         moveBy(form->qrlTelNo, 0, -18);
         moveBy(form->qrlEmpName, -25, 10);
     }
-    form->qrlDong->setCaption(dongText);
-    form->qrlRoomNo->setCaption({});
-    form->SetStay(checkIn, checkOut);
-    form->qrlCarNo->setCaption(carNo);
-    form->qrlTelNo->setCaption(telNo);
-    form->qrlEmpName->setCaption(empName);
+    form->SetPermit(dongText, {}, checkIn, checkOut, carNo, telNo, empName);
     return form->PrintPermit();
 }

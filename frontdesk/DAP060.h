@@ -21,6 +21,10 @@ public:
     QString PrintPermit();
     // Month and day labels from yyyymmdd texts, taken by position.
     void SetStay(const QString &checkIn, const QString &checkOut);
+    // Every value of the permit: the building's text, the room (three characters), the
+    // stay, the car, its telephone and the clerk.
+    void SetPermit(const QString &dong, const QString &room, const QString &checkIn, const QString &checkOut,
+                   const QString &carNo, const QString &telNo, const QString &empName);
 
     TQuickRep *qrpReport = nullptr;
     TQRBand *qrbTitle = nullptr;

@@ -58,9 +58,9 @@ TfrmDGP011::TfrmDGP011(QObject *parent) : TfrmDZP002(QStringLiteral("frmDGP011")
                                   + TQRLabel::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     LayOutSheet(*this, {SheetBox("", "객실번호", "ROOM_NO", 44),
                         SheetBox("", "유형", "ROOM_TYPE", 30),
-                        SheetBox("객실상태", "상태", "ROOM_STAT_NAME", 30),
-                        SheetBox("객실상태", "입실 시간", "CI_DATE", 40),
-                        SheetBox("객실상태", "퇴실 시간", "CO_DATE", 40),
+                        SheetBox("객실상태", "상태", "ROOM_STAT", 30),
+                        SheetBox("객실상태", "입실 시간", "CI_TIME", 40),
+                        SheetBox("객실상태", "퇴실 시간", "CO_TIME", 40),
                         SheetBox("정비시간", "시작", "BLANK", 34),
                         SheetBox("정비시간", "완료", "BLANK", 34),
                         SheetBox("", "청소 상태", "CLEAN_STAT", 36),
@@ -84,12 +84,12 @@ void TfrmDGP011::Load(const QString &upjang, const QString &dong, const QString 
 {
     qryQuery.setSql(QStringLiteral(
         "SELECT SUBSTR(A.ROOM_NO, 1, 2) AS DONG, SUBSTR(A.ROOM_NO, 3, 1) AS FLOOR, A.ROOM_NO, A.ROOM_TYPE,"
-        "       A.ROOM_STAT AS ROOM_STAT_NAME, A.CLEAN_STAT,"
+        "       A.ROOM_STAT, A.CLEAN_STAT,"
         "       (SELECT TO_CHAR(MIN(G.I_DATE), 'HH24:MI') FROM DA010MS G"
-        "         WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N') AS CI_DATE,"
+        "         WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N') AS CI_TIME,"
         "       (SELECT TO_CHAR(MAX(G.U_DATE), 'HH24:MI') FROM DA010MS G, DZ010MS P"
         "         WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'Y'"
-        "           AND P.UPJANG_CODE = A.UPJANG_CODE AND G.CHECKOUT_DATE = P.TASK_DATE) AS CO_DATE,"
+        "           AND P.UPJANG_CODE = A.UPJANG_CODE AND G.CHECKOUT_DATE = P.TASK_DATE) AS CO_TIME,"
         "       CAST(NULL AS TEXT) AS BLANK"
         "  FROM DZ020MS A"
         " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND SUBSTR(A.ROOM_NO, 1, 2) LIKE :ADONG"

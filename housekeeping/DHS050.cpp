@@ -93,7 +93,7 @@ InquiryPage matrixPage()
                         .printed(false),
                     TextCol(QStringLiteral("항목"), QStringLiteral("FIXTURE_NAME"), 120).paperWidth(100),
                     AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
-                        .paperWidth(55)};
+                        .paperWidth(72)};
     page.runs = {{.after = QStringLiteral("SALE_AMT"), .marker = QStringLiteral("/*days*/"), .columns = matrixDays}};
     return page;
 }

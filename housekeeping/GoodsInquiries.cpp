@@ -162,11 +162,11 @@ const InquiryPage kDJS020{
                 KeyCol(QStringLiteral("수불구분"), QStringLiteral("ACCEPT_GUBUN_NAME"), 60),
                 CenterCol(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40).hidden().printed(false),
                 AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
-                    .printedAs(QStringLiteral("단   가")),
+                    .printedAs(QStringLiteral("단   가")).paperWidth(72),
                 AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
                     .printedAs(QStringLiteral("수   량")),
                 AmountCol(QStringLiteral("금액"), QStringLiteral("LAUNDRY_AMT"))
-                    .printedAs(QStringLiteral("금  액")),
+                    .printedAs(QStringLiteral("금  액")).paperWidth(82),
                 TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150)},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
     .conditionSeparator = QStringLiteral(", "),
@@ -213,7 +213,7 @@ const InquiryPage kDJS030{
                     .sorted(),
                 TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
                 AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
-                    .printedAs(QStringLiteral("단    가")),
+                    .printedAs(QStringLiteral("단    가")).paperWidth(72),
                 AmountCol(QStringLiteral("의뢰수량"), QStringLiteral("IN_CNT"), 70),
                 AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90).summed(false)
                     .printedAs(QStringLiteral("금    액")),

@@ -305,16 +305,17 @@ QList<ReportColumn> windowColumns()
     const QString pct = QStringLiteral(",0.0");
     QList<ReportColumn> c;
     auto full = [&](const QString &group, const QString &p) {
+        // an average rate is an amount as wide as a revenue
         c << ClosingFigure(QStringLiteral("Rms."), p + QStringLiteral("_RMS"), 34, group)
-          << ClosingFigure(QStringLiteral("Occ."), p + QStringLiteral("_OCC"), 32, group, pct)
+          << ClosingFigure(QStringLiteral("Occ."), p + QStringLiteral("_OCC"), 30, group, pct)
           << ClosingFigure(QStringLiteral("Gsts."), p + QStringLiteral("_GST"), 34, group)
-          << ClosingFigure(QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 62, group)
-          << ClosingFigure(QStringLiteral("Avg."), p + QStringLiteral("_AVG"), 46, group);
+          << ClosingFigure(QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 60, group)
+          << ClosingFigure(QStringLiteral("Avg."), p + QStringLiteral("_AVG"), 60, group);
     };
     auto brief = [&](const QString &group, const QString &p, const QString &pctField) {
         c << ClosingFigure(QStringLiteral("Rms."), p + QStringLiteral("_RMS"), 34, group)
-          << ClosingFigure(QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 62, group)
-          << ClosingFigure(QStringLiteral("(%)"), pctField, 32, group, pct);
+          << ClosingFigure(QStringLiteral("Revenue"), p + QStringLiteral("_REV"), 60, group)
+          << ClosingFigure(QStringLiteral("(%)"), pctField, 30, group, pct);
     };
     full(today, QStringLiteral("T"));
     brief(last, QStringLiteral("L"), QStringLiteral("L_PCT"));
@@ -683,8 +684,8 @@ ClosingReportDef DailyIncomeDef()
                  ClosingName(QStringLiteral("MENU"), QStringLiteral("MENU_NAME"), 90),
                  ClosingFigure(QStringLiteral("GUESTS"), QStringLiteral("GUESTS"), 40, today),
                  ClosingFigure(QStringLiteral("NET"), QStringLiteral("NET_AMT"), 62, today),
-                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("SVC_AMT"), 50, today),
-                 ClosingFigure(QStringLiteral("TAX"), QStringLiteral("VAT_AMT"), 50, today),
+                 ClosingFigure(QStringLiteral("SVC"), QStringLiteral("SVC_AMT"), 56, today),
+                 ClosingFigure(QStringLiteral("TAX"), QStringLiteral("VAT_AMT"), 56, today),
                  ClosingFigure(QStringLiteral("TODAY-TOTAL"), QStringLiteral("TODAY_AMT"), 66, today),
                  ClosingFigure(QStringLiteral("NET"), QStringLiteral("M_NET"), 66, month),
                  ClosingFigure(QStringLiteral("SVC"), QStringLiteral("M_SVC"), 54, month),

@@ -374,9 +374,8 @@ void TfrmDES080::bbtSearchClick()
     }
 }
 
-void TfrmDES080::bbtPrintClick()
+std::vector<std::unique_ptr<TSheetReport>> TfrmDES080::CreateParts()
 {
-    TfrmDZS010::bbtPrintClick();
     if (FirstDate.isEmpty())
         FirstDate = GetTaskDate();
     if (SecondDate.isEmpty())
@@ -384,50 +383,59 @@ void TfrmDES080::bbtPrintClick()
     // thousands of won; the first month with its house use up to the business date, the
     // second from its first day on the forecast
     std::vector<std::unique_ptr<TSheetReport>> parts;
-    QList<TfrmZZP010 *> job;
-    LastReports.clear();
+    for (const ForecastPart &def : m_currentOnly ? kDEP100 : kDEP080) {
+        const QString date = def.secondMonth ? SecondDate : FirstDate;
+        const QString month = QStringLiteral("%1.%2 FORECAST").arg(date.left(4), date.mid(4, 2));
+        auto part = std::make_unique<TSheetReport>(
+            QStringLiteral("frm") + QLatin1String(def.id), def.title, date.left(6),
+            QList<ReportColumn>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
+            QStringLiteral("ROWNO_NAME"),
+            QList<ReportColumn>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+        part->qrbHeader->setEnabled(!def.title.isEmpty());
+        part->qrlCondition->setCaption(QStringLiteral("SALE DATE : ") + saleDate(FirstDate) +
+                                       QStringLiteral("      (UNIT : 1,000 Won)"));
+        part->qrbDayHeader->setEnabled(def.header);
+        part->qryQuery.setConnection(qryQuery.connection());
+        part->qryQuery.setSql(def.placeFrom.isEmpty() ? familySql() : printedSql());
+        const QStringList present = part->qryQuery.paramNames();
+        const auto bindIf = [&](const QString &name, const QString &value) {
+            if (present.contains(name))
+                part->qryQuery.bind(name, value);
+        };
+        bindIf(QStringLiteral("AMONTH_DATE"), date);
+        bindIf(QStringLiteral("ABUSINESS_DATE"), def.secondMonth ? date.left(6) + QStringLiteral("01") : date);
+        bindIf(QStringLiteral("AHOUSE_USE"), def.secondMonth ? QStringLiteral("N") : QStringLiteral("Y"));
+        bindIf(QStringLiteral("AUNIT"), QStringLiteral("1000"));
+        bindIf(QStringLiteral("APLACE_FROM"), def.placeFrom);
+        bindIf(QStringLiteral("APLACE_TO"), def.placeTo);
+        part->cdsQuery.open();
+        if (&def == &(m_currentOnly ? kDEP100 : kDEP080).last()) {
+            const QFont font = ReportFont(QStringLiteral("굴림"), 7);
+            const double line = QFontMetricsF(font).height();
+            auto *notes = new TQRBand(part->qrpReport, QStringLiteral("qrbNotes"), TQRBand::Type::Summary,
+                                      ForecastNotes.size() * (line + 2) + 8);
+            for (int i = 0; i < ForecastNotes.size(); ++i)
+                ClosingText(notes, QStringLiteral("qrlNote%1").arg(i + 1), ForecastNotes[i], 0, 6 + i * (line + 2),
+                            0, font);
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+void TfrmDES080::bbtPrintClick()
+{
+    TfrmDZS010::bbtPrintClick();
+    std::vector<std::unique_ptr<TSheetReport>> parts;
     {
         WaitCursor wait;
-        for (const ForecastPart &def : m_currentOnly ? kDEP100 : kDEP080) {
-            const QString date = def.secondMonth ? SecondDate : FirstDate;
-            const QString month = QStringLiteral("%1.%2 FORECAST").arg(date.left(4), date.mid(4, 2));
-            auto part = std::make_unique<TSheetReport>(
-                QStringLiteral("frm") + QLatin1String(def.id), def.title, date.left(6),
-                QList<ReportColumn>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
-                QStringLiteral("ROWNO_NAME"),
-                QList<ReportColumn>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
-            part->qrbHeader->setEnabled(!def.title.isEmpty());
-            part->qrlCondition->setCaption(QStringLiteral("SALE DATE : ") + saleDate(FirstDate) +
-                                           QStringLiteral("      (UNIT : 1,000 Won)"));
-            part->qrbDayHeader->setEnabled(def.header);
-            part->qryQuery.setConnection(qryQuery.connection());
-            part->qryQuery.setSql(def.placeFrom.isEmpty() ? familySql() : printedSql());
-            const QStringList present = part->qryQuery.paramNames();
-            const auto bindIf = [&](const QString &name, const QString &value) {
-                if (present.contains(name))
-                    part->qryQuery.bind(name, value);
-            };
-            bindIf(QStringLiteral("AMONTH_DATE"), date);
-            bindIf(QStringLiteral("ABUSINESS_DATE"),
-                   def.secondMonth ? date.left(6) + QStringLiteral("01") : date);
-            bindIf(QStringLiteral("AHOUSE_USE"), def.secondMonth ? QStringLiteral("N") : QStringLiteral("Y"));
-            bindIf(QStringLiteral("AUNIT"), QStringLiteral("1000"));
-            bindIf(QStringLiteral("APLACE_FROM"), def.placeFrom);
-            bindIf(QStringLiteral("APLACE_TO"), def.placeTo);
-            part->cdsQuery.open();
-            if (&def == &(m_currentOnly ? kDEP100 : kDEP080).last()) {
-                const QFont font = ReportFont(QStringLiteral("굴림"), 7);
-                const double line = QFontMetricsF(font).height();
-                auto *notes = new TQRBand(part->qrpReport, QStringLiteral("qrbNotes"), TQRBand::Type::Summary,
-                                          ForecastNotes.size() * (line + 2) + 8);
-                for (int i = 0; i < ForecastNotes.size(); ++i)
-                    ClosingText(notes, QStringLiteral("qrlNote%1").arg(i + 1), ForecastNotes[i], 0, 6 + i * (line + 2),
-                                0, font);
-            }
-            job << part.get();
-            LastReports << QLatin1String(def.id);
-            parts.push_back(std::move(part));
-        }
+        parts = CreateParts();
+    }
+    QList<TfrmZZP010 *> job;
+    LastReports.clear();
+    for (const auto &part : parts) {
+        job << part.get();
+        LastReports << part->programId();
     }
     LastPrintFile = PrintReportsAsOneJob(job, IsPreview(), nullptr);
 }

@@ -3,8 +3,12 @@
 #include "app/forms/InquiryPage.h"
 #include "platform/Query.h"
 
+#include <memory>
+#include <vector>
+
 class QLabel;
 class TRealGrid;
+class TSheetReport;
 
 // "2 Months Forecast": per outlet and day of the business date's month and of the next
 // one, the rooms on the book, the expected revenue and average rate, the occupancy and
@@ -37,13 +41,15 @@ public:
     // The 31 day columns of the month of `date8`, titled "m/d" and the weekday, blank
     // for the days the month lacks.
     static QList<InquiryRunColumn> DayColumns(const QString &date8);
+    // The parts of the printed composite, read: DEP080 (both months, all outlets and the
+    // total) or, for the current month only, DEP100 (the main hotel, the family hotel by
+    // membership kind, the other hotels and the total).
+    std::vector<std::unique_ptr<TSheetReport>> CreateParts();
 
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
-    // The composite: DEP080 (both months, all outlets and the total) or, for the current
-    // month only, DEP100 (the main hotel, the family hotel by membership kind, the other
-    // hotels and the total).
+    // The composite's parts as one job.
     void bbtPrintClick() override;
     void BindCriteria(Query &query) override;
 

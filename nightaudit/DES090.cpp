@@ -8,7 +8,8 @@ namespace {
 
 InquiryColumn col(const QString &title, const QString &field, const QString &group)
 {
-    const int print = field.endsWith(QLatin1String("_REV")) ? 56 : field.endsWith(QLatin1String("_AVG")) ? 44 : 34;
+    // a revenue and an average per guest are amounts of nine digits, guests a count
+    const int print = field.endsWith(QLatin1String("_GST")) ? 32 : 54;
     return AmountCol(title, field, 64).summed(false).printedAs(title.section(u' ', -1)).paperWidth(print)
                .inGroup(group);
 }
@@ -61,11 +62,11 @@ const InquiryPage kDES090{
         "\nFROM    R\n"
         "WHERE   NOT (R.N1 = 0 AND R.N2 = 0 AND R.N3 = 1) AND NOT (R.N1 = 0 AND R.N2 = 1 AND R.GUBUN1 = '20')\n"
         "ORDER BY 1, 2, 3"),
-    .columns = {TextCol(QStringLiteral("DIVISION"), QStringLiteral("GUBUN1_NAME"), 100).paperWidth(76)
+    .columns = {TextCol(QStringLiteral("DIVISION"), QStringLiteral("GUBUN1_NAME"), 100).paperWidth(56)
                     .inGroup(QStringLiteral("DIVISION")),
-                TextCol(QString(), QStringLiteral("GUBUN2_NAME"), 90).paperWidth(60)
+                TextCol(QString(), QStringLiteral("GUBUN2_NAME"), 90).paperWidth(48)
                     .inGroup(QStringLiteral("DIVISION")),
-                TextCol(QString(), QStringLiteral("DAESO_NAME"), 60).paperWidth(50)
+                TextCol(QString(), QStringLiteral("DAESO_NAME"), 60).paperWidth(46)
                     .inGroup(QStringLiteral("DIVISION")),
                 col(QStringLiteral("GSTS TDY"), QStringLiteral("T_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("GSTS LTY"), QStringLiteral("LT_GST"), QStringLiteral("TODAY")),
@@ -89,7 +90,8 @@ const InquiryPage kDES090{
     .level = [](const InquiryRow &r) {
         return r[u"GUBUN1"] == QLatin1String("99") ? 2 : r[u"DAESO_CODE"] == QLatin1String("Z") ? 1 : 0;
     },
-    .report = {QStringLiteral("DEP090"), QStringLiteral("DAILY SAUNA REPORT")}};
+    // eighteen figures across the page: printed small
+    .report = {QStringLiteral("DEP090"), QStringLiteral("DAILY SAUNA REPORT"), QPageLayout::Landscape, 6}};
 
 } // namespace
 

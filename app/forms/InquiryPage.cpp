@@ -67,6 +67,7 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     if (page.report.orientation != QPageLayout::Landscape)
         SetOrientation(page.report.orientation);
     const QFont small = ReportFont(QStringLiteral("굴림"), 8);
+    const QFont type = ReportFont(QStringLiteral("굴림"), page.report.points);
     const double line = QFontMetricsF(small).height();
     QList<ReportColumn> printed;
     for (const InquiryColumn &c : columns) {
@@ -88,11 +89,14 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     }
     for (int i = 0; i < printed.size(); ++i) {
         const ReportColumn &c = printed[i];
-        AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
-        if (layout.grouped()) {
-            auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
-            head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
+        TQRDBText *cell = AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
+        auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
+        if (page.report.points != 8) {
+            cell->setFont(type);
+            head->setFont(type);
         }
+        if (layout.grouped())
+            head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
     }
     for (const ReportGroupRun &run : layout.groups) {
         auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(run.left)), run.title);

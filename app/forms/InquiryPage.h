@@ -83,6 +83,9 @@ struct InquiryReport
     QString id; // empty: no printed list
     QString caption;
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
+    // the type size of the columns' titles and figures (points): a list of many figures
+    // prints smaller so that each holds its widest value
+    double points = 8;
 };
 
 struct InquiryPage

@@ -4,9 +4,10 @@
 #include "ZZP020.h"
 
 // A sheet of figures on the landscape report: fixed cells, a line per record with its
-// title, then one cell per day of a month (fields D_01 .. D_31) and the closing columns;
-// over the days "m/d" above "(DAY)" for the month (a day the month lacks: "()"). Zeros
-// print blank.
+// title, then one cell per day of a month (fields D_01 .. D_31) and the closing columns,
+// in two tiers (days 1-16 over days 17-31 and the closing columns, so that a cell holds
+// seven digits); over the days "m/d" above "(DAY)" for the month (a day the month lacks:
+// "()"). Zeros print blank.
 class TSheetReport : public TfrmZZP020
 {
     Q_OBJECT

@@ -12,17 +12,26 @@
 #include "app/base/Session.h"
 #include "app/forms/InquiryPage.h"
 #include "app/forms/ReportViewer.h"
+#include "app/forms/SheetReport.h"
+#include "cashier/Receipts.h"
+#include "frontdesk/DAP060.h"
+#include "housekeeping/DGP010.h"
+#include "housekeeping/DGP013.h"
 #include "nightaudit/ClosingReports.h"
+#include "nightaudit/DES080.h"
 #include "nightaudit/DailyRoomsReports.h"
 #include "platform/DataSet.h"
 #include "platform/QuickReport.h"
 #include "shell/Programs.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,6 +44,14 @@ QString widest(const QString &field, int type, const QString &format)
 {
     const QString name = field.toUpper();
     static const QRegularExpression count(QStringLiteral("(^COUNT$|CNT|RMS|ROOMS|GUESTS|PERSON|QTY|NIGHTS|DAYS)"));
+    // counts whose names read as amounts: the guests of a window (T_GST, LY_GST), the rooms
+    // of the income report's weekdays, weekends and totals (DAY_ROOM, LY_TTL_ROOM), the
+    // forecast's stay-overs, arrivals and departures (EXPECTED_SO/CI/CO), the key and sold
+    // rooms of the occupancy status (KEY_NON_FM, SALE_NON_FM_HU, SALE_TTL) and the rooms a
+    // maid cleaned (OUT_CLEAN_TOTAL)
+    static const QRegularExpression namedCount(QStringLiteral(
+        "(^L?[TMY]_GST$|^(DAY|END|TTL|LY_TTL)_ROOM$|^EXPECTED_(SO|CI|CO)$|"
+        "^(KEY|SALE)_(FULL_MASTER|NON_FM|NON_FM_NORMAL|NON_FM_HU|TTL)$|_CLEAN_TOTAL$)"));
     static const QRegularExpression amount(QStringLiteral("(AMT|REV|SUM|RATE|PRICE|BAL|TOTAL|CASH|CARD|DEFER|DEPOSIT|"
                                                           "MAECHUL|TRANSFER|PAY|CHARGE|ETC)"));
     const bool number = type == int(FieldType::Integer) || type == int(FieldType::Numeric) ||
@@ -47,8 +64,23 @@ QString widest(const QString &field, int type, const QString &format)
         return QStringLiteral("26123199-99");
     if (name == QLatin1String("ROOM_NO"))
         return QStringLiteral("BBF01");
+    if (name.endsWith(QLatin1String("_YMD"))) // a date of six digits
+        return QStringLiteral("261231");
+    if (name.endsWith(QLatin1String("_TIME"))) // hours and minutes (and seconds), or as read
+        return format.isEmpty() ? QStringLiteral("23:59") : QStringLiteral("235959").left(format.count(u'9'));
+    // a day's figure of a month's grid, and the month's: rooms, or thousands of won of one
+    // outlet (a sum of ten digits in thousands)
+    static const QRegularExpression day(QStringLiteral("^D_([0-3][0-9]|TTL)$"));
+    if (number && day.match(name).hasMatch())
+        return QStringLiteral("9999999");
+    if (name == QLatin1String("TELEPHONE") || name.endsWith(QLatin1String("TEL_NO")))
+        return QStringLiteral("010-9999-9999");
     if (name == QLatin1String("NIGHTS")) // a stay's nights
         return QStringLiteral("999");
+    if (number && namedCount.match(name).hasMatch())
+        return QStringLiteral("99999");
+    if (number && name == QLatin1String("DURATION")) // a cleaning's minutes, within a day
+        return QStringLiteral("1439");
     if (format.contains(QLatin1String(".0")) || name.endsWith(QLatin1String("PCT")) || name.endsWith(QLatin1String("OCC")))
         return QStringLiteral("100.0");
     // an amount of a line has nine digits, a sum ten
@@ -87,33 +119,85 @@ const QStringList kStillToMend{
     QStringLiteral("DDP171"),
     QStringLiteral("DDP180"),
     QStringLiteral("DDP190"),
-    QStringLiteral("DEP010"),
-    QStringLiteral("DEP021"),
-    QStringLiteral("DEP060"),
-    QStringLiteral("DEP090"),
-    QStringLiteral("DEP110"),
-    QStringLiteral("DEP143"),
-    QStringLiteral("DEP144"),
-    QStringLiteral("DEP145"),
-    QStringLiteral("DEP211"),
-    QStringLiteral("DEP212"),
-    QStringLiteral("DEP220"),
-    QStringLiteral("DEP310"),
     QStringLiteral("DEP410"),
     QStringLiteral("DEP411"),
     QStringLiteral("DEP412"),
     QStringLiteral("DEP413"),
-    QStringLiteral("DGP020"),
-    QStringLiteral("DGP220"),
-    QStringLiteral("DHP050"),
-    QStringLiteral("DJP020"),
-    QStringLiteral("DJP030"),
     QStringLiteral("DXP400"),
     QStringLiteral("DXP700"),
     QStringLiteral("DailyRoomsReport(Des830).mrd"),
     QStringLiteral("sales_daily_report_income.mrd"),
     QStringLiteral("미니바품목별매출집계.mrd"),
 };
+
+// A printed form made for the proof, with what owns it.
+struct PrintedForm
+{
+    QString id;
+    std::shared_ptr<QObject> owner;
+    TQuickRep *report = nullptr;
+};
+
+template <class Form> PrintedForm printedForm(const QString &id, std::unique_ptr<Form> form)
+{
+    TQuickRep *report = form->qrpReport;
+    return {id, std::shared_ptr<QObject>(std::move(form)), report};
+}
+
+// The forms printed from screens and popups rather than from a list, each made as its
+// screen makes it, with the values it is handed at their widest: the forecast's parts, the
+// guest's folio receipts, the parking permit and the housekeeping sheets.
+QList<std::function<QList<PrintedForm>()>> printedForms()
+{
+    return {
+        [] {
+            QList<PrintedForm> parts;
+            for (const bool currentMonth : {false, true}) {
+                TfrmDES080 screen(currentMonth);
+                for (auto &part : screen.CreateParts()) {
+                    const QString id = part->programId();
+                    parts << printedForm(id, std::move(part));
+                }
+            }
+            return parts;
+        },
+        [] {
+            QList<PrintedForm> receipts;
+            for (const int kind : {1, 2, 3}) {
+                std::unique_ptr<TReceiptForm> form = FolioReceiptForm(kind);
+                for (const char *field : {"ROOM_NO", "GUEST_NAME", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE",
+                                          "TELEPHONE"})
+                    form->SetInfo(QLatin1String(field), widest(QLatin1String(field), -1, {}));
+                // the reservation as the receipt shows it: its serial and the stay; the
+                // type by its name
+                form->SetInfo(QStringLiteral("RSV_NO"), widest(QStringLiteral("TEMP_MANAGE_NO"), -1, {}));
+                form->SetInfo(QStringLiteral("ROOM_TYPE"), widest(QStringLiteral("ROOM_TYPE_NAME"), -1, {}));
+                receipts << printedForm(QStringLiteral("DCP01%1").arg(kind - 1), std::move(form));
+            }
+            return receipts;
+        },
+        [] {
+            auto permit = std::make_unique<TfrmDAP060>();
+            // a building's short name, a room, the widest plate ("서울99가9999") and a mobile
+            permit->SetPermit(widest(QStringLiteral("DONG_NAME"), -1, {}), QStringLiteral("F01"),
+                              widest(QStringLiteral("CHECKIN_DATE"), -1, {}),
+                              widest(QStringLiteral("CHECKOUT_DATE"), -1, {}), QStringLiteral("서울99가9999"),
+                              widest(QStringLiteral("TEL_NO"), -1, {}), widest(QStringLiteral("EMP_NAME"), -1, {}));
+            return QList<PrintedForm>{printedForm(QStringLiteral("DAP060"), std::move(permit))};
+        },
+        [] {
+            auto log = std::make_unique<TfrmDGP010>();
+            log->Load({});
+            auto mainLog = std::make_unique<TfrmDGP011>();
+            mainLog->Load(QStringLiteral("1001"), {}, {});
+            auto rooms = std::make_unique<TfrmDGP013>();
+            rooms->Load(QStringLiteral("1001"), {});
+            return QList<PrintedForm>{printedForm(QStringLiteral("DGP010"), std::move(log)),
+                                      printedForm(QStringLiteral("DGP011"), std::move(mainLog)),
+                                      printedForm(QStringLiteral("DGP013"), std::move(rooms))};
+        },
+    };
+}
 
 // Prints a report with the widest values, the overflows to `clipped` under `title`.
 void prove(TQuickRep &report, const QString &title, QStringList &clipped)
@@ -138,6 +222,12 @@ void prove(TQuickRep &report, const QString &title, QStringList &clipped)
         clipped << QStringLiteral("%1 not printed: %2").arg(title, QString::fromUtf8(e.what()));
     }
     proof = {};
+    // ROOM_LAYOUT_PDFS=<folder> keeps each specimen print there, to be looked at
+    if (const QString folder = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !folder.isEmpty()) {
+        QFile file(QDir(folder).filePath(QString(title).replace(u'/', u'_') + QStringLiteral(".pdf")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pdf.data());
+    }
 }
 
 } // namespace
@@ -185,6 +275,13 @@ private slots:
             prove(*report.qrpReport, QLatin1String(id), clipped);
             proven << QLatin1String(id);
         }
+        // the forms printed from screens and popups
+        for (const auto &make : printedForms()) {
+            for (const PrintedForm &form : make()) {
+                prove(*form.report, form.id, clipped);
+                proven << form.id;
+            }
+        }
         // the report server's layouts
         QMap<QString, QString> params{{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001")}};
         for (const char *date : {"1", "2", "ATASK_DATE", "ATASK_DATE2", "ASALE_DATE", "ADATE_FROM", "ADATE_TO"})
@@ -199,7 +296,8 @@ private slots:
             }
         }
         qInfo("%s", qPrintable(QStringLiteral("%1 layouts proven: ").arg(proven.size()) + proven.join(u' ')));
-        QVERIFY(proven.contains(QStringLiteral("DDP171")));
+        for (const char *id : {"DDP171", "DEP081", "DEP092", "DCP012", "DAP060", "DGP011"})
+            QVERIFY2(proven.contains(QLatin1String(id)), id);
         // every text that does not fit, one line each; a layout not yet laid out for its
         // widest values is named below and its lines are told, every other one fails, and
         // a named one that now fits fails too (take it off the list)
