@@ -4,6 +4,8 @@
 // from the event loop; goal: the first page within 1 s at the median. Beside it, how long
 // the whole list takes to arrive (the footers complete) and libpq reading the same rows
 // into plain memory row by row: its first rows as many as the screen's first page, and all.
+// The year's statement is also read on one year of history and on three, as the client, by
+// the pages it touches (the growth goal: at most 1.2 times as many on three years).
 #include "BenchSupport.h"
 #include "TestDb.h"
 #include "History.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 
 #include <chrono>
+#include <map>
 #include <vector>
 
 namespace {
@@ -72,25 +75,50 @@ void FirstPage(benchmark::State &state)
     }
 }
 
+// The pages the screen's year statement touches as the client, bound as the screen binds
+// it, and the time of one whole search through the screen.
+long long yearPages(PGconn *client, double &seconds)
+{
+    TfrmDDS040 screen;
+    ShowScreen(screen);
+    yearOf(screen);
+    const auto start = std::chrono::steady_clock::now();
+    screen.popHotkeySearch->trigger();
+    while (screen.cdsQuery.fetching())
+        QCoreApplication::processEvents();
+    seconds = SecondsSince(start);
+    return history::PagesTouched(client, screen.qryQuery);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return history::RunHistoryProgram(argc, argv, "bench_firstpage", {3}, [](int, TestSession &session, PGconn *admin,
-                                                                             double built) {
+    std::map<int, long long> pages;
+    std::map<int, double> seconds;
+    return history::RunHistoryProgram(argc, argv, "bench_firstpage", {1, 3}, [&](int years, TestSession &session,
+                                                                                 PGconn *admin, double built) {
         g_task = GetTaskDate();
-        printf("FirstPage/three years of a 2,000-room resort: %s (built in %.0f s)\n",
+        printf("FirstPage/%d year(s) of a 2,000-room resort: %s (built in %.0f s)\n", years,
                qPrintable(history::Shape(admin)), built);
         g_raw = RawClientSession(session.service());
         ShareOneServerCore(frmZZD000->dbsDB, g_raw);
-        benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
-            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        RunBenchmarks();
-        if (!g_first.empty())
-            printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
-                   " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
-                   g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
-                   median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
+        double first = 0;
+        yearPages(g_raw, first); // each statement planned once
+        pages[years] = yearPages(g_raw, seconds[years]);
+        if (years == 3) {
+            benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
+                ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+            RunBenchmarks();
+            if (!g_first.empty())
+                printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
+                       " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
+                       g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
+                       median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
+            history::PrintGrowth(QStringLiteral("FirstPage/DDS040 a year, the whole list"), pages[1], pages[3],
+                                 seconds[1], seconds[3]);
+        }
         PQfinish(g_raw);
+        g_raw = nullptr;
     });
 }

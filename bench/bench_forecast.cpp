@@ -1,10 +1,11 @@
 // The two-month forecast of a 2,000-room resort of six outlets over its history:
-// three years of stays of place 1009 (History.h), its closed days (rooms by type and exclusive
-// code, room sales by type and guest type) and the room-inventory forecast of both months
-// for each outlet, reservations with their nightly rates across both months. Measured:
-// the search through the screen (both months into both grids) beside the same two
-// statements read through libpq into plain memory, in turns (goal: under 1 s, at most 1.5
-// times).
+// the stays of place 1009 (History.h), its closed days (rooms by type and exclusive code,
+// room sales by type and guest type) and the room-inventory forecast of both months for
+// each outlet, reservations with their nightly rates across both months. Measured: the
+// search through the screen (both months into both grids) beside the same two statements
+// read through libpq into plain memory, in turns, on three years (goal: under 1 s, at most
+// 1.5 times); and the pages both months' statements read as the client on one year and on
+// three (the growth goal: at most 1.2 times as many).
 #include "BenchSupport.h"
 #include "TestDb.h"
 #include "History.h"
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,20 @@ QByteArray positional(const QStringList &names)
     return sql.toUtf8();
 }
 
+// The pages both months' statements read as the client, bound as the screen binds them.
+long long pagesOfBothMonths()
+{
+    PGconn *conn = RawClientSession(g_service);
+    const QByteArray sql = positional({QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"),
+                                       QStringLiteral("AHOUSE_USE"), QStringLiteral("AUNIT")});
+    const QByteArray first = g_first.toUtf8(), second = g_second.toUtf8(),
+                     secondStart = (g_second.left(6) + QStringLiteral("01")).toUtf8();
+    const long long a = history::PagesTouched(conn, sql, {first, first, "Y", "1"}),
+                    b = history::PagesTouched(conn, sql, {second, secondStart, "N", "1"});
+    PQfinish(conn);
+    return a < 0 || b < 0 ? -1 : a + b;
+}
+
 // Rounds of the search through the screen and the same two statements read through libpq.
 void SearchRounds(benchmark::State &state)
 {
@@ -140,16 +156,28 @@ QString plan()
 
 int main(int argc, char **argv)
 {
-    return history::RunHistoryProgram(argc, argv, "bench_forecast", {3}, [](int, TestSession &session, PGconn *admin,
-                                                                            double built) {
+    std::map<int, long long> pages;
+    std::map<int, double> seconds;
+    return history::RunHistoryProgram(argc, argv, "bench_forecast", {1, 3}, [&](int years, TestSession &session,
+                                                                                PGconn *admin, double built) {
         QCoreApplication::setApplicationName(QStringLiteral("Tavo_D"));
         const auto filled = std::chrono::steady_clock::now();
         g_service = session.service();
         const QString task = GetTaskDate();
         fill(admin, task);
-        printf("Forecast/three years of history (built in %.0f s) and the forecast generated in %.0f s\n", built,
+        printf("Forecast/%d year(s) of history (built in %.0f s) and the forecast generated in %.0f s\n", years, built,
                SecondsSince(filled));
         prepare();
+        pages[years] = pagesOfBothMonths();
+        {
+            TfrmDES080 screen;
+            ShowScreen(screen);
+            const auto start = std::chrono::steady_clock::now();
+            screen.popHotkeySearch->trigger();
+            seconds[years] = SecondsSince(start);
+        }
+        if (years != 3)
+            return;
         benchmark::RegisterBenchmark("Forecast/DES080BothMonthsBesideLibpq", SearchRounds)
             ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
         RunBenchmarks();
@@ -160,5 +188,7 @@ int main(int argc, char **argv)
                    median(g_screen) / median(g_raw));
         if (!g_sql.isEmpty())
             printf("Forecast/plan of the first month:\n%s", qPrintable(plan()));
+        history::PrintGrowth(QStringLiteral("Forecast/both months of DES080"), pages[1], pages[3], seconds[1],
+                             seconds[3]);
     });
 }

@@ -354,8 +354,9 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
     // type's rooms are all of one code, as the day close counts it
     const QString reserved = QStringLiteral(
         "SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
+        " LEFT JOIN FN_DZ020MS_TYPE_EXCLUSIVE(:AUPJANG_CODE) T ON T.ROOM_TYPE = C.ROOM_TYPE"
         " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
-        " AND FN_DZ020MS_BOOK_EXCLUSIVE(C.UPJANG_CODE, C.ROOM_TYPE, C.EXCLUSIVE_CODE) LIKE :AEXCLUSIVE_CODE_CODE %2");
+        " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), T.EXCLUSIVE_CODE, '01') LIKE :AEXCLUSIVE_CODE_CODE %2");
     const QString measuresOf = QStringLiteral(
         "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS INVENTORY_CNT,"
         " NVL(T.EMPTY_CNT, 0) AS EMPTY_CNT, NVL(T.NOSHOW_CNT, 0) AS NOSHOW_CNT,"

@@ -34,15 +34,17 @@ BEGIN
 END;
 $$;
 
--- The exclusive code a reservation counts under: its own, else the one code its room
--- type's rooms all share, else an ordinary room's ('01'): a type with full rooms among
--- ordinary ones, or with no room in the house, does not make an unmarked reservation a
--- full-room one.
-CREATE OR REPLACE FUNCTION FN_DZ020MS_BOOK_EXCLUSIVE(AUPJANG_CODE TEXT, AROOM_TYPE TEXT, AEXCLUSIVE_CODE TEXT)
-RETURNS TEXT LANGUAGE sql STABLE AS $$
-    SELECT COALESCE(NULLIF(TRIM(AEXCLUSIVE_CODE), ''),
-                    (SELECT MIN(R.EXCLUSIVE_CODE) FROM DZ020MS R
-                      WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.ROOM_TYPE = AROOM_TYPE
-                     HAVING COUNT(DISTINCT R.EXCLUSIVE_CODE) = 1 AND COUNT(*) = COUNT(R.EXCLUSIVE_CODE)),
-                    '01')
+-- The room types of a place whose rooms all carry one exclusive code, with that code: the
+-- code a reservation of the type without one of its own counts under. A reservation of any
+-- other type (full rooms among ordinary ones, or no room in the house) without a code counts
+-- as an ordinary room's ('01'). Read once per statement and joined by type, so a list of
+-- reservations reads the rooms once, not once a reservation.
+DROP FUNCTION IF EXISTS FN_DZ020MS_BOOK_EXCLUSIVE(TEXT, TEXT, TEXT);
+CREATE OR REPLACE FUNCTION FN_DZ020MS_TYPE_EXCLUSIVE(AUPJANG_CODE TEXT)
+RETURNS TABLE (ROOM_TYPE TEXT, EXCLUSIVE_CODE TEXT) LANGUAGE sql STABLE AS $$
+    SELECT R.ROOM_TYPE, MIN(R.EXCLUSIVE_CODE)
+      FROM DZ020MS R
+     WHERE R.UPJANG_CODE = $1
+     GROUP BY R.ROOM_TYPE
+    HAVING COUNT(DISTINCT R.EXCLUSIVE_CODE) = 1 AND COUNT(*) = COUNT(R.EXCLUSIVE_CODE)
 $$;

@@ -332,6 +332,53 @@ private slots:
         QVERIFY(again->nedKeyRms->value().isZero());
     }
 
+    // The night's room charge is each room's lines of the date alone: a second room of the
+    // same reservation keeps its own, yesterday's lines and the deleted and moved-away
+    // ones of the date count nowhere; the outlet sales are the date's only.
+    void nightChargesAreTheDatesAlone()
+    {
+        fixture(m_date, {
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE) VALUES"
+            " ('1001', '9900600001', 2, '60205', '일반객', 'DX', '%Y', '%T', 'N', '402', 2, '1', '01', 'KR')",
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
+            " ('1001', '9900600001', 2, '%D', 200000, 150000)",
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, NET_AMT,"
+            " VAT_AMT, AUTO_RAISE_YN, ITEM_STAT) VALUES"
+            " ('1001', '9900600001', 2, '%D', 1, 'D1001', 150000, 136364, 13636, 'Y', 'N'),"
+            " ('1001', '9900600001', 2, '%D', 2, 'D1001', 99000, 90000, 9000, 'Y', 'D'),"
+            " ('1001', '9900600001', 2, '%D', 3, 'D1001', 77000, 70000, 7000, 'Y', 'XS'),"
+            " ('1001', '9900600001', 1, '%Y', 1, 'D1001', 170000, 154545, 15455, 'Y', 'N'),"
+            " ('1001', '9900600001', 2, '%Y', 1, 'D1001', 170000, 154545, 15455, 'Y', 'N')",
+            "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+            " RAISE_UPJANG_CODE, DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT) VALUES"
+            " ('1001', '9900600001', 1, '%D', 1, 'F1001', 33000, '1001', 33000, 30000, 3000, 'N'),"
+            " ('1001', '9900600001', 2, '%D', 1, 'F1001', 22000, '1001', 22000, 20000, 2000, 'D'),"
+            " ('1001', '9900600001', 1, '%Y', 1, 'F1001', 11000, '1001', 11000, 10000, 1000, 'N')"});
+        auto s = openScreen();
+        fillIn(*s, QStringLiteral("01"), QStringLiteral("-3"), QStringLiteral("7"), QStringLiteral("57"));
+        closeDay(std::move(s), 9, Qt::Key_Return);
+        QCOMPARE(flags(QStringLiteral("1001"), m_date), QStringList{"Y|Y|Y|-"});
+        // rooms, guests, rack rate, net and VAT of the night by guest type
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUEST_TYPE, SUM(ROOMS), SUM(GUESTS), SUM(RACK_RATE), SUM(NET_AMT),"
+                                             " SUM(VAT_AMT) FROM DE030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                                             " GROUP BY GUEST_TYPE ORDER BY GUEST_TYPE").arg(m_date)),
+                 (QStringList{"402|2|4|400000|300000|30000", "900|1|2|200000|0|0", "910|1|1|200000|0|0"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO, MANAGE_NO, ROOM_NO FROM DA030SS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1' AND RSV_NO = '9900600001' ORDER BY MANAGE_NO")
+                                  .arg(m_date)),
+                 (QStringList{"9900600001|1|60201", "9900600001|2|60205"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN, ROOMS, NET_AMT FROM DE040MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1' ORDER BY GUBUN").arg(m_date)),
+                 (QStringList{"30|2|300000", "90|1|0"}));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT TOTAL_RMS, HU_RMS, COMP_RMS, GUESTS, NET_AMT FROM DE071MS"
+                                             " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{"4|1|1|7|300000"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RELATIVE_UPJANG_CODE, GUESTS, SALE_AMT, NET_AMT, VAT_AMT FROM DE051MS"
+                                             " WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'").arg(m_date)),
+                 QStringList{"1001|1|33000|30000|3000"});
+    }
+
     // Each check refuses in its order with its text, and nothing is written.
     void checksRefuse_data()
     {

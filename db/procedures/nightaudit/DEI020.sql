@@ -102,7 +102,8 @@ $$;
 -- The registrations of a business place that stayed the night of a date (checked in on
 -- or before it, leaving after it, in house or already gone), with the room they slept in
 -- (type and exclusive code of the room master), the night's rack rate (DA030MS) and the
--- night's room charge ('D1001' lines of the date, deleted and moved-away lines left out).
+-- night's room charge ('D1001' lines of the date, deleted and moved-away lines left out;
+-- the date's lines read once by date, never a stay's lines of every night).
 CREATE OR REPLACE FUNCTION FN_DEI020_NIGHT(AUPJANG_CODE TEXT, ATASK_DATE TEXT)
 RETURNS TABLE (RSV_NO TEXT, MANAGE_NO NUMERIC, ROOM_NO TEXT, DONG_GUBUN TEXT, ROOM_TYPE TEXT,
                EXCLUSIVE_CODE TEXT, GUEST_TYPE TEXT, MARKET_SEGMENT TEXT, NATION_CODE TEXT,
@@ -117,11 +118,12 @@ LANGUAGE sql STABLE AS $$
       LEFT JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO
       LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO
                          AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = $2
-      LEFT JOIN LATERAL (SELECT SUM(D.NET_AMT) AS NET_AMT, SUM(D.SVC_AMT) AS SVC_AMT, SUM(D.VAT_AMT) AS VAT_AMT
-                           FROM DC020MS D
-                          WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO
-                            AND D.MANAGE_NO = A.MANAGE_NO AND D.TASK_DATE = $2
-                            AND D.MENU_CODE = 'D1001' AND D.ITEM_STAT NOT IN ('D', 'XS')) C ON TRUE
+      LEFT JOIN (SELECT D.RSV_NO, D.MANAGE_NO, SUM(D.NET_AMT) AS NET_AMT, SUM(D.SVC_AMT) AS SVC_AMT,
+                        SUM(D.VAT_AMT) AS VAT_AMT
+                   FROM DC020MS D
+                  WHERE D.UPJANG_CODE = $1 AND D.TASK_DATE = $2 AND D.MENU_CODE = 'D1001'
+                    AND D.ITEM_STAT NOT IN ('D', 'XS')
+                  GROUP BY D.RSV_NO, D.MANAGE_NO) C ON C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO
      WHERE A.UPJANG_CODE = $1 AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')
        AND A.CHECKIN_DATE <= $2 AND A.CHECKOUT_DATE > $2
 $$;
@@ -197,10 +199,11 @@ BEGIN
     -- the whole
     BOOK AS (
         SELECT COALESCE(C.ROOM_TYPE, ' ') AS RT,
-               FN_DZ020MS_BOOK_EXCLUSIVE(C.UPJANG_CODE, C.ROOM_TYPE, C.EXCLUSIVE_CODE) AS EX,
+               COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), T.EXCLUSIVE_CODE, '01') AS EX,
                C.CHECKIN_DATE, C.STATUS_CODE, C.CANCEL_YN, C.ROOM_CNT,
                GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0) AS OPEN_CNT
-          FROM CA010MS C WHERE C.UPJANG_CODE = AUPJANG_CODE AND C.CHECKIN_DATE IN (ATASK_DATE, V_NEXT)),
+          FROM CA010MS C LEFT JOIN FN_DZ020MS_TYPE_EXCLUSIVE(AUPJANG_CODE) T ON T.ROOM_TYPE = C.ROOM_TYPE
+         WHERE C.UPJANG_CODE = AUPJANG_CODE AND C.CHECKIN_DATE IN (ATASK_DATE, V_NEXT)),
     PARTS (RT, EX, ROOM_CNT, BROKEN_CNT, INVENTORY_CNT, STAY_CNT, CHECKIN_CNT, CHECKOUT_CNT, WALKIN_CNT,
            HOUSEUSE_CNT, COMP_CNT, NOSHOW_CNT, CANCEL_CNT, EXPECTED_SO, EXPECTED_CI, EXPECTED_CO) AS (
         SELECT ROOM_TYPE, EXCLUSIVE_CODE, 1, CASE WHEN BROKEN THEN 1 ELSE 0 END,
@@ -253,7 +256,8 @@ END;
 $$;
 
 -- Step 2, room sales income: DE040MS from the night's stays (FN_DEI020_NIGHT) but house
--- use, by sales group and weekday or weekend.
+-- use, by sales group and weekday or weekend (the stays summed by guest type first, so a
+-- group is looked up once a type, not once a stay).
 CREATE OR REPLACE FUNCTION PR_DEI020_03(
     ATASK_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -275,10 +279,13 @@ BEGIN
     INSERT INTO DE040MS (TASK_DATE, UPJANG_CODE, GUBUN, WEEK_GUBUN, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT,
                          I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     SELECT ATASK_DATE, AUPJANG_CODE, FN_DEI020_GROUP(N.GUEST_TYPE), FN_DEI020_WEEK(AUPJANG_CODE, ATASK_DATE),
-           COUNT(*), SUM(N.GUESTS), SUM(N.RACK_RATE), SUM(N.NET_AMT), SUM(N.SVC_AMT),
+           SUM(N.ROOMS), SUM(N.GUESTS), SUM(N.RACK_RATE), SUM(N.NET_AMT), SUM(N.SVC_AMT),
            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
-      FROM FN_DEI020_NIGHT(AUPJANG_CODE, ATASK_DATE) N
-     WHERE N.GUEST_TYPE <> '910'
+      FROM (SELECT GUEST_TYPE, COUNT(*) AS ROOMS, SUM(GUESTS) AS GUESTS, SUM(RACK_RATE) AS RACK_RATE,
+                   SUM(NET_AMT) AS NET_AMT, SUM(SVC_AMT) AS SVC_AMT
+              FROM FN_DEI020_NIGHT(AUPJANG_CODE, ATASK_DATE)
+             WHERE GUEST_TYPE <> '910'
+             GROUP BY GUEST_TYPE) N
      GROUP BY FN_DEI020_GROUP(N.GUEST_TYPE);
 END;
 $$;
@@ -310,7 +317,7 @@ BEGIN
            FN_DEI020_WEEK(AUPJANG_CODE, ATASK_DATE), COUNT(*), SUM(N.GUESTS), SUM(N.RACK_RATE), SUM(N.NET_AMT),
            SUM(N.SVC_AMT), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
       FROM FN_DEI020_NIGHT(AUPJANG_CODE, ATASK_DATE) N
-     GROUP BY FN_DEI020_GROUP(N.GUEST_TYPE), N.GUEST_TYPE;
+     GROUP BY N.GUEST_TYPE;
     INSERT INTO DE041MH (UPJANG_CODE, GUBUN_LEVEL, GUBUN_CODE, GUBUN_NAME, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     SELECT DISTINCT AUPJANG_CODE, L.LVL, L.CODE, L.NAME, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP
       FROM DE041MS D,
