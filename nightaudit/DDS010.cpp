@@ -530,6 +530,9 @@ const MenuColumn kOtherMenus[] = {
     {"세탁서비스", "LAUNDRY_AMT", "D1008"}, {"손망실", "DAMAGE_AMT", "D1009"}, {"FAX사용료", "FAX_AMT", "D1011"},
     {"객실청소료", "CLEAN_AMT", "D1012"}, {"시간초과료", "OVERTIME_AMT", "D1013"}};
 
+// The period's own lines other than the room charge, summed by the building of the room
+// their stay is in (the line's STAY_ROOM_NO, kept by the server): read from
+// IX_DC020MS_OTHER alone, so a month costs the month's lines, not a look-up of a stay each.
 QString dds061Sql()
 {
     QStringList outer, inner, known;
@@ -544,17 +547,15 @@ QString dds061Sql()
     outer << QStringLiteral("COALESCE(S.ETC_AMT, 0) AS ETC_AMT") << QStringLiteral("COALESCE(S.TOTAL, 0) AS TOTAL");
     return S("SELECT B.DONG_GUBUN, B.DONG_SHORT_NAME,\n       ") + outer.join(S(",\n       "))
            + S("\n  FROM DZ021MS B\n"
-               "  LEFT JOIN (SELECT SUBSTR(A.ROOM_NO, 1, 2) AS DONG,\n               ")
+               "  LEFT JOIN (SELECT SUBSTR(L.STAY_ROOM_NO, 1, 2) AS DONG,\n               ")
            + inner.join(S(",\n               "))
            + S("\n"
                "          FROM DC020MS L\n"
-               "          JOIN DA010MS A ON A.UPJANG_CODE = L.UPJANG_CODE AND A.RSV_NO = L.RSV_NO\n"
-               "                        AND A.MANAGE_NO = L.MANAGE_NO\n"
                "         WHERE L.MENU_CODE <> 'D1001'\n"
                "           AND ")
            + periodSales(QStringLiteral("L"), "           ")
            + S("\n"
-               "         GROUP BY SUBSTR(A.ROOM_NO, 1, 2)) S ON S.DONG = B.DONG_GUBUN\n"
+               "         GROUP BY SUBSTR(L.STAY_ROOM_NO, 1, 2)) S ON S.DONG = B.DONG_GUBUN\n"
                " WHERE B.UPJANG_CODE = :AUPJANG_CODE\n"
                " ORDER BY B.DONG_GUBUN");
 }

@@ -63,13 +63,16 @@ const InquiryColumn OutYn = HiddenCol(Tx("재실여부"), QStringLiteral("OUT_YN
 
 // One payment line per row: its date, the stay, what the member adds, the amount, when
 // and by whom it was taken. `where` narrows the lines; `select` and `join` add columns.
+// The period's lines come by date and each meets its own stay by key: a month's list
+// reads the month's lines and their stays, never every stay the place has kept.
 QString paymentLines(const QString &select, const QString &join, const QString &where)
 {
     return Tx("SELECT P.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + Tx(",\n") + select
            + Tx("       P.PAY_AMT, TO_CHAR(P.U_DATE, 'HH24:MI:SS') AS U_TIME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME,\n"
                "       A.OUT_YN\n"
                "  FROM DC030MS P\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n")
+               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
+               "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n")
            + join
            + Tx(" WHERE P.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n")
@@ -175,7 +178,9 @@ const InquiryPage kDDS120 = paymentPage(
     paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
                    " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
                  Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.SALE_DATE = P.TASK_DATE AND I.POS_NO = '01'\n"
-                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"),
+                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"
+                   // the card sales of the period's days only (the line's date is the sale's)
+                   "               AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
     {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
      KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),

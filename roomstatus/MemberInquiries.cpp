@@ -136,13 +136,14 @@ QString ymdText(const QString &column)
 
 // Reservations of the period with their registrations (or, before one, their rooms
 // assigned on the arrival date), then the walk-ins; the filters stand in both halves
-// (a walk-in's A is its own number and nothing else, its D nothing: the number is
-// looked up by index in both). A guest's name or a room first finds the reservation
-// numbers it can belong to by index, so the period's reservations are not all joined to
-// their stays; rates and code names by key, one look-up a row. A name's reservations are
-// the period's and the place's (the reservation is the row's own); its stays the place's,
-// read from the name's index alone (a stay may arrive on another day than its
-// reservation), so a name many guests share costs the rows it lists, not the years kept.
+// (a walk-in's A is its own number and nothing else, its D nothing). The period drives:
+// its reservations come by arrival date and only those a criterion keeps meet their
+// registrations and assigned room, by key, one look-up a row (as rates and code names
+// do), so a month's list reads the month, however many years are kept. A name, a member
+// or a room keeps a reservation whose own one matches, or whose number is among those
+// the name's, member's or room's stays carry, read once from their index (a stay may
+// arrive on another day than its reservation): a few pages for all the years kept. The
+// room assigned on the arrival date is looked up among the period's assignments.
 const InquiryPage kDBS170{
     .name = QStringLiteral("frmDBS170"),
     .caption = QStringLiteral("히스토리 조회"),
@@ -164,8 +165,10 @@ const InquiryPage kDBS170{
                "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS REG_REMARKS,\n"
                "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
                "  FROM CA010MS A\n"
-               "  LEFT JOIN DA010MS B ON B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0\n"
-               "  LEFT JOIN DA100MS D ON B.RSV_NO IS NULL AND D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE\n"
+               "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 OFFSET 0) B\n"
+               "         ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = A.RSV_NO\n"
+               "                        AND D.TASK_DATE = A.CHECKIN_DATE OFFSET 0) D ON TRUE\n"
                "  LEFT JOIN BB010MS M ON M.MEMBER_NO = A.MEMBER_NO\n"
                " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "   AND (:AMEMBERSHIP = 'Y' OR A.UPJANG_CODE = :AUPJANG_CODE)\n"
@@ -207,22 +210,21 @@ const InquiryPage kDBS170{
              .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8),
          TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
              .where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
-                                   "   AND A.RSV_NO IN (SELECT GC.RSV_NO FROM CA010MS GC WHERE GC.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                   "                       AND GC.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                                   "                       AND (:AMEMBERSHIP = 'Y' OR GC.UPJANG_CODE = :AUPJANG_CODE)\n"
-                                   "                    UNION ALL\n"
-                                   "                    SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                   "                       AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE))"),
+                                   "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                   "        OR A.RSV_NO IN (SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                   "                           AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE)))"),
                     QStringLiteral("AGUEST_NAME"))
              .bindAs(BindPrefix).width(90).maxLength(50),
          TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
-             .where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)"),
+             .where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
+                                   "   AND (A.MEMBER_NO = :AMEMBER_NO\n"
+                                   "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE MS.MEMBER_NO = :AMEMBER_NO))"),
                     QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(85).maxLength(10),
          TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
              .where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
-                                   "   AND A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO\n"
-                                   "                    UNION ALL\n"
-                                   "                    SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO)"),
+                                   "   AND (A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
+                                   "        OR A.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
+                                   "                           AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
                     QStringLiteral("AROOM_NO"))
              .width(60).maxLength(5)},
     .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)

@@ -6,8 +6,11 @@ ALTER TABLE CA010MS ADD COLUMN IF NOT EXISTS CHILD_CNT NUMERIC(3) NOT NULL DEFAU
 ALTER TABLE FA010MS ADD COLUMN IF NOT EXISTS CUST_EMP_NAME VARCHAR(50);
 ALTER TABLE FA010MS ADD COLUMN IF NOT EXISTS CUST_BUSEO_NAME VARCHAR(100);
 ALTER TABLE FA010MS ADD COLUMN IF NOT EXISTS EMP_CONTRACT_NO VARCHAR(10);
--- a member's stays: the member and history inquiries look stays up by member number
-CREATE INDEX IF NOT EXISTS IX_DA010MS_MEMBER ON DA010MS (MEMBER_NO, CHECKIN_DATE);
+-- a member's stays: the member and history inquiries look stays up by member number, the
+-- stays of a period by their dates (those still there on its first day, by departure:
+-- a member's stays of earlier years are passed over in the index)
+DROP INDEX IF EXISTS IX_DA010MS_MEMBER;
+CREATE INDEX IF NOT EXISTS IX_DA010MS_MEMBER_STAY ON DA010MS (MEMBER_NO, CHECKOUT_DATE, CHECKIN_DATE);
 CREATE INDEX IF NOT EXISTS IX_DA010MS_EVENT ON DA010MS (EVENT_NO, CHECKIN_DATE);
 -- the walk-ins of a period (group status, member history)
 CREATE INDEX IF NOT EXISTS IX_DA010MS_CHECKIN ON DA010MS (CHECKIN_DATE);
@@ -17,10 +20,11 @@ CREATE INDEX IF NOT EXISTS IX_BB010MS_CAP ON BB010MS (CAP_MEMBER_NO);
 CREATE INDEX IF NOT EXISTS IX_BA020MS_MAIN ON BA020MS (MAIN_MEMBER_NO);
 -- the history inquiry's guest name (the first letters typed: pattern operators, so the
 -- prefix is looked up whatever the database's collation) and room, over every year kept;
--- a stay's name carries its place and key, so the stays a name matches are found from the
--- index alone, however many years of them there are
+-- a stay's name and room carry its place and key, so the stays a name or a room matches
+-- are found from the index alone, however many years of them there are
 DROP INDEX IF EXISTS IX_DA010MS_GUEST;
 CREATE INDEX IF NOT EXISTS IX_DA010MS_GUEST_KEY ON DA010MS (GUEST_NAME varchar_pattern_ops)
  INCLUDE (UPJANG_CODE, RSV_NO, MANAGE_NO);
 CREATE INDEX IF NOT EXISTS IX_CA010MS_GUEST ON CA010MS (GUEST_NAME varchar_pattern_ops);
-CREATE INDEX IF NOT EXISTS IX_DA010MS_ROOM ON DA010MS (ROOM_NO);
+DROP INDEX IF EXISTS IX_DA010MS_ROOM;
+CREATE INDEX IF NOT EXISTS IX_DA010MS_ROOM_KEY ON DA010MS (ROOM_NO) INCLUDE (UPJANG_CODE, RSV_NO);

@@ -321,6 +321,10 @@ private slots:
             << "edtGuestName" << "늦게온" << QStringList{"97406-1|" + w(11) + "|" + w(13) + "|Y"};
         QTest::newRow("room registered or assigned") << "edtRoomNo" << m_rooms.value(3)
                                                       << QStringList{assigned, registered};
+        // the room of the period's reservations, one of whose guests arrived after it
+        QTest::newRow("room of a guest arrived after the period")
+            << "edtRoomNo" << m_rooms.value(0)
+            << QStringList{"97406-1|" + w(11) + "|" + w(13) + "|Y", "97401-1|" + w(0) + "|" + w(2) + "|Y"};
     }
     void history()
     {
