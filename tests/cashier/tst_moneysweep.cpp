@@ -51,7 +51,8 @@ const char *kWritersSql =
 
 // One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
 // with (its companions: the payment line of a ledger's use, the night's steps before a
-// step). The last call is the writer's own; its arguments are the ones made hostile.
+// step). The last call is the writer's own; its arguments are the ones made hostile. A
+// writer of several kinds has a valid call of each: "PROC#kind".
 const QHash<QString, QStringList> &baseCalls()
 {
     static const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
@@ -94,6 +95,7 @@ const QHash<QString, QStringList> &baseCalls()
     static const QString cardLine = pay("120", "30000", "ASEQ_NO1=77 AREMARKS=12345678 AREFERENCE=4012******0004");
     static const QHash<QString, QStringList> calls{
         {"PR_DZM000_01", {pay("110", "50000", "")}},
+        {"PR_DZM000_01#refund", {pay("310", "-10000", "")}},
         {"PR_DZM000_02", {cardLine, card}},
         {"PR_DZM000_21", {cardLine, card,
                           "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
@@ -367,6 +369,22 @@ class TestMoneySweep : public QObject
         return calls;
     }
 
+    // The valid calls of the writers named: each writer's own and those of its kinds.
+    static QStringList kindsOf(const QStringList &writers)
+    {
+        QStringList out;
+        for (const QString &w : writers) {
+            QStringList kinds;
+            for (auto it = baseCalls().cbegin(); it != baseCalls().cend(); ++it)
+                if (it.key() == w || it.key().startsWith(w + u'#'))
+                    kinds << it.key();
+            kinds.sort();
+            out << kinds;
+        }
+        return out;
+    }
+    static QStringList kindsOf(const QString &writer) { return kindsOf(QStringList{writer}); }
+
     // The value a kind sends in place of the valid call's, or "" when it has none for it.
     QString hostile(const QString &pattern, const QString &base)
     {
@@ -557,8 +575,8 @@ private slots:
     {
         QFETCH(QString, writer);
         QVERIFY2(baseCalls().contains(writer), qPrintable(writer + QStringLiteral(" has no valid call in the table")));
-        const QStringList steps = baseCalls().value(writer);
-        runRow({steps, {}});
+        for (const QString &kind : kindsOf(writer))
+            runRow({baseCalls().value(kind), {}});
     }
 
     // Each writer, each argument, each kind that applies to its name; the call twice; the
@@ -568,14 +586,12 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("savepoints");
-        for (const QString &w : m_writers) {
-            if (!baseCalls().contains(w))
-                continue;
+        for (const QString &w : kindsOf(m_writers)) {
             const QStringList steps = baseCalls().value(w);
             const QStringList before = steps.mid(0, steps.size() - 1);
             const QString own = steps.last();
             const QHash<QString, QString> given = parse(own);
-            for (const QString &arg : inputs(w)) {
+            for (const QString &arg : inputs(own.section(u' ', 0, 0))) {
                 if (arg == u"AU_EMP_NO" || arg == u"AU_IP" || arg == u"ACLIENT_KEY")
                     continue;
                 const QString base = given.value(arg);
@@ -602,7 +618,7 @@ private slots:
                     }
                 }
             }
-            const QString key = inputs(w).contains(QStringLiteral("ACLIENT_KEY"))
+            const QString key = inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
                                     ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                                     : QString();
             // every amount of the row, companions too, a thousand times what the valid call

@@ -34,7 +34,8 @@
 --           that are not the folio lines of the date
 -- bound     an amount outside what its kind allows: charges and rates of nought or more,
 --           payments of their kind's sign, discounts 0-100 %, a voucher used within its
---           face, a balance-checked account not below nought, no amount or sequence past
+--           face, a balance-checked account not below nought, a stay's refunds within what
+--           it paid, no amount or sequence past
 --           what the day's sums and the next draw can hold
 CREATE OR REPLACE FUNCTION test_books_audit(APLACE TEXT DEFAULT NULL, ASINCE TEXT DEFAULT NULL)
 RETURNS TABLE (KIND TEXT, KEY TEXT, DETAIL TEXT) LANGUAGE sql STABLE AS $$
@@ -257,6 +258,16 @@ SELECT 'bound', L.T || ' ' || L.UPJANG_CODE || ' ' || L.RSV_NO || '-' || L.MANAG
                         = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO) AND C.AUTO_RAISE_YN = 'Y')))
     OR (L.OWN_YN = 'Y' AND L.ITEM_STAT = 'N' AND L.T = 'DC030MS' AND L.RAISE_GUBUN <> '11'
         AND (L.AMT < 0) = (L.PAY_CODE IN ('210', '211', '310', '320', '330', '340')))
+UNION ALL
+-- a stay that gave back at the desk or through the finance team (310, 320) more than it
+-- paid: its live payment lines below nought (refunds of the date read on)
+SELECT 'bound', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAGE_NO,
+       'paid less refunds ' || SUM(P.PAY_AMT)
+  FROM PAYS P
+ WHERE P.ITEM_STAT = 'N'
+ GROUP BY P.UPJANG_CODE, P.RSV_NO, P.MANAGE_NO
+HAVING SUM(P.PAY_AMT) < 0
+   AND COUNT(*) FILTER (WHERE P.PAY_CODE IN ('310', '320') AND P.TASK_DATE >= COALESCE(ASINCE, '')) > 0
 UNION ALL
 SELECT 'bound', 'DA030MS ' || R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || R.USE_DATE,
        'rate ' || R.UNIT_AMT || ', list ' || R.STANDARD_AMT || ', discount ' || R.HALIN_RATE
