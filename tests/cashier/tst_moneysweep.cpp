@@ -270,6 +270,7 @@ class TestMoneySweep : public QObject
     QStringList m_writers;
     QStringList m_stored;                    // hostile calls stored, for the night after them
     qint64 m_auditMs = 0;
+    QHash<QString, QStringList> m_was;       // the audit after a row's calls before, by those calls
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
 
     QString firstValue(const QString &sql, const std::vector<QString> &params = {})
@@ -470,8 +471,12 @@ class TestMoneySweep : public QObject
             for (const QString &c : row.calls)
                 places << placesOf(c);
             places.removeDuplicates();
-            // the books before the calls: the demo's agree, so only companions can change them
-            const QStringList was = row.before.isEmpty() ? QStringList() : audit(places);
+            // the books before the calls: the demo's agree, so only companions can change them;
+            // every row starts from the same books, so the same calls before leave the same
+            const QString beforeKey = row.before.join(u'\n') + u'\n' + places.join(u',');
+            if (!row.before.isEmpty() && !m_was.contains(beforeKey))
+                m_was.insert(beforeKey, audit(places));
+            const QStringList was = m_was.value(beforeKey);
             for (const QString &c : row.calls) {
                 // a workstation may set savepoints of its own between its calls
                 if (row.savepoints)
