@@ -5,6 +5,7 @@
 // without its folio line, the same call twice. Each row is refused in the system's words,
 // and the folios, the ledgers and the sales they feed are as they were. This table is the
 // place to read what the server refuses.
+#include "ClientCalls.h"
 #include "TestDb.h"
 
 #include "platform/Connection.h"
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
-#include <QUuid>
 
 #include <atomic>
 #include <thread>
@@ -36,18 +36,12 @@ const QStringList kMoneyTables{
 
 QString primary(const EDatabaseError &e)
 {
-    QString m = e.message();
-    if (m.startsWith(QLatin1String("ERROR:")))
-        m = m.mid(6).trimmed();
-    return m.section(u'\n', 0, 0);
+    return ClientCalls::primary(e);
 }
 
-// The primary text of what the server raised, or the first value the statement returned.
 QString firstValue(Connection &c, const QString &sql, const std::vector<QString> &params = {})
 {
-    DataSet ds;
-    c.exec(sql, params, &ds);
-    return ds.isEmpty() ? QString() : ds.value(0, 0);
+    return ClientCalls::firstValue(c, sql, params);
 }
 
 } // namespace
@@ -58,7 +52,7 @@ class TestHostileWorkstation : public QObject
 
     QString m_service;
     std::unique_ptr<Connection> m_c;
-    QHash<QString, QString> m_dates; // business date by place
+    ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
 
     // Each money table's rows as the workstation's session sees them now, as a digest.
     QStringList moneyState()
@@ -93,16 +87,7 @@ class TestHostileWorkstation : public QObject
                       value.contains(QStringLiteral("{PARTNER}"))
                           ? firstValue(*m_c, QStringLiteral("SELECT MAX(MEMBER_NO) FROM BA040MS WHERE COMPANY_NAME IS NOT NULL"))
                           : QString());
-        static const QRegularExpression date(QStringLiteral("\\{T(\\d{4})?(-\\d+)?\\}"));
-        for (auto m = date.match(value); m.hasMatch(); m = date.match(value)) {
-            const QString place = m.captured(1).isEmpty() ? QStringLiteral("1001") : m.captured(1);
-            if (!m_dates.contains(place))
-                m_dates[place] = firstValue(*m_c, QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"),
-                                            {place});
-            const QDate d = QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd")).addDays(m.captured(2).toInt());
-            value.replace(m.capturedStart(), m.capturedLength(), d.toString(QStringLiteral("yyyyMMdd")));
-        }
-        return value;
+        return m_calls.resolveDates(value);
     }
 
     // One call written "PROC NAME=value NAME=value ...": the inputs named, every other input
@@ -129,39 +114,7 @@ class TestHostileWorkstation : public QObject
                 return primary(e);
             }
         }
-        const QStringList words = written.split(u' ', Qt::SkipEmptyParts);
-        const QString proc = words.value(0);
-        DataSet ds;
-        m_c->exec(QStringLiteral("SELECT UPPER(N), COALESCE(M, 'i') FROM pg_proc P,"
-                                 " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
-                                 " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
-                                 " WHERE P.proname = lower($1)"),
-                  {proc}, &ds);
-        QHash<QString, QString> given;
-        for (const QString &w : words.mid(1))
-            given.insert(w.section(u'=', 0, 0), resolve(w.section(u'=', 1)));
-        QStringList args;
-        std::vector<QString> params;
-        for (int r = 0; r < ds.recordCount(); ++r) {
-            const QString name = ds.value(r, 0);
-            if (ds.value(r, 1) == u"o")
-                continue;
-            QString value;
-            if (given.contains(name))
-                value = given.take(name);
-            else if (name == u"ACLIENT_KEY")
-                value = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            else {
-                args << name + QStringLiteral(" => NULL");
-                continue;
-            }
-            params.push_back(value);
-            args << name + QStringLiteral(" => $") + QString::number(params.size());
-        }
-        if (!given.isEmpty())
-            throw std::runtime_error(qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
-        return firstValue(*m_c, QStringLiteral("SELECT AERROR_MSG FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))),
-                          params);
+        return m_calls.call(written, [this](const QString &v) { return resolve(v); });
     }
 
 private slots:
@@ -169,7 +122,7 @@ private slots:
     {
         m_service = TestDb::freshDatabase();
         m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
-        m_dates.clear();
+        m_calls.forgetDates();
     }
     void cleanup() { m_c.reset(); }
     void cleanupTestCase() { TestDb::dropAll(); }
@@ -291,6 +244,12 @@ private slots:
             << voucher("2", "5000000002", "30000") << noPayment;
         QTest::newRow("locker freed alone") << QStringList() << locker("N", "-35000") << noLine;
         QTest::newRow("locker charged without its line") << QStringList() << locker("Y", "35000") << noPayment;
+        // a locker another bill holds today refuses its use whole: no golf payment without
+        // the locker's charge, whatever the workstation does after the refusal
+        QTest::newRow("locker another bill holds, with its line")
+            << QStringList{pay("140", "35000", "AREFERENCE=0104-01 ASEQ_NO1=1")}
+            << locker("Y", "35000").replace("ALOCKER_NO=0101", "ALOCKER_NO=0104")
+            << QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요");
         QTest::newRow("refund request withdrawn alone")
             << QStringList{pay("211", "-10000", "ARAISE_GUBUN=20"), refund("2")} << refund("3") << noLine;
         QTest::newRow("refund request without its line") << QStringList() << refund("2") << noPayment;

@@ -7,6 +7,7 @@
 // refusal in the system's words or a write, and after it the books of the places the
 // call named agree (test_books_audit of tests/db). Then the night's steps run after the
 // hostile calls that were stored, and the books still agree.
+#include "ClientCalls.h"
 #include "TestDb.h"
 
 #include "platform/Connection.h"
@@ -50,7 +51,8 @@ const char *kWritersSql =
 
 // One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
 // with (its companions: the payment line of a ledger's use, the night's steps before a
-// step). The last call is the writer's own; its arguments are the ones made hostile.
+// step). The last call is the writer's own; its arguments are the ones made hostile. A
+// writer of several kinds has a valid call of each: "PROC#kind".
 const QHash<QString, QStringList> &baseCalls()
 {
     static const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
@@ -93,6 +95,7 @@ const QHash<QString, QStringList> &baseCalls()
     static const QString cardLine = pay("120", "30000", "ASEQ_NO1=77 AREMARKS=12345678 AREFERENCE=4012******0004");
     static const QHash<QString, QStringList> calls{
         {"PR_DZM000_01", {pay("110", "50000", "")}},
+        {"PR_DZM000_01#refund", {pay("310", "-10000", "")}},
         {"PR_DZM000_02", {cardLine, card}},
         {"PR_DZM000_21", {cardLine, card,
                           "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
@@ -211,11 +214,15 @@ const QList<Kind> &kinds()
         {"15 digits", "AMT$|AMOUNT$|_CNT$|HALIN_RATE$", {"999999999999999"}},
         {"rate out of range", "HALIN_RATE$", {"-500", "150"}},
         {"code not in its table", "(?<!UPJANG)_CODE$|^AMENU_ITEM[1-5]$|_MENU$|_GUBUN$|TICKET_KIND$|^ACOUPON_NO$|^AID_CODE$"
-                                  "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"ZZZ"}},
+                                  "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$|^ALOCKER_NO$", {"ZZZ"}},
         {"code never offered", "^APAY_CODE$", {"211", "330", "900", "999"}},
         {"code never offered", "^AMENU_CODE$", {"D1001"}},
         {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011", "7526000001"}},
         {"code never offered", "^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"1001", "1002"}},
+        // a locker another bill holds today; a prepaid company without a contract, one
+        // whose contract ended
+        {"code never offered", "^ALOCKER_NO$", {"0104"}},
+        {"code never offered", "^AID_CODE$|^ACODE_TYPE$", {"9999999999", "5120000105"}},
         {"state the server sets", "ITEM_STAT$", {"D", "XS", "XR", "ZZ"}},
         {"kind the server sets", "^ARAISE_GUBUN$", {"11", "20", "21"}},
         {"mark the server sets", "_YN$", {"Y", "N", "X"}},
@@ -239,14 +246,6 @@ const QRegularExpression &integer()
     return r;
 }
 
-QString primary(const EDatabaseError &e)
-{
-    QString m = e.message();
-    if (m.startsWith(QLatin1String("ERROR:")))
-        m = m.mid(6).trimmed();
-    return m.section(u'\n', 0, 0);
-}
-
 // The system's words: a message with Korean in it.
 bool systemWords(const QString &m)
 {
@@ -254,7 +253,11 @@ bool systemWords(const QString &m)
     return hangul.match(m).hasMatch();
 }
 
-// The holes the review named that another branch closes: the rows they fail, by name.
+QString primary(const EDatabaseError &e)
+{
+    return ClientCalls::primary(e);
+}
+
 } // namespace
 
 class TestMoneySweep : public QObject
@@ -263,36 +266,26 @@ class TestMoneySweep : public QObject
 
     QString m_service;
     std::unique_ptr<Connection> m_c;
-    QHash<QString, QString> m_dates;         // business date by place
     QHash<QString, QStringList> m_inHouse;   // in-house stays by place: rsv, manage
-    QHash<QString, QStringList> m_params;    // input names by procedure
     QStringList m_writers;
     QStringList m_stored;                    // hostile calls stored, for the night after them
     qint64 m_auditMs = 0;
+    QHash<QString, QStringList> m_was;       // the audit after a row's calls before, by those calls
+    ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
 
     QString firstValue(const QString &sql, const std::vector<QString> &params = {})
     {
-        DataSet ds;
-        m_c->exec(sql, params, &ds);
-        return ds.isEmpty() ? QString() : ds.value(0, 0);
+        return m_calls.firstValue(sql, params);
     }
-
-    QString date(const QString &place, int days = 0)
-    {
-        if (!m_dates.contains(place))
-            m_dates[place] = firstValue(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"), {place});
-        return QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
-    }
+    QString date(const QString &place, int days = 0) { return m_calls.date(place, days); }
+    QStringList inputs(const QString &proc) { return m_calls.inputs(proc); }
+    static QHash<QString, QString> parse(const QString &written) { return ClientCalls::parse(written); }
 
     // "{T}" the business date of 1001, "{T1004}" of 1004, each optionally "-N" or "+N"
     // days; "{RSVS1001}", "{MANAGES1001}" the stays in house of a place, as arrays.
     QString resolve(QString value)
     {
-        static const QRegularExpression d(QStringLiteral("\\{T(\\d{4})?([-+]\\d+)?\\}"));
-        for (auto m = d.match(value); m.hasMatch(); m = d.match(value)) {
-            const QString place = m.captured(1).isEmpty() ? QStringLiteral("1001") : m.captured(1);
-            value.replace(m.capturedStart(), m.capturedLength(), date(place, m.captured(2).toInt()));
-        }
+        value = m_calls.resolveDates(value);
         static const QRegularExpression h(QStringLiteral("\\{(RSVS|MANAGES)(\\d{4})\\}"));
         for (auto m = h.match(value); m.hasMatch(); m = h.match(value)) {
             const QString place = m.captured(2);
@@ -321,61 +314,10 @@ class TestMoneySweep : public QObject
         return value;
     }
 
-    QStringList inputs(const QString &proc)
-    {
-        if (!m_params.contains(proc)) {
-            DataSet ds;
-            m_c->exec(QStringLiteral("SELECT UPPER(N) FROM pg_proc P,"
-                                     " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
-                                     " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
-                                     " WHERE P.proname = lower($1) AND M IN ('i', 'b')"),
-                      {proc}, &ds);
-            QStringList names;
-            for (int r = 0; r < ds.recordCount(); ++r)
-                names << ds.value(r, 0);
-            m_params[proc] = names;
-        }
-        return m_params[proc];
-    }
-
-    static QHash<QString, QString> parse(const QString &written)
-    {
-        QHash<QString, QString> given;
-        for (const QString &w : written.split(u' ', Qt::SkipEmptyParts).mid(1))
-            given.insert(w.section(u'=', 0, 0), w.section(u'=', 1));
-        return given;
-    }
-
-    // One call: the inputs named, every other input NULL, a new client key where the
-    // procedure takes one and the call names none. The procedure's AERROR_MSG, empty when
-    // it wrote; throws what the server raised.
+    // One call (ClientCalls::call) with this suite's placeholders.
     QString call(const QString &written)
     {
-        const QString proc = written.section(u' ', 0, 0);
-        QHash<QString, QString> given = parse(written);
-        QStringList args;
-        std::vector<QString> params;
-        for (const QString &name : inputs(proc)) {
-            QString value;
-            if (given.contains(name))
-                value = resolve(given.take(name));
-            else if (name == u"ACLIENT_KEY")
-                value = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            else if (name == u"AU_IP")
-                value = QStringLiteral("10.1.2.3");
-            else {
-                args << name + QStringLiteral(" => NULL");
-                continue;
-            }
-            params.push_back(value);
-            args << name + QStringLiteral(" => $") + QString::number(params.size());
-        }
-        if (!given.isEmpty())
-            throw std::runtime_error(qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
-        DataSet ds;
-        m_c->exec(QStringLiteral("SELECT * FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))), params, &ds);
-        const int f = ds.fieldIndex(u"AERROR_MSG");
-        return ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
+        return m_calls.call(written, [this](const QString &v) { return resolve(v); });
     }
 
     // The disagreements of the books of the places named, since the business date.
@@ -407,6 +349,42 @@ class TestMoneySweep : public QObject
             places << QStringLiteral("1001");
         return places;
     }
+
+    // The calls before a writer's own with its argument's value `base` made `v` where they
+    // name it too: under the argument's own name, or a code of four characters or more as
+    // a whole value or as the part before a "-" (a locker and its sequence).
+    static QStringList alikeInRow(QStringList calls, const QString &arg, const QString &base, const QString &v)
+    {
+        for (QString &c : calls) {
+            QStringList words = c.split(u' ');
+            for (int i = 1; i < words.size(); ++i) {
+                const QString name = words[i].section(u'=', 0, 0);
+                const QString value = words[i].section(u'=', 1);
+                if (value == base && (name == arg || base.size() >= 4))
+                    words[i] = name + u'=' + v;
+                else if (base.size() >= 4 && value.startsWith(base + u'-'))
+                    words[i] = name + u'=' + v + value.mid(base.size());
+            }
+            c = words.join(u' ');
+        }
+        return calls;
+    }
+
+    // The valid calls of the writers named: each writer's own and those of its kinds.
+    static QStringList kindsOf(const QStringList &writers)
+    {
+        QStringList out;
+        for (const QString &w : writers) {
+            QStringList kinds;
+            for (auto it = baseCalls().cbegin(); it != baseCalls().cend(); ++it)
+                if (it.key() == w || it.key().startsWith(w + u'#'))
+                    kinds << it.key();
+            kinds.sort();
+            out << kinds;
+        }
+        return out;
+    }
+    static QStringList kindsOf(const QString &writer) { return kindsOf(QStringList{writer}); }
 
     // The value a kind sends in place of the valid call's, or "" when it has none for it.
     QString hostile(const QString &pattern, const QString &base)
@@ -493,8 +471,12 @@ class TestMoneySweep : public QObject
             for (const QString &c : row.calls)
                 places << placesOf(c);
             places.removeDuplicates();
-            // the books before the calls: the demo's agree, so only companions can change them
-            const QStringList was = row.before.isEmpty() ? QStringList() : audit(places);
+            // the books before the calls: the demo's agree, so only companions can change them;
+            // every row starts from the same books, so the same calls before leave the same
+            const QString beforeKey = row.before.join(u'\n') + u'\n' + places.join(u',');
+            if (!row.before.isEmpty() && !m_was.contains(beforeKey))
+                m_was.insert(beforeKey, audit(places));
+            const QStringList was = m_was.value(beforeKey);
             for (const QString &c : row.calls) {
                 // a workstation may set savepoints of its own between its calls
                 if (row.savepoints)
@@ -598,8 +580,8 @@ private slots:
     {
         QFETCH(QString, writer);
         QVERIFY2(baseCalls().contains(writer), qPrintable(writer + QStringLiteral(" has no valid call in the table")));
-        const QStringList steps = baseCalls().value(writer);
-        runRow({steps, {}});
+        for (const QString &kind : kindsOf(writer))
+            runRow({baseCalls().value(kind), {}});
     }
 
     // Each writer, each argument, each kind that applies to its name; the call twice; the
@@ -609,14 +591,12 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("savepoints");
-        for (const QString &w : m_writers) {
-            if (!baseCalls().contains(w))
-                continue;
+        for (const QString &w : kindsOf(m_writers)) {
             const QStringList steps = baseCalls().value(w);
             const QStringList before = steps.mid(0, steps.size() - 1);
             const QString own = steps.last();
             const QHash<QString, QString> given = parse(own);
-            for (const QString &arg : inputs(w)) {
+            for (const QString &arg : inputs(own.section(u' ', 0, 0))) {
                 if (arg == u"AU_EMP_NO" || arg == u"AU_IP" || arg == u"ACLIENT_KEY")
                     continue;
                 const QString base = given.value(arg);
@@ -632,12 +612,18 @@ private slots:
                             c.replace(u' ' + arg + u'=' + base, u' ' + arg + u'=' + v);
                         else
                             c += u' ' + arg + u'=' + v;
-                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v)))
-                            << before << QStringList{c} << false;
+                        const QString name = QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v);
+                        QTest::newRow(qPrintable(name)) << before << QStringList{c} << false;
+                        // the calls before naming the value alike: the parts of the row agree
+                        // with each other, not with the books (each may be refused)
+                        const QStringList alike = alikeInRow(before, arg, base, v);
+                        if (alike != before)
+                            QTest::newRow(qPrintable(name + QStringLiteral(", alike in the row")))
+                                << QStringList() << (alike + QStringList{c}) << false;
                     }
                 }
             }
-            const QString key = inputs(w).contains(QStringLiteral("ACLIENT_KEY"))
+            const QString key = inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
                                     ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                                     : QString();
             // every amount of the row, companions too, a thousand times what the valid call
@@ -730,7 +716,7 @@ private slots:
             QVERIFY2(answer.isEmpty(), qPrintable(s + QStringLiteral(": ") + answer));
         }
         // the night closed is the date before the new business date
-        m_dates.clear();
+        m_calls.forgetDates();
         DataSet ds;
         m_c->exec(QStringLiteral("SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit('1001', $1)"),
                   {date(QStringLiteral("1001"), -1)}, &ds);
@@ -738,7 +724,7 @@ private slots:
         for (int r = 0; r < ds.recordCount(); ++r)
             disagreements << ds.value(r, 0);
         m_c->exec(QStringLiteral("ROLLBACK"));
-        m_dates.clear();
+        m_calls.forgetDates();
         QCOMPARE(disagreements, QStringList());
     }
 };

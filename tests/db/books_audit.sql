@@ -11,10 +11,11 @@
 --           never writes: states N/D/XS/XR, raise kinds of DC003, pay codes of Z0016 and
 --           the amount transfer's own ('11' with '900', and only it)
 -- transfer  an amount transfer's half without its other half for the opposite amount
--- locker    a locker line (140) and the golf payments (HA030MS) by date and pay sequence
+-- locker    a locker line (140) and the golf payments (HA030MS) by date and pay sequence,
+--           and the locker charged (HA090MS) by date and locker
 -- voucher   a voucher line (160) and the voucher uses (KD030MS) by date and pay sequence
 -- prepaid   a prepaid line (430) and the account's lines (VG090DT) by account and date, or
---           a line naming no account
+--           a line naming no prepaid company under contract on its date
 -- refund    a deposit refund line (210, 211) and the live refund requests (DC031MS) of
 --           the stay and date, or requests above the deposits the stay took
 -- outlet    a package sale posted to the room (DC040MS, POS 99) and the outlet's side of it
@@ -33,7 +34,8 @@
 --           that are not the folio lines of the date
 -- bound     an amount outside what its kind allows: charges and rates of nought or more,
 --           payments of their kind's sign, discounts 0-100 %, a voucher used within its
---           face, a balance-checked account not below nought, no amount or sequence past
+--           face, a balance-checked account not below nought, a stay's refunds within what
+--           it paid, no amount or sequence past
 --           what the day's sums and the next draw can hold
 CREATE OR REPLACE FUNCTION test_books_audit(APLACE TEXT DEFAULT NULL, ASINCE TEXT DEFAULT NULL)
 RETURNS TABLE (KIND TEXT, KEY TEXT, DETAIL TEXT) LANGUAGE sql STABLE AS $$
@@ -112,6 +114,22 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
                  WHERE PAY_CODE = '430' AND (REFERENCE, TASK_DATE) IN
                        (SELECT REFERENCE, TASK_DATE FROM PAYS WHERE PAY_CODE = '430')
                  GROUP BY 1, 2) A
+        UNION ALL
+        -- and a live locker line's locker is charged on its date for what the lines paid
+        -- (from the date read on: the demo's older lines were written as facts)
+        SELECT 'locker', A.REFERENCE || ' ' || A.TASK_DATE || ' charge', A.AMT,
+               (SELECT SUM(H.SALE_AMT) FROM HA090MS H
+                 WHERE H.SALE_DATE = A.TASK_DATE AND H.LOCKER_NO || '-' || H.LOCKER_SEQ = A.REFERENCE)
+          FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS
+                 WHERE PAY_CODE = '140' AND TASK_DATE >= COALESCE(ASINCE, '')
+                 GROUP BY 1, 2 HAVING SUM(PAY_AMT) <> 0) A
+        UNION ALL
+        -- and a live prepaid line names a prepaid company under contract on its date
+        SELECT 'prepaid', A.REFERENCE || ' ' || A.TASK_DATE || ' no account under contract', A.AMT, NULL
+          FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '430'
+                 GROUP BY 1, 2 HAVING SUM(PAY_AMT) <> 0) A
+         WHERE NOT EXISTS (SELECT 1 FROM KB010MS K JOIN BB010MS B ON B.MEMBER_NO = K.MEMBER_NO
+                            WHERE K.MEMBER_NO = A.REFERENCE AND A.TASK_DATE BETWEEN K.DATE_FROM AND K.DATE_TO)
         UNION ALL
         SELECT 'refund', COALESCE(A.K, B.K), A.AMT, B.AMT
           FROM (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K, -SUM(PAY_AMT) AS AMT
@@ -240,6 +258,16 @@ SELECT 'bound', L.T || ' ' || L.UPJANG_CODE || ' ' || L.RSV_NO || '-' || L.MANAG
                         = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO) AND C.AUTO_RAISE_YN = 'Y')))
     OR (L.OWN_YN = 'Y' AND L.ITEM_STAT = 'N' AND L.T = 'DC030MS' AND L.RAISE_GUBUN <> '11'
         AND (L.AMT < 0) = (L.PAY_CODE IN ('210', '211', '310', '320', '330', '340')))
+UNION ALL
+-- a stay that gave back at the desk or through the finance team (310, 320) more than it
+-- paid: its live payment lines below nought (refunds of the date read on)
+SELECT 'bound', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAGE_NO,
+       'paid less refunds ' || SUM(P.PAY_AMT)
+  FROM PAYS P
+ WHERE P.ITEM_STAT = 'N'
+ GROUP BY P.UPJANG_CODE, P.RSV_NO, P.MANAGE_NO
+HAVING SUM(P.PAY_AMT) < 0
+   AND COUNT(*) FILTER (WHERE P.PAY_CODE IN ('310', '320') AND P.TASK_DATE >= COALESCE(ASINCE, '')) > 0
 UNION ALL
 SELECT 'bound', 'DA030MS ' || R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || R.USE_DATE,
        'rate ' || R.UNIT_AMT || ', list ' || R.STANDARD_AMT || ', discount ' || R.HALIN_RATE

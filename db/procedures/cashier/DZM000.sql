@@ -550,8 +550,9 @@ BEGIN
 END;
 $$;
 
--- A golf locker charged to the room: the golf payment and the locker marked charged. Its
--- reversal goes with the deletion of the payment line (FN_DZM000_LEDGER_BACK).
+-- A golf locker charged to the room: the locker marked charged, then the golf payment. A
+-- refusal writes nothing. Its reversal goes with the deletion of the payment line
+-- (FN_DZM000_LEDGER_BACK).
 CREATE OR REPLACE FUNCTION PR_DZM000_03(
     ASALE_DATE     TEXT,
     AUPJANG_CODE   TEXT,
@@ -585,15 +586,12 @@ BEGIN
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
-                  AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC))
-       OR NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
-                                   CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) THEN
+                  AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC)) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-    VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
-            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    -- the locker is claimed before anything else is written: one another bill holds on the
+    -- date refuses the use with nothing written, so no line's use is settled without it
     INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, ALOCKER_NO, ALOCKER_SEQ, CAST(ASALE_AMT AS NUMERIC), AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
     ON CONFLICT (SALE_DATE, LOCKER_NO, LOCKER_SEQ) DO NOTHING;
@@ -601,6 +599,16 @@ BEGIN
         AERROR_MSG := '선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요';
         RETURN;
     END IF;
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+                                CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) THEN
+        -- the claim made just above goes back with the refusal
+        DELETE FROM HA090MS WHERE SALE_DATE = ASALE_DATE AND LOCKER_NO = ALOCKER_NO AND LOCKER_SEQ = ALOCKER_SEQ;
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
+    INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+    VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
+            AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
 END;
 $$;
 

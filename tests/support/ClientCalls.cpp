@@ -1,0 +1,104 @@
+#include "ClientCalls.h"
+
+#include "platform/Connection.h"
+#include "platform/DataSet.h"
+#include "platform/Errors.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <stdexcept>
+
+ClientCalls::ClientCalls(std::function<Connection &()> connection) : m_connection(std::move(connection)) {}
+
+QString ClientCalls::primary(const EDatabaseError &e)
+{
+    QString m = e.message();
+    if (m.startsWith(QLatin1String("ERROR:")))
+        m = m.mid(6).trimmed();
+    return m.section(u'\n', 0, 0);
+}
+
+QHash<QString, QString> ClientCalls::parse(const QString &written)
+{
+    QHash<QString, QString> given;
+    for (const QString &w : written.split(u' ', Qt::SkipEmptyParts).mid(1))
+        given.insert(w.section(u'=', 0, 0), w.section(u'=', 1));
+    return given;
+}
+
+QString ClientCalls::firstValue(Connection &c, const QString &sql, const std::vector<QString> &params)
+{
+    DataSet ds;
+    c.exec(sql, params, &ds);
+    return ds.isEmpty() ? QString() : ds.value(0, 0);
+}
+
+QString ClientCalls::firstValue(const QString &sql, const std::vector<QString> &params)
+{
+    return firstValue(m_connection(), sql, params);
+}
+
+QString ClientCalls::date(const QString &place, int days)
+{
+    if (!m_dates.contains(place))
+        m_dates[place] = firstValue(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"), {place});
+    return QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString ClientCalls::resolveDates(QString value)
+{
+    static const QRegularExpression d(QStringLiteral("\\{T(\\d{4})?([-+]\\d+)?\\}"));
+    for (auto m = d.match(value); m.hasMatch(); m = d.match(value)) {
+        const QString place = m.captured(1).isEmpty() ? QStringLiteral("1001") : m.captured(1);
+        value.replace(m.capturedStart(), m.capturedLength(), date(place, m.captured(2).toInt()));
+    }
+    return value;
+}
+
+QStringList ClientCalls::inputs(const QString &proc)
+{
+    if (!m_inputs.contains(proc)) {
+        DataSet ds;
+        m_connection().exec(QStringLiteral("SELECT UPPER(N) FROM pg_proc P,"
+                                           " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
+                                           " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
+                                           " WHERE P.proname = lower($1) AND M IN ('i', 'b')"),
+                            {proc}, &ds);
+        QStringList names;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            names << ds.value(r, 0);
+        m_inputs[proc] = names;
+    }
+    return m_inputs[proc];
+}
+
+QString ClientCalls::call(const QString &written, const std::function<QString(const QString &)> &resolve)
+{
+    const QString proc = written.section(u' ', 0, 0);
+    QHash<QString, QString> given = parse(written);
+    QStringList args;
+    std::vector<QString> params;
+    for (const QString &name : inputs(proc)) {
+        QString value;
+        if (given.contains(name))
+            value = resolve(given.take(name));
+        else if (name == u"ACLIENT_KEY")
+            value = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        else if (name == u"AU_IP")
+            value = QStringLiteral("10.1.2.3"); // the server takes the address of its own session
+        else {
+            args << name + QStringLiteral(" => NULL");
+            continue;
+        }
+        params.push_back(value);
+        args << name + QStringLiteral(" => $") + QString::number(params.size());
+    }
+    if (!given.isEmpty())
+        throw std::runtime_error(qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
+    DataSet ds;
+    m_connection().exec(QStringLiteral("SELECT * FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))), params, &ds);
+    const int f = ds.fieldIndex(u"AERROR_MSG");
+    return ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
+}
