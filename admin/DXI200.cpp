@@ -98,7 +98,7 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("수량", "MENU_CNT", 70),
       ServerReportNumber("매출액", "SALE_AMT", 110),
       ServerReportNumber("공급가", "NET_AMT", 110),
-      ServerReportNumber("부가세", "VAT_AMT", 100)},
+      ServerReportNumber("부가세", "VAT_AMT", 102)},
      "ATASK_DATE", "ATASK_DATE2"},
 };
 

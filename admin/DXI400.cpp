@@ -74,7 +74,7 @@ QList<InquiryColumn> CountColumns(int printWidth)
         columns.append(AmountCol(name, QStringLiteral("DONG_CNT%1").arg(i + 1)).printedAs(shortName)
                            .paperWidth(printWidth));
     }
-    columns.append(AmountCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL_CNT"), 60).paperWidth(40));
+    columns.append(AmountCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL_CNT"), 60).paperWidth(41));
     return columns;
 }
 
@@ -110,7 +110,7 @@ InquiryPage FreeCoupons()
         .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE")).sorted()
                                             .paperWidth(66),
                                         KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
-                                        CenterCol(Tx("관리번호"), QStringLiteral("MANAGE_NO"), 55).paperWidth(36),
+                                        CenterCol(Tx("관리번호"), QStringLiteral("MANAGE_NO"), 55).paperWidth(42),
                                         DateCol(Tx("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted()
                                             .paperWidth(66),
                                         DateCol(Tx("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
@@ -161,7 +161,7 @@ InquiryPage PackageIssues()
                                         TextCol(Tx("고객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
                                             .paperWidth(70),
                                         CenterCol(Tx("고객유형"), QStringLiteral("GUEST_TYPE"), 60).paperWidth(50),
-                                        AmountCol(Tx("객실수"), QStringLiteral("ROOM_CNT"), 50).paperWidth(40),
+                                        AmountCol(Tx("객실수"), QStringLiteral("ROOM_CNT"), 50).paperWidth(41),
                                         AmountCol(Tx("박수"), QStringLiteral("NIGHTS"), 40).summed(false)
                                             .paperWidth(34),
                                         KeyCol(Tx("대표 쿠폰번호"), QStringLiteral("PASSWORD_NO"), 90)

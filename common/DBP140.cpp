@@ -10,13 +10,13 @@ TfrmDBP140::TfrmDBP140(QObject *parent) : TfrmDZP002(QStringLiteral("frmDBP140")
         double width;
         Qt::Alignment align;
     };
-    const Column columns[] = {{"예약번호", "RSV_NO", 52, Qt::AlignHCenter},
+    const Column columns[] = {{"예약번호", "RSV_NO", 71, Qt::AlignHCenter},
                               {"객실번호", "ROOM_NO", 48, Qt::AlignHCenter},
                               {"객실유형", "ROOM_TYPE", 46, Qt::AlignHCenter},
                               {"객실전망", "ROOM_VIEW", 46, Qt::AlignHCenter},
-                              {"입실일자", "CHECKIN_DATE", 62, Qt::AlignHCenter},
+                              {"입실일자", "CHECKIN_DATE", 66, Qt::AlignHCenter},
                               {"박수", "NIGHTS", 28, Qt::AlignRight},
-                              {"퇴실일자", "CHECKOUT_DATE", 62, Qt::AlignHCenter},
+                              {"퇴실일자", "CHECKOUT_DATE", 66, Qt::AlignHCenter},
                               {"회원번호", "MEMBER_NO", 66, Qt::AlignHCenter},
                               {"회원성명", "MEMBER_NAME", 72, Qt::AlignLeft},
                               {"투숙객명", "TEMP_GUEST_NAME", 96, Qt::AlignLeft},

@@ -102,7 +102,7 @@ const InquiryPage kDDS010{
                 NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
                 AmountCol(S("밸런스"), QStringLiteral("BALANCE"), 85),
                 AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
-                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70),
+                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).paperWidth(72),
                 AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 75),
                 AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
                 AmountCol(S("입금"), QStringLiteral("IPGUM"), 85),
@@ -254,7 +254,8 @@ QList<InquiryColumn> bandColumns(const QString &dateTitle, const QString &countT
              << NumberCol(S("점유율"), QStringLiteral("OCC%1").arg(i + 1), 55).formatted(QStringLiteral("0.0"))
                     .inGroup(groups[i]);
     }
-    cols << AmountCol(countTitle, QStringLiteral("TOTAL"), 60).printedAs(S("객실수")).inGroup(S("TTL"))
+    cols << AmountCol(countTitle, QStringLiteral("TOTAL"), 60).paperWidth(72).printedAs(S("객실수"))
+                .inGroup(S("TTL"))
          << NumberCol(S("점유율"), QStringLiteral("OCC_TOTAL"), 55).formatted(QStringLiteral("0.0"))
                 .inGroup(S("TTL"));
     return cols;
@@ -383,11 +384,11 @@ const InquiryPage kDDS040{
                " ORDER BY R.STAY_ROOM_NO"),
     .columns = StayColumns()
                + QList<InquiryColumn>{AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
-                                      AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70),
-                                      AmountCol(S("인원초과"), QStringLiteral("PERSON_AMT"), 70),
-                                      AmountCol(S("침구추가"), QStringLiteral("BED_AMT"), 70),
-                                      AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70),
-                                      AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 70),
+                                      AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).paperWidth(72),
+                                      AmountCol(S("인원초과"), QStringLiteral("PERSON_AMT"), 70).paperWidth(72),
+                                      AmountCol(S("침구추가"), QStringLiteral("BED_AMT"), 70).paperWidth(72),
+                                      AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70).paperWidth(72),
+                                      AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 70).paperWidth(72),
                                       AmountCol(S("합계"), QStringLiteral("TOTAL"), 90),
                                       HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO")},
@@ -565,9 +566,9 @@ QList<InquiryColumn> dds061Columns()
     QList<InquiryColumn> cols{HiddenCol(S("동"), QStringLiteral("DONG_GUBUN")),
                               TextCol(S("동명"), QStringLiteral("DONG_SHORT_NAME"))};
     for (const MenuColumn &m : kOtherMenus)
-        cols << AmountCol(S(m.title), QLatin1String(m.field), 68).paperWidth(60);
-    cols << AmountCol(S("기타요금"), QStringLiteral("ETC_AMT"), 68).paperWidth(60)
-         << AmountCol(S("합 계"), QStringLiteral("TOTAL")).paperWidth(70);
+        cols << AmountCol(S(m.title), QLatin1String(m.field), 68).paperWidth(72);
+    cols << AmountCol(S("기타요금"), QStringLiteral("ETC_AMT"), 68).paperWidth(72)
+         << AmountCol(S("합 계"), QStringLiteral("TOTAL")).paperWidth(72);
     return cols;
 }
 
@@ -664,7 +665,7 @@ public:
         const char *lower[][2] = {{"선수금", "CO_DEPOSIT"}, {"현금", "CO_CASH"},  {"카드", "CO_CARD"},
                                   {"후불", "CO_DEFER"},     {"외상", "CO_TRUST"}, {"기타", "CO_ETC"},
                                   {"합계", "IPGUM_TOTAL"}};
-        const double amount = 74;
+        const double amount = 82; // a sum of ten digits
         label(qrbSummary, QStringLiteral("qrlSumTitle"), S("합 계 :"), x - 44, 6, 40, Qt::AlignRight);
         for (int i = 0; i < 7; ++i) {
             for (const auto &[row, top] : {std::pair{upper[i], 0.0}, std::pair{lower[i], 1.0}}) {

@@ -291,7 +291,7 @@ const InquiryPage kDDS170{
 
 InquiryColumn grouped(const char *title, const char *field, const char *group, int width = 78)
 {
-    return AmountCol(Tx(title), QLatin1String(field), width).paperWidth(50).inGroup(Tx(group));
+    return AmountCol(Tx(title), QLatin1String(field), width).paperWidth(59).inGroup(Tx(group));
 }
 
 // Deposits are shown, not subtracted: the receivable is the sales less the settlements.
@@ -339,11 +339,11 @@ const InquiryPage kDDS171{
            + InHouseOn
            + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
                " ORDER BY ROOM_NO, GUEST_NAME"),
-    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75).paperWidth(52)}
+    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75).paperWidth(63)}
                + [] {
                      // thirteen amounts beside them on the page
                      QList<InquiryColumn> c = stayColumns(false);
-                     const int print[] = {42, 62, 32, 60, 24, 60};
+                     const int print[] = {36, 48, 36, 55, 22, 55};
                      for (int i = 0; i < 6; ++i)
                          c[i].printWidth = print[i];
                      return c;
@@ -355,11 +355,13 @@ const InquiryPage kDDS171{
                                       grouped("카드", "CO_CARD", "정    산"), grouped("후불", "CO_DEFER", "정    산"),
                                       grouped("기타", "CO_ETC", "정    산"), grouped("계", "CO_SUM", "정    산"),
                                       AmountCol(Tx("재실외상금액"), QStringLiteral("TOTAL_SUM"), 95)
-                                          .printedAs(Tx("외상잔액")).paperWidth(58),
+                                          .printedAs(Tx("외상잔액")).paperWidth(59),
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP171"), Tx("재실외상현황")}};
+    // thirteen amounts of nine digits beside the stay: the list in a smaller type and
+    // closer to the paper's edges
+    .report = {.id = QStringLiteral("DDP171"), .caption = Tx("재실외상현황"), .points = 7, .sideMargin = 5}};
 
 // ---- DDS180 ----
 
@@ -405,7 +407,7 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
 QList<InquiryColumn> cashFlowAmounts()
 {
     const auto g = [](const char *title, const char *field, const char *group) {
-        return AmountCol(Tx(title), QLatin1String(field), 72).paperWidth(58).inGroup(Tx(group));
+        return AmountCol(Tx(title), QLatin1String(field), 72).paperWidth(59).inGroup(Tx(group));
     };
     return {g("현금", "DEPOSIT_CASH", "선  수  금"), g("신용카드", "DEPOSIT_CARD", "선  수  금"),
             g("소계", "DEPOSIT_TOTAL", "선  수  금"), g("현금", "CO_CASH", "정  산  입  금"),
@@ -442,9 +444,9 @@ const InquiryPage kDDS180{
     .criteria = kPlaceAndBuilding,
     .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).paperWidth(62),
                                     TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).paperWidth(62),
-                                    CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(46),
+                                    CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(50),
                                     CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).paperWidth(40),
-                                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(46),
+                                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(50),
                                     CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).printed(false),
                                     CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).printed(false)}
                + cashFlowAmounts()
@@ -454,7 +456,8 @@ const InquiryPage kDDS180{
     .sortText = QString(),
     .conditionSeparator = QStringLiteral(", "),
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP180"), Tx("동별 자금수지현황")}};
+    // thirteen amounts of nine digits: the list in a smaller type
+    .report = {.id = QStringLiteral("DDP180"), .caption = Tx("동별 자금수지현황"), .points = 7}};
 
 // The per-clerk summary of the same lines.
 const InquiryPage kDDP181{
@@ -463,7 +466,7 @@ const InquiryPage kDDP181{
     .sql = cashFlow(Tx("E.EMP_NAME"), Tx("E.EMP_NAME AS U_EMP_NAME"), Tx("U_EMP_NAME")),
     .columns = QList<InquiryColumn>{CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 90)}
                + cashFlowAmounts(),
-    .report = {QStringLiteral("DDP181"), Tx("일일자금수지")}};
+    .report = {.id = QStringLiteral("DDP181"), .caption = Tx("일일자금수지"), .points = 7}};
 
 // ---- DDS190 ----
 
@@ -490,9 +493,9 @@ const InquiryPage kDDS190{
     // printed on the receipt roll: narrower than on the screen
     .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(46),
                 TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).paperWidth(56),
-                CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).paperWidth(44),
-                CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).paperWidth(52),
-                AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).paperWidth(64),
+                CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).paperWidth(56),
+                CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).paperWidth(56),
+                AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).paperWidth(82),
                 CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 55).printed(false),
                 TextCol(Tx("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(110),
                 HiddenCol(Tx("영업일자"), QStringLiteral("TASK_DATE")),

@@ -44,8 +44,8 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("건수", "LINE_CNT", 60),
       ServerReportNumber("금액", "AMT", 120),
       ServerReportNumber("공급가", "NET_AMT", 110),
-      ServerReportNumber("부가세", "VAT_AMT", 100),
-      ServerReportNumber("봉사료", "SVC_AMT", 90)}},
+      ServerReportNumber("부가세", "VAT_AMT", 102),
+      ServerReportNumber("봉사료", "SVC_AMT", 102)}},
     // the VIP guests in house that night, every room place
     {"VIP(Des710).mrd", "VIP 현황", false,
      "SELECT P.UPJANG_NAME, S.ROOM_NO, S.GUEST_NAME, S.CHECKIN_DATE, S.CHECKOUT_DATE, COALESCE(S.REMARKS, '') AS REMARKS,"
@@ -86,7 +86,7 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("D-2", "DAY1", 80),
       ServerReportNumber("D-1", "DAY2", 80),
       ServerReportNumber("당일", "DAY3", 80),
-      ServerReportNumber("합계", "TOTAL", 80)}},
+      ServerReportNumber("합계", "TOTAL", 102)}},
     // the rooms of the night per room place, as the day close counted them: the rooms
     // for sale are the house's less those out of order and those held out of inventory;
     // the places whose night is not closed are named over the list

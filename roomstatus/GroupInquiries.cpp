@@ -132,16 +132,16 @@ const InquiryPage kDBS130{
                                })
                      .bound(QStringLiteral("AEVENT_NO")).width(200).maxLength(10).notPrinted()
                      .nameLabel(QStringLiteral("wlbEventName")).required().freeText().searchOnPick()},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
-                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(48),
-                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(38),
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(72),
+                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(56),
+                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(41),
                 TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).paperWidth(90),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(44),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).paperWidth(80),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(62),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(66),
                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(62),
-                AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(70),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(66),
+                AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(71),
                 AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).paperWidth(76),
                 TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).paperWidth(90)},
     .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
@@ -186,7 +186,7 @@ const InquiryPage kDBS140{
                                })
                      .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).maxLength(8).unknownSearched()
                      .unnamed().searchOnPick()},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60),
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).paperWidth(72),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
                 DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
                 NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40),
@@ -329,15 +329,15 @@ QList<InquiryColumn> groupStatusColumns(bool english)
         cols << TextCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160)
                     .printed(false)
              << HiddenCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"))
-                    .printed().paperWidth(120);
+                    .printed().paperWidth(130);
     cols << CenterCol(QStringLiteral("Duration"), QStringLiteral("DURATION"), 90).printed(false)
          << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION")).aligned(Center).printed()
                 .paperWidth(88)
          << CenterCol(QStringLiteral("Rms"), QStringLiteral("RMS"), 70).paperWidth(52)
-         << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).summed().paperWidth(36)
-         << NumberCol(QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70).paperWidth(72)
-         << AmountCol(QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60).summed(false).paperWidth(56)
-         << AmountCol(QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70).paperWidth(60)
+         << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).summed().paperWidth(41)
+         << NumberCol(QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70).paperWidth(80)
+         << AmountCol(QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60).summed(false).paperWidth(71)
+         << AmountCol(QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70).paperWidth(71)
          << TextCol(QStringLiteral("Remark"), QStringLiteral("REMARK"), 200).paperWidth(140);
     for (const char *hidden : {"RNK", "RNK2", "EVENT_NO", "UPJANG_CODE"})
         cols << HiddenCol(QLatin1String(hidden), QLatin1String(hidden));

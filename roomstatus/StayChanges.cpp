@@ -279,16 +279,17 @@ QString ratesAheadSql()
 QList<InquiryColumn> ratesAheadColumns()
 {
     QList<InquiryColumn> c{
-        CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO")),
-        KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
-        TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
-        DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
-        DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
-        CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35),
-        KeyCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75),
-        KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)};
+        CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO")).paperWidth(72),
+        KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(45),
+        TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted().paperWidth(70),
+        DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(66),
+        DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(66),
+        CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).paperWidth(30),
+        KeyCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75).paperWidth(56),
+        KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(45)};
+    // eight days of amounts of nine digits each on the page
     for (int i = 0; i < 8; ++i)
-        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62).summed(false);
+        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62).summed(false).paperWidth(71);
     return c;
 }
 
@@ -325,7 +326,7 @@ const InquiryPage kDBS220{
         "   AND A.UPJANG_CODE = :AUPJANG_CODE\n"
         " ORDER BY APP_DATE, TEMP_RSV_NO"),
     .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("APP_DATE")).sorted(),
-                KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70),
+                KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).paperWidth(72),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
                 DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),

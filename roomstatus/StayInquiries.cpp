@@ -135,7 +135,7 @@ const InquiryPage kDBS010{
              .equals(QStringLiteral("A.MEMBER_NO")).width(85).maxLength(10).notPrinted().membershipOnly()},
     // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
     // list from its first room on
-    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65),
+    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).paperWidth(72),
                 TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
                     .printedAs(QStringLiteral("유형")).paperWidth(35),
@@ -146,16 +146,16 @@ const InquiryPage kDBS010{
                 TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false).sorted()
                     .membershipOnly(),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(62),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(66),
                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(62),
-                AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).paperWidth(38),
-                AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).paperWidth(38),
-                AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).paperWidth(38),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(66),
+                AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).paperWidth(41),
+                AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).paperWidth(41),
+                AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).paperWidth(41),
                 CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).paperWidth(40),
-                CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).paperWidth(55),
+                CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).paperWidth(56),
                 CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).paperWidth(60),
-                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false).paperWidth(60),
+                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false).paperWidth(71),
                 CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).printed(false)
                     .membershipOnly(),
                 TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).printed(false).sorted()
@@ -328,33 +328,33 @@ InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QStr
                                        "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
                  .bindAs(BindPrefix).width(50).maxLength(4).notPrinted()},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
-                        .printedAs(QStringLiteral("Rev.No")).paperWidth(60),
+                        .printedAs(QStringLiteral("Rev.No")).paperWidth(72),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
-                        .printedAs(QStringLiteral("Room.No")).paperWidth(45),
+                        .printedAs(QStringLiteral("Room.No")).paperWidth(50),
                     CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).membershipOnly()
                         .printedAs(QStringLiteral("Member.No")).paperWidth(65),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
                         .printedAs(QStringLiteral("GuestName")).paperWidth(80),
                     KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                        .printedAs(QStringLiteral("RoomType")).paperWidth(50),
+                        .printedAs(QStringLiteral("RoomType")).paperWidth(55),
                     CenterCol(QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110)
                         .printedAs(QStringLiteral("C/In Date")).paperWidth(90),
                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
                         .printedAs(QStringLiteral("Night")).paperWidth(32),
                     DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
-                        .printedAs(QStringLiteral("C/out Date")).paperWidth(62),
+                        .printedAs(QStringLiteral("C/out Date")).paperWidth(66),
                     CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
                         .printedAs(QStringLiteral("Guest Type")).paperWidth(60),
                     CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).printed(false),
                     CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).paperWidth(30),
                     AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false)
-                        .printedAs(QStringLiteral("Room Rate")).paperWidth(66),
+                        .printedAs(QStringLiteral("Room Rate")).paperWidth(71),
                     AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).printed(false)
                         .summed(false),
                     CenterCol(QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55)
                         .printedAs(QStringLiteral("Main Room")).paperWidth(62),
                     CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70)
-                        .printedAs(QStringLiteral("In Charge")).paperWidth(55),
+                        .printedAs(QStringLiteral("In Charge")).paperWidth(56),
                     CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
                         .printedAs(QStringLiteral("Secret")).paperWidth(40),
                     CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).printed(false),
@@ -405,19 +405,19 @@ const InquiryPage kDBS150{
                                    "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                                    "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
              .bindAs(BindPrefix).width(70).maxLength(20)},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(60),
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(72),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(48),
                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted().paperWidth(75),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(48),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(62),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(66),
                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(62),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(66),
                 CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).membershipOnly()
                     .paperWidth(68),
                 TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).membershipOnly().paperWidth(60),
                 CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).paperWidth(55),
                 AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).summed(false)
-                    .paperWidth(62),
+                    .paperWidth(71),
                 AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).printed(false).summed(false),
                 CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).paperWidth(75),
                 CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).printed(false),

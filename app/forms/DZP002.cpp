@@ -4,9 +4,10 @@
 
 #include <QFontMetricsF>
 
-TfrmDZP002::TfrmDZP002(const QString &formName, QObject *parent) : TfrmZZP020(formName, parent)
+TfrmDZP002::TfrmDZP002(const QString &formName, QObject *parent)
+    : TfrmZZP020(formName, parent), ListFont(ReportFont(QStringLiteral("굴림"), 8))
 {
-    const QFont small = ReportFont(QStringLiteral("굴림"), 8);
+    const QFont small = ListFont;
     const double line = QFontMetricsF(small).height() + 2;
     qrlSearchDuration =
         new TQRLabel(qrbHeader, QStringLiteral("qrlSearchDuration"), QStringLiteral("조회기간 : "));
@@ -46,6 +47,13 @@ void TfrmDZP002::SetOrientation(QPageLayout::Orientation orientation)
     ArrangeList();
 }
 
+void TfrmDZP002::SetSideMargins(double mm)
+{
+    qrpReport->setMargins(mm, 10, mm, 10);
+    ArrangeBands();
+    ArrangeList();
+}
+
 void TfrmDZP002::ArrangeList()
 {
     const double width = qrpReport->contentRect().width();
@@ -63,7 +71,7 @@ void TfrmDZP002::ArrangeList()
 TQRDBText *TfrmDZP002::AddColumn(const QString &title, const QString &fieldName, double left, double width,
                                  Qt::Alignment alignment, const QString &format)
 {
-    const QFont small = ReportFont(QStringLiteral("굴림"), 8);
+    const QFont &small = ListFont;
     const double line = QFontMetricsF(small).height();
     auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlHead") + fieldName, title);
     head->setFont(small);

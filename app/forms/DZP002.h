@@ -16,6 +16,10 @@ public:
     // on the detail band, both `width` wide from `left` (design pixels).
     TQRDBText *AddColumn(const QString &title, const QString &fieldName, double left, double width,
                          Qt::Alignment alignment = Qt::AlignLeft, const QString &format = {});
+    // The font of the columns' titles and texts AddColumn adds.
+    QFont ListFont;
+    // The list between margins of `mm` left and right, the bands laid out again.
+    void SetSideMargins(double mm);
     // Detail rows whose `fieldName` holds `totalValue` print on the button face, the
     // others on white.
     void ShadeTotalRows(const QString &fieldName, const QString &totalValue);

@@ -17,6 +17,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QSet>
 
 #include <algorithm>
 
@@ -66,8 +67,10 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     qrlTitle->setCaption(page.report.caption.isEmpty() ? page.caption : page.report.caption);
     if (page.report.orientation != QPageLayout::Landscape)
         SetOrientation(page.report.orientation);
-    const QFont small = ReportFont(QStringLiteral("굴림"), 8);
-    const QFont type = ReportFont(QStringLiteral("굴림"), page.report.points);
+    if (page.report.sideMargin != 10)
+        SetSideMargins(page.report.sideMargin);
+    ListFont = ReportFont(QStringLiteral("굴림"), page.report.points);
+    const QFont small = ListFont;
     const double line = QFontMetricsF(small).height();
     QList<ReportColumn> printed;
     for (const InquiryColumn &c : columns) {
@@ -89,14 +92,11 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     }
     for (int i = 0; i < printed.size(); ++i) {
         const ReportColumn &c = printed[i];
-        TQRDBText *cell = AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
-        auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
-        if (page.report.points != 8) {
-            cell->setFont(type);
-            head->setFont(type);
-        }
-        if (layout.grouped())
+        AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
+        if (layout.grouped()) {
+            auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
             head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
+        }
     }
     for (const ReportGroupRun &run : layout.groups) {
         auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(run.left)), run.title);
@@ -109,13 +109,33 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         rule->setGeometry(run.left + 4, line + 5, run.width - 8, 2);
         rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
     }
+    // A column wide enough for an amount of nine digits sums to ten; where its sum has not
+    // the room, it reaches over the column on its left, on the second line when that
+    // column's sum holds the first there (narrower columns count, and sum in their own).
+    const double sumLine = qrlRecordCnt->geometry().height();
+    const double widestSum = QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
+    const double widestAmount = QFontMetricsF(ListFont).horizontalAdvance(QStringLiteral("999,999,999"));
+    QSet<int> takenOnFirst; // the columns whose room on the first line a sum takes
+    bool secondLine = false;
     for (const int i : layout.sums) {
         const QString &field = printed[i].field;
-        const double left = layout.lefts[i];
+        const double room = layout.widths[i] - 4;
+        const bool reaches = i > 0 && room >= widestAmount && room < widestSum;
+        const int line = reaches && takenOnFirst.contains(i - 1) ? 1 : 0;
+        const double left = reaches ? layout.lefts[i - 1] : layout.lefts[i];
+        const double right = layout.lefts[i] + layout.widths[i];
+        if (line == 0) {
+            takenOnFirst.insert(i);
+            if (reaches)
+                takenOnFirst.insert(i - 1);
+        } else if (!secondLine) {
+            secondLine = true;
+            qrbSummary->setHeight(qrbSummary->height() + sumLine);
+        }
         auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + field, QStringLiteral("SUM(%1)").arg(field));
         sum->setFont(qrlRecordCnt->font());
         sum->setAutoSize(false);
-        sum->setGeometry(left + 2, 6, layout.widths[i] - 4, qrlRecordCnt->geometry().height());
+        sum->setGeometry(left + 2, 6 + line * sumLine, right - left - 4, sumLine);
         sum->setAlignment(Qt::AlignRight);
         if (page.level)
             sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
@@ -125,7 +145,7 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
             qrlSumTitle = new TQRLabel(qrbSummary, QStringLiteral("qrlSumTitle"), QStringLiteral("합 계 :"));
             qrlSumTitle->setFont(qrlRecordCnt->font());
             qrlSumTitle->setAlignment(Qt::AlignRight);
-            qrlSumTitle->setGeometry(left - 40, 6, 36, qrlRecordCnt->geometry().height());
+            qrlSumTitle->setGeometry(left - 40, 6, 36, sumLine);
         }
     }
     if (page.level) {

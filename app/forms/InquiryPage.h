@@ -83,9 +83,12 @@ struct InquiryReport
     QString id; // empty: no printed list
     QString caption;
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
-    // the type size of the columns' titles and figures (points): a list of many figures
-    // prints smaller so that each holds its widest value
+    // The type size of the columns' titles and figures: a list of many amounts prints
+    // them smaller, each whole, rather than clipped.
     double points = 8;
+    // Millimetres left and right of the list; a list of many amounts takes more of the
+    // paper's width.
+    double sideMargin = 10;
 };
 
 struct InquiryPage

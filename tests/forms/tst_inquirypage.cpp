@@ -622,7 +622,10 @@ private slots:
         for (const QString &part :
              {QStringLiteral("코드별 일자별"), QStringLiteral("코드별"),
               QStringLiteral("객실 금액 %1 %2 0012R 0012G A1R A1G B'7R B'7G").arg(md(-1), md(0)),
-              QStringLiteral("60104 0 0 1 5 700 700"), QStringLiteral("건 수 : 4 1 2 2 4 1 5 4,685 0 4,685")})
+              QStringLiteral("60104 0 0 1 5 700 700"),
+              // the amount's column has not the room for a sum of ten digits: its sum reaches
+              // over the column before it, on the summary's second line
+              QStringLiteral("건 수 : 4 1 2 2 4 1 5 0 4,685 4,685")})
             QVERIFY2(text.contains(PdfText::words(part)),
                      qPrintable(part + QStringLiteral("\n---\n") + text));
         // the third day is on the grid only

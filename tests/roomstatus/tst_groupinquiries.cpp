@@ -190,7 +190,7 @@ private slots:
         contains(text, {QStringLiteral("단체현황"), QStringLiteral("조회조건 : 연회번호 : [") + kEvent + QStringLiteral("] 하계수련회"),
                         QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
                         QStringLiteral("예약번호 상태 객실수 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 입실요금 전체요금 영업장명"),
-                        QStringLiteral("건 수 : 4 5 311,000 712,000"),
+                        QStringLiteral("건 수 : 4 합 계 : 5 311,000 712,000"),
                         // the order line joins the two sort combos, hidden and empty here
                         QStringLiteral("정렬순서 : , 예약번호")});
     }

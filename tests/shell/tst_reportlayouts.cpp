@@ -14,14 +14,17 @@
 #include "app/forms/ReportViewer.h"
 #include "app/forms/SheetReport.h"
 #include "cashier/Receipts.h"
+#include "common/DBP140.h"
 #include "frontdesk/DAP060.h"
 #include "housekeeping/DGP010.h"
 #include "housekeeping/DGP013.h"
 #include "nightaudit/ClosingReports.h"
+#include "nightaudit/DDS090.h"
 #include "nightaudit/DES080.h"
 #include "nightaudit/DailyRoomsReports.h"
 #include "platform/DataSet.h"
 #include "platform/QuickReport.h"
+#include "roomstatus/DBP200.h"
 #include "shell/Programs.h"
 
 #include <QBuffer>
@@ -83,6 +86,19 @@ QString widest(const QString &field, int type, const QString &format)
         return QStringLiteral("1439");
     if (format.contains(QLatin1String(".0")) || name.endsWith(QLatin1String("PCT")) || name.endsWith(QLatin1String("OCC")))
         return QStringLiteral("100.0");
+    // rates that are percentages, not amounts: a discount (0-100) and an occupancy ("990.0")
+    if (name == QLatin1String("HALIN_RATE") || name.endsWith(QLatin1String("OCC_RATE")))
+        return QStringLiteral("100.0");
+    // names whose words read as amounts: a pay kind's or a raise kind's name, the clerk in charge
+    if (name.endsWith(QLatin1String("_NAME")) || name == QLatin1String("P_IN_CHARGE"))
+        return QStringLiteral("남궁가나다");
+    // counts of rooms or stays their names do not tell: the rooms of a time band, of a
+    // day of three, of a building stayed in or used by the house, and the rooms of a type
+    // by their state in the forecast
+    static const QRegularExpression rooms(
+        QStringLiteral("^(TIME\\d|DAY\\d|(STAY|OWN)_(\\w\\w|SUM)|OOO|OOI|AVL|EAR|EDP|SBL|ARR|DEP|E_OCC)$"));
+    if (rooms.match(name).hasMatch())
+        return QStringLiteral("99999");
     // an amount of a line has nine digits, a sum ten
     const bool sum = format == QLatin1String("SUM");
     if (number || sum || amount.match(name).hasMatch())
@@ -97,37 +113,10 @@ QString widest(const QString &field, int type, const QString &format)
 
 // The layouts not yet laid out for their widest values (each clips some text).
 const QStringList kStillToMend{
-    QStringLiteral("3DAY_TRAVEL(Des820).mrd"),
-    QStringLiteral("DBP010"),
-    QStringLiteral("DBP020"),
-    QStringLiteral("DBP030"),
-    QStringLiteral("DBP060"),
-    QStringLiteral("DBP130"),
-    QStringLiteral("DBP140"),
-    QStringLiteral("DBP150"),
-    QStringLiteral("DBP190"),
-    QStringLiteral("DBP200"),
-    QStringLiteral("DBP220"),
-    QStringLiteral("DBP240"),
-    QStringLiteral("DBP241"),
-    QStringLiteral("DDP010"),
-    QStringLiteral("DDP020"),
-    QStringLiteral("DDP030"),
-    QStringLiteral("DDP040"),
-    QStringLiteral("DDP050"),
-    QStringLiteral("DDP061"),
-    QStringLiteral("DDP171"),
-    QStringLiteral("DDP180"),
-    QStringLiteral("DDP190"),
     QStringLiteral("DEP410"),
     QStringLiteral("DEP411"),
     QStringLiteral("DEP412"),
     QStringLiteral("DEP413"),
-    QStringLiteral("DXP400"),
-    QStringLiteral("DXP700"),
-    QStringLiteral("DailyRoomsReport(Des830).mrd"),
-    QStringLiteral("sales_daily_report_income.mrd"),
-    QStringLiteral("미니바품목별매출집계.mrd"),
 };
 
 // A printed form made for the proof, with what owns it.
@@ -199,8 +188,9 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
     };
 }
 
-// Prints a report with the widest values, the overflows to `clipped` under `title`.
-void prove(TQuickRep &report, const QString &title, QStringList &clipped)
+// Runs `print` with the widest values, the overflows of what it prints to `clipped`
+// under `title`.
+void proveWhile(const QString &title, QStringList &clipped, const std::function<void()> &print)
 {
     TQRProof &proof = TQRProof::current();
     proof.specimen = widest;
@@ -212,22 +202,32 @@ void prove(TQuickRep &report, const QString &title, QStringList &clipped)
         if (!clipped.contains(line))
             clipped << line;
     };
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report.orientation(), QMarginsF(0, 0, 0, 0)));
     try {
-        report.print(writer);
+        print();
     } catch (const std::exception &e) {
         clipped << QStringLiteral("%1 not printed: %2").arg(title, QString::fromUtf8(e.what()));
     }
     proof = {};
-    // ROOM_LAYOUT_PDFS=<folder> keeps each specimen print there, to be looked at
-    if (const QString folder = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !folder.isEmpty()) {
-        QFile file(QDir(folder).filePath(QString(title).replace(u'/', u'_') + QStringLiteral(".pdf")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(pdf.data());
-    }
+}
+
+// Prints a report with the widest values, the overflows to `clipped` under `title`; with
+// ROOM_LAYOUT_PDFS set, the pages as "<title>.pdf" in that folder, to look at.
+void prove(TQuickRep &report, const QString &title, QStringList &clipped)
+{
+    proveWhile(title, clipped, [&report, &title] {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report.orientation(), QMarginsF(0, 0, 0, 0)));
+            report.print(writer);
+        }
+        if (const QString dir = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !dir.isEmpty()) {
+            QFile file(QDir(dir).filePath(title + QStringLiteral(".pdf")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(pdf.data());
+        }
+    });
 }
 
 } // namespace
@@ -254,6 +254,23 @@ private slots:
             const std::unique_ptr<TfrmDZP002> report = inquiry->CreateReport();
             prove(*report->qrpReport, inquiry->Page().report.id, clipped);
             proven << inquiry->Page().report.id;
+        }
+        // the lists a screen prints besides its own: the room assignments of the Room Assign
+        // screen, the clerks' summary of the cash flow (its key on the screen) and the stays
+        // of every facility group
+        {
+            TfrmDBP140 report;
+            prove(*report.qrpReport, QStringLiteral("DBP140"), clipped);
+        }
+        {
+            TfrmDDS180 screen;
+            proveWhile(QStringLiteral("DDP181"), clipped, [&screen] { screen.bbtPrint2->click(); });
+            proven << QStringLiteral("DDP181");
+        }
+        for (const TStayGroup &group : StayGroups()) {
+            TStayReport report(group);
+            prove(*report.qrpReport, group.reportId, clipped);
+            proven << group.reportId;
         }
         // the closing reports and the daily rooms reports of the last closed night
         const QString night = AddDays(GetTaskDate(), -1);
