@@ -320,6 +320,15 @@ class TestMoneySweep : public QObject
         return m_calls.call(written, [this](const QString &v) { return resolve(v); });
     }
 
+    // The rows the transaction has written to the money tables so far, by table.
+    QString writes()
+    {
+        return firstValue(QStringLiteral("SELECT string_agg(relname || ' ' || (n_tup_ins + n_tup_upd + n_tup_del), ','"
+                                         " ORDER BY relname) FROM pg_stat_xact_user_tables"
+                                         " WHERE upper(relname) = ANY($1::TEXT[])"),
+                          {u'{' + kMoneyTables.join(u',') + u'}'});
+    }
+
     // The disagreements of the books of the places named, since the business date.
     QStringList audit(const QStringList &places)
     {
@@ -482,12 +491,18 @@ class TestMoneySweep : public QObject
                 if (row.savepoints)
                     m_c->exec(QStringLiteral("SAVEPOINT c"));
                 try {
+                    const QString wrote = writes();
                     const QString answer = call(c);
                     all = all && answer.isEmpty();
                     any = any || answer.isEmpty();
                     if (!answer.isEmpty() && !systemWords(answer)) {
                         undo();
                         QFAIL(qPrintable(QStringLiteral("refused in other words: ") + answer));
+                    }
+                    // a refusal leaves the books as they were, whatever the workstation does next
+                    if (!answer.isEmpty() && writes() != wrote) {
+                        undo();
+                        QFAIL(qPrintable(QStringLiteral("refused, yet wrote: ") + answer));
                     }
                     if (row.savepoints)
                         m_c->exec(QStringLiteral("RELEASE SAVEPOINT c"));

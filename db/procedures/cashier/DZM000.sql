@@ -33,6 +33,26 @@ $$;
 -- transaction ends nothing may be due. So no line pays the folio with nothing taken from
 -- its ledger, none is deleted to give back what it never took, and no line takes two uses
 -- (savepoints or not: the record is a row, not the transaction's id).
+-- FN_DZM000_USE_OWED: the line owed that use (its key), none when no line is; it writes
+-- nothing, so a use may ask before its first write.
+CREATE OR REPLACE FUNCTION FN_DZM000_USE_OWED(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
+                                              ASEQ_NO1 NUMERIC, AAMT NUMERIC, ARSV_NO TEXT DEFAULT NULL,
+                                              AMANAGE_NO NUMERIC DEFAULT NULL)
+RETURNS TABLE (UPJANG_CODE TEXT, RSV_NO TEXT, MANAGE_NO NUMERIC, TASK_DATE TEXT, SEQ_NO NUMERIC)
+LANGUAGE sql STABLE AS $$
+    SELECT L.UPJANG_CODE::TEXT, L.RSV_NO::TEXT, L.MANAGE_NO, L.TASK_DATE::TEXT, L.SEQ_NO
+      FROM DC030MS L, DZM000_USE_DUE D
+     WHERE D.UPJANG_CODE = L.UPJANG_CODE AND D.RSV_NO = L.RSV_NO AND D.MANAGE_NO = L.MANAGE_NO
+       AND D.TASK_DATE = L.TASK_DATE AND D.SEQ_NO = L.SEQ_NO
+       AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE AND L.PAY_CODE = APAY_CODE
+       AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE)
+       AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
+       AND (ARSV_NO IS NULL OR (L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO))
+       AND L.PAY_AMT = AAMT AND L.ITEM_STAT = 'N'
+     ORDER BY L.SEQ_NO
+     LIMIT 1
+$$;
+
 CREATE OR REPLACE FUNCTION FN_DZM000_USE_SETTLE(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
                                                 ASEQ_NO1 NUMERIC, AAMT NUMERIC, ARSV_NO TEXT DEFAULT NULL,
                                                 AMANAGE_NO NUMERIC DEFAULT NULL)
@@ -40,17 +60,8 @@ RETURNS BOOLEAN LANGUAGE sql AS $$
     WITH SETTLED AS (
         DELETE FROM DZM000_USE_DUE U
          WHERE (U.UPJANG_CODE, U.RSV_NO, U.MANAGE_NO, U.TASK_DATE, U.SEQ_NO) IN
-               (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO
-                  FROM DC030MS L, DZM000_USE_DUE D
-                 WHERE D.UPJANG_CODE = L.UPJANG_CODE AND D.RSV_NO = L.RSV_NO AND D.MANAGE_NO = L.MANAGE_NO
-                   AND D.TASK_DATE = L.TASK_DATE AND D.SEQ_NO = L.SEQ_NO
-                   AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE AND L.PAY_CODE = APAY_CODE
-                   AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE)
-                   AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
-                   AND (ARSV_NO IS NULL OR (L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO))
-                   AND L.PAY_AMT = AAMT AND L.ITEM_STAT = 'N'
-                 ORDER BY L.SEQ_NO
-                 LIMIT 1)
+               (SELECT * FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ATASK_DATE, APAY_CODE, AREFERENCE, ASEQ_NO1, AAMT,
+                                                 ARSV_NO, AMANAGE_NO))
         RETURNING 1)
     SELECT EXISTS (SELECT 1 FROM SETTLED)
 $$;
@@ -586,7 +597,9 @@ BEGIN
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
-                  AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC)) THEN
+                  AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC))
+       OR NOT EXISTS (SELECT 1 FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+                                                       CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC))) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
@@ -599,13 +612,9 @@ BEGIN
         AERROR_MSG := '선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요';
         RETURN;
     END IF;
-    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
-                                CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) THEN
-        -- the claim made just above goes back with the refusal
-        DELETE FROM HA090MS WHERE SALE_DATE = ASALE_DATE AND LOCKER_NO = ALOCKER_NO AND LOCKER_SEQ = ALOCKER_SEQ;
-        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
-        RETURN;
-    END IF;
+    -- owed, as read above: the line is this transaction's own
+    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+                                 CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC));
     INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
