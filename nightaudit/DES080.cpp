@@ -89,12 +89,26 @@ QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
 
 namespace {
 
+// The first and the last day of the month of :AMONTH_DATE, as the statements bound their
+// tables by them.
+QString monthFirst()
+{
+    return QStringLiteral("SUBSTR(:AMONTH_DATE, 1, 6) || '01'");
+}
+
+QString monthLast()
+{
+    return QStringLiteral("TO_CHAR(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
+                          " 'YYYYMMDD')");
+}
+
 // Closed days (before each place's own business date: a place whose day is not closed
 // yet counts that day from the book, not as an empty house) from the day close's
 // aggregates, the rest from the forecast, the house-use reservations and stays, and the reservations' daily rates
 // net of meals and taxes, in units of :AUNIT won. The cube gives each outlet's month
 // (TOTAL column) and the outlets' sum (outlet 9999). V holds each measure per outlet
-// and day.
+// and day. Each table is read by the month's first and last day (monthFirst, monthLast) besides the join
+// with its days, so its index takes the month alone, not every day the place has had.
 QString forecastMeasures()
 {
     return QStringLiteral(
@@ -110,11 +124,11 @@ QString forecastMeasures()
         " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
         " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
         " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = R.UPJANG_CODE"
-        " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) GROUP "
+        " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND R.TASK_DATE BETWEEN %1 AND %2 GROUP "
         "BY 1, 2\n"
         " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, ROUND(SUM(S.NET_AMT / :AUNIT))"
         " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = S.UPJANG_CODE"
-        " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) GROUP "
+        " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND S.TASK_DATE BETWEEN %1 AND %2 GROUP "
         "BY 1, 2),\n"
         // the main hotel's plan counts are kept per exclusive code over the same rooms
         "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
@@ -124,7 +138,7 @@ QString forecastMeasures()
         " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
         " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
         " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE LEFT JOIN BD ON BD.UPJANG_CODE = X.UPJANG_CODE"
-        " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) GROUP "
+        " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND X.USE_DATE BETWEEN %1 AND %2 GROUP "
         "BY 1, 2, 3),\n"
         "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
         " FROM FT GROUP BY 1, 2),\n"
@@ -132,13 +146,13 @@ QString forecastMeasures()
         " FROM CA010MS C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
         " LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
         " WHERE C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE = '910' AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE)"
-        " AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
+        " AND C.CHECKOUT_DATE > %1 AND C.CHECKIN_DATE <= %2 AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
         " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
         // through each place's stays by check-out date: only stays leaving after the
         // business date can be in house on the days to come
         " FROM JA010MS J LEFT JOIN BD ON BD.UPJANG_CODE = J.UPJANG_CODE"
         " JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
-        " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE)"
+        " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE) AND A.CHECKOUT_DATE > %1 AND A.CHECKIN_DATE <= %2"
         " JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
         " WHERE A.GUEST_TYPE = '910' AND A.MANAGE_NO > 0"
         " AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE) AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
@@ -148,7 +162,8 @@ QString forecastMeasures()
         " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
         " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
         " AND P.GUEST_TYPE = R.MENU_ITEM2 LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
-        " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) GROUP BY 1, 2),\n"
+        " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE)"
+        " AND R.USE_DATE BETWEEN %1 AND %2 AND C.CHECKOUT_DATE > %1 GROUP BY 1, 2),\n"
         "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
         "SELECT * FROM RV),\n"
         "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "
@@ -164,7 +179,8 @@ QString forecastMeasures()
         " WHEN 4 THEN CASE WHEN G.BOOK = 0 THEN 0 WHEN G.AVAIL = 0 THEN NULL"
         " ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END"
         " WHEN 5 THEN G.ARR ELSE G.DEP END AS VAL"
-        " FROM G CROSS JOIN generate_series(1, 6) AS N(ROWNO))\n");
+        " FROM G CROSS JOIN generate_series(1, 6) AS N(ROWNO))\n")
+        .arg(monthFirst(), monthLast());
 }
 
 QString measureNames()
@@ -212,17 +228,21 @@ QString familySql()
                "A AS (SELECT R.EXCLUSIVE_CODE AS K, R.TASK_DATE AS D,"
                " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL, SUM(R.STAY_CNT) AS BOOK"
                " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE JOIN P ON P.PLACE = R.UPJANG_CODE"
-               " WHERE R.TASK_DATE < P.B AND R.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2\n"
+               " WHERE R.TASK_DATE < P.B AND R.TASK_DATE BETWEEN %1 AND %2 AND R.EXCLUSIVE_CODE IN ('01', '02')"
+               " GROUP BY 1, 2\n"
                " UNION ALL SELECT X.EXCLUSIVE_CODE, X.USE_DATE, SUM(X.USE_CNT - X.INVENTORY_CNT - "
                "X.DEFECT_CNT),"
                " SUM(X.STAY_CNT + X.PLAN_STAY_CNT + X.IN_PLAN_CNT - X.OUT_PLAN_CNT)"
                " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE JOIN P ON P.PLACE = X.UPJANG_CODE"
-               " WHERE X.USE_DATE >= P.B AND X.EXCLUSIVE_CODE IN ('01', '02') GROUP BY 1, 2),\n"
+               " WHERE X.USE_DATE >= P.B AND X.USE_DATE BETWEEN %1 AND %2 AND X.EXCLUSIVE_CODE IN ('01', '02')"
+               " GROUP BY 1, 2),\n"
                "G AS (SELECT K, CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
                " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK FROM A GROUP BY K, ROLLUP (D)),\n"
                "V AS (SELECT G.K, G.DAY, N.ROWNO, CASE WHEN N.ROWNO = 1 THEN G.BOOK WHEN G.BOOK = 0 THEN 0"
                " WHEN G.AVAIL = 0 THEN NULL ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END AS VAL"
-               " FROM G CROSS JOIN generate_series(1, 2) AS N(ROWNO))\n"
+               " FROM G CROSS JOIN generate_series(1, 2) AS N(ROWNO))\n")
+               .arg(monthFirst(), monthLast()) +
+           QStringLiteral(
                "SELECT CASE WHEN V.K = '02' THEN 'Family' ELSE '' END AS UPJANG_ENG_NAME,"
                " CASE WHEN V.ROWNO = 2 THEN 'OCCUPANCY %' WHEN V.K = '02' THEN 'FULL & MASTER' ELSE "
                "'GENERAL' END"

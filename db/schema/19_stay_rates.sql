@@ -50,6 +50,10 @@ CREATE INDEX IF NOT EXISTS IX_CA010MS_1 ON CA010MS (MEMBER_NO);
 -- the book of the daily rooms reports): a few hundred among the years of reservations
 CREATE INDEX IF NOT EXISTS IX_CA010MS_TO_ARRIVE ON CA010MS (UPJANG_CODE, CHECKOUT_DATE)
  WHERE STATUS_CODE IN ('R', 'U') AND ROOM_CNT > CHECKIN_ROOM_CNT;
+-- the reservations on the book by check-out date (the forecast of a month reads the
+-- reservations that reach into it, its house use and its daily rates, not every
+-- reservation ever made)
+CREATE INDEX IF NOT EXISTS IX_CA010MS_BOOK ON CA010MS (CHECKOUT_DATE) WHERE STATUS_CODE IN ('R', 'U');
 
 -- One row per reserved night: the season and items the night was priced with.
 CREATE TABLE IF NOT EXISTS CA011DT (
