@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 Connection *roomsDb()
@@ -709,9 +711,31 @@ void TDailyRoomsReport::layoutSections()
                        && cdsQuery.value(r, lineField) == kind;
             };
         };
-        // the columns shrunk to the page where they run past it
+        // the columns shrunk to the page where they run past it; a month's grid prints its
+        // days in two tiers, 1-16 over 17-31 and the closing columns, so that a day holds
+        // seven digits: a day's slot is what the names leave of the page over the tier's
         const QList<ReportColumn> &columns = s.columns;
-        const ReportColumnLayout layout = LayOutColumns(columns, width, 1.0);
+        ReportColumnLayout layout = LayOutColumns(columns, width, 1.0);
+        QList<int> tier(columns.size(), 0);
+        const int firstDay = int(std::find_if(columns.cbegin(), columns.cend(),
+                                              [](const ReportColumn &c) { return c.field == u"D_01"; })
+                                 - columns.cbegin());
+        const int tiers = firstDay < columns.size() ? 2 : 1;
+        if (tiers == 2) {
+            const int slotCount = qMax(16, int(columns.size()) - firstDay - 16);
+            QList<ReportColumn> names = columns.mid(0, firstDay);
+            for (int i = 0; i < slotCount; ++i)
+                names << ReportColumn{QString(), QString(), 0};
+            const ReportColumnLayout tiered = LayOutColumns(names, width);
+            const double daysLeft = tiered.lefts[firstDay], slot = tiered.widths[firstDay];
+            for (int i = 0; i < columns.size(); ++i) {
+                const int n = i - firstDay;
+                tier[i] = n >= 16 ? 1 : 0;
+                layout.lefts[i] = n < 0 ? tiered.lefts[i] : daysLeft + (n < 16 ? n : n - 16) * slot;
+                layout.widths[i] = n < 0 ? tiered.widths[i] : slot;
+            }
+            layout.right = tiered.right;
+        }
         const double left = layout.right;
         auto *title = new TQRBand(qrpReport, QStringLiteral("hrbTitle_") + s.key, TQRBand::Type::SubDetail,
                                   QFontMetricsF(bold).height() + 8);
@@ -719,7 +743,8 @@ void TDailyRoomsReport::layoutSections()
         ClosingText(title, QStringLiteral("hrlTitle_") + s.key, s.title, 0, 6, 0, bold);
 
         const double headTop = layout.grouped() ? cell + 3 : 1;
-        const double headH = headTop + s.headLines * cell + 4;
+        const double tierHead = s.headLines * cell + 2; // one tier's heads
+        const double headH = headTop + tiers * tierHead + 2;
         auto *head = new TQRBand(qrpReport, QStringLiteral("hrbHead_") + s.key, TQRBand::Type::SubDetail, headH);
         head->PrintIf = when(QStringLiteral("H"));
         auto *box = new TQRShape(head, QStringLiteral("hrsHead_") + s.key, TQRShape::Shape::Rectangle);
@@ -731,26 +756,27 @@ void TDailyRoomsReport::layoutSections()
         for (int i = 0; i < columns.size(); ++i) {
             const ReportColumn &c = columns[i];
             const double cellLeft = layout.lefts[i], cellWidth = layout.widths[i];
+            const double top = headTop + tier[i] * tierHead;
             if (c.field.startsWith(QLatin1String("D_")) && c.field.size() == 4) {
                 // a day's column: its date (hrl_NN) over its weekday (hrlD_NN)
                 const QStringList two = c.title.split(u'\n');
-                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), cellLeft, headTop,
+                ClosingText(head, QStringLiteral("hrl_") + c.field.mid(2), two.value(0), cellLeft, top,
                           cellWidth, dayFont, Qt::AlignHCenter);
-                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), cellLeft, headTop + cell,
+                ClosingText(head, QStringLiteral("hrlD_") + c.field.mid(2), two.value(1), cellLeft, top + cell,
                           cellWidth, dayFont, Qt::AlignHCenter);
                 continue;
             }
             const QString name = c.field.startsWith(QLatin1String("NEXT_"))
                 ? QStringLiteral("hrl_Next") + c.field.mid(5)
                 : QStringLiteral("hrlHead_%1_%2").arg(s.key, c.field);
-            auto *l = ClosingText(head, name, c.title, cellLeft, headTop, cellWidth, smallBold, Qt::AlignHCenter);
+            auto *l = ClosingText(head, name, c.title, cellLeft, top, cellWidth, smallBold, Qt::AlignHCenter);
             l->setWordWrap(true);
-            l->setGeometry(cellLeft, headTop, cellWidth, s.headLines * cell + 2);
+            l->setGeometry(cellLeft, top, cellWidth, tierHead);
         }
 
         for (const bool strong : {false, true}) {
             auto *band = new TQRBand(qrpReport, QStringLiteral("hrb%1_").arg(strong ? "Bold" : "Line") + s.key,
-                                     TQRBand::Type::SubDetail, cell + 3);
+                                     TQRBand::Type::SubDetail, tiers * (cell + 2) + 1);
             band->PrintIf = when(strong ? QStringLiteral("B") : QStringLiteral("D"));
             for (int i = 0; i < columns.size(); ++i) {
                 const ReportColumn &c = columns[i];
@@ -760,12 +786,12 @@ void TDailyRoomsReport::layoutSections()
                 t->setAlignment(c.align);
                 // every figure prints empty instead of 0
                 t->setBlankZero(c.align == Qt::AlignRight);
-                t->setGeometry(layout.lefts[i] + 1, 1, layout.widths[i] - 2, cell);
+                t->setGeometry(layout.lefts[i] + 1, 1 + tier[i] * (cell + 2), layout.widths[i] - 2, cell);
             }
             auto *rule = new TQRShape(band, QStringLiteral("hrs%1_").arg(strong ? "Bold" : "Line") + s.key,
                                       TQRShape::Shape::HorzLine);
             rule->setPen(strong ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0), 0.5);
-            rule->setGeometry(0, cell + 2, left, 1);
+            rule->setGeometry(0, tiers * (cell + 2), left, 1);
         }
     }
     {

@@ -457,11 +457,14 @@ private slots:
         wanted << QStringLiteral("SALE DATE : %1년 %2월 %3일 [%4]")
                       .arg(d.left(4), d.mid(4, 2), d.mid(6, 2), GetDayOfWeekShort(d))
                << QStringLiteral("(UNIT : 1,000 Won)") << QStringLiteral("%1/1 %1/2 %1/3").arg(first.month())
-               << QStringLiteral("%1.%2 FORECAST TOTAL").arg(d.left(4), d.mid(4, 2));
+               << QStringLiteral("%1.%2 FORECAST").arg(d.left(4), d.mid(4, 2))
+               // the month's last day and the TOTAL close the heads' second tier
+               << QStringLiteral("%1/%2 TOTAL").arg(first.month()).arg(first.daysInMonth());
         if (id == QLatin1String("DES080")) {
             const QDate next = first.addMonths(1);
-            wanted << QStringLiteral("%1 FORECAST TOTAL").arg(next.toString(QStringLiteral("yyyy.MM")))
-                   << QStringLiteral("%1/1 %1/2 %1/3").arg(next.month());
+            wanted << QStringLiteral("%1 FORECAST").arg(next.toString(QStringLiteral("yyyy.MM")))
+                   << QStringLiteral("%1/1 %1/2 %1/3").arg(next.month())
+                   << QStringLiteral("%1/%2 TOTAL").arg(next.month()).arg(next.daysInMonth());
         }
         for (const QString &part : std::as_const(wanted))
             QVERIFY2(text.contains(PdfText::words(part)),

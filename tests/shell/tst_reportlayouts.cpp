@@ -112,12 +112,7 @@ QString widest(const QString &field, int type, const QString &format)
 }
 
 // The layouts not yet laid out for their widest values (each clips some text).
-const QStringList kStillToMend{
-    QStringLiteral("DEP410"),
-    QStringLiteral("DEP411"),
-    QStringLiteral("DEP412"),
-    QStringLiteral("DEP413"),
-};
+const QStringList kStillToMend{};
 
 // A printed form made for the proof, with what owns it.
 struct PrintedForm
