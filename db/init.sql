@@ -1,4 +1,8 @@
 -- Session defaults of the database and the client's role. Runs first, every time.
+-- The roles and their settings are the cluster's, not this database's: two set-ups at
+-- once (a second database beside the first) would update one role's row together, and
+-- the later would fail ("tuple concurrently updated"); each waits for the other's end.
+DO $$ BEGIN PERFORM pg_advisory_xact_lock(7301, 1); END $$;
 CREATE EXTENSION IF NOT EXISTS orafce;
 CREATE EXTENSION IF NOT EXISTS pgcrypto;
 
