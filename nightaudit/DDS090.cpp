@@ -178,9 +178,7 @@ const InquiryPage kDDS120 = paymentPage(
     paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
                    " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
                  Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.SALE_DATE = P.TASK_DATE AND I.POS_NO = '01'\n"
-                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"
-                   // the card sales of the period's days only (the line's date is the sale's)
-                   "               AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"),
+                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
     {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
      KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
@@ -236,7 +234,8 @@ const InquiryPage kDDS160{
                "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
                "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
                "  FROM DC040MS D\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO AND A.MANAGE_NO = D.MANAGE_NO\n"
+               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO\n"
+               "                         AND A.MANAGE_NO = D.MANAGE_NO OFFSET 0) A\n"
                "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
                " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"

@@ -82,6 +82,8 @@ CREATE TABLE IF NOT EXISTS DC040MS (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
+-- the deferred lines of a place's days (the room deferred list reads a period's)
+CREATE INDEX IF NOT EXISTS IX_DC040MS_DATE ON DC040MS (UPJANG_CODE, TASK_DATE);
 
 -- Payments, deposits and amount transfers of a stay. RAISE_GUBUN (head 'DC003'): '11' a
 -- transfer, '20' a reservation deposit, '21' a deposit taken in the house, '30' a
