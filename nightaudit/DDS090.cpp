@@ -61,19 +61,23 @@ QList<InquiryColumn> stayColumns(bool memberSorts, bool guestSort = true, bool t
 
 const InquiryColumn OutYn = HiddenCol(Tx("재실여부"), QStringLiteral("OUT_YN"));
 
+// The stay of each payment line by its key, one look-up a line: a month's list reads the
+// month's lines and their stays, never every stay the place has kept.
+const QString kStayOfLine = QStringLiteral(
+    "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
+    "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n");
+
 // One payment line per row: its date, the stay, what the member adds, the amount, when
-// and by whom it was taken. `where` narrows the lines; `select` and `join` add columns.
-// The period's lines come by date and each meets its own stay by key: a month's list
-// reads the month's lines and their stays, never every stay the place has kept.
-QString paymentLines(const QString &select, const QString &join, const QString &where)
+// and by whom it was taken. `where` narrows the lines; `select` and `join` add columns;
+// `stay` joins the line's stay (by the line's key unless the stays' own dates drive).
+QString paymentLines(const QString &select, const QString &join, const QString &where,
+                     const QString &stay = kStayOfLine)
 {
     return Tx("SELECT P.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + Tx(",\n") + select
            + Tx("       P.PAY_AMT, TO_CHAR(P.U_DATE, 'HH24:MI:SS') AS U_TIME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME,\n"
                "       A.OUT_YN\n"
-               "  FROM DC030MS P\n"
-               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
-               "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n")
-           + join
+               "  FROM DC030MS P\n")
+           + stay + join
            + Tx(" WHERE P.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n")
            + where
@@ -148,7 +152,11 @@ const InquiryPage kDDS100{
                         QString(),
                         Tx("   AND P.RAISE_GUBUN = '21'\n"
                           "   AND P.ITEM_STAT = 'N'\n"
-                          "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n")),
+                          "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n"),
+                        // the stays leaving in the check-out range drive, each meeting its
+                        // deposits by key
+                        Tx("  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO"
+                          " AND A.MANAGE_NO = P.MANAGE_NO\n")),
     .criteria = {Combo(Tx("입 금 구 분"), QStringLiteral("cboPayCode"),
                        [](TwCombo &c) {
                            FillComboFromSql(c, true,
