@@ -61,19 +61,23 @@ QList<InquiryColumn> stayColumns(bool memberSorts, bool guestSort = true, bool t
 
 const InquiryColumn OutYn = HiddenCol(Tx("재실여부"), QStringLiteral("OUT_YN"));
 
+// The stay of each payment line by its key, one look-up a line: a month's list reads the
+// month's lines and their stays, never every stay the place has kept.
+const QString kStayOfLine = QStringLiteral(
+    "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
+    "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n");
+
 // One payment line per row: its date, the stay, what the member adds, the amount, when
-// and by whom it was taken. `where` narrows the lines; `select` and `join` add columns.
-// The period's lines come by date and each meets its own stay by key: a month's list
-// reads the month's lines and their stays, never every stay the place has kept.
-QString paymentLines(const QString &select, const QString &join, const QString &where)
+// and by whom it was taken. `where` narrows the lines; `select` and `join` add columns;
+// `stay` joins the line's stay (by the line's key unless the stays' own dates drive).
+QString paymentLines(const QString &select, const QString &join, const QString &where,
+                     const QString &stay = kStayOfLine)
 {
     return Tx("SELECT P.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + Tx(",\n") + select
            + Tx("       P.PAY_AMT, TO_CHAR(P.U_DATE, 'HH24:MI:SS') AS U_TIME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME,\n"
                "       A.OUT_YN\n"
-               "  FROM DC030MS P\n"
-               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
-               "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n")
-           + join
+               "  FROM DC030MS P\n")
+           + stay + join
            + Tx(" WHERE P.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n")
            + where
@@ -148,7 +152,11 @@ const InquiryPage kDDS100{
                         QString(),
                         Tx("   AND P.RAISE_GUBUN = '21'\n"
                           "   AND P.ITEM_STAT = 'N'\n"
-                          "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n")),
+                          "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n"),
+                        // the stays leaving in the check-out range drive, each meeting its
+                        // deposits by key
+                        Tx("  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO"
+                          " AND A.MANAGE_NO = P.MANAGE_NO\n")),
     .criteria = {Combo(Tx("입 금 구 분"), QStringLiteral("cboPayCode"),
                        [](TwCombo &c) {
                            FillComboFromSql(c, true,
@@ -178,9 +186,7 @@ const InquiryPage kDDS120 = paymentPage(
     paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
                    " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
                  Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.SALE_DATE = P.TASK_DATE AND I.POS_NO = '01'\n"
-                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"
-                   // the card sales of the period's days only (the line's date is the sale's)
-                   "               AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"),
+                   "               AND I.PAY_SEQ = P.SEQ_NO1 AND I.SALE_YN = 'Y'\n"),
                  Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
     {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
      KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
@@ -236,7 +242,8 @@ const InquiryPage kDDS160{
                "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
                "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
                "  FROM DC040MS D\n"
-               "  JOIN DA010MS A ON A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO AND A.MANAGE_NO = D.MANAGE_NO\n"
+               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO\n"
+               "                         AND A.MANAGE_NO = D.MANAGE_NO OFFSET 0) A\n"
                "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
                " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
                "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"

@@ -82,8 +82,8 @@ CREATE TABLE IF NOT EXISTS DC040MS (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
 );
--- the outlet charges of a business place on a date (the day close's outlet sales read
--- the date alone, not every charge the place ever took)
+-- the outlet charges of a business place on a date: the day close's outlet sales read the
+-- date alone, and the deferred list a period's, not every charge the place ever took
 CREATE INDEX IF NOT EXISTS IX_DC040MS_DATE ON DC040MS (UPJANG_CODE, TASK_DATE);
 
 -- Payments, deposits and amount transfers of a stay. RAISE_GUBUN (head 'DC003'): '11' a
