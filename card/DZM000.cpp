@@ -141,7 +141,6 @@ void TakeCardAnswer(TCard &card, const TCardAnswer &answer)
     card.AGREE_DATE = answer.approvalDate;
     card.RESP_CODE = answer.respCode;
     card.RESP_MSG = answer.message;
-    card.AGREE_AMT = answer.ok ? answer.approvedAmount.toString() : QString();
     card.SIGN_IMAGE = answer.signFile;
     card.VAN_CARD_NO = answer.cardNo;
 }

@@ -13,7 +13,8 @@
 // the message naming both amounts): a payment is the amount asked or nothing.
 TCardAnswer ApproveCard(const TCardRequest &request);
 
-// The answer into the payment screens' card record (the keys and the card data stay).
+// The answer into the payment screens' card record (the keys and the card data stay); the
+// amount granted stays a value of the answer.
 struct TCard;
 void TakeCardAnswer(TCard &card, const TCardAnswer &answer);
 

@@ -527,9 +527,12 @@ void TfrmDCI010::rowChanged()
         return;
     ShowFolioLines();
     if (frmDZM000)
-        frmDZM000->SetPaymentContext(Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
-                                     Cell(u"MANAGE_NO", r), Cell(u"ROOM_NO", r),
-                                     Cell(u"MEMBER_NO", r), Cell(u"MEMBER_NAME", r), {});
+        frmDZM000->SetPaymentContext({.upjang = Cell(u"UPJANG_CODE", r),
+                                      .rsvNo = Cell(u"RSV_NO", r),
+                                      .manageNo = Cell(u"MANAGE_NO", r),
+                                      .roomNo = Cell(u"ROOM_NO", r),
+                                      .memberNo = Cell(u"MEMBER_NO", r),
+                                      .memberName = Cell(u"MEMBER_NAME", r)});
     updateMainRoomButtons();
 }
 

@@ -14,6 +14,7 @@
 #include "app/base/ZZD000.h"
 #include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
+#include "app/forms/PanelKit.h"
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
@@ -36,34 +37,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-struct TfrmDZM000::Page
-{
-    int tag = 0;
-    QWidget *panel = nullptr;
-    QWidget *first = nullptr;     // focused when the page is chosen
-    TwNumEdit *amount = nullptr;  // the page's amount input
-    QList<QWidget *> order;       // inputs in tab order; Enter in the last saves
-    QString code() const { return QString::number(tag); }
-};
+#include <functional>
 
 namespace {
 
 const QString kBusyText = QStringLiteral("신용카드 승인요청 중...");
 const QString kCardSaveFailed = QStringLiteral("신용카드 정상 승인 후 데이타 저장시 오류가 발생되었습니다.");
+// The input method's process key: a field of Latin input switches its input method.
+constexpr int kImeProcessKey = 229;
 
 Decimal amountOf(const TwNumEdit *e)
 {
     return e ? Decimal::fromString(e->valueText()) : Decimal();
-}
-
-bool isZero(const Decimal &d)
-{
-    return d.isZero();
-}
-
-bool isNegative(const Decimal &d)
-{
-    return d.isNegative();
 }
 
 QString decimalText(const Decimal &d)
@@ -88,7 +73,332 @@ QLabel *noteLabel(const QString &text, QWidget *parent)
     return l;
 }
 
+// An input the clerk may type into or not: a valid-thru a read track gave, a number the
+// voucher kind gives. A locked one is read-only and passed over.
+void lockInput(QLineEdit *input, bool locked)
+{
+    input->setReadOnly(locked);
+    SetTabStop(input, !locked);
+    SetFocusColor(input, false);
+}
+
+// What a text input holds, trimmed (a masked one without its literals); empty for others.
+QString enteredText(const QWidget *w)
+{
+    if (const auto *m = qobject_cast<const TwMaskEdit *>(w))
+        return m->value().trimmed();
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text().trimmed();
+    return {};
+}
+
+QString contactText(const QString &tel, const QString &remarks)
+{
+    return QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ") + remarks;
+}
+
+// A payment's write inside the save's transaction: the procedure with its inputs by name,
+// run as the save's author.
+using Inputs = std::initializer_list<std::pair<const char16_t *, QString>>;
+void writeAs(StoredProc &proc, const QString &name, Inputs inputs, const WriteAuthor &author)
+{
+    proc.setProcName(name);
+    for (const auto &[input, value] : inputs)
+        proc.paramByName(QStringView(input)).setValue(value);
+    proc.execChecked(author);
+}
+
 } // namespace
+
+
+// ---- the table of payment kinds ----
+
+// One control of a page as its kind declares it: what it is, what the save and the
+// checks read it as, and the form's member that holds it.
+struct TfrmDZM000::PayField
+{
+    enum Kind { Number, Text, Label, NumberLabel, Memo, Mask, Combo, Check, Info, Picker };
+    enum Role {
+        Plain,
+        Amount,     // the page's amount: checked by its subject, written signed
+        Reference,  // the line's reference, trimmed
+        Remarks,    // the line's remarks
+        CardNumber, // the card pages' inputs the card record and the card sale read
+        ValidThru,
+        Months
+    };
+    // The keys a text takes (the field keys' Tag filters).
+    enum Keys { AnyKey, Digits, CardTrack };
+    enum Flag : unsigned {
+        ReadOnly = 0x01,
+        Skipped = 0x02,  // no tab stop
+        Aside = 0x04,    // taken by a click only, outside the Enter order
+        Hidden = 0x08,
+        Disabled = 0x10
+    };
+    Kind kind = Text;
+    QString name;
+    int length = 0; // characters of a text, digits of a number
+    Keys keys = AnyKey;
+    Role role = Plain;
+    unsigned flags = 0;
+    QString text;    // a check box's own text
+    QString subject; // a required text, or the amount: the subject of its refusals
+    Verdict (TfrmDZM000::*rule)() = nullptr; // the field's own check, after the standard one
+    void (TfrmDZM000::*action)() = nullptr; // a picker's click, a combo's change
+    std::function<void(TfrmDZM000 &, QWidget *)> bind;
+
+    // A control the form reads by its role alone.
+    static PayField Named(Kind kind, const char *name, int length = 0)
+    {
+        PayField f;
+        f.kind = kind;
+        f.name = QString::fromLatin1(name);
+        f.length = length;
+        f.keys = kind == Mask ? Digits : AnyKey;
+        return f;
+    }
+    // A control the form also reaches by its member.
+    template <class W> static PayField Of(Kind kind, W *TfrmDZM000::*member, const char *name, int length = 0)
+    {
+        PayField f = Named(kind, name, length);
+        f.bind = [member](TfrmDZM000 &form, QWidget *w) { form.*member = static_cast<W *>(w); };
+        return f;
+    }
+    static PayField AmountOf(TwNumEdit *TfrmDZM000::*member, const char *name, const QString &subject)
+    {
+        return Of(Number, member, name, 12).As(Amount).Subject(subject);
+    }
+    static PayField AmountNamed(const char *name, const QString &subject)
+    {
+        return Named(Number, name, 12).As(Amount).Subject(subject);
+    }
+    PayField &As(Role r) { role = r; return *this; }
+    PayField &Keyed(Keys k) { keys = k; return *this; }
+    PayField &Set(unsigned f) { flags |= f; return *this; }
+    PayField &Required(const QString &what) { subject = what; return *this; }
+    PayField &Subject(const QString &what) { subject = what; return *this; }
+    PayField &Rule(Verdict (TfrmDZM000::*check)()) { rule = check; return *this; }
+    PayField &On(void (TfrmDZM000::*run)()) { action = run; return *this; }
+    PayField &Titled(const QString &t) { text = t; return *this; }
+    bool has(Flag f) const { return flags & f; }
+};
+
+// One payment kind: how it is reached, its page, what its line carries, its sequence,
+// its record and its sign.
+struct TfrmDZM000::PayKind
+{
+    enum class Seq {
+        None,        // the line's SEQ_NO1 is 0
+        Card,        // the card payments' sequence
+        OfKind,      // the kind's own sequence of the day
+        OfReference, // the kind's sequence of the day and the reference
+        Guard        // drawn as OfReference to lock the account; the line's SEQ_NO1 stays 0
+    };
+    enum class Record { None, CardSale, LockerCharge, VoucherUse, PrepaidUse, DepositRefund };
+    struct Row
+    {
+        QString caption;
+        QList<PayField> fields; // the input, then what stands beside it
+    };
+
+    int code;              // the page's pay code (its tag)
+    // reached by a speed button when `button` names it, else by an entry of "기타"
+    const char *reachName; // the button's or the entry's objectName
+    QString reachText;
+    QToolButton *TfrmDZM000::*button = nullptr;
+    bool hiddenEntry = false;
+    const char *page;      // the page's objectName
+    QString title;
+    QStringList notes;
+    QList<Row> rows;
+    int writtenAs = 0;     // the line's pay code; 0: the page's
+    int sign = 1;          // a refund's line is written negative
+    bool depositRefund = false; // raised as a reservation deposit's refund ("20")
+    bool deposit = false;  // offered by the deposit popup too
+    bool terminal = false; // approved at the card terminal before its save
+    Seq seq = Seq::None;
+    Record record = Record::None;
+    // What the line carries beside the page's Reference and Remarks fields, when the
+    // kind composes it.
+    QString (*reference)(const TfrmDZM000 &form, const Page &page) = nullptr;
+    QString (*remarks)(const TfrmDZM000 &form, const Page &page) = nullptr;
+    // After its payment, once the page is emptied.
+    void (*cleared)(TfrmDZM000 &form, const Page &page) = nullptr;
+
+    QString payCode() const { return QString::number(writtenAs ? writtenAs : code); }
+};
+
+struct TfrmDZM000::Page
+{
+    const PayKind *kind = nullptr;
+    QWidget *panel = nullptr;
+    QWidget *first = nullptr;     // focused when the page is chosen
+    TwNumEdit *amount = nullptr;  // the page's amount input
+    QList<QWidget *> order;       // inputs in tab order; Enter in the last saves
+    QList<QWidget *> watched;     // inputs whose keys the form handles
+    QString amountSubject;        // the subject of the amount's refusals
+    QList<std::pair<const PayField *, QWidget *>> controls; // every declared control, in row order
+    // the card pages' inputs
+    TwEdit *cardNo = nullptr;
+    TwMaskEdit *validThru = nullptr;
+    TwNumEdit *months = nullptr;
+    QWidget *role(PayField::Role r) const
+    {
+        for (const auto &[f, w] : controls)
+            if (f->role == r)
+                return w;
+        return nullptr;
+    }
+    QString code() const { return QString::number(kind->code); }
+};
+
+// What a payment's folio line carries.
+struct TfrmDZM000::PayLine
+{
+    QString payCode, reference, remarks;
+    Decimal amount;   // as the clerk gave it or the card network granted it
+    QString signedAmount; // as written
+    QString raise;
+};
+
+const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
+{
+    using F = PayField;
+    using K = PayKind;
+    using T = TfrmDZM000;
+    const auto memo = [](QPlainTextEdit *T::*member, const char *name) {
+        return F::Of(F::Memo, member, name).As(F::Remarks);
+    };
+    const auto card = [](const T &, const Page &p) { return MaskCardNo(p.cardNo->text()); };
+    const auto cardCleared = [](T &f, const Page &p) {
+        lockInput(p.validThru, false);
+        f.clearCardRecord();
+    };
+    static const std::vector<PayKind> kinds{
+        {.code = 110, .reachName = "sbtCash", .reachText = "현금", .button = &T::sbtCash,
+         .page = "tshCash", .title = "현금", .notes = {"현금으로 입금처리를 합니다."},
+         .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCash, "nedCash", "현금 입금금액")}},
+                  {{}, {F::Of(F::Check, &T::PreCardCheck, "PreCardCheck").Titled("선불카드 번호").Set(F::Aside),
+                        F::Of(F::Text, &T::PreCardNum, "PreCardNum", 20).Keyed(F::CardTrack).Set(F::Aside)}}},
+         .deposit = true},
+        {.code = 120, .reachName = "sbtCard", .reachText = "신용카드", .button = &T::sbtCard,
+         .page = "tshCard", .title = "신용카드",
+         .notes = {"프로그램을 통하여 신용카드 승인을 요청합니다.\n카드 Reading 후 잠시 기다리십시요."},
+         .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCard, "nedCard", "신용카드 입금금액")}},
+                  {"카 드 번 호", {F::Of(F::Text, &T::edtCardNo, "edtCardNo", 100).Keyed(F::CardTrack).As(F::CardNumber)}},
+                  {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru, "medValidThru").As(F::ValidThru)}},
+                  {"할 부 개 월", {F::Of(F::Number, &T::nedHalbuMonth, "nedHalbuMonth", 2).As(F::Months)}},
+                  {"카 드 사", {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
+                              F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
+                  {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
+         .deposit = true, .terminal = true, .seq = K::Seq::Card, .record = K::Record::CardSale, .reference = card,
+         .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; }, .cleared = cardCleared},
+        {.code = 170, .reachName = "sbtTrust", .reachText = "외상", .button = &T::sbtTrust,
+         .page = "tshTrust", .title = "외상",
+         .notes = {"외상가능고객으로 등록된 회원을 대상으로 외상처리를 합니다.",
+                   "Zevidev 의 경우 외상으로 처리하십시요. (회원번호 : '9900000001')"},
+         .rows = {{"회 원 번 호", {F::Of(F::Text, &T::edtTrustMemberNo, "edtTrustMemberNo", 10).Keyed(F::Digits)
+                                     .As(F::Reference).Required("회원번호").Rule(&T::checkTrustMember),
+                                 F::Of(F::Picker, &T::sbtSearchTrustMemberNo, "sbtSearchTrustMemberNo")
+                                     .On(&T::pickTrustMember)}},
+                  {"회 원 명", {F::Of(F::Label, &T::wlbTrustMemberName, "wlbTrustMemberName")}},
+                  {{}, {F::Of(F::Info, &T::lblTrustInfo, "lblTrustInfo")}},
+                  {"* 외 상 금 액", {F::AmountOf(&T::nedTrust, "nedTrust", "외상 입금금액")}},
+                  {"참 고 사 항", {F::Of(F::Memo, &T::mmoTrust, "mmoTrust")}}},
+         .remarks = [](const T &f, const Page &) {
+             return u'[' + shownRsvNo(f.m_stay.rsvNo) + u'-' + f.m_stay.manageNo + QStringLiteral("] ")
+                    + f.mmoTrust->toPlainText();
+         }},
+        {.code = 310, .reachName = "sbtRefund1", .reachText = "Refund1", .button = &T::sbtRefund1,
+         .page = "tshRefund1", .title = "Refund 1", .notes = {"현장 환불처리를 합니다."},
+         .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund1, "nedRefund1", "Refund1 입금금액")}}},
+         .sign = -1},
+        {.code = 125, .reachName = "N1", .reachText = "이지체크",
+         .page = "tshCard2", .title = "이지체크",
+         .notes = {"이지체크(전화선)기를 통하여 승인된 내역을 입력합니다.", "실제로 승인처리는 이루어지지 않습니다."},
+         .rows = {{"카 드 번 호", {F::Of(F::Text, &T::edtCardNo2, "edtCardNo2", 100).Keyed(F::CardTrack)
+                                     .As(F::CardNumber).Required("카드대체 카드번호")}},
+                  {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru2, "medValidThru2").As(F::ValidThru)
+                                     .Set(F::ReadOnly | F::Skipped).Required("카드대체 유효기간")}},
+                  {"입 금 금 액", {F::AmountOf(&T::nedCard2, "nedCard2", "카드대체 입금금액")}},
+                  {"할 부 개 월", {F::Of(F::Number, &T::nedHalbuMonth2, "nedHalbuMonth2", 2).As(F::Months)}},
+                  {"승 인 번 호", {F::Of(F::Text, &T::edtAgreeNo2, "edtAgreeNo2", 8).Keyed(F::Digits)
+                                     .Required("카드대체 승인번호")}},
+                  {"카 드 사", {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
+                              F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
+         .writtenAs = 120, .deposit = true, .seq = K::Seq::Card, .record = K::Record::CardSale, .reference = card,
+         .remarks = [](const T &f, const Page &) { return f.edtAgreeNo2->text().trimmed(); }, .cleared = cardCleared},
+        {.code = 140, .reachName = "N2", .reachText = "락카후불",
+         .page = "tshGolfDefer", .title = "락카후불", .notes = {"현재 내장중인 골프장의 락카를 대상으로 후불처리를 합니다."},
+         .rows = {{"락 카 번 호", {F::Of(F::Text, &T::edtLockerNo, "edtLockerNo", 4).Keyed(F::Digits)
+                                     .Required("락카번호").Rule(&T::checkLocker),
+                                 F::Of(F::Picker, &T::sbtSearchLockerNo, "sbtSearchLockerNo").On(&T::pickLocker)}},
+                  {"내 장 객", {F::Of(F::Label, &T::wlbComeName, "wlbComeName"),
+                              F::Of(F::Label, &T::wlbLockerSeq, "wlbLockerSeq")}},
+                  {"입 금 금 액", {F::AmountOf(&T::nedGolfDefer, "nedGolfDefer", "락카후불 입금금액")}}},
+         .seq = K::Seq::OfKind, .record = K::Record::LockerCharge,
+         .reference = [](const T &f, const Page &) { return f.lockerKey(); },
+         .remarks = [](const T &f, const Page &) { return f.lockerKey(); }},
+        {.code = 150, .reachName = "N3", .reachText = "단체후불",
+         .page = "tshGroupDefer", .title = "단체후불", .notes = {"행사가 진행중인 단체를 대상으로 후불처리를 합니다."},
+         .rows = {{"단 체 번 호", {F::Of(F::Text, &T::edtEventNo, "edtEventNo", 10).Keyed(F::Digits).Set(F::ReadOnly)
+                                     .As(F::Reference).Required("단체번호").Rule(&T::checkGroup),
+                                 F::Of(F::Picker, &T::sbtSearchEventNo, "sbtSearchEventNo").Set(F::Disabled)
+                                     .On(&T::pickEvent)}},
+                  {"행 사 명", {F::Of(F::Label, &T::wlbEventName, "wlbEventName")}},
+                  {"* 연회행사구분", {F::Of(F::Label, &T::wlbEventCode, "wlbEventCode")}},
+                  {"* 결 제 구 분", {F::Of(F::Label, &T::wlbGroupChargeCode, "wlbGroupChargeCode")}},
+                  {"입 금 금 액", {F::AmountOf(&T::nedGroupDefer, "nedGroupDefer", "단체후불 입금금액")}}},
+         .seq = K::Seq::OfReference},
+        {.code = 160, .reachName = "N6", .reachText = "상품권",
+         .page = "tshTicket", .title = "상품권",
+         .notes = {"(자사/타사)상품권으로 입금처리를 합니다.", "타사상품권의 경우 정확한 상품권의 종류를 입력하셔야 합니다."},
+         .rows = {{"상품권 종류", {F::Of(F::Combo, &T::cboTicketKind, "cboTicketKind").On(&T::ticketKindChanged)}},
+                  {"상품권 번호", {F::Of(F::Text, &T::edtTicketNo, "edtTicketNo", 10).Keyed(F::Digits).As(F::Reference)
+                                     .Required("상품권 번호")}},
+                  {"발행/잔여금액", {F::Of(F::NumberLabel, &T::nlbPubAmt, "nlbPubAmt"),
+                                  F::Of(F::NumberLabel, &T::nlbRestAmt, "nlbRestAmt")}},
+                  {"입 금 금 액", {F::AmountOf(&T::nedTicket, "nedTicket", "상품권 입금금액").Rule(&T::checkVoucherLeft)}}},
+         .seq = K::Seq::OfKind, .record = K::Record::VoucherUse,
+         .cleared = [](T &f, const Page &) { f.ticketKindChanged(); }},
+        {.code = 210, .reachName = "N4", .reachText = "예약금환불",
+         .page = "tshRefundRsvAmt", .title = "예약금 환불",
+         .notes = {"재무팀으로 예약금 환불신청을 합니다.", "재입실시 환불된 예약금은  반영되지 않습니다."},
+         .rows = {{"* 환 불 금 액", {F::AmountOf(&T::nedRefundRsvAmt, "nedRefundRsvAmt", "예약금 환불금액")}},
+                  {"참 고 사 항", {memo(&T::mmoRefundRsvAmt, "mmoRefundRsvAmt")}}},
+         .writtenAs = 211, .sign = -1, .depositRefund = true, .record = K::Record::DepositRefund},
+        {.code = 320, .reachName = "Refund21", .reachText = "Package",
+         .page = "tshRefund2", .title = "Refund 2", .notes = {"재무팀 환불처리를 합니다."},
+         .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund2, "nedRefund2", "Refund2 입금금액").Set(F::ReadOnly)}},
+                  {"참 고 사 항", {memo(&T::mmoRefund2, "mmoRefund2").Set(F::ReadOnly)}}},
+         .sign = -1},
+        {.code = 430, .reachName = "N5", .reachText = "선수금대체",
+         .page = "tshChangeDeposit", .title = "선수금대체", .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
+         .rows = {{"회 원 번 호", {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10).Keyed(F::Digits)
+                                     .Set(F::ReadOnly).As(F::Reference).Required("선수금대체 회원번호").Rule(&T::checkPrepaidCompany),
+                                 F::Of(F::Picker, &T::sbtSearchDepositMemberNo, "sbtSearchDepositMemberNo")
+                                     .Set(F::Disabled).On(&T::pickDepositMember)}},
+                  {"업 체 명", {F::Of(F::Label, &T::wlbDepositMemberName, "wlbDepositMemberName"),
+                              F::Of(F::Label, &T::wlbCheckBalance, "wlbCheckBalance").Set(F::Hidden)}},
+                  {"* 선수금 잔액", {F::Of(F::NumberLabel, &T::nlbRemainDeposit, "nlbRemainDeposit")}},
+                  {{}, {F::Of(F::Info, &T::lblChangeDepositInfo, "lblChangeDepositInfo")}},
+                  {"입 금 금 액", {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
+                                     .Rule(&T::checkPrepaidBalance)}}},
+         .seq = K::Seq::Guard, .record = K::Record::PrepaidUse},
+        {.code = 340, .reachName = "Corin", .reachText = "CR 휴",
+         .page = "tshCorin", .title = "CR 휴", .notes = {},
+         .rows = {{"* 금 액", {F::AmountOf(&T::nedCorin, "nedCorin", "패키지 입금금액")}},
+                  {"참 고 사 항", {memo(&T::Memo1, "Memo1")}}},
+         .sign = -1},
+        {.code = 330, .reachName = "CR1", .reachText = "Package", .hiddenEntry = true,
+         .page = "tshPakage", .title = "Pakage", .notes = {"패키지 금액을 등록합니다."},
+         .rows = {{"* 금 액", {F::AmountOf(&T::nedPakage, "nedPakage", "패키지 입금금액")}},
+                  {"참 고 사 항", {memo(&T::mmoPakage, "mmoPakage")}}},
+         .sign = -1},
+    };
+    return kinds;
+}
 
 TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     : QWidget(owner), m_depositMode(mode == Mode::Deposit), m_programId(programId)
@@ -98,7 +408,8 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     ApplyFormStyle(this);
     m_taskDate = GetTaskDate();
 
-    // the configured pay codes; the others' pages go
+    // the configured pay codes; the others' pages go, and in the deposit popup those of
+    // the kinds it does not take
     QStringList configured;
     {
         LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :APAY_CODE"
@@ -107,47 +418,48 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
         for (q.query().first(); !q.query().eof(); q.query().next())
             configured << q.text(u"DETAIL");
     }
-    const auto drop = [this](auto keep) {
-        for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
-            if (keep(m_pages[i]->tag))
-                continue;
-            PageControl1->removeWidget(m_pages[i]->panel);
-            m_pages[i]->panel->hide();
-            delete m_pages[i];
-            m_pages.erase(m_pages.begin() + i);
-        }
-    };
-    drop([&](int tag) { return configured.contains(QString::number(tag)); });
-
-    if (!m_depositMode) {
-        if (configured.contains(QStringLiteral("160"))) {
-            m_tickets.push_back({{}, QStringLiteral("상품권 선택"), {}, {}, QStringLiteral("0")});
-            QStringList items{QStringLiteral("상품권 선택")}, values{QString()};
-            LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, '0') AS PUB_AMT,"
-                                         " ITEM7 AS MAIN_NO FROM ZX010MS WHERE HEAD = :ATICKET_KIND AND ITEM1 = 'Y'"
-                                         " AND ITEM4 = :ATICKET_KIND_GOODS ORDER BY DETAIL"));
-            q.bind(u"ATICKET_KIND", QStringLiteral("K0006")).bind(u"ATICKET_KIND_GOODS", QStringLiteral("600")).open();
-            for (q.query().first(); !q.query().eof(); q.query().next()) {
-                m_tickets.push_back({q.text(u"DETAIL"), q.text(u"DETAIL_NAME"), q.text(u"SELF_YN"),
-                                     q.text(u"MAIN_NO"), q.text(u"PUB_AMT")});
-                items << q.text(u"DETAIL_NAME");
-                values << q.text(u"DETAIL");
-            }
-            cboTicketKind->blockSignals(true);
-            cboTicketKind->setEntries(items, values);
-            cboTicketKind->setCurrentIndex(0);
-            cboTicketKind->blockSignals(false);
-            ticketKindChanged();
-        }
-    } else {
-        drop([](int tag) { return tag == 110 || tag == 120 || tag == 125; });
-        sbtTrust->setEnabled(false);
-        sbtRefund1->setEnabled(false);
+    for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
+        const Page *p = m_pages[size_t(i)];
+        if (configured.contains(p->code()) && (!m_depositMode || p->kind->deposit))
+            continue;
+        PageControl1->removeWidget(p->panel);
+        p->panel->hide();
+        delete p;
+        m_pages.erase(m_pages.begin() + i);
+    }
+    if (m_depositMode) {
+        for (const PayKind &k : payKinds())
+            if (k.button && !k.deposit)
+                (this->*k.button)->setEnabled(false);
         for (QAction *a : PopupMenu1->actions())
-            a->setEnabled(a->data().toInt() == 125);
+            a->setEnabled(a->property("deposit").toBool());
+    } else if (pageOf(cboTicketKind)) {
+        loadTicketKinds();
     }
     if (!m_pages.empty())
         PageControl1->setCurrentWidget(m_pages.front()->panel);
+}
+
+// The voucher kinds in use: an empty kind first ("상품권 선택"), then the goods vouchers.
+void TfrmDZM000::loadTicketKinds()
+{
+    m_tickets.push_back({{}, QStringLiteral("상품권 선택"), {}, {}, QStringLiteral("0")});
+    QStringList items{QStringLiteral("상품권 선택")}, values{QString()};
+    LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, '0') AS PUB_AMT,"
+                                 " ITEM7 AS MAIN_NO FROM ZX010MS WHERE HEAD = :ATICKET_KIND AND ITEM1 = 'Y'"
+                                 " AND ITEM4 = :ATICKET_KIND_GOODS ORDER BY DETAIL"));
+    q.bind(u"ATICKET_KIND", QStringLiteral("K0006")).bind(u"ATICKET_KIND_GOODS", QStringLiteral("600")).open();
+    for (q.query().first(); !q.query().eof(); q.query().next()) {
+        m_tickets.push_back(
+            {q.text(u"DETAIL"), q.text(u"DETAIL_NAME"), q.text(u"SELF_YN"), q.text(u"MAIN_NO"), q.text(u"PUB_AMT")});
+        items << q.text(u"DETAIL_NAME");
+        values << q.text(u"DETAIL");
+    }
+    cboTicketKind->blockSignals(true);
+    cboTicketKind->setEntries(items, values);
+    cboTicketKind->setCurrentIndex(0);
+    cboTicketKind->blockSignals(false);
+    ticketKindChanged();
 }
 
 TfrmDZM000::~TfrmDZM000()
@@ -172,409 +484,231 @@ void TfrmDZM000::buildUi()
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(2, 2, 2, 2);
     root->setSpacing(2);
-
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("panTop"));
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    const auto button = [&](const char *name, const QString &text, int tag) {
-        auto *b = new QToolButton(bar);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setProperty("tag", tag);
-        b->setMinimumSize(70, 30);
-        b->setFocusPolicy(Qt::NoFocus);
-        barLayout->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, tag] {
-            RunAction([&] {
-                if (ShowPayPage(QString::number(tag)))
-                    PageControl1Change();
-            });
-        });
-        return b;
-    };
-    sbtCash = button("sbtCash", QStringLiteral("현금"), 110);
-    sbtCard = button("sbtCard", QStringLiteral("신용카드"), 120);
-    sbtTrust = button("sbtTrust", QStringLiteral("외상"), 170);
-    sbtRefund1 = button("sbtRefund1", QStringLiteral("Refund1"), 310);
-    sbtETC = new QToolButton(bar);
-    sbtETC->setObjectName(QStringLiteral("sbtETC"));
-    sbtETC->setText(QStringLiteral("기타"));
-    sbtETC->setMinimumSize(70, 30);
-    sbtETC->setFocusPolicy(Qt::NoFocus);
-    barLayout->addWidget(sbtETC);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->setStyleSheet(QStringLiteral("QMenu::item { min-width: 70px; min-height: 30px; }"));
-    const std::pair<const char *, std::pair<QString, int>> entries[] = {
-        {"N1", {QStringLiteral("이지체크"), 125}},     {"N2", {QStringLiteral("락카후불"), 140}},
-        {"N3", {QStringLiteral("단체후불"), 150}},     {"N6", {QStringLiteral("상품권"), 160}},
-        {"N4", {QStringLiteral("예약금환불"), 210}},   {"Refund21", {QStringLiteral("Package"), 320}},
-        {"N5", {QStringLiteral("선수금대체"), 430}},   {"Corin", {QStringLiteral("CR 휴"), 340}},
-        {"CR1", {QStringLiteral("Package"), 330}}};
-    for (const auto &[name, e] : entries) {
-        QAction *a = PopupMenu1->addAction(e.first);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setData(e.second);
-        a->setVisible(e.second != 330);
-        const int tag = e.second;
-        connect(a, &QAction::triggered, this, [this, tag] {
-            RunAction([&] {
-                if (ShowPayPage(QString::number(tag)))
-                    PageControl1Change();
-            });
-        });
-    }
-    connect(sbtETC, &QToolButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
-    barLayout->addStretch();
-    auto *hints = new QLabel(QStringLiteral(">> 입금수단 변경 (F9)\n>> 입금확인 : ENTER"), bar);
-    hints->setObjectName(QStringLiteral("lblHints"));
-    barLayout->addWidget(hints);
+    buildBar(bar);
     root->addWidget(bar);
 
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     root->addWidget(PageControl1, 1);
+    // the pages in the order of their pay codes
+    std::vector<const PayKind *> byCode;
+    for (const PayKind &k : payKinds())
+        byCode.push_back(&k);
+    std::sort(byCode.begin(), byCode.end(), [](const PayKind *a, const PayKind *b) { return a->code < b->code; });
+    for (const PayKind *k : byCode)
+        buildPage(*k);
+}
 
-    // One page: grey title, notes, then rows of caption + input.
-    struct Builder
-    {
-        TfrmDZM000 *form;
-        Page *page;
-        QVBoxLayout *body;
-        QWidget *row(const QString &caption, QWidget *input, QWidget *extra = nullptr)
-        {
-            auto *r = new QWidget(page->panel);
-            auto *h = new QHBoxLayout(r);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto *c = new QLabel(caption, r);
-            c->setMinimumWidth(110);
-            h->addWidget(c);
-            input->setParent(r);
-            const bool memo = qobject_cast<QPlainTextEdit *>(input) || qobject_cast<QLabel *>(input);
-            input->setMaximumWidth(memo ? 480 : 220);
-            h->addWidget(input, 1);
-            if (extra) {
-                extra->setParent(r);
-                extra->setMaximumWidth(qobject_cast<QToolButton *>(extra) ? 24 : 220);
-                h->addWidget(extra, 1);
-            }
-            h->addStretch(1);
-            body->addWidget(r);
-            return r;
-        }
-    };
-    const auto newPage = [this](int tag, const char *name, const QString &title, const QStringList &notes) {
-        auto *p = new Page;
-        p->tag = tag;
-        p->panel = new QWidget(PageControl1);
-        p->panel->setObjectName(QString::fromLatin1(name));
-        p->panel->setProperty("tag", tag);
-        auto *v = new QVBoxLayout(p->panel);
-        v->setContentsMargins(4, 4, 4, 4);
-        auto *t = new QLabel(title, p->panel);
-        t->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
-        t->setStyleSheet(QStringLiteral("background: #808080; color: white; font-weight: bold; padding: 3px;"));
-        v->addWidget(t);
-        for (const QString &n : notes)
-            v->addWidget(noteLabel(n, p->panel));
-        PageControl1->addWidget(p->panel);
-        m_pages.push_back(p);
-        return Builder{this, p, v};
-    };
-    const auto num = [](const char *name, int maxDigits = 12) {
-        auto *e = new TwNumEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaxDigits(maxDigits);
-        e->setAllowFraction(false);
-        return e;
-    };
-    const auto edit = [](const char *name, int maxLen, int tag) {
-        auto *e = new TwEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaxLength(maxLen);
-        e->setTag(tag);
-        return e;
-    };
-    const auto label = [](const char *name) {
-        auto *l = new TwLabel;
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBorderStyle(TwLabel::Sunken);
-        return l;
-    };
-    const auto numLabel = [](const char *name) {
-        auto *l = new TwNumLabel;
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    const auto memo = [](const char *name) {
-        auto *m = new QPlainTextEdit;
-        m->setObjectName(QString::fromLatin1(name));
-        m->setMaximumHeight(48);
-        return m;
-    };
-    const auto picker = [](const char *name) {
-        auto *b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("..."));
+// The speed buttons, "기타" with its menu, and the hints: each button and entry shows its kind's page.
+void TfrmDZM000::buildBar(QWidget *bar)
+{
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const QString &name, const QString &text) {
+        auto *b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setMinimumSize(70, 30);
         b->setFocusPolicy(Qt::NoFocus);
+        barLayout->addWidget(b);
         return b;
     };
-    const auto mask = [](const char *name) {
-        auto *m = new TwMaskEdit;
-        m->setObjectName(QString::fromLatin1(name));
-        m->setEditMask(QStringLiteral("99-99;0; "));
-        m->setTag(11);
-        return m;
+    const auto showsPage = [this](int code) {
+        return [this, code] {
+            RunAction([&] {
+                if (ShowPayPage(QString::number(code)))
+                    PageControl1Change();
+            });
+        };
     };
-
-    { // 110 cash
-        Builder b = newPage(110, "tshCash", QStringLiteral("현금"), {QStringLiteral("현금으로 입금처리를 합니다.")});
-        nedCash = num("nedCash");
-        b.row(QStringLiteral("입 금 금 액"), nedCash);
-        PreCardCheck = new QCheckBox(QStringLiteral("선불카드 번호"));
-        PreCardCheck->setObjectName(QStringLiteral("PreCardCheck"));
-        PreCardNum = edit("PreCardNum", 20, 12);
-        PreCardNum->setFocusPolicy(Qt::ClickFocus);
-        PreCardCheck->setFocusPolicy(Qt::ClickFocus);
-        b.row(QString(), PreCardCheck, PreCardNum);
-        b.body->addStretch();
-        b.page->first = nedCash;
-        b.page->amount = nedCash;
-        b.page->order = {nedCash};
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setStyleSheet(QStringLiteral("QMenu::item { min-width: 70px; min-height: 30px; }"));
+    for (const PayKind &k : payKinds()) {
+        if (k.button) {
+            QToolButton *b = button(QString::fromLatin1(k.reachName), k.reachText);
+            b->setProperty("tag", k.code);
+            connect(b, &QToolButton::clicked, this, showsPage(k.code));
+            this->*k.button = b;
+            continue;
+        }
+        QAction *a = PopupMenu1->addAction(k.reachText);
+        a->setObjectName(QString::fromLatin1(k.reachName));
+        a->setData(k.code);
+        a->setProperty("deposit", k.deposit);
+        a->setVisible(!k.hiddenEntry);
+        connect(a, &QAction::triggered, this, showsPage(k.code));
     }
-    { // 120 card
-        Builder b = newPage(120, "tshCard", QStringLiteral("신용카드"),
-                            {QStringLiteral("프로그램을 통하여 신용카드 승인을 요청합니다.\n카드 Reading 후 잠시 기다리십시요.")});
-        nedCard = num("nedCard");
-        edtCardNo = edit("edtCardNo", 100, 12);
-        medValidThru = mask("medValidThru");
-        nedHalbuMonth = num("nedHalbuMonth", 2);
-        wlbCardCompName = label("wlbCardCompName");
-        wlbCardJoinNo = label("wlbCardJoinNo");
-        wlbAgreeNo = label("wlbAgreeNo");
-        b.row(QStringLiteral("입 금 금 액"), nedCard);
-        b.row(QStringLiteral("카 드 번 호"), edtCardNo);
-        b.row(QStringLiteral("유 효 기 간"), medValidThru);
-        b.row(QStringLiteral("할 부 개 월"), nedHalbuMonth);
-        b.row(QStringLiteral("카 드 사"), wlbCardCompName, wlbCardJoinNo);
-        b.row(QStringLiteral("승 인 번 호"), wlbAgreeNo);
-        b.body->addStretch();
-        panTask = new QLabel(kBusyText, b.page->panel);
-        panTask->setObjectName(QStringLiteral("panTask"));
-        panTask->setStyleSheet(
+    sbtETC = button(QStringLiteral("sbtETC"), QStringLiteral("기타"));
+    connect(sbtETC, &QToolButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+    barLayout->addStretch();
+    auto *hints = new QLabel(QStringLiteral(">> 입금수단 변경 (F9)\n>> 입금확인 : ENTER"), bar);
+    hints->setObjectName(QStringLiteral("lblHints"));
+    barLayout->addWidget(hints);
+}
+
+// A kind's page: grey title, notes, then its rows of caption and inputs.
+void TfrmDZM000::buildPage(const PayKind &kind)
+{
+    auto *p = new Page;
+    p->kind = &kind;
+    p->panel = new QWidget(PageControl1);
+    p->panel->setObjectName(QString::fromLatin1(kind.page));
+    p->panel->setProperty("tag", kind.code);
+    auto *body = new QVBoxLayout(p->panel);
+    body->setContentsMargins(4, 4, 4, 4);
+    auto *title = new QLabel(kind.title, p->panel);
+    title->setObjectName(QString::fromLatin1(kind.page) + QStringLiteral("Title"));
+    title->setStyleSheet(QStringLiteral("background: #808080; color: white; font-weight: bold; padding: 3px;"));
+    body->addWidget(title);
+    for (const QString &n : kind.notes)
+        body->addWidget(noteLabel(n, p->panel));
+    PageControl1->addWidget(p->panel);
+    m_pages.push_back(p);
+
+    for (const PayKind::Row &row : kind.rows) {
+        auto *r = new QWidget(p->panel);
+        auto *line = new QHBoxLayout(r);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *caption = new QLabel(row.caption, r);
+        caption->setMinimumWidth(110);
+        line->addWidget(caption);
+        for (const PayField &f : row.fields) {
+            QWidget *w = newControl(f);
+            w->setParent(r);
+            const bool wide = qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLabel *>(w);
+            const bool input = &f == &row.fields.front();
+            w->setMaximumWidth(qobject_cast<QToolButton *>(w) ? 24 : (input && wide ? 480 : 220));
+            line->addWidget(w, 1);
+            p->controls.push_back({&f, w});
+            if (f.action && f.kind == PayField::Picker)
+                connect(static_cast<QToolButton *>(w), &QToolButton::clicked, this,
+                        [this, run = f.action] { RunAction([&] { (this->*run)(); }); });
+            if (f.action && f.kind == PayField::Combo)
+                connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this,
+                        [this, run = f.action] { RunAction([&] { (this->*run)(); }); });
+            const bool takesInput = f.kind == PayField::Number || f.kind == PayField::Text || f.kind == PayField::Mask
+                                    || f.kind == PayField::Combo || f.kind == PayField::Memo;
+            if (takesInput && !f.has(PayField::Aside))
+                p->order << w;
+            if (takesInput && (!f.has(PayField::Aside) || f.keys != PayField::AnyKey))
+                p->watched << w;
+            if (f.has(PayField::Hidden))
+                w->hide();
+        }
+        line->addStretch(1);
+        body->addWidget(r);
+    }
+    body->addStretch();
+    p->first = p->order.value(0);
+    p->amount = qobject_cast<TwNumEdit *>(p->role(PayField::Amount));
+    for (const auto &[f, w] : p->controls)
+        if (f->role == PayField::Amount)
+            p->amountSubject = f->subject;
+    p->cardNo = qobject_cast<TwEdit *>(p->role(PayField::CardNumber));
+    p->validThru = qobject_cast<TwMaskEdit *>(p->role(PayField::ValidThru));
+    p->months = qobject_cast<TwNumEdit *>(p->role(PayField::Months));
+    if (kind.terminal) {
+        // the busy panel over the page while the terminal is asked
+        auto *busy = new QLabel(kBusyText, p->panel);
+        busy->setObjectName(QStringLiteral("panTask"));
+        busy->setStyleSheet(
             QStringLiteral("background: #fff4c0; border: 2px solid #c08000; font-size: 14pt; font-weight: bold;"));
-        static_cast<QLabel *>(panTask)->setAlignment(Qt::AlignCenter);
-        panTask->hide();
-        b.page->first = nedCard;
-        b.page->amount = nedCard;
-        b.page->order = {nedCard, edtCardNo, medValidThru, nedHalbuMonth};
+        busy->setAlignment(Qt::AlignCenter);
+        busy->hide();
+        panTask = busy;
     }
-    { // 125 EasyCheck
-        Builder b = newPage(125, "tshCard2", QStringLiteral("이지체크"),
-                            {QStringLiteral("이지체크(전화선)기를 통하여 승인된 내역을 입력합니다."),
-                             QStringLiteral("실제로 승인처리는 이루어지지 않습니다.")});
-        edtCardNo2 = edit("edtCardNo2", 100, 12);
-        medValidThru2 = mask("medValidThru2");
-        medValidThru2->setReadOnly(true);
-        SetTabStop(medValidThru2, false);
-        nedCard2 = num("nedCard2");
-        nedHalbuMonth2 = num("nedHalbuMonth2", 2);
-        edtAgreeNo2 = edit("edtAgreeNo2", 8, 11);
-        wlbCardCompName2 = label("wlbCardCompName2");
-        wlbCardJoinNo2 = label("wlbCardJoinNo2");
-        b.row(QStringLiteral("카 드 번 호"), edtCardNo2);
-        b.row(QStringLiteral("유 효 기 간"), medValidThru2);
-        b.row(QStringLiteral("입 금 금 액"), nedCard2);
-        b.row(QStringLiteral("할 부 개 월"), nedHalbuMonth2);
-        b.row(QStringLiteral("승 인 번 호"), edtAgreeNo2);
-        b.row(QStringLiteral("카 드 사"), wlbCardCompName2, wlbCardJoinNo2);
-        b.body->addStretch();
-        b.page->first = edtCardNo2;
-        b.page->amount = nedCard2;
-        b.page->order = {edtCardNo2, medValidThru2, nedCard2, nedHalbuMonth2, edtAgreeNo2};
-    }
-    { // 140 golf locker
-        Builder b = newPage(140, "tshGolfDefer", QStringLiteral("락카후불"),
-                            {QStringLiteral("현재 내장중인 골프장의 락카를 대상으로 후불처리를 합니다.")});
-        edtLockerNo = edit("edtLockerNo", 4, 11);
-        sbtSearchLockerNo = picker("sbtSearchLockerNo");
-        wlbComeName = label("wlbComeName");
-        wlbLockerSeq = label("wlbLockerSeq");
-        nedGolfDefer = num("nedGolfDefer");
-        b.row(QStringLiteral("락 카 번 호"), edtLockerNo, sbtSearchLockerNo);
-        b.row(QStringLiteral("내 장 객"), wlbComeName, wlbLockerSeq);
-        b.row(QStringLiteral("입 금 금 액"), nedGolfDefer);
-        b.body->addStretch();
-        b.page->first = edtLockerNo;
-        b.page->amount = nedGolfDefer;
-        b.page->order = {edtLockerNo, nedGolfDefer};
-        connect(sbtSearchLockerNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickLocker(); }); });
-    }
-    { // 150 group
-        Builder b = newPage(150, "tshGroupDefer", QStringLiteral("단체후불"),
-                            {QStringLiteral("행사가 진행중인 단체를 대상으로 후불처리를 합니다.")});
-        edtEventNo = edit("edtEventNo", 10, 11);
-        edtEventNo->setReadOnly(true);
-        sbtSearchEventNo = picker("sbtSearchEventNo");
-        sbtSearchEventNo->setEnabled(false);
-        wlbEventName = label("wlbEventName");
-        wlbEventCode = label("wlbEventCode");
-        wlbGroupChargeCode = label("wlbGroupChargeCode");
-        nedGroupDefer = num("nedGroupDefer");
-        b.row(QStringLiteral("단 체 번 호"), edtEventNo, sbtSearchEventNo);
-        b.row(QStringLiteral("행 사 명"), wlbEventName);
-        b.row(QStringLiteral("* 연회행사구분"), wlbEventCode);
-        b.row(QStringLiteral("* 결 제 구 분"), wlbGroupChargeCode);
-        b.row(QStringLiteral("입 금 금 액"), nedGroupDefer);
-        b.body->addStretch();
-        b.page->first = edtEventNo;
-        b.page->amount = nedGroupDefer;
-        b.page->order = {edtEventNo, nedGroupDefer};
-        connect(sbtSearchEventNo, &QToolButton::clicked, this, [this] { RunAction([&] { pickEvent(); }); });
-    }
-    { // 160 voucher
-        Builder b = newPage(160, "tshTicket", QStringLiteral("상품권"),
-                            {QStringLiteral("(자사/타사)상품권으로 입금처리를 합니다."),
-                             QStringLiteral("타사상품권의 경우 정확한 상품권의 종류를 입력하셔야 합니다.")});
-        cboTicketKind = new TwCombo;
-        cboTicketKind->setObjectName(QStringLiteral("cboTicketKind"));
-        edtTicketNo = edit("edtTicketNo", 10, 11);
-        nlbPubAmt = numLabel("nlbPubAmt");
-        nlbRestAmt = numLabel("nlbRestAmt");
-        nedTicket = num("nedTicket");
-        b.row(QStringLiteral("상품권 종류"), cboTicketKind);
-        b.row(QStringLiteral("상품권 번호"), edtTicketNo);
-        b.row(QStringLiteral("발행/잔여금액"), nlbPubAmt, nlbRestAmt);
-        b.row(QStringLiteral("입 금 금 액"), nedTicket);
-        b.body->addStretch();
-        b.page->first = cboTicketKind;
-        b.page->amount = nedTicket;
-        b.page->order = {cboTicketKind, edtTicketNo, nedTicket};
-        connect(cboTicketKind, &QComboBox::currentIndexChanged, this,
-                [this] { RunAction([&] { ticketKindChanged(); }); });
-    }
-    { // 170 credit
-        Builder b = newPage(170, "tshTrust", QStringLiteral("외상"),
-                            {QStringLiteral("외상가능고객으로 등록된 회원을 대상으로 외상처리를 합니다."),
-                             QStringLiteral("Zevidev 의 경우 외상으로 처리하십시요. (회원번호 : '9900000001')")});
-        edtTrustMemberNo = edit("edtTrustMemberNo", 10, 11);
-        sbtSearchTrustMemberNo = picker("sbtSearchTrustMemberNo");
-        wlbTrustMemberName = label("wlbTrustMemberName");
-        lblTrustInfo = new QLabel;
-        lblTrustInfo->setObjectName(QStringLiteral("lblTrustInfo"));
-        // room for its two lines before a customer is looked up, so the rows below stay put
-        lblTrustInfo->setMinimumHeight(2 * lblTrustInfo->fontMetrics().lineSpacing() + 2);
-        nedTrust = num("nedTrust");
-        mmoTrust = memo("mmoTrust");
-        b.row(QStringLiteral("회 원 번 호"), edtTrustMemberNo, sbtSearchTrustMemberNo);
-        b.row(QStringLiteral("회 원 명"), wlbTrustMemberName);
-        b.row(QString(), lblTrustInfo);
-        b.row(QStringLiteral("* 외 상 금 액"), nedTrust);
-        b.row(QStringLiteral("참 고 사 항"), mmoTrust);
-        b.body->addStretch();
-        b.page->first = edtTrustMemberNo;
-        b.page->amount = nedTrust;
-        b.page->order = {edtTrustMemberNo, nedTrust, mmoTrust};
-        connect(sbtSearchTrustMemberNo, &QToolButton::clicked, this,
-                [this] { RunAction([&] { pickTrustMember(); }); });
-    }
-    { // 210 reservation deposit refund
-        Builder b = newPage(210, "tshRefundRsvAmt", QStringLiteral("예약금 환불"),
-                            {QStringLiteral("재무팀으로 예약금 환불신청을 합니다."),
-                             QStringLiteral("재입실시 환불된 예약금은  반영되지 않습니다.")});
-        nedRefundRsvAmt = num("nedRefundRsvAmt");
-        mmoRefundRsvAmt = memo("mmoRefundRsvAmt");
-        b.row(QStringLiteral("* 환 불 금 액"), nedRefundRsvAmt);
-        b.row(QStringLiteral("참 고 사 항"), mmoRefundRsvAmt);
-        b.body->addStretch();
-        b.page->first = nedRefundRsvAmt;
-        b.page->amount = nedRefundRsvAmt;
-        b.page->order = {nedRefundRsvAmt, mmoRefundRsvAmt};
-    }
-    { // 310 refund on the spot
-        Builder b = newPage(310, "tshRefund1", QStringLiteral("Refund 1"), {QStringLiteral("현장 환불처리를 합니다.")});
-        nedRefund1 = num("nedRefund1");
-        b.row(QStringLiteral("환 불 금 액"), nedRefund1);
-        b.body->addStretch();
-        b.page->first = nedRefund1;
-        b.page->amount = nedRefund1;
-        b.page->order = {nedRefund1};
-    }
-    { // 320 refund by the finance team
-        Builder b = newPage(320, "tshRefund2", QStringLiteral("Refund 2"), {QStringLiteral("재무팀 환불처리를 합니다.")});
-        nedRefund2 = num("nedRefund2");
-        nedRefund2->setReadOnly(true);
-        mmoRefund2 = memo("mmoRefund2");
-        mmoRefund2->setReadOnly(true);
-        b.row(QStringLiteral("환 불 금 액"), nedRefund2);
-        b.row(QStringLiteral("참 고 사 항"), mmoRefund2);
-        b.body->addStretch();
-        b.page->first = nedRefund2;
-        b.page->amount = nedRefund2;
-        b.page->order = {nedRefund2, mmoRefund2};
-    }
-    { // 330 package
-        Builder b = newPage(330, "tshPakage", QStringLiteral("Pakage"), {QStringLiteral("패키지 금액을 등록합니다.")});
-        nedPakage = num("nedPakage");
-        mmoPakage = memo("mmoPakage");
-        b.row(QStringLiteral("* 금 액"), nedPakage);
-        b.row(QStringLiteral("참 고 사 항"), mmoPakage);
-        b.body->addStretch();
-        b.page->first = nedPakage;
-        b.page->amount = nedPakage;
-        b.page->order = {nedPakage, mmoPakage};
-    }
-    { // 340 CR
-        Builder b = newPage(340, "tshCorin", QStringLiteral("CR 휴"), {});
-        nedCorin = num("nedCorin");
-        Memo1 = memo("Memo1");
-        b.row(QStringLiteral("* 금 액"), nedCorin);
-        b.row(QStringLiteral("참 고 사 항"), Memo1);
-        b.body->addStretch();
-        b.page->first = nedCorin;
-        b.page->amount = nedCorin;
-        b.page->order = {nedCorin, Memo1};
-    }
-    { // 430 prepaid account
-        Builder b = newPage(430, "tshChangeDeposit", QStringLiteral("선수금대체"),
-                            {QStringLiteral("선납사 업체의 선수금을 대상으로 입금처리를 합니다.")});
-        edtDepositMemberNo = edit("edtDepositMemberNo", 10, 11);
-        edtDepositMemberNo->setReadOnly(true);
-        sbtSearchDepositMemberNo = picker("sbtSearchDepositMemberNo");
-        sbtSearchDepositMemberNo->setEnabled(false);
-        wlbDepositMemberName = label("wlbDepositMemberName");
-        wlbCheckBalance = label("wlbCheckBalance");
-        wlbCheckBalance->hide();
-        nlbRemainDeposit = numLabel("nlbRemainDeposit");
-        lblChangeDepositInfo = new QLabel;
-        lblChangeDepositInfo->setObjectName(QStringLiteral("lblChangeDepositInfo"));
-        lblChangeDepositInfo->setMinimumHeight(2 * lblChangeDepositInfo->fontMetrics().lineSpacing() + 2);
-        nedTransperDeposit = num("nedTransperDeposit");
-        b.row(QStringLiteral("회 원 번 호"), edtDepositMemberNo, sbtSearchDepositMemberNo);
-        b.row(QStringLiteral("업 체 명"), wlbDepositMemberName, wlbCheckBalance);
-        b.row(QStringLiteral("* 선수금 잔액"), nlbRemainDeposit);
-        b.row(QString(), lblChangeDepositInfo);
-        b.row(QStringLiteral("입 금 금 액"), nedTransperDeposit);
-        b.body->addStretch();
-        b.page->first = edtDepositMemberNo;
-        b.page->amount = nedTransperDeposit;
-        b.page->order = {edtDepositMemberNo, nedTransperDeposit};
-        connect(sbtSearchDepositMemberNo, &QToolButton::clicked, this,
-                [this] { RunAction([&] { pickDepositMember(); }); });
-    }
+    for (QWidget *w : std::as_const(p->watched))
+        w->installEventFilter(this);
+}
 
-    for (Page *p : m_pages)
-        for (QWidget *w : p->order)
-            w->installEventFilter(this);
-    PreCardNum->installEventFilter(this);
-    edtLockerNo->installEventFilter(this); // double-click opens the picker
+// A declared control, bound to the form's member of it.
+QWidget *TfrmDZM000::newControl(const PayField &f)
+{
+    QWidget *w = nullptr;
+    switch (f.kind) {
+    case PayField::Number: {
+        auto *e = new TwNumEdit;
+        e->setMaxDigits(f.length);
+        e->setAllowFraction(false);
+        e->setReadOnly(f.has(PayField::ReadOnly));
+        w = e;
+        break;
+    }
+    case PayField::Text: {
+        auto *e = PanelKit::Edit(nullptr, {}, f.length, false, 0);
+        e->setReadOnly(f.has(PayField::ReadOnly));
+        w = e;
+        break;
+    }
+    case PayField::Mask: {
+        auto *m = new TwMaskEdit;
+        m->setEditMask(QStringLiteral("99-99;0; "));
+        m->setReadOnly(f.has(PayField::ReadOnly));
+        w = m;
+        break;
+    }
+    case PayField::Label: {
+        auto *l = new TwLabel;
+        l->setBorderStyle(TwLabel::Sunken);
+        w = l;
+        break;
+    }
+    case PayField::NumberLabel:
+        w = new TwNumLabel;
+        break;
+    case PayField::Memo: {
+        auto *m = new QPlainTextEdit;
+        m->setMaximumHeight(48);
+        m->setReadOnly(f.has(PayField::ReadOnly));
+        w = m;
+        break;
+    }
+    case PayField::Combo:
+        w = new TwCombo;
+        break;
+    case PayField::Check:
+        w = new QCheckBox(f.text);
+        break;
+    case PayField::Info: {
+        // room for its two lines before anything is looked up, so the rows below stay put
+        auto *l = new QLabel;
+        l->setMinimumHeight(2 * l->fontMetrics().lineSpacing() + 2);
+        w = l;
+        break;
+    }
+    case PayField::Picker:
+        w = PanelKit::PickButton(nullptr, f.name);
+        w->setFocusPolicy(Qt::NoFocus);
+        w->setEnabled(!f.has(PayField::Disabled));
+        break;
+    }
+    w->setObjectName(f.name);
+    if (f.keys != PayField::AnyKey)
+        w->setProperty("tag", f.keys == PayField::Digits ? FieldTag::Digits : FieldTag::DigitsDash);
+    if (f.has(PayField::Skipped))
+        SetTabStop(w, false);
+    if (f.has(PayField::Aside))
+        w->setFocusPolicy(Qt::ClickFocus);
+    if (f.bind)
+        f.bind(*this, w);
+    return w;
 }
 
 TfrmDZM000::Page *TfrmDZM000::currentPage() const
 {
     for (Page *p : m_pages)
         if (p->panel == PageControl1->currentWidget())
+            return p;
+    return nullptr;
+}
+
+TfrmDZM000::Page *TfrmDZM000::pageOf(const QWidget *control) const
+{
+    for (Page *p : m_pages)
+        if (p->panel->isAncestorOf(control))
             return p;
     return nullptr;
 }
@@ -604,20 +738,12 @@ bool TfrmDZM000::ShowPayPage(const QString &payCode)
     return false;
 }
 
-void TfrmDZM000::SetPaymentContext(const QString &upjang, const QString &rsvNo, const QString &manageNo,
-                                   const QString &roomNo, const QString &memberNo, const QString &memberName,
-                                   const QString &presetOperator)
+void TfrmDZM000::SetPaymentContext(const TPaymentStay &stay)
 {
-    m_upjang = upjang;
-    m_rsvNo = rsvNo;
-    m_manageNo = manageNo;
-    m_roomNo = roomNo;
-    m_memberNo = memberNo;
-    m_memberName = memberName;
-    m_presetOperator = presetOperator;
-    edtEventNo->setText(memberNo);
-    edtDepositMemberNo->setText(memberNo);
-    edtTrustMemberNo->setText(memberNo.isEmpty() ? QStringLiteral("9900000001") : memberNo);
+    m_stay = stay;
+    edtEventNo->setText(stay.memberNo);
+    edtDepositMemberNo->setText(stay.memberNo);
+    edtTrustMemberNo->setText(stay.memberNo.isEmpty() ? QStringLiteral("9900000001") : stay.memberNo);
 }
 
 void TfrmDZM000::SetAmount(const Decimal &amount)
@@ -653,7 +779,7 @@ void TfrmDZM000::ResetForm()
         ClearPanel(p->panel);
     ClearPreCardCheck();
     clearCardRecord();
-    SetPaymentContext({}, {}, {}, {}, {}, {}, {});
+    SetPaymentContext({});
     edtTrustMemberNo->clear();
 }
 
@@ -680,6 +806,7 @@ void TfrmDZM000::clearCardRecord()
 {
     ClearCardRecord(m_card);
     m_card.VAN_CARD_NO.clear();
+    m_grantedAmount = Decimal();
 }
 
 // ---- inputs ----
@@ -760,15 +887,10 @@ void TfrmDZM000::inputLeft(QWidget *w)
         m_card.HALBU_MONTH = nedHalbuMonth->valueText();
     } else if (w == edtCardNo2) {
         const QString t = edtCardNo2->text();
+        lockInput(medValidThru2, !IsShortTrack(t));
         if (IsShortTrack(t)) {
-            medValidThru2->setReadOnly(false);
-            SetTabStop(medValidThru2, true);
-            SetFocusColor(medValidThru2, false);
             m_card.KEY_IN = true;
         } else {
-            medValidThru2->setReadOnly(true);
-            SetTabStop(medValidThru2, false);
-            SetFocusColor(medValidThru2, false);
             m_card.TRACK_TWO = t;
             edtCardNo2->setText(GetTrackCardNo(t));
             medValidThru2->setValue(GetTrackExpiry(t));
@@ -812,22 +934,14 @@ void TfrmDZM000::inputLeft(QWidget *w)
         if (!edtTicketNo->text().trimmed().isEmpty())
             checkVoucher();
     } else if (w == edtTrustMemberNo) {
-        QString name, tel, remarks;
-        if (GetCreditCustomer(edtTrustMemberNo->text().trimmed(), name, tel, remarks)) {
-            wlbTrustMemberName->setText(name);
-            lblTrustInfo->setText(QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ") + remarks);
-        } else {
-            wlbTrustMemberName->clear();
-            lblTrustInfo->clear();
-        }
+        lookUpTrustMember(false);
     } else if (w == edtDepositMemberNo) {
         QString name, tel, remarks, check, balance;
         if (GetPrepaidCompany(m_taskDate, edtDepositMemberNo->text().trimmed(), name, tel, remarks, check, balance)) {
             wlbDepositMemberName->setText(name);
             nlbRemainDeposit->setValueText(balance);
             wlbCheckBalance->setText(check);
-            lblChangeDepositInfo->setText(QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ")
-                                          + remarks);
+            lblChangeDepositInfo->setText(contactText(tel, remarks));
         } else {
             edtDepositMemberNo->clear();
             wlbDepositMemberName->clear();
@@ -844,7 +958,7 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
         PressSearchButton(w);
         return true;
     }
-    if (key == 229 && IsAlphaInputTag(ControlTag(w))) {
+    if (key == kImeProcessKey && IsAlphaInputTag(ControlTag(w))) {
         SetImeAlpha(w);
         return false;
     }
@@ -853,12 +967,8 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
     if (mods & Qt::ShiftModifier)
         return false;
     m_taskDate = GetTaskDate();
-    if (w == edtCardNo2 && IsShortTrack(edtCardNo2->text())) {
-        // a typed number: its valid-thru comes next
-        medValidThru2->setReadOnly(false);
-        SetTabStop(medValidThru2, true);
-        SetFocusColor(medValidThru2, false);
-    }
+    if (w == edtCardNo2 && IsShortTrack(edtCardNo2->text()))
+        lockInput(medValidThru2, false); // a typed number: its valid-thru comes next
     if (w == nedHalbuMonth) {
         m_card.CARD_NO = edtCardNo->text();
         m_card.VALID_THRU = medValidThru->value();
@@ -904,7 +1014,7 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
         ShowErrorDialog(NightAuditLockText);
         return true;
     }
-    if (p->tag == 120)
+    if (p->kind->terminal)
         ApproveCardAndSave(true);
     else
         SavePayment();
@@ -916,19 +1026,17 @@ bool TfrmDZM000::inputKeyPress(QWidget *w, const QString &text, int key)
     Q_UNUSED(key);
     const int tag = ControlTag(w);
     const QChar c = text.at(0);
-    if (tag == 12) {
+    if (tag == FieldTag::DigitsDash) {
+        // a card number: digits, and "=" of a track read whole, which brings its valid-thru
         if (c == u'=') {
-            TwMaskEdit *valid = w == edtCardNo ? medValidThru : (w == edtCardNo2 ? medValidThru2 : nullptr);
-            if (valid) {
-                valid->setReadOnly(true);
-                SetTabStop(valid, false);
-                SetFocusColor(valid, false);
-            }
+            const Page *p = pageOf(w);
+            if (p && p->cardNo == w && p->validThru)
+                lockInput(p->validThru, true);
             return false;
         }
         return !c.isDigit();
     }
-    if (tag >= 11 && tag <= 15)
+    if (tag >= FieldTag::Digits && tag <= FieldTag::Code)
         return FilterKeyByTag(tag, c).isNull();
     return false;
 }
@@ -950,10 +1058,7 @@ void TfrmDZM000::ticketKindChanged()
         nlbRestAmt->setValue(Decimal());
         nedTicket->setValue(Decimal());
     }
-    const bool own = t.SELF_YN == QLatin1String("Y");
-    edtTicketNo->setReadOnly(!own);
-    SetTabStop(edtTicketNo, own);
-    SetFocusColor(edtTicketNo, false);
+    lockInput(edtTicketNo, t.SELF_YN != QLatin1String("Y"));
 }
 
 void TfrmDZM000::checkVoucher()
@@ -977,9 +1082,7 @@ void TfrmDZM000::checkVoucher()
         nlbRestAmt->setValueText(restAmt);
         nedTicket->setFocus();
     } else if (code == QLatin1String("0001")) {
-        edtTicketNo->setReadOnly(true);
-        SetTabStop(edtTicketNo, false);
-        SetFocusColor(edtTicketNo, false);
+        lockInput(edtTicketNo, true);
         cboTicketKind->setFocus();
     } else {
         ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r에러코드 : ") + code + u'\r'
@@ -1040,7 +1143,7 @@ void TfrmDZM000::pickTrustMember()
     if (PickCreditCustomer(m_taskDate, no, name, tel, remarks)) {
         edtTrustMemberNo->setText(no);
         wlbTrustMemberName->setText(name);
-        lblTrustInfo->setText(QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ") + remarks);
+        lblTrustInfo->setText(contactText(tel, remarks));
         nedTrust->setFocus();
     } else {
         edtTrustMemberNo->clear();
@@ -1060,8 +1163,7 @@ void TfrmDZM000::pickDepositMember()
         wlbDepositMemberName->setText(name);
         nlbRemainDeposit->setValueText(balance);
         wlbCheckBalance->setText(check);
-        lblChangeDepositInfo->setText(QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ")
-                                      + remarks);
+        lblChangeDepositInfo->setText(contactText(tel, remarks));
         nedTransperDeposit->setFocus();
     } else {
         edtDepositMemberNo->clear();
@@ -1081,118 +1183,143 @@ bool TfrmDZM000::ValidatePage()
         ShowErrorDialog(QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
         return false;
     }
-    // amount 0 / below 0 with the page's words
-    const auto amountOk = [&](TwNumEdit *e, const QString &what) {
-        const Decimal a = amountOf(e);
-        if (isZero(a))
-            return RefuseField(e, what + QStringLiteral("을(를) 입력하여 주십시요."));
-        if (isNegative(a))
-            return RefuseField(e, what + QStringLiteral("이(가) 잘못 입력되었습니다."));
-        return true;
-    };
-    switch (p->tag) {
-    case 110:
-        return amountOk(nedCash, QStringLiteral("현금 입금금액"));
-    case 120:
-        return true;
-    case 125:
-        if (edtCardNo2->text().trimmed().isEmpty())
-            return RefuseField(edtCardNo2, QStringLiteral("카드대체 카드번호을(를) 입력하여 주십시요."));
-        if (medValidThru2->value().trimmed().isEmpty())
-            return RefuseField(medValidThru2, QStringLiteral("카드대체 유효기간을(를) 입력하여 주십시요."));
-        if (!amountOk(nedCard2, QStringLiteral("카드대체 입금금액")))
-            return false;
-        if (edtAgreeNo2->text().trimmed().isEmpty())
-            return RefuseField(edtAgreeNo2, QStringLiteral("카드대체 승인번호을(를) 입력하여 주십시요."));
-        return true;
-    case 140: {
-        bool ok = true;
-        QString locker = edtLockerNo->text().trimmed(), seq, name;
-        if (locker.isEmpty())
-            return RefuseField(edtLockerNo, QStringLiteral("락카번호을(를) 입력하여 주십시요."));
-        if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
-            ok = RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
-        } else if (!IsLockerFree(m_taskDate, locker, seq)) {
-            edtLockerNo->clear();
-            ok = RefuseField(edtLockerNo, QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
-        } else {
-            edtLockerNo->setText(locker);
-            wlbLockerSeq->setText(seq);
-            wlbComeName->setText(name);
+    // the card page is checked before its approval
+    return p->kind->terminal || checkFields(*p);
+}
+
+bool TfrmDZM000::checkFields(const Page &page)
+{
+    bool passed = true;
+    for (const auto &[field, control] : page.controls) {
+        if (field->role == PayField::Amount) {
+            if (!checkAmount(page))
+                return false;
+        } else if (!field->subject.isEmpty() && enteredText(control).isEmpty()) {
+            return RefuseField(control, field->subject + QStringLiteral("을(를) 입력하여 주십시요."));
         }
-        return amountOk(nedGolfDefer, QStringLiteral("락카후불 입금금액")) && ok;
-    }
-    case 150: {
-        if (edtEventNo->text().trimmed().isEmpty())
-            return RefuseField(edtEventNo, QStringLiteral("단체번호을(를) 입력하여 주십시요."));
-        QString name, kind, pay;
-        if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay))
-            return RefuseField(edtEventNo, QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
-        wlbEventName->setText(name);
-        wlbEventCode->setText(kind);
-        wlbGroupChargeCode->setText(pay);
-        if (wlbEventName->text().isEmpty())
-            return RefuseField(edtEventNo, QStringLiteral("단체번호이(가) 잘못 입력되었습니다."));
-        return amountOk(nedGroupDefer, QStringLiteral("단체후불 입금금액"));
-    }
-    case 160: {
-        if (edtTicketNo->text().trimmed().isEmpty())
-            return RefuseField(edtTicketNo, QStringLiteral("상품권 번호을(를) 입력하여 주십시요."));
-        const Decimal a = amountOf(nedTicket);
-        if (isZero(a))
-            return RefuseField(nedTicket, QStringLiteral("상품권 입금금액을(를) 입력하여 주십시요."));
-        if (isNegative(a) || a > Decimal::fromString(nlbRestAmt->valueText()))
-            return RefuseField(nedTicket, QStringLiteral("상품권 입금금액이(가) 잘못 입력되었습니다."));
-        return true;
-    }
-    case 170: {
-        if (edtTrustMemberNo->text().trimmed().isEmpty())
-            return RefuseField(edtTrustMemberNo, QStringLiteral("회원번호을(를) 입력하여 주십시요."));
-        QString name, tel, remarks;
-        if (GetCreditCustomer(edtTrustMemberNo->text().trimmed(), name, tel, remarks)) {
-            wlbTrustMemberName->setText(name);
-            lblTrustInfo->setText(QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ") + remarks);
-        } else {
-            ShowInfo(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
-            wlbTrustMemberName->clear();
-            lblTrustInfo->clear();
-        }
-        if (wlbTrustMemberName->text().isEmpty())
-            return RefuseField(edtTrustMemberNo, QStringLiteral("회원번호이(가) 잘못 입력되었습니다."));
-        return amountOk(nedTrust, QStringLiteral("외상 입금금액"));
-    }
-    case 210:
-        return amountOk(nedRefundRsvAmt, QStringLiteral("예약금 환불금액"));
-    case 310:
-        return amountOk(nedRefund1, QStringLiteral("Refund1 입금금액"));
-    case 320:
-        return amountOk(nedRefund2, QStringLiteral("Refund2 입금금액"));
-    case 330:
-        return amountOk(nedPakage, QStringLiteral("패키지 입금금액"));
-    case 340:
-        return amountOk(nedCorin, QStringLiteral("패키지 입금금액"));
-    case 430: {
-        if (edtDepositMemberNo->text().trimmed().isEmpty())
-            return RefuseField(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호을(를) 입력하여 주십시요."));
-        if (wlbDepositMemberName->text().isEmpty())
-            return RefuseField(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호이(가) 잘못 입력되었습니다."));
-        if (!amountOk(nedTransperDeposit, QStringLiteral("선수금대체 입금금액")))
+        if (!field->rule)
+            continue;
+        switch ((this->*field->rule)()) {
+        case Verdict::Pass:
+            break;
+        case Verdict::Stop:
             return false;
-        if (wlbCheckBalance->text() == QLatin1String("Y")
-            && amountOf(nedTransperDeposit) > Decimal::fromString(nlbRemainDeposit->valueText()))
-            return RefuseField(nedTransperDeposit, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
-        return true;
+        case Verdict::Refused:
+            passed = false;
+            break;
+        }
     }
-    default:
-        return RefuseField(nullptr, QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
+    return passed;
+}
+
+// The page's amount: given, and not below nought.
+bool TfrmDZM000::checkAmount(const Page &page)
+{
+    const Decimal a = amountOf(page.amount);
+    if (a.isZero())
+        return RefuseField(page.amount, page.amountSubject + QStringLiteral("을(를) 입력하여 주십시요."));
+    if (a.isNegative())
+        return RefuseField(page.amount, page.amountSubject + QStringLiteral("이(가) 잘못 입력되었습니다."));
+    return true;
+}
+
+// The locker must be one of a golfer still in the house, not being settled at the golf
+// front; its amount is checked all the same.
+TfrmDZM000::Verdict TfrmDZM000::checkLocker()
+{
+    QString locker = edtLockerNo->text().trimmed(), seq, name;
+    if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
+        RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
+        return Verdict::Refused;
     }
+    if (!IsLockerFree(m_taskDate, locker, seq)) {
+        edtLockerNo->clear();
+        RefuseField(edtLockerNo, QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
+        return Verdict::Refused;
+    }
+    edtLockerNo->setText(locker);
+    wlbLockerSeq->setText(seq);
+    wlbComeName->setText(name);
+    return Verdict::Pass;
+}
+
+TfrmDZM000::Verdict TfrmDZM000::checkGroup()
+{
+    QString name, kind, pay;
+    if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay)) {
+        RefuseField(edtEventNo, QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
+        return Verdict::Stop;
+    }
+    wlbEventName->setText(name);
+    wlbEventCode->setText(kind);
+    wlbGroupChargeCode->setText(pay);
+    if (!wlbEventName->text().isEmpty())
+        return Verdict::Pass;
+    RefuseField(edtEventNo, QStringLiteral("단체번호이(가) 잘못 입력되었습니다."));
+    return Verdict::Stop;
+}
+
+// No more than the voucher has left.
+TfrmDZM000::Verdict TfrmDZM000::checkVoucherLeft()
+{
+    if (amountOf(nedTicket) <= Decimal::fromString(nlbRestAmt->valueText()))
+        return Verdict::Pass;
+    RefuseField(nedTicket, QStringLiteral("상품권 입금금액이(가) 잘못 입력되었습니다."));
+    return Verdict::Stop;
+}
+
+TfrmDZM000::Verdict TfrmDZM000::checkTrustMember()
+{
+    lookUpTrustMember(true);
+    if (!wlbTrustMemberName->text().isEmpty())
+        return Verdict::Pass;
+    RefuseField(edtTrustMemberNo, QStringLiteral("회원번호이(가) 잘못 입력되었습니다."));
+    return Verdict::Stop;
+}
+
+TfrmDZM000::Verdict TfrmDZM000::checkPrepaidCompany()
+{
+    if (!wlbDepositMemberName->text().isEmpty())
+        return Verdict::Pass;
+    RefuseField(edtDepositMemberNo, QStringLiteral("선수금대체 회원번호이(가) 잘못 입력되었습니다."));
+    return Verdict::Stop;
+}
+
+// An account checked for its balance pays no more than it holds.
+TfrmDZM000::Verdict TfrmDZM000::checkPrepaidBalance()
+{
+    if (wlbCheckBalance->text() != QLatin1String("Y")
+        || amountOf(nedTransperDeposit) <= Decimal::fromString(nlbRemainDeposit->valueText()))
+        return Verdict::Pass;
+    RefuseField(nedTransperDeposit, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
+    return Verdict::Stop;
+}
+
+// The credit customer of the member number shown; `tell`: one not registered is told so.
+void TfrmDZM000::lookUpTrustMember(bool tell)
+{
+    QString name, tel, remarks;
+    if (GetCreditCustomer(edtTrustMemberNo->text().trimmed(), name, tel, remarks)) {
+        wlbTrustMemberName->setText(name);
+        lblTrustInfo->setText(contactText(tel, remarks));
+        return;
+    }
+    if (tell)
+        ShowInfo(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
+    wlbTrustMemberName->clear();
+    lblTrustInfo->clear();
+}
+
+QString TfrmDZM000::lockerKey() const
+{
+    return edtLockerNo->text().trimmed() + u'-' + wlbLockerSeq->text();
 }
 
 bool TfrmDZM000::confirmOperator()
 {
     m_passwordConfirmed = false;
-    if (!m_presetOperator.isEmpty()) {
-        OperatorEmpNo = m_presetOperator;
+    if (!m_stay.presetOperator.isEmpty()) {
+        OperatorEmpNo = m_stay.presetOperator;
         return true;
     }
     m_passwordConfirmed = ConfirmOperatorPassword(m_programId, true);
@@ -1201,14 +1328,8 @@ bool TfrmDZM000::confirmOperator()
 
 bool TfrmDZM000::validateCardAmount()
 {
-    const Decimal a = amountOf(nedCard);
-    if (isZero(a)) {
-        return RefuseField(nedCard, QStringLiteral("신용카드 입금금액을(를) 입력하여 주십시요."));
-    }
-    if (isNegative(a)) {
-        return RefuseField(nedCard, QStringLiteral("신용카드 입금금액이(가) 잘못 입력되었습니다."));
-    }
-    return confirmOperator();
+    const Page *p = pageOf(nedCard);
+    return p && checkAmount(*p) && confirmOperator();
 }
 
 // ---- the save ----
@@ -1226,7 +1347,7 @@ void TfrmDZM000::ApproveCardAndSave(bool approve)
     } guard{this};
     ShowCardBusy(true);
     m_card.DONG = CurDongCode;
-    m_card.BILL_NO = m_roomNo;
+    m_card.BILL_NO = m_stay.roomNo;
     m_taskDate = GetTaskDate();
     if (m_card.TRACK_TWO.isEmpty() || m_card.KEY_IN) {
         m_card.KEY_IN = IsShortTrack(edtCardNo->text()) || m_card.TRACK_TWO.isEmpty();
@@ -1248,6 +1369,7 @@ void TfrmDZM000::ApproveCardAndSave(bool approve)
     request.approve = approve;
     const TCardAnswer answer = ApproveCard(request);
     TakeCardAnswer(m_card, answer);
+    m_grantedAmount = answer.ok ? answer.approvedAmount : Decimal();
     if (!answer.ok) {
         ShowErrorDialog(QStringLiteral("신용카드 승인실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
                         + m_card.RESP_MSG);
@@ -1274,10 +1396,10 @@ void TfrmDZM000::SavePayment()
 {
     // The stay as it is now: the host searches again after a committed payment.
     TCashReceiptContext offer;
-    offer.upjang = m_upjang;
-    offer.rsvNo = m_rsvNo;
-    offer.manageNo = m_manageNo;
-    offer.roomNo = m_roomNo;
+    offer.upjang = m_stay.upjang;
+    offer.rsvNo = m_stay.rsvNo;
+    offer.manageNo = m_stay.manageNo;
+    offer.roomNo = m_stay.roomNo;
     bool reached = false;
     savePayment(reached);
     // After a save that reached its transaction, stored or not: a cash receipt for the
@@ -1306,14 +1428,10 @@ void TfrmDZM000::savePayment(bool &reached)
     Page *p = currentPage();
     if (!p || m_saving)
         return;
-    const int tag = p->tag;
-    const bool card = tag == 120;
-    if (!card) {
-        if (!ValidatePage())
-            return;
-        if (!confirmOperator())
-            return;
-    }
+    const PayKind &kind = *p->kind;
+    const bool card = kind.terminal; // approved at the terminal: checked and confirmed before
+    if (!card && (!ValidatePage() || !confirmOperator()))
+        return;
     m_saving = true;
     struct Flag
     {
@@ -1322,81 +1440,22 @@ void TfrmDZM000::savePayment(bool &reached)
     } flag{m_saving};
 
     m_taskDate = GetTaskDate();
-    if (tag == 120 || tag == 125) {
+    if (kind.record == PayKind::Record::CardSale) {
         m_card.DONG = CurDongCode;
-        m_card.BILL_NO = m_roomNo;
+        m_card.BILL_NO = m_stay.roomNo;
     }
-    // what the line writes, by page
-    QString payCode = p->code(), reference, remarks;
-    // a card approved through the terminal posts what the card network granted
-    Decimal amount = tag == 120 ? Decimal::fromString(m_card.AGREE_AMT) : amountOf(p->amount);
-    bool negative = false;
-    switch (tag) {
-    case 120:
-    case 125:
-        payCode = QStringLiteral("120");
-        reference = MaskCardNo(tag == 120 ? edtCardNo->text() : edtCardNo2->text());
-        remarks = tag == 120 ? m_card.AGREE_NO : edtAgreeNo2->text().trimmed();
-        break;
-    case 140:
-        reference = edtLockerNo->text().trimmed() + u'-' + wlbLockerSeq->text();
-        remarks = reference;
-        break;
-    case 150:
-        reference = edtEventNo->text().trimmed();
-        break;
-    case 160:
-        reference = edtTicketNo->text().trimmed();
-        break;
-    case 170:
-        reference = edtTrustMemberNo->text().trimmed();
-        remarks = u'[' + shownRsvNo(m_rsvNo) + u'-' + m_manageNo + QStringLiteral("] ") + mmoTrust->toPlainText();
-        break;
-    case 210:
-        payCode = QStringLiteral("211");
-        remarks = mmoRefundRsvAmt->toPlainText();
-        negative = true;
-        break;
-    case 310:
-        negative = true;
-        break;
-    case 320:
-        remarks = mmoRefund2->toPlainText();
-        negative = true;
-        break;
-    case 330:
-        remarks = mmoPakage->toPlainText();
-        negative = true;
-        break;
-    case 340:
-        remarks = Memo1->toPlainText();
-        negative = true;
-        break;
-    case 430:
-        reference = edtDepositMemberNo->text().trimmed();
-        break;
-    default:
-        break;
-    }
-    if (PreCardCheck->isChecked())
-        reference = PreCardNum->text();
-    const QString amountText = negative ? QStringLiteral("-") + decimalText(amount) : decimalText(amount);
-    const QString raise = (payCode == QLatin1String("210") || payCode == QLatin1String("211"))
-                              ? QStringLiteral("20")
-                              : (m_depositMode ? QStringLiteral("21") : QStringLiteral("30"));
-
+    const PayLine line = lineOf(*p);
     // One key per payment: a retry of the same payment after an unknown outcome sends it
     // again, a different payment takes a new one.
-    const QString fingerprint = QStringList{m_upjang, m_rsvNo, m_manageNo, payCode, amountText, reference,
-                                            remarks, m_card.AGREE_NO}
+    const QString fingerprint = QStringList{m_stay.upjang, m_stay.rsvNo, m_stay.manageNo, line.payCode,
+                                            line.signedAmount, line.reference, line.remarks, m_card.AGREE_NO}
                                     .join(u'|');
     if (fingerprint != m_clientKeyFor) {
         m_clientKey.done();
         m_clientKeyFor = fingerprint;
     }
 
-    QString seqNo, paySeq;
-    bool alreadyStored = false;
+    QString seqNo;
     bool signLost = false;
     SaveOptions o;
     o.owner = this;
@@ -1407,172 +1466,23 @@ void TfrmDZM000::savePayment(bool &reached)
     try {
         saved = RunSave(o, [&](const WriteAuthor &author) {
             reached = true;
-            // the kind's own sequence, drawn inside the transaction
-            const auto seqFailed = [] { throw EAppError(QStringLiteral("일련번호 인출 실패")); };
-            switch (tag) {
-            case 120:
-            case 125:
-                paySeq = GetNextPaySeq();
-                if (paySeq.isEmpty())
-                    seqFailed();
-                break;
-            case 140:
-            case 160:
-                if (!GetNextPaySeqByPayCode(p->code(), m_taskDate, QString(), paySeq) || paySeq == u"-1"
-                    || paySeq.isEmpty())
-                    seqFailed();
-                break;
-            case 150:
-                if (!GetNextPaySeqByPayCode(QStringLiteral("150"), m_taskDate, reference, paySeq)
-                    || paySeq == u"-1" || paySeq.isEmpty())
-                    seqFailed();
-                break;
-            case 430: {
-                QString guard;
-                if (!GetNextPaySeqByPayCode(QStringLiteral("430"), m_taskDate, reference, guard) || guard == u"-1")
-                    seqFailed();
-                break;
-            }
-            default:
-                break;
-            }
+            const QString paySeq = drawSequence(kind, line);
             if (card && m_card.AGREE_NO.trimmed().size() < 2)
                 throw EAppError(QStringLiteral("승인번호가 올바르지 않습니다."));
-
-            StoredProc line(&frmZZD000->dbsDB);
-            line.setProcName(QStringLiteral("PR_DZM000_01"));
-            const auto set = [&line](const char16_t *name, const QString &v) {
-                line.paramByName(QStringView(name)).setValue(v);
-            };
-            set(u"AUPJANG_CODE", m_upjang);
-            set(u"ARSV_NO", m_rsvNo);
-            set(u"AMANAGE_NO", m_manageNo);
-            set(u"ATASK_DATE", m_taskDate);
-            line.paramByName(u"ASEQ_NO").clear();
-            set(u"ARAISE_GUBUN", raise);
-            set(u"APAY_CODE", payCode);
-            set(u"APAY_AMT", amountText);
-            set(u"AITEM_STAT", QStringLiteral("N"));
-            set(u"ADONG_GUBUN", CurDongCode);
-            set(u"AREFERENCE", reference);
-            set(u"ASEQ_NO1", (tag == 120 || tag == 125 || tag == 140 || tag == 150 || tag == 160)
-                                 ? paySeq
-                                 : QStringLiteral("0"));
-            set(u"AREMARKS", remarks);
-            set(u"AEDITSTATUS", QStringLiteral("2"));
-            set(u"ACLIENT_KEY", m_clientKey.key());
-            line.execChecked(author);
-            if (line.paramByName(u"AALREADY_YN").asString() == QLatin1String("Y")) {
-                alreadyStored = true; // an earlier try of this payment was stored with its records
-                return;
-            }
-            seqNo = line.paramByName(u"ASEQ_NO").asString();
+            StoredProc folio(&frmZZD000->dbsDB);
+            writeAs(folio, QStringLiteral("PR_DZM000_01"),
+                    {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo},
+                     {u"ATASK_DATE", m_taskDate}, {u"ASEQ_NO", QString()}, {u"ARAISE_GUBUN", line.raise},
+                     {u"APAY_CODE", line.payCode}, {u"APAY_AMT", line.signedAmount}, {u"AITEM_STAT", "N"},
+                     {u"ADONG_GUBUN", CurDongCode}, {u"AREFERENCE", line.reference}, {u"ASEQ_NO1", paySeq},
+                     {u"AREMARKS", line.remarks}, {u"AEDITSTATUS", "2"}, {u"ACLIENT_KEY", m_clientKey.key()}},
+                    author);
+            if (folio.paramByName(u"AALREADY_YN").asString() == QLatin1String("Y"))
+                return; // an earlier try of this payment was stored with its records
+            seqNo = folio.paramByName(u"ASEQ_NO").asString();
             if (seqNo.isEmpty())
-                seqFailed();
-
-            switch (tag) {
-            case 120:
-            case 125: {
-                StoredProc sale(&frmZZD000->dbsDB);
-                sale.setProcName(QStringLiteral("PR_DZM000_02"));
-                const auto s = [&sale](const char16_t *name, const QString &v) {
-                    sale.paramByName(QStringView(name)).setValue(v);
-                };
-                s(u"ASALE_DATE", m_taskDate);
-                s(u"AUPJANG_CODE", m_upjang);
-                s(u"ABILL_NO", m_card.BILL_NO);
-                s(u"ASALE_YN", QStringLiteral("Y"));
-                s(u"APAY_SEQ", paySeq);
-                s(u"AAGREE_YN", QStringLiteral("Y"));
-                s(u"ASALE_AMT", decimalText(amount));
-                // kept enciphered: a deletion cancels the approval with it
-                s(u"ACARD_NO", tag == 120 ? edtCardNo->text() : edtCardNo2->text());
-                s(u"AVALID_THRU", QString()); // the expiry is stored nowhere
-                s(u"AHALBU_MONTH", tag == 120 ? nedHalbuMonth->valueText() : nedHalbuMonth2->valueText());
-                s(u"AAGREE_NO", tag == 120 ? m_card.AGREE_NO : edtAgreeNo2->text().trimmed());
-                s(u"AORG_AGREE_NO", m_card.ORG_AGREE_NO);
-                s(u"ACARD_COMPANY_CODE", m_card.CARD_COMPANY_CODE);
-                s(u"ACARD_COMPANY_NAME", m_card.CARD_COMPANY_NAME);
-                s(u"AISSUE_COMPANY_CODE", m_card.ISSUE_COMPANY_CODE);
-                s(u"AISSUE_COMPANY_NAME", m_card.ISSUE_COMPANY_NAME);
-                s(u"ACARD_JOIN_NO", m_card.CARD_JOIN_NO);
-                s(u"AAGREE_DATE", m_card.AGREE_DATE.isEmpty() ? m_taskDate : m_card.AGREE_DATE);
-                s(u"ANORMAL_AGREE_YN", tag == 120 ? QStringLiteral("Y") : QStringLiteral("N"));
-                s(u"ATRACK_TWO", QString());
-                sale.execChecked(author);
-                if (tag == 120 && !m_card.SIGN_IMAGE.isEmpty()) {
-                    signLost = !SaveCardSale(m_taskDate, m_upjang, QStringLiteral("01"), m_card.BILL_NO,
-                                             QStringLiteral("Y"), paySeq, decimalText(amount), edtCardNo->text(),
-                                             m_card.AGREE_NO, m_card.SIGN_IMAGE);
-                }
-                break;
-            }
-            case 140: {
-                StoredProc golf(&frmZZD000->dbsDB);
-                golf.setProcName(QStringLiteral("PR_DZM000_03"));
-                golf.paramByName(u"ASALE_DATE").setValue(m_taskDate);
-                golf.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-                golf.paramByName(u"ARSV_NO").setValue(m_rsvNo);
-                golf.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-                golf.paramByName(u"ASEQ_NO").setValue(seqNo);
-                golf.paramByName(u"ASEQ_NO1").setValue(paySeq);
-                golf.paramByName(u"ALOCKER_NO").setValue(edtLockerNo->text().trimmed());
-                golf.paramByName(u"ALOCKER_SEQ").setValue(wlbLockerSeq->text());
-                golf.paramByName(u"ABILL_NO").setValue(m_roomNo);
-                golf.paramByName(u"ASALE_YN").setValue(QStringLiteral("Y"));
-                golf.paramByName(u"ASALE_AMT").setValue(decimalText(amount));
-                golf.execChecked(author);
-                break;
-            }
-            case 160: {
-                const int k = cboTicketKind->currentIndex();
-                const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
-                StoredProc ticket(&frmZZD000->dbsDB);
-                ticket.setProcName(QStringLiteral("PR_DZM000_05"));
-                ticket.paramByName(u"ASALE_DATE").setValue(m_taskDate);
-                ticket.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-                ticket.paramByName(u"ABILL_NO").setValue(m_roomNo);
-                ticket.paramByName(u"ASALE_YN").setValue(QStringLiteral("Y"));
-                ticket.paramByName(u"APAY_SEQ").setValue(paySeq);
-                ticket.paramByName(u"APUB_NO").setValue(reference);
-                ticket.paramByName(u"ATICKET_KIND").setValue(t.DETAIL);
-                ticket.paramByName(u"APUB_AMT")
-                    .setValue(t.SELF_YN == QLatin1String("Y") ? nlbPubAmt->valueText() : decimalText(amount));
-                ticket.paramByName(u"AUSE_AMT").setValue(decimalText(amount));
-                ticket.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
-                ticket.execChecked(author);
-                break;
-            }
-            case 430: {
-                StoredProc prepaid(&frmZZD000->dbsDB);
-                prepaid.setProcName(QStringLiteral("PR_DZM000_06"));
-                prepaid.paramByName(u"ACODE_TYPE").setValue(reference);
-                prepaid.paramByName(u"AID_CODE").setValue(reference);
-                prepaid.paramByName(u"AIPGUM_DATE").setValue(m_taskDate);
-                prepaid.paramByName(u"ASEQ_NO").setValue(QStringLiteral("0"));
-                prepaid.paramByName(u"AIPGUM_AMT").setValue(decimalText(amount));
-                prepaid.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
-                prepaid.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-                prepaid.execChecked(author);
-                break;
-            }
-            case 210: {
-                StoredProc refund(&frmZZD000->dbsDB);
-                refund.setProcName(QStringLiteral("PR_DZM000_07"));
-                refund.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-                refund.paramByName(u"ARSV_NO").setValue(m_rsvNo);
-                refund.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-                refund.paramByName(u"ATASK_DATE").setValue(m_taskDate);
-                refund.paramByName(u"AREMARKS").setValue(remarks);
-                refund.paramByName(u"AREFUND_AMT").setValue(decimalText(amount));
-                refund.paramByName(u"ASEQ_NO1").setValue(QStringLiteral("0"));
-                refund.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
-                refund.execChecked(author);
-                break;
-            }
-            default:
-                break;
-            }
+                throw EAppError(QStringLiteral("일련번호 인출 실패"));
+            writeRecord(*p, line, seqNo, paySeq, author, signLost);
         });
     } catch (const EAbort &) {
         // refused before the transaction (no connection, no confirmation): nothing stored
@@ -1580,35 +1490,10 @@ void TfrmDZM000::savePayment(bool &reached)
             cancelApproval(QStringLiteral("저장 시작 불가"));
         saved = false;
     } catch (const std::exception &e) {
-        const auto *db = dynamic_cast<const EDatabaseError *>(&e);
-        if (db && db->outcomeUnknown()) {
-            // The commit went unanswered: ask the server how it ended before anything else.
-            const int outcome = resolveUnknownCommit();
-            if (outcome > 0) {
-                saved = true; // stored: the payment and the approval stand
-            } else if (card && outcome == 0) {
-                cancelApproval(SaveErrorText(e));
-            } else if (card) {
-                // neither known stored nor known lost: the approval is kept for reconciliation
-                m_hold.Keep(QStringLiteral("저장결과 불명"));
-                ShowErrorDialog(SaveErrorText(e) + QStringLiteral("\r\r신용카드 승인번호 : ") + m_card.AGREE_NO
-                                + QStringLiteral("\r\r전산실로 문의하십시요."));
-            }
-            if (!saved)
-                return;
-            if (card)
-                m_hold.Settle();
-            m_clientKey.done();
-            afterPaymentSaved(seqNo, payCode);
+        if (!settleFailedSave(e, card))
             return;
-        }
-        if (card)
-            cancelApproval(SaveErrorText(e));
-        else if (auto *app = dynamic_cast<const EAppError *>(&e);
-                 app && (app->message() == EarlierSaveDoneText)) {
-            m_clientKey.done(); // the earlier try was stored: nothing was written again
-        }
-        return;
+        saved = true;
+        signLost = false; // the clerk was told how the unanswered commit ended
     }
     if (!saved) {
         if (card)
@@ -1618,12 +1503,149 @@ void TfrmDZM000::savePayment(bool &reached)
     if (card)
         m_hold.Settle();
     m_clientKey.done();
-    Q_UNUSED(alreadyStored);
     if (signLost) {
         ShowErrorDialog(QStringLiteral("주의\r\r\r\r신용카드 정상 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
                                        "고객에게 서명받으세요."));
     }
-    afterPaymentSaved(seqNo, payCode);
+    afterPaymentSaved(seqNo, line.payCode);
+}
+
+// What the page's payment writes on its folio line.
+TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
+{
+    const PayKind &kind = *page.kind;
+    PayLine line;
+    line.payCode = kind.payCode();
+    line.reference = kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
+    if (kind.remarks)
+        line.remarks = kind.remarks(*this, page);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(page.role(PayField::Remarks)))
+        line.remarks = memo->toPlainText();
+    if (PreCardCheck->isChecked())
+        line.reference = PreCardNum->text();
+    // a card approved through the terminal posts what the card network granted
+    line.amount = kind.terminal ? m_grantedAmount : amountOf(page.amount);
+    line.signedAmount = (kind.sign < 0 ? QStringLiteral("-") : QString()) + decimalText(line.amount);
+    line.raise = kind.depositRefund ? QStringLiteral("20") : (m_depositMode ? QStringLiteral("21") : QStringLiteral("30"));
+    return line;
+}
+
+// The kind's own sequence, drawn inside the transaction; what the line's SEQ_NO1 carries.
+QString TfrmDZM000::drawSequence(const PayKind &kind, const PayLine &line) const
+{
+    QString seq;
+    bool drawn = true;
+    switch (kind.seq) {
+    case PayKind::Seq::None:
+        return QStringLiteral("0");
+    case PayKind::Seq::Card:
+        seq = GetNextPaySeq();
+        drawn = !seq.isEmpty();
+        break;
+    case PayKind::Seq::OfKind:
+    case PayKind::Seq::OfReference:
+        drawn = GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate,
+                                       kind.seq == PayKind::Seq::OfReference ? line.reference : QString(), seq)
+                && seq != u"-1" && !seq.isEmpty();
+        break;
+    case PayKind::Seq::Guard:
+        drawn = GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate, line.reference, seq) && seq != u"-1";
+        seq = QStringLiteral("0");
+        break;
+    }
+    if (!drawn)
+        throw EAppError(QStringLiteral("일련번호 인출 실패"));
+    return seq;
+}
+
+// The record of the kind beside its folio line, in the same transaction.
+void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QString &seqNo, const QString &paySeq,
+                             const WriteAuthor &author, bool &signLost)
+{
+    const QString amount = decimalText(line.amount);
+    StoredProc proc(&frmZZD000->dbsDB);
+    switch (page.kind->record) {
+    case PayKind::Record::None:
+        break;
+    case PayKind::Record::CardSale:
+        // the card number is kept enciphered (a deletion cancels the approval with it); the
+        // expiry is stored nowhere; the approval number is the line's remarks
+        writeAs(proc, QStringLiteral("PR_DZM000_02"),
+                {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ABILL_NO", m_card.BILL_NO},
+                 {u"ASALE_YN", "Y"}, {u"APAY_SEQ", paySeq}, {u"AAGREE_YN", "Y"}, {u"ASALE_AMT", amount},
+                 {u"ACARD_NO", page.cardNo->text()}, {u"AVALID_THRU", QString()},
+                 {u"AHALBU_MONTH", page.months->valueText()}, {u"AAGREE_NO", line.remarks},
+                 {u"AORG_AGREE_NO", m_card.ORG_AGREE_NO}, {u"ACARD_COMPANY_CODE", m_card.CARD_COMPANY_CODE},
+                 {u"ACARD_COMPANY_NAME", m_card.CARD_COMPANY_NAME}, {u"AISSUE_COMPANY_CODE", m_card.ISSUE_COMPANY_CODE},
+                 {u"AISSUE_COMPANY_NAME", m_card.ISSUE_COMPANY_NAME}, {u"ACARD_JOIN_NO", m_card.CARD_JOIN_NO},
+                 {u"AAGREE_DATE", m_card.AGREE_DATE.isEmpty() ? m_taskDate : m_card.AGREE_DATE},
+                 {u"ANORMAL_AGREE_YN", page.kind->terminal ? "Y" : "N"}, {u"ATRACK_TWO", QString()}},
+                author);
+        if (page.kind->terminal && !m_card.SIGN_IMAGE.isEmpty())
+            signLost = !SaveCardSale(m_taskDate, m_stay.upjang, QStringLiteral("01"), m_card.BILL_NO,
+                                     QStringLiteral("Y"), paySeq, amount, page.cardNo->text(), m_card.AGREE_NO,
+                                     m_card.SIGN_IMAGE);
+        break;
+    case PayKind::Record::LockerCharge:
+        writeAs(proc, QStringLiteral("PR_DZM000_03"),
+                {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo},
+                 {u"AMANAGE_NO", m_stay.manageNo}, {u"ASEQ_NO", seqNo}, {u"ASEQ_NO1", paySeq},
+                 {u"ALOCKER_NO", edtLockerNo->text().trimmed()}, {u"ALOCKER_SEQ", wlbLockerSeq->text()},
+                 {u"ABILL_NO", m_stay.roomNo}, {u"ASALE_YN", "Y"}, {u"ASALE_AMT", amount}},
+                author);
+        break;
+    case PayKind::Record::VoucherUse: {
+        const int k = cboTicketKind->currentIndex();
+        const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
+        writeAs(proc, QStringLiteral("PR_DZM000_05"),
+                {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ABILL_NO", m_stay.roomNo},
+                 {u"ASALE_YN", "Y"}, {u"APAY_SEQ", paySeq}, {u"APUB_NO", line.reference}, {u"ATICKET_KIND", t.DETAIL},
+                 {u"APUB_AMT", t.SELF_YN == QLatin1String("Y") ? nlbPubAmt->valueText() : amount},
+                 {u"AUSE_AMT", amount}, {u"AEDITSTATUS", "2"}},
+                author);
+        break;
+    }
+    case PayKind::Record::PrepaidUse:
+        writeAs(proc, QStringLiteral("PR_DZM000_06"),
+                {{u"ACODE_TYPE", line.reference}, {u"AID_CODE", line.reference}, {u"AIPGUM_DATE", m_taskDate},
+                 {u"ASEQ_NO", "0"}, {u"AIPGUM_AMT", amount}, {u"AEDITSTATUS", "2"}, {u"AUPJANG_CODE", m_stay.upjang}},
+                author);
+        break;
+    case PayKind::Record::DepositRefund:
+        writeAs(proc, QStringLiteral("PR_DZM000_07"),
+                {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo},
+                 {u"ATASK_DATE", m_taskDate}, {u"AREMARKS", line.remarks}, {u"AREFUND_AMT", amount},
+                 {u"ASEQ_NO1", "0"}, {u"AEDITSTATUS", "2"}},
+                author);
+        break;
+    }
+}
+
+// A save that failed or whose commit went unanswered; true when the payment was stored
+// after all.
+bool TfrmDZM000::settleFailedSave(const std::exception &e, bool card)
+{
+    const auto *db = dynamic_cast<const EDatabaseError *>(&e);
+    if (db && db->outcomeUnknown()) {
+        // The commit went unanswered: ask the server how it ended before anything else.
+        const int outcome = resolveUnknownCommit();
+        if (outcome > 0)
+            return true; // stored: the payment and the approval stand
+        if (card && outcome == 0) {
+            cancelApproval(SaveErrorText(e));
+        } else if (card) {
+            // neither known stored nor known lost: the approval is kept for reconciliation
+            m_hold.Keep(QStringLiteral("저장결과 불명"));
+            ShowErrorDialog(SaveErrorText(e) + QStringLiteral("\r\r신용카드 승인번호 : ") + m_card.AGREE_NO
+                            + QStringLiteral("\r\r전산실로 문의하십시요."));
+        }
+        return false;
+    }
+    if (card)
+        cancelApproval(SaveErrorText(e));
+    else if (auto *app = dynamic_cast<const EAppError *>(&e); app && (app->message() == EarlierSaveDoneText))
+        m_clientKey.done(); // the earlier try was stored: nothing was written again
+    return false;
 }
 
 int TfrmDZM000::resolveUnknownCommit()
@@ -1664,9 +1686,7 @@ void TfrmDZM000::cancelApproval(const QString &why)
     wlbAgreeNo->clear();
     wlbCardCompName->clear();
     wlbCardJoinNo->clear();
-    medValidThru->setReadOnly(false);
-    SetTabStop(medValidThru, true);
-    SetFocusColor(medValidThru, false);
+    lockInput(medValidThru, false);
     const QString head = kCardSaveFailed + QStringLiteral("\r\r입금은 저장되지 않았습니다.\r\r");
     if (ok)
         ShowErrorDialog(head + QStringLiteral("신용카드 승인취소가 정상적으로 처리되었습니다."));
@@ -1680,7 +1700,7 @@ void TfrmDZM000::cancelApproval(const QString &why)
 void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)
 {
     Page *p = currentPage();
-    const int tag = p ? p->tag : 0;
+    const bool terminal = p && p->kind->terminal;
     if (PreCardCheck->isChecked()) {
         CashReceiptOverride.Flag = QStringLiteral("Y");
         CashReceiptOverride.Amount = (Decimal::fromString(nedCash->valueText()) * Decimal::fromString(QStringLiteral("0.9"))).toString();
@@ -1690,23 +1710,16 @@ void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)
     }
     if (p) {
         ClearPanel(p->panel);
-        if (p->tag == 120 || p->tag == 125) {
-            TwMaskEdit *valid = p->tag == 120 ? medValidThru : medValidThru2;
-            valid->setReadOnly(false);
-            SetTabStop(valid, true);
-            SetFocusColor(valid, false);
-            clearCardRecord();
-        }
-        if (p->tag == 160)
-            ticketKindChanged();
+        if (p->kind->cleared)
+            p->kind->cleared(*this, *p);
         PageControl1Change();
     }
     RebuildBill();
     // the slip of a card payment; in the deposit popup the detailed receipt of the others
-    if (tag == 120 && !seqNo.isEmpty())
-        PrintCardReceipt(m_upjang, m_rsvNo, m_manageNo, m_taskDate, seqNo);
-    else if (m_depositMode && tag != 120)
-        PrintFolioReceipt(true, false, m_upjang, m_rsvNo, m_manageNo, 3, QString());
+    if (terminal && !seqNo.isEmpty())
+        PrintCardReceipt(m_stay.upjang, m_stay.rsvNo, m_stay.manageNo, m_taskDate, seqNo);
+    else if (m_depositMode && !terminal)
+        PrintFolioReceipt(true, false, m_stay.upjang, m_stay.rsvNo, m_stay.manageNo, 3, QString());
     emit paymentSaved(seqNo, payCode);
 }
 
@@ -1719,11 +1732,9 @@ bool TfrmDZM000::RebuildBill()
     try {
         return RunSave(o, [&](const WriteAuthor &author) {
             StoredProc bill(&frmZZD000->dbsDB);
-            bill.setProcName(QStringLiteral("PR_DCH010_01"));
-            bill.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-            bill.paramByName(u"ARSV_NO").setValue(m_rsvNo);
-            bill.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-            bill.execChecked(author);
+            writeAs(bill, QStringLiteral("PR_DCH010_01"),
+                    {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo}},
+                    author);
         });
     } catch (const EAbort &) {
         return false;

@@ -22,14 +22,28 @@ class TwLabel;
 class TwMaskEdit;
 class TwNumEdit;
 class TwNumLabel;
+struct WriteAuthor;
 
+
+// The stay a payment is for, as its host names it (the settlement's row, the deposit
+// popup's stay); an empty value clears the form's stay.
+struct TPaymentStay
+{
+    QString upjang, rsvNo, manageNo;
+    QString roomNo;     // also the bill of card, locker and voucher records
+    QString memberNo;   // the stay's member, or a group's event: pre-fills the event, credit and prepaid pages
+    QString memberName; // kept, not shown
+    QString presetOperator; // confirmed by the host: no password is asked again
+};
 
 // The payment-means form: where a payment or a refund is taken into a stay's folio. It
 // is no screen of its own: a host (the settlement screen, the deposit popup) creates it
 // with itself as owner and puts it into one of its panels with embedInto(). The host
 // names the mode: the deposit popup takes deposits (cash, card, EasyCheck only), the
 // settlement every configured means. One page per pay code of head Z0016 whose ITEM1 is
-// 'Y'; the page's tag is its pay code.
+// 'Y'; the page's tag is its pay code. Every payment kind is one entry of the form's table
+// of kinds (its page and fields, its checks, what its line carries, its sequence, its
+// record and its sign), read alike by the layout, the checks and the save.
 //
 // Enter in a page's last input saves the payment: the card page asks the card terminal
 // first, every page writes the payment line and the record of its kind in one
@@ -52,11 +66,8 @@ public:
     // Puts the form into the host's panel, filling it.
     void embedInto(QWidget *panel);
 
-    // The stay the next payment is for; seven empty values clear it. A non-empty operator
-    // was confirmed by the host and is not asked again.
-    void SetPaymentContext(const QString &upjang, const QString &rsvNo, const QString &manageNo,
-                           const QString &roomNo, const QString &memberNo, const QString &memberName,
-                           const QString &presetOperator);
+    // The stay the next payment is for; an empty one clears it.
+    void SetPaymentContext(const TPaymentStay &stay);
     // Writes an amount into the current page's amount input (the balance to settle).
     void SetAmount(const Decimal &amount);
 
@@ -102,8 +113,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct PayField;
+    struct PayKind;
+    struct PayLine;
     struct Page;
+    // The table of payment kinds, in the order of the speed buttons and the "기타" menu.
+    static const std::vector<PayKind> &payKinds();
+    // A field's own check: passed, refused (the check stops), or refused with the
+    // checks after it still made (a locker refused, its amount still checked).
+    enum class Verdict { Pass, Stop, Refused };
     void buildUi();
+    void buildBar(QWidget *bar);
+    void buildPage(const PayKind &kind);
+    QWidget *newControl(const PayField &field);
+    void loadTicketKinds();
+    // The page holding a control; null when its page is not configured.
+    Page *pageOf(const QWidget *control) const;
     Page *currentPage() const;
     void inputEntered(QWidget *w);
     void inputLeft(QWidget *w);
@@ -115,10 +140,29 @@ private:
     void pickEvent();
     void pickTrustMember();
     void pickDepositMember();
+    // The page's fields' own checks in their order: a required one empty, the amount,
+    // a field's rule; false after the first refusal that stops.
+    bool checkFields(const Page &page);
+    bool checkAmount(const Page &page);
+    Verdict checkLocker();
+    Verdict checkGroup();
+    Verdict checkVoucherLeft();
+    Verdict checkTrustMember();
+    Verdict checkPrepaidCompany();
+    Verdict checkPrepaidBalance();
+    void lookUpTrustMember(bool tell);
+    QString lockerKey() const; // the locker and its golfer's sequence: "0101-01"
     bool validateCardAmount();
     bool confirmOperator();
     bool m_passwordConfirmed = false; // the payment being saved asked the password
     void savePayment(bool &reachedTransaction);
+    PayLine lineOf(const Page &page) const;
+    // Inside the save's transaction: the kind's sequence, the folio line, the kind's record.
+    QString drawSequence(const PayKind &kind, const PayLine &line) const;
+    void writeRecord(const Page &page, const PayLine &line, const QString &seqNo, const QString &paySeq,
+                     const WriteAuthor &author, bool &signLost);
+    // After a commit whose answer was lost, or a failed save: true when the payment stands.
+    bool settleFailedSave(const std::exception &e, bool card);
     void afterPaymentSaved(const QString &seqNo, const QString &payCode);
     void handleSaveError(const QString &text, bool cardApproved);
     // Every way out of a card save that did not commit: the approval is cancelled at the
@@ -131,6 +175,8 @@ public:
     static int resolveUnknownCommit();
     // The card record of the card and EasyCheck pages.
     TCard m_card;
+    // The amount the card network granted the approval being saved.
+    Decimal m_grantedAmount;
 
     QStackedWidget *PageControl1 = nullptr;
     QToolButton *sbtCash = nullptr, *sbtCard = nullptr, *sbtTrust = nullptr, *sbtRefund1 = nullptr,
@@ -184,7 +230,8 @@ private:
     bool m_depositMode = false;
     QString m_programId;
     int m_activeInputPage = -1;
-    QString m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_roomNo, m_memberNo, m_memberName, m_presetOperator;
+    QString m_taskDate;
+    TPaymentStay m_stay;
     // one key per payment the clerk makes: a retry after an unknown outcome sends it again
     ClientKey m_clientKey;
     QString m_clientKeyFor; // what the pending key was taken for

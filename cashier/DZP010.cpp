@@ -234,7 +234,11 @@ void TfrmDZP010::bbtSearchClick()
     m_rsvNo = rsvNo;
     m_manageNo = manageNo;
     wlbGuestName->setText(guest);
-    payment->SetPaymentContext(upjang, rsvNo, manageNo, wlbRoomNo->text(), QString(), QString(), m_presetOperator);
+    payment->SetPaymentContext({.upjang = upjang,
+                                .rsvNo = rsvNo,
+                                .manageNo = manageNo,
+                                .roomNo = wlbRoomNo->text(),
+                                .presetOperator = m_presetOperator});
     const std::pair<const char16_t *, QString> binds[] = {
         {u"ARAISE_GUBUN", QStringLiteral("DC003")},    {u"APAY_CODE", QStringLiteral("Z0016")},
         {u"APAY_CODE_CARD", QStringLiteral("120")},    {u"AUPJANG_CODE", upjang},

@@ -23,6 +23,13 @@ QChar FilterUpperKey(QChar key, QStringView extra);
 
 // The Tag table: 11 digits, 12 digits and "-", 13 letters, 14 "Y"/"N", 15 letters,
 // digits and "-"; other tags pass every key.
+namespace FieldTag {
+constexpr int Digits = 11;
+constexpr int DigitsDash = 12;
+constexpr int Letters = 13;
+constexpr int YesNo = 14;
+constexpr int Code = 15; // letters, digits and "-"
+} // namespace FieldTag
 QChar FilterKeyByTag(int tag, QChar key);
 // The Tag's filter applied to a key event of the control: typed keys, and the paste
 // key with the clipboard's text. True when the event was taken: refused, or replaced

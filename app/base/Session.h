@@ -138,8 +138,7 @@ struct TCard
     QString DONG, BILL_NO, CARD_NO, VALID_THRU, HALBU_MONTH;
     bool KEY_IN = false; // keyed in rather than read as a full track
     QString AGREE_NO, ORG_AGREE_NO, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE,
-        ISSUE_COMPANY_NAME, CARD_JOIN_NO, AGREE_DATE, TRACK_TWO, RESP_CODE, RESP_MSG, AGREE_AMT,
-        SIGN_IMAGE;
+        ISSUE_COMPANY_NAME, CARD_JOIN_NO, AGREE_DATE, TRACK_TWO, RESP_CODE, RESP_MSG, SIGN_IMAGE;
     QString VAN_CARD_NO; // card number as the approval returned it
 };
 

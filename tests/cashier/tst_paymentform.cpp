@@ -220,8 +220,8 @@ class TestPaymentForm : public QObject
     {
         auto h = std::make_unique<Host>(QStringLiteral("frmDCI010"));
         [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
-        h->form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
-                                   QStringLiteral("90001"));
+        h->form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                    QStringLiteral("90001")});
         showActive(&h->widget);
         if (!payCode.isEmpty()) {
             [&] { QVERIFY(h->form->ShowPayPage(payCode)); }();
@@ -421,8 +421,8 @@ private slots:
         QFETCH(QString, line);
         Host h(host, deposits ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement);
         [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
-        h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
-                                  QStringLiteral("90001"));
+        h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                   QStringLiteral("90001")});
         showActive(&h.widget);
         QVERIFY(h.form->ShowPayPage(payCode));
         h.form->PageControl1Change();
@@ -468,8 +468,8 @@ private slots:
     {
         Host h(QStringLiteral("frmDCI010"));
         [] { QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); }();
-        h.form->SetPaymentContext(QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
-                                  QStringLiteral("90003"));
+        h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
+                                   QStringLiteral("90003")});
         showActive(&h.widget);
         QVERIFY(h.form->ShowPayPage(QStringLiteral("110")));
         h.form->PageControl1Change();

@@ -63,8 +63,8 @@ private:
     {
         auto h = std::make_unique<SettlementHost>();
         [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
-        h->form->SetPaymentContext(QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
-                                   QStringLiteral("60201"), memberNo, QString(), QStringLiteral("90001"));
+        h->form->SetPaymentContext({QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
+                                    QStringLiteral("60201"), memberNo, QString(), QStringLiteral("90001")});
         showActive(&h->widget);
         [&] { QVERIFY(h->form->ShowPayPage(payCode)); }();
         h->form->PageControl1Change();
