@@ -13,6 +13,7 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 TfrmDXI070::TfrmDXI070(QWidget *parent)

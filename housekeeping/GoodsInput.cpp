@@ -3,6 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/forms/CodeField.h"
+#include "app/forms/CriteriaPanel.h"
 #include "app/forms/PanelKit.h"
 #include "app/forms/ZZI000.h"
 #include "platform/Errors.h"

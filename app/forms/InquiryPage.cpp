@@ -1,5 +1,6 @@
 #include "InquiryPage.h"
 
+#include "DZI000.h"
 #include "DateEdit.h"
 
 #include "Jumps.h"

@@ -83,7 +83,7 @@ QString writeXls(const QString &path, const QList<QStringList> &rows)
     py += QStringLiteral("wb.add_sheet('참고').write(1, 0, '20261231')\nwb.save(sys.argv[1])\n");
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), py, path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
         qFatal("python3-xlwt could not write %s: %s", qPrintable(path), p.readAllStandardError().constData());
     return path;
 }

@@ -416,7 +416,7 @@ private slots:
                   "sh = xlrd.open_workbook(sys.argv[1], encoding_override='cp949').sheet_by_index(0)\n"
                   "print(json.dumps([[[c.ctype, c.value] for c in sh.row(r)] for r in range(sh.nrows)]))\n",
                   path});
-        QVERIFY(py.waitForFinished(60000));
+        QVERIFY(py.waitForFinished(-1));
         QVERIFY2(py.exitCode() == 0, py.readAllStandardError().constData());
         const QJsonArray rows = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
         auto cell = [&](int r, int c) { return rows[r].toArray()[c].toArray(); };

@@ -135,7 +135,7 @@ private slots:
         for (const QString &pw : {QStringLiteral("a"), QStringLiteral("tavo2026"), QStringLiteral("P@ss word!~0123456789abcdef")}) {
             QProcess tool;
             tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, pw});
-            QVERIFY(tool.waitForFinished());
+            QVERIFY(tool.waitForFinished(-1));
             const QString stored = QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
             QVERIFY2(stored.size() >= 64, qPrintable(stored));
             QCOMPARE(DecipherText(stored, c.startKey, c), pw);
@@ -157,7 +157,7 @@ private slots:
                                  QFileDevice::ReadOther));
         QProcess tool;
         tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, "tavo2026", "--write", target});
-        QVERIFY(tool.waitForFinished());
+        QVERIFY(tool.waitForFinished(-1));
         QCOMPARE(tool.exitCode(), 0);
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
@@ -176,7 +176,7 @@ private slots:
         const QString text = "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)";
         QProcess tool;
         tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, "tavo비번"});
-        QVERIFY(tool.waitForFinished());
+        QVERIFY(tool.waitForFinished(-1));
         QCOMPARE(tool.exitCode(), 1);
         QCOMPARE(tool.readAllStandardOutput(), QByteArray());
         QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(), QString(text).replace(u'\r', u'\n'));

@@ -73,7 +73,7 @@ QString strangersRoot(const QString &folder)
               {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
                "-days", "30", "-subj", "/CN=stranger", "-keyout", folder + QStringLiteral("/stranger.key"), "-out",
                root});
-    if (!ssl.waitForFinished(30000) || ssl.exitCode() != 0)
+    if (!ssl.waitForFinished(-1) || ssl.exitCode() != 0)
         qFatal("openssl made no certificate: %s", ssl.readAllStandardError().constData());
     return root;
 }

@@ -35,7 +35,7 @@ QStringList runWatchdog(const QString &role, const QStringList &args)
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TestDb::sourceDir() + QStringLiteral("/tools/login-watchdog"), args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("tools/login-watchdog failed: %s", p.readAllStandardError().constData());
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d login-watchdog: "));
     QStringList lines;

@@ -121,7 +121,7 @@ private slots:
     void initTestCase()
     {
         m_relay.start(qEnvironmentVariable("ROOM_BIN") + "/relay-sim", {"--port", "0", "--lifetime", "120"});
-        QVERIFY(m_relay.waitForReadyRead(20000));
+        QVERIFY(m_relay.waitForReadyRead(-1));
         const QByteArray line = m_relay.readLine().trimmed();
         QVERIFY(line.startsWith("listening "));
         m_relayPort = line.mid(10).toInt();
@@ -153,7 +153,7 @@ private slots:
     void cleanupTestCase()
     {
         m_relay.kill();
-        m_relay.waitForFinished();
+        m_relay.waitForFinished(-1);
     }
 
     void niceTelegram()

@@ -8,7 +8,6 @@
 #include "platform/RealGrid.h"
 
 #include <QMessageBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,24 +17,39 @@
 #include <QMap>
 #include <QTest>
 
+#include <zip.h>
+
 namespace {
 
 const QString Saved = QStringLiteral("엑셀 저장 완료!      ");
 const QString Failed = QStringLiteral("엑셀 저장 오류!      ");
 
-// One part of the workbook's package. Qt has no public zip reader; python's serves.
+// One part of the workbook's package, read in the process with libzip (as the sales-target
+// upload reads a workbook): nothing started, nothing to wait for.
 QByteArray zipPart(const QString &file, const QString &part)
 {
-    QProcess p;
-    p.start(
-        QStringLiteral("python3"),
-        {QStringLiteral("-c"),
-         QStringLiteral(
-             "import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))"),
-         file, part});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        qWarning() << "cannot read" << part << p.readAllStandardError();
-    return p.readAllStandardOutput();
+    int error = 0;
+    zip_t *z = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &error);
+    if (!z) {
+        qWarning() << "cannot open" << file << error;
+        return {};
+    }
+    QByteArray data;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const QByteArray name = part.toUtf8();
+    if (zip_stat(z, name.constData(), 0, &st) == 0) {
+        if (zip_file_t *f = zip_fopen(z, name.constData(), 0)) {
+            data.resize(qsizetype(st.size));
+            if (zip_fread(f, data.data(), st.size) != zip_int64_t(st.size))
+                data.clear();
+            zip_fclose(f);
+        }
+    }
+    if (data.isEmpty())
+        qWarning() << "cannot read" << part << "of" << file;
+    zip_discard(z);
+    return data;
 }
 
 // What a test looks at in the sheet: cell values (shared strings resolved), each cell's

@@ -159,7 +159,7 @@ QString pdfText(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(60000);
+    p.waitForFinished(-1);
     // Qt's PDF writer maps the blank of the Korean fonts to U+0001 in the text layer.
     return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), u' ').simplified();
 }

@@ -71,7 +71,7 @@ QStringList printPages(TQuickRep &report, const QString &pdf, int *pageCount = n
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
+    p.waitForFinished(-1);
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), u' ').split(u'\f');
     for (QString &page : pages)
         page = page.simplified();

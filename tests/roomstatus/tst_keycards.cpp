@@ -76,7 +76,7 @@ public:
                      QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--lifetime"),
                                  QStringLiteral("120")} +
                          options);
-        if (m_proc.waitForReadyRead(20000)) {
+        if (m_proc.waitForReadyRead(-1)) {
             const QByteArray line = m_proc.readLine().trimmed();
             if (line.startsWith("listening "))
                 m_port = line.mid(10).toInt();
@@ -85,7 +85,7 @@ public:
     ~LockServer()
     {
         m_proc.kill();
-        m_proc.waitForFinished();
+        m_proc.waitForFinished(-1);
     }
     int port() const { return m_port; }
     // Every line the server printed about the messages it read.

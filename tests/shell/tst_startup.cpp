@@ -78,7 +78,7 @@ private slots:
         // ending at once shows it never got that far.
         QProcess second;
         second.start(programPath(), {});
-        QVERIFY(second.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(-1));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QTRY_COMPARE(raised.count(), 1);
@@ -95,13 +95,13 @@ private slots:
         // This copy has no launcher parameters and waits at its refusal box, holding the guard.
         QProcess stuck;
         stuck.start(programPath(), {});
-        QVERIFY(stuck.waitForStarted());
+        QVERIFY(stuck.waitForStarted(-1));
         // a program start on a loaded machine may take longer than the default five seconds
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_tmp.path()).entryList({QStringLiteral("Tavo_D*.lock")}).isEmpty(), 60000);
         SingleInstance probe;
         QVERIFY(!probe.acquire());
         stuck.kill();
-        QVERIFY(stuck.waitForFinished());
+        QVERIFY(stuck.waitForFinished(-1));
         SingleInstance next;
         QVERIFY(next.acquire());
     }

@@ -13,7 +13,7 @@ public:
     {
         m_proc.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
                      QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args);
-        if (m_proc.waitForReadyRead(20000)) {
+        if (m_proc.waitForReadyRead(-1)) {
             const QByteArray line = m_proc.readLine().trimmed();
             if (line.startsWith("listening "))
                 m_port = line.mid(10).toInt();
@@ -22,7 +22,7 @@ public:
     ~LinkServer()
     {
         m_proc.kill();
-        m_proc.waitForFinished();
+        m_proc.waitForFinished(-1);
     }
     int port() const { return m_port; }
 

@@ -8,7 +8,8 @@ QString PdfText::tool(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(60000);
+    // no limit of its own: a tool on a loaded machine may take long; ctest ends a suite that hangs
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

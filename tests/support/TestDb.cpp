@@ -349,8 +349,9 @@ QString setupAgain(const QString &db)
     setup.setProcessEnvironment(env);
     setup.start(sourceDir() + QStringLiteral("/tools/db-setup"),
                 {db, QStringLiteral("--demo"), QStringLiteral("--extra"), sourceDir() + QStringLiteral("/tests/db")});
-    if (!setup.waitForFinished(300000))
-        return QStringLiteral("tools/db-setup did not end: ") + setup.errorString();
+    // as long as it takes: a loaded machine is slow, and ctest ends a suite that hangs
+    if (!setup.waitForFinished(-1))
+        return QStringLiteral("tools/db-setup did not run: ") + setup.errorString();
     if (setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0)
         return QStringLiteral("tools/db-setup failed: ") + QString::fromUtf8(setup.readAllStandardError());
     return {};

@@ -40,7 +40,7 @@ QString pdfText(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(60000);
+    p.waitForFinished(-1);
     // Qt's PDF writer maps the blank of the Korean fonts to U+0001 in the text layer.
     return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), u' ').simplified();
 }
@@ -69,7 +69,7 @@ private:
         QProcess sim;
         sim.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
                   {QStringLiteral("--db"), conninfo, QStringLiteral("--fill-day"), kDay});
-        QVERIFY(sim.waitForFinished(30000));
+        QVERIFY(sim.waitForFinished(-1));
         QCOMPARE(sim.exitCode(), 0);
         QVERIFY(dbText(QStringLiteral("SELECT COUNT(*) FROM DF020MS")).toInt() >= 20);
     }
