@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +37,7 @@ CodeSource Employees(bool searched)
 
 // The users the operator may see: an administrator every user from the number searched
 // on (all without one), any other operator himself; both bound at each search.
-InputPage usersPage()
+InputPage usersPage(TfrmDXI030 &f)
 {
     return {
         .name = QStringLiteral("frmDXI030"),
@@ -53,14 +52,14 @@ InputPage usersPage()
         // the password column never holds a password: the server hands none back
         .fields = {
             InputField::Code("EMP_NO", "사원번호", 90, Employees(false), "EMP_NAME")
-                .Key().Required().MaxLength(8).Digits().Center().Bind("edtEmpNo").At(0, "사 원 번 호", 90),
+                .Key().Required().MaxLength(8).Digits().Center().Bind("edtEmpNo").Into(f.edtEmpNo).At(0, "사 원 번 호", 90),
             InputField::Text("EMP_NAME", "성명", 110).ReadOnly().Bind("wlbEmpName").At(1, "성          명", 120),
             InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
             InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).Center()
-                .Bind("edtAdminYN").At(2, "* 관리자권한", 30),
-            InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).Center().Bind("edtUseYN").At(3, "* 사 용 여 부", 30),
+                .Bind("edtAdminYN").Into(f.edtAdminYN).At(2, "* 관리자권한", 30),
+            InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).Center().Bind("edtUseYN").Into(f.edtUseYN).At(3, "* 사 용 여 부", 30),
             InputField::Text("PASSWORD_CODE", "새비밀번호", 80).Hidden().MaxLength(10)
-                .Bind("edtPassWord").At(4, "* 비 밀 번 호", 100),
+                .Bind("edtPassWord").Into(f.edtPassWord).At(4, "* 비 밀 번 호", 100),
         },
         .procedure = QStringLiteral("PR_DXI030_01"),
         .flags = InputPage::DataPanel,
@@ -73,22 +72,22 @@ InputPage usersPage()
 
 } // namespace
 
-TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(usersPage(), parent)
+TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent)
 {
-    for (const char16_t *yn : {u"ADMIN_YN", u"USE_YN"})
-        Control<TwEdit>(yn)->setTag(14); // Y or N
-    Control<TwEdit>(u"PASSWORD_CODE")->setEchoMode(QLineEdit::Password);
+    InputPage page = usersPage(*this);
+    page.below = [this](PanelRows &rows) { addReleasePanel(rows); };
+    Declare(page);
+    for (TwEdit *yn : {edtAdminYN, edtUseYN})
+        yn->setTag(14); // Y or N
+    edtPassWord->setEchoMode(QLineEdit::Password);
     // a new user's first password is his employee number; the operator popup refuses
     // it until he has changed it
     Code(u"EMP_NO")->OnPick = [this] {
-        auto *empNo = Control<TwEdit>(u"EMP_NO");
-        auto *password = Control<TwEdit>(u"PASSWORD_CODE");
-        password->setText(empNo->text());
-        edtExit(empNo);
-        edtExit(password);
-        empNo->setFocus(Qt::OtherFocusReason);
+        edtPassWord->setText(edtEmpNo->text());
+        edtExit(edtEmpNo);
+        edtExit(edtPassWord);
+        edtEmpNo->setFocus(Qt::OtherFocusReason);
     };
-    addReleasePanel();
 
     auto *note = new QLabel(
         QStringLiteral("* 담당자 권한이 있는 사용자는 '조회사번'을 통하여 다른 사원의 정보를 관리할 수 "
@@ -101,16 +100,16 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(usersPage(), parent)
 
 // Under the fields: the release of the day's wrong passwords of the current user or of
 // an address, an administrator's only.
-void TfrmDXI030::addReleasePanel()
+void TfrmDXI030::addReleasePanel(PanelRows &rows)
 {
-    auto *grid = qobject_cast<QGridLayout *>(panData->layout());
-    const auto label = [this](const QString &name, const QString &text) {
-        auto *l = new QLabel(text, panData);
+    QWidget *panel = rows.panel();
+    const auto label = [panel](const QString &name, const QString &text) {
+        auto *l = new QLabel(text, panel);
         l->setObjectName(name);
         return l;
     };
-    const auto button = [this](const QString &name, const QString &text) {
-        auto *b = new QPushButton(text, panData);
+    const auto button = [panel](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, panel);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(false);
@@ -118,23 +117,16 @@ void TfrmDXI030::addReleasePanel()
     };
     bbtReleaseUser = button(QStringLiteral("bbtReleaseUser"), QStringLiteral("사용자 해제"));
     bbtReleaseIP = button(QStringLiteral("bbtReleaseIP"), QStringLiteral("주소 해제"));
-    edtReleaseIP = new TwEdit(panData);
+    edtReleaseIP = new TwEdit(panel);
     edtReleaseIP->setObjectName(QStringLiteral("edtReleaseIP"));
     edtReleaseIP->setMaxLength(39);
     edtReleaseIP->setEnabled(false);
-    auto *address = new QHBoxLayout;
-    address->addWidget(edtReleaseIP);
-    address->addWidget(bbtReleaseIP);
     QLabel *releaseNote = label(QStringLiteral("lblReleaseNote"), QStringLiteral("(비밀번호 오류로 중지된 사용자 또는 단말기)"));
     releaseNote->setWordWrap(true);
-    grid->setRowStretch(5, 0);
-    grid->addWidget(label(QStringLiteral("lblPassWordNote"), QStringLiteral("(변경할 때만 입력)")), 5, 1);
-    grid->addWidget(label(QStringLiteral("lblRelease"), QStringLiteral("오 류 해 제")), 6, 0);
-    grid->addWidget(bbtReleaseUser, 6, 1);
-    grid->addWidget(label(QStringLiteral("lblReleaseIP"), QStringLiteral("I P 주 소")), 7, 0);
-    grid->addLayout(address, 7, 1);
-    grid->addWidget(releaseNote, 8, 1);
-    grid->setRowStretch(9, 1);
+    rows.Add(nullptr, {label(QStringLiteral("lblPassWordNote"), QStringLiteral("(변경할 때만 입력)"))});
+    rows.Add(label(QStringLiteral("lblRelease"), QStringLiteral("오 류 해 제")), {bbtReleaseUser});
+    rows.Add(label(QStringLiteral("lblReleaseIP"), QStringLiteral("I P 주 소")), {edtReleaseIP, bbtReleaseIP});
+    rows.Add(nullptr, {releaseNote});
     FormKit::bind(bbtReleaseUser, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseUserClick);
     FormKit::bind(bbtReleaseIP, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseIPClick);
 }
@@ -175,7 +167,7 @@ void TfrmDXI030::applyRights()
 
 void TfrmDXI030::bbtReleaseUserClick()
 {
-    const QString empNo = Control<TwEdit>(u"EMP_NO")->text().trimmed();
+    const QString empNo = edtEmpNo->text().trimmed();
     if (empNo.isEmpty()) {
         RefuseField(ControlOf(u"EMP_NO"), QStringLiteral("사원번호을(를) 입력하여 주십시요."));
         throw EAbort();
@@ -297,7 +289,7 @@ void TfrmDXI030::bbtSaveClick()
     // a typed password stays nowhere once it is stored
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         SetCell(u"PASSWORD_CODE", QString(), r);
-    Control<TwEdit>(u"PASSWORD_CODE")->clear();
+    edtPassWord->clear();
 }
 
 void TfrmDXI030::bbtCancelClick()

@@ -26,6 +26,11 @@ public:
     // Whether the operator of the last search manages every user.
     bool AdminMode() const { return m_admin; }
 
+    TwEdit *edtEmpNo = nullptr;
+    TwEdit *edtAdminYN = nullptr;
+    TwEdit *edtUseYN = nullptr;
+    TwEdit *edtPassWord = nullptr;
+
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
@@ -36,7 +41,7 @@ protected:
     bool CheckData() override;
 
 private:
-    void addReleasePanel();
+    void addReleasePanel(PanelRows &rows);
     void applyRights();
     void bbtReleaseUserClick();
     void bbtReleaseIPClick();

@@ -30,7 +30,7 @@ const QString kCouponSql = QStringLiteral(
     "  FROM DZ080MS WHERE UPJANG_CODE = :AUPJANG_CODE");
 const QString kCouponOrder = QStringLiteral("\n ORDER BY SEASON_CODE, GUEST_TYPE");
 
-InputPage couponsPage()
+InputPage couponsPage(TfrmDXI080 &f)
 {
     return {
         .name = QStringLiteral("frmDXI080"),
@@ -74,7 +74,10 @@ InputPage couponsPage()
 
 } // namespace
 
-TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(couponsPage(), parent) {}
+TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(parent)
+{
+    Declare(couponsPage(*this));
+}
 
 void TfrmDXI080::bbtAddClick()
 {

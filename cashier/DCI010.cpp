@@ -178,12 +178,8 @@ void TfrmDCI010::buildGrid()
 // The party grid over the memos, the tool buttons, the folio and the payment panel.
 void TfrmDCI010::buildPanels()
 {
-    auto *work = static_cast<QHBoxLayout *>(panMain->layout());
-    auto *left = static_cast<QVBoxLayout *>(work->itemAt(0)->layout());
-    work->removeWidget(panData);
-    panData->setMinimumWidth(0);
-    panData->setMaximumWidth(QWIDGETSIZE_MAX);
-    panData->setFixedHeight(64);
+    QVBoxLayout *left = WorkColumn();
+    DataPanelUnderGrid(64);
     auto *memos = new QHBoxLayout(panData);
     memos->setContentsMargins(0, 2, 0, 2);
     for (auto [memo, name, title, column] :
@@ -199,7 +195,6 @@ void TfrmDCI010::buildPanels()
         box->addWidget(*memo);
         memos->addLayout(box);
     }
-    left->addWidget(panData);
 
     auto *tools = new QFrame(panMain);
     tools->setObjectName(QStringLiteral("panTools"));

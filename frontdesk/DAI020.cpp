@@ -286,39 +286,11 @@ void TfrmDAI020::buildSearch()
 void TfrmDAI020::buildData()
 {
     // the data pages go under the grid; the reservation panel takes the right side
-    std::function<QBoxLayout *(QLayout *)> holder = [&](QLayout *lay) -> QBoxLayout * {
-        for (int i = 0; lay && i < lay->count(); ++i) {
-            QLayoutItem *item = lay->itemAt(i);
-            if (item->widget() == panGrid)
-                return qobject_cast<QBoxLayout *>(lay);
-            if (QBoxLayout *inner = holder(item->layout()))
-                return inner;
-        }
-        return nullptr;
-    };
-    std::function<QBoxLayout *(QLayout *, QWidget *)> owning = [&](QLayout *lay, QWidget *w) -> QBoxLayout * {
-        for (int i = 0; lay && i < lay->count(); ++i) {
-            QLayoutItem *item = lay->itemAt(i);
-            if (item->widget() == w)
-                return qobject_cast<QBoxLayout *>(lay);
-            if (QBoxLayout *inner = owning(item->layout(), w))
-                return inner;
-        }
-        return nullptr;
-    };
-    QBoxLayout *work = owning(panMain->layout(), panData);
-    if (work)
-        work->removeWidget(panData);
-    panData->setMinimumWidth(0);
-    panData->setMaximumWidth(QWIDGETSIZE_MAX);
-    panData->setFixedHeight(260);
-    if (QBoxLayout *left = holder(panMain->layout()))
-        left->addWidget(panData);
+    DataPanelUnderGrid(260);
     panEtcInfo = new QWidget(panMain);
     panEtcInfo->setObjectName(QStringLiteral("panEtcInfo"));
     panEtcInfo->setFixedWidth(330);
-    if (work)
-        work->addWidget(panEtcInfo);
+    WorkRow()->addWidget(panEtcInfo);
 
     auto *box = new QVBoxLayout(panData);
     box->setContentsMargins(0, 0, 0, 0);

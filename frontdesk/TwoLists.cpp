@@ -101,9 +101,7 @@ Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields
     grid->addWidget(l.source, 1, 0);
     l.buttons = moveButtons(form, grid, 1, 1, menuNames, move);
     grid->addWidget(l.target, 1, 2);
-    if (auto *work = qobject_cast<QBoxLayout *>(form->panMain->layout()))
-        if (auto *left = qobject_cast<QBoxLayout *>(work->itemAt(0)->layout()))
-            left->addWidget(frame, 2);
+    form->WorkColumn()->addWidget(frame, 2);
     l.source->OnDblClick = [move] { RunAction([&] { move(true, false); }); };
     l.target->OnDblClick = [move] { RunAction([&] { move(false, false); }); };
     return l;

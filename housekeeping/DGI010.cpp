@@ -77,7 +77,7 @@ const QString kBoardSql = QStringLiteral(R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GE
 
 } // namespace
 
-InputPage TfrmDGI010::page(TfrmDGI010 *self)
+InputPage TfrmDGI010::page()
 {
     const QString place = QStringLiteral("edtUpjang");
     const auto roomsOf = [](const QString &kind) {
@@ -115,7 +115,7 @@ InputPage TfrmDGI010::page(TfrmDGI010 *self)
                 .width(100),
             Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
                 .follows(QStringLiteral("cboDong"),
-                         [self](TwCombo &c, const QString &dong) { FillFloorCombo(self->PlaceCriterion()->code(), dong, c); })
+                         [this](TwCombo &c, const QString &dong) { FillFloorCombo(PlaceCriterion()->code(), dong, c); })
                 .boundAsPrefix(QStringLiteral("AFLOOR")).width(70),
             Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType")).follows(place, roomsOf(QStringLiteral("T")))
                 .boundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).width(90),
@@ -126,14 +126,15 @@ InputPage TfrmDGI010::page(TfrmDGI010 *self)
             Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), codes(QStringLiteral("DA002")))
                 .boundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).width(90),
             // pairs of the two statuses, which set them
-            Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"), [self](TwCombo &c) { self->fillComplex(c); })
+            Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"), [this](TwCombo &c) { fillComplex(c); })
                 .width(180),
         },
     };
 }
 
-TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(page(this), parent)
+TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent)
 {
+    Declare(page());
     // "none" for every room, at the head of the second line
     auto *noCleanType = new QCheckBox(QStringLiteral("청소종류(해당없음)"), Criteria());
     noCleanType->setObjectName(QStringLiteral("CleanType_m"));

@@ -39,7 +39,7 @@ protected:
     void rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    static InputPage page(TfrmDGI010 *self);
+    InputPage page();
     void addPrintButtons();
     TwCombo *combo(const char *name) const;
     QString place() const;

@@ -58,35 +58,35 @@ QString logSql()
 
 } // namespace
 
-InputPage TfrmDGI020::page(TfrmDGI020 *self)
+InputPage TfrmDGI020::page()
 {
-    const auto place = [self] { return self->SearchedPlace(); };
+    const auto place = [this] { return SearchedPlace(); };
     return {
         .name = QStringLiteral("frmDGI020"),
         .caption = QStringLiteral("객실정비관리"),
         .sql = logSql(),
         .fields = {
             InputField::Date("TASK_DATE", "청소일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
-                .At(0, "청 소 일 자"),
+                .At(0, "청 소 일 자").Into(medTaskDate),
             InputField::Text("YOIL", "요일", 40).Hidden(),
             InputField::Code("MAID_NO", "메이드번호", 60, HkStock::maidSource(place), "MAID_NAME")
-                .ReadOnly().Hidden().Required().MaxLength(5).Digits().Bind("edtMaid").At(1, "메이드번호", 55),
+                .ReadOnly().Hidden().Required().MaxLength(5).Digits().Bind("edtMaid").At(1, "메이드번호", 55).Into(edtMaid),
             InputField::Text("MAID_NAME", "메이드성명", 70).Bind("wlbMaid"),
             InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Required().Center().MaxLength(5).Digits()
-                .Bind("edtRoomNo").At(2, "객 실 번 호", 55),
+                .Bind("edtRoomNo").At(2, "객 실 번 호", 55).Into(edtRoomNo),
             InputField::Text("SEQ_NO", "순번", 40).Hidden(),
-            InputField::Text("ROOM_TYPE", "객실유형코드", 40).Hidden().Bind("wlbRoomType").At(3, "객 실 유 형", 30),
-            InputField::Text("ROOM_TYPE_NAME", "객실유형", 80).Bind("wlbRoomTypeName").At(3, {}, 90),
+            InputField::Text("ROOM_TYPE", "객실유형코드", 40).Hidden().Bind("wlbRoomType").At(3, "객 실 유 형", 30).Into(wlbRoomType),
+            InputField::Text("ROOM_TYPE_NAME", "객실유형", 80).Bind("wlbRoomTypeName").At(3, {}, 90).Into(wlbRoomTypeName),
             InputField::Masked("START_TIME", "시작시간", 60, "99:99").Required().Bind("medFromTime")
-                .At(4, "정 비 시 간", 50).Suffix("~"),
-            InputField::Masked("END_TIME", "종료시간", 60, "99:99").Required().Bind("medToTime").At(4, {}, 50),
+                .At(4, "정 비 시 간", 50).Suffix("~").Into(medFromTime),
+            InputField::Masked("END_TIME", "종료시간", 60, "99:99").Required().Bind("medToTime").At(4, {}, 50).Into(medToTime),
             InputField::Text("DURATION", "경과시간", 60).Right().Integer().Bind("nlbDuration").At(5, "경 과 시 간", 50)
-                .Suffix("분"),
+                .Suffix("분").Into(nlbDuration),
             InputField::Code("ROOM_STAT", "객실상태코드", 40, CommonCodeSource(QStringLiteral("DA003")), "ROOM_STAT_NAME")
                 .Hidden().Required().Subject("객실상태").MaxLength(1).Upper().Bind("edtRoomStat")
-                .At(6, "객 실 상 태", 30),
+                .At(6, "객 실 상 태", 30).Into(edtRoomStat),
             InputField::Text("ROOM_STAT_NAME", "객실상태", 70).Bind("wlbRoomStat"),
-            InputField::Text("REMARKS", "참고사항", 150).MaxLength(50).Bind("edtRemarks").At(7, "참 고 사 항"),
+            InputField::Text("REMARKS", "참고사항", 150).MaxLength(50).Bind("edtRemarks").At(7, "참 고 사 항").Into(edtRemarks),
             InputField::Text("KIND", "구분", 20).Hidden(),
         },
         .procedure = QStringLiteral("PR_DGI020_01"),
@@ -96,15 +96,17 @@ InputPage TfrmDGI020::page(TfrmDGI020 *self)
         .criteria = {
             Dates(QStringLiteral("* 청 소 일 자"), QStringLiteral("medSDate"), QStringLiteral("ADATE"))
                 .required()
-                .subject(QStringLiteral("청소일자")),
+                .subject(QStringLiteral("청소일자"))
+                .into(medSDateFrom, medSDateTo),
             Buildings(QStringLiteral("동      별"))
                 .lockedWhenSingle()
                 .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
                 .width(80)
-                .newLine(),
+                .newLine()
+                .into(cboDong),
             Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
                 .follows(QStringLiteral("cboDong"),
-                         [self](TwCombo &c, const QString &dong) { FillFloorCombo(self->Criteria()->place(), dong, c); })
+                         [this](TwCombo &c, const QString &dong) { FillFloorCombo(Criteria()->place(), dong, c); })
                 .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
                 .width(60),
             CodeCriterion(QStringLiteral("메이드번호"), QStringLiteral("edtSMaid"), HkStock::MaidsOfPlace())
@@ -121,16 +123,9 @@ InputPage TfrmDGI020::page(TfrmDGI020 *self)
     };
 }
 
-TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(page(this), parent)
+TfrmDGI020::TfrmDGI020(QWidget *parent) : TfrmDZI020(parent)
 {
-    medTaskDate = Control<TwMaskEdit>(u"TASK_DATE");
-    edtMaid = Control<TwEdit>(u"MAID_NO");
-    edtRoomNo = Control<TwEdit>(u"ROOM_NO");
-    medFromTime = Control<TwMaskEdit>(u"START_TIME");
-    medToTime = Control<TwMaskEdit>(u"END_TIME");
-    nlbDuration = Control<TwLabel>(u"DURATION");
-    edtRoomStat = Control<TwEdit>(u"ROOM_STAT");
-    edtRemarks = Control<TwEdit>(u"REMARKS");
+    Declare(page());
 
     bbtCopy = FormKit::createButton(panButtons, QStringLiteral("bbtCopy"), QStringLiteral("복사"));
     buttonRow()->insertWidget(0, bbtCopy);
@@ -142,8 +137,8 @@ TfrmDGI020::~TfrmDGI020() = default;
 void TfrmDGI020::FormCreate()
 {
     TfrmDZI020::FormCreate();
-    Criteria()->control<TwMaskEdit>(QStringLiteral("medSDateFrom"))->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    Criteria()->control<TwMaskEdit>(QStringLiteral("medSDateTo"))->setValue(TaskDate);
+    medSDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
+    medSDateTo->setValue(TaskDate);
 }
 
 bool TfrmDGI020::isHistoryRow(int row) const
@@ -158,8 +153,8 @@ void TfrmDGI020::edtExit(QWidget *sender)
     if (sender == edtRoomNo && !edtRoomNo->text().trimmed().isEmpty()) {
         const QString type = HkStock::RoomTypeOf(SearchedPlace(), edtRoomNo->text().trimmed());
         if (!type.isEmpty()) {
-            Control<TwLabel>(u"ROOM_TYPE")->setText(type);
-            Control<TwLabel>(u"ROOM_TYPE_NAME")
+            wlbRoomType->setText(type);
+            wlbRoomTypeName
                 ->setText(GetCodeName(QStringLiteral("DA009"), type, false, SearchedPlace()));
         }
     }
@@ -265,7 +260,7 @@ void TfrmDGI020::SaveChanges()
 void TfrmDGI020::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
-    auto *dong = Criteria()->control<TwCombo>(QStringLiteral("cboDong"));
+    TwCombo *dong = cboDong;
     dong->setEnabled(dong->count() > 2);
     Criteria()->codeField(QStringLiteral("edtSMaid"))->clear();
     Criteria()->codeField(QStringLiteral("edtSRoomStat"))->clear();

@@ -2,6 +2,7 @@
 
 #include "app/forms/DZI020.h"
 
+class TwCombo;
 class TwEdit;
 class TwLabel;
 class TwMaskEdit;
@@ -17,6 +18,12 @@ class TfrmDGI020 : public TfrmDZI020
 public:
     explicit TfrmDGI020(QWidget *parent = nullptr);
     ~TfrmDGI020() override;
+
+    TwMaskEdit *medSDateFrom = nullptr;
+    TwMaskEdit *medSDateTo = nullptr;
+    TwCombo *cboDong = nullptr;
+    TwLabel *wlbRoomType = nullptr;
+    TwLabel *wlbRoomTypeName = nullptr;
 
     TwMaskEdit *medTaskDate = nullptr;
     TwEdit *edtMaid = nullptr;
@@ -42,7 +49,7 @@ protected:
     void rgrGridRowEnter() override;
 
 private:
-    static InputPage page(TfrmDGI020 *self);
+    InputPage page();
     bool isHistoryRow(int row) const;
     void applyRowRules();
     void bbtCopyClick();

@@ -51,10 +51,10 @@ CodeSource departments()
 
 } // namespace
 
-InputPage TfrmDGI030::page(TfrmDGI030 *self)
+InputPage TfrmDGI030::page()
 {
-    const auto place = [self] { return self->SearchedPlace(); };
-    const auto day = [self] { return self->TaskDate; };
+    const auto place = [this] { return SearchedPlace(); };
+    const auto day = [this] { return TaskDate; };
     const CodeSource kinds = CommonCodeSource(QStringLiteral("DG001")), states = CommonCodeSource(QStringLiteral("DG002"));
     return {
         .name = QStringLiteral("frmDGI030"),
@@ -65,16 +65,16 @@ InputPage TfrmDGI030::page(TfrmDGI030 *self)
             // a new defect may name a range of rooms; a saved record is one room
             InputField::Code("FROM_ROOM", "객실번호", 60, HkStock::roomSource(place, day, QStringLiteral("V")))
                 .ReadOnly().Center().Group("객실번호").Subject("시작 객실번호").MaxLength(5).Digits()
-                .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55),
+                .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55).Into(edtFromRoom),
             InputField::Code("TO_ROOM", "종료객실번호", 60, HkStock::roomSource(place, day))
                 .ReadOnly().Hidden().Center().Group("객실번호").Subject("종료 객실번호").MaxLength(5).Digits()
-                .Bind("edtToRoom").At(1, {}, 55),
+                .Bind("edtToRoom").At(1, {}, 55).Into(edtToRoom),
             InputField::Text("SEQ_NO", "순번", 35).Hidden().Right(),
             InputField::Date("DATE_FROM", "시작일자", 80).Required().Subject("고장시작일자").Group("고장기간")
-                .Suffix("~").Bind("medBrokenFrom").At(2, "* 고 장 기 간"),
+                .Suffix("~").Bind("medBrokenFrom").At(2, "* 고 장 기 간").Into(medBrokenFrom),
             InputField::Text("FROM_YOIL", "시작요일", 56).Center().Group("고장기간").Bind("wlbBrokenFrom"),
             InputField::Date("DATE_TO", "종료일자", 80).Required().Subject("고장종료일자").Group("고장기간")
-                .Bind("medBrokenTo").At(2),
+                .Bind("medBrokenTo").At(2).Into(medBrokenTo),
             InputField::Text("TO_YOIL", "종료요일", 56).Center().Group("고장기간").Bind("wlbBrokenTo"),
             InputField::Code("DEPT_CODE", "의뢰부서코드", 50, departments(), "DEPT_NAME")
                 .Hidden().Required().Subject("의뢰부서").Group("의뢰부서").MaxLength(4).Digits()
@@ -104,6 +104,16 @@ InputPage TfrmDGI030::page(TfrmDGI030 *self)
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::KeepRowsOnFailure
                  | InputPage::ListAfterSave,
         .panelWidth = 360,
+        .headings = {{0, QStringLiteral("접 수 정 보")}, {9, QStringLiteral("처 리 정 보")}},
+        // the note on the forecast under the rows
+        .below =
+            [this](PanelRows &rows) {
+                auto *note = new QLabel(
+                    QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."), rows.panel());
+                note->setObjectName(QStringLiteral("lblFooter"));
+                note->setWordWrap(true);
+                rows.AddAcross(note);
+            },
         .place = PlaceCodes(),
         .criteria = {CodeCriterion(QStringLiteral("고 장 종 류"), QStringLiteral("edtSBrokenGubun"), kinds)
                          .equals(QStringLiteral("A.BROKEN_GUBUN")).maxLength(1).width(80),
@@ -112,23 +122,16 @@ InputPage TfrmDGI030::page(TfrmDGI030 *self)
     };
 }
 
-TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(page(this), parent)
+TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(parent)
 {
-    // the panel's two parts and the note on the forecast under them
-    auto *grid = static_cast<QGridLayout *>(panData->layout());
-    PanelKit::Caption(grid, 0, QStringLiteral("접 수 정 보"));
-    PanelKit::Caption(grid, 9, QStringLiteral("처 리 정 보"));
-    auto *note = new QLabel(QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."), panData);
-    note->setObjectName(QStringLiteral("lblFooter"));
-    note->setWordWrap(true);
-    grid->addWidget(note, 14, 0, 1, 2);
+    Declare(page());
     // a defect is closed by its state, never deleted
     bbtDelete->hide();
     bbtDelete->setEnabled(false);
     popHotkeyDelete->setEnabled(false);
-    auto *from = Control<TwEdit>(u"FROM_ROOM");
+    auto *from = edtFromRoom;
     Code(u"FROM_ROOM")->OnPick = [this, from] { edtExit(from); };
-    Code(u"TO_ROOM")->OnPick = [this] { edtExit(Control<TwEdit>(u"TO_ROOM")); };
+    Code(u"TO_ROOM")->OnPick = [this] { edtExit(edtToRoom); };
 }
 
 TfrmDGI030::~TfrmDGI030() = default;
@@ -141,10 +144,10 @@ void TfrmDGI030::FormCreate()
 
 void TfrmDGI030::edtExit(QWidget *sender)
 {
-    auto *fromRoom = Control<TwEdit>(u"FROM_ROOM");
-    auto *toRoom = Control<TwEdit>(u"TO_ROOM");
-    auto *fromDate = Control<TwMaskEdit>(u"DATE_FROM");
-    auto *toDate = Control<TwMaskEdit>(u"DATE_TO");
+    auto *fromRoom = edtFromRoom;
+    auto *toRoom = edtToRoom;
+    auto *fromDate = medBrokenFrom;
+    auto *toDate = medBrokenTo;
     if (sender == fromRoom && toRoom->text().trimmed().isEmpty() && toRoom->isEnabled())
         toRoom->setText(fromRoom->text());
     // only a start the clerk can type moves the end: the focus leaving the fixed start of a
@@ -193,7 +196,7 @@ void TfrmDGI030::bbtAddClick()
         SetCell(field, value, r);
     rgrGridRowChange();
     applyEditRules();
-    Control<TwEdit>(u"FROM_ROOM")->setFocus();
+    edtFromRoom->setFocus();
 }
 
 void TfrmDGI030::rgrGridRowEnter()

@@ -2,6 +2,9 @@
 
 #include "app/forms/DZI020.h"
 
+class TwEdit;
+class TwMaskEdit;
+
 // "하자객실관리": rooms out of order, from which day to which day, by which department,
 // what defect and how far its repair is. A new defect may name a range of rooms; each
 // room gets its record (PR_DGI030_01). A record in state '3' is done and stays as it is.
@@ -13,6 +16,11 @@ public:
     explicit TfrmDGI030(QWidget *parent = nullptr);
     ~TfrmDGI030() override;
 
+    TwEdit *edtFromRoom = nullptr;
+    TwEdit *edtToRoom = nullptr;
+    TwMaskEdit *medBrokenFrom = nullptr;
+    TwMaskEdit *medBrokenTo = nullptr;
+
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
@@ -23,6 +31,6 @@ protected:
     void rgrGridRowEnter() override;
 
 private:
-    static InputPage page(TfrmDGI030 *self);
+    InputPage page();
     void applyEditRules();
 };

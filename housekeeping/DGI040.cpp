@@ -14,7 +14,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QToolButton>
@@ -23,7 +22,7 @@ namespace {
 
 // The articles of a kind registered at the place in the period; the receiver's telephone
 // and address as the operator may read them.
-InputPage lostAndFoundPage()
+InputPage lostAndFoundPage(TfrmDGI040 &f, QAbstractButton *&zipPicker)
 {
     const auto code = [](const char *head) { return CommonCodeSource(QString::fromLatin1(head)); };
     return {
@@ -46,52 +45,56 @@ InputPage lostAndFoundPage()
             " ORDER BY A.TASK_DATE, A.SEQ_NO"),
         .fields = {
             // the reception
-            InputField::Date("TASK_DATE", "접수일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
+            InputField::Date("TASK_DATE", "접수일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate").Into(f.medTaskDate)
                 .At(0, "접 수 일 자"),
             InputField::Text("TASK_YOIL", "접수요일", 30).ReadOnly().Hidden(),
             InputField::Text("TEMP_SEQ_NO", "접수번호", 55).ReadOnly().Center(),
             InputField::Text("SEQ_NO", "실제접수번호", 40).ReadOnly().Hidden(),
-            InputField::Text("LF_AREA", "객실(장소)", 70).Required().MaxLength(10).Upper().Bind("edtLFArea")
+            InputField::Text("LF_AREA", "객실(장소)", 70).Required().MaxLength(10).Upper().Bind("edtLFArea").Into(f.edtLFArea)
                 .At(1, "객 실 (장소)", 100),
-            InputField::Text("LF_NAME", "성명", 70).Required().MaxLength(10).Upper().Bind("edtLFName")
+            InputField::Text("LF_NAME", "성명", 70).Required().MaxLength(10).Upper().Bind("edtLFName").Into(f.edtLFName)
                 .At(2, "성         명", 100),
             InputField::Code("LF_ITEM", "품목코드", 30, code("DG004"), "LF_ITEM_NAME")
-                .Hidden().Required().UnknownAsMissing().KeepRetired().MaxLength(2).Digits().Bind("edtLFItem")
+                .Hidden().Required().UnknownAsMissing().KeepRetired().MaxLength(2).Digits().Bind("edtLFItem").Into(f.edtLFItem)
                 .At(3, "품 목 코 드", 30),
             InputField::Text("LF_ITEM_NAME", "품목명", 70).Hidden().Bind("wlbLFItem"),
             InputField::Text("LF_ITEM_DETAIL_NAME", "품목상세명", 130).Required().MaxLength(50).Upper()
-                .Bind("edtLFItemDetailName").At(4, "품목상세명", 200),
+                .Bind("edtLFItemDetailName").Into(f.edtLFItemDetailName).At(4, "품목상세명", 200),
             InputField::Code("LF_SAVE_AREA", "보관장소코드", 30, code("DG013"), "LF_SAVE_AREA_NAME")
                 .Hidden().Required().UnknownAsMissing().KeepRetired().Subject("보관장소").MaxLength(2).Digits()
-                .Bind("edtSaveArea").At(5, "보 관 장 소", 30),
+                .Bind("edtSaveArea").Into(f.edtSaveArea).At(5, "보 관 장 소", 30),
             InputField::Text("LF_SAVE_AREA_NAME", "보관장소", 110).Bind("wlbSaveArea"),
             InputField::Code("LF_STAT", "현재상태코드", 30, code("DG005"), "LF_STAT_NAME")
                 .Hidden().Required().UnknownAsMissing().KeepRetired().Subject("현재상태").MaxLength(1).Digits()
-                .Bind("edtLFStat").At(6, "현 재 상 태", 30),
+                .Bind("edtLFStat").Into(f.edtLFStat).At(6, "현 재 상 태", 30),
             InputField::Text("LF_STAT_NAME", "현재상태", 60).Bind("wlbLFStat"),
-            InputField::Memo("REMARKS", "비고", 100).Hidden().Bind("mmoRemarks").At(7, "참 고 사 항").Height(50),
+            InputField::Memo("REMARKS", "비고", 100).Hidden().Bind("mmoRemarks").Into(f.mmoRemarks).At(7, "참 고 사 항").Height(50),
             // the hand-over
-            InputField::Date("RECEIVE_DATE", "인계일자", 80).UnknownAsMissing().Bind("medReceiveDate")
+            InputField::Date("RECEIVE_DATE", "인계일자", 80).UnknownAsMissing().Bind("medReceiveDate").Into(f.medReceiveDate)
                 .At(8, "* 인 계 일 자"),
             InputField::Text("RECEIVE_YOIL", "인계요일", 30).Hidden(),
             InputField::Code("DELIVERY_EMP_NO", "담당자사번", 50, GoodsKit::Staff(), "DELIVERY_EMP_NAME")
-                .Hidden().UnknownAsMissing().Subject("인계담당자").MaxLength(10).Digits().Bind("edtEmpNo").At(9, "* 인계담당자", 60),
-            InputField::Text("DELIVERY_EMP_NAME", "담당자명", 60).Hidden().Bind("wlbEmpName"),
-            InputField::Text("RECEIVE_NAME", "인수자명", 70).MaxLength(20).Upper().Bind("edtReceiveName")
+                .Hidden().UnknownAsMissing().Subject("인계담당자").MaxLength(10).Digits().Bind("edtEmpNo").Into(f.edtEmpNo).At(9, "* 인계담당자", 60),
+            InputField::Text("DELIVERY_EMP_NAME", "담당자명", 60).Hidden().Bind("wlbEmpName").Into(f.wlbEmpName),
+            InputField::Text("RECEIVE_NAME", "인수자명", 70).MaxLength(20).Upper().Bind("edtReceiveName").Into(f.edtReceiveName)
                 .At(10, "* 인   수   자", 90),
             InputField::Text("RECEIVE_TEL", "인수자연락처", 100).Hidden().MaxLength(20).Accept("[0-9*-]*")
-                .Bind("edtReceiveTel").At(10, {}, 120),
-            InputField::Masked("ZIP_CODE", "우편번호", 60, "999-999").Hidden().Bind("medZipCode")
-                .At(11, "주         소", 60),
-            InputField::Text("ADDRESS1", "주소1", 100).Hidden().Bind("wlbAddress1").At(11, {}, 150),
-            InputField::Text("ADDRESS2", "주소2", 100).Hidden().MaxLength(100).Upper().Bind("edtAddress2")
+                .Bind("edtReceiveTel").Into(f.edtReceiveTel).At(10, {}, 120),
+            InputField::Masked("ZIP_CODE", "우편번호", 60, "999-999").Hidden().Bind("medZipCode").Into(f.medZipCode)
+                .At(11, "주         소", 60)
+                // its picker beside it: a code of several addresses opens it too
+                .Beside([&zipPicker](QWidget *panel) -> QList<QWidget *> {
+                    return {zipPicker = PanelKit::PickButton(panel, QStringLiteral("sbtSearchZipCode"))};
+                }),
+            InputField::Text("ADDRESS1", "주소1", 100).Hidden().Bind("wlbAddress1").Into(f.wlbAddress1).At(11, {}, 150),
+            InputField::Text("ADDRESS2", "주소2", 100).Hidden().MaxLength(100).Upper().Bind("edtAddress2").Into(f.edtAddress2)
                 .At(12, {}, 240),
             InputField::Code("DELIVERY_COMPANY", "택배업체코드", 30, code("DG006"), "DELIVERY_COMPANY_NAME")
-                .Hidden().KeepRetired().Subject("택배업체").MaxLength(2).Digits().Bind("edtDeliveryCompany")
+                .Hidden().KeepRetired().Subject("택배업체").MaxLength(2).Digits().Bind("edtDeliveryCompany").Into(f.edtDeliveryCompany)
                 .At(13, "택 배 업 체", 30),
             InputField::Text("DELIVERY_COMPANY_NAME", "택배업체", 80).Bind("wlbDeliveryCompany"),
             InputField::Text("DELIVERY_BILL_NO", "발송장번호", 100).MaxLength(20).Accept("[0-9-]*")
-                .Bind("edtDeliveryBillNo").At(14, "발송장번호", 140),
+                .Bind("edtDeliveryBillNo").Into(f.edtDeliveryBillNo).At(14, "발송장번호", 140),
             InputField::Text("LF_GUBUN", "습득/분실구분", 30).Hidden(),
         },
         .procedure = QStringLiteral("PR_DGI040_01"),
@@ -104,11 +107,12 @@ InputPage lostAndFoundPage()
         .criteria = {
             Dates(QStringLiteral("* 접 수 일 자"), QStringLiteral("medDate"), QStringLiteral("ADATE"))
                 .required()
-                .subject(QStringLiteral("등록일자")),
+                .subject(QStringLiteral("등록일자"))
+                .into(f.medDateFrom, f.medDateTo),
             CodeCriterion(QStringLiteral("* 습득/분실 구분"), QStringLiteral("edtLFGubun"), code("DG003"))
-                .letters().maxLength(1).width(60).required().equals(QStringLiteral("A.LF_GUBUN")),
+                .letters().maxLength(1).width(60).required().equals(QStringLiteral("A.LF_GUBUN")).into(f.edtLFGubun),
             Prefix(QStringLiteral("객실 (장소)"), QStringLiteral("edtSLFArea"), QStringLiteral("A.LF_AREA"))
-                .maxLength(10).width(70).newLine(),
+                .maxLength(10).width(70).newLine().into(f.edtSLFArea),
             Prefix(QStringLiteral("성         명"), QStringLiteral("edtSLFName"), QStringLiteral("A.LF_NAME"))
                 .maxLength(10).width(70),
             Prefix(QStringLiteral("품목상세명"), QStringLiteral("edtSLFItemDetailName"),
@@ -120,40 +124,17 @@ InputPage lostAndFoundPage()
 
 } // namespace
 
-TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(lostAndFoundPage(), parent)
+TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
 {
-    edtUpjang = Criteria()->control<TwEdit>(QStringLiteral("edtUpjang"));
-    medDateFrom = Criteria()->control<TwMaskEdit>(QStringLiteral("medDateFrom"));
-    edtLFGubun = Criteria()->control<TwEdit>(QStringLiteral("edtLFGubun"));
-    edtSLFArea = Criteria()->control<TwEdit>(QStringLiteral("edtSLFArea"));
-    medTaskDate = Control<TwMaskEdit>(u"TASK_DATE");
-    edtLFArea = Control<TwEdit>(u"LF_AREA");
-    edtLFName = Control<TwEdit>(u"LF_NAME");
-    edtLFItem = Control<TwEdit>(u"LF_ITEM");
-    edtLFItemDetailName = Control<TwEdit>(u"LF_ITEM_DETAIL_NAME");
-    edtSaveArea = Control<TwEdit>(u"LF_SAVE_AREA");
-    edtLFStat = Control<TwEdit>(u"LF_STAT");
-    mmoRemarks = Control<QPlainTextEdit>(u"REMARKS");
-    medReceiveDate = Control<TwMaskEdit>(u"RECEIVE_DATE");
-    edtEmpNo = Control<TwEdit>(u"DELIVERY_EMP_NO");
-    wlbEmpName = Control<TwLabel>(u"DELIVERY_EMP_NAME");
-    edtReceiveName = Control<TwEdit>(u"RECEIVE_NAME");
-    edtReceiveTel = Control<TwEdit>(u"RECEIVE_TEL");
-    medZipCode = Control<TwMaskEdit>(u"ZIP_CODE");
-    wlbAddress1 = Control<TwLabel>(u"ADDRESS1");
-    edtAddress2 = Control<TwEdit>(u"ADDRESS2");
-    edtDeliveryBillNo = Control<TwEdit>(u"DELIVERY_BILL_NO");
-
-    // the postal code's picker beside it: a code of several addresses opens it too
-    m_sbtZipCode = PanelKit::PickButton(panData, QStringLiteral("sbtSearchZipCode"));
-    for (auto *line : panData->findChildren<QBoxLayout *>())
-        if (const int at = line->indexOf(medZipCode); at >= 0)
-            line->insertWidget(at + 1, m_sbtZipCode);
+    Declare(lostAndFoundPage(*this, m_sbtZipCode));
+    edtUpjang = qobject_cast<TwEdit *>(PlaceCriterion()->edit());
     connect(m_sbtZipCode, &QAbstractButton::clicked, this, [this] { RunAction([this] { pickZipCode(); }); });
 
-    m_reception = controlsOf({u"TASK_DATE", u"LF_AREA", u"LF_NAME", u"LF_ITEM", u"LF_ITEM_DETAIL_NAME", u"LF_SAVE_AREA"});
-    m_handOver = controlsOf({u"LF_STAT", u"RECEIVE_DATE", u"DELIVERY_EMP_NO", u"RECEIVE_NAME", u"RECEIVE_TEL",
-                             u"ZIP_CODE", u"ADDRESS2", u"DELIVERY_COMPANY", u"DELIVERY_BILL_NO"});
+    m_reception = {medTaskDate, edtLFArea, edtLFName, edtLFItem, Code(u"LF_ITEM")->button(), edtLFItemDetailName,
+                   edtSaveArea, Code(u"LF_SAVE_AREA")->button()};
+    m_handOver = {edtLFStat, Code(u"LF_STAT")->button(), medReceiveDate, edtEmpNo, Code(u"DELIVERY_EMP_NO")->button(),
+                  edtReceiveName, edtReceiveTel, medZipCode, m_sbtZipCode, edtAddress2, edtDeliveryCompany,
+                  Code(u"DELIVERY_COMPANY")->button(), edtDeliveryBillNo};
     // the rules follow the row the cursor rests on
     auto rowChange = rgrGrid->OnRowChange;
     rgrGrid->OnRowChange = [this, rowChange](int r) {
@@ -163,23 +144,11 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(lostAndFoundPage(), parent)
     };
 }
 
-QList<QWidget *> TfrmDGI040::controlsOf(std::initializer_list<const char16_t *> fields) const
-{
-    QList<QWidget *> controls;
-    for (const char16_t *field : fields) {
-        QWidget *control = ControlOf(field);
-        controls << control;
-        if (auto *picker = findChild<QAbstractButton *>(QStringLiteral("sbtSearch") + control->objectName().mid(3)))
-            controls << picker;
-    }
-    return controls;
-}
-
 void TfrmDGI040::FormCreate()
 {
     TfrmDZI020::FormCreate();
     medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
-    Criteria()->control<TwMaskEdit>(QStringLiteral("medDateTo"))->setValue(TaskDate);
+    medDateTo->setValue(TaskDate);
     Criteria()->codeField(QStringLiteral("edtLFGubun"))->setCode(QStringLiteral("F"));
     applyEditRules();
 }

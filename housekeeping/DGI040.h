@@ -19,6 +19,7 @@ public:
 
     TwEdit *edtUpjang = nullptr;
     TwMaskEdit *medDateFrom = nullptr;
+    TwMaskEdit *medDateTo = nullptr;
     TwEdit *edtLFGubun = nullptr;
     TwEdit *edtSLFArea = nullptr;
 
@@ -38,6 +39,7 @@ public:
     TwMaskEdit *medZipCode = nullptr;
     TwLabel *wlbAddress1 = nullptr;
     TwEdit *edtAddress2 = nullptr;
+    TwEdit *edtDeliveryCompany = nullptr;
     TwEdit *edtDeliveryBillNo = nullptr;
 
 protected:
@@ -51,8 +53,6 @@ protected:
     bool CheckData() override;
 
 private:
-    // The controls of fields, each with its picker when it has one.
-    QList<QWidget *> controlsOf(std::initializer_list<const char16_t *> fields) const;
     // Which part of the panel the current row may change, by its state.
     void applyEditRules();
     void zipCodeExit();

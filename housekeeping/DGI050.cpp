@@ -22,9 +22,9 @@ CodeSource roomTypes(std::function<QString()> upjang)
 
 } // namespace
 
-InputPage TfrmDGI050::page(TfrmDGI050 *self)
+InputPage TfrmDGI050::page()
 {
-    const auto place = [self] { return self->SearchedPlace(); };
+    const auto place = [this] { return SearchedPlace(); };
     return {
         .name = QStringLiteral("frmDGI050"),
         .caption = QStringLiteral("객실비치품 관리"),
@@ -41,23 +41,23 @@ InputPage TfrmDGI050::page(TfrmDGI050 *self)
         .fields = {
             InputField::Code("ROOM_TYPE", "객실유형", 60, roomTypes(place))
                 .Key().Required().Center().FooterCount().MaxLength(2).Upper().Bind("edtRoomType")
-                .At(0, "객 실 유 형", 30),
+                .At(0, "객 실 유 형", 30).Into(edtRoomType),
             InputField::Code("FIXTURE_GUBUN", "품목구분", 30, CommonCodeSource(QStringLiteral("DG012")),
                              "FIXTURE_GUBUN_NAME")
-                .Key().Hidden().Required().MaxLength(2).Digits().Bind("edtFixtureGubun").At(1, "품 목 구 분", 30),
+                .Key().Hidden().Required().MaxLength(2).Digits().Bind("edtFixtureGubun").At(1, "품 목 구 분", 30).Into(edtFixtureGubun),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun"),
             InputField::Code("FIXTURE_CODE", "품목코드", 45,
-                             GoodsKit::Items(place, [self] { return self->Code(u"FIXTURE_GUBUN")->code(); },
-                                             &self->m_price),
+                             GoodsKit::Items(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); },
+                                             &m_price),
                              "FIXTURE_NAME")
-                .Key().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(2, "품 목 코 드", 45),
-            InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly().Bind("wlbFixtureCode").At(2, {}, 110),
+                .Key().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(2, "품 목 코 드", 45).Into(edtFixtureCode),
+            InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly().Bind("wlbFixtureCode").At(2, {}, 110).Into(wlbFixtureCode),
             InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format("#,##0").Bind("nlbSaleAmt")
-                .At(3, "단          가"),
+                .At(3, "단          가").Into(nlbSaleAmt),
             InputField::Number("FIXTURE_CNT", "수량", 60).Format("#,##0").MaxLength(4).Bind("nedCnt")
-                .At(4, "* 수         량"),
+                .At(4, "* 수         량").Into(nedCnt),
             InputField::Number("FIXTURE_AMT", "금액", 90).Format("#,##0").MaxLength(7).Bind("nedAmt")
-                .At(5, "* 금         액"),
+                .At(5, "* 금         액").Into(nedAmt),
         },
         .procedure = QStringLiteral("PR_DGI050_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer,
@@ -67,30 +67,21 @@ InputPage TfrmDGI050::page(TfrmDGI050 *self)
             // room types are letters ("DX", "TW")
             CodeCriterion(QStringLiteral("* 객 실 유 형"), QStringLiteral("edtSRoomType"),
                           [](const TCriteriaPanel &p) { return roomTypes([&p] { return p.place(); }); })
-                .letters().maxLength(2).width(80).required().bound(QStringLiteral("AROOM_TYPE")),
+                .letters().maxLength(2).width(80).required().bound(QStringLiteral("AROOM_TYPE")).into(edtSRoomType),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
                           CommonCodeSource(QStringLiteral("DG012")))
-                .maxLength(2).width(70).boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
+                .maxLength(2).width(70).boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).into(edtSFixtureGubun),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"),
                           HkStock::FixturesOfKind(QStringLiteral("edtSFixtureGubun")))
-                .maxLength(4).width(90).boundAsPrefix(QStringLiteral("AFIXTURE_CODE")),
+                .maxLength(4).width(90).boundAsPrefix(QStringLiteral("AFIXTURE_CODE")).into(edtSFixtureCode),
         },
     };
 }
 
-TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(page(this), parent)
+TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
 {
-    edtUpjang = Criteria()->control<TwEdit>(QStringLiteral("edtUpjang"));
-    edtSRoomType = Criteria()->control<TwEdit>(QStringLiteral("edtSRoomType"));
-    edtSFixtureGubun = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureGubun"));
-    edtSFixtureCode = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureCode"));
-    edtRoomType = Control<TwEdit>(u"ROOM_TYPE");
-    edtFixtureGubun = Control<TwEdit>(u"FIXTURE_GUBUN");
-    edtFixtureCode = Control<TwEdit>(u"FIXTURE_CODE");
-    wlbFixtureCode = Control<TwLabel>(u"FIXTURE_NAME");
-    nlbSaleAmt = Control<TwNumLabel>(u"SALE_AMT");
-    nedCnt = Control<TwNumEdit>(u"FIXTURE_CNT");
-    nedAmt = Control<TwNumEdit>(u"FIXTURE_AMT");
+    Declare(page());
+    edtUpjang = qobject_cast<TwEdit *>(PlaceCriterion()->edit());
     for (TwNumEdit *e : {nedCnt, nedAmt})
         e->setDisplayFormat(QStringLiteral(",0"));
     // a picked item shows its price at once

@@ -36,7 +36,7 @@ protected:
     bool CheckData() override;
 
 private:
-    static InputPage page(TfrmDGI050 *self);
+    InputPage page();
     // The amount follows the quantity at the unit price (a price of 0 leaves it as typed).
     void quantityChanged();
 

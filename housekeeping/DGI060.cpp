@@ -14,10 +14,10 @@
 namespace {
 
 // The works of the place registered in the period, of a room and a job kind when given.
-InputPage roomHistoryPage(TfrmDGI060 *self)
+InputPage roomHistoryPage(TfrmDGI060 &f)
 {
-    const auto place = [self] { return self->SearchedPlace(); };
-    const auto today = [self] { return self->TaskDate; };
+    const auto place = [&f] { return f.SearchedPlace(); };
+    const auto today = [&f] { return f.TaskDate; };
     return {
         .name = QStringLiteral("frmDGI060"),
         .caption = QStringLiteral("Room History"),
@@ -32,22 +32,22 @@ InputPage roomHistoryPage(TfrmDGI060 *self)
             " ORDER BY A.TASK_DATE, A.ROOM_NO, A.SEQ_NO"),
         .fields = {
             InputField::Date("TASK_DATE", "등록일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
-                .At(0, "등 록 일 자"),
+                .At(0, "등 록 일 자").Into(f.medTaskDate),
             InputField::Text("TASK_YOIL", "등록요일", 40).ReadOnly().Hidden(),
             InputField::Code("ROOM_NO", "객실번호", 60, HkStock::roomSource(place, today), "ROOM_TYPE")
                 .ReadOnly().Required().Subject("객실번호").Center().MaxLength(5).Digits().Bind("edtRoomNo")
-                .At(1, "객 실 번 호", 55),
-            InputField::Text("ROOM_TYPE", "객실유형", 50).ReadOnly().Center().Bind("wlbRoomType").At(1, {}, 40),
+                .At(1, "객 실 번 호", 55).Into(f.edtRoomNo),
+            InputField::Text("ROOM_TYPE", "객실유형", 50).ReadOnly().Center().Bind("wlbRoomType").At(1, {}, 40).Into(f.wlbRoomType),
             InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
             InputField::Code("JOB_GUBUN", "작업구분", 40, CommonCodeSource(QStringLiteral("DG007")), "JOB_GUBUN_NAME")
-                .Hidden().Required().MaxLength(2).Digits().Bind("edtTaskGubun").At(2, "작 업 구 분", 40),
+                .Hidden().Required().MaxLength(2).Digits().Bind("edtTaskGubun").At(2, "작 업 구 분", 40).Into(f.edtTaskGubun),
             InputField::Text("JOB_GUBUN_NAME", "작업명", 90).Bind("wlbTaskGubun").At(2, {}, 100),
             InputField::Date("TASK_FROM", "시작일자", 80).Required().Subject("시작 작업기간").Bind("medTaskFrom")
-                .At(3, "작 업 기 간"),
+                .At(3, "작 업 기 간").Into(f.medTaskFrom),
             InputField::Text("FROM_YOIL", "시작요일", 40).Hidden(),
-            InputField::Date("TASK_TO", "종료일자", 80).Required().Subject("종료 작업기간").Bind("medTaskTo").At(4),
+            InputField::Date("TASK_TO", "종료일자", 80).Required().Subject("종료 작업기간").Bind("medTaskTo").At(4).Into(f.medTaskTo),
             InputField::Text("TO_YOIL", "종료요일", 40).Hidden(),
-            InputField::Number("JOB_AMT", "공사금액", 90).Format("#,##0").Bind("nedAmount").At(5, "* 공 사 금 액", 110),
+            InputField::Number("JOB_AMT", "공사금액", 90).Format("#,##0").Bind("nedAmount").At(5, "* 공 사 금 액", 110).Into(f.nedAmount),
             InputField::Memo("JOB_REMARKS", "참고사항", 200).Bind("mmoRemarks").At(6, "참 고 사 항").Height(70),
         },
         .procedure = QStringLiteral("PR_DGI060_01"),
@@ -57,7 +57,8 @@ InputPage roomHistoryPage(TfrmDGI060 *self)
         .criteria = {
             Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medDate"), QStringLiteral("ADATE"))
                 .required()
-                .subject(QStringLiteral("등록일자")),
+                .subject(QStringLiteral("등록일자"))
+                .into(f.medFromDate, f.medToDate),
             CodeCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtSRoomNo"), HkStock::RoomsOfPlace())
                 .equals(QStringLiteral("A.ROOM_NO"))
                 .nameLabel(QStringLiteral("wlbSRoomType"))
@@ -74,16 +75,9 @@ InputPage roomHistoryPage(TfrmDGI060 *self)
 
 } // namespace
 
-TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(roomHistoryPage(this), parent)
+TfrmDGI060::TfrmDGI060(QWidget *parent) : TfrmDZI020(parent)
 {
-    medToDate = Criteria()->control<TwMaskEdit>(QStringLiteral("medDateTo"));
-    medTaskDate = Control<TwMaskEdit>(u"TASK_DATE");
-    edtRoomNo = Control<TwEdit>(u"ROOM_NO");
-    wlbRoomType = Control<TwLabel>(u"ROOM_TYPE");
-    edtTaskGubun = Control<TwEdit>(u"JOB_GUBUN");
-    medTaskFrom = Control<TwMaskEdit>(u"TASK_FROM");
-    medTaskTo = Control<TwMaskEdit>(u"TASK_TO");
-    nedAmount = Control<TwNumEdit>(u"JOB_AMT");
+    Declare(roomHistoryPage(*this));
 }
 
 TfrmDGI060::~TfrmDGI060() = default;
@@ -91,8 +85,7 @@ TfrmDGI060::~TfrmDGI060() = default;
 void TfrmDGI060::FormCreate()
 {
     TfrmDZI020::FormCreate();
-    auto *from = Criteria()->control<TwMaskEdit>(QStringLiteral("medDateFrom"));
-    GetCurrentPeriod(from, medToDate);
+    GetCurrentPeriod(medFromDate, medToDate);
     medToDate->setValue(TaskDate);
 }
 

@@ -18,6 +18,7 @@ public:
     explicit TfrmDGI060(QWidget *parent = nullptr);
     ~TfrmDGI060() override;
 
+    TwMaskEdit *medFromDate = nullptr;
     TwMaskEdit *medToDate = nullptr;
     TwMaskEdit *medTaskDate = nullptr;
     TwEdit *edtRoomNo = nullptr;

@@ -21,10 +21,10 @@
 #include <QLabel>
 #include <QToolButton>
 
-InputPage TfrmDHI010::page(TfrmDHI010 *self)
+InputPage TfrmDHI010::page()
 {
     using namespace HkStock;
-    const auto place = [self] { return self->Upjang->code(); };
+    const auto place = [this] { return Upjang->code(); };
     return {
         .name = QStringLiteral("frmDHI010"),
         .caption = QStringLiteral("저장품 객실투입 (린넨/소모품 교체)"),
@@ -45,8 +45,8 @@ InputPage TfrmDHI010::page(TfrmDHI010 *self)
             InputField::Date("TASK_DATE", "투입일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
                 .At(0, "투 입 일 자"),
             InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Required().Center().MaxLength(5).Digits()
-                .Bind("edtRoomNo").At(1, "객 실 번 호", 60),
-            InputField::Text("ROOM_TYPE", "객실유형", 40).ReadOnly().Hidden().Bind("wlbRoomType").At(1, {}, 40),
+                .Bind("edtRoomNo").At(1, "객 실 번 호", 60).Into(edtRoomNo),
+            InputField::Text("ROOM_TYPE", "객실유형", 40).ReadOnly().Hidden().Bind("wlbRoomType").At(1, {}, 40).Into(wlbRoomType),
             // every kind is offered; the row check takes only the room stock's (in use)
             InputField::Code("FIXTURE_GUBUN", "품목구분", 55, CommonCodeSource(QStringLiteral("DG012")),
                              "FIXTURE_GUBUN_NAME")
@@ -54,7 +54,7 @@ InputPage TfrmDHI010::page(TfrmDHI010 *self)
                 .At(2, "품 목 구 분", 30),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun").At(2, {}, 110),
             InputField::Code("FIXTURE_CODE", "품목코드", 55,
-                             fixtureSource(place, [self] { return self->Code(u"FIXTURE_GUBUN")->code(); }),
+                             fixtureSource(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); }),
                              "FIXTURE_NAME")
                 .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtFixtureCode").At(3, "품 목 코 드", 50),
             InputField::Text("FIXTURE_NAME", "품목명", 120).ReadOnly().Bind("wlbFixtureCode").At(3, {}, 110),
@@ -75,8 +75,9 @@ InputPage TfrmDHI010::page(TfrmDHI010 *self)
     };
 }
 
-TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(page(this), parent)
+TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(page());
     QuantityField = QStringLiteral("FIXTURE_CNT");
     std::tie(medDateFrom, medDateTo) = SearchPeriod(QStringLiteral("* 투 입 일 자"), QStringLiteral("투입일자"));
 }
@@ -85,8 +86,6 @@ TfrmDHI010::~TfrmDHI010() = default;
 
 void TfrmDHI010::edtExit(QWidget *sender)
 {
-    auto *edtRoomNo = Control<TwEdit>(u"ROOM_NO");
-    auto *wlbRoomType = Control<TwLabel>(u"ROOM_TYPE");
     if (sender == edtRoomNo && panData->isEnabled()) {
         const QString room = edtRoomNo->text().trimmed();
         if (!room.isEmpty()) {
@@ -117,8 +116,8 @@ bool TfrmDHI010::CheckData()
         return true;
     const QString type = HkStock::RoomTypeOf(Upjang->code(), Cell(u"ROOM_NO", r).trimmed());
     if (type.isEmpty())
-        return RefuseField(Control<TwEdit>(u"ROOM_NO"), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
-    Control<TwLabel>(u"ROOM_TYPE")->setText(type);
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+    wlbRoomType->setText(type);
     SetCell(u"ROOM_TYPE", type, r);
     return TGoodsInput::CheckData();
 }

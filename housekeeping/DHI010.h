@@ -19,6 +19,9 @@ public:
     explicit TfrmDHI010(QWidget *parent = nullptr);
     ~TfrmDHI010() override;
 
+    TwEdit *edtRoomNo = nullptr;
+    TwLabel *wlbRoomType = nullptr;
+
     TwMaskEdit *medDateFrom = nullptr;
     TwMaskEdit *medDateTo = nullptr;
 
@@ -28,5 +31,5 @@ protected:
     bool CheckData() override;
 
 private:
-    static InputPage page(TfrmDHI010 *self);
+    InputPage page();
 };

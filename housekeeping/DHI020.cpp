@@ -7,10 +7,10 @@
 #include "common/CodeLookup.h"
 #include "platform/WControls.h"
 
-InputPage TfrmDHI020::page(TfrmDHI020 *self)
+InputPage TfrmDHI020::page()
 {
     using namespace HkStock;
-    const auto place = [self] { return self->Upjang->code(); };
+    const auto place = [this] { return Upjang->code(); };
     // the items of the kind the criteria's kind names
     const auto searchItems = [](const TCriteriaPanel &p) {
         return fixtureSource([&p] { return p.place(); }, [&p] { return p.value(QStringLiteral("edtSFixtureGubun")); });
@@ -36,7 +36,7 @@ InputPage TfrmDHI020::page(TfrmDHI020 *self)
         .fields = {
             InputField::Date("TASK_DATE", "처리일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
                 .At(0, "처 리 일 자"),
-            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").At(1, "* 동         별"),
+            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").Into(cboDong).At(1, "* 동         별"),
             InputField::Text("DONG_NAME", "동별", 90).ReadOnly(),
             // an unknown kind is refused as a missing one
             InputField::Code("LOSS_GUBUN", "처리구분코드", 40, CommonCodeSource(QStringLiteral("DG008")),
@@ -50,7 +50,7 @@ InputPage TfrmDHI020::page(TfrmDHI020 *self)
                 .At(3, "품 목 구 분", 30),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
             InputField::Code("FIXTURE_CODE", "품목코드", 50,
-                             fixtureSource(place, [self] { return self->Code(u"FIXTURE_GUBUN")->code(); }),
+                             fixtureSource(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); }),
                              "FIXTURE_NAME")
                 .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(4, "품 목 코 드", 50),
             InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly().Bind("wlbFixtureCode"),
@@ -73,29 +73,26 @@ InputPage TfrmDHI020::page(TfrmDHI020 *self)
             Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
                 .follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { GoodsKit::FillBuildings(upjang, c, true); })
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN")),
+                .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).into(cboSDong),
             CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtSLossGubun"), CommonCodeSource(QStringLiteral("DG008")))
                 .maxLength(2).width(60).unknownAsMissing().boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).newLine(),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
-                .maxLength(2).width(70).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
+                .maxLength(2).width(70).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).into(edtSFixtureGubun, wlbSFixtureGubun),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
-                .maxLength(4).width(90).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")),
+                .maxLength(4).width(90).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).into(edtSFixtureCode),
         },
     };
 }
 
-TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(page(this), parent)
+TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(page());
     std::tie(medSDateFrom, medSDateTo) =
         SearchPeriod(QStringLiteral("처 리 일 자"), QStringLiteral("투입일자"), QStringLiteral("medSDate"));
     QuantityField = QStringLiteral("FIXTURE_CNT");
     ClearedOnCancel = {QStringLiteral("edtSLossGubun"), QStringLiteral("edtSFixtureGubun"), QStringLiteral("edtSFixtureCode")};
-    edtUpjang = Criteria()->control<TwEdit>(QStringLiteral("edtUpjang"));
-    cboSDong = Criteria()->control<TwCombo>(QStringLiteral("cboSDong"));
-    edtSFixtureGubun = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureGubun"));
-    wlbSFixtureGubun = Criteria()->control<TwLabel>(QStringLiteral("wlbSFixtureGubun"));
-    edtSFixtureCode = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureCode"));
-    RowBuilding(cboSDong, Control<TwCombo>(u"DONG_GUBUN"), QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
+    edtUpjang = qobject_cast<TwEdit *>(PlaceCriterion()->edit());
+    RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();
     panOption->setEnabled(true);
 }

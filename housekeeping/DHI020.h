@@ -21,6 +21,7 @@ public:
     TwMaskEdit *medSDateFrom = nullptr;
     TwMaskEdit *medSDateTo = nullptr;
     TwCombo *cboSDong = nullptr;
+    TwCombo *cboDong = nullptr;
     TwEdit *edtSFixtureGubun = nullptr;
     TwLabel *wlbSFixtureGubun = nullptr;
     TwEdit *edtSFixtureCode = nullptr;
@@ -29,5 +30,5 @@ protected:
     void bbtSearchClick() override;
 
 private:
-    static InputPage page(TfrmDHI020 *self);
+    InputPage page();
 };

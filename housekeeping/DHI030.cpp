@@ -20,7 +20,7 @@ namespace {
 
 // What every maid put into the room that day, whichever screen recorded it, beside the
 // items in use of the kind.
-InputPage bulkPage()
+InputPage bulkPage(TfrmDHI030 &f)
 {
     return {
         .name = QStringLiteral("frmDHI030"),
@@ -48,7 +48,7 @@ InputPage bulkPage()
                  | InputPage::Footer,
         .place = HkStock::placeSource(),
         .criteria = {TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                         .bound(QStringLiteral("AROOM_NO")).maxLength(5).width(60).tag(11),
+                         .bound(QStringLiteral("AROOM_NO")).maxLength(5).width(60).tag(11).into(f.edtRoomNo),
                      CodeCriterion(QStringLiteral("* 메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
                          .required().subject(QStringLiteral("메이드번호")).maxLength(5).width(80)},
     };
@@ -56,13 +56,13 @@ InputPage bulkPage()
 
 } // namespace
 
-TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(bulkPage(), parent)
+TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(parent)
 {
+    Declare(bulkPage(*this));
     // the room's type beside its number, the day after the maid
-    auto *line = static_cast<QBoxLayout *>(SearchLine()->layout());
     wlbRoomType = PanelKit::ValueLabel(SearchLine(), {}, 40);
     wlbRoomType->setObjectName(QStringLiteral("wlbRoomType"));
-    line->insertWidget(line->indexOf(Criteria()->control<QWidget>(QStringLiteral("edtRoomNo"))) + 1, wlbRoomType);
+    AddToSearchLine({}, {wlbRoomType}, edtRoomNo);
     medTaskDate = PanelKit::DateEdit(SearchLine(), QStringLiteral("medTaskDate"));
     AddToSearchLine(QStringLiteral("* 투 입 일 자"),
                     {medTaskDate, PanelKit::WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"))});
@@ -77,7 +77,7 @@ TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(bulkPage(), parent)
     });
     rgrFixtureGubun->setFooterVisible(true);
     rgrFixtureGubun->setFixedWidth(200);
-    static_cast<QHBoxLayout *>(panMain->layout())->insertWidget(0, rgrFixtureGubun);
+    WorkRow()->insertWidget(0, rgrFixtureGubun);
     rgrFixtureGubun->OnRowChange = [this](int) { kindRowChange(); };
 
     // quantities are typed in the cells
@@ -108,15 +108,14 @@ QString TfrmDHI030::room() const
 
 void TfrmDHI030::checkRoom()
 {
-    auto *edit = Criteria()->control<TwEdit>(QStringLiteral("edtRoomNo"));
-    edit->setText(room());
+    edtRoomNo->setText(room());
     if (room().isEmpty()) {
-        RefuseField(edit, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+        RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     const QString type = HkStock::RoomTypeOf(PlaceCriterion()->code(), room());
     if (type.isEmpty()) {
-        RefuseField(edit, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     wlbRoomType->setText(type);

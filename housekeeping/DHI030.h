@@ -19,6 +19,7 @@ public:
 
     // The item kinds; the grid shows the items of the chosen one.
     TRealGrid *rgrFixtureGubun = nullptr;
+    TwEdit *edtRoomNo = nullptr;
 
 protected:
     void FormCreate() override;

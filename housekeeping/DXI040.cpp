@@ -30,7 +30,7 @@ namespace {
 
 // The maids of the place: every maid, also one whose kind is no longer a code; the
 // number masked and the age counted by the server.
-InputPage maidsPage()
+InputPage maidsPage(TfrmDXI040 &f)
 {
     return {
         .name = QStringLiteral("frmDXI040"),
@@ -56,8 +56,8 @@ InputPage maidsPage()
             InputField::Text("MAID_GUBUN_NAME", "메이드구분", 80).ReadOnly().Bind("wlbMaidGubun").At(2, {}, 90),
             InputField::Date("IPSA_DATE", "입사일자", 85).Required().NoWeekday().Bind("medIpsaDate")
                 .At(3, "입 사 일 자"),
-            InputField::Masked("ID_NO", "주민등록번호", 120, "999999-9999999").Bind("medIDNo").At(4, "주 민 번 호"),
-            InputField::Text("AGE", "나이", 45).ReadOnly().Numeric().Right().FooterText().Bind("wlbAge").At(4, {}, 30),
+            InputField::Masked("ID_NO", "주민등록번호", 120, "999999-9999999").Bind("medIDNo").At(4, "주 민 번 호").Into(f.medIDNo),
+            InputField::Text("AGE", "나이", 45).ReadOnly().Numeric().Right().FooterText().Bind("wlbAge").At(4, {}, 30).Into(f.wlbAge),
             InputField::Text("TEL_NO", "연락처", 110).MaxLength(20).Accept("[0-9-]*").Bind("edtTelNo")
                 .At(5, "연   락   처", 120),
             InputField::Memo("REMARKS", "비고", 200).Bind("mmoRemarks").At(6, "비        고"),
@@ -72,8 +72,9 @@ InputPage maidsPage()
 
 } // namespace
 
-TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(maidsPage(), parent)
+TfrmDXI040::TfrmDXI040(QWidget *parent) : TfrmDZI020(parent)
 {
+    Declare(maidsPage(*this));
     rgrGrid->OnAfterCalcFooters = [this] { rgrGrid->setFooterText(Col(u"AGE"), AverageAge(rgrGrid)); };
 }
 
@@ -115,11 +116,10 @@ QString TfrmDXI040::AverageAge(const TRealGrid *grid)
 void TfrmDXI040::edtExit(QWidget *sender)
 {
     // a typed number shows its age at once; a masked one keeps the server's
-    auto *medIDNo = Control<TwMaskEdit>(u"ID_NO");
     if (sender == medIDNo && !medIDNo->value().contains(u'*')) {
         const int age = AgeOf(medIDNo->value(), GetTodayText());
         if (age >= 0)
-            Control<TwLabel>(u"AGE")->setText(QString::number(age));
+            wlbAge->setText(QString::number(age));
     }
     // the mask edit cannot hold the masked digits: a number left as shown stays as sent
     const int r = rgrGrid->row();
@@ -145,6 +145,6 @@ bool TfrmDXI040::CheckData()
         return true;
     const QString id = Cell(u"ID_NO", r).remove(u'-').trimmed();
     if (!id.isEmpty() && !id.contains(u'*') && (id.size() != 13 || !IsValidDate8(QStringLiteral("19") + id.left(6))))
-        return RefuseField(Control<TwMaskEdit>(u"ID_NO"), QStringLiteral("주민등록번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(medIDNo, QStringLiteral("주민등록번호이(가) 잘못 입력되었습니다."));
     return true;
 }

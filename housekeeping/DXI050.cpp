@@ -38,7 +38,7 @@ QString menuOfKind(const QString &kind)
 }
 
 // The items of a place and a kind, with the purchase material each is bought as.
-InputPage roomItemsPage()
+InputPage roomItemsPage(TfrmDXI050 &f)
 {
     const CodeSource materials{[](const QString &c, bool) { return GetPurchaseItemName(c); },
                                [](QString &c, QString &n, bool) { return PickPurchaseItem(c, n); }};
@@ -55,20 +55,20 @@ InputPage roomItemsPage()
             InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().Center().FooterCount()
                 .Bind("wlbFixtureCode").At(2, "품 목 코 드", 50),
             InputField::Text("FIXTURE_NAME", "품목명", 140).MaxLength(30).Bind("edtFixtureName")
-                .At(3, "품목코드명", 180),
+                .At(3, "품목코드명", 180).Into(f.edtFixtureName),
             InputField::Number("SALE_AMT", "판매단가", 80).Format(",0").MaxLength(7).Bind("nedSaleAmt")
-                .At(4, "* 판 매 단 가"),
-            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(5, "* 공   급   가"),
-            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(6, "* 부   가   세"),
+                .At(4, "* 판 매 단 가").Into(f.nedSaleAmt),
+            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(5, "* 공   급   가").Into(f.nlbNet),
+            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(6, "* 부   가   세").Into(f.nlbVat),
             // the service charge: a hidden cell the split fills
             InputField::Number("SVC_AMT", "봉사료", 70).Hidden().ReadOnly().Format(",0").Bind("nlbSVC")
-                .At(9, "* 봉   사   료"),
+                .At(9, "* 봉   사   료").Into(f.nlbSVC),
             InputField::Text("PRIORITY", "우선순위", 60).Required().Center().MaxLength(2).Digits().Bind("edtPrioriry")
-                .At(7, "우 선 순 위", 30),
+                .At(7, "우 선 순 위", 30).Into(f.edtPrioriry),
             InputField::Code("JAJAE_CD", "품목코드", 70, materials, "ITEM_NAME").Center().Group("구매자재")
                 .Subject("구매자재").MaxLength(8).Digits().Bind("edtJajaeCode").At(0, "자 재 코 드", 70),
             InputField::Text("ITEM_NAME", "구매자재 품목명", 140).ReadOnly().Bind("wlbJajaeCode").At(1, "자재코드명", 130),
-            InputField::YesNo("USE_YN", "사용여부", 60).Required().Bind("edtUseYN").At(8, "사 용 여 부"),
+            InputField::YesNo("USE_YN", "사용여부", 60).Required().Bind("edtUseYN").At(8, "사 용 여 부").Into(f.edtUseYN),
         },
         .procedure = QStringLiteral("PR_DXI050_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer
@@ -82,16 +82,16 @@ InputPage roomItemsPage()
                          .width(90)
                          .onlyUsed()
                          .required()
-                         .bound(QStringLiteral("AFIXTURE_GUBUN"))},
+                         .bound(QStringLiteral("AFIXTURE_GUBUN")).into(f.edtFixtureGubun)},
     };
 }
 
 } // namespace
 
-TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(roomItemsPage(), parent)
+TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
 {
+    Declare(roomItemsPage(*this));
     using namespace PanelKit;
-    edtFixtureGubun = Criteria()->control<TwEdit>(QStringLiteral("edtFixtureGubun"));
 
     // the price's caption and the split's rows follow the kind's VAT
     for (QLabel *caption : panData->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -102,16 +102,14 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(roomItemsPage(), parent)
         else if (caption->text() == u"* 봉   사   료")
             caption->hide();
     }
-    m_splitWidgets << Control<QWidget>(u"NET_AMT") << Control<QWidget>(u"VAT_AMT");
-    Control<QWidget>(u"SVC_AMT")->hide();
+    m_splitWidgets << nlbNet << nlbVat;
+    nlbSVC->hide();
 
     CodeField *jajae = Code(u"JAJAE_CD");
-    auto *edtFixtureName = Control<TwEdit>(u"FIXTURE_NAME");
-    for (QWidget *w : {static_cast<QWidget *>(jajae->edit()), static_cast<QWidget *>(edtFixtureName),
-                       Control<QWidget>(u"PRIORITY"), Control<QWidget>(u"USE_YN")})
+    for (QWidget *w : std::initializer_list<QWidget *>{jajae->edit(), edtFixtureName, edtPrioriry, edtUseYN})
         jajae->PickOnDoubleClick(w);
     // a material names an item that has no name yet
-    jajae->OnChange = [this, jajae, edtFixtureName] {
+    jajae->OnChange = [this, jajae] {
         if (edtFixtureName->text().trimmed().isEmpty() && !edtFixtureName->isReadOnly()) {
             edtFixtureName->setText(jajae->nameLabel()->text());
             // into the row too: the name field may never be left before the save
@@ -140,7 +138,6 @@ void TfrmDXI050::applyPriceLayout()
 
 void TfrmDXI050::edtExit(QWidget *sender)
 {
-    auto *nedSaleAmt = Control<TwNumEdit>(u"SALE_AMT");
     const int r = rgrGrid->row();
     // only VAT kinds are split, and only when the price is a new one
     if (sender != nedSaleAmt || !m_vatKind || r < 0 || r >= rgrGrid->rowCount() || !panData->isEnabled()
@@ -151,9 +148,9 @@ void TfrmDXI050::edtExit(QWidget *sender)
     // The split goes into the row before the price does, so the row's change carries
     // both; the service charge goes into its hidden cell: the three add up to the price.
     if (const auto split = SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value())) {
-        Control<TwNumLabel>(u"NET_AMT")->setValue(split->net);
-        Control<TwNumLabel>(u"VAT_AMT")->setValue(split->vat);
-        Control<TwNumLabel>(u"SVC_AMT")->setValue(split->svc);
+        nlbNet->setValue(split->net);
+        nlbVat->setValue(split->vat);
+        nlbSVC->setValue(split->svc);
         SetCell(u"NET_AMT", split->net.toString(), r);
         SetCell(u"VAT_AMT", split->vat.toString(), r);
         SetCell(u"SVC_AMT", split->svc.toString(), r);
@@ -183,9 +180,9 @@ bool TfrmDXI050::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     if (Cell(u"FIXTURE_NAME", r).trimmed().isEmpty())
-        return RefuseField(Control<TwEdit>(u"FIXTURE_NAME"), QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtFixtureName, QStringLiteral("품목코드명이(가) 잘못 입력되었습니다."));
     if (CellDecimal(u"SALE_AMT", r).isNegative())
-        return RefuseField(Control<TwNumEdit>(u"SALE_AMT"), QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
+        return RefuseField(nedSaleAmt, QStringLiteral("판매단가이(가) 잘못 입력되었습니다."));
     return true;
 }
 

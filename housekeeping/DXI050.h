@@ -2,6 +2,10 @@
 
 #include "app/forms/DZI020.h"
 
+class TwNumEdit;
+
+class TwNumLabel;
+
 class CodeField;
 class QLabel;
 class TwEdit;
@@ -16,6 +20,14 @@ class TfrmDXI050 : public TfrmDZI020
 public:
     explicit TfrmDXI050(QWidget *parent = nullptr);
     ~TfrmDXI050() override;
+
+    TwNumLabel *nlbNet = nullptr;
+    TwNumLabel *nlbVat = nullptr;
+    TwNumLabel *nlbSVC = nullptr;
+    TwEdit *edtFixtureName = nullptr;
+    TwEdit *edtPrioriry = nullptr;
+    TwEdit *edtUseYN = nullptr;
+    TwNumEdit *nedSaleAmt = nullptr;
 
     TwEdit *edtFixtureGubun = nullptr;
     QLabel *lblSaleAmt = nullptr;

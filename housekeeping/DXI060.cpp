@@ -16,7 +16,7 @@ const QString kCustomer = QStringLiteral("01");
 const QString kLaundryMenu = QStringLiteral("D1008");
 
 // The prices of the general customer kind.
-InputPage laundryPricesPage()
+InputPage laundryPricesPage(TfrmDXI060 &f)
 {
     return {
         .name = QStringLiteral("frmDXI060"),
@@ -32,21 +32,21 @@ InputPage laundryPricesPage()
             InputField::Code("LAUN_SVC_GUBUN", "세탁종류", 60, CommonCodeSource(QStringLiteral("DZ002")),
                              "LAUN_SVC_GUBUN_NAME")
                 .Key().Required().Center().FooterCount().MaxLength(2).Digits()
-                .Bind("edtLaunSVCGubun").At(0, "세 탁 종 류", 30),
+                .Bind("edtLaunSVCGubun").At(0, "세 탁 종 류", 30).Into(f.edtLaunSvcGubun),
             InputField::Text("LAUN_SVC_GUBUN_NAME", "종류명", 90).ReadOnly().Bind("wlbLaunSVCGubun"),
             InputField::Code("LAUN_SVC_MENU", "품목구분", 60, CommonCodeSource(QStringLiteral("DZ004")),
                              "LANU_SVC_MENU_NAME")
                 .Key().Required().Center().MaxLength(4).Digits().Bind("edtLaunSVCMenu").At(1, "품 목 구 분", 40),
             InputField::Text("LANU_SVC_MENU_NAME", "품목명", 100).ReadOnly().Bind("wlbLaunSVCMenu"),
             InputField::Number("SALE_AMT", "판매단가", 80).Format(",0").MaxLength(7).Bind("nedSaleAmt")
-                .At(2, "* 판 매 단 가"),
-            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(3, "* 공   급   가"),
-            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(4, "* 부   가   세"),
+                .At(2, "* 판 매 단 가").Into(f.nedSaleAmt),
+            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(3, "* 공   급   가").Into(f.nlbNet),
+            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(4, "* 부   가   세").Into(f.nlbVat),
             // the service charge: a hidden cell the split fills
-            InputField::Number("SVC_AMT", "봉사료", 70).Hidden().ReadOnly().Format(",0").Bind("nlbSVC").At(5),
+            InputField::Number("SVC_AMT", "봉사료", 70).Hidden().ReadOnly().Format(",0").Bind("nlbSVC").At(5).Into(f.nlbSVC),
             InputField::Text("PRIORITY", "우선순위", 60).Required().Center().MaxLength(2).Digits().Bind("edtPrioriry")
                 .At(5, "우 선 순 위", 30),
-            InputField::YesNo("USE_YN", "사용여부", 60).Required().Bind("edtUseYN").At(6, "사 용 여 부"),
+            InputField::YesNo("USE_YN", "사용여부", 60).Required().Bind("edtUseYN").At(6, "사 용 여 부").Into(f.edtUseYN),
         },
         .procedure = QStringLiteral("PR_DXI060_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer
@@ -58,19 +58,16 @@ InputPage laundryPricesPage()
 
 } // namespace
 
-TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(laundryPricesPage(), parent)
+TfrmDXI060::TfrmDXI060(QWidget *parent) : TfrmDZI020(parent)
 {
-    Control<TwNumLabel>(u"SVC_AMT")->hide();
+    Declare(laundryPricesPage(*this));
+    nlbSVC->hide();
 }
 
 TfrmDXI060::~TfrmDXI060() = default;
 
 void TfrmDXI060::edtExit(QWidget *sender)
 {
-    auto *nedSaleAmt = Control<TwNumEdit>(u"SALE_AMT");
-    auto *nlbNet = Control<TwNumLabel>(u"NET_AMT");
-    auto *nlbVat = Control<TwNumLabel>(u"VAT_AMT");
-    auto *nlbSVC = Control<TwNumLabel>(u"SVC_AMT");
     const int r = rgrGrid->row();
     if (sender != nedSaleAmt || r < 0 || r >= rgrGrid->rowCount() || !panData->isEnabled()) {
         TfrmDZI020::edtExit(sender);
@@ -110,7 +107,7 @@ void TfrmDXI060::bbtSearchClick()
 void TfrmDXI060::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
-    HkMaster::newPriceRow(*this, Control<TwEdit>(u"LAUN_SVC_GUBUN"));
+    HkMaster::newPriceRow(*this, edtLaunSvcGubun);
 }
 
 bool TfrmDXI060::CheckData()
@@ -119,10 +116,10 @@ bool TfrmDXI060::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     if (CellDecimal(u"SALE_AMT", r).isNegative())
-        return RefuseField(Control<TwNumEdit>(u"SALE_AMT"), QStringLiteral("판매금액이(가) 잘못 입력되었습니다."));
+        return RefuseField(nedSaleAmt, QStringLiteral("판매금액이(가) 잘못 입력되었습니다."));
     const QString use = Cell(u"USE_YN", r).trimmed();
     if (use != u"Y" && use != u"N")
-        return RefuseField(Control<TwEdit>(u"USE_YN"), QStringLiteral("사용여부이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtUseYN, QStringLiteral("사용여부이(가) 잘못 입력되었습니다."));
     return true;
 }
 

@@ -12,8 +12,11 @@
 
 #include <QLabel>
 
-TGoodsInput::TGoodsInput(const InputPage &page, QWidget *parent) : TfrmDZI020(page, parent)
+TGoodsInput::TGoodsInput(QWidget *parent) : TfrmDZI020(parent) {}
+
+void TGoodsInput::Declare(const InputPage &page)
 {
+    TfrmDZI020::Declare(page);
     Upjang = PlaceCriterion();
 }
 

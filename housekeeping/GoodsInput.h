@@ -24,9 +24,11 @@ class TGoodsInput : public TfrmDZI020
     Q_OBJECT
 
 public:
-    explicit TGoodsInput(const InputPage &page, QWidget *parent = nullptr);
+    explicit TGoodsInput(QWidget *parent = nullptr);
 
 protected:
+    // The page built from its declaration, its place criterion kept in Upjang.
+    void Declare(const InputPage &page);
     // The period searched, after the place: "caption from [day] ~ to [day]" (`name` +
     // "From" and + "To", each with its weekday label), opened on the business month; a
     // search refuses an empty or impossible end as `subject` and binds :ADATE_FROM and

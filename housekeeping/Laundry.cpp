@@ -14,7 +14,6 @@
 #include "platform/WControls.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QScopeGuard>
 
 using namespace GoodsKit;
@@ -50,9 +49,9 @@ QString LaundryMovesSql()
 
 // ---- DJI010 ----
 
-InputPage TfrmDJI010::page(TfrmDJI010 *self)
+InputPage TfrmDJI010::page()
 {
-    const auto place = [self] { return self->Upjang->code(); };
+    const auto place = [this] { return Upjang->code(); };
     // the items of the kind the criteria's kind names
     const auto searchItems = [](const TCriteriaPanel &p) {
         return Items([&p] { return p.place(); }, [&p] { return p.value(QStringLiteral("edtSFixtureGubun")); });
@@ -64,29 +63,31 @@ InputPage TfrmDJI010::page(TfrmDJI010 *self)
         .fields = {
             InputField::Date("TASK_DATE", "영업일자", 80).ReadOnly().Required().Subject("수불일자").FooterCount()
                 .Bind("medTaskDate").At(0, "* 영 업 일 자"),
-            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").At(1, "* 동         별", 110),
+            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").Into(cboDong).At(1, "* 동         별", 110),
             InputField::Text("DONG_NAME", "동명", 90).ReadOnly(),
             InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60).ReadOnly().Center().Bind("wlbAcceptGubun"),
             InputField::Code("FIXTURE_GUBUN", "품목구분코드", 40, CommonCodeSource(kItemKinds), "FIXTURE_GUBUN_NAME")
-                .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits().Bind("edtFixtureGubun")
+                .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits().Bind("edtFixtureGubun").Into(edtFixtureGubun)
                 .At(3, "* 품 목 구 분"),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
             InputField::Code("FIXTURE_CODE", "품목코드", 50,
-                             Items(place, [self] { return self->Code(u"FIXTURE_GUBUN")->code(); }, &self->m_price),
+                             Items(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); }, &m_price),
                              "FIXTURE_NAME")
-                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(4, "* 품 목 코 드"),
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").Into(edtFixtureCode).At(4, "* 품 목 코 드"),
             // checked after the item: an unknown movement is refused as a missing one
             InputField::Code("ACCEPT_GUBUN", "수불구분코드", 40, CommonCodeSource(kLaundryKinds), "ACCEPT_GUBUN_NAME")
                 .ReadOnly().Hidden().Required().UnknownAsMissing().Subject("수불구분").MaxLength(1).Digits()
-                .Bind("edtAcceptGubun").At(2, "* 수 불 구 분"),
+                .Bind("edtAcceptGubun").Into(edtAcceptGubun).At(2, "* 수 불 구 분"),
             InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly().Bind("wlbFixtureCode"),
             InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-            InputField::Number("SALE_AMT", "단가", 70).ReadOnly().Format(",0").Bind("nlbSaleAmt").At(5),
-            InputField::Number("FIXTURE_CNT", "수량", 60).Format(",0").FooterSum().MaxLength(4).Bind("nedFixtueCnt")
+            // in the caption's order: the quantity typed, then the item's price
+            InputField::Number("SALE_AMT", "단가", 70).ReadOnly().Format(",0").Bind("nlbSaleAmt").Into(nlbSaleAmt)
+                .After("FIXTURE_CNT", 80),
+            InputField::Number("FIXTURE_CNT", "수량", 60).Format(",0").FooterSum().MaxLength(4).Bind("nedFixtueCnt").Into(nedFixtueCnt)
                 .At(5, "* 수 량/단 가", 60),
-            InputField::Number("LAUNDRY_AMT", "금액", 80).Format(",0").FooterSum().MaxLength(8).Bind("nedAmt")
+            InputField::Number("LAUNDRY_AMT", "금액", 80).Format(",0").FooterSum().MaxLength(8).Bind("nedAmt").Into(nedAmt)
                 .At(6, "* 금         액", 90),
-            InputField::Text("REMARKS", "참고사항", 160).MaxLength(100).Bind("mmoRemarks").At(7, "참 고 사 항", 220),
+            InputField::Text("REMARKS", "참고사항", 160).MaxLength(100).Bind("mmoRemarks").Into(mmoRemarks).At(7, "참 고 사 항", 220),
         },
         .procedure = QStringLiteral("PR_DJI010_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
@@ -96,38 +97,25 @@ InputPage TfrmDJI010::page(TfrmDJI010 *self)
             Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
                 .follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, true); })
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN")),
+                .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                .into(cboSDong),
             CodeCriterion(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kLaundryKinds))
                 .maxLength(1).width(50).unknownAsMissing().boundAsPrefix(QStringLiteral("AACCEPT_GUBUN_CODE")).newLine(),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(kItemKinds))
                 .maxLength(2).width(60).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
-                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")),
+                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
+                .into(edtSFixtureCode),
         },
     };
 }
 
-TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(page(this), parent)
+TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(page());
     std::tie(medDateFrom, medDateTo) = SearchPeriod(QStringLiteral("* 영 업 일 자"), QStringLiteral("영업일자"));
     QuantityField = QStringLiteral("FIXTURE_CNT");
-    edtSFixtureCode = Criteria()->control<TwEdit>(QStringLiteral("edtSFixtureCode"));
-    edtAcceptGubun = Control<TwEdit>(u"ACCEPT_GUBUN");
-    edtFixtureGubun = Control<TwEdit>(u"FIXTURE_GUBUN");
-    edtFixtureCode = Control<TwEdit>(u"FIXTURE_CODE");
-    nlbSaleAmt = Control<TwNumLabel>(u"SALE_AMT");
-    nedFixtueCnt = Control<TwNumEdit>(u"FIXTURE_CNT");
-    nedAmt = Control<TwNumEdit>(u"LAUNDRY_AMT");
-    mmoRemarks = Control<TwEdit>(u"REMARKS");
-    RowBuilding(Criteria()->control<TwCombo>(QStringLiteral("cboSDong")), Control<TwCombo>(u"DONG_GUBUN"),
-                QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
-
-    // in the caption's order: the quantity typed, then the item's price
-    auto *grid = static_cast<QGridLayout *>(panData->layout());
-    auto *quantityLine = static_cast<QBoxLayout *>(grid->itemAtPosition(5, 1)->layout());
-    quantityLine->removeWidget(nlbSaleAmt);
-    quantityLine->insertWidget(quantityLine->indexOf(nedFixtueCnt) + 1, nlbSaleAmt);
-    nlbSaleAmt->setFixedWidth(80);
+    RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();
     panOption->setEnabled(true);
 
@@ -184,7 +172,7 @@ void TfrmDJI010::bbtCancelClick()
 namespace {
 
 // Every item of a kind in use, with what the day already holds for the building.
-InputPage laundryBulkPage()
+InputPage laundryBulkPage(TfrmDJI020 &f)
 {
     return {
         .name = QStringLiteral("frmDJI020"),
@@ -216,20 +204,20 @@ InputPage laundryBulkPage()
             Combo(QStringLiteral("동         별"), QStringLiteral("cboDong"))
                 .follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, false, true); })
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN")),
+                .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                .into(f.cboDong),
             CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kLaundryKinds))
-                .maxLength(1).width(50).required(),
+                .maxLength(1).width(50).required().into(f.edtAcceptGubun),
         },
     };
 }
 
 } // namespace
 
-TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(laundryBulkPage(), parent)
+TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(laundryBulkPage(*this));
     medTaskDate = SearchDay(QStringLiteral("* 영 업 일 자"), QStringLiteral("투입일자"));
-    cboDong = Criteria()->control<TwCombo>(QStringLiteral("cboDong"));
-    edtAcceptGubun = Criteria()->control<TwEdit>(QStringLiteral("edtAcceptGubun"));
     buildKinds();
     BulkGrid();
 }
@@ -246,7 +234,7 @@ void TfrmDJI020::buildKinds()
     });
     rgrFixtureGubun->setFooterVisible(true);
     rgrFixtureGubun->setFixedWidth(190);
-    static_cast<QBoxLayout *>(panMain->layout())->insertWidget(0, rgrFixtureGubun);
+    WorkRow()->insertWidget(0, rgrFixtureGubun);
     // another kind lists its own items: unsaved values are dropped only when the clerk
     // says so, else the cursor goes back to their kind
     rgrFixtureGubun->OnRowChange = [this](int) {

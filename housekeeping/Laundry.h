@@ -23,6 +23,8 @@ public:
     TwMaskEdit *medDateFrom = nullptr;
     TwMaskEdit *medDateTo = nullptr;
     TwEdit *edtSFixtureCode = nullptr;
+    TwCombo *cboSDong = nullptr;
+    TwCombo *cboDong = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
     TwEdit *edtFixtureGubun = nullptr;
     TwEdit *edtFixtureCode = nullptr;
@@ -37,7 +39,7 @@ protected:
     void edtExit(QWidget *sender) override;
 
 private:
-    static InputPage page(TfrmDJI010 *self);
+    InputPage page();
     void quantityEdited();
     void showPrice();
 

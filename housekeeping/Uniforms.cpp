@@ -70,7 +70,7 @@ QString UniformDisposalsSql()
 namespace {
 
 // The movements of the place `place()` names, one row at a time.
-InputPage movesPage(const std::function<QString()> &place)
+InputPage movesPage(TfrmDII010 &f, const std::function<QString()> &place)
 {
     return {
         .name = QStringLiteral("frmDII010"),
@@ -82,18 +82,18 @@ InputPage movesPage(const std::function<QString()> &place)
             // checked before the employee: the movement kind is the row's first choice
             InputField::Code("UNIFORM_INOUT", "수불코드", 40, CommonCodeSource(kMovementKinds), "UNIFORM_INOUT_NAME")
                 .ReadOnly().Hidden().Required().Subject("수불여부").MaxLength(1).Digits().Bind("edtAcceptGubun")
-                .At(3, "* 수 불 여 부"),
+                .At(3, "* 수 불 여 부").Into(f.edtAcceptGubun),
             InputField::Code("RECEIVE_EMP_NO", "사원번호", 70, Staff(), "RECEIVE_EMP_NAME")
-                .ReadOnly().Required().Center().MaxLength(8).Digits().Bind("edtEmpNo").At(1, "* 사 원 번 호"),
+                .ReadOnly().Required().Center().MaxLength(8).Digits().Bind("edtEmpNo").At(1, "* 사 원 번 호").Into(f.edtEmpNo),
             InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly().Bind("wlbEmpName").At(1, {}, 100),
             InputField::Code("UNIFORM_CODE", "유니폼코드", 60, uniforms(place), "FIXTURE_NAME")
-                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드"),
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드").Into(f.edtUniform),
             InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
             InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().Center().Bind("wlbAcceptGubun"),
             InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
             InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum().MaxLength(4).Bind("nedCnt")
-                .At(4, " * 수         량", 80),
-            InputField::Text("REMARKS", "참고사항", 200).MaxLength(100).Bind("mmoRemarks").At(5, "참 고 사 항", 220),
+                .At(4, " * 수         량", 80).Into(f.nedCnt),
+            InputField::Text("REMARKS", "참고사항", 200).MaxLength(100).Bind("mmoRemarks").At(5, "참 고 사 항", 220).Into(f.mmoRemarks),
         },
         .procedure = QStringLiteral("PR_DII010_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
@@ -102,30 +102,23 @@ InputPage movesPage(const std::function<QString()> &place)
         .criteria = {
             CodeCriterion(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), Staff())
                 .maxLength(8).width(70).nameLabel(QStringLiteral("wlbSEmpName")).unknownAsMissing()
-                .boundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).newLine(),
+                .boundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).newLine().into(f.edtSEmpNo),
             CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")),
+                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")).into(f.edtSUniform),
             CodeCriterion(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kMovementKinds))
-                .maxLength(1).width(50).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")),
+                .maxLength(1).width(50).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")).into(f.edtSAcceptGubun),
         },
     };
 }
 
 } // namespace
 
-TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(movesPage([this] { return Upjang->code(); }), parent)
+TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(movesPage(*this, [this] { return Upjang->code(); }));
     SearchPeriod(QStringLiteral("* 수 불 일 자"), QStringLiteral("수불일자"));
     QuantityField = QStringLiteral("UNIFORM_CNT");
     ClearedOnCancel = {QStringLiteral("edtSEmpNo"), QStringLiteral("edtSUniform"), QStringLiteral("edtSAcceptGubun")};
-    edtSEmpNo = Criteria()->control<TwEdit>(QStringLiteral("edtSEmpNo"));
-    edtSUniform = Criteria()->control<TwEdit>(QStringLiteral("edtSUniform"));
-    edtSAcceptGubun = Criteria()->control<TwEdit>(QStringLiteral("edtSAcceptGubun"));
-    edtEmpNo = Control<TwEdit>(u"RECEIVE_EMP_NO");
-    edtUniform = Control<TwEdit>(u"UNIFORM_CODE");
-    edtAcceptGubun = Control<TwEdit>(u"UNIFORM_INOUT");
-    nedCnt = Control<TwNumEdit>(u"UNIFORM_CNT");
-    mmoRemarks = Control<TwEdit>(u"REMARKS");
 }
 
 void TfrmDII010::bbtSearchClick()
@@ -145,7 +138,7 @@ void searchBuildings(TwCombo &combo, const QString &upjang)
 }
 
 // The disposals of the place `place()` names, one row at a time.
-InputPage disposalsPage(const std::function<QString()> &place)
+InputPage disposalsPage(TfrmDII020 &f, const std::function<QString()> &place)
 {
     return {
         .name = QStringLiteral("frmDII020"),
@@ -153,16 +146,16 @@ InputPage disposalsPage(const std::function<QString()> &place)
         .sql = UniformDisposalsSql(),
         .fields = {
             InputField::Date("TASK_DATE", "폐기일자", 80).ReadOnly().Required().FooterCount().Bind("medTaskDate")
-                .At(0, "* 폐 기 일 자"),
-            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").At(1, "동         별", 110),
+                .At(0, "* 폐 기 일 자").Into(f.medTaskDate),
+            InputField::Combo("DONG_GUBUN", "동코드", 40).ReadOnly().Hidden().Bind("cboDong").At(1, "동         별", 110).Into(f.cboDong),
             InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
             InputField::Code("UNIFORM_CODE", "유니폼코드", 70, uniforms(place), "FIXTURE_NAME")
-                .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드"),
+                .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드").Into(f.edtUniform),
             InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
             InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
             InputField::Number("UNIFORM_CNT", "수량", 60).Format(",0").FooterSum().MaxLength(4).Bind("nedCnt")
-                .At(3, "* 수         량", 80),
-            InputField::Text("REMARKS", "참고사항", 200).MaxLength(100).Bind("mmoRemarks").At(4, "참 고 사 항", 220),
+                .At(3, "* 수         량", 80).Into(f.nedCnt),
+            InputField::Text("REMARKS", "참고사항", 200).MaxLength(100).Bind("mmoRemarks").At(4, "참 고 사 항", 220).Into(f.mmoRemarks),
         },
         .procedure = QStringLiteral("PR_DII020_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
@@ -172,7 +165,7 @@ InputPage disposalsPage(const std::function<QString()> &place)
             Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
                 .follows(QStringLiteral("edtUpjang"), searchBuildings)
                 .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                .newLine(),
+                .newLine().into(f.cboSDong),
             CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
                 .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE")),
         },
@@ -181,17 +174,12 @@ InputPage disposalsPage(const std::function<QString()> &place)
 
 } // namespace
 
-TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(disposalsPage([this] { return Upjang->code(); }), parent)
+TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(disposalsPage(*this, [this] { return Upjang->code(); }));
     SearchPeriod(QStringLiteral("* 폐 기 일 자"), QStringLiteral("폐기일자"));
     QuantityField = QStringLiteral("UNIFORM_CNT");
     ClearedOnCancel = {QStringLiteral("edtSUniform")};
-    cboSDong = Criteria()->control<TwCombo>(QStringLiteral("cboSDong"));
-    medTaskDate = Control<TwMaskEdit>(u"TASK_DATE");
-    cboDong = Control<TwCombo>(u"DONG_GUBUN");
-    edtUniform = Control<TwEdit>(u"UNIFORM_CODE");
-    nedCnt = Control<TwNumEdit>(u"UNIFORM_CNT");
-    mmoRemarks = Control<TwEdit>(u"REMARKS");
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();
     panOption->setEnabled(true);
@@ -215,7 +203,7 @@ void TfrmDII020::bbtCancelClick()
 namespace {
 
 // Every uniform in use, with what the employee received and gave back that day.
-InputPage uniformBulkPage()
+InputPage uniformBulkPage(TfrmDII030 &f)
 {
     return {
         .name = QStringLiteral("frmDII030"),
@@ -245,21 +233,20 @@ InputPage uniformBulkPage()
         // two lines, so that the screen fits the program's window
         .criteria = {
             CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kMovementKinds))
-                .maxLength(1).width(50).required().newLine(),
+                .maxLength(1).width(50).required().newLine().into(f.edtAcceptGubun),
             CodeCriterion(QStringLiteral("* 사 원 번 호"), QStringLiteral("edtEmpNo"), Staff())
                 .maxLength(8).width(70).nameLabel(QStringLiteral("wlbEmpName")).required()
-                .bound(QStringLiteral("AEMP_NO")),
+                .bound(QStringLiteral("AEMP_NO")).into(f.edtEmpNo),
         },
     };
 }
 
 } // namespace
 
-TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(uniformBulkPage(), parent)
+TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
 {
+    Declare(uniformBulkPage(*this));
     medTaskDate = SearchDay(QStringLiteral("* 수 불 일 자"), QStringLiteral("수불일자"));
-    edtAcceptGubun = Criteria()->control<TwEdit>(QStringLiteral("edtAcceptGubun"));
-    edtEmpNo = Criteria()->control<TwEdit>(QStringLiteral("edtEmpNo"));
     BulkGrid();
 }
 

@@ -1,5 +1,6 @@
 #include "CodeField.h"
 
+#include "DZI000.h"
 #include "ZZI000.h"
 
 #include "app/base/Dispatch.h"
@@ -94,8 +95,7 @@ void CodeField::Check()
     }
     if (refusal.isEmpty())
         return;
-    ShowErrorDialog(refusal);
-    m_edit->setFocus();
+    RefuseField(m_edit, refusal);
     throw EAbort();
 }
 

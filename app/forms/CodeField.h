@@ -52,6 +52,7 @@ public:
     void Check();
 
     QLineEdit *edit() const { return m_edit; }
+    QAbstractButton *button() const { return m_button; }
     QLabel *nameLabel() const { return m_label; }
     // Runs after a pick or an exit changed the code.
     std::function<void()> OnChange;

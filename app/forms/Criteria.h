@@ -96,6 +96,9 @@ struct InquiryCriterion
     // 주십시요.", one that is no date with "<subject>이(가) 잘못 입력되었습니다.".
     // Button: pressed on the panel.
     std::function<void(TCriteriaPanel &)> press;
+    // The screen's handle on the criterion's control, set once the panel is built (false:
+    // no control of the handle's class).
+    std::function<bool(const QObject &panel)> take;
 };
 
 // A code source that does not depend on the panel.
@@ -174,6 +177,33 @@ public:
     Criterion printsCode(bool on = true) const { return with(&InquiryCriterion::printsCode, on); }
     // The business place searched (see InquiryCriterion::place).
     Criterion searchedPlace(bool on = true) const { return with(&InquiryCriterion::place, on); }
+
+    // The criterion's control handed to the screen's member `slot` once the page is
+    // declared (the word edit of a search key, the combo of a combo, the edit of a code).
+    template <class W> Criterion into(W *&slot) const
+    {
+        const QString control = kind == Kind::SearchKey ? name + QStringLiteral("Word") : name;
+        return with(&InquiryCriterion::take, std::function<bool(const QObject &)>(
+                                                 [&slot, control](const QObject &panel) {
+                                                     slot = panel.findChild<W *>(control);
+                                                     return slot != nullptr;
+                                                 }));
+    }
+    // A date range's two ends; a code's edit and its name label.
+    template <class W1, class W2> Criterion into(W1 *&first, W2 *&second) const
+    {
+        const bool dates = kind == Kind::Dates;
+        const QString one = dates ? name + QStringLiteral("From") : name;
+        const QString two = dates ? name + QStringLiteral("To")
+                                  : (InquiryCriterion::nameLabel.isEmpty() ? QStringLiteral("wlb") + name.mid(3)
+                                                                          : InquiryCriterion::nameLabel);
+        return with(&InquiryCriterion::take, std::function<bool(const QObject &)>(
+                                                 [&first, &second, one, two](const QObject &panel) {
+                                                     first = panel.findChild<W1 *>(one);
+                                                     second = panel.findChild<W2 *>(two);
+                                                     return first && second;
+                                                 }));
+    }
 
     // ":A" + the column of "<alias>.<column>".
     static QString paramOf(const QString &field) { return u'A' + field.mid(field.indexOf(u'.') + 1); }

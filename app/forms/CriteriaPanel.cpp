@@ -1,6 +1,7 @@
 #include "CriteriaPanel.h"
 
 #include "CodeField.h"
+#include "DZI000.h"
 #include "DateEdit.h"
 
 #include "app/base/CommonFuncs.h"
@@ -365,17 +366,13 @@ void TCriteriaPanel::checkDates()
                 refusal = c.required ? subjectOf(c) + QStringLiteral("이(가) 잘못 입력되었습니다.") : e.error;
             }
             if (!refusal.isEmpty()) {
-                ShowErrorDialog(refusal);
-                e.label->clear();
-                e.edit->setFocus();
+                RefuseField(e.edit, refusal, e.label);
                 throw EAbort();
             }
         }
         const auto &[from, to] = ends;
         if (!from.edit->isBlank() && !to.edit->isBlank() && from.edit->value() > to.edit->value()) {
-            ShowErrorDialog(subjectOf(c) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."));
-            to.label->clear();
-            to.edit->setFocus();
+            RefuseField(to.edit, subjectOf(c) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."), to.label);
             throw EAbort();
         }
     }
@@ -401,8 +398,7 @@ void TCriteriaPanel::checkCodes()
         }
         if (refusal.isEmpty())
             continue;
-        ShowErrorDialog(refusal);
-        field->edit()->setFocus();
+        RefuseField(field->edit(), refusal);
         throw EAbort();
     }
 }

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -94,9 +95,11 @@ void TfrmDZI000::edtExit(QWidget *sender)
     SetFocusColor(sender, false);
 }
 
-bool RefuseField(QWidget *field, const QString &text)
+bool RefuseField(QWidget *field, const QString &text, QLabel *cleared)
 {
     ShowErrorDialog(text);
+    if (cleared)
+        cleared->clear();
     if (field && field->isEnabled())
         field->setFocus(Qt::OtherFocusReason);
     return false;

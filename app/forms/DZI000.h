@@ -9,6 +9,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLabel;
 
 // The hourglass for the scope of a long step.
 class WaitCursor
@@ -32,10 +33,11 @@ bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 // holds the search's fields in column order, and its save sends them by field name.
 void CheckSearchFields(Query &query, int gridColumns);
 
-// A field's refusal, on every screen: its message, then the focus on the field when it
-// can take it. Always false, for `return RefuseField(...)` in a check; an action that
-// ends there throws EAbort after it.
-bool RefuseField(QWidget *field, const QString &text);
+// A field's refusal, on every screen and in every kit: its message, the label showing
+// what the field held emptied (a date's weekday) when given, then the focus on the field
+// when it can take it. Always false, for `return RefuseField(...)` in a check; an action
+// that ends there throws EAbort after it.
+bool RefuseField(QWidget *field, const QString &text, QLabel *cleared = nullptr);
 
 // Base of the input screens: the business date, the shared procedure prcDProc, moving
 // between fields with Enter and the arrows, key filters by tag, the operator password

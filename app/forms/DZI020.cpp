@@ -27,7 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QMultiMap>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -189,10 +189,10 @@ QString InputField::ColumnSpec() const
 
 TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
 {
-    auto *work = new QHBoxLayout(panMain);
+    auto *work = m_workRow = new QHBoxLayout(panMain);
     work->setContentsMargins(0, 0, 0, 0);
     work->setSpacing(0);
-    auto *left = new QVBoxLayout;
+    auto *left = m_workColumn = new QVBoxLayout;
     left->setSpacing(0);
 
     panOption = new QFrame(panMain);
@@ -265,6 +265,26 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
 
 TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(parent)
 {
+    // a handle would reach a member the screen's constructor has not made yet
+    const bool handles = std::any_of(page.fields.cbegin(), page.fields.cend(), [](const InputField &f) { return bool(f.take); })
+                         || std::any_of(page.criteria.cbegin(), page.criteria.cend(),
+                                        [](const InquiryCriterion &c) { return bool(c.take); });
+    if (handles)
+        throw EAppError(QStringLiteral("%1: 핸들을 주는 선언은 화면의 생성자에서 Declare로 만듭니다.").arg(page.name));
+    Declare(page);
+}
+
+void TfrmDZI020::DataPanelUnderGrid(int height)
+{
+    m_workRow->removeWidget(panData);
+    panData->setMinimumWidth(0);
+    panData->setMaximumWidth(QWIDGETSIZE_MAX);
+    panData->setFixedHeight(height);
+    m_workColumn->addWidget(panData);
+}
+
+void TfrmDZI020::Declare(const InputPage &page)
+{
     m_declared = true;
     setObjectName(page.name);
     setWindowTitle(page.caption);
@@ -299,7 +319,19 @@ TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(pare
     }
     m_pageSql = page.sql;
     m_sections = page.sections;
+    m_headings = page.headings;
     SetFields(page.fields);
+    if (page.below) {
+        PanelRows rows(panData, m_lastGrid, m_lastRow + 1);
+        page.below(rows);
+    }
+    // the handles the declaration asked for, now that the screen's members exist
+    for (const InputField &f : std::as_const(m_fields))
+        if (f.take && !f.take(findChild<QWidget *>(f.control)))
+            controlMissing(f.field);
+    for (const InquiryCriterion &c : std::as_const(criteria))
+        if (c.take && !c.take(*m_criteria))
+            throw EAppError(QStringLiteral("%1: 조회조건 %2의 컨트롤이 없습니다.").arg(objectName(), c.name));
     rgrGrid->setFooterVisible(page.flags & InputPage::Footer);
     qryQuery.setSql(page.sql);
     prcDProc.setProcName(page.procedure);
@@ -421,28 +453,45 @@ QGridLayout *TfrmDZI020::panelGrid(int row, QHash<int, QGridLayout *> &grids)
     return grids.value(start);
 }
 
+void PanelRows::Add(QWidget *caption, std::initializer_list<QWidget *> widgets)
+{
+    m_grid->setRowStretch(m_row, 0);
+    if (caption)
+        m_grid->addWidget(caption, m_row, 0);
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : widgets)
+        line->addWidget(w);
+    line->addStretch();
+    m_grid->addLayout(line, m_row, 1);
+    m_grid->setRowStretch(++m_row, 1);
+}
+
+void PanelRows::AddAcross(QWidget *widget)
+{
+    m_grid->setRowStretch(m_row, 0);
+    m_grid->addWidget(widget, m_row, 0, 1, 2);
+    m_grid->setRowStretch(++m_row, 1);
+}
+
 void TfrmDZI020::buildPanel()
 {
     QHash<int, QGridLayout *> grids; // by the first row of their box (-1: no box)
-    QHash<int, QHBoxLayout *> lines;
     QSet<int> widens; // rows whose control takes the row's width
     int lastRow = -1;
-    QMultiMap<int, QWidget *> byRow; // the tab order: row by row, each in the table's order
-    for (qsizetype i = 0; i < m_fields.size(); ++i) {
-        InputField &f = m_fields[i];
-        if (f.panelRow < 0)
-            continue;
-        QGridLayout *grid = panelGrid(f.panelRow, grids);
-        lastRow = qMax(lastRow, f.panelRow);
-        QHBoxLayout *&line = lines[f.panelRow];
-        if (!line) {
-            line = new QHBoxLayout;
-            line->setContentsMargins(0, 0, 0, 0);
-            grid->addLayout(line, f.panelRow, 1);
-        }
+    // each row's widgets in order: the line and the tab order
+    QMap<int, QList<QWidget *>> rows;
+    QHash<QString, std::pair<int, QWidget *>> lastOf; // upper-case field -> its row and last widget
+    const auto build = [&](InputField &f) {
+        const int row = f.after.isEmpty() ? f.panelRow : lastOf.value(f.after.toUpper(), {-1, nullptr}).first;
+        if (row < 0)
+            throw EAppError(QStringLiteral("%1: 필드 %2 뒤에 둘 %3의 자리가 없습니다.").arg(objectName(), f.after, f.field));
+        f.panelRow = row;
+        QGridLayout *grid = panelGrid(row, grids);
+        lastRow = qMax(lastRow, row);
         if (!f.caption.isEmpty()) {
             const bool mark = f.required && !f.caption.startsWith(u'*');
-            grid->addWidget(new QLabel(mark ? QStringLiteral("* ") + f.caption : f.caption, panData), f.panelRow, 0);
+            grid->addWidget(new QLabel(mark ? QStringLiteral("* ") + f.caption : f.caption, panData), row, 0);
         }
         if (f.control.isEmpty())
             f.control = defaultControlName(f);
@@ -465,7 +514,8 @@ void TfrmDZI020::buildPanel()
             built << PanelKit::PickButton(panData, QStringLiteral("sbtSearch") + rest);
             // the name's label unless its field is placed itself
             for (InputField &n : m_fields) {
-                if (f.nameField.isEmpty() || n.field.compare(f.nameField, Qt::CaseInsensitive) != 0 || n.panelRow >= 0)
+                if (f.nameField.isEmpty() || n.field.compare(f.nameField, Qt::CaseInsensitive) != 0 || n.panelRow >= 0
+                    || !n.after.isEmpty())
                     continue;
                 if (n.control.isEmpty())
                     n.control = QStringLiteral("wlb") + rest;
@@ -483,17 +533,21 @@ void TfrmDZI020::buildPanel()
             break;
         }
         case InputField::Kind::Number:
-            if (label)
-                built << PanelKit::NumberLabel(panData, {});
-            else
+            if (label) {
+                TwNumLabel *number = PanelKit::NumberLabel(panData, {});
+                if (f.controlWidth > 0)
+                    number->setFixedWidth(f.controlWidth);
+                built << number;
+            } else {
                 built << PanelKit::NumberEdit(panData, {}, f.maxLength > 0 ? f.maxLength : 9,
                                               f.controlWidth > 0 ? f.controlWidth : 100);
+            }
             break;
         case InputField::Kind::Memo: {
             auto *memo = new QPlainTextEdit(panData);
             memo->setFixedHeight(f.lines > 0 ? f.lines : 60);
             built << memo;
-            widens << f.panelRow;
+            widens << row;
             break;
         }
         case InputField::Kind::Combo: {
@@ -512,27 +566,51 @@ void TfrmDZI020::buildPanel()
         }
         if (built.first()->objectName().isEmpty())
             built.first()->setObjectName(f.control);
-        for (QWidget *w : std::as_const(built)) {
-            line->addWidget(w, widens.contains(f.panelRow) ? 1 : 0);
-            byRow.insert(f.panelRow, w);
-        }
+        if (f.beside)
+            built << f.beside(panData);
         if (!f.suffix.isEmpty())
-            line->addWidget(new QLabel(f.suffix, panData));
+            built << new QLabel(f.suffix, panData);
+        QList<QWidget *> &inRow = rows[row];
+        qsizetype at = inRow.size();
+        if (!f.after.isEmpty())
+            at = inRow.indexOf(lastOf.value(f.after.toUpper()).second) + 1;
+        for (QWidget *w : std::as_const(built))
+            inRow.insert(at++, w);
+        lastOf.insert(f.field.toUpper(), {row, built.last()});
+        if (!f.after.isEmpty()) // another field placed after the same one follows this one
+            lastOf[f.after.toUpper()].second = built.last();
+    };
+    for (InputField &f : m_fields)
+        if (f.panelRow >= 0 && f.after.isEmpty())
+            build(f);
+    for (InputField &f : m_fields)
+        if (!f.after.isEmpty())
+            build(f);
+    for (const auto &[row, title] : std::as_const(m_headings)) {
+        QGridLayout *grid = panelGrid(row, grids);
+        PanelKit::Caption(grid, row, title);
+        lastRow = qMax(lastRow, row);
     }
-    // QMultiMap keeps the values of one key last-in first: the row's own order reversed
     QWidget *previous = nullptr;
-    for (const int row : byRow.uniqueKeys()) {
-        QList<QWidget *> inRow = byRow.values(row);
-        std::reverse(inRow.begin(), inRow.end());
-        for (QWidget *w : std::as_const(inRow)) {
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        panelGrid(it.key(), grids)->addLayout(line, it.key(), 1);
+        bool wide = false; // from a memo on, the row's widgets share its width
+        for (QWidget *w : it.value()) {
+            wide = wide || (widens.contains(it.key()) && qobject_cast<QPlainTextEdit *>(w));
+            line->addWidget(w, wide ? 1 : 0);
+            if (qobject_cast<QLabel *>(w) && !qobject_cast<TwLabel *>(w) && !qobject_cast<TwNumLabel *>(w))
+                continue; // a suffix takes no part in the tab order
             if (previous)
                 setTabOrder(previous, w);
             previous = w;
         }
-    }
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         if (!widens.contains(it.key()))
-            it.value()->addStretch();
+            line->addStretch();
+    }
+    m_lastRow = lastRow;
+    m_lastGrid = lastRow >= 0 ? panelGrid(lastRow, grids) : nullptr;
     if (QGridLayout *grid = grids.value(-1); grid && m_sections.isEmpty())
         grid->setRowStretch(lastRow + 1, 1);
 }
@@ -1126,7 +1204,9 @@ void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<Q
     if (after && line->indexOf(after) < 0)
         after = nullptr;
     int at = line->count();
-    if (after) {
+    if (after && caption.isEmpty()) {
+        at = line->indexOf(after) + 1; // right beside it, as part of it
+    } else if (after) {
         // past the gap that follows it; the same gap after the new ones
         at = line->indexOf(after) + 1;
         if (at < line->count() && line->itemAt(at)->spacerItem())
@@ -1136,7 +1216,8 @@ void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<Q
         --at; // before the stretch
     }
     QWidget *previous = after ? after : m_searchLast;
-    line->insertWidget(at++, new QLabel(caption, SearchLine()));
+    if (!caption.isEmpty())
+        line->insertWidget(at++, new QLabel(caption, SearchLine()));
     for (QWidget *w : widgets) {
         line->insertWidget(at++, w);
         setTabOrder(previous, w);

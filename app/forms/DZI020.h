@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class TCriteriaPanel;
 
 // A grid input screen declares its grid as a table of fields, in the order of the
@@ -100,6 +102,11 @@ struct InputField
     bool weekday = true;  // Date: its weekday label beside it
     int lines = 0;        // Memo: its height in pixels (0: 60)
     QString suffix;       // a text after the control: "분", "~"
+    QString after;        // placed on this field's row, right after its controls
+    // Controls the screen adds right after the field's own, in the row and the tab order.
+    std::function<QList<QWidget *>(QWidget *panel)> beside;
+    // The screen's handle on the field's control (false: no control of the handle's class).
+    std::function<bool(QWidget *control)> take;
 
     static InputField Text(const QString &field, const QString &title, int width = 80);
     static InputField Date(const QString &field, const QString &title, int width = 80);
@@ -157,11 +164,55 @@ struct InputField
     InputField &NoWeekday() { weekday = false; return *this; }
     InputField &Height(int pixels) { lines = pixels; return *this; }
     InputField &Suffix(const QString &text) { suffix = text; return *this; }
+    // On the row of `field`, right after its controls (and after what stands beside them),
+    // `width` wide (0: the kind's); the row and the tab order follow the panel, not the
+    // grid's column order.
+    InputField &After(const QString &field, int width = 0)
+    {
+        after = field;
+        controlWidth = width;
+        return *this;
+    }
+    // Controls the screen builds on the panel for the field (its own picker, a button),
+    // right after the field's controls.
+    InputField &Beside(std::function<QList<QWidget *>(QWidget *panel)> build)
+    {
+        beside = std::move(build);
+        return *this;
+    }
+    // The field's control handed to the screen's member `slot` once the page is declared
+    // (TfrmDZI020::Declare); a control of another class is a fault of the screen.
+    template <class W> InputField &Into(W *&slot)
+    {
+        take = [&slot](QWidget *control) {
+            slot = qobject_cast<W *>(control);
+            return slot != nullptr;
+        };
+        return *this;
+    }
 
     // The grid column's spec in the grid's own form: the title, then field, width and the options.
     QString ColumnSpec() const;
     // The subject of the field's refusals.
     QString RefusalSubject() const { return subject.isEmpty() ? title : subject; }
+};
+
+// Rows a screen adds under the declared rows of its data panel: each a caption (none
+// when null) in the captions' column and its widgets beside it, one row under the other.
+class PanelRows
+{
+public:
+    PanelRows(QWidget *panel, QGridLayout *grid, int row) : m_panel(panel), m_grid(grid), m_row(row) {}
+    // The panel the rows' widgets belong to.
+    QWidget *panel() const { return m_panel; }
+    void Add(QWidget *caption, std::initializer_list<QWidget *> widgets);
+    // A widget across the row, captions' column and all.
+    void AddAcross(QWidget *widget);
+
+private:
+    QWidget *m_panel;
+    QGridLayout *m_grid;
+    int m_row;
 };
 
 // An input page as a declaration: the grid input base builds it from this, and a member
@@ -191,6 +242,10 @@ struct InputPage
     // Titled boxes of the data panel, under each other: from each row given on, the rows
     // stand in a box of that title (rows before the first stand above the boxes).
     QList<std::pair<int, QString>> sections;
+    // Titles over the rows that follow, each on a row of its own: (row, title).
+    QList<std::pair<int, QString>> headings;
+    // Rows the screen builds under the declared ones (the panel's last box, when boxed).
+    std::function<void(PanelRows &rows)> below;
     // The business place searched, when given: the first criterion, "* 영업장코드" with
     // edtUpjang, its picker (sbtSearchUpjang) and its name, opened on the workstation's
     // place; at search refused when empty or unknown, bound as :AUPJANG_CODE; the save
@@ -274,8 +329,8 @@ public:
     // The criteria checked (a refusal ends the action); the place's code.
     QString CheckPlace();
     // The criteria's first line, for criteria a member builds itself: their parent, and
-    // a caption with its widgets added after what is there (`after`: right after that
-    // widget of the panel, on its line and in the tab order).
+    // a caption with its widgets added after what is there (`after`: after that widget of
+    // the panel, on its line and in the tab order; without a caption, right beside it).
     QWidget *SearchLine() const;
     void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets, QWidget *after = nullptr);
 
@@ -290,11 +345,23 @@ public:
         return c;
     }
 
+    // The work area: the row of the grid's column and the data panel, and the column of
+    // the option panel and the grid (a screen adds panels of its own to either).
+    QHBoxLayout *WorkRow() const { return m_workRow; }
+    QVBoxLayout *WorkColumn() const { return m_workColumn; }
+    // The data panel under the grid, across the work area, `height` high.
+    void DataPanelUnderGrid(int height);
+
     // Descendants may call these to refresh the data panel and the cursor.
     void rgrGridRowChange();
     void rgrGridCellEnter();
 
 protected:
+    // Builds the page a declaration describes (caption, grid, data panel, search, save),
+    // from a descendant's constructor: the declaration's handles reach the screen's
+    // members, which exist by then.
+    void Declare(const InputPage &page);
+
     void FormCreate() override;
     void bbtSearchClick() override;
     void bbtSaveClick() override;
@@ -387,6 +454,11 @@ private:
 
     QList<InputField> m_fields;
     QList<std::pair<int, QString>> m_sections;
+    QList<std::pair<int, QString>> m_headings;
+    QHBoxLayout *m_workRow = nullptr;
+    QVBoxLayout *m_workColumn = nullptr;
+    QGridLayout *m_lastGrid = nullptr; // the grid of the panel's last declared row
+    int m_lastRow = -1;
     TCriteriaPanel *m_criteria = nullptr;
     QString m_pageSql;
     QWidget *m_searchLast = nullptr; // the last widget of the search line, in the tab order

@@ -221,17 +221,13 @@ void TfrmDZS010::bbtSearchClick()
                  {medDateTo, wlbDateTo, QStringLiteral("종료일자가 잘못 입력되었습니다.")}};
     for (const auto &d : dates) {
         if (!IsDate8(d.edit->value())) {
-            ShowErrorDialog(d.error);
-            d.label->clear();
-            d.edit->setFocus();
+            RefuseField(d.edit, d.error, d.label);
             throw EAbort();
         }
         d.label->setText(GetDayOfWeekText(d.edit->value(), true));
     }
     if (medDateTo->isVisibleTo(this) && medDateFrom->value() > medDateTo->value()) {
-        ShowErrorDialog(QStringLiteral("조회 종료일자가 시작일자 이전으로 입력되었습니다."));
-        wlbDateTo->clear();
-        medDateTo->setFocus();
+        RefuseField(medDateTo, QStringLiteral("조회 종료일자가 시작일자 이전으로 입력되었습니다."), wlbDateTo);
         throw EAbort();
     }
     if (SortCombosUsed())

@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLatin1String>
 #include <QTest>
 
@@ -285,6 +286,49 @@ class TfrmTSI025 : public TfrmDZI020
 {
 public:
     TfrmTSI025() : TfrmDZI020(sectionedPage()) {}
+};
+
+// A screen declared with the words that finish a panel: a field after another field's
+// controls, a control of the screen's own beside a field, a title over rows, rows of the
+// screen's own under the declared ones, and handles on its members.
+class TfrmTSI027 : public TfrmDZI020
+{
+public:
+    TwEdit *edtQty = nullptr;
+    TwNumLabel *nlbPrice = nullptr;
+    TwEdit *edtNote = nullptr;
+    QToolButton *sbtNote = nullptr;
+    QPushButton *bbtBelow = nullptr;
+    TwEdit *edtWord = nullptr;
+
+    TfrmTSI027()
+    {
+        Declare({
+            .name = QStringLiteral("frmTSI027"),
+            .caption = QStringLiteral("선언 낱말 시험"),
+            .sql = QStringLiteral("SELECT 1500 AS PRICE, 2 AS QTY, '메모' AS NOTE"),
+            .fields = {
+                InputField::Number("PRICE", "단가", 60).ReadOnly().Bind("nlbPrice").Into(nlbPrice).After("QTY", 80),
+                InputField::Text("QTY", "수량", 60).Bind("edtQty").Into(edtQty).At(1, "수량/단가", 60),
+                InputField::Text("NOTE", "비고", 80).Bind("edtNote").Into(edtNote).At(2, "비고", 100)
+                    .Beside([this](QWidget *panel) -> QList<QWidget *> {
+                        sbtNote = new QToolButton(panel);
+                        sbtNote->setObjectName(QStringLiteral("sbtNote"));
+                        return {sbtNote};
+                    }),
+            },
+            .flags = InputPage::DataPanel,
+            .panelWidth = 300,
+            .headings = {{0, QStringLiteral("기본 정보")}},
+            .below =
+                [this](PanelRows &rows) {
+                    bbtBelow = new QPushButton(QStringLiteral("해제"), rows.panel());
+                    bbtBelow->setObjectName(QStringLiteral("bbtBelow"));
+                    rows.Add(new QLabel(QStringLiteral("오류 해제"), rows.panel()), {bbtBelow});
+                },
+            .criteria = {TextCriterion(QStringLiteral("낱말"), QStringLiteral("edtWord")).into(edtWord)},
+        });
+    }
 };
 
 void typeText(const QString &text)
@@ -1372,6 +1416,60 @@ private slots:
         }
         QVERIFY(refused);
         QCOMPARE(script.shown(), QStringList{QStringLiteral("구분이(가) 잘못 입력되었습니다.")});
+    }
+
+    // The words that finish a panel: each control on its row in the order the
+    // declaration says, under the row it follows.
+    void declarationWords_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("row");   // the named widgets of its row, left to right
+        QTest::addColumn<QString>("under");     // a text or a name standing above it
+        QTest::newRow("a field after another") << "nlbPrice" << QStringList{"edtQty", "nlbPrice"} << "기본 정보";
+        QTest::newRow("a control beside a field") << "sbtNote" << QStringList{"edtNote", "sbtNote"} << "edtQty";
+        QTest::newRow("rows under the declared ones") << "bbtBelow" << QStringList{"bbtBelow"} << "edtNote";
+    }
+    void declarationWords()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, row);
+        QFETCH(QString, under);
+        TfrmTSI027 s;
+        showActive(&s);
+        // the handles reach the controls the declaration built
+        QCOMPARE(s.edtQty, named<TwEdit>(s, "edtQty"));
+        QCOMPARE(s.nlbPrice, named<TwNumLabel>(s, "nlbPrice"));
+        QCOMPARE(s.edtNote, s.Control<TwEdit>(u"NOTE"));
+        QCOMPARE(s.edtWord, named<TwEdit>(s, "edtWord"));
+        QWidget *w = named<QWidget>(s, control);
+        const int middle = w->mapTo(&s, QPoint(0, w->height() / 2)).y();
+        QList<QWidget *> inRow;
+        for (QWidget *c : s.panData->findChildren<QWidget *>())
+            if (c->isVisible() && !c->objectName().isEmpty() && qAbs(c->mapTo(&s, QPoint(0, c->height() / 2)).y() - middle) <= 3)
+                inRow << c;
+        std::sort(inRow.begin(), inRow.end(),
+                  [&s](QWidget *a, QWidget *b) { return a->mapTo(&s, QPoint()).x() < b->mapTo(&s, QPoint()).x(); });
+        QStringList names;
+        for (QWidget *c : std::as_const(inRow))
+            names << c->objectName();
+        QCOMPARE(names, row);
+        QWidget *above = s.panData->findChild<QWidget *>(under);
+        for (QLabel *l : s.panData->findChildren<QLabel *>())
+            if (!above && l->text() == under)
+                above = l;
+        QVERIFY(above);
+        QVERIFY(above->mapTo(&s, QPoint()).y() + above->height() <= w->mapTo(&s, QPoint()).y());
+    }
+
+    // Handles set while the base is still being built would be lost: such a declaration
+    // is refused unless the screen's constructor declares it.
+    void handlesNeedTheScreensConstructor()
+    {
+        TwEdit *edit = nullptr;
+        InputPage page = declaredPage();
+        page.fields[0].Into(edit);
+        QVERIFY_THROWS_EXCEPTION(EAppError, TfrmDZI020 s(page));
+        QVERIFY(!edit);
     }
 
     // A panel in titled boxes: each row in the box its row falls in, the boxes in order,
