@@ -16,6 +16,8 @@
 #include "platform/WControls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QHBoxLayout>
 
 namespace {
 

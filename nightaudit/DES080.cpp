@@ -11,6 +11,7 @@
 #include "nightaudit/ClosingReports.h"
 #include "platform/QuickReport.h"
 #include "platform/RealGrid.h"
+#include "platform/WControls.h"
 
 #include <QBoxLayout>
 #include <QDate>
