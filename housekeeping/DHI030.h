@@ -3,6 +3,7 @@
 #include "app/forms/DZI020.h"
 
 class TRealGrid;
+class TwEdit;
 class TwLabel;
 class TwMaskEdit;
 
