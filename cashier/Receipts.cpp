@@ -412,40 +412,13 @@ int PrintFolioReceipt(bool withRoomList, bool afterCheckout, const QString &upja
     return 1;
 }
 
-int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &taskDate,
-                     const QString &seqNo)
+std::unique_ptr<TReceiptForm> CardReceiptForm()
 {
-    TReceiptForm form(QStringLiteral("frmDCP013"), QStringLiteral("신용카드 영수증"), 55.6, 26.7);
-    form.OpenInfo(upjang, rsvNo, manageNo, QString());
-    Query lines(&frmZZD000->dbsDB);
-    lines.setSql(QStringLiteral(
-        "SELECT SUBSTR(A.TASK_DATE, 3, 6) AS TASK_YMD,"
-        "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = A.RAISE_GUBUN), '')"
-        "       || ' - ' || COALESCE((SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z"
-        "                             WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE), '') AS REFERENCE,"
-        "       B.SALE_AMT AS AMOUNT, B.TRACK_TWO AS CARD_NO,"
-        "       ROUND(B.SALE_AMT / 1.1) AS NET_AMT, B.SALE_AMT - ROUND(B.SALE_AMT / 1.1) AS VAT_AMT,"
-        "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
-        "                          ELSE '' END AS AGREE_NO,"
-        "       B.CARD_COMPANY_NAME, B.CARD_JOIN_NO, B.HALBU_MONTH,"
-        "       TO_CHAR(B.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT,"
-        "       (SELECT ENCODE(D.SIGN_IMAGE, 'base64') FROM IA030DT D WHERE D.SALE_DATE = B.SALE_DATE"
-        "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ AS TEXT)"
-        "           AND D.SIGN_IMAGE IS NOT NULL ORDER BY D.BILL_NO LIMIT 1) AS SIGN_IMAGE"
-        "  FROM DC030MS A, IA030MS B"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
-        "   AND A.TASK_DATE = :ATASK_DATE AND A.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"
-        "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
-        "   AND B.PAY_SEQ = A.SEQ_NO1"));
-    bindStay(lines, upjang, rsvNo, manageNo);
-    lines.bind(u"ATASK_DATE", taskDate);
-    lines.bind(u"ASEQ_NO", seqNo);
-    form.OpenLines(lines);
-    TClientDataSet &ds = *form.cdsLines;
-    if (ds.recordCount() == 0)
-        return 0;
-    const auto value = [&ds](const char *field) { return ds.value(0, ds.fieldIndex(QString::fromLatin1(field))); };
+    return std::make_unique<TReceiptForm>(QStringLiteral("frmDCP013"), QStringLiteral("신용카드 영수증"), 55.6, 26.7);
+}
 
+void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const char *)> &value)
+{
     TQRBand *d = form.qrbDetail;
     d->setHeight(mm(40.0));
     form.AddField(d, QStringLiteral("TASK_YMD"), 3.7, 1.0, 14.0);
@@ -497,37 +470,15 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
     sign->setPicture(QImage::fromData(QByteArray::fromBase64(value("SIGN_IMAGE").toLatin1())));
     s->setHeight(mm(top + row * 6 + 2.0));
 
-    form.PrintCopy(kCopyCollect);
-    form.PrintCopy(kCopyGuest);
-    return 2;
 }
 
-int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &saleDate,
-                     const QString &billNo, const QString &paySeq)
+std::unique_ptr<TReceiptForm> CashReceiptForm()
 {
-    if (paySeq.isEmpty())
-        return 0;
-    TReceiptForm form(QStringLiteral("frmDCP014"), QStringLiteral("현금 영수증"), 55.6, 29.6);
-    form.OpenInfo(upjang, rsvNo, manageNo, QString());
-    Query rec(&frmZZD000->dbsDB);
-    rec.setSql(QStringLiteral(
-        "SELECT C.AGREE_YN,"
-        "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
-        "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
-        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO,"
-        "       TO_CHAR(C.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT"
-        "  FROM IA035MS C"
-        " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"
-        "   AND C.BILL_NO = :ABILL_NO AND C.SALE_YN = 'Y' AND C.PAY_SEQ = CAST(:APAY_SEQ AS NUMERIC)"));
-    rec.bind(u"ASALE_DATE", saleDate);
-    rec.bind(u"AUPJANG_CODE", upjang);
-    rec.bind(u"ABILL_NO", billNo);
-    rec.bind(u"APAY_SEQ", paySeq);
-    rec.open();
-    if (rec.isEmpty())
-        return 0;
-    const auto value = [&rec](const char *field) { return rec.fieldByName(QString::fromLatin1(field)).asString(); };
+    return std::make_unique<TReceiptForm>(QStringLiteral("frmDCP014"), QStringLiteral("현금 영수증"), 55.6, 29.6);
+}
 
+void LayOutCashReceipt(TReceiptForm &form, const std::function<QString(const char *)> &value)
+{
     form.qrbDetail->setEnabled(false);
     TQRBand *s = form.qrbSummary;
     form.AddLabel(s, QStringLiteral("qrlTitle"), 0, 2.0, kPaperWidthMm, Qt::AlignHCenter, true, 13)
@@ -558,6 +509,73 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
         ->setCaption(QStringLiteral("홈페이지 : www.hometax.go.kr"));
     y = form.AddNotice(s, y + 15.0);
     s->setHeight(mm(y + 1.0));
+}
+
+int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &taskDate,
+                     const QString &seqNo)
+{
+    const std::unique_ptr<TReceiptForm> slip = CardReceiptForm();
+    TReceiptForm &form = *slip;
+    form.OpenInfo(upjang, rsvNo, manageNo, QString());
+    Query lines(&frmZZD000->dbsDB);
+    lines.setSql(QStringLiteral(
+        "SELECT SUBSTR(A.TASK_DATE, 3, 6) AS TASK_YMD,"
+        "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = A.RAISE_GUBUN), '')"
+        "       || ' - ' || COALESCE((SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z"
+        "                             WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE), '') AS REFERENCE,"
+        "       B.SALE_AMT AS AMOUNT, B.TRACK_TWO AS CARD_NO,"
+        "       ROUND(B.SALE_AMT / 1.1) AS NET_AMT, B.SALE_AMT - ROUND(B.SALE_AMT / 1.1) AS VAT_AMT,"
+        "       B.AGREE_NO || CASE WHEN COALESCE(B.ORG_AGREE_NO, '') <> '' THEN '(' || B.ORG_AGREE_NO || ')'"
+        "                          ELSE '' END AS AGREE_NO,"
+        "       B.CARD_COMPANY_NAME, B.CARD_JOIN_NO, B.HALBU_MONTH,"
+        "       TO_CHAR(B.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT,"
+        "       (SELECT ENCODE(D.SIGN_IMAGE, 'base64') FROM IA030DT D WHERE D.SALE_DATE = B.SALE_DATE"
+        "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ AS TEXT)"
+        "           AND D.SIGN_IMAGE IS NOT NULL ORDER BY D.BILL_NO LIMIT 1) AS SIGN_IMAGE"
+        "  FROM DC030MS A, IA030MS B"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+        "   AND A.TASK_DATE = :ATASK_DATE AND A.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"
+        "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
+        "   AND B.PAY_SEQ = A.SEQ_NO1"));
+    bindStay(lines, upjang, rsvNo, manageNo);
+    lines.bind(u"ATASK_DATE", taskDate);
+    lines.bind(u"ASEQ_NO", seqNo);
+    form.OpenLines(lines);
+    TClientDataSet &ds = *form.cdsLines;
+    if (ds.recordCount() == 0)
+        return 0;
+    LayOutCardReceipt(form, [&ds](const char *field) { return ds.value(0, ds.fieldIndex(QString::fromLatin1(field))); });
+    form.PrintCopy(kCopyCollect);
+    form.PrintCopy(kCopyGuest);
+    return 2;
+}
+
+int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &saleDate,
+                     const QString &billNo, const QString &paySeq)
+{
+    if (paySeq.isEmpty())
+        return 0;
+    const std::unique_ptr<TReceiptForm> receipt = CashReceiptForm();
+    TReceiptForm &form = *receipt;
+    form.OpenInfo(upjang, rsvNo, manageNo, QString());
+    Query rec(&frmZZD000->dbsDB);
+    rec.setSql(QStringLiteral(
+        "SELECT C.AGREE_YN,"
+        "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
+        "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
+        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO,"
+        "       TO_CHAR(C.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT"
+        "  FROM IA035MS C"
+        " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"
+        "   AND C.BILL_NO = :ABILL_NO AND C.SALE_YN = 'Y' AND C.PAY_SEQ = CAST(:APAY_SEQ AS NUMERIC)"));
+    rec.bind(u"ASALE_DATE", saleDate);
+    rec.bind(u"AUPJANG_CODE", upjang);
+    rec.bind(u"ABILL_NO", billNo);
+    rec.bind(u"APAY_SEQ", paySeq);
+    rec.open();
+    if (rec.isEmpty())
+        return 0;
+    LayOutCashReceipt(form, [&rec](const char *field) { return rec.fieldByName(QString::fromLatin1(field)).asString(); });
     form.PrintCopy(kCopyGuest);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TClientDataSet;
@@ -81,6 +82,15 @@ private:
 // The form of a folio receipt of kind 1-3, before its stay and lines are read: the lines,
 // the total, the notice and the signature block; the detailed receipt adds the room list.
 std::unique_ptr<TReceiptForm> FolioReceiptForm(int kind);
+
+// The card slip's form and its lines and approval table from the values of its card
+// payment line (the fields PrintCardReceipt reads: AMOUNT, CARD_NO, AGREE_NO, …).
+std::unique_ptr<TReceiptForm> CardReceiptForm();
+void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const char *)> &value);
+// The cash receipt's form and its approval from the values of its record (AGREE_YN,
+// ISSUE_KIND, ID_NO, AGREE_AMT, AGREE_NO, STORED_AT).
+std::unique_ptr<TReceiptForm> CashReceiptForm();
+void LayOutCashReceipt(TReceiptForm &form, const std::function<QString(const char *)> &value);
 
 // The receipt lines of a stay's bill as the popup lists them and the receipts print them.
 namespace ReceiptSql {

@@ -65,6 +65,8 @@ QString widest(const QString &field, int type, const QString &format)
         return QStringLiteral("2026123199");
     if (name == QLatin1String("TEMP_MANAGE_NO")) // the reservation as shown: its serial and the stay
         return QStringLiteral("26123199-99");
+    if (name == QLatin1String("CARD_NO")) // as printed: masked
+        return QStringLiteral("9999-99**-****-9999");
     if (name == QLatin1String("ROOM_NO"))
         return QStringLiteral("BBF01");
     if (name.endsWith(QLatin1String("_YMD"))) // a date of six digits
@@ -146,18 +148,49 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
             return parts;
         },
         [] {
+            // the header of the stay every receipt prints, at its widest
+            const auto stay = [](TReceiptForm &form) {
+                for (const char *field : {"ROOM_NO", "GUEST_NAME", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE",
+                                          "TELEPHONE"})
+                    form.SetInfo(QLatin1String(field), widest(QLatin1String(field), -1, {}));
+                // the reservation as the receipt shows it: its serial and the stay; the
+                // type by its name
+                form.SetInfo(QStringLiteral("RSV_NO"), widest(QStringLiteral("TEMP_MANAGE_NO"), -1, {}));
+                form.SetInfo(QStringLiteral("ROOM_TYPE"), widest(QStringLiteral("ROOM_TYPE_NAME"), -1, {}));
+            };
             QList<PrintedForm> receipts;
             for (const int kind : {1, 2, 3}) {
                 std::unique_ptr<TReceiptForm> form = FolioReceiptForm(kind);
-                for (const char *field : {"ROOM_NO", "GUEST_NAME", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE",
-                                          "TELEPHONE"})
-                    form->SetInfo(QLatin1String(field), widest(QLatin1String(field), -1, {}));
-                // the reservation as the receipt shows it: its serial and the stay; the
-                // type by its name
-                form->SetInfo(QStringLiteral("RSV_NO"), widest(QStringLiteral("TEMP_MANAGE_NO"), -1, {}));
-                form->SetInfo(QStringLiteral("ROOM_TYPE"), widest(QStringLiteral("ROOM_TYPE_NAME"), -1, {}));
+                stay(*form);
                 receipts << printedForm(QStringLiteral("DCP01%1").arg(kind - 1), std::move(form));
             }
+            // the card slip and the cash receipt of one payment, their approvals at their
+            // widest: a masked card number, an approval of twelve digits (as the networks
+            // answer) and on the slip the one it cancels, a ten-digit amount, a company's
+            // name, a merchant number of fifteen digits
+            const QString approvalNo = QStringLiteral("999999999999");
+            const QMap<QString, QString> approval{{QStringLiteral("CARD_NO"), widest(QStringLiteral("CARD_NO"), -1, {})},
+                                                  {QStringLiteral("AGREE_NO"), approvalNo},
+                                                  {QStringLiteral("AMOUNT"), QStringLiteral("9999999999")},
+                                                  {QStringLiteral("AGREE_AMT"), QStringLiteral("9999999999")},
+                                                  {QStringLiteral("CARD_COMPANY_NAME"), QStringLiteral("남궁가나다카드")},
+                                                  {QStringLiteral("CARD_JOIN_NO"), QStringLiteral("999999999999999")},
+                                                  {QStringLiteral("HALBU_MONTH"), QStringLiteral("12")},
+                                                  {QStringLiteral("STORED_AT"), QStringLiteral("2026-12-31 23:59:59")},
+                                                  {QStringLiteral("AGREE_YN"), QStringLiteral("N")},
+                                                  {QStringLiteral("ISSUE_KIND"), QStringLiteral("지출증빙")},
+                                                  {QStringLiteral("ID_NO"), QStringLiteral("999-99-99999")}};
+            const auto value = [&approval](const char *field) { return approval.value(QLatin1String(field)); };
+            std::unique_ptr<TReceiptForm> slip = CardReceiptForm();
+            stay(*slip);
+            LayOutCardReceipt(*slip, [&](const char *field) {
+                return qstrcmp(field, "AGREE_NO") == 0 ? approvalNo + u'(' + approvalNo + u')' : value(field);
+            });
+            receipts << printedForm(QStringLiteral("DCP013"), std::move(slip));
+            std::unique_ptr<TReceiptForm> cash = CashReceiptForm();
+            stay(*cash);
+            LayOutCashReceipt(*cash, value);
+            receipts << printedForm(QStringLiteral("DCP014"), std::move(cash));
             return receipts;
         },
         [] {
@@ -308,7 +341,7 @@ private slots:
             }
         }
         qInfo("%s", qPrintable(QStringLiteral("%1 layouts proven: ").arg(proven.size()) + proven.join(u' ')));
-        for (const char *id : {"DDP171", "DEP081", "DEP092", "DCP012", "DAP060", "DGP011"})
+        for (const char *id : {"DDP171", "DEP081", "DEP092", "DCP012", "DCP013", "DCP014", "DAP060", "DGP011"})
             QVERIFY2(proven.contains(QLatin1String(id)), id);
         // every text that does not fit, one line each; a layout not yet laid out for its
         // widest values is named below and its lines are told, every other one fails, and
