@@ -59,6 +59,11 @@ void removeSignFile(const QString &path)
 
 TCardAnswer ApproveCard(const TCardRequest &request)
 {
+    return ApproveCardAt(request, cardStation());
+}
+
+TCardAnswer ApproveCardAt(const TCardRequest &request, const TCardStation &station)
+{
     TCardRequest ask = request; // its card data wiped once asked
     QString sign;
     try {
@@ -66,7 +71,6 @@ TCardAnswer ApproveCard(const TCardRequest &request)
         ask.amount = Decimal::fromInt(whole);
         ask.billKey = request.billKey.trimmed();
         ask.paySeqKey = request.paySeqKey.trimmed();
-        const TCardStation station = cardStation();
         TCardAnswer r = CardApproval(ask, station);
         WipeText(ask.cardData);
         if (!r.ok)

@@ -12,6 +12,9 @@
 // and reported as failed; so is one granting another amount than was asked ("eAMT",
 // the message naming both amounts): a payment is the amount asked or nothing.
 TCardAnswer ApproveCard(const TCardRequest &request);
+// The same checks on an approval asked of the station given (its card network's path):
+// ApproveCard is this with the workstation's own station.
+TCardAnswer ApproveCardAt(const TCardRequest &request, const TCardStation &station);
 
 // The answer into the payment screens' card record (the keys and the card data stay); the
 // amount granted stays a value of the answer.

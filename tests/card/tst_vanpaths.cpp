@@ -1,8 +1,10 @@
 // The two other approval paths: the NICE library with the relay behind it (kind 1) and
 // the relay with the KSNET internet library behind it (kind 2), over in-process fake
 // libraries and the relay simulator: telegrams, the route switch, the reversals of a
-// lost answer, the hand-off file with the card number masked.
+// lost answer, the hand-off file with the card number masked, and the approval's checks
+// on a path whose answer states the amount it granted.
 #include "card/DWCard.h"
+#include "card/DZM000.h"
 #include "card/VanLibrary.h"
 #include "platform/IniFile.h"
 #include "platform/TextCodec.h"
@@ -319,6 +321,59 @@ private slots:
         QTEST(c->RespCode + u'|' + c->Message, "expected");
         QVERIFY(!UseInternetDll());
         QVERIFY(m_sent.isEmpty());
+    }
+
+    // The NICE answer states the amount the network granted. The payment is the amount
+    // asked or nothing: another amount, less or more, is cancelled at once through the
+    // same library, naming the approval by its own number and date with the amount
+    // granted, and refused with both amounts; the amount asked stands with nothing sent
+    // after it.
+    void otherAmountGrantedIsCancelled_data()
+    {
+        QTest::addColumn<QByteArray>("granted");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("less") << QByteArray("000000900")
+                              << "eAMT|승인금액(900원)이 요청금액(1,000원)과 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.";
+        QTest::newRow("more") << QByteArray("000001200")
+                              << "eAMT|승인금액(1,200원)이 요청금액(1,000원)과 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.";
+        QTest::newRow("equal") << QByteArray("000001000") << "0000|정상승인";
+    }
+    void otherAmountGrantedIsCancelled()
+    {
+        QFETCH(QByteArray, granted);
+        QFETCH(QString, answer);
+        SetNiceLibraryLoader([this, granted](const QString &) {
+            auto lib = std::make_unique<FakeNice>(&m_sent);
+            lib->answer = niceAnswer();
+            lib->answer.replace(119, 9, granted);
+            lib->answer.replace(226, 12, "261213101112"); // approved on 13 December at 10:11:12
+            return lib;
+        });
+        TCardStation station;
+        station.upjang = QStringLiteral("1001");
+        station.posNo = QStringLiteral("01");
+        station.tid = QStringLiteral("1234567");
+        station.relayHost = QStringLiteral("127.0.0.1");
+        station.relayPort = m_relayPort;
+        station.folder = folder();
+        station.vanKind = 1;
+        TCardRequest ask = cardAsk(QStringLiteral("9410123456781111"));
+        ask.date = QStringLiteral("20261201");
+        ask.billKey = QStringLiteral("60101");
+        ask.paySeqKey = QStringLiteral("A1");
+        const TCardAnswer r = ApproveCardAt(ask, station);
+        QCOMPARE(r.respCode + u'|' + r.message, answer);
+        const bool stands = granted == "000001000";
+        QCOMPARE(r.ok, stands);
+        QCOMPARE(m_sent.size(), stands ? 1 : 2);
+        QCOMPARE(m_sent.at(0).mid(27, 6), QByteArray("020010"));
+        QCOMPARE(m_sent.at(0).mid(115, 9), QByteArray("000001000"));
+        if (stands)
+            return;
+        const QByteArray cancel = m_sent.at(1);
+        QCOMPARE(cancel.mid(27, 6), QByteArray("042030"));
+        QCOMPARE(cancel.mid(115, 9), granted);
+        QCOMPARE(cancel.mid(124, 14), QByteArray("87654321261213"));
     }
 
     void cardLogIsMasked()
