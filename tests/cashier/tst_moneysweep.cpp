@@ -189,6 +189,11 @@ const QHash<QString, QStringList> &baseCalls()
 // the event's row of the month (BJ020MS), which another system of the suite writes.
 const QStringList kNoValidCall{"PR_DAH170_03"};
 
+// Writers that name a stay and complete while another session holds its row, each with
+// why the stay's lock is not theirs to take: "PROC ARG" (the argument naming the stay).
+// None does: every writer of a stay's folio, ledgers or rates takes its lock.
+const QHash<QString, QString> kNoStayLock{};
+
 // The hostile kinds: which arguments each applies to (by name) and the value it sends
 // ("@base" the valid call's value, "@other..." one of the stays or places below).
 struct Kind
@@ -357,6 +362,46 @@ class TestMoneySweep : public QObject
         if (places.isEmpty())
             places << QStringLiteral("1001");
         return places;
+    }
+
+    // The stays a call names, resolved: each argument naming a reservation with the place
+    // and the registration named beside it under the same prefix ("AFROM_RSV" with
+    // "AFROM_UPJANG" and "AFROM_MANAGE"), or the first stay of a list (ARSV_NOS). A
+    // reservation named without a registration is no stay of the house (a membership
+    // booking, an event's reservation).
+    struct Stay
+    {
+        QString arg, place, rsv, manage;
+    };
+    QList<Stay> staysOf(const QString &written)
+    {
+        static const QRegularExpression r(QStringLiteral("^A(FROM_|TO_|FIRST_|CO_)?RSV(_NO|_NOS)?$"));
+        const QHash<QString, QString> given = parse(written);
+        const auto named = [&](const QString &prefix, const QString &what) {
+            for (const QString &n : {prefix + what + QStringLiteral("_CODE"), prefix + what + QStringLiteral("_NO"),
+                                     prefix + what + QStringLiteral("_NOS"), prefix + what})
+                if (given.contains(n))
+                    return resolve(given.value(n));
+            return QString();
+        };
+        QList<Stay> out;
+        for (auto [name, value] : given.asKeyValueRange()) {
+            const auto m = r.match(name);
+            if (!m.hasMatch())
+                continue;
+            const QString prefix = u'A' + m.captured(1);
+            Stay s{name, named(prefix, QStringLiteral("UPJANG")), resolve(value), named(prefix, QStringLiteral("MANAGE"))};
+            if (s.place.isEmpty() && prefix == u"A")
+                continue;
+            if (name.endsWith(QLatin1String("_NOS"))) {
+                s.rsv = s.rsv.mid(1).section(u',', 0, 0).remove(u'}');
+                s.manage = s.manage.mid(1).section(u',', 0, 0).remove(u'}');
+            }
+            if (!s.manage.isEmpty() && !s.rsv.isEmpty())
+                out << s;
+        }
+        std::sort(out.begin(), out.end(), [](const Stay &a, const Stay &b) { return a.arg < b.arg; });
+        return out;
     }
 
     // The calls before a writer's own with its argument's value `base` made `v` where they
@@ -685,6 +730,98 @@ private slots:
             if (std::all_of(all.begin(), all.end(), [](const QString &c) { return placesOf(c) == QStringList{"1001"}; }))
                 m_stored << all.join(u'\n');
         }
+    }
+
+    // A writer that names a stay takes the stay's lock, as every screen's save does: its
+    // valid call, made while another session holds the stay's row in an open transaction,
+    // waits for it (the caller's short lock time ends the wait) or is refused in the
+    // system's words having written nothing; it never completes beside the other
+    // session's change. The calls before it that name the same stay are left out (they
+    // lock it themselves, and the caller's own lock would hide the writer's): a ledger's
+    // use is then refused, being written only in the transaction of its payment line,
+    // which holds the stay. Writers that need no stay lock are listed with their reason
+    // (kNoStayLock) and complete.
+    void stayHeldElsewhere_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("arg");
+        for (const QString &w : kindsOf(m_writers)) {
+            const QString own = baseCalls().value(w).last();
+            for (const Stay &s : staysOf(own))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3-%4 held").arg(w, s.arg, s.rsv, s.manage)))
+                    << w << s.arg;
+        }
+    }
+    void stayHeldElsewhere()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, arg);
+        const QStringList steps = baseCalls().value(writer);
+        const QString own = steps.last();
+        Stay held;
+        for (const Stay &s : staysOf(own))
+            if (s.arg == arg)
+                held = s;
+        const auto names = [&](const QString &c) {
+            const QList<Stay> stays = staysOf(c);
+            return std::any_of(stays.begin(), stays.end(), [&](const Stay &s) {
+                return s.place == held.place && s.rsv == held.rsv && s.manage.toInt() == held.manage.toInt();
+            });
+        };
+        QCOMPARE(firstValue(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
+                                           " AND MANAGE_NO = $3::NUMERIC"),
+                            {held.place, held.rsv, held.manage}),
+                 QStringLiteral("1"));
+        m_c->exec(QStringLiteral("BEGIN"));
+        // the other session: a clerk's save in flight on the stay
+        TestDb::adminExec(QStringLiteral("BEGIN"), m_service);
+        struct Ends
+        {
+            Connection &c;
+            QString db;
+            ~Ends()
+            {
+                c.exec(QStringLiteral("ROLLBACK"));
+                TestDb::adminExec(QStringLiteral("ROLLBACK"), db);
+            }
+        } ends{*m_c, m_service};
+        for (const QString &step : steps.mid(0, steps.size() - 1)) {
+            if (names(step))
+                continue;
+            const QString answer = call(step);
+            QVERIFY2(answer.isEmpty(), qPrintable(QStringLiteral("the valid call was refused: ") + step
+                                                  + QStringLiteral(": ") + answer));
+        }
+        TestDb::write(QStringLiteral("SELECT 1 FROM DA010MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
+                                     " AND MANAGE_NO = $3::NUMERIC FOR UPDATE NOWAIT"),
+                      {held.place, held.rsv, held.manage});
+        // the caller waits a short time, not the workstation's: a wait is a wait
+        m_c->exec(QStringLiteral("SET LOCAL lock_timeout = '100ms'"));
+        const QString wrote = writes();
+        QString outcome;
+        try {
+            const QString answer = call(own);
+            if (answer.isEmpty())
+                outcome = QStringLiteral("completed");
+            else if (!systemWords(answer))
+                outcome = QStringLiteral("refused in other words: ") + answer;
+            else if (writes() != wrote)
+                outcome = QStringLiteral("refused, yet wrote: ") + answer;
+            else
+                outcome = QStringLiteral("refused");
+        } catch (const EDatabaseError &e) {
+            if (e.sqlState() == u"55P03")
+                outcome = QStringLiteral("waited");
+            else if (e.sqlState() == u"P0001" && systemWords(primary(e)))
+                outcome = QStringLiteral("refused");
+            else
+                outcome = QStringLiteral("raised: ") + e.sqlState() + u' ' + primary(e);
+        }
+        const QString key = writer + u' ' + arg;
+        if (kNoStayLock.contains(key))
+            QCOMPARE(outcome, QStringLiteral("completed"));
+        else
+            QVERIFY2(outcome == u"waited" || outcome == u"refused", qPrintable(outcome));
     }
 
     // The cashier's hostile calls of 1001 that were stored, kept in one transaction, and

@@ -16,12 +16,16 @@ RETURNS TEXT LANGUAGE sql IMMUTABLE AS $$
                 THEN '공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.' END
 $$;
 
--- Locks the live charge line a detail is written under (its deletion waits for the
--- detail's transaction); false when there is none.
+-- Locks the stay and then the live charge line a detail is written under (its deletion
+-- waits for the detail's transaction); false when there is none.
 CREATE OR REPLACE FUNCTION FN_DCI020_LOCK_LINE(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT, ATASK_DATE TEXT,
                                                ASEQ_NO TEXT)
 RETURNS BOOLEAN LANGUAGE plpgsql AS $$
 BEGIN
+    -- the stay first, as every writer of its folio takes it, then the line
+    IF NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
+        RETURN FALSE;
+    END IF;
     PERFORM 1 FROM DC020MS
      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
        AND TASK_DATE = ATASK_DATE AND SEQ_NO = CAST(ASEQ_NO AS NUMERIC) AND ITEM_STAT = 'N'

@@ -72,7 +72,12 @@ BEGIN
         AERROR_MSG := '존재하지 않는 객실입니다.';
         RETURN;
     END IF;
-    -- the night is locked: two workstations changing its coupon take turns
+    -- the stay is locked as every writer of its rates locks it, then the night: two
+    -- workstations changing the stay take turns
+    IF NOT FN_DA010MS_LOCK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO) THEN
+        AERROR_MSG := '존재하지 않는 객실입니다.';
+        RETURN;
+    END IF;
     SELECT * INTO V_NIGHT FROM DA030MS
      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
        AND USE_DATE = ATASK_DATE

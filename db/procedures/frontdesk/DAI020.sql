@@ -282,9 +282,12 @@ BEGIN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
+    -- the source is locked as every writer of its stay locks it: its rates and its stay
+    -- are copied as they stand, not beside another workstation's change of them
     SELECT * INTO V_SRC FROM DA010MS
      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
-       AND OUT_YN = 'N';
+       AND OUT_YN = 'N'
+       FOR UPDATE;
     IF NOT FOUND THEN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;

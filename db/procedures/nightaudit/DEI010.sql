@@ -155,6 +155,18 @@ BEGIN
         AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
         RETURN;
     END IF;
+    -- the stays in house of the list, locked as every writer of a stay's folio or rates
+    -- locks it and in the key order the transfers take two in: a change in flight on a
+    -- stay (its rate, a charge) ends before its night is posted, and one that comes
+    -- after waits for the posting
+    EXECUTE $Q$
+    SELECT 1 FROM DA010MS A
+     WHERE A.UPJANG_CODE = $1 AND A.OUT_YN = 'N'
+       AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT L.R, CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(L.M AS NUMERIC) END
+                                         FROM UNNEST($2::TEXT[], $3::TEXT[]) AS L (R, M))
+     ORDER BY A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)
+       FOR UPDATE OF A
+    $Q$ USING AUPJANG_CODE, ARSV_NOS, AMANAGE_NOS;
     -- the line-number locks every writer of a folio takes, in one order, before any
     -- folio is read (a stay named twice takes its lock twice, which holds it once)
     PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', 'DC020MS', AUPJANG_CODE, S.R, S.M, ATASK_DATE)))
