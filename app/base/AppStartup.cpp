@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QThreadPool>
 #include <QTranslator>
 
 void StartApplicationServices()
@@ -28,6 +29,11 @@ void StartApplicationServices()
             delete t;
         }
     }
+    // Qt hands parts of its own painting (scaled images, the style's scroll bars) to the
+    // shared thread pool and waits for them. The pool of the Qt in use can hand a part to
+    // a thread that is just ending after its idle time, and the window then waits on work
+    // nobody runs: the pool's threads are kept instead (a few idle threads cost nothing).
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     TCustomRealGrid::setActionRunner([](const std::function<void()> &f) { return RunAction(f); });
     TCustomRealGrid::setConfirm([](const QString &text) { return AskYesNo(text); });
     // printed reports carry the hotel's date and time, not this workstation's

@@ -22,6 +22,7 @@
 #include <QRect>
 #include <QSize>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -219,6 +220,14 @@ private slots:
         QCOMPARE(shown, buttons);
         QCOMPARE(script.shown(), QStringList{text});
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
+    }
+
+    // The painting Qt hands to its pool never waits on a thread that is ending: the
+    // started program keeps the pool's threads.
+    void paintThreadsAreKept()
+    {
+        StartApplicationServices();
+        QCOMPARE(QThreadPool::globalInstance()->expiryTimeout(), -1);
     }
 
     void scriptAnswersInOrder()
