@@ -46,6 +46,9 @@ void admin(const QString &sql)
 void createHouse()
 {
     admin(QStringLiteral(
+              // the demo's own guests of the place leave: the posting is recorded only when
+              // every stay in house has its night, and the house is the benchmark's alone
+              "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N';"
               "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
               " CHECKOUT_DATE, OUT_YN, TAX_YN)"
               " SELECT '1001', 'B3' || LPAD(N::TEXT, 8, '0'), 1, 'Z' || LPAD(N::TEXT, 4, '0'), '벤치손님', 'DX',"
