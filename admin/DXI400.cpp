@@ -138,13 +138,15 @@ InquiryPage PackageIssues()
         .period = Period::MonthStart,
         .periodTitle = Tx("분출일자"),
         // The coupon master keeps no password number: the representative number is the
-        // coupon's main entry. The room is the reservation's first registered room.
+        // coupon's main entry, looked up by the period's coupons (not the master read whole).
+        // The room is the reservation's first registered room.
         .sql = QStringLiteral("SELECT A.RSV_NO, A.SEQ_NO, A.UPJANG_CODE, A.TASK_DATE, A.GUEST_NAME, A.GUEST_TYPE,\n"
                               "       A.ROOM_CNT, A.NIGHTS, B.MAIN_MEMBER_NO AS PASSWORD_NO,\n"
                               "       FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME, R.ROOM_NO, A.COUPON_NO,\n")
                + CountSelect(QStringLiteral("A.UPJANG_CODE"), QStringLiteral("R.ROOM_NO"))
                + QStringLiteral("\n  FROM DA090MS A\n"
-                                "  JOIN BA040MS B ON B.MEMBER_NO = A.COUPON_NO\n"
+                                "  JOIN LATERAL (SELECT B.MAIN_MEMBER_NO FROM BA040MS B\n"
+                                "                 WHERE B.MEMBER_NO = A.COUPON_NO OFFSET 0) B ON TRUE\n"
                                 "  LEFT JOIN LATERAL (SELECT MIN(D.ROOM_NO) AS ROOM_NO FROM DA010MS D\n"
                                 "                      WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
                                 "                        AND D.MANAGE_NO > 0 AND D.OUT_YN <> 'C') R ON TRUE\n"

@@ -143,25 +143,34 @@ const InquiryPage kDBS090{
 // The stays of the business place with a nightly rate in the period, with their guests,
 // guest nights and room sales (of the arrival date and of the whole stay: one pass over the
 // stay's room charges, read from the index of the room charges alone); `filter` narrows
-// them. Nation and clerk names by join. The period's rates name the stays; the stays are
-// read by their dates (those leaving from the period's first day on and arriving by its
-// last), and only a stay the rates name outside those dates (one that left before its
-// rated nights) by its key, so a month's list reads the month, not the place's history.
+// them. Nation and clerk names by join. The period's rates name the stays (K, read from the
+// rates' date index alone). The stays are read once by their dates (N: those leaving from
+// the period's first day on, and those in house, whatever their dates; a bitmap read, each
+// page once), each with the whole row when it is listed and only its key otherwise; only a
+// stay the rates name outside those dates (one that left before its rated nights) is read
+// by its key. So a week's list reads the week and a year's the year, whatever the years of
+// history behind them.
 QString statsSql(const QString &filter)
 {
+    // a stay the list shows; `A.` is the stay
+    const QString listed = QStringLiteral("A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n") + filter;
     return QStringLiteral(
                "WITH K AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
                "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
                "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
-               "     N AS MATERIALIZED (SELECT S.* FROM DA010MS S\n"
-               "                         WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.CHECKOUT_DATE >= :ADATE_FROM\n"
-               "                           AND S.CHECKIN_DATE <= :ADATE_TO),\n"
-               "     ST AS (SELECT N.* FROM N\n"
+               "     N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO, CASE WHEN %2 THEN A END AS LISTED\n"
+               "                          FROM DA010MS A\n"
+               "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                           AND (A.CHECKOUT_DATE >= :ADATE_FROM OR A.OUT_YN = 'N')),\n"
+               // a row value IS NULL only when it is none (a stay's key is never null)
+               "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO\n"
+               "             WHERE NOT N.LISTED IS NULL\n"
                "            UNION ALL\n"
-               "            SELECT S.* FROM K\n"
-               "             CROSS JOIN LATERAL (SELECT S.* FROM DA010MS S WHERE S.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                                    AND S.RSV_NO = K.RSV_NO AND S.MANAGE_NO = K.MANAGE_NO OFFSET 0) S\n"
-               "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO))\n"
+               "            SELECT A.* FROM K\n"
+               "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO OFFSET 0) A\n"
+               "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO)\n"
+               "               AND %2)\n"
                "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %1 AS NIGHTS, A.CHECKOUT_DATE,\n"
                "       A.MEMBER_NO, A.MEMBER_NAME, NA.DETAIL_NAME AS NATION_NAME,\n"
                "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
@@ -177,12 +186,8 @@ QString statsSql(const QString &filter)
                "          FROM DC020MS L\n"
                "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
                "           AND L.MENU_CODE = 'D1001') S\n"
-               " WHERE A.MANAGE_NO > 0\n"
-               "   AND A.OUT_YN IN ('Y', 'N')\n"
-               "   AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT K.RSV_NO, K.MANAGE_NO FROM K)\n"
-               "%2\n"
                " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
-        .arg(kNights, filter);
+        .arg(kNights, listed);
 }
 
 QList<InquiryColumn> statsSums()

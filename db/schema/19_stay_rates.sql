@@ -174,8 +174,10 @@ CREATE TABLE IF NOT EXISTS DA030MS (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS,
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE)
 );
--- the nights of a business place in a period (the stay inquiries ask by them)
-CREATE INDEX IF NOT EXISTS IX_DA030MS_1 ON DA030MS (UPJANG_CODE, USE_DATE);
+-- the nights of a business place in a period (the stay inquiries ask by them), with their
+-- stays' keys: the stays a period's rates name are read from the index alone
+DROP INDEX IF EXISTS IX_DA030MS_1;
+CREATE INDEX IF NOT EXISTS IX_DA030MS_DATE ON DA030MS (UPJANG_CODE, USE_DATE) INCLUDE (RSV_NO, MANAGE_NO);
 
 -- Cars of a stay and their parking permits.
 CREATE TABLE IF NOT EXISTS DA040MS (

@@ -20,6 +20,8 @@ CREATE INDEX IF NOT EXISTS IX_DA090MS_1 ON DA090MS (TASK_DATE);
 -- a coupon serves one package row and one night
 CREATE UNIQUE INDEX IF NOT EXISTS UX_DA090MS_COUPON ON DA090MS (COUPON_NO) WHERE COUPON_NO <> '0';
 CREATE UNIQUE INDEX IF NOT EXISTS UX_DA030MS_COUPON ON DA030MS (COUPON_NO) WHERE COUPON_NO IS NOT NULL;
+-- the nights a coupon paid for, by date: a period's free-coupon nights, whatever the years before
+CREATE INDEX IF NOT EXISTS IX_DA030MS_COUPON_DATE ON DA030MS (USE_DATE) WHERE COUPON_NO IS NOT NULL;
 
 -- Packages: the package number of a guest type and room type in a season, valid from
 -- USE_DATE_FROM through USE_DATE_TO (yyyymmdd).

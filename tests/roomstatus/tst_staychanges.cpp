@@ -345,6 +345,38 @@ private slots:
         QCOMPARE(footer.join(u'|'), sums);
     }
 
+    // A guest still in house past the departure date the stay shows is listed once, by
+    // the rates of the period, in each list whose rule the stay meets.
+    void anOverdueStayIsListedOnce_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("foreign guests") << "DBS110";
+        QTest::newRow("no tax") << "DBS120";
+    }
+    void anOverdueStayIsListedOnce()
+    {
+        QFETCH(QString, id);
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, TAX_YN, PERSON_CNT, OVER_PERSON, I_EMP_NO)"
+                      " VALUES ('1001', '9900096041', 1, '60291', 'DX', '연장손님', $1, $2, 'N', 'JP', 'N', 2, 0,"
+                      " '90001')",
+                      {w(36), w(38)});
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+                      " SELECT '1001', '9900096041', 1, TO_CHAR(TO_DATE($1, 'YYYYMMDD') + G, 'YYYYMMDD'), 100000"
+                      "   FROM generate_series(0, 5) G",
+                      {w(36)});
+        ModalScript script;
+        auto s = open(id);
+        typeInto(s->medDateFrom, w(40));
+        typeInto(s->medDateTo, w(45));
+        press(s.get(), Qt::Key_F3);
+        TestDb::write("DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096041'");
+        TestDb::write("DELETE FROM DA010MS WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096041'");
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME", "NIGHTS", "GUESTS", "GUEST_NIGHTS"}),
+                 QStringList{"60291|연장손님|2|2|4"});
+    }
+
     // The long stays: Korean guests of at least the nights entered; none entered is
     // refused before any query.
     void longStays()
