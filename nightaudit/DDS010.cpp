@@ -346,17 +346,39 @@ const InquiryPage kDDS032{
 // The rooms with own lines in the period, in order, and each room's stays summed as the
 // room comes, in the order they checked in (the line's STAY_ROOM_NO is its stay's room,
 // kept by the server): a year's list shows its first rooms at once instead of after the
-// whole year is summed and sorted. The room's own order keeps its statement apart, so the
+// whole year is summed and sorted. A period of up to a month reads its own lines for their
+// rooms; a longer one takes the place's rooms one after the other from IX_DC020MS_STAY_ROOM,
+// one look-up a room (a room without lines in the period sums to no row), so neither reads
+// the years before the period. The rooms' own order keeps their statement apart, so the
 // planner does not join and sort the year at the end; the room shown is the one the rooms
 // come in, so the list's sort by room (the sort boxes' ORDER BY ROOM_NO) needs no sort.
+const QString kShortPeriod = QStringLiteral("CAST(:ADATE_TO AS DATE) - CAST(:ADATE_FROM AS DATE) <= 31");
+const QString kRoomLines =
+    QStringLiteral("R.UPJANG_CODE = :AUPJANG_CODE AND R.ITEM_STAT IN ('N', 'XS') AND ") + OwnLine(QStringLiteral("R"));
+
 const InquiryPage kDDS040{
     .name = QStringLiteral("frmDDS040"),
     .caption = S("매출현황"),
     .sql = S("SELECT R.STAY_ROOM_NO AS ROOM_NO, S.*\n"
-             "  FROM (SELECT DISTINCT R.STAY_ROOM_NO FROM DC020MS R\n"
-             "         WHERE ")
-           + periodSales(QStringLiteral("R"), "           ")
-           + S(") R\n"
+             "  FROM ((SELECT DISTINCT R.STAY_ROOM_NO FROM DC020MS R\n"
+             "          WHERE ")
+           + periodSales(QStringLiteral("R"), "            ") + S("\n            AND ") + kShortPeriod
+           + S(")\n"
+               "        UNION ALL\n"
+               "        (WITH RECURSIVE K AS (\n"
+               "           SELECT MIN(R.STAY_ROOM_NO) AS STAY_ROOM_NO FROM DC020MS R WHERE ")
+           + kRoomLines
+           + S("\n"
+               "           UNION ALL\n"
+               "           SELECT (SELECT MIN(R.STAY_ROOM_NO) FROM DC020MS R\n"
+               "                    WHERE R.STAY_ROOM_NO > K.STAY_ROOM_NO AND ")
+           + kRoomLines
+           + S(")\n"
+               "             FROM K WHERE K.STAY_ROOM_NO IS NOT NULL)\n"
+               "         SELECT K.STAY_ROOM_NO FROM K WHERE K.STAY_ROOM_NO IS NOT NULL AND NOT (")
+           + kShortPeriod
+           + S("))\n"
+               "        ORDER BY 1) R\n"
                " CROSS JOIN LATERAL\n"
                "       (SELECT ")
            + StayFieldsButRoom(QStringLiteral("A"))

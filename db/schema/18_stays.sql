@@ -59,6 +59,11 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_7 ON DA010MS (UPJANG_CODE, OUT_YN, CHECKOU
 CREATE INDEX IF NOT EXISTS IX_DA010MS_6 ON DA010MS (UPJANG_CODE, CHECKOUT_DATE);
 -- the arrivals of a business place in a period (the check-ins by hour band over a year)
 CREATE INDEX IF NOT EXISTS IX_DA010MS_8 ON DA010MS (UPJANG_CODE, CHECKIN_DATE);
+-- the registrations of a business place by check-in date, with what the check-ins by hour
+-- band count and choose by in the index itself: a period's arrivals of one building read from
+-- it alone, not from the room index, which holds every stay the building's rooms ever had
+CREATE INDEX IF NOT EXISTS IX_DA010MS_IN ON DA010MS (UPJANG_CODE, CHECKIN_DATE)
+ INCLUDE (ROOM_NO, ROOM_TYPE, I_DATE) WHERE MANAGE_NO > 0;
 -- the stays that left, by check-out date and stay, with what the check-outs by hour band
 -- count in the index itself: a year's departures read from it alone, in the order of the
 -- period's check-outs (IX_DC012MH_OUT)

@@ -353,6 +353,37 @@ private slots:
                               "09101|90,000|2,500|1,000|93,500"}));
     }
 
+    // A period of up to a month is read by its own lines, a longer one room by room: the
+    // rooms whose lines all lie outside the period (the demo's of the place, between and after
+    // the May stays' rooms) give no row either way, and each stay is listed once.
+    void salesByStayOverLongPeriods_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("ends 31 days apart, by its lines") << "20250501" << "20250601";
+        QTest::newRow("ends 32 days apart, room by room") << "20250430" << "20250601";
+        QTest::newRow("a year, room by room") << "20250101" << "20251231";
+    }
+    void salesByStayOverLongPeriods()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        ModalScript script;
+        TfrmDDS040 s;
+        showActive(&s);
+        search(s, from, to);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "PERSON_AMT", "BED_AMT", "MINIBAR_AMT", "ETC_AMT", "TOTAL"}),
+                 (QStringList{"01101|90,000|2,000|0|0|0|1,000|93,000", "01102|80,000|0|0|0|0|0|80,000",
+                              "02101|220,000|3,000|0|0|5,000|8,000|236,000"}));
+        QCOMPARE(footer(s, "TOTAL"), QStringLiteral("409,000"));
+        // the place's rooms have lines of their own after the period
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(DISTINCT STAY_ROOM_NO) > 3 FROM DC020MS"
+                                             " WHERE UPJANG_CODE = '1002' AND TASK_DATE > '%1'")
+                                  .arg(to)),
+                 QStringList{"t"});
+    }
+
     // Room charges per stay and date, the added charge apart; a day without a rate row is
     // not listed.
     void roomCharges()
