@@ -253,23 +253,26 @@ QString segmentGridSql(GridScope scope, int months)
                // the stays of the book, a row each: the reservations' rooms still to arrive and
                // the stays in house that reach into the window
                " CR AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE,"
-               "       C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS, %5 AS SEG FROM CA010MS C, BR"
+               "       C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS, %5 AS SEG FROM CA010MS C"
                "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
-               "       AND C.CHECKOUT_DATE >= {F0} AND C.CHECKIN_DATE <= {T0} AND C.CHECKOUT_DATE >= BR.F),"
+               "       AND C.CHECKOUT_DATE >= {F0} AND C.CHECKIN_DATE <= {T0}),"
                " CH AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.CHECKIN_DATE, A.CHECKOUT_DATE, %6 AS SEG"
                "       FROM DA010MS A, BR WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
                "       AND A.CHECKOUT_DATE > {F0} AND A.CHECKIN_DATE <= {T0} AND A.CHECKOUT_DATE > BR.F),"
                // the rooms of the book's nights: each stay adds its rooms on its first night of the
                // window and takes them off on its departure; a night holds the sum of what came
-               // before it (a stay is read once, not once a night)
-               " BG AS MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, V.D, SUM(V.N) AS N"
-               "       FROM (SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, ROOMS FROM CR"
-               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, 1 FROM CH) B, BR,"
-               "       LATERAL (VALUES (GREATEST(B.CHECKIN_DATE, BR.F), B.ROOMS),"
-               "       (CASE WHEN B.CHECKOUT_DATE <= BR.T THEN B.CHECKOUT_DATE END, -B.ROOMS)) V (D, N)"
-               "       WHERE B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= BR.T AND V.D IS NOT NULL"
-               "       GROUP BY 1, 2, 3),"
-               " BO AS (SELECT K.UPJANG_CODE, K.SEG, DY.TASK_DATE,"
+               // before it (a stay is read once, not once a night). A reservation arrives on its
+               // first night when it is the window's, and leaves on its departure.
+               " BG AS MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, V.D, SUM(V.N) AS N, SUM(V.A) AS ARR, SUM(V.L) AS DEP"
+               "       FROM (SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, ROOMS, ROOMS AS AHEAD FROM CR"
+               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, 1, 0 FROM CH) B, BR,"
+               "       LATERAL (SELECT B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= BR.T AS NIGHTS) X,"
+               "       LATERAL (VALUES (GREATEST(B.CHECKIN_DATE, BR.F), CASE WHEN X.NIGHTS THEN B.ROOMS ELSE 0 END,"
+               "       CASE WHEN X.NIGHTS AND B.CHECKIN_DATE >= BR.F THEN B.AHEAD ELSE 0 END, 0),"
+               "       (CASE WHEN B.CHECKOUT_DATE <= BR.T THEN B.CHECKOUT_DATE END, CASE WHEN X.NIGHTS THEN -B.ROOMS ELSE 0 END,"
+               "       0, B.AHEAD)) V (D, N, A, L)"
+               "       WHERE V.D IS NOT NULL GROUP BY 1, 2, 3),"
+               " BO AS (SELECT K.UPJANG_CODE, K.SEG, DY.TASK_DATE, B.ARR, B.DEP,"
                "       SUM(NVL(B.N, 0)) OVER (PARTITION BY K.UPJANG_CODE, K.SEG ORDER BY DY.TASK_DATE) AS ROOMS"
                "       FROM (SELECT DISTINCT UPJANG_CODE, SEG FROM BG) K CROSS JOIN DY"
                "       LEFT JOIN BG B ON B.UPJANG_CODE = K.UPJANG_CODE AND B.SEG = K.SEG AND B.D = DY.TASK_DATE),"
@@ -293,17 +296,13 @@ QString segmentGridSql(GridScope scope, int months)
                "       0 AS ARR, 0 AS DEP FROM DE030MS S, RA WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN RA.F AND RA.T"
                "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
                "       GROUP BY 1, 2, 3"
-               // the book's nights: their rooms, revenue, and the reservations' rooms arriving and
-               // leaving (a reservation arrives on its first night)
-               "       UNION ALL SELECT B.UPJANG_CODE, B.TASK_DATE, B.SEG, B.ROOMS, 0, 0, 0 FROM BO B"
-               "       JOIN BK ON BK.UPJANG_CODE = B.UPJANG_CODE AND BK.TASK_DATE = B.TASK_DATE WHERE B.ROOMS <> 0"
+               // the book's nights: their rooms, the reservations' rooms arriving and leaving, and
+               // the revenue
+               "       UNION ALL SELECT B.UPJANG_CODE, B.TASK_DATE, B.SEG, B.ROOMS, 0, NVL(B.ARR, 0), NVL(B.DEP, 0) FROM BO B"
+               "       JOIN BK ON BK.UPJANG_CODE = B.UPJANG_CODE AND BK.TASK_DATE = B.TASK_DATE"
+               "       WHERE B.ROOMS <> 0 OR B.ARR <> 0 OR B.DEP <> 0"
                "       UNION ALL SELECT B.UPJANG_CODE, B.D, B.SEG, 0, B.REV, 0, 0 FROM BV B"
                "       JOIN BK ON BK.UPJANG_CODE = B.UPJANG_CODE AND BK.TASK_DATE = B.D"
-               "       UNION ALL SELECT C.UPJANG_CODE, C.CHECKIN_DATE, C.SEG, 0, 0, SUM(C.ROOMS), 0 FROM CR C"
-               "       JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKIN_DATE"
-               "       WHERE C.CHECKOUT_DATE > C.CHECKIN_DATE GROUP BY 1, 2, 3"
-               "       UNION ALL SELECT C.UPJANG_CODE, C.CHECKOUT_DATE, C.SEG, 0, 0, 0, SUM(C.ROOMS) FROM CR C"
-               "       JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE GROUP BY 1, 2, 3"
                "       UNION ALL SELECT A.UPJANG_CODE, A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
                "       FROM DA010MS A, RA WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN RA.F AND RA.T"
                "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2, 3"
