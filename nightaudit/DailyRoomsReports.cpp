@@ -211,8 +211,10 @@ const QString kAllOutlets = QStringLiteral("*"); // the key of the grid over eve
 QString segmentGridSql(GridScope scope, int months)
 {
     const QString outlets = QStringLiteral("FROM JA010MS WHERE UPJANG_TYPE = '10'");
+    // the room outlets as a list read first, so that an index by place and date reads each
+    // place's dates alone
     const QString place = scope == GridScope::Place ? QStringLiteral("= :AUPJANG_CODE")
-                                                    : QStringLiteral("IN (SELECT UPJANG_CODE %1)").arg(outlets);
+                                                    : QStringLiteral("= ANY (ARRAY(SELECT UPJANG_CODE %1))").arg(outlets);
     // the grids each place adds up to (KP: its own, the one over every room outlet) and the
     // grids read (KS)
     const QString all = QStringLiteral("'%1'").arg(kAllOutlets);
