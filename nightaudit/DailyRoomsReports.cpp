@@ -211,8 +211,10 @@ const QString kAllOutlets = QStringLiteral("*"); // the key of the grid over eve
 QString segmentGridSql(GridScope scope, int months)
 {
     const QString outlets = QStringLiteral("FROM JA010MS WHERE UPJANG_TYPE = '10'");
+    // the room outlets as a list read first, so that an index by place and date reads each
+    // place's dates alone
     const QString place = scope == GridScope::Place ? QStringLiteral("= :AUPJANG_CODE")
-                                                    : QStringLiteral("IN (SELECT UPJANG_CODE %1)").arg(outlets);
+                                                    : QStringLiteral("= ANY (ARRAY(SELECT UPJANG_CODE %1))").arg(outlets);
     // the grids each place adds up to (KP: its own, the one over every room outlet) and the
     // grids read (KS)
     const QString all = QStringLiteral("'%1'").arg(kAllOutlets);
@@ -227,6 +229,11 @@ QString segmentGridSql(GridScope scope, int months)
     QStringList days;
     for (int d = 1; d <= 31; ++d)
         days << QStringLiteral("CAST(V.J ->> '%1' AS NUMERIC) AS D_%1").arg(d, 2, 10, QLatin1Char('0'));
+    // the first and the last night of the grids' windows, as the bound date gives them (so that
+    // the server knows how many rows of a table they take before it reads them)
+    const QString first = QStringLiteral("(SUBSTR(:ATASK_DATE, 1, 6) || '01')");
+    const QString last = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
+                                        " + INTERVAL '%1 month - 1 day', 'YYYYMMDD')").arg(months + 2);
     // a segment as the lines key it: an empty one is ' '
     const auto seg = [](const QString &col) { return QStringLiteral("NVL(NULLIF(TRIM(%1), ''), ' ')").arg(col); };
     return QStringLiteral(
@@ -243,57 +250,61 @@ QString segmentGridSql(GridScope scope, int months)
                " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= Z.TASK_DATE"
                "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = Z.UPJANG_CODE"
                "        AND E.TASK_DATE = DY.TASK_DATE AND E.NA_2_SW = 'Y')),"
-               // the nights of the reservations still to arrive and of the stays in house, a row
-               // each, meet the book's nights by date (met on a night's range instead, each of them
-               // would be compared with every night of its place)
-               " RN AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS,"
-               "       %5 AS SEG, TO_CHAR(TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
-               "       FROM CA010MS C, RA,"
-               "       generate_series(0, TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
+               // the book's window: its first night (of any place) to the last of the grids
+               " BR AS (SELECT (SELECT MIN(BK.TASK_DATE) FROM BK) AS F, RA.T FROM RA),"
+               // the stays of the book, a row each: the reservations' rooms still to arrive and
+               // the stays in house that reach into the window
+               " CR AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE,"
+               "       C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS, %5 AS SEG FROM CA010MS C"
                "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
-               "       AND C.CHECKOUT_DATE > RA.F),"
-               // the daily rates of the book's nights, read by date from the first of them on
-               // (one rate a reservation and night), met by key: never a look-up a night
-               " RT AS MATERIALIZED (SELECT T.RSV_NO, T.USE_DATE, T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T, RA"
-               "       WHERE T.USE_DATE >= SUBSTR(:ATASK_DATE, 1, 6) || '01' AND T.USE_DATE >= (SELECT MIN(BK.TASK_DATE) FROM BK)"
-               "       AND T.USE_DATE <= RA.T),"
-               // the departures of the reservations still to arrive over the book's nights, read
-               // once by date (not a look-up a night)
-               " BD AS MATERIALIZED (SELECT C.UPJANG_CODE, C.CHECKOUT_DATE, %5 AS SEG,"
-               "       C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS FROM CA010MS C, RA"
-               "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
-               "       AND C.CHECKOUT_DATE >= (SELECT MIN(BK.TASK_DATE) FROM BK) AND C.CHECKOUT_DATE <= RA.T),"
-               " HN AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, %6 AS SEG,"
-               "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') + G.K, 'YYYYMMDD') AS NIGHT"
-               "       FROM DA010MS A,"
-               "       generate_series(0, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') - 1) G (K)"
-               "       WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0),"
-               // the nightly rates of the stays' nights of the book, read by date (one a stay and night)
+               "       AND C.CHECKOUT_DATE >= {F0} AND C.CHECKIN_DATE <= {T0}),"
+               " CH AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.CHECKIN_DATE, A.CHECKOUT_DATE, %6 AS SEG"
+               "       FROM DA010MS A, BR WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
+               "       AND A.CHECKOUT_DATE > {F0} AND A.CHECKIN_DATE <= {T0} AND A.CHECKOUT_DATE > BR.F),"
+               // the rooms of the book's nights: each stay adds its rooms on its first night of the
+               // window and takes them off on its departure; a night holds the sum of what came
+               // before it (a stay is read once, not once a night). A reservation arrives on its
+               // first night when it is the window's, and leaves on its departure.
+               " BG AS MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, V.D, SUM(V.N) AS N, SUM(V.A) AS ARR, SUM(V.L) AS DEP"
+               "       FROM (SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, ROOMS, ROOMS AS AHEAD FROM CR"
+               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, 1, 0 FROM CH) B, BR,"
+               "       LATERAL (SELECT B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= BR.T AS NIGHTS) X,"
+               "       LATERAL (VALUES (GREATEST(B.CHECKIN_DATE, BR.F), CASE WHEN X.NIGHTS THEN B.ROOMS ELSE 0 END,"
+               "       CASE WHEN X.NIGHTS AND B.CHECKIN_DATE >= BR.F THEN B.AHEAD ELSE 0 END, 0),"
+               "       (CASE WHEN B.CHECKOUT_DATE <= BR.T THEN B.CHECKOUT_DATE END, CASE WHEN X.NIGHTS THEN -B.ROOMS ELSE 0 END,"
+               "       0, B.AHEAD)) V (D, N, A, L)"
+               "       WHERE V.D IS NOT NULL GROUP BY 1, 2, 3),"
+               " BO AS (SELECT K.UPJANG_CODE, K.SEG, DY.TASK_DATE, B.ARR, B.DEP,"
+               "       SUM(NVL(B.N, 0)) OVER (PARTITION BY K.UPJANG_CODE, K.SEG ORDER BY DY.TASK_DATE) AS ROOMS"
+               "       FROM (SELECT DISTINCT UPJANG_CODE, SEG FROM BG) K CROSS JOIN DY"
+               "       LEFT JOIN BG B ON B.UPJANG_CODE = K.UPJANG_CODE AND B.SEG = K.SEG AND B.D = DY.TASK_DATE),"
+               // the daily rates of the window, read by date, and the nightly rates of the stays
+               " RT AS (SELECT T.RSV_NO, T.USE_DATE, T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T, BR"
+               "       WHERE T.USE_DATE BETWEEN {F0} AND {T0} AND T.USE_DATE >= BR.F),"
                " HT AS MATERIALIZED (SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, T.UNIT_AMT, T.FNB_AMT"
-               "       FROM DA030MS T, RA WHERE T.UPJANG_CODE %1 AND T.USE_DATE >= SUBSTR(:ATASK_DATE, 1, 6) || '01'"
-               "       AND T.USE_DATE >= (SELECT MIN(BK.TASK_DATE) FROM BK) AND T.USE_DATE <= RA.T),"
+               "       FROM DA030MS T, BR WHERE T.UPJANG_CODE %1 AND T.USE_DATE BETWEEN {F0} AND {T0}"
+               "       AND T.USE_DATE >= BR.F),"
+               // the revenue of the book's nights: a rate a stay's night, net of its meal part, of
+               // service and of tax (a night without a rate adds nothing)
+               " BV AS (SELECT C.UPJANG_CODE, T.USE_DATE AS D, C.SEG,"
+               "       SUM(C.ROOMS * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)) AS REV"
+               "       FROM CR C JOIN RT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE >= C.CHECKIN_DATE AND T.USE_DATE < C.CHECKOUT_DATE"
+               "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
+               "       AND M.GUEST_TYPE = T.MENU_ITEM2 GROUP BY 1, 2, 3"
+               "       UNION ALL SELECT A.UPJANG_CODE, T.USE_DATE, A.SEG, SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21))"
+               "       FROM CH A JOIN HT T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
+               "       AND T.USE_DATE >= A.CHECKIN_DATE AND T.USE_DATE < A.CHECKOUT_DATE GROUP BY 1, 2, 3),"
                " S AS (SELECT S.UPJANG_CODE, S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
                "       0 AS ARR, 0 AS DEP FROM DE030MS S, RA WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN RA.F AND RA.T"
                "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
                "       GROUP BY 1, 2, 3"
-               "       UNION ALL SELECT C.UPJANG_CODE, BK.TASK_DATE, C.SEG, SUM(C.ROOMS),"
-               "       SUM(C.ROOMS * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)),"
-               "       SUM(CASE WHEN C.CHECKIN_DATE = BK.TASK_DATE THEN C.ROOMS ELSE 0 END), 0"
-               "       FROM RN C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.NIGHT"
-               // the night's daily rate
-               "       LEFT JOIN RT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE = BK.TASK_DATE"
-               "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
-               "       AND M.GUEST_TYPE = T.MENU_ITEM2"
-               "       GROUP BY 1, 2, 3"
-               "       UNION ALL SELECT C.UPJANG_CODE, BK.TASK_DATE, C.SEG, 0, 0, 0, SUM(C.ROOMS)"
-               "       FROM BD C JOIN BK ON BK.UPJANG_CODE = C.UPJANG_CODE AND BK.TASK_DATE = C.CHECKOUT_DATE GROUP BY 1, 2, 3"
-               "       UNION ALL SELECT A.UPJANG_CODE, BK.TASK_DATE, A.SEG, COUNT(*),"
-               "       SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)), 0, 0"
-               "       FROM HN A JOIN BK ON BK.UPJANG_CODE = A.UPJANG_CODE AND BK.TASK_DATE = A.NIGHT"
-               // the night's rate
-               "       LEFT JOIN HT T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
-               "       AND T.USE_DATE = BK.TASK_DATE"
-               "       GROUP BY 1, 2, 3"
+               // the book's nights: their rooms, the reservations' rooms arriving and leaving, and
+               // the revenue
+               "       UNION ALL SELECT B.UPJANG_CODE, B.TASK_DATE, B.SEG, B.ROOMS, 0, NVL(B.ARR, 0), NVL(B.DEP, 0) FROM BO B"
+               "       JOIN BK ON BK.UPJANG_CODE = B.UPJANG_CODE AND BK.TASK_DATE = B.TASK_DATE"
+               "       WHERE B.ROOMS <> 0 OR B.ARR <> 0 OR B.DEP <> 0"
+               "       UNION ALL SELECT B.UPJANG_CODE, B.D, B.SEG, 0, B.REV, 0, 0 FROM BV B"
+               "       JOIN BK ON BK.UPJANG_CODE = B.UPJANG_CODE AND BK.TASK_DATE = B.D"
                "       UNION ALL SELECT A.UPJANG_CODE, A.CHECKIN_DATE, %6, 0, 0, COUNT(*), 0"
                "       FROM DA010MS A, RA WHERE A.UPJANG_CODE %1 AND A.CHECKIN_DATE BETWEEN RA.F AND RA.T"
                "       AND NVL(A.OUT_YN, 'N') <> 'C' AND A.MANAGE_NO > 0 GROUP BY 1, 2, 3"
@@ -348,7 +359,9 @@ QString segmentGridSql(GridScope scope, int months)
                "       GROUP BY V.MK, V.OUTLET, V.SEG, V.ROWNO, V.NAME) V"
                " ORDER BY V.MK, V.OUTLET, CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
         .arg(place, grids, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")), seg(QStringLiteral("C.MARKET_SEGMENT")),
-             seg(QStringLiteral("A.MARKET_SEGMENT")), QString::number(months - 1), QString::number(months + 2));
+             seg(QStringLiteral("A.MARKET_SEGMENT")), QString::number(months - 1), QString::number(months + 2))
+        .replace(QStringLiteral("{F0}"), first)
+        .replace(QStringLiteral("{T0}"), last);
 }
 
 // The months from `first` (yyyymm01) on: which one `month8` is, -1 past `months` of them.

@@ -46,9 +46,12 @@ CREATE TABLE IF NOT EXISTS CA010MS (
 );
 CREATE INDEX IF NOT EXISTS IX_CA010MS_2 ON CA010MS (CHECKIN_DATE);
 CREATE INDEX IF NOT EXISTS IX_CA010MS_1 ON CA010MS (MEMBER_NO);
--- the reservations with rooms still to arrive, by place and check-out date (the nights from
--- the book of the daily rooms reports): a few hundred among the years of reservations
-CREATE INDEX IF NOT EXISTS IX_CA010MS_TO_ARRIVE ON CA010MS (UPJANG_CODE, CHECKOUT_DATE)
+-- the reservations with rooms still to arrive, by check-out date, with what the daily rooms
+-- reports read of them (the book's stays from the index alone): the months ahead among the
+-- years of reservations
+DROP INDEX IF EXISTS IX_CA010MS_TO_ARRIVE;
+CREATE INDEX IF NOT EXISTS IX_CA010MS_AHEAD ON CA010MS (CHECKOUT_DATE)
+ INCLUDE (UPJANG_CODE, RSV_NO, CHECKIN_DATE, ROOM_CNT, CHECKIN_ROOM_CNT, MARKET_SEGMENT)
  WHERE STATUS_CODE IN ('R', 'U') AND ROOM_CNT > CHECKIN_ROOM_CNT;
 -- the reservations on the book by check-out date (the forecast of a month reads the
 -- reservations that reach into it, its house use and its daily rates, not every

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QProcess>
+#include <QSet>
 #include <QDir>
 #include <QLocale>
 #include <QtMath>
@@ -532,6 +533,179 @@ private slots:
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
                            QStringLiteral("3"), s->LastPrintFile,
                            QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("batch-1001"))});
+    }
+
+    // The market-segment grid of a place, cell by cell, against the nights counted one by one
+    // from the books: the nights the day close counted from its sales, the nights from the
+    // business date on from the reservations still to arrive (their rooms at each night's
+    // daily rate net of its meal part, service and tax) and the stays in house (their
+    // nightly rates), arrivals and departures, the occupancy over the house's rooms. The
+    // reservations: a rate changing in the middle of the stay with a rate left past its
+    // departure, one arriving in the window and leaving beyond it, one arriving beyond the
+    // date's window (in the next month's), one beyond every window, a cancelled one and one
+    // partly registered, without a segment and a night without a rate. Each grid read alone
+    // and in the date's batch.
+    void segmentGridCountsEachNight_data()
+    {
+        QTest::addColumn<bool>("nextMonth");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("the date's month") << false << false;
+        QTest::newRow("the date's month, in the batch") << false << true;
+        QTest::newRow("the next month") << true << false;
+        QTest::newRow("the next month, in the batch") << true << true;
+    }
+
+    void segmentGridCountsEachNight()
+    {
+        QFETCH(bool, nextMonth);
+        QFETCH(bool, batch);
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        m_date = GetTaskDate();
+        const QString month = m_date.left(6) + QStringLiteral("01");
+        const QString second = AddOneMonth(month), third = AddOneMonth(second), fourth = AddOneMonth(third),
+                      fifth = AddOneMonth(fourth);
+        const auto day = [](const QString &month8, int d) { return shifted(month8, d - 1); };
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE,"
+                          " CANCEL_YN, ROOM_CNT, CHECKIN_ROOM_CNT, MARKET_SEGMENT) VALUES"
+                          " ('9900780001', '1001', '요금변경', $1, $2, 'R', 'N', 2, 0, '01'),"
+                          " ('9900780002', '1001', '창밖으로', $3, $4, 'U', 'N', 1, 0, '02'),"
+                          " ('9900780003', '1001', '다음창', $5, $6, 'R', 'N', 2, 0, '02'),"
+                          " ('9900780004', '1001', '창너머', $7, $8, 'R', 'N', 4, 0, '01'),"
+                          " ('9900780005', '1001', '취소', $1, $2, 'C', 'Y', 3, 0, '01'),"
+                          " ('9900780006', '1001', '일부입실', $9, $10, 'R', 'N', 3, 1, NULL)"),
+                      {shifted(m_date, 2), shifted(m_date, 6), shifted(fourth, -2), day(fourth, 3), day(fourth, 10),
+                       day(fourth, 12), day(fifth, 5), day(fifth, 7), shifted(m_date, -1), shifted(m_date, 2)});
+        // 9900780001: two nights with a meal part (S2/402), two without, and a rate of a
+        // night it no longer stays; 9900780002 changes its rate on the first of the month;
+        // 9900780006 has no rate for its last night
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, UNIT_AMT)"
+                          " SELECT R, TO_CHAR(TO_DATE(F, 'YYYYMMDD') + G.N, 'YYYYMMDD'), S, T, A"
+                          " FROM (VALUES ('9900780001', $1, 0, 1, 'S2', '402', 200000),"
+                          " ('9900780001', $1, 2, 3, 'S1', '201', 260000), ('9900780001', $1, 4, 4, 'S1', '201', 300000),"
+                          " ('9900780002', $2, 0, 1, 'S1', '201', 150000), ('9900780002', $2, 2, 3, 'S1', '201', 170000),"
+                          " ('9900780003', $3, 0, 1, 'S2', '402', 210000), ('9900780004', $4, 0, 1, 'S1', '201', 190000),"
+                          " ('9900780005', $1, 0, 3, 'S1', '201', 250000), ('9900780006', $5, 0, 1, 'S2', '402', 180000))"
+                          " V (R, F, A1, A2, S, T, A), generate_series(V.A1, V.A2) G (N)"),
+                      {shifted(m_date, 2), shifted(fourth, -2), day(fourth, 10), day(fifth, 5), shifted(m_date, -1)});
+
+        TDailyRoomsReport report(nextMonth ? QStringLiteral("DEP413") : QStringLiteral("DEP411"), m_date,
+                                 QStringLiteral("1001"));
+        TSegmentGrids grids(m_date, RoomOutlets());
+        report.Open(batch ? &grids : nullptr);
+        const TClientDataSet *grid = report.Section(QStringLiteral("SEGMENT1"));
+        QVERIFY(grid && grid->recordCount() > 0);
+
+        // every night of the grid's window (its month and the two after it) counted one by
+        // one: by segment (' ' none) and night, rooms, revenue, arrivals and departures
+        const QString first = nextMonth ? second : month;
+        const QStringList nights = TestDb::rows(QStringLiteral(
+            "WITH D AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM generate_series(TO_DATE('%2', 'YYYYMMDD'),"
+            " TO_DATE('%2', 'YYYYMMDD') + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)),"
+            " B AS (SELECT D.D, D.D >= Z.TASK_DATE AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = '%1'"
+            " AND E.TASK_DATE = D.D AND E.NA_2_SW = 'Y') AS BOOK FROM D, DZ010MS Z WHERE Z.UPJANG_CODE = '%1'),"
+            " C AS (SELECT C.*, C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS FROM CA010MS C WHERE C.UPJANG_CODE = '%1'"
+            " AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT),"
+            " F AS (SELECT S.TASK_DATE AS D, S.MARKET_SEGMENT AS SEG, S.ROOMS AS RMS, S.NET_AMT AS REV, 0 AS ARR, 0 AS DEP"
+            " FROM DE030MS S JOIN B ON B.D = S.TASK_DATE AND NOT B.BOOK WHERE S.UPJANG_CODE = '%1'"
+            " UNION ALL SELECT B.D, C.MARKET_SEGMENT, C.ROOMS, C.ROOMS * ROUND((NVL((SELECT T.UNIT_AMT FROM CA011DT T"
+            " WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = B.D), 0) - NVL((SELECT M.FNB_AMT FROM CA011DT T JOIN DZ080MS M"
+            " ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1 AND M.GUEST_TYPE = T.MENU_ITEM2"
+            " WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = B.D), 0)) / 1.21),"
+            " CASE WHEN C.CHECKIN_DATE = B.D THEN C.ROOMS ELSE 0 END, 0"
+            " FROM B JOIN C ON C.CHECKIN_DATE <= B.D AND C.CHECKOUT_DATE > B.D WHERE B.BOOK"
+            " UNION ALL SELECT B.D, C.MARKET_SEGMENT, 0, 0, 0, C.ROOMS FROM B JOIN C ON C.CHECKOUT_DATE = B.D WHERE B.BOOK"
+            " UNION ALL SELECT B.D, A.MARKET_SEGMENT, 1, ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21), 0, 0"
+            " FROM B JOIN DA010MS A ON A.CHECKIN_DATE <= B.D AND A.CHECKOUT_DATE > B.D LEFT JOIN DA030MS T"
+            " ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = B.D"
+            " WHERE B.BOOK AND A.UPJANG_CODE = '%1' AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
+            " UNION ALL SELECT B.D, A.MARKET_SEGMENT, 0, 0, CASE WHEN A.CHECKIN_DATE = B.D THEN 1 ELSE 0 END,"
+            " CASE WHEN A.CHECKOUT_DATE = B.D THEN 1 ELSE 0 END FROM B JOIN DA010MS A"
+            " ON B.D IN (A.CHECKIN_DATE, A.CHECKOUT_DATE) WHERE A.UPJANG_CODE = '%1' AND NVL(A.OUT_YN, 'N') <> 'C'"
+            " AND A.MANAGE_NO > 0)"
+            " SELECT NVL(NULLIF(TRIM(F.SEG), ''), ' '), F.D, SUM(F.RMS), SUM(F.REV), SUM(F.ARR), SUM(F.DEP) FROM F"
+            " GROUP BY 1, 2").arg(QStringLiteral("1001"), first));
+        // the house's rooms of each night: the day close's, else the rooms of the buildings
+        const QStringList house = TestDb::rows(QStringLiteral(
+            "SELECT TO_CHAR(G.D, 'YYYYMMDD'), COALESCE((SELECT SUM(C.ROOM_CNT) FROM DE020MS C WHERE C.UPJANG_CODE = '%1'"
+            " AND C.TASK_DATE = TO_CHAR(G.D, 'YYYYMMDD')), (SELECT COUNT(*) FROM DZ020MS Z JOIN DZ021MS B"
+            " ON B.UPJANG_CODE = Z.UPJANG_CODE AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND B.EXIST_ROOM = 'Y'"
+            " WHERE Z.UPJANG_CODE = '%1')) FROM generate_series(TO_DATE('%2', 'YYYYMMDD'),"
+            " TO_DATE('%2', 'YYYYMMDD') + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)")
+                                               .arg(QStringLiteral("1001"), first));
+
+        // the period a night adds up to: its day of the grid's month (and the month's TTL),
+        // or the next month or the one after
+        const auto periods = [&](const QString &night) {
+            if (night.left(6) == first.left(6))
+                return QStringList{QStringLiteral("D_") + night.right(2), QStringLiteral("D_TTL")};
+            return QStringList{night.left(6) == AddOneMonth(first).left(6) ? QStringLiteral("NEXT_1")
+                                                                             : QStringLiteral("NEXT_2")};
+        };
+        struct Sum { qint64 rms = 0, rev = 0, arr = 0, dep = 0; };
+        QHash<QString, QHash<QString, Sum>> sums; // segment ("ZZ" all) -> period -> figures
+        QHash<QString, qint64> rooms;             // period -> the house's rooms
+        QSet<QString> counted;                    // the segments with a figure
+        for (const QString &r : nights) {
+            const QStringList c = r.split(u'|');
+            for (const QString &p : periods(c[1]))
+                for (const QString &s : {c[0], QStringLiteral("ZZ")}) {
+                    Sum &x = sums[s][p];
+                    x.rms += c[2].toLongLong(), x.rev += c[3].toLongLong(), x.arr += c[4].toLongLong(),
+                        x.dep += c[5].toLongLong();
+                }
+            if (c[2].toLongLong() || c[3].toLongLong() || c[4].toLongLong() || c[5].toLongLong())
+                counted << c[0];
+        }
+        for (const QString &r : house) {
+            const QStringList c = r.split(u'|');
+            for (const QString &p : periods(c[0]))
+                rooms[p] += c[1].toLongLong();
+        }
+        // the server's ROUND: halves away from nought
+        const auto divided = [](qint64 a, qint64 b) {
+            const qint64 q = (2 * qAbs(a) + b) / (2 * b);
+            return a < 0 ? -q : q;
+        };
+        const auto expected = [&](const QString &seg, int rowNo, const QString &p) -> double {
+            const Sum x = sums.value(seg).value(p);
+            switch (rowNo) {
+            case 1: return double(x.rms);
+            case 2: return double(divided(x.rev, 1000));
+            case 3: return x.rms > 0 ? double(divided(divided(x.rev, x.rms), 1000)) : 0;
+            case 4: return rooms.value(p) > 0 ? divided(x.rms * 1000, rooms.value(p)) / 10.0 : 0;
+            case 5: return double(x.arr);
+            default: return double(x.dep);
+            }
+        };
+        QStringList columns{QStringLiteral("D_TTL"), QStringLiteral("NEXT_1"), QStringLiteral("NEXT_2")};
+        const int days = QDate::fromString(first, QStringLiteral("yyyyMMdd")).daysInMonth();
+        for (int d = 1; d <= days; ++d)
+            columns << QStringLiteral("D_%1").arg(d, 2, 10, QLatin1Char('0'));
+        QStringList shown, wanted;
+        QSet<QString> lines;
+        for (int r = 0; r < grid->recordCount(); ++r) {
+            const QString seg = grid->value(r, grid->fieldIndex(u"SEG"));
+            const int rowNo = grid->value(r, grid->fieldIndex(u"ROWNO")).toInt();
+            lines << seg;
+            QStringList a{seg, QString::number(rowNo)}, e = a;
+            for (const QString &col : columns) {
+                a << col + u'=' + QString::number(grid->value(r, grid->fieldIndex(col)).toDouble());
+                e << col + u'=' + QString::number(expected(seg, rowNo, col));
+            }
+            shown << a.join(u' ');
+            wanted << e.join(u' ');
+        }
+        QCOMPARE(shown, wanted);
+        // a line for every segment with a figure, six each, the TOTAL last
+        QVERIFY2(lines.contains(counted), qPrintable(QStringList(counted.values()).join(u',')));
+        QCOMPARE(grid->recordCount(), 6 * int(lines.size()));
+        QCOMPARE(grid->value(grid->recordCount() - 1, grid->fieldIndex(u"SEG")), QStringLiteral("ZZ"));
+        // the fixture's stays show: the date's month holds the rate change and the stay
+        // without a segment; each window's last month the stay across its edge
+        QVERIFY(nextMonth || (counted.contains(QStringLiteral(" ")) && counted.contains(QStringLiteral("01"))));
+        QVERIFY(expected(QStringLiteral("02"), 1, QStringLiteral("NEXT_2")) > 0);
     }
 
     // A night whose room charges carry a service charge: the sales summaries' lines carry
