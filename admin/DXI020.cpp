@@ -21,7 +21,7 @@ const QString kNormal = QStringLiteral("01");
 
 // Every room of the place; outer joins: a room whose type or view lost its code is
 // listed with an empty name.
-InputPage roomsPage(const TfrmDXI020 *self)
+InputPage roomsPage(TfrmDXI020 &f)
 {
     return {
         .name = QStringLiteral("frmDXI020"),
@@ -37,12 +37,14 @@ InputPage roomsPage(const TfrmDXI020 *self)
             "\n ORDER BY A.ROOM_NO"),
         .fields = {
             InputField::Text("ROOM_NO", "객실번호", 80).Key().Required().MaxLength(5).Digits().Center()
-                .Bind("edtRoomNo").At(0, "객 실 번 호", 60),
+                .Bind("edtRoomNo").At(0, "객 실 번 호", 60).Into(f.edtRoomNo),
             InputField::Code("ROOM_TYPE", "객실유형", 70, CommonCodeSource(kRoomType), "ROOM_TYPE_NAME")
-                .Required().MaxLength(2).Upper().Center().Bind("edtRoomType").At(1, "객 실 유 형", 40),
+                .Required().MaxLength(2).Upper().Center().Bind("edtRoomType").At(1, "객 실 유 형", 40)
+                .Into(f.edtRoomType),
             InputField::Text("ROOM_TYPE_NAME", "객실유형명", 130).ReadOnly().Bind("wlbRoomType"),
             InputField::Code("ROOM_VIEW", "객실전망", 70, CommonCodeSource(kRoomView), "ROOM_VIEW_NAME")
-                .Required().MaxLength(2).Upper().Center().Bind("edtRoomView").At(2, "객 실 전 망", 40),
+                .Required().MaxLength(2).Upper().Center().Bind("edtRoomView").At(2, "객 실 전 망", 40)
+                .Into(f.edtRoomView),
             InputField::Text("ROOM_VIEW_NAME", "객실전망명", 130).ReadOnly().Bind("wlbRoomView"),
             InputField::Text("EXCLUSIVE_CODE", "전용여부코드", 80).Hidden(),
             InputField::Text("EXCLUSIVE_YN", "전용여부", 70).ReadOnly().Center(),
@@ -54,12 +56,12 @@ InputPage roomsPage(const TfrmDXI020 *self)
         .criteria = {
             Buildings(QStringLiteral("동         별"))
                 .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-                .width(110),
+                .width(110).into(f.cboDong),
             Combo(QStringLiteral("층         별"), QStringLiteral("cboFloor"))
                 .follows(QStringLiteral("cboDong"),
-                         [self](TwCombo &c, const QString &dong) { FillFloorCombo(self->Criteria()->place(), dong, c); })
+                         [&f](TwCombo &c, const QString &dong) { FillFloorCombo(f.Criteria()->place(), dong, c); })
                 .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-                .width(70),
+                .width(70).into(f.cboFloor),
             Combo(QStringLiteral("객 실 유 형"), QStringLiteral("cboRoomType"),
                   [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
                 .where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"), QStringLiteral("AROOM_TYPE_CODE"))
@@ -70,10 +72,11 @@ InputPage roomsPage(const TfrmDXI020 *self)
 
 } // namespace
 
-TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(roomsPage(this), parent)
+TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent)
 {
-    for (const char16_t *code : {u"ROOM_TYPE", u"ROOM_VIEW"})
-        Control<TwEdit>(code)->setTag(13); // letters
+    Declare(roomsPage(*this));
+    for (TwEdit *code : {edtRoomType, edtRoomView})
+        code->setTag(13); // letters
 }
 
 void TfrmDXI020::FormCreate()
@@ -87,9 +90,9 @@ void TfrmDXI020::FormCreate()
 void TfrmDXI020::lockCriteria()
 {
     LockPlace(*this);
-    if (Criteria()->control<TwCombo>(QStringLiteral("cboDong"))->count() == 2) {
-        for (const QString &combo : {QStringLiteral("cboDong"), QStringLiteral("cboFloor")})
-            Criteria()->control<TwCombo>(combo)->setEnabled(false);
+    if (cboDong->count() == 2) {
+        for (TwCombo *combo : {cboDong, cboFloor})
+            combo->setEnabled(false);
     }
 }
 
@@ -106,7 +109,7 @@ void TfrmDXI020::bbtAddClick()
     SetCell(u"EXCLUSIVE_CODE", kNormal, r);
     SetCell(u"EXCLUSIVE_YN", GetCodeName(kExclusive, kNormal), r);
     rgrGridRowChange();
-    ControlOf(u"ROOM_NO")->setFocus(Qt::OtherFocusReason);
+    edtRoomNo->setFocus(Qt::OtherFocusReason);
 }
 
 // A room number is whole, before the other fields are looked at.
@@ -115,7 +118,7 @@ bool TfrmDXI020::CheckFields()
     const int r = rgrGrid->row();
     const QString roomNo = r < 0 ? QString() : Cell(u"ROOM_NO", r).trimmed();
     if (!roomNo.isEmpty() && roomNo.size() != 5)
-        return RefuseField(ControlOf(u"ROOM_NO"), QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호이(가) 잘못 입력되었습니다."));
     return TfrmDZI020::CheckFields();
 }
 

@@ -66,7 +66,7 @@ InputPage usersPage(TfrmDXI030 &f)
         .panelWidth = 260,
         .place = PlaceCodes(),
         .criteria = {CodeCriterion(QStringLiteral("* 조 회 사 번"), QStringLiteral("edtSearchEmpNo"), Employees(true))
-                         .maxLength(8).width(90).unnamed().unknownSearched().searchOnPick()},
+                         .maxLength(8).width(90).unnamed().unknownSearched().searchOnPick().into(f.edtSearchEmpNo)},
     };
 }
 
@@ -214,13 +214,12 @@ void TfrmDXI030::bbtSearchClick()
     if (!ConfirmOperatorPassword(kProgram, true))
         throw EAbort();
     m_admin = OperatorIsAdmin;
-    auto *searched = Criteria()->control<TwEdit>(QStringLiteral("edtSearchEmpNo"));
-    const QString searchNo = searched->text().trimmed();
+    const QString searchNo = edtSearchEmpNo->text().trimmed();
     if (m_admin && !searchNo.isEmpty()) {
         // a whole employee number, as long as the suite's numbers are
         const QString width = LookupText(QStringLiteral("SELECT MAX(LENGTH(EMP_NO)) FROM ZA010MS"), {});
         if (searchNo.size() != width.toInt()) {
-            RefuseField(searched, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
+            RefuseField(edtSearchEmpNo, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
             throw EAbort();
         }
     }

@@ -26,6 +26,7 @@ public:
     // Whether the operator of the last search manages every user.
     bool AdminMode() const { return m_admin; }
 
+    TwEdit *edtSearchEmpNo = nullptr; // the user searched
     TwEdit *edtEmpNo = nullptr;
     TwEdit *edtAdminYN = nullptr;
     TwEdit *edtUseYN = nullptr;

@@ -49,14 +49,14 @@ InputPage couponsPage(TfrmDXI080 &f)
                 .Required().MaxLength(8).Digits().Center().Bind("edtFNBUpjang").At(2, "식음료업장", 70),
             InputField::Text("FNB_UPJANG_NAME", "업장명", 100).ReadOnly().Bind("wlbFNBUpjang").At(2, {}, 120),
             InputField::Number("FNB_SALE_AMT", "판매금액", 80).Format(",0").MaxLength(12)
-                .Bind("nedSaleAmt").At(3, "* 식음료 매출"),
+                .Bind("nedSaleAmt").At(3, "* 식음료 매출").Into(f.nedSaleAmt),
             InputField::Number("FNB_NET_AMT", "공급가액", 80).ReadOnly().Format(",0")
-                .Bind("nlbNet").At(4, "* 공   급   가", 110),
+                .Bind("nlbNet").At(4, "* 공   급   가", 110).Into(f.nlbNet),
             InputField::Number("FNB_VAT_AMT", "부가세", 70).ReadOnly().Format(",0")
-                .Bind("nlbVat").At(5, "* 부   가   세", 110),
+                .Bind("nlbVat").At(5, "* 부   가   세", 110).Into(f.nlbVat),
             InputField::Number("FNB_SVC_AMT", "봉사료", 80).ReadOnly().Hidden().Format(",0"),
             InputField::Text("USE_YN", "사용여부", 60).Required().MaxLength(1).Upper().Center().YesNoCheck()
-                .Bind("edtUseYN").At(6, "사 용 여 부", 40),
+                .Bind("edtUseYN").At(6, "사 용 여 부", 40).Into(f.edtUseYN),
         },
         .procedure = QStringLiteral("PR_DXI080_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave,
@@ -82,24 +82,22 @@ TfrmDXI080::TfrmDXI080(QWidget *parent) : TfrmDZI020(parent)
 void TfrmDXI080::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
-    auto *useYN = Control<TwEdit>(u"USE_YN");
-    useYN->setText(QStringLiteral("Y"));
-    edtExit(useYN);
+    edtUseYN->setText(QStringLiteral("Y"));
+    edtExit(edtUseYN);
 }
 
 void TfrmDXI080::edtExit(QWidget *sender)
 {
-    auto *sale = Control<TwNumEdit>(u"FNB_SALE_AMT");
     const int r = rgrGrid->row();
-    if (sender == sale && r >= 0 && sale->value() != CellDecimal(u"FNB_SALE_AMT", r)) {
+    if (sender == nedSaleAmt && r >= 0 && nedSaleAmt->value() != CellDecimal(u"FNB_SALE_AMT", r)) {
         // the server's split, in whole won, as the save stores it; a server out of
         // reach ends the exit here (the action tells it), so the amount is not taken
         // and leaving it again asks again
         ++TaxSplits;
         RequireConnection();
-        if (const auto split = SplitPrice(kCouponSaleMenu, sale->value())) {
-            Control<TwNumLabel>(u"FNB_NET_AMT")->setValue(split->net);
-            Control<TwNumLabel>(u"FNB_VAT_AMT")->setValue(split->vat);
+        if (const auto split = SplitPrice(kCouponSaleMenu, nedSaleAmt->value())) {
+            nlbNet->setValue(split->net);
+            nlbVat->setValue(split->vat);
         }
     }
     TfrmDZI020::edtExit(sender);
@@ -109,6 +107,6 @@ bool TfrmDXI080::CheckData()
 {
     const int r = rgrGrid->row();
     if (r >= 0 && CellDecimal(u"FNB_SALE_AMT", r) < Decimal())
-        return RefuseField(Control<TwNumEdit>(u"FNB_SALE_AMT"), QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
+        return RefuseField(nedSaleAmt, QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
     return true;
 }

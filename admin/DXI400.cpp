@@ -6,9 +6,7 @@
 #include "common/PlaceCriteria.h"
 #include "platform/WControls.h"
 
-#include <algorithm>
 #include <iterator>
-#include <list>
 
 using namespace col;
 
@@ -79,13 +77,13 @@ QList<InquiryColumn> CountColumns(int printWidth)
 }
 
 // The places with rooms, "[전 체]" first, the workstation's own chosen.
-const InquiryCriterion kPlaces = PlaceCombo(Tx("영 업 장"))
+const Criterion kPlaces = PlaceCombo(Tx("영 업 장"))
                                      .where(QStringLiteral("   AND A.UPJANG_CODE LIKE :AUPJANG"), QStringLiteral("AUPJANG"))
                                      .bindAs(BindPrefix);
 
 const QString kDate = QStringLiteral("9999-99-99");
 
-InquiryPage FreeCoupons()
+InquiryPage FreeCoupons(TfrmDXI400 &f)
 {
     return {
         .name = QStringLiteral("frmDXI400"),
@@ -106,7 +104,7 @@ InquiryPage FreeCoupons()
                                 "/*criteria*/\n"
                                 " ORDER BY B.USE_DATE, A.ROOM_NO"),
         .params = CountParams(),
-        .criteria = {kPlaces},
+        .criteria = {kPlaces.into(f.cboUpjang)},
         .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE")).sorted()
                                             .paperWidth(66),
                                         KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
@@ -130,7 +128,7 @@ InquiryPage FreeCoupons()
         .report = {QStringLiteral("DXP400"), Tx("무료쿠폰 사용현황")}};
 }
 
-InquiryPage PackageIssues()
+InquiryPage PackageIssues(TfrmDXI700 &f)
 {
     return {
         .name = QStringLiteral("frmDXI700"),
@@ -154,7 +152,7 @@ InquiryPage PackageIssues()
                                 "/*criteria*/\n"
                                 " ORDER BY A.TASK_DATE, A.RSV_NO, A.SEQ_NO"),
         .params = CountParams(),
-        .criteria = {kPlaces},
+        .criteria = {kPlaces.into(f.cboUpjang)},
         .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
                                         CenterCol(Tx("순번"), QStringLiteral("SEQ_NO"), 40).paperWidth(30),
                                         KeyCol(Tx("업장코드"), QStringLiteral("UPJANG_CODE"), 60).paperWidth(50),
@@ -176,31 +174,15 @@ InquiryPage PackageIssues()
         .report = {QStringLiteral("DXP700"), Tx("패키지 분출 현황")}};
 }
 
-// The building columns are titled from the master when a screen opens; a screen holds its
-// declaration by reference, so each naming of the buildings is kept once for the program.
-const InquiryPage &Declaration(InquiryPage (*make)())
-{
-    static std::list<InquiryPage> pages;
-    InquiryPage page = make();
-    for (const InquiryPage &p : pages) {
-        if (p.name == page.name
-            && std::equal(p.columns.begin(), p.columns.end(), page.columns.begin(), page.columns.end(),
-                          [](const InquiryColumn &a, const InquiryColumn &b) { return a.title == b.title; }))
-            return p;
-    }
-    return pages.emplace_back(std::move(page));
-}
-
 } // namespace
 
-TfrmDXI400::TfrmDXI400(QWidget *parent)
-    : TInquiryPage(Declaration(FreeCoupons), parent)
+// The building columns are titled from the master when a screen opens.
+TfrmDXI400::TfrmDXI400(QWidget *parent) : TInquiryPage(parent)
 {
-    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
+    Declare(FreeCoupons(*this));
 }
 
-TfrmDXI700::TfrmDXI700(QWidget *parent)
-    : TInquiryPage(Declaration(PackageIssues), parent)
+TfrmDXI700::TfrmDXI700(QWidget *parent) : TInquiryPage(parent)
 {
-    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
+    Declare(PackageIssues(*this));
 }

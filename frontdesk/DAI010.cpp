@@ -314,16 +314,17 @@ void TfrmDAI010::buildSearch()
              .maxLength(23)
              .tag(11)
              .freeText()
-             .unnamed(),
+             .unnamed()
+             .into(edtRsvNo)
+             .pickerInto(sbtSearchRsvNo)
+             .into(rsvNo),
          Button(QStringLiteral("재입실(F5)"), QStringLiteral("bbtReCheckIn"),
-                [this](TCriteriaPanel &) { bbtReCheckInClick(); })},
+                [this](TCriteriaPanel &) { bbtReCheckInClick(); })
+             .into(bbtReCheckIn)},
         this);
     criteria->setHost({.screen = this});
-    edtRsvNo = criteria->control<TwEdit>(QStringLiteral("edtRsvNo"));
     edtRsvNo->setFixedWidth(120);
-    sbtSearchRsvNo = criteria->control<QToolButton>(QStringLiteral("sbtSearchRsvNo"));
-    criteria->codeField(QStringLiteral("edtRsvNo"))->PickOnDoubleClick(edtRsvNo);
-    bbtReCheckIn = criteria->control<QPushButton>(QStringLiteral("bbtReCheckIn"));
+    rsvNo->PickOnDoubleClick(edtRsvNo);
     // a mouse or F5 opens the re-check-in; Enter in the reservation field still searches
     bbtReCheckIn->setFocusPolicy(Qt::NoFocus);
     wlbmsg = new TwLabel(criteria);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class CodeField;
 class QLabel;
 class QPushButton;
 class TwEdit;
@@ -126,6 +127,7 @@ private:
     QScopedPointer<Ui::TfrmDAI010> m_ui;
     TwEdit *edtRsvNo = nullptr;
     QToolButton *sbtSearchRsvNo = nullptr;
+    CodeField *rsvNo = nullptr; // the reservation searched, with its picker
     QPushButton *bbtReCheckIn = nullptr;
     TwLabel *wlbmsg = nullptr;
     Query qryCheckedIn, qryForcasting, qryTemp, qryQuery1, qryRatePerType;

@@ -112,22 +112,24 @@ InputPage TfrmDGI010::page()
         .place = PlaceCodes(),
         .criteria = {
             Buildings(QStringLiteral("동      별"), place).lockedWhenSingle().boundAsPrefix(QStringLiteral("ADONG"))
-                .width(100),
+                .width(100).into(cboDong),
             Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
                 .follows(QStringLiteral("cboDong"),
                          [this](TwCombo &c, const QString &dong) { FillFloorCombo(PlaceCriterion()->code(), dong, c); })
-                .boundAsPrefix(QStringLiteral("AFLOOR")).width(70),
+                .boundAsPrefix(QStringLiteral("AFLOOR")).width(70).into(cboFloor),
             Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType")).follows(place, roomsOf(QStringLiteral("T")))
-                .boundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).width(90),
+                .boundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).width(90).into(cboRoomType),
             Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView")).follows(place, roomsOf(QStringLiteral("V")))
-                .boundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).width(90),
+                .boundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).width(90).into(cboRoomView),
             Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), codes(QStringLiteral("DA003")))
-                .boundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).width(100).newLine(),
+                .boundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).width(100).newLine().into(cboRoomStat)
+                .captionInto(lblRoomStat),
             Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), codes(QStringLiteral("DA002")))
-                .boundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).width(90),
+                .boundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).width(90).into(cboCleanStat)
+                .captionInto(lblCleanStat),
             // pairs of the two statuses, which set them
             Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"), [this](TwCombo &c) { fillComplex(c); })
-                .width(180),
+                .width(180).into(cboComplex),
         },
     };
 }
@@ -136,7 +138,7 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent)
 {
     Declare(page());
     // "none" for every room, at the head of the second line
-    auto *noCleanType = new QCheckBox(QStringLiteral("청소종류(해당없음)"), Criteria());
+    auto *noCleanType = chkNoCleanType = new QCheckBox(QStringLiteral("청소종류(해당없음)"), Criteria());
     noCleanType->setObjectName(QStringLiteral("CleanType_m"));
     static_cast<QBoxLayout *>(Criteria()->layout()->itemAt(1)->layout())->insertWidget(0, noCleanType);
 
@@ -162,12 +164,12 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent)
         }
     };
 
-    connect(combo("cboComplex"), &QComboBox::currentIndexChanged, this, [this] {
+    connect(cboComplex, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_syncing)
             RunAction([this] { cboComplexChange(); });
     });
-    for (const char *stat : {"cboRoomStat", "cboCleanStat"})
-        connect(combo(stat), &QComboBox::currentIndexChanged, this, [this] {
+    for (TwCombo *stat : {cboRoomStat, cboCleanStat})
+        connect(stat, &QComboBox::currentIndexChanged, this, [this] {
             if (!m_syncing)
                 RunAction([this] { statComboChange(); });
         });
@@ -199,11 +201,6 @@ void TfrmDGI010::addPrintButtons()
 
 TfrmDGI010::~TfrmDGI010() = default;
 
-TwCombo *TfrmDGI010::combo(const char *name) const
-{
-    return Criteria()->control<TwCombo>(QString::fromLatin1(name));
-}
-
 QString TfrmDGI010::place() const
 {
     return PlaceCriterion()->code();
@@ -213,7 +210,7 @@ void TfrmDGI010::FormCreate()
 {
     m_syncing = true;
     TfrmDZI020::FormCreate();
-    combo("cboComplex")->setCurrentIndex(0);
+    cboComplex->setCurrentIndex(0);
     m_syncing = false;
 }
 
@@ -236,12 +233,11 @@ void TfrmDGI010::fillComplex(TwCombo &complex)
                          + q.fieldByName(u"CLEAN_STAT_NAME").asString();
         }
         // the pairs stand in for the two single filters
-        for (const char *name : {"lblRoomStat", "cboRoomStat", "lblCleanStat", "cboCleanStat"}) {
-            QWidget *w = Criteria()->control<QWidget>(QString::fromLatin1(name));
+        for (QWidget *w : std::initializer_list<QWidget *>{lblRoomStat, cboRoomStat, lblCleanStat, cboCleanStat}) {
             w->hide();
             w->setEnabled(false);
         }
-        complex.setMinimumWidth(2 * combo("cboRoomStat")->minimumWidth() + 80);
+        complex.setMinimumWidth(2 * cboRoomStat->minimumWidth() + 80);
     } else {
         items << QStringLiteral("선입실 미정비") << QStringLiteral("재실 미정비") << QStringLiteral("공실 미정비");
         values << QStringLiteral("PD") << QStringLiteral("FD") << QStringLiteral("VD");
@@ -252,22 +248,22 @@ void TfrmDGI010::fillComplex(TwCombo &complex)
 void TfrmDGI010::cboComplexChange()
 {
     m_syncing = true;
-    const QString v = combo("cboComplex")->value();
+    const QString v = cboComplex->value();
     if (v.isEmpty()) {
-        combo("cboRoomStat")->setCurrentIndex(0);
-        combo("cboCleanStat")->setCurrentIndex(0);
+        cboRoomStat->setCurrentIndex(0);
+        cboCleanStat->setCurrentIndex(0);
     } else {
-        combo("cboRoomStat")->setValue(v.left(1));
-        combo("cboCleanStat")->setValue(v.mid(1, 1));
+        cboRoomStat->setValue(v.left(1));
+        cboCleanStat->setValue(v.mid(1, 1));
     }
     m_syncing = false;
 }
 
 void TfrmDGI010::statComboChange()
 {
-    if (combo("cboRoomStat")->currentIndex() == 0 || combo("cboCleanStat")->currentIndex() == 0) {
+    if (cboRoomStat->currentIndex() == 0 || cboCleanStat->currentIndex() == 0) {
         m_syncing = true;
-        combo("cboComplex")->setCurrentIndex(0);
+        cboComplex->setCurrentIndex(0);
         m_syncing = false;
     }
 }
@@ -279,21 +275,21 @@ void TfrmDGI010::bbtSearchClick()
         .bind(u"AROOM_STAT", QStringLiteral("DA003"))
         .bind(u"ACLEAN_STAT", QStringLiteral("DA002"))
         .bind(u"ATASK_DATE", GetTaskDate())
-        .bind(u"ANO_CLEAN_TYPE", Criteria()->control<QCheckBox>(QStringLiteral("CleanType_m"))->isChecked()
+        .bind(u"ANO_CLEAN_TYPE", chkNoCleanType->isChecked()
                                      ? QStringLiteral("Y") : QStringLiteral("N"));
     TfrmDZI020::bbtSearchClick();
     // what the maid's log prints again
     m_lastBinds = {{QStringLiteral("AUPJANG_CODE"), SearchedPlace()}};
-    for (const auto &[param, name] : {std::pair{"ADONG", "cboDong"}, {"AFLOOR", "cboFloor"},
-                                      {"AROOM_TYPE_CODE", "cboRoomType"}, {"AROOM_VIEW_CODE", "cboRoomView"},
-                                      {"AROOM_STAT_CODE", "cboRoomStat"}, {"ACLEAN_STAT_CODE", "cboCleanStat"}})
-        m_lastBinds.insert(QString::fromLatin1(param), combo(name)->value() + u'%');
+    for (const auto &[param, combo] : {std::pair{"ADONG", cboDong}, {"AFLOOR", cboFloor},
+                                       {"AROOM_TYPE_CODE", cboRoomType}, {"AROOM_VIEW_CODE", cboRoomView},
+                                       {"AROOM_STAT_CODE", cboRoomStat}, {"ACLEAN_STAT_CODE", cboCleanStat}})
+        m_lastBinds.insert(QString::fromLatin1(param), combo->value() + u'%');
 }
 
 void TfrmDGI010::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
-    Criteria()->control<QCheckBox>(QStringLiteral("CleanType_m"))->setChecked(false);
+    chkNoCleanType->setChecked(false);
 }
 
 void TfrmDGI010::rgrGridKeyDown(int &key, Qt::KeyboardModifiers modifiers)
@@ -333,7 +329,7 @@ bool TfrmDGI010::CheckData()
     };
     if (clean.isEmpty())
         return refuse(QStringLiteral("청소상태코드을(를) 입력하여 주십시요."));
-    const int i = int(combo("cboCleanStat")->values().indexOf(clean));
+    const int i = int(cboCleanStat->values().indexOf(clean));
     if (i <= 0)
         return refuse(QStringLiteral("청소상태코드이(가) 잘못 입력되었습니다."));
     SetCell(u"CLEAN_STAT_NAME", GetCodeName(QStringLiteral("DA002"), clean), r);
@@ -418,17 +414,17 @@ void TfrmDGI010::bbtSaveClick()
 
 QString TfrmDGI010::PrintMaidLog(bool preview)
 {
-    const auto shown = [this](const char *name) { return combo(name)->currentText(); };
-    const QString condition = QStringLiteral("동    별 : ") + shown("cboDong") + QStringLiteral(", 층    별 : ")
-                              + shown("cboFloor") + QStringLiteral("층, 객실유형 : ") + shown("cboRoomType")
-                              + QStringLiteral(", 객실전망 : ") + shown("cboRoomView") + QStringLiteral(", 객실상태 : ")
-                              + shown("cboRoomStat") + QStringLiteral(", 청소상태 : ") + shown("cboCleanStat");
+    const QString condition = QStringLiteral("동    별 : ") + cboDong->currentText() + QStringLiteral(", 층    별 : ")
+                              + cboFloor->currentText() + QStringLiteral("층, 객실유형 : ") + cboRoomType->currentText()
+                              + QStringLiteral(", 객실전망 : ") + cboRoomView->currentText()
+                              + QStringLiteral(", 객실상태 : ") + cboRoomStat->currentText()
+                              + QStringLiteral(", 청소상태 : ") + cboCleanStat->currentText();
     const QString place = this->place();
     // the main hotel keeps its own sheet, with the day's check-in and check-out times
     std::unique_ptr<TfrmDZP002> report;
     if (place == QLatin1String("1001")) {
         auto sheet = std::make_unique<TfrmDGP011>();
-        sheet->Load(place, combo("cboDong")->value(), combo("cboFloor")->value());
+        sheet->Load(place, cboDong->value(), cboFloor->value());
         report = std::move(sheet);
     } else {
         auto sheet = std::make_unique<TfrmDGP010>();
@@ -450,8 +446,8 @@ QString TfrmDGI010::PrintRoomReport(bool preview)
     CheckPlace();
     TfrmDGP013 report;
     report.qrlCondition->setCaption(QStringLiteral("조회조건 : 영업장 : ") + PlaceCriterion()->name() + QStringLiteral(", ")
-                                    + combo("cboDong")->currentText());
-    report.Load(place(), combo("cboDong")->value());
+                                    + cboDong->currentText());
+    report.Load(place(), cboDong->value());
     if (preview) {
         report.Preview();
         return {};

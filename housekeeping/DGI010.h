@@ -2,6 +2,8 @@
 
 #include "app/forms/DZI020.h"
 
+class QCheckBox;
+class QLabel;
 class TwCombo;
 
 // "객실상태관리": the housekeeping board of every room of a business place. Housekeeping
@@ -41,7 +43,6 @@ protected:
 private:
     InputPage page();
     void addPrintButtons();
-    TwCombo *combo(const char *name) const;
     QString place() const;
     void fillComplex(TwCombo &complex);
     void cboComplexChange();
@@ -51,6 +52,16 @@ private:
     // the clerk's edits of the other rooms kept.
     void ReloadKeepingEdits();
 
+    TwCombo *cboDong = nullptr;
+    TwCombo *cboFloor = nullptr;
+    TwCombo *cboRoomType = nullptr;
+    TwCombo *cboRoomView = nullptr;
+    TwCombo *cboRoomStat = nullptr;
+    TwCombo *cboCleanStat = nullptr;
+    TwCombo *cboComplex = nullptr; // pairs of the two statuses, which set them
+    QLabel *lblRoomStat = nullptr;
+    QLabel *lblCleanStat = nullptr;
+    QCheckBox *chkNoCleanType = nullptr; // rooms of no cleaning kind
     bool m_syncing = false;
     // the bindings of the last search, which the maid's log prints again
     QHash<QString, QString> m_lastBinds;

@@ -214,7 +214,7 @@ void TfrmDGI020::applyRowRules()
 {
     const bool history = isHistoryRow(rgrGrid->row());
     for (QWidget *w : {static_cast<QWidget *>(medFromTime), static_cast<QWidget *>(medToTime),
-                       static_cast<QWidget *>(edtRoomStat), findChild<QWidget *>(QStringLiteral("sbtSearchRoomStat")),
+                       static_cast<QWidget *>(edtRoomStat), static_cast<QWidget *>(CodeOf(edtRoomStat)->button()),
                        static_cast<QWidget *>(edtRemarks)})
         w->setEnabled(!history);
     bbtCopy->setEnabled(!history && !ckbShowAll->isChecked() && rgrGrid->rowCount() > 0

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <tuple>
+
 namespace {
 
 const QString kDone = QStringLiteral("3");
@@ -78,26 +80,26 @@ InputPage TfrmDGI030::page()
             InputField::Text("TO_YOIL", "종료요일", 56).Center().Group("고장기간").Bind("wlbBrokenTo"),
             InputField::Code("DEPT_CODE", "의뢰부서코드", 50, departments(), "DEPT_NAME")
                 .Hidden().Required().Subject("의뢰부서").Group("의뢰부서").MaxLength(4).Digits()
-                .Bind("edtDeptCode").At(3, "* 의 뢰 부 서", 50),
+                .Bind("edtDeptCode").At(3, "* 의 뢰 부 서", 50).Into(edtDeptCode),
             InputField::Text("DEPT_NAME", "의뢰부서", 80).Group("의뢰부서").Bind("wlbDeptName").At(3, {}, 120),
             InputField::Code("BROKEN_GUBUN", "하자코드", 40, kinds, "BROKEN_GUBUN_NAME")
                 .Hidden().Required().Subject("고장종류").Group("고장유형").MaxLength(2).Digits()
-                .Bind("edtBrokenGubun").At(4, "* 하 자 종 류", 40),
+                .Bind("edtBrokenGubun").At(4, "* 하 자 종 류", 40).Into(edtBrokenGubun),
             InputField::Text("BROKEN_GUBUN_NAME", "하자종류", 70).Group("고장유형").Bind("wlbBrokenGubun").At(4, {}, 120),
             InputField::Code("BROKEN_STATE", "처리상태코드", 40, states, "BROKEN_STATE_NAME")
                 .Hidden().Required().Subject("처리상태").Group("처리상태").MaxLength(1).Digits()
-                .Bind("edtBrokenState").At(5, "* 처 리 상 태", 40),
+                .Bind("edtBrokenState").At(5, "* 처 리 상 태", 40).Into(edtBrokenState),
             InputField::Text("BROKEN_STATE_NAME", "처리상태", 70).Group("처리상태").Bind("wlbBrokenState").At(5, {}, 120),
             InputField::Text("I_DATE", "등록일자", 80).Center().Group("일자").Bind("wlbIDate").At(6, "등 록 일 자", 85),
             InputField::Text("I_YOIL", "등록요일", 56).Center().Group("일자").Bind("wlbIYoil").At(6, {}, 30),
             InputField::Text("I_EMP_NO", "등록담당자", 70).Group("담당자").Bind("wlbIEmp").At(7, "등록담당자", 120),
             InputField::Memo("BROKEN_REMARKS", "하자내용", 150).Group("내용").Height(70).Bind("edtBrokenRemarks")
-                .At(8, "하 자 내 용"),
+                .At(8, "하 자 내 용").Into(memBrokenRemarks),
             InputField::Text("U_DATE", "처리일자", 80).Center().Group("일자").Bind("wlbUDate").At(10, "처 리 일 자", 85),
             InputField::Text("U_YOIL", "처리요일", 56).Center().Group("일자").Bind("wlbUYoil").At(10, {}, 30),
             InputField::Text("U_EMP_NO", "처리담당자", 70).Group("담당자").Bind("wlbUEmp").At(11, "처리담당자", 120),
             InputField::Memo("REPAIE_REMARKS", "처리내용", 150).Group("내용").Height(50).Bind("edtRepaireRemarks")
-                .At(12, "처 리 내 용"),
+                .At(12, "처 리 내 용").Into(memRepaireRemarks),
         },
         .procedure = QStringLiteral("PR_DGI030_01"),
         // a refused range is mended, not typed again
@@ -215,22 +217,20 @@ void TfrmDGI030::applyEditRules()
     const bool isNew = rgrGrid->rowStatus(r) >= RowStatus::Inserted;
     const bool done = !isNew && Cell(u"BROKEN_STATE", r) == kDone;
     // a field and its picker
-    const auto set = [this](QStringView field, bool on) {
-        QWidget *w = ControlOf(field);
-        if (auto *line = qobject_cast<QLineEdit *>(w))
-            line->setReadOnly(!on);
-        else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-            memo->setReadOnly(!on);
-        w->setEnabled(on);
-        if (auto *picker = findChild<QWidget *>(QStringLiteral("sbtSearch") + w->objectName().mid(3)))
-            picker->setEnabled(on);
+    const auto set = [this](std::initializer_list<QWidget *> fields, bool on) {
+        for (QWidget *w : fields) {
+            if (auto *line = qobject_cast<QLineEdit *>(w))
+                line->setReadOnly(!on);
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                memo->setReadOnly(!on);
+            w->setEnabled(on);
+            if (const CodeField *code = CodeOf(w))
+                code->button()->setEnabled(on);
+        }
     };
-    for (QStringView field : {u"FROM_ROOM", u"TO_ROOM", u"DATE_FROM"})
-        set(field, isNew);
-    for (QStringView field : {u"BROKEN_STATE", u"REPAIE_REMARKS"})
-        set(field, !isNew && !done);
-    for (QStringView field : {u"DATE_TO", u"DEPT_CODE", u"BROKEN_GUBUN", u"BROKEN_REMARKS"})
-        set(field, !done);
+    set({edtFromRoom, edtToRoom, medBrokenFrom}, isNew);
+    set({edtBrokenState, memRepaireRemarks}, !isNew && !done);
+    set({medBrokenTo, edtDeptCode, edtBrokenGubun, memBrokenRemarks}, !done);
     ShowStatusMessage(done ? QStringLiteral("처리완료된 항목은 데이타를 변경할 수 없습니다.") : QString());
 }
 
@@ -240,12 +240,13 @@ bool TfrmDGI030::CheckData()
     if (rgrGrid->rowCount() == 0 || r < 0 || r >= rgrGrid->rowCount())
         return true;
     // the field table refused a room the place lacks; an empty one is refused here
-    for (const auto &[field, text] : {std::pair{u"FROM_ROOM", QStringLiteral("시작 객실번호이(가) 잘못 입력되었습니다.")},
-                                      {u"TO_ROOM", QStringLiteral("종료 객실번호이(가) 잘못 입력되었습니다.")}})
+    for (const auto &[field, edit, text] :
+         {std::tuple{u"FROM_ROOM", edtFromRoom, QStringLiteral("시작 객실번호이(가) 잘못 입력되었습니다.")},
+          {u"TO_ROOM", edtToRoom, QStringLiteral("종료 객실번호이(가) 잘못 입력되었습니다.")}})
         if (Cell(field, r).trimmed().isEmpty())
-            return RefuseField(ControlOf(field), text);
+            return RefuseField(edit, text);
     if (Cell(u"DATE_TO", r).trimmed() < Cell(u"DATE_FROM", r).trimmed())
-        return RefuseField(ControlOf(u"DATE_TO"), QStringLiteral("고장종료일자가 시작일자보다 이전의 일자입니다."));
+        return RefuseField(medBrokenTo, QStringLiteral("고장종료일자가 시작일자보다 이전의 일자입니다."));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/forms/DZI020.h"
 
+class QPlainTextEdit;
 class TwEdit;
 class TwMaskEdit;
 
@@ -20,6 +21,11 @@ public:
     TwEdit *edtToRoom = nullptr;
     TwMaskEdit *medBrokenFrom = nullptr;
     TwMaskEdit *medBrokenTo = nullptr;
+    TwEdit *edtDeptCode = nullptr;
+    TwEdit *edtBrokenGubun = nullptr;
+    TwEdit *edtBrokenState = nullptr;
+    QPlainTextEdit *memBrokenRemarks = nullptr;
+    QPlainTextEdit *memRepaireRemarks = nullptr;
 
 protected:
     void FormCreate() override;

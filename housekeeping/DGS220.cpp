@@ -107,33 +107,39 @@ QList<InquiryColumn> columns()
     return cols;
 }
 
-const InquiryPage kDGS220{
-    .name = QStringLiteral("frmDGS220"),
-    .caption = QStringLiteral("동별 청소입력 현황 조회(당일)"),
-    .period = Period::OneDate,
-    .periodTitle = QStringLiteral("영업일자"),
-    .sql = statement(),
-    .criteria = {Combo(QStringLiteral("* 호  텔  별"), QStringLiteral("cboGubun"),
-                       [](TwCombo &c) { FillCodeCombo(QStringLiteral("DG014"), c, false, true); })
-                     .lineFor([](const QString &) { return QString(); }).width(130)},
-    .columns = columns(),
-    .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
-    .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},
-    .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = placeColumn},
-             {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}},
-    .legends = {{QStringLiteral("lblLegend"),
-                 QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}}};
+InquiryPage cleaningsPage(TfrmDGS220 &f)
+{
+    return {
+        .name = QStringLiteral("frmDGS220"),
+        .caption = QStringLiteral("동별 청소입력 현황 조회(당일)"),
+        .period = Period::OneDate,
+        .periodTitle = QStringLiteral("영업일자"),
+        .sql = statement(),
+        .criteria = {Combo(QStringLiteral("* 호  텔  별"), QStringLiteral("cboGubun"),
+                           [](TwCombo &c) { FillCodeCombo(QStringLiteral("DG014"), c, false, true); })
+                         .lineFor([](const QString &) { return QString(); }).width(130).into(f.cboGubun)},
+        .columns = columns(),
+        .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
+        .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},
+        .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = placeColumn},
+                 {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}},
+        .legends = {{QStringLiteral("lblLegend"),
+                     QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}}};
+}
 
 } // namespace
 
-TfrmDGS220::TfrmDGS220(QWidget *parent) : TInquiryPage(kDGS220, parent) {}
+TfrmDGS220::TfrmDGS220(QWidget *parent) : TInquiryPage(parent)
+{
+    Declare(cleaningsPage(*this));
+}
 
 void TfrmDGS220::FormCreate()
 {
     TInquiryPage::FormCreate();
     bbtExcel->setEnabled(false);
     applyGroup();
-    connect(Control<TwCombo>(QStringLiteral("cboGubun")), &QComboBox::currentIndexChanged, this, [this] {
+    connect(cboGubun, &QComboBox::currentIndexChanged, this, [this] {
         cdsQuery.close();
         applyGroup();
     });
@@ -141,7 +147,7 @@ void TfrmDGS220::FormCreate()
 
 void TfrmDGS220::applyGroup()
 {
-    const QString group = CriterionValue(QStringLiteral("cboGubun"));
+    const QString group = cboGubun->value();
     const auto item = [&group](const char *column) {
         return LookupText(QStringLiteral("SELECT %1 FROM ZX010MS WHERE HEAD = 'DG014' AND DETAIL = :ADETAIL")
                               .arg(QLatin1String(column)),
@@ -189,8 +195,7 @@ std::unique_ptr<TfrmDZP002> TfrmDGS220::CreateReport()
 
 QString TfrmDGS220::ConditionLine() const
 {
-    const auto *combo = Control<TwCombo>(QStringLiteral("cboGubun"));
-    return QStringLiteral("영 업 장 : ") + (combo ? combo->currentText() : QString());
+    return QStringLiteral("영 업 장 : ") + cboGubun->currentText();
 }
 
 QString TfrmDGS220::PeriodLine() const

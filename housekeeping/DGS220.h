@@ -16,6 +16,8 @@ public:
     QString PeriodLine() const override;
     QString ConditionLine() const override;
 
+    TwCombo *cboGubun = nullptr; // the building group
+
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;

@@ -13,140 +13,138 @@ using namespace col;
 namespace {
 
 // The items put into the rooms of a place, rooms joined on place and room.
-const InquiryPage kDHS030{
-    .name = QStringLiteral("frmDHS030"),
-    .caption = QStringLiteral("저장품 객실투입현황"),
-    .period = Period::MonthStart,
-    .periodTitle = QStringLiteral("투입일자"),
-    .sql = QStringLiteral(
-        "SELECT A.TASK_DATE, A.ROOM_NO, D.ROOM_TYPE, A.FIXTURE_GUBUN,\n"
-        "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
-        "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME\n"
-        "  FROM DH010MS A\n"
-        "  JOIN DZ040MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MAID_NO = A.MAID_NO\n"
-        "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
-        "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
-        "  JOIN DZ020MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.ROOM_NO = A.ROOM_NO\n"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-        "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-        "   AND A.ROOM_NO LIKE :AROOM_NO AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE\n"
-        "   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE AND A.MAID_NO LIKE :AMAID_NO\n"
-        "ORDER BY A.ROOM_NO, A.FIXTURE_GUBUN"),
-    .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    .criteria = {Place(false),
-                 TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                     .boundAsPrefix(QStringLiteral("AROOM_NO")).width(60).maxLength(5).tag(11)
-                     .printedAs(QStringLiteral("객실번호")),
-                 // the kinds the room stock takes
-                 CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
-                               CommonCodeSource(QStringLiteral("DG012")))
-                     .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
-                     .printedAs(QStringLiteral("품목분류")).onlyUsed().newLine(),
-                 CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
-                               HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
-                     .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
-                     .printedAs(QStringLiteral("품목코드")),
-                 CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
-                     .boundAsPrefix(QStringLiteral("AMAID_NO")).width(80).maxLength(5)
-                     .printedAs(QStringLiteral("메이드")).subject(QStringLiteral("메이드번호"))},
-    .columns = {DateCol(QStringLiteral("투입일자"), QStringLiteral("TASK_DATE")).sorted(),
-                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 60).hidden()
-                    .printed(false).sorted(),
-                TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90).sorted(),
-                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 60).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).sorted(),
-                AmountCol(QStringLiteral("투입수량"), QStringLiteral("FIXTURE_CNT"), 70).summed(false)
-                    .printedAs(QStringLiteral("수량")),
-                CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 70).hidden().sorted(),
-                TextCol(QStringLiteral("메이드명"), QStringLiteral("MAID_NAME"), 90)},
-    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("FIXTURE_GUBUN")},
-    .conditionSeparator = QStringLiteral(", "),
-    .report = {QStringLiteral("DHP030"), QStringLiteral("저장품 객실투입현황")},
-    .searchBeforePrint = true,
-    .periodCaption = QStringLiteral("* 투 입 일 자")};
+InquiryPage roomStockPage(TfrmDHS030 &f)
+{
+    return {
+        .name = QStringLiteral("frmDHS030"),
+        .caption = QStringLiteral("저장품 객실투입현황"),
+        .period = Period::MonthStart,
+        .periodTitle = QStringLiteral("투입일자"),
+        .sql = QStringLiteral(
+            "SELECT A.TASK_DATE, A.ROOM_NO, D.ROOM_TYPE, A.FIXTURE_GUBUN,\n"
+            "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
+            "       C.FIXTURE_CODE, C.FIXTURE_NAME, A.FIXTURE_CNT, B.MAID_NO, B.MAID_NAME\n"
+            "  FROM DH010MS A\n"
+            "  JOIN DZ040MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MAID_NO = A.MAID_NO\n"
+            "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
+            "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
+            "  JOIN DZ020MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.ROOM_NO = A.ROOM_NO\n"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "   AND A.ROOM_NO LIKE :AROOM_NO AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE\n"
+            "   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE AND A.MAID_NO LIKE :AMAID_NO\n"
+            "ORDER BY A.ROOM_NO, A.FIXTURE_GUBUN"),
+        .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
+        .criteria = {Place(false).into(f.edtUpjang),
+                     TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
+                         .boundAsPrefix(QStringLiteral("AROOM_NO")).width(60).maxLength(5).tag(11)
+                         .printedAs(QStringLiteral("객실번호")).into(f.edtRoomNo),
+                     // the kinds the room stock takes
+                     CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
+                                   CommonCodeSource(QStringLiteral("DG012")))
+                         .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
+                         .printedAs(QStringLiteral("품목분류")).onlyUsed().newLine().into(f.edtFixtureGubun),
+                     CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
+                                   HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
+                         .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
+                         .printedAs(QStringLiteral("품목코드")).into(f.edtFixtureCode),
+                     CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
+                         .boundAsPrefix(QStringLiteral("AMAID_NO")).width(80).maxLength(5)
+                         .printedAs(QStringLiteral("메이드")).subject(QStringLiteral("메이드번호")).into(f.edtMaid)},
+        .columns = {DateCol(QStringLiteral("투입일자"), QStringLiteral("TASK_DATE")).sorted(),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 60).hidden()
+                        .printed(false).sorted(),
+                    TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90).sorted(),
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 60).hidden().printed(false)
+                        .sorted(),
+                    TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).sorted(),
+                    AmountCol(QStringLiteral("투입수량"), QStringLiteral("FIXTURE_CNT"), 70).summed(false)
+                        .printedAs(QStringLiteral("수량")),
+                    CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 70).hidden().sorted(),
+                    TextCol(QStringLiteral("메이드명"), QStringLiteral("MAID_NAME"), 90)},
+        .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("FIXTURE_GUBUN")},
+        .conditionSeparator = QStringLiteral(", "),
+        .report = {QStringLiteral("DHP030"), QStringLiteral("저장품 객실투입현황")},
+        .searchBeforePrint = true,
+        .periodCaption = QStringLiteral("* 투 입 일 자")};
+}
 
-const InquiryPage kDHS040{
-    .name = QStringLiteral("frmDHS040"),
-    .caption = QStringLiteral("저장품 파손/분실/폐기 현황"),
-    .period = Period::MonthStart,
-    .periodTitle = QStringLiteral("처리일자"),
-    .sql = QStringLiteral(
-        "SELECT A.TASK_DATE, A.DONG_GUBUN, B.DONG_NAME, A.LOSS_GUBUN,\n"
-        "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, A.FIXTURE_GUBUN,\n"
-        "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
-        "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.FIXTURE_CNT, A.INSERT_EMP_NO,\n"
-        "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS\n"
-        "  FROM DH020MS A\n"
-        "  JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = A.DONG_GUBUN\n"
-        "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
-        "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
-        " WHERE A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO AND A.UPJANG_CODE = :AUPJANG_CODE\n"
-        "   AND A.DONG_GUBUN LIKE :ADONG_GUBUN AND A.LOSS_GUBUN LIKE :ALOSS_GUBUN_CODE\n"
-        "   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE\n"
-        "ORDER BY A.TASK_DATE, A.DONG_GUBUN"),
-    .params = {{QStringLiteral("ALOSS_GUBUN"), QStringLiteral("DG008")},
-               {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    // an unknown filter code is asked for again, as the screen always said
-    .criteria = {Place(), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
-                     .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")),
-                 CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"),
-                               CommonCodeSource(QStringLiteral("DG008")))
-                     .boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).width(80).maxLength(2)
-                     .printedAs(QStringLiteral("처리구분")).unknownAsMissing().newLine(),
-                 CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
-                               CommonCodeSource(QStringLiteral("DG012")))
-                     .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
-                     .printedAs(QStringLiteral("품목구분")).unknownAsMissing(),
-                 // an item code is four characters
-                 CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
-                               HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
-                     .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
-                     .printedAs(QStringLiteral("품목코드")).unknownAsMissing()},
-    .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).sorted(),
-                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
-                CenterCol(QStringLiteral("처리구분"), QStringLiteral("LOSS_GUBUN"), 50).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("처리구분명"), QStringLiteral("LOSS_GUBUN_NAME"), 70),
-                CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 50).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
-                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
-                AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 55).summed(false),
-                CenterCol(QStringLiteral("담당자사번"), QStringLiteral("INSERT_EMP_NO"), 70).hidden()
-                    .printed(false).sorted(),
-                TextCol(QStringLiteral("담당자명"), QStringLiteral("INSERT_EMP_NAME"), 70),
-                TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(230)},
-    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
-    .conditionSeparator = QStringLiteral(", "),
-    .report = {QStringLiteral("DHP040"), QStringLiteral("저장품 파손/분실/폐기 현황")},
-    .searchBeforePrint = true,
-    .periodCaption = QStringLiteral("* 처 리 일 자")};
+InquiryPage lossesPage(TfrmDHS040 &f)
+{
+    return {
+        .name = QStringLiteral("frmDHS040"),
+        .caption = QStringLiteral("저장품 파손/분실/폐기 현황"),
+        .period = Period::MonthStart,
+        .periodTitle = QStringLiteral("처리일자"),
+        .sql = QStringLiteral(
+            "SELECT A.TASK_DATE, A.DONG_GUBUN, B.DONG_NAME, A.LOSS_GUBUN,\n"
+            "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, A.FIXTURE_GUBUN,\n"
+            "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
+            "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.FIXTURE_CNT, A.INSERT_EMP_NO,\n"
+            "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS\n"
+            "  FROM DH020MS A\n"
+            "  JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = A.DONG_GUBUN\n"
+            "  JOIN DZ050MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
+            "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
+            " WHERE A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO AND A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "   AND A.DONG_GUBUN LIKE :ADONG_GUBUN AND A.LOSS_GUBUN LIKE :ALOSS_GUBUN_CODE\n"
+            "   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE\n"
+            "ORDER BY A.TASK_DATE, A.DONG_GUBUN"),
+        .params = {{QStringLiteral("ALOSS_GUBUN"), QStringLiteral("DG008")},
+                   {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
+        // an unknown filter code is asked for again, as the screen always said
+        .criteria = {Place().into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                         .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")).into(f.cboDong),
+                     CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"),
+                                   CommonCodeSource(QStringLiteral("DG008")))
+                         .boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).width(80).maxLength(2)
+                         .printedAs(QStringLiteral("처리구분")).unknownAsMissing().newLine().into(f.edtLossGubun),
+                     CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
+                                   CommonCodeSource(QStringLiteral("DG012")))
+                         .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
+                         .printedAs(QStringLiteral("품목구분")).unknownAsMissing().into(f.edtFixtureGubun),
+                     // an item code is four characters
+                     CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
+                                   HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
+                         .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
+                         .printedAs(QStringLiteral("품목코드")).unknownAsMissing().into(f.edtFixtureCode)},
+        .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).sorted(),
+                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50).hidden().printed(false)
+                        .sorted(),
+                    TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
+                    CenterCol(QStringLiteral("처리구분"), QStringLiteral("LOSS_GUBUN"), 50).hidden().printed(false)
+                        .sorted(),
+                    TextCol(QStringLiteral("처리구분명"), QStringLiteral("LOSS_GUBUN_NAME"), 70),
+                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 50).hidden().printed(false)
+                        .sorted(),
+                    TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
+                        .sorted(),
+                    TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
+                    AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 55).summed(false),
+                    CenterCol(QStringLiteral("담당자사번"), QStringLiteral("INSERT_EMP_NO"), 70).hidden()
+                        .printed(false).sorted(),
+                    TextCol(QStringLiteral("담당자명"), QStringLiteral("INSERT_EMP_NAME"), 70),
+                    TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(230)},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
+        .conditionSeparator = QStringLiteral(", "),
+        .report = {QStringLiteral("DHP040"), QStringLiteral("저장품 파손/분실/폐기 현황")},
+        .searchBeforePrint = true,
+        .periodCaption = QStringLiteral("* 처 리 일 자")};
+}
 
 } // namespace
 
-TfrmDHS030::TfrmDHS030(QWidget *parent) : TInquiryPage(kDHS030, parent)
+TfrmDHS030::TfrmDHS030(QWidget *parent) : TInquiryPage(parent)
 {
-    edtUpjang = Control<TwEdit>(QStringLiteral("edtUpjang"));
-    edtRoomNo = Control<TwEdit>(QStringLiteral("edtRoomNo"));
-    edtFixtureGubun = Control<TwEdit>(QStringLiteral("edtFixtureGubun"));
-    edtFixtureCode = Control<TwEdit>(QStringLiteral("edtFixtureCode"));
-    edtMaid = Control<TwEdit>(QStringLiteral("edtMaid"));
+    Declare(roomStockPage(*this));
     // room numbers are digits
     edtRoomNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtRoomNo));
 }
 
-TfrmDHS040::TfrmDHS040(QWidget *parent) : TInquiryPage(kDHS040, parent)
+TfrmDHS040::TfrmDHS040(QWidget *parent) : TInquiryPage(parent)
 {
-    edtUpjang = Control<TwEdit>(QStringLiteral("edtUpjang"));
-    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
-    edtLossGubun = Control<TwEdit>(QStringLiteral("edtLossGubun"));
-    edtFixtureGubun = Control<TwEdit>(QStringLiteral("edtFixtureGubun"));
-    edtFixtureCode = Control<TwEdit>(QStringLiteral("edtFixtureCode"));
+    Declare(lossesPage(*this));
 }

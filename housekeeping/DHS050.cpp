@@ -63,7 +63,7 @@ QList<InquiryRunColumn> matrixDays(const TInquiryPage &page)
     return out;
 }
 
-InquiryPage matrixPage()
+InquiryPage matrixPage(TfrmDHS050 &f)
 {
     InquiryPage page{.name = QStringLiteral("frmDHS050"),
                      .caption = QStringLiteral("저장품 현황"),
@@ -76,10 +76,11 @@ InquiryPage matrixPage()
                      .searchBeforePrint = true,
                      .periodCaption = QStringLiteral("* 영 업 일 자")};
     page.criteria = {
-        Place(), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
-                     .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")),
+        Place().into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                     .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")).into(f.cboDong),
         CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
-            .bound(QStringLiteral("AFIXTURE_GUBUN")).width(80).maxLength(2).printedAs(QStringLiteral("품목구분")).required(),
+            .bound(QStringLiteral("AFIXTURE_GUBUN")).width(80).maxLength(2).printedAs(QStringLiteral("품목구분")).required()
+            .into(f.edtFixtureGubun),
         // the table read: items put into rooms or damaged, lost and disposed of
         Combo(QStringLiteral("저 장 구 분"), QStringLiteral("cboGubun"),
               [](TwCombo &c) {
@@ -87,7 +88,7 @@ InquiryPage matrixPage()
                                {QStringLiteral("1"), QStringLiteral("2")});
                   c.setCurrentIndex(0);
               })
-            .bound(QStringLiteral("ASTORE_GUBUN")).printedAs(QStringLiteral("저장구분"))};
+            .bound(QStringLiteral("ASTORE_GUBUN")).printedAs(QStringLiteral("저장구분")).into(f.cboGubun)};
     // a price is no quantity: its column has no total
     page.columns = {CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden()
                         .printed(false),
@@ -98,20 +99,11 @@ InquiryPage matrixPage()
     return page;
 }
 
-const InquiryPage &kDHS050()
-{
-    static const InquiryPage page = matrixPage();
-    return page;
-}
-
 } // namespace
 
-TfrmDHS050::TfrmDHS050(QWidget *parent) : TInquiryPage(kDHS050(), parent)
+TfrmDHS050::TfrmDHS050(QWidget *parent) : TInquiryPage(parent)
 {
-    edtUpjang = Control<TwEdit>(QStringLiteral("edtUpjang"));
-    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
-    edtFixtureGubun = Control<TwEdit>(QStringLiteral("edtFixtureGubun"));
-    cboGubun = Control<TwCombo>(QStringLiteral("cboGubun"));
+    Declare(matrixPage(*this));
     auto *note = new QLabel(QStringLiteral("* 출력은 입력된 영업일자로부터 15일간의 자료가 출력됩니다."), this);
     note->setObjectName(QStringLiteral("lblPrintNote"));
     buttonRow()->insertWidget(0, note);

@@ -57,12 +57,14 @@ InputPage roomItemsPage(TfrmDXI050 &f)
             InputField::Text("FIXTURE_NAME", "품목명", 140).MaxLength(30).Bind("edtFixtureName")
                 .At(3, "품목코드명", 180).Into(f.edtFixtureName),
             InputField::Number("SALE_AMT", "판매단가", 80).Format(",0").MaxLength(7).Bind("nedSaleAmt")
-                .At(4, "* 판 매 단 가").Into(f.nedSaleAmt),
-            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(5, "* 공   급   가").Into(f.nlbNet),
-            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(6, "* 부   가   세").Into(f.nlbVat),
+                .At(4, "* 판 매 단 가").Into(f.nedSaleAmt).CaptionInto(f.lblSaleAmt),
+            InputField::Number("NET_AMT", "공급가", 80).ReadOnly().Format(",0").Bind("nlbNet").At(5, "* 공   급   가")
+                .Into(f.nlbNet).CaptionInto(f.lblNet),
+            InputField::Number("VAT_AMT", "부가세", 70).ReadOnly().Format(",0").Bind("nlbVat").At(6, "* 부   가   세")
+                .Into(f.nlbVat).CaptionInto(f.lblVat),
             // the service charge: a hidden cell the split fills
             InputField::Number("SVC_AMT", "봉사료", 70).Hidden().ReadOnly().Format(",0").Bind("nlbSVC")
-                .At(9, "* 봉   사   료").Into(f.nlbSVC),
+                .At(9, "* 봉   사   료").Into(f.nlbSVC).CaptionInto(f.lblSVC),
             InputField::Text("PRIORITY", "우선순위", 60).Required().Center().MaxLength(2).Digits().Bind("edtPrioriry")
                 .At(7, "우 선 순 위", 30).Into(f.edtPrioriry),
             InputField::Code("JAJAE_CD", "품목코드", 70, materials, "ITEM_NAME").Center().Group("구매자재")
@@ -94,15 +96,8 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     using namespace PanelKit;
 
     // the price's caption and the split's rows follow the kind's VAT
-    for (QLabel *caption : panData->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (caption->text() == u"* 판 매 단 가")
-            lblSaleAmt = caption;
-        else if (caption->text() == u"* 공   급   가" || caption->text() == u"* 부   가   세")
-            m_splitWidgets << caption;
-        else if (caption->text() == u"* 봉   사   료")
-            caption->hide();
-    }
-    m_splitWidgets << nlbNet << nlbVat;
+    m_splitWidgets = {lblNet, lblVat, nlbNet, nlbVat};
+    lblSVC->hide();
     nlbSVC->hide();
 
     CodeField *jajae = Code(u"JAJAE_CD");

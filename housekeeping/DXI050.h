@@ -31,6 +31,9 @@ public:
 
     TwEdit *edtFixtureGubun = nullptr;
     QLabel *lblSaleAmt = nullptr;
+    QLabel *lblNet = nullptr;
+    QLabel *lblVat = nullptr;
+    QLabel *lblSVC = nullptr;
 
 protected:
     void bbtSearchClick() override;

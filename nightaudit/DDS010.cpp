@@ -50,71 +50,74 @@ QString periodSales(const QString &a, const char *indent)
 
 // The buildings of the workstation's place (one building: nothing to choose), bound as
 // the first digits of the rooms.
-const InquiryCriterion kBuildings =
+const Criterion kBuildings =
     Buildings(S("동      별")).boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(S("동 별"));
 
 // ---- DDS010 ----
 
-const InquiryPage kDDS010{
-    .name = QStringLiteral("frmDDS010"),
-    .caption = S("퇴실예정자현황"),
-    .sql = S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
-             "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-             "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE, C.ROOM_AMT, C.TEL_AMT,\n"
-             "       C.ETC_AMT, O.ROOM_DEFER, P.IPGUM, A.GUEST_TYPE, R.ROOM_VIEW,\n"
-             "       FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL, A.REMARKS, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
-             "  FROM DA010MS A\n"
-             "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
-             // the parts of the balance the check-out reads: the deferred part of what other
-             // outlets charged, and every payment, deposits and amount transfers included
-             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(D.DEFERED_AMT), 0) AS ROOM_DEFER FROM DC040MS D\n"
-             "                       WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
-             "                         AND D.MANAGE_NO = A.MANAGE_NO) O\n"
-             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(M.PAY_AMT), 0) AS IPGUM FROM DC030MS M\n"
-             "                       WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
-             "                         AND M.MANAGE_NO = A.MANAGE_NO) P\n"
-             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
-             "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
-             "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002') THEN L.SALE_AMT END), 0)\n"
-             "                               AS ETC_AMT\n"
-             "                        FROM DC020MS L\n"
-             "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
-             "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
-           + LiveLine
-           + S(") C\n"
-               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND A.OUT_YN = 'N'\n"
-               "   AND A.ROOM_NO LIKE :ADONG\n"
-               " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-    .criteria = {kBuildings,
-                 // the arrivals of the period per room type
-                 Button(S("객실별 예정수"), QStringLiteral("bbtTypePerRooms"),
-                        [](TCriteriaPanel &panel) {
-                            OpenArrivalsByRoomType(CurUpjangCode, panel.periodFrom(), panel.periodTo(), 2);
-                        })},
-    .columns = QList<InquiryColumn>{DateCol(S("예정일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
-                                        .printedAs(S("퇴실일자")),
-                KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
-                CenterCol(S("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
-                NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
-                AmountCol(S("밸런스"), QStringLiteral("BALANCE"), 85),
-                AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
-                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).paperWidth(72),
-                AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 75),
-                AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
-                AmountCol(S("입금"), QStringLiteral("IPGUM"), 85),
-                CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE"), 55).printed(false),
-                CenterCol(S("전망"), QStringLiteral("ROOM_VIEW"), 40).printed(false),
-                TextCol(S("연락처"), QStringLiteral("MOBILE_TEL"), 100).printed(false),
-                TextCol(S("등록참고사항"), QStringLiteral("REMARKS"), 200).printed(false)}
-               + StayKeys().mid(0, 3),
-    .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
-    .drill = {.kind = InquiryDrill::Kind::Custom,
-              .open = [](TInquiryPage &, const InquiryRow &r) { OpenDCI010With(r[u"ROOM_NO"]); }},
-    .report = {QStringLiteral("DDP010"), S("퇴실예정자현황")}};
+InquiryPage departuresPage(TfrmDDS010 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS010"),
+        .caption = S("퇴실예정자현황"),
+        .sql = S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
+                 "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
+                 "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE, C.ROOM_AMT, C.TEL_AMT,\n"
+                 "       C.ETC_AMT, O.ROOM_DEFER, P.IPGUM, A.GUEST_TYPE, R.ROOM_VIEW,\n"
+                 "       FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL, A.REMARKS, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+                 "  FROM DA010MS A\n"
+                 "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+                 // the parts of the balance the check-out reads: the deferred part of what other
+                 // outlets charged, and every payment, deposits and amount transfers included
+                 "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(D.DEFERED_AMT), 0) AS ROOM_DEFER FROM DC040MS D\n"
+                 "                       WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
+                 "                         AND D.MANAGE_NO = A.MANAGE_NO) O\n"
+                 "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(M.PAY_AMT), 0) AS IPGUM FROM DC030MS M\n"
+                 "                       WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
+                 "                         AND M.MANAGE_NO = A.MANAGE_NO) P\n"
+                 "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
+                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002') THEN L.SALE_AMT END), 0)\n"
+                 "                               AS ETC_AMT\n"
+                 "                        FROM DC020MS L\n"
+                 "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
+                 "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
+               + LiveLine
+               + S(") C\n"
+                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                   "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND A.OUT_YN = 'N'\n"
+                   "   AND A.ROOM_NO LIKE :ADONG\n"
+                   " ORDER BY CHECKOUT_DATE, ROOM_NO"),
+        .criteria = {kBuildings.into(f.cboDong),
+                     // the arrivals of the period per room type
+                     Button(S("객실별 예정수"), QStringLiteral("bbtTypePerRooms"),
+                            [](TCriteriaPanel &panel) {
+                                OpenArrivalsByRoomType(CurUpjangCode, panel.periodFrom(), panel.periodTo(), 2);
+                            }).into(f.bbtTypePerRooms)},
+        .columns = QList<InquiryColumn>{DateCol(S("예정일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
+                                            .printedAs(S("퇴실일자")),
+                    KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                    TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
+                    CenterCol(S("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                    DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                    NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
+                    AmountCol(S("밸런스"), QStringLiteral("BALANCE"), 85),
+                    AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
+                    AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).paperWidth(72),
+                    AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 75),
+                    AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
+                    AmountCol(S("입금"), QStringLiteral("IPGUM"), 85),
+                    CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE"), 55).printed(false),
+                    CenterCol(S("전망"), QStringLiteral("ROOM_VIEW"), 40).printed(false),
+                    TextCol(S("연락처"), QStringLiteral("MOBILE_TEL"), 100).printed(false),
+                    TextCol(S("등록참고사항"), QStringLiteral("REMARKS"), 200).printed(false)}
+                   + StayKeys().mid(0, 3),
+        .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::Custom,
+                  .open = [](TInquiryPage &, const InquiryRow &r) { OpenDCI010With(r[u"ROOM_NO"]); }},
+        .report = {QStringLiteral("DDP010"), S("퇴실예정자현황")}};
+}
 
 // ---- DDS020 ----
 
@@ -266,18 +269,20 @@ int totalLevel(const InquiryRow &r)
     return r[u"TASK_DAY"] == QLatin1String("TOTAL") ? 2 : 0;
 }
 
-const QList<InquiryCriterion> kBandCriteria{
-    kBuildings,
-    Combo(S("객실유형"), QStringLiteral("cboRoomType"),
-          [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-        .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(100)};
+// The bands' criteria, handing their combos to the screen.
+QList<InquiryCriterion> bandCriteria(TfrmDDS030 &f)
+{
+    return {kBuildings.into(f.cboDong),
+            Combo(S("객실유형"), QStringLiteral("cboRoomType"),
+                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+                .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(100).into(f.cboRoomType)};
+}
 
 // A check-out's hour is when it was checked out, not the registration's last change.
 const InquiryPage kDDS030{
     .name = QStringLiteral("frmDDS030"),
     .caption = S("시간대별 퇴실현황"),
     .sql = hourBands(QStringLiteral("CHECKOUT_DATE"), CheckoutTime, S("           AND A.OUT_YN = 'Y'\n")),
-    .criteria = kBandCriteria,
     .columns = bandColumns(S("퇴실일자"), S("퇴실수")),
     .conditionSeparator = QStringLiteral(", "),
     .level = totalLevel,
@@ -288,7 +293,6 @@ const InquiryPage kDDS031{
     .name = QStringLiteral("frmDDS031"),
     .caption = S("시간대별 입실현황"),
     .sql = hourBands(QStringLiteral("CHECKIN_DATE"), QStringLiteral("A.I_DATE"), QString()),
-    .criteria = kBandCriteria,
     .columns = bandColumns(S("입실일자"), S("체크인수")),
     .conditionSeparator = QStringLiteral(", "),
     .level = totalLevel,
@@ -296,50 +300,53 @@ const InquiryPage kDDS031{
 
 // ---- DDS032 ----
 
-const InquiryPage kDDS032{
-    .name = QStringLiteral("frmDDS032"),
-    .caption = S("COMP, H/U 사용현황"),
-    .sql = S("SELECT J.UPJANG_NAME,\n"
-             "       CASE A.GUEST_TYPE WHEN '900' THEN 'COMP' ELSE 'H/U' END AS GUEST_TYPE_NAME,\n"
-             "       FN_GET_CODE_NAME('DA013', C.MARKET_SEGMENT) AS COMP_NAME,\n"
-             "       A.GUEST_NAME, ")
-           + ShownRsvNo(QStringLiteral("A"))
-           + S(" AS TEMP_RSV_NO, A.ROOM_NO, A.REMARKS,\n"
-               "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD'), 'MM/DD') || ' ~ '\n"
-               "         || TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD'), 'MM/DD') AS PERIOD,\n"
-               "       A.UPJANG_CODE\n"
-               "  FROM DA010MS A\n"
-               "  JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
-               "  LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE\n"
-               " WHERE A.UPJANG_CODE LIKE :AUPJANG\n"
-               "   AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND A.GUEST_TYPE IN ('900', '910')\n"
-               "   AND A.MANAGE_NO > 0\n"
-               "   AND A.OUT_YN <> 'C'\n"
-               "   AND COALESCE(C.MARKET_SEGMENT, '') LIKE :ACOMP\n"
-               " ORDER BY A.UPJANG_CODE, A.GUEST_NAME"),
-    .criteria = {PlaceCombo(S("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")),
-                 Combo(S("COMP구분"), QStringLiteral("cboComp"),
-                       [](TwCombo &c) {
-                           c.setEntries({S("전체"), S("판촉일반단체"), S("새봄그룹 숙박권"), S("의전(대내외)"),
-                                         S("쿠폰(경품)"), S("휴가지원")},
-                                        {QString(), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"),
-                                         QStringLiteral("25"), QStringLiteral("27")});
-                           c.setCurrentIndex(0);
-                       })
-                     .bound(QStringLiteral("ACOMP"))
-                     // the segment ends with the chosen code; "전체" matches all
-                     .bindAs([](const QString &v) { return u'%' + v; })
-                     .width(120)},
-    .columns = {TextCol(S("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
-                CenterCol(S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70),
-                TextCol(S("Comp구분"), QStringLiteral("COMP_NAME"), 110),
-                TextCol(S("Guest Name"), QStringLiteral("GUEST_NAME"), 110),
-                CenterCol(S("예약번호"), QStringLiteral("TEMP_RSV_NO")),
-                CenterCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                TextCol(S("Reason /Affiliation"), QStringLiteral("REMARKS"), 220),
-                CenterCol(S("Period"), QStringLiteral("PERIOD"), 100),
-                HiddenCol(S("영업장"), QStringLiteral("UPJANG_CODE"))}};
+InquiryPage compStaysPage(TfrmDDS032 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS032"),
+        .caption = S("COMP, H/U 사용현황"),
+        .sql = S("SELECT J.UPJANG_NAME,\n"
+                 "       CASE A.GUEST_TYPE WHEN '900' THEN 'COMP' ELSE 'H/U' END AS GUEST_TYPE_NAME,\n"
+                 "       FN_GET_CODE_NAME('DA013', C.MARKET_SEGMENT) AS COMP_NAME,\n"
+                 "       A.GUEST_NAME, ")
+               + ShownRsvNo(QStringLiteral("A"))
+               + S(" AS TEMP_RSV_NO, A.ROOM_NO, A.REMARKS,\n"
+                   "       TO_CHAR(TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD'), 'MM/DD') || ' ~ '\n"
+                   "         || TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD'), 'MM/DD') AS PERIOD,\n"
+                   "       A.UPJANG_CODE\n"
+                   "  FROM DA010MS A\n"
+                   "  JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
+                   "  LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE\n"
+                   " WHERE A.UPJANG_CODE LIKE :AUPJANG\n"
+                   "   AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND A.GUEST_TYPE IN ('900', '910')\n"
+                   "   AND A.MANAGE_NO > 0\n"
+                   "   AND A.OUT_YN <> 'C'\n"
+                   "   AND COALESCE(C.MARKET_SEGMENT, '') LIKE :ACOMP\n"
+                   " ORDER BY A.UPJANG_CODE, A.GUEST_NAME"),
+        .criteria = {PlaceCombo(S("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")).into(f.cboUpjang),
+                     Combo(S("COMP구분"), QStringLiteral("cboComp"),
+                           [](TwCombo &c) {
+                               c.setEntries({S("전체"), S("판촉일반단체"), S("새봄그룹 숙박권"), S("의전(대내외)"),
+                                             S("쿠폰(경품)"), S("휴가지원")},
+                                            {QString(), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"),
+                                             QStringLiteral("25"), QStringLiteral("27")});
+                               c.setCurrentIndex(0);
+                           })
+                         .bound(QStringLiteral("ACOMP"))
+                         // the segment ends with the chosen code; "전체" matches all
+                         .bindAs([](const QString &v) { return u'%' + v; })
+                         .width(120).into(f.cboComp)},
+        .columns = {TextCol(S("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
+                    CenterCol(S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70),
+                    TextCol(S("Comp구분"), QStringLiteral("COMP_NAME"), 110),
+                    TextCol(S("Guest Name"), QStringLiteral("GUEST_NAME"), 110),
+                    CenterCol(S("예약번호"), QStringLiteral("TEMP_RSV_NO")),
+                    CenterCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                    TextCol(S("Reason /Affiliation"), QStringLiteral("REMARKS"), 220),
+                    CenterCol(S("Period"), QStringLiteral("PERIOD"), 100),
+                    HiddenCol(S("영업장"), QStringLiteral("UPJANG_CODE"))}};
+}
 
 // ---- DDS040 ----
 
@@ -510,34 +517,37 @@ QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
                " ORDER BY TASK_DATE, ROOM_NO");
 }
 
-const InquiryPage kDDS060{
-    .name = QStringLiteral("frmDDS060"),
-    .caption = S("기타요금 발생현황"),
-    .sql = chargeLines(S("       L.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
-                         "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
-                       QString()),
-    .criteria = {Combo(S("매 출 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, false); })
-                     .bound(QStringLiteral("AMENU_CODE"))
-                     .lineFor([](const QString &menu) {
-                         return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
-                     })
-                     .width(130).printedAs(S("매출항목"))},
-    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()}
-               + [] {
-                     auto c = StayColumns();
-                     c[0].printTitle = QString();
-                     return c;
-                 }()
-               + QList<InquiryColumn>{TextCol(S("매출항목"), QStringLiteral("MENU_NAME"), 110),
-                                      AmountCol(S("수량"), QStringLiteral("MENU_CNT"), 45),
-                                      AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).printedAs(S("발생금액")),
-                                      CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
-                                          .printed(false),
-                                      CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70),
-                                      HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
-    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
-    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP060"), S("기타요금 발생현황")}};
+InquiryPage otherChargesPage(TfrmDDS060 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS060"),
+        .caption = S("기타요금 발생현황"),
+        .sql = chargeLines(S("       L.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
+                             "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
+                           QString()),
+        .criteria = {Combo(S("매 출 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, false); })
+                         .bound(QStringLiteral("AMENU_CODE"))
+                         .lineFor([](const QString &menu) {
+                             return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
+                         })
+                         .width(130).printedAs(S("매출항목")).into(f.cboMenuCode)},
+        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()}
+                   + [] {
+                         auto c = StayColumns();
+                         c[0].printTitle = QString();
+                         return c;
+                     }()
+                   + QList<InquiryColumn>{TextCol(S("매출항목"), QStringLiteral("MENU_NAME"), 110),
+                                          AmountCol(S("수량"), QStringLiteral("MENU_CNT"), 45),
+                                          AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).printedAs(S("발생금액")),
+                                          CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
+                                              .printed(false),
+                                          CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70),
+                                          HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP060"), S("기타요금 발생현황")}};
+}
 
 // ---- DDS061 ----
 
@@ -604,25 +614,28 @@ const InquiryPage kDDS061{
 
 // ---- DDS070 ----
 
-const InquiryPage kDDS070{
-    .name = QStringLiteral("frmDDS070"),
-    .caption = S("하위항목 매출현황"),
-    .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, L.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
-                       S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
-    .criteria = {Combo(S("조 회 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, true); })
-                     .equals(QStringLiteral("L.MENU_CODE")).width(130).printedAs(S("조회항목"))},
-    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()
-                                        .printedAs(S("작업일자"))}
-               + StayColumns()
-               + QList<InquiryColumn>{HiddenCol(S("순번"), QStringLiteral("SEQ_NO")),
-                                      HiddenCol(S("메뉴"), QStringLiteral("MENU_CODE")),
-                                      TextCol(S("메뉴명"), QStringLiteral("MENU_SHORT_NAME"), 100)
-                                          .printedAs(S("매출항목")),
-                                      AmountCol(S("판매금액"), QStringLiteral("SALE_AMT"), 90),
-                                      HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
-    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
-    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP070"), S("하위항목 매출현황")}};
+InquiryPage setMenusPage(TfrmDDS070 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS070"),
+        .caption = S("하위항목 매출현황"),
+        .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, L.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
+                           S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
+        .criteria = {Combo(S("조 회 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, true); })
+                         .equals(QStringLiteral("L.MENU_CODE")).width(130).printedAs(S("조회항목")).into(f.cboMenuCode)},
+        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()
+                                            .printedAs(S("작업일자"))}
+                   + StayColumns()
+                   + QList<InquiryColumn>{HiddenCol(S("순번"), QStringLiteral("SEQ_NO")),
+                                          HiddenCol(S("메뉴"), QStringLiteral("MENU_CODE")),
+                                          TextCol(S("메뉴명"), QStringLiteral("MENU_SHORT_NAME"), 100)
+                                              .printedAs(S("매출항목")),
+                                          AmountCol(S("판매금액"), QStringLiteral("SALE_AMT"), 90),
+                                          HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP070"), S("하위항목 매출현황")}};
+}
 
 // The departures on paper: each stay a two-line block, its data and the check-out time
 // on the left and the clerk on the right across both lines, the sales on the upper line
@@ -712,10 +725,9 @@ public:
 
 // ---- screens ----
 
-TfrmDDS010::TfrmDDS010(QWidget *parent) : TInquiryPage(kDDS010, parent)
+TfrmDDS010::TfrmDDS010(QWidget *parent) : TInquiryPage(parent)
 {
-    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
-    bbtTypePerRooms = Control<QPushButton>(QStringLiteral("bbtTypePerRooms"));
+    Declare(departuresPage(*this));
 }
 
 TfrmDDS020::TfrmDDS020(QWidget *parent) : TInquiryPage(kDDS020, parent) {}
@@ -727,10 +739,11 @@ std::unique_ptr<TfrmDZP002> TfrmDDS020::CreateReport()
 
 TfrmDDS030::TfrmDDS030(QWidget *parent) : TfrmDDS030(kDDS030, parent) {}
 
-TfrmDDS030::TfrmDDS030(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent)
+TfrmDDS030::TfrmDDS030(const InquiryPage &page, QWidget *parent) : TInquiryPage(parent)
 {
-    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
-    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
+    InquiryPage bands = page;
+    bands.criteria = bandCriteria(*this);
+    Declare(bands);
     // Sundays in red
     rgrGrid->OnDrawCell = [this, day = ColumnOf(u"INT_YOIL")](int, int row, CellPaint &paint) {
         if (!paint.selected && rgrGrid->cellValue(day, row) == QLatin1String("1"))
@@ -740,19 +753,18 @@ TfrmDDS030::TfrmDDS030(const InquiryPage &page, QWidget *parent) : TInquiryPage(
 
 TfrmDDS031::TfrmDDS031(QWidget *parent) : TfrmDDS030(kDDS031, parent) {}
 
-TfrmDDS032::TfrmDDS032(QWidget *parent) : TInquiryPage(kDDS032, parent)
+TfrmDDS032::TfrmDDS032(QWidget *parent) : TInquiryPage(parent)
 {
-    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
-    cboComp = Control<TwCombo>(QStringLiteral("cboComp"));
+    Declare(compStaysPage(*this));
 }
 
 TfrmDDS040::TfrmDDS040(QWidget *parent) : TInquiryPage(kDDS040, parent) {}
 
 TfrmDDS050::TfrmDDS050(QWidget *parent) : TInquiryPage(kDDS050, parent) {}
 
-TfrmDDS060::TfrmDDS060(QWidget *parent) : TInquiryPage(kDDS060, parent)
+TfrmDDS060::TfrmDDS060(QWidget *parent) : TInquiryPage(parent)
 {
-    cboMenuCode = Control<TwCombo>(QStringLiteral("cboMenuCode"));
+    Declare(otherChargesPage(*this));
 }
 
 TfrmDDS061::TfrmDDS061(QWidget *parent) : TInquiryPage(kDDS061, parent) {}
@@ -771,9 +783,9 @@ void TfrmDDS061::FormCreate()
 
 // ---- DDS070 ----
 
-TfrmDDS070::TfrmDDS070(QWidget *parent) : TInquiryPage(kDDS070, parent)
+TfrmDDS070::TfrmDDS070(QWidget *parent) : TInquiryPage(parent)
 {
-    cboMenuCode = Control<TwCombo>(QStringLiteral("cboMenuCode"));
+    Declare(setMenusPage(*this));
     m_detail.setConnection(qryQuery.connection());
     cdsDetail.setQuery(&m_detail);
     auto *grid = new TRealDBGrid(rgrGrid->parentWidget());

@@ -144,35 +144,39 @@ const InquiryPage kDDS090{
 
 // ---- DDS100 ----
 
-const InquiryPage kDDS100{
-    .name = QStringLiteral("frmDDS100"),
-    .caption = Tx("선수금현황"),
-    .sql = paymentLines(ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_RSV_NO, FN_GET_CODE_NAME('Z0016', P.PAY_CODE)"
-                                                            " AS PAY_CODE_NAME,\n"),
-                        QString(),
-                        Tx("   AND P.RAISE_GUBUN = '21'\n"
-                          "   AND P.ITEM_STAT = 'N'\n"
-                          "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n"),
-                        // the stays leaving in the check-out range drive, each meeting its
-                        // deposits by key
-                        Tx("  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO"
-                          " AND A.MANAGE_NO = P.MANAGE_NO\n")),
-    .criteria = {Combo(Tx("입 금 구 분"), QStringLiteral("cboPayCode"),
-                       [](TwCombo &c) {
-                           FillComboFromSql(c, true,
-                                            Tx("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016'"
-                                               " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
-                                            {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
-                       })
-                     .equals(QStringLiteral("P.PAY_CODE")).width(100).printedAs(Tx("입금구분")),
-                 // the check-out range of the stays
-                 Dates(Tx("퇴 실 일 자"), QStringLiteral("medCoDate"), QStringLiteral("ACO_DATE")).notPrinted()},
-    .columns = QList<InquiryColumn>{TaskDay(), CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)}
-               + stayColumns(false)
-               + QList<InquiryColumn>{CenterCol(Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"))} + paymentTail(),
-    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
-    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP100"), Tx("선수금현황")}};
+InquiryPage advancesPage(TfrmDDS100 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS100"),
+        .caption = Tx("선수금현황"),
+        .sql = paymentLines(ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_RSV_NO, FN_GET_CODE_NAME('Z0016', P.PAY_CODE)"
+                                                                " AS PAY_CODE_NAME,\n"),
+                            QString(),
+                            Tx("   AND P.RAISE_GUBUN = '21'\n"
+                              "   AND P.ITEM_STAT = 'N'\n"
+                              "   AND A.CHECKOUT_DATE BETWEEN :ACO_DATE_FROM AND :ACO_DATE_TO\n"),
+                            // the stays leaving in the check-out range drive, each meeting its
+                            // deposits by key
+                            Tx("  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO"
+                              " AND A.MANAGE_NO = P.MANAGE_NO\n")),
+        .criteria = {Combo(Tx("입 금 구 분"), QStringLiteral("cboPayCode"),
+                           [](TwCombo &c) {
+                               FillComboFromSql(c, true,
+                                                Tx("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016'"
+                                                   " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
+                                                {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
+                           })
+                         .equals(QStringLiteral("P.PAY_CODE")).width(100).printedAs(Tx("입금구분")).into(f.cboPayCode),
+                     // the check-out range of the stays
+                     Dates(Tx("퇴 실 일 자"), QStringLiteral("medCoDate"), QStringLiteral("ACO_DATE")).notPrinted()
+                         .into(f.medCoDateFrom, f.medCoDateTo).weekdaysInto(f.wlbCoDateFrom, f.wlbCoDateTo)},
+        .columns = QList<InquiryColumn>{TaskDay(), CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)}
+                   + stayColumns(false)
+                   + QList<InquiryColumn>{CenterCol(Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"))} + paymentTail(),
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP100"), Tx("선수금현황")}};
+}
 
 // ---- DDS110 - DDS150 ----
 
@@ -181,25 +185,28 @@ const InquiryPage kDDS110 = paymentPage("DDS110", "현금정산현황", paymentL
                                           "   AND P.PAY_CODE = '110'\n")),
                                         {}, true, true, false);
 
-const InquiryPage kDDS120 = paymentPage(
-    "DDS120", "신용카드 정산현황",
-    paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
-                   " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
-                 // the card sales of the period alone (by their key's date), not every one the
-                 // place has kept, each meeting its payment by date and pay sequence; the date is
-                 // matched as a value (|| ''), so the planner does not merge a day's card sales by
-                 // the date alone and read them all again for every payment of the day
-                 Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.POS_NO = '01' AND I.PAY_SEQ = P.SEQ_NO1\n"
-                   "               AND I.SALE_YN = 'Y' AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                   "               AND I.SALE_DATE || '' = P.TASK_DATE\n"),
-                 Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
-    {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
-     KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
-     KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},
-    true, false, true,
-    {Combo(Tx("카   드   사"), QStringLiteral("cboCardComp"),
-           [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); })
-         .equals(QStringLiteral("I.CARD_COMPANY_CODE")).printedAs(Tx("카드사"))});
+InquiryPage cardPaymentsPage(TfrmDDS120 &f)
+{
+    return paymentPage(
+        "DDS120", "신용카드 정산현황",
+        paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
+                       " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
+                     // the card sales of the period alone (by their key's date), not every one the
+                     // place has kept, each meeting its payment by date and pay sequence; the date
+                     // is matched as a value (|| ''), so the planner does not merge a day's card
+                     // sales by the date alone and read them all again for every payment of the day
+                     Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.POS_NO = '01' AND I.PAY_SEQ = P.SEQ_NO1\n"
+                       "               AND I.SALE_YN = 'Y' AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                       "               AND I.SALE_DATE || '' = P.TASK_DATE\n"),
+                     Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
+        {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
+         KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
+         KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},
+        true, false, true,
+        {Combo(Tx("카   드   사"), QStringLiteral("cboCardComp"),
+               [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); })
+             .equals(QStringLiteral("I.CARD_COMPANY_CODE")).printedAs(Tx("카드사")).into(f.cboCardComp)});
+}
 
 // Only the settlement's own lines (not those moved here); a line sent on still counts.
 const InquiryPage kDDS130 = paymentPage(
@@ -239,35 +246,39 @@ const InquiryPage kDDS150 = paymentPage(
 
 // ---- DDS160 ----
 
-const InquiryPage kDDS160{
-    .name = QStringLiteral("frmDDS160"),
-    .caption = Tx("객실후불현황"),
-    .sql = Tx("SELECT D.TASK_DATE, ") + StaySelect(QStringLiteral("A"))
-           + Tx(",\n"
-               "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
-               "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
-               "  FROM DC040MS D\n"
-               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO\n"
-               "                         AND A.MANAGE_NO = D.MANAGE_NO OFFSET 0) A\n"
-               "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
-               " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND D.ITEM_STAT IN ('N', 'XS')\n"
-               "   AND ")
-           + OwnLine(QStringLiteral("D"))
-           + Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
-               " ORDER BY TASK_DATE, ROOM_NO"),
-    .criteria = {Combo(Tx("영   업   장"), QStringLiteral("cboUpjang"), [](TwCombo &c) { FillUpjangCombo(c, false, true); })
-                     .boundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE")).width(130).printedAs(Tx("영업장"))},
-    .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
-               + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).sorted(),
-                                      AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
-                                      CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
-                                      CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
-                                      OutYn},
-    .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
-    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP160"), Tx("객실후불현황")}};
+InquiryPage deferredPage(TfrmDDS160 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS160"),
+        .caption = Tx("객실후불현황"),
+        .sql = Tx("SELECT D.TASK_DATE, ") + StaySelect(QStringLiteral("A"))
+               + Tx(",\n"
+                   "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
+                   "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
+                   "  FROM DC040MS D\n"
+                   "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO\n"
+                   "                         AND A.MANAGE_NO = D.MANAGE_NO OFFSET 0) A\n"
+                   "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
+                   " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
+                   "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND D.ITEM_STAT IN ('N', 'XS')\n"
+                   "   AND ")
+               + OwnLine(QStringLiteral("D"))
+               + Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
+                   " ORDER BY TASK_DATE, ROOM_NO"),
+        .criteria = {Combo(Tx("영   업   장"), QStringLiteral("cboUpjang"), [](TwCombo &c) { FillUpjangCombo(c, false, true); })
+                         .boundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE")).width(130).printedAs(Tx("영업장"))
+                         .into(f.cboUpjang)},
+        .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
+                   + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).sorted(),
+                                          AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
+                                          CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
+                                          CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
+                                          OutYn},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP160"), Tx("객실후불현황")}};
+}
 
 // ---- DDS170, DDS171 ----
 
@@ -430,46 +441,52 @@ QList<InquiryColumn> cashFlowAmounts()
             AmountCol(Tx("합계"), QStringLiteral("TOTAL")).paperWidth(62)};
 }
 
-const QList<InquiryCriterion> kPlaceAndBuilding{
-    PlaceCombo(Tx("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")).width(100),
-    // the workstation's own building in its own place; one building: nothing to choose
-    Combo(Tx("동      별"), QStringLiteral("cboDong"))
-        .follows(QStringLiteral("cboUpjang"),
-                 [](TwCombo &c, const QString &upjang) {
-                     FillDongCombo(upjang, c, true, false);
-                     const int own = int(c.values().indexOf(CurDongCode));
-                     c.setCurrentIndex(upjang == CurUpjangCode && own >= 0 ? own : 0);
-                 })
-        .boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(Tx("동별"))};
+QList<InquiryCriterion> placeAndBuilding(TfrmDDS180 &f)
+{
+    return {
+        PlaceCombo(Tx("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")).width(100).into(f.cboUpjang),
+        // the workstation's own building in its own place; one building: nothing to choose
+        Combo(Tx("동      별"), QStringLiteral("cboDong"))
+            .follows(QStringLiteral("cboUpjang"),
+                     [](TwCombo &c, const QString &upjang) {
+                         FillDongCombo(upjang, c, true, false);
+                         const int own = int(c.values().indexOf(CurDongCode));
+                         c.setCurrentIndex(upjang == CurUpjangCode && own >= 0 ? own : 0);
+                     })
+            .boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(Tx("동별")).into(f.cboDong)};
+}
 
-const InquiryPage kDDS180{
-    .name = QStringLiteral("frmDDS180"),
-    .caption = Tx("동별 자금수지현황"),
-    // grouped in the list's order first (room, date), so one sort serves both
-    .sql = cashFlow(Tx("A.ROOM_NO, P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO,"
-                      " A.MANAGE_NO, A.GUEST_NAME, A.OUT_YN"),
-                    Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
-                      " A.GUEST_NAME, ")
-                        + ShownRsvNo(QStringLiteral("A"))
-                        + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
-                    Tx("ROOM_NO, TASK_DATE")),
-    .criteria = kPlaceAndBuilding,
-    .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).paperWidth(62),
-                                    TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).paperWidth(62),
-                                    CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(50),
-                                    CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).paperWidth(40),
-                                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(50),
-                                    CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).printed(false),
-                                    CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).printed(false)}
-               + cashFlowAmounts()
-               + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
-                                      HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
-                                      HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
-    .sortText = QString(),
-    .conditionSeparator = QStringLiteral(", "),
-    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    // thirteen amounts of nine digits: the list in a smaller type
-    .report = {.id = QStringLiteral("DDP180"), .caption = Tx("동별 자금수지현황"), .points = 7}};
+InquiryPage cashFlowPage(TfrmDDS180 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS180"),
+        .caption = Tx("동별 자금수지현황"),
+        // grouped in the list's order first (room, date), so one sort serves both
+        .sql = cashFlow(Tx("A.ROOM_NO, P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO,"
+                          " A.MANAGE_NO, A.GUEST_NAME, A.OUT_YN"),
+                        Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
+                          " A.GUEST_NAME, ")
+                            + ShownRsvNo(QStringLiteral("A"))
+                            + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
+                        Tx("ROOM_NO, TASK_DATE")),
+        .criteria = placeAndBuilding(f),
+        .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).paperWidth(62),
+                                        TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).paperWidth(62),
+                                        CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(50),
+                                        CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).paperWidth(40),
+                                        TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(50),
+                                        CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).printed(false),
+                                        CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).printed(false)}
+                   + cashFlowAmounts()
+                   + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
+                                          HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
+                                          HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
+        .sortText = QString(),
+        .conditionSeparator = QStringLiteral(", "),
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        // thirteen amounts of nine digits: the list in a smaller type
+        .report = {.id = QStringLiteral("DDP180"), .caption = Tx("동별 자금수지현황"), .points = 7}};
+}
 
 // The per-clerk summary of the same lines.
 const InquiryPage kDDP181{
@@ -482,42 +499,46 @@ const InquiryPage kDDP181{
 
 // ---- DDS190 ----
 
-const InquiryPage kDDS190{
-    .name = QStringLiteral("frmDDS190"),
-    .caption = Tx("담당자별 자금수지"),
-    .period = Period::OneDate,
-    .periodTitle = Tx("영업일자"),
-    .sql = Tx("SELECT A.ROOM_NO, A.GUEST_NAME, FN_GET_CODE_NAME('DC003', P.RAISE_GUBUN) AS RAISE_NAME,\n"
-             "       FN_GET_CODE_NAME('Z0016', P.PAY_CODE) AS PAY_NAME, P.PAY_AMT, A.OUT_YN,\n"
-             "       CASE WHEN P.REFERENCE LIKE '1642%' THEN '선불카드' || COALESCE(P.REMARKS, '') ELSE P.REMARKS END\n"
-             "         AS REMARKS, P.TASK_DATE, P.RAISE_GUBUN, P.PAY_CODE, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
-             "  FROM DC030MS P\n"
-             "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
-             " WHERE P.TASK_DATE = :ATASK_DATE\n"
-             "   AND P.RAISE_GUBUN IN ('21', '30')\n"
-             "   AND P.ITEM_STAT <> 'D'\n"
-             "   AND P.U_EMP_NO = :AEMP_NO\n"
-             " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
-    .criteria = {CodeCriterion(Tx("* 담 당 자"), QStringLiteral("edtEmpNo"),
-                               CodeSource{.name = [](const QString &code, bool) { return GetEmpName(code, true); },
-                                          .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }})
-                     .bound(QStringLiteral("AEMP_NO")).width(90).maxLength(8).notPrinted().required().searchOnPick()},
-    // printed on the receipt roll: narrower than on the screen
-    .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(46),
-                TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).paperWidth(56),
-                CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).paperWidth(56),
-                CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).paperWidth(56),
-                AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).paperWidth(82),
-                CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 55).printed(false),
-                TextCol(Tx("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(110),
-                HiddenCol(Tx("영업일자"), QStringLiteral("TASK_DATE")),
-                HiddenCol(Tx("발생"), QStringLiteral("RAISE_GUBUN")),
-                HiddenCol(Tx("입금"), QStringLiteral("PAY_CODE")),
-                HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
-                HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
-                HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
-    .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DDP190"), Tx("영수증 - 항목별 집계"), QPageLayout::Portrait}};
+InquiryPage clerkReceiptsPage(TfrmDDS190 &f)
+{
+    return {
+        .name = QStringLiteral("frmDDS190"),
+        .caption = Tx("담당자별 자금수지"),
+        .period = Period::OneDate,
+        .periodTitle = Tx("영업일자"),
+        .sql = Tx("SELECT A.ROOM_NO, A.GUEST_NAME, FN_GET_CODE_NAME('DC003', P.RAISE_GUBUN) AS RAISE_NAME,\n"
+                 "       FN_GET_CODE_NAME('Z0016', P.PAY_CODE) AS PAY_NAME, P.PAY_AMT, A.OUT_YN,\n"
+                 "       CASE WHEN P.REFERENCE LIKE '1642%' THEN '선불카드' || COALESCE(P.REMARKS, '') ELSE P.REMARKS END\n"
+                 "         AS REMARKS, P.TASK_DATE, P.RAISE_GUBUN, P.PAY_CODE, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+                 "  FROM DC030MS P\n"
+                 "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
+                 " WHERE P.TASK_DATE = :ATASK_DATE\n"
+                 "   AND P.RAISE_GUBUN IN ('21', '30')\n"
+                 "   AND P.ITEM_STAT <> 'D'\n"
+                 "   AND P.U_EMP_NO = :AEMP_NO\n"
+                 " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
+        .criteria = {CodeCriterion(Tx("* 담 당 자"), QStringLiteral("edtEmpNo"),
+                                   CodeSource{.name = [](const QString &code, bool) { return GetEmpName(code, true); },
+                                              .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }})
+                         .bound(QStringLiteral("AEMP_NO")).width(90).maxLength(8).notPrinted().required().searchOnPick()
+                         .into(f.EmpNo).into(f.edtEmpNo, f.wlbEmpNo).pickerInto(f.sbtSearchEmpNo)},
+        // printed on the receipt roll: narrower than on the screen
+        .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(46),
+                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).paperWidth(56),
+                    CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).paperWidth(56),
+                    CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).paperWidth(56),
+                    AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).paperWidth(82),
+                    CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 55).printed(false),
+                    TextCol(Tx("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(110),
+                    HiddenCol(Tx("영업일자"), QStringLiteral("TASK_DATE")),
+                    HiddenCol(Tx("발생"), QStringLiteral("RAISE_GUBUN")),
+                    HiddenCol(Tx("입금"), QStringLiteral("PAY_CODE")),
+                    HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
+                    HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
+                    HiddenCol(Tx("관리"), QStringLiteral("MANAGE_NO"))},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP190"), Tx("영수증 - 항목별 집계"), QPageLayout::Portrait}};
+}
 
 } // namespace
 
@@ -525,20 +546,16 @@ TfrmDDS090::TfrmDDS090(QWidget *parent) : TInquiryPage(kDDS090, parent) {}
 
 // ---- DDS100 ----
 
-TfrmDDS100::TfrmDDS100(QWidget *parent) : TInquiryPage(kDDS100, parent)
+TfrmDDS100::TfrmDDS100(QWidget *parent) : TInquiryPage(parent)
 {
-    cboPayCode = Control<TwCombo>(QStringLiteral("cboPayCode"));
-    medCoDateFrom = Control<TwMaskEdit>(QStringLiteral("medCoDateFrom"));
-    medCoDateTo = Control<TwMaskEdit>(QStringLiteral("medCoDateTo"));
-    wlbCoDateFrom = Control<TwLabel>(QStringLiteral("wlbCoDateFrom"));
-    wlbCoDateTo = Control<TwLabel>(QStringLiteral("wlbCoDateTo"));
+    Declare(advancesPage(*this));
 }
 
 TfrmDDS110::TfrmDDS110(QWidget *parent) : TInquiryPage(kDDS110, parent) {}
 
-TfrmDDS120::TfrmDDS120(QWidget *parent) : TInquiryPage(kDDS120, parent)
+TfrmDDS120::TfrmDDS120(QWidget *parent) : TInquiryPage(parent)
 {
-    cboCardComp = Control<TwCombo>(QStringLiteral("cboCardComp"));
+    Declare(cardPaymentsPage(*this));
 }
 
 TfrmDDS130::TfrmDDS130(QWidget *parent) : TInquiryPage(kDDS130, parent) {}
@@ -546,9 +563,9 @@ TfrmDDS131::TfrmDDS131(QWidget *parent) : TInquiryPage(kDDS131, parent) {}
 TfrmDDS140::TfrmDDS140(QWidget *parent) : TInquiryPage(kDDS140, parent) {}
 TfrmDDS150::TfrmDDS150(QWidget *parent) : TInquiryPage(kDDS150, parent) {}
 
-TfrmDDS160::TfrmDDS160(QWidget *parent) : TInquiryPage(kDDS160, parent)
+TfrmDDS160::TfrmDDS160(QWidget *parent) : TInquiryPage(parent)
 {
-    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
+    Declare(deferredPage(*this));
 }
 
 TfrmDDS170::TfrmDDS170(QWidget *parent) : TInquiryPage(kDDS170, parent) {}
@@ -556,10 +573,9 @@ TfrmDDS171::TfrmDDS171(QWidget *parent) : TInquiryPage(kDDS171, parent) {}
 
 // ---- DDS180 ----
 
-TfrmDDS180::TfrmDDS180(QWidget *parent) : TInquiryPage(kDDS180, parent)
+TfrmDDS180::TfrmDDS180(QWidget *parent) : TInquiryPage(parent)
 {
-    cboUpjang = Control<TwCombo>(QStringLiteral("cboUpjang"));
-    cboDong = Control<TwCombo>(QStringLiteral("cboDong"));
+    Declare(cashFlowPage(*this));
     bbtPrint2 = new QPushButton(Tx("담당자별 집계(F10)"), bbtPrint->parentWidget());
     bbtPrint2->setObjectName(QStringLiteral("bbtPrint2"));
     if (auto *row = qobject_cast<QBoxLayout *>(bbtPrint->parentWidget()->layout()))
@@ -597,12 +613,9 @@ void TfrmDDS180::bbtPrint2Click()
 
 // ---- DDS190 ----
 
-TfrmDDS190::TfrmDDS190(QWidget *parent) : TInquiryPage(kDDS190, parent)
+TfrmDDS190::TfrmDDS190(QWidget *parent) : TInquiryPage(parent)
 {
-    edtEmpNo = Control<QLineEdit>(QStringLiteral("edtEmpNo"));
-    sbtSearchEmpNo = Control<QToolButton>(QStringLiteral("sbtSearchEmpNo"));
-    wlbEmpNo = Control<TwLabel>(QStringLiteral("wlbEmpNo"));
-    EmpNo = CodeFieldOf(QStringLiteral("edtEmpNo"));
+    Declare(clerkReceiptsPage(*this));
 }
 
 namespace {

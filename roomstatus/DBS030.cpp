@@ -71,128 +71,136 @@ void fillExclusiveCombo(TwCombo &combo)
 
 // The forecast's criteria: room type and exclusive code bound whether chosen or not
 // (empty: every one), the view only named.
-InquiryCriterion roomTypeCriterion()
+Criterion roomTypeCriterion()
 {
     return Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
                .bound(QStringLiteral("AROOM_TYPE"));
 }
 
-InquiryCriterion roomViewCriterion(bool printed)
+Criterion roomViewCriterion(bool printed)
 {
     return Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
                .notPrinted(!printed);
 }
 
-InquiryCriterion exclusiveCriterion()
+Criterion exclusiveCriterion()
 {
     return Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
                .bound(QStringLiteral("AEXCLUSIVE_CODE"));
 }
 
-const InquiryPage kDBS030{
-    .name = QStringLiteral("frmDBS030"),
-    .caption = QStringLiteral("Current Room Status"),
-    .sql = QStringLiteral(
-               "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
-               "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
-               "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
-               "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
-               "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
-               "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
-               "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
-               "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
-               "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
-               "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
-               "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
-               "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
-               "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
-               "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
-               "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-               "  FROM CX020MS C1\n"
-               " WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
-               "   AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
-               " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
-               " ORDER BY C1.USE_DATE, ") +
-           typeOrder(QStringLiteral("C1.ROOM_TYPE")),
-    .criteria = {roomTypeCriterion(), roomViewCriterion(true), exclusiveCriterion()},
-    // on paper the counts take one width
-    .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).paperWidth(110),
-                TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).paperWidth(80),
-                AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false).paperWidth(62),
-                NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
-                    .formatted(QStringLiteral("0.00"))
-                    .paperWidth(62),
-                AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false).paperWidth(62),
-                AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false).paperWidth(62),
-                TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).hidden().printed(false),
-                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
-    .conditionSeparator = QStringLiteral(", "),
-    .report = {QStringLiteral("DBP030"), QStringLiteral("일자별 Forecasting 1")}};
+InquiryPage forecastPage(TfrmDBS030 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS030"),
+        .caption = QStringLiteral("Current Room Status"),
+        .sql = QStringLiteral(
+                   "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
+                   "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
+                   "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
+                   "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
+                   "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
+                   "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
+                   "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
+                   "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
+                   "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
+                   "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
+                   "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
+                   "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
+                   "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
+                   "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
+                   "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                   "  FROM CX020MS C1\n"
+                   " WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+                   "   AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+                   "   AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+                   " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
+                   " ORDER BY C1.USE_DATE, ") +
+               typeOrder(QStringLiteral("C1.ROOM_TYPE")),
+        .criteria = {roomTypeCriterion().into(f.cboRoomType), roomViewCriterion(true).into(f.cboRoomView).captionInto(f.lblRoomView),
+                     exclusiveCriterion().into(f.cboExclusiveCode)},
+        // on paper the counts take one width
+        .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).paperWidth(110),
+                    TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).paperWidth(80),
+                    AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false).paperWidth(62),
+                    NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
+                        .formatted(QStringLiteral("0.00"))
+                        .paperWidth(62),
+                    AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false).paperWidth(62),
+                    AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false).paperWidth(62),
+                    TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).hidden().printed(false),
+                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+        .conditionSeparator = QStringLiteral(", "),
+        .report = {QStringLiteral("DBP030"), QStringLiteral("일자별 Forecasting 1")}};
+}
 
 // The rooms left per room type and day; the planned counts are kept per room type on
 // every exclusive code of 아펜호텔 and whenever one exclusive code is chosen: the
 // largest (:ALARGEST 'Y'), else the sum over the codes.
-const InquiryPage kDBS031{
-    .name = QStringLiteral("frmDBS031"),
-    .caption = QStringLiteral("일자별 Forecasting 2"),
-    .period = Period::OneDate,
-    .sql = QStringLiteral(
-               "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
-               "/*days*/"
-               "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-               "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
-               "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
-               "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
-               "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
-               "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
-               "          FROM CX020MS C1\n"
-               "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
-               "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
-               "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
-               "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
-               "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
-               " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-               " ORDER BY ") +
-           typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE"),
-    .criteria = {roomTypeCriterion(), roomViewCriterion(false), exclusiveCriterion()},
-    .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")).paperWidth(70),
-                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
-    .conditionSeparator = QStringLiteral(", "),
-    .report = {QStringLiteral("DBP031")},
-    // one column per day from the start date, titled with its day
-    .runs = {{.after = QStringLiteral("ROOM_TYPE_TEXT"),
-              .marker = QStringLiteral("/*days*/"),
-              .columns =
-                  [](const TInquiryPage &page) {
-                      const QString start = page.medDateFrom->value();
-                      QList<InquiryRunColumn> days;
-                      for (int d = 0; d < TfrmDBS031::Days; ++d) {
-                          const QString field = QStringLiteral("DAY_%1").arg(d);
-                          // a start that is no date keeps the titles shown
-                          QString title = field;
-                          if (IsValidDate8(start))
-                              title = TfrmDBS031::DayTitle(start, d);
-                          else if (const int c = page.rgrGrid->columnOfField(field); c >= 0)
-                              title = page.Columns().value(c).title;
-                          days << InquiryRunColumn{
-                              AmountCol(title, field, 74).summed(false).paperWidth(66),
-                              QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
-                              {{field, AddDays(start, d)}}};
-                      }
-                      return days;
-                  }}},
-    .periodCaption = QStringLiteral("* 시 작 일 자")};
+InquiryPage daysLeftPage(TfrmDBS031 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS031"),
+        .caption = QStringLiteral("일자별 Forecasting 2"),
+        .period = Period::OneDate,
+        .sql = QStringLiteral(
+                   "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
+                   "/*days*/"
+                   "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                   "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
+                   "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
+                   "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
+                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
+                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
+                   "          FROM CX020MS C1\n"
+                   "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+                   "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
+                   "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+                   "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+                   "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
+                   " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+                   " ORDER BY ") +
+               typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE"),
+        .criteria = {roomTypeCriterion().into(f.cboRoomType), roomViewCriterion(false).into(f.cboRoomView),
+                     exclusiveCriterion().into(f.cboExclusiveCode)},
+        .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")).paperWidth(70),
+                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+        .conditionSeparator = QStringLiteral(", "),
+        .report = {QStringLiteral("DBP031")},
+        // one column per day from the start date, titled with its day
+        .runs = {{.after = QStringLiteral("ROOM_TYPE_TEXT"),
+                  .marker = QStringLiteral("/*days*/"),
+                  .columns =
+                      [](const TInquiryPage &page) {
+                          const QString start = page.medDateFrom->value();
+                          QList<InquiryRunColumn> days;
+                          for (int d = 0; d < TfrmDBS031::Days; ++d) {
+                              const QString field = QStringLiteral("DAY_%1").arg(d);
+                              // a start that is no date keeps the titles shown
+                              QString title = field;
+                              if (IsValidDate8(start))
+                                  title = TfrmDBS031::DayTitle(start, d);
+                              else if (const int c = page.rgrGrid->columnOfField(field); c >= 0)
+                                  title = page.Columns().value(c).title;
+                              days << InquiryRunColumn{
+                                  AmountCol(title, field, 74).summed(false).paperWidth(66),
+                                  QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
+                                  {{field, AddDays(start, d)}}};
+                          }
+                          return days;
+                      }}},
+        .periodCaption = QStringLiteral("* 시 작 일 자")};
+}
 
 // The rooms of the business place per room type by status group, each split into
 // clean and dirty.
@@ -240,27 +248,29 @@ QList<InquiryColumn> cleanMatrixColumns()
     return columns;
 }
 
-const InquiryPage kDBS032{
-    .name = QStringLiteral("frmDBS032"),
-    .caption = QStringLiteral("객실상태별 정비현황"),
-    .period = Period::None,
-    .sql = cleanMatrixSql(),
-    .criteria = {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
-                     .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))},
-    .columns = cleanMatrixColumns()};
+InquiryPage cleanMatrixPage(TfrmDBS032 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS032"),
+        .caption = QStringLiteral("객실상태별 정비현황"),
+        .period = Period::None,
+        .sql = cleanMatrixSql(),
+        .criteria = {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
+                         .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
+                         .into(f.cboExclusiveCode)},
+        .columns = cleanMatrixColumns()};
+}
 
 } // namespace
 
 // ---- DBS030 ----
 
-TfrmDBS030::TfrmDBS030(QWidget *parent) : TInquiryPage(kDBS030, parent)
+TfrmDBS030::TfrmDBS030(QWidget *parent) : TInquiryPage(parent)
 {
-    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
-    cboRoomView = Control<TwCombo>(QStringLiteral("cboRoomView"));
-    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    Declare(forecastPage(*this));
     // the view forecast is not shown on this screen
-    for (QWidget *w : {static_cast<QWidget *>(cboRoomView), m_criteria->findChild<QWidget *>(QStringLiteral("lblRoomView"))})
-        w->hide();
+    cboRoomView->hide();
+    lblRoomView->hide();
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintForecastRow(rgrGrid, row, paint); };
     rgrGrid->OnDrawCell = [this, remaining = ColumnOf(u"SBL")](int col, int row, CellPaint &paint) {
         if (col == remaining)
@@ -379,11 +389,9 @@ void TfrmDBS030::bbtRecountClick()
 
 // ---- DBS031 ----
 
-TfrmDBS031::TfrmDBS031(QWidget *parent) : TInquiryPage(kDBS031, parent)
+TfrmDBS031::TfrmDBS031(QWidget *parent) : TInquiryPage(parent)
 {
-    cboRoomType = Control<TwCombo>(QStringLiteral("cboRoomType"));
-    cboRoomView = Control<TwCombo>(QStringLiteral("cboRoomView"));
-    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    Declare(daysLeftPage(*this));
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintTotalRow(rgrGrid, row, paint); };
     rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
         if (rgrGrid->column(col).fieldName().startsWith(QLatin1String("DAY_")))
@@ -425,9 +433,9 @@ std::unique_ptr<TfrmDZP002> TfrmDBS031::CreateReport()
 
 // ---- DBS032 ----
 
-TfrmDBS032::TfrmDBS032(QWidget *parent) : TInquiryPage(kDBS032, parent)
+TfrmDBS032::TfrmDBS032(QWidget *parent) : TInquiryPage(parent)
 {
-    cboExclusiveCode = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
+    Declare(cleanMatrixPage(*this));
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintTotalRow(rgrGrid, row, paint); };
 }
 

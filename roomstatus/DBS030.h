@@ -20,6 +20,7 @@ public:
     TwCombo *cboRoomType = nullptr;
     TwCombo *cboRoomView = nullptr;
     TwCombo *cboExclusiveCode = nullptr;
+    QLabel *lblRoomView = nullptr;
     QPushButton *bbtRecount = nullptr;
     QAction *popHotkeyRecount = nullptr;
     // The corporate customers' allotments left per date (site data, common code DB030),

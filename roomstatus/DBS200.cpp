@@ -46,74 +46,78 @@ const TStayGroup &groupOf(const TInquiryPage &page)
 // (the day close's in-house registrations, with the room they had that night) and the
 // "Total" row; own use is not recorded, so "자체" is 0. The buildings' columns and the
 // group's rows are drawn from the chosen group.
-const InquiryPage kDBS200{
-    .name = QStringLiteral("frmDBS200"),
-    .caption = QStringLiteral("투숙현황(시설)"),
-    .period = Period::OneDate,
-    .sql = QStringLiteral(
-        "SELECT CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Total'\n"
-        "            ELSE TO_CHAR(TO_DATE(S.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') END AS TASK_DATE_TEXT,\n"
-        "/*buildings*/"
-        "       CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-        "  FROM (SELECT A.TASK_DATE, A.UPJANG_CODE, SUBSTR(COALESCE(A.ROOM_NO, D.ROOM_NO), 1, 2) AS DONG_GUBUN,\n"
-        "               A.ROOMS\n"
-        "          FROM DA030SS A\n"
-        "          JOIN DA010MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
-        "                        AND D.MANAGE_NO = A.MANAGE_NO\n"
-        // yyyymmdd texts: every day of the month lies between its 01 and 31
-        "         WHERE A.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND SUBSTR(:ATASK_DATE, 1, 6) || '31'\n"
-        "           AND D.OUT_YN <> 'C') S\n"
-        "/*criteria*/\n"
-        " GROUP BY ROLLUP (S.TASK_DATE)\n"
-        // no night at all: no total row either
-        "HAVING COUNT(*) > 0\n"
-        " ORDER BY GROUPING(S.TASK_DATE), S.TASK_DATE"),
-    .criteria = {Combo(QStringLiteral("호  텔  별"), QStringLiteral("cboHotel"),
-                       [](TwCombo &c) {
-                           QStringList hotels, values;
-                           for (int g = 0; g < StayGroups().size(); ++g) {
-                               hotels << StayGroups()[g].hotel;
-                               values << QString::number(g + 1);
-                           }
-                           c.setEntries(hotels, values);
-                           c.setCurrentIndex(0);
-                       })
-                     // the group's buildings, or every place but 가족호텔 where the group
-                     // closes with them
-                     .lineFor([](const QString &value) {
-                         const TStayGroup &group = StayGroups()[groupIndex(value)];
-                         return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
-                                (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
-                     }).width(130)},
-    .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
-                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
-    .report = {QStringLiteral("DBP200")},
-    // per building of the group and the closing "계": stayed and own use
-    .runs = {{.after = QStringLiteral("TASK_DATE_TEXT"),
-              .marker = QStringLiteral("/*buildings*/"),
-              .columns =
-                  [](const TInquiryPage &page) {
-                      const TStayGroup &group = groupOf(page);
-                      const QHash<QString, QString> names = BuildingNames();
-                      QList<InquiryRunColumn> columns;
-                      const auto add = [&](const QString &code, const QString &name, const QString &stayed) {
-                          columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"), QStringLiteral("STAY_") + code, 50)
-                                                          .summed(false).inGroup(name),
-                                                      QStringLiteral("       SUM(CASE WHEN %1 THEN S.ROOMS ELSE 0 END) AS STAY_%2")
-                                                          .arg(stayed, code)}
-                                  << InquiryRunColumn{AmountCol(QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50)
-                                                          .summed(false).inGroup(name),
-                                                      QStringLiteral("       0 AS OWN_") + code};
-                      };
-                      for (const QString &b : group.buildings)
-                          add(b, names.value(b, b), QStringLiteral("S.DONG_GUBUN = '%1'").arg(b));
-                      add(QStringLiteral("SUM"), QStringLiteral("계"),
-                          group.buildingSum ? QStringLiteral("S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings))
-                                            : QStringLiteral("S.UPJANG_CODE <> '1002'"));
-                      return columns;
-                  }}},
-    .legends = {{QStringLiteral("lblLegend"),
-                 QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}}};
+InquiryPage stayFacilityPage(TfrmDBS200 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS200"),
+        .caption = QStringLiteral("투숙현황(시설)"),
+        .period = Period::OneDate,
+        .sql = QStringLiteral(
+            "SELECT CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Total'\n"
+            "            ELSE TO_CHAR(TO_DATE(S.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') END AS TASK_DATE_TEXT,\n"
+            "/*buildings*/"
+            "       CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+            "  FROM (SELECT A.TASK_DATE, A.UPJANG_CODE, SUBSTR(COALESCE(A.ROOM_NO, D.ROOM_NO), 1, 2) AS DONG_GUBUN,\n"
+            "               A.ROOMS\n"
+            "          FROM DA030SS A\n"
+            "          JOIN DA010MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
+            "                        AND D.MANAGE_NO = A.MANAGE_NO\n"
+            // yyyymmdd texts: every day of the month lies between its 01 and 31
+            "         WHERE A.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND SUBSTR(:ATASK_DATE, 1, 6) || '31'\n"
+            "           AND D.OUT_YN <> 'C') S\n"
+            "/*criteria*/\n"
+            " GROUP BY ROLLUP (S.TASK_DATE)\n"
+            // no night at all: no total row either
+            "HAVING COUNT(*) > 0\n"
+            " ORDER BY GROUPING(S.TASK_DATE), S.TASK_DATE"),
+        .criteria = {Combo(QStringLiteral("호  텔  별"), QStringLiteral("cboHotel"),
+                           [](TwCombo &c) {
+                               QStringList hotels, values;
+                               for (int g = 0; g < StayGroups().size(); ++g) {
+                                   hotels << StayGroups()[g].hotel;
+                                   values << QString::number(g + 1);
+                               }
+                               c.setEntries(hotels, values);
+                               c.setCurrentIndex(0);
+                           })
+                         // the group's buildings, or every place but 가족호텔 where the group
+                         // closes with them
+                         .lineFor([](const QString &value) {
+                             const TStayGroup &group = StayGroups()[groupIndex(value)];
+                             return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
+                                    (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
+                         }).width(130).into(f.cboHotel)},
+        .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
+                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+        .report = {QStringLiteral("DBP200")},
+        // per building of the group and the closing "계": stayed and own use
+        .runs = {{.after = QStringLiteral("TASK_DATE_TEXT"),
+                  .marker = QStringLiteral("/*buildings*/"),
+                  .columns =
+                      [](const TInquiryPage &page) {
+                          const TStayGroup &group = groupOf(page);
+                          const QHash<QString, QString> names = BuildingNames();
+                          QList<InquiryRunColumn> columns;
+                          const auto add = [&](const QString &code, const QString &name, const QString &stayed) {
+                              columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"), QStringLiteral("STAY_") + code, 50)
+                                                              .summed(false).inGroup(name),
+                                                          QStringLiteral("       SUM(CASE WHEN %1 THEN S.ROOMS ELSE 0 END) AS STAY_%2")
+                                                              .arg(stayed, code)}
+                                      << InquiryRunColumn{AmountCol(QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50)
+                                                              .summed(false).inGroup(name),
+                                                          QStringLiteral("       0 AS OWN_") + code};
+                          };
+                          for (const QString &b : group.buildings)
+                              add(b, names.value(b, b), QStringLiteral("S.DONG_GUBUN = '%1'").arg(b));
+                          add(QStringLiteral("SUM"), QStringLiteral("계"),
+                              group.buildingSum ? QStringLiteral("S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings))
+                                                : QStringLiteral("S.UPJANG_CODE <> '1002'"));
+                          return columns;
+                      }}},
+        .legends = {InquiryLegend{QStringLiteral("lblLegend"),
+                                  QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}
+                        .into(f.lblLegend)}};
+}
 
 // Check-ins, stays by guest type and defective room-days of the period per building.
 const InquiryPage kDBS210{
@@ -170,10 +174,9 @@ const InquiryPage kDBS210{
 
 // ---- DBS200 ----
 
-TfrmDBS200::TfrmDBS200(QWidget *parent) : TInquiryPage(kDBS200, parent)
+TfrmDBS200::TfrmDBS200(QWidget *parent) : TInquiryPage(parent)
 {
-    cboHotel = Control<TwCombo>(QStringLiteral("cboHotel"));
-    lblLegend = Control<QLabel>(QStringLiteral("lblLegend"));
+    Declare(stayFacilityPage(*this));
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintStayTotals(rgrGrid, row, paint); };
     connect(cboHotel, &QComboBox::currentIndexChanged, this, [this] { RunAction([this] { cboHotelChange(); }); });
 }
@@ -203,7 +206,7 @@ QString TfrmDBS200::SortLine() const
 
 std::unique_ptr<TfrmDZP002> TfrmDBS200::CreateReport()
 {
-    const int g = groupIndex(CriterionValue(QStringLiteral("cboHotel")));
+    const int g = groupIndex(cboHotel->value());
     if (g == 0)
         return std::make_unique<TfrmDBP200>();
     if (g == 1)

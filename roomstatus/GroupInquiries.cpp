@@ -110,89 +110,98 @@ const QString kDBS130Sql = GroupStaysSql(
     QStringLiteral("CASE WHEN V.UPJANG_CODE = :AUPJANG_CODE THEN 0 ELSE 1 END, V.UPJANG_CODE, V.CHECKIN_DATE DESC,"
                    " V.RSV_NO, V.ROOM_NO"));
 
-const InquiryPage kDBS130{
-    .name = QStringLiteral("frmDBS130"),
-    .caption = QStringLiteral("단체현황"),
-    .sql = kDBS130Sql,
-    .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
-               {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
-               {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    // the event by its number, or found by its name with F1 and searched at once
-    .criteria = {CodeCriterion(QStringLiteral("* 연 회 번 호"), QStringLiteral("edtEventNo"),
-                               [](const TCriteriaPanel &panel) {
-                                   return CodeSource{[](const QString &no, bool) {
-                                                         QString name, kind, pay;
-                                                         GetGroupInfo(no, name, kind, pay);
-                                                         return name;
-                                                     },
-                                                     [&panel](QString &no, QString &name, bool) {
-                                                         QString kind, pay;
-                                                         return PickGroup(panel.taskDate(), no, name, kind, pay);
-                                                     }};
-                               })
-                     .bound(QStringLiteral("AEVENT_NO")).width(200).maxLength(10).notPrinted()
-                     .nameLabel(QStringLiteral("wlbEventName")).required().freeText().searchOnPick()},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(72),
-                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(56),
-                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(41),
-                TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).paperWidth(90),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(44),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).paperWidth(80),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(66),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(66),
-                AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(71),
-                AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).paperWidth(76),
-                TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).paperWidth(90)},
-    .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
-    .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
-    .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
+InquiryPage groupStaysPage(TfrmDBS130 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS130"),
+        .caption = QStringLiteral("단체현황"),
+        .sql = kDBS130Sql,
+        .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
+                   {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
+                   {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
+        // the event by its number, or found by its name with F1 and searched at once
+        .criteria = {CodeCriterion(QStringLiteral("* 연 회 번 호"), QStringLiteral("edtEventNo"),
+                                   [](const TCriteriaPanel &panel) {
+                                       return CodeSource{[](const QString &no, bool) {
+                                                             QString name, kind, pay;
+                                                             GetGroupInfo(no, name, kind, pay);
+                                                             return name;
+                                                         },
+                                                         [&panel](QString &no, QString &name, bool) {
+                                                             QString kind, pay;
+                                                             return PickGroup(panel.taskDate(), no, name, kind, pay);
+                                                         }};
+                                   })
+                         .bound(QStringLiteral("AEVENT_NO")).width(200).maxLength(10).notPrinted()
+                         .nameLabel(QStringLiteral("wlbEventName")).required().freeText().searchOnPick()
+                         .into(f.edtEventNo, f.wlbEventName)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(72),
+                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(56),
+                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(41),
+                    TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).paperWidth(90),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(44),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).paperWidth(80),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(66),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(66),
+                    AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(71),
+                    AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).paperWidth(76),
+                    TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).paperWidth(90)},
+        .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
+        .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
+        .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
+}
 
 // ---- DBS140 ----
 
 // The reservations of the condition, a Total row last.
-const InquiryPage kDBS140{
-    .name = QStringLiteral("frmDBS140"),
-    .caption = QStringLiteral("Room Assign 현황"),
-    .period = Period::None,
-    .sql = QStringLiteral("SELECT CASE WHEN GROUPING(A.RSV_NO) = 1 THEN 'Total'\n"
-                          "            ELSE CAST(TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS VARCHAR) END AS TEMP_RSV_NO,\n"
-                          "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.GUEST_NAME) END AS GUEST_NAME,\n"
-                          "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.CHECKIN_DATE) END AS CHECKIN_DATE,\n"
-                          "       SUM(A.ROOM_CNT) AS ROOM_CNT, A.RSV_NO\n"
-                          "  FROM CA010MS A\n"
-                          " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-                          "/*criteria*/\n"
-                          " GROUP BY ROLLUP (A.RSV_NO)\n"
-                          " HAVING COUNT(*) > 0\n"
-                          " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
-    // one of the three, each searched as typed when nothing names it
-    .criteria = {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
-                     .where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
-                            QStringLiteral("AEVENT_NO")).width(160).maxLength(10)
-                     .nameLabel(QStringLiteral("wlbEventName")).unknownSearched().freeText(),
-                 CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
-                     .where(QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
-                            QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(100).maxLength(10)
-                     .nameLabel(QStringLiteral("wlbMemberName")).unknownSearched().freeText(),
-                 // the arrivals of the business date; the chosen reservation is searched
-                 CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
-                               [](const TCriteriaPanel &panel) {
-                                   return CodeSource{[](const QString &, bool) { return QString(); },
-                                                     [&panel](QString &no, QString &, bool) {
-                                                         const QString word = no;
-                                                         return OpenArrivalsPicker(panel.owner(), panel.taskDate(), word, no);
-                                                     }};
-                               })
-                     .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).maxLength(8).unknownSearched()
-                     .unnamed().searchOnPick()},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).paperWidth(72),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
-                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40),
-                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"))},
-    .level = [](const InquiryRow &r) { return r[u"TEMP_RSV_NO"] == QLatin1String("Total") ? 2 : 0; },
-    .report = {QStringLiteral("DBP140"), QStringLiteral("Room Assign 현황")}};
+InquiryPage groupRoomsPage(TfrmDBS140 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS140"),
+        .caption = QStringLiteral("Room Assign 현황"),
+        .period = Period::None,
+        .sql = QStringLiteral("SELECT CASE WHEN GROUPING(A.RSV_NO) = 1 THEN 'Total'\n"
+                              "            ELSE CAST(TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS VARCHAR) END AS TEMP_RSV_NO,\n"
+                              "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.GUEST_NAME) END AS GUEST_NAME,\n"
+                              "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.CHECKIN_DATE) END AS CHECKIN_DATE,\n"
+                              "       SUM(A.ROOM_CNT) AS ROOM_CNT, A.RSV_NO\n"
+                              "  FROM CA010MS A\n"
+                              " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                              "/*criteria*/\n"
+                              " GROUP BY ROLLUP (A.RSV_NO)\n"
+                              " HAVING COUNT(*) > 0\n"
+                              " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
+        // one of the three, each searched as typed when nothing names it
+        .criteria = {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
+                         .where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
+                                QStringLiteral("AEVENT_NO")).width(160).maxLength(10)
+                         .nameLabel(QStringLiteral("wlbEventName")).unknownSearched().freeText()
+                         .into(f.edtEventNo, f.wlbEventName),
+                     CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
+                         .where(QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
+                                QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(100).maxLength(10)
+                         .nameLabel(QStringLiteral("wlbMemberName")).unknownSearched().freeText()
+                         .into(f.edtMemberNo, f.wlbMemberName),
+                     // the arrivals of the business date; the chosen reservation is searched
+                     CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
+                                   [](const TCriteriaPanel &panel) {
+                                       return CodeSource{[](const QString &, bool) { return QString(); },
+                                                         [&panel](QString &no, QString &, bool) {
+                                                             const QString word = no;
+                                                             return OpenArrivalsPicker(panel.owner(), panel.taskDate(), word, no);
+                                                         }};
+                                   })
+                         .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).maxLength(8).unknownSearched()
+                         .unnamed().searchOnPick().into(f.edtRsvNo)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).paperWidth(72),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
+                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40),
+                    HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"))},
+        .level = [](const InquiryRow &r) { return r[u"TEMP_RSV_NO"] == QLatin1String("Total") ? 2 : 0; },
+        .report = {QStringLiteral("DBP140"), QStringLiteral("Room Assign 현황")}};
+}
 
 const QString kAssignedOf = QStringLiteral(
     "  FROM DA100MS A\n"
@@ -393,10 +402,9 @@ void OpenStayByState(const InquiryRow &row)
 
 // ---- DBS130 ----
 
-TfrmDBS130::TfrmDBS130(QWidget *parent) : TInquiryPage(kDBS130, parent)
+TfrmDBS130::TfrmDBS130(QWidget *parent) : TInquiryPage(parent)
 {
-    edtEventNo = Control<TwEdit>(QStringLiteral("edtEventNo"));
-    wlbEventName = Control<TwLabel>(QStringLiteral("wlbEventName"));
+    Declare(groupStaysPage(*this));
 }
 
 void TfrmDBS130::FormCreate()
@@ -413,13 +421,9 @@ QString TfrmDBS130::ConditionLine() const
 
 // ---- DBS140 ----
 
-TfrmDBS140::TfrmDBS140(QWidget *parent) : TInquiryPage(kDBS140, parent)
+TfrmDBS140::TfrmDBS140(QWidget *parent) : TInquiryPage(parent)
 {
-    edtEventNo = Control<TwEdit>(QStringLiteral("edtEventNo"));
-    edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
-    edtRsvNo = Control<TwEdit>(QStringLiteral("edtRsvNo"));
-    wlbEventName = Control<TwLabel>(QStringLiteral("wlbEventName"));
-    wlbMemberName = Control<TwLabel>(QStringLiteral("wlbMemberName"));
+    Declare(groupRoomsPage(*this));
 
     rgrRoomType = new TRealGrid(panMain);
     rgrRoomType->setObjectName(QStringLiteral("rgrRoomType"));

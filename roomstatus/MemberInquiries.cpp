@@ -35,55 +35,59 @@ const QString kYyyymmdd = QStringLiteral("9999-99-99");
 
 // The stays of the members under one corporate representative with a night in the
 // period, in the chosen business place (the workstation's by default).
-const InquiryPage kDBS230{
-    .name = QStringLiteral("frmDBS230"),
-    .caption = QStringLiteral("정부투자기관별 사용현황"),
-    .sql = QStringLiteral(
-        "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.ROOM_TYPE,\n"
-        "       A.GUEST_NAME, A.CHECKIN_DATE,\n"
-        "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-        "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME,\n"
-        "       FN_DC020MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT))\n"
-        "         + FN_DC040MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS MAECHUL,\n"
-        "       (SELECT COALESCE(SUM(R.UNIT_AMT), 0) FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
-        "           AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO) AS ROOM_AMT,\n"
-        "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-        "  FROM DA010MS A\n"
-        "  JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-        " WHERE A.UPJANG_CODE = :AUPJANG\n"
-        "   AND B.CAP_MEMBER_NO = :ACAP_MEMBER_NO\n"
-        "   AND A.OUT_YN IN ('Y', 'N')\n"
-        "   AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
-        "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
-        "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
-        " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
-    // the representative by number, or found by a name with F1 and searched at once
-    .criteria = {CodeCriterion(QStringLiteral("* 법인 대표 회원번호"), QStringLiteral("edtMemberNo"),
-                               CodeSource{.name =
-                                   [](const QString &no, bool) {
-                                       return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
-                                                                        " WHERE MEMBER_NO = :AMEMBER_NO"),
-                                                         {{u"AMEMBER_NO", NormalizeNo10(no)}});
-                                   },
-                               .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }})
-                     .bound(QStringLiteral("ACAP_MEMBER_NO")).width(100).maxLength(10).notPrinted()
-                     .subject(QStringLiteral("법인 대표 회원번호")).required().freeText().searchOnPick(),
-                 PlaceCombo(QStringLiteral("영업장"), true, false).bound(QStringLiteral("AUPJANG")).notPrinted()},
-    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
-                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
-                KeyCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).sorted(),
-                AmountCol(QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90),
-                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85)},
-    .sorts = {QStringLiteral("CHECKIN_DATE"), QStringLiteral("TEMP_RSV_NO")},
-    .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP230"), QStringLiteral("정부투자기관 사용현황")},
-    .conditionPrinted = false};
+InquiryPage corporatePage(TfrmDBS230 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS230"),
+        .caption = QStringLiteral("정부투자기관별 사용현황"),
+        .sql = QStringLiteral(
+            "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.ROOM_TYPE,\n"
+            "       A.GUEST_NAME, A.CHECKIN_DATE,\n"
+            "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
+            "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME,\n"
+            "       FN_DC020MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT))\n"
+            "         + FN_DC040MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS MAECHUL,\n"
+            "       (SELECT COALESCE(SUM(R.UNIT_AMT), 0) FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
+            "           AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO) AS ROOM_AMT,\n"
+            "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+            "  FROM DA010MS A\n"
+            "  JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+            " WHERE A.UPJANG_CODE = :AUPJANG\n"
+            "   AND B.CAP_MEMBER_NO = :ACAP_MEMBER_NO\n"
+            "   AND A.OUT_YN IN ('Y', 'N')\n"
+            "   AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
+            "   AND A.CHECKIN_DATE <= :ADATE_TO\n"
+            "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
+            " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
+        // the representative by number, or found by a name with F1 and searched at once
+        .criteria = {CodeCriterion(QStringLiteral("* 법인 대표 회원번호"), QStringLiteral("edtMemberNo"),
+                                   CodeSource{.name =
+                                       [](const QString &no, bool) {
+                                           return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
+                                                                            " WHERE MEMBER_NO = :AMEMBER_NO"),
+                                                             {{u"AMEMBER_NO", NormalizeNo10(no)}});
+                                       },
+                                   .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }})
+                         .bound(QStringLiteral("ACAP_MEMBER_NO")).width(100).maxLength(10).notPrinted()
+                         .subject(QStringLiteral("법인 대표 회원번호")).required().freeText().searchOnPick()
+                         .into(f.edtMemberNo),
+                     PlaceCombo(QStringLiteral("영업장"), true, false).bound(QStringLiteral("AUPJANG")).notPrinted()},
+        .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                    KeyCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).sorted(),
+                    AmountCol(QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90),
+                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85)},
+        .sorts = {QStringLiteral("CHECKIN_DATE"), QStringLiteral("TEMP_RSV_NO")},
+        .drill = {InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DBP230"), QStringLiteral("정부투자기관 사용현황")},
+        .conditionPrinted = false};
+}
 
 
 // ---- DBS160 ----
@@ -94,32 +98,36 @@ const QString kMembershipOf = QStringLiteral(
     "MEMBER_NO IN (SELECT M.MEMBER_NO FROM BB010MS M\n"
     "                       WHERE COALESCE(M.MAIN_MEMBER_NO, M.MEMBER_NO) = :AMAIN_MEMBER_NO)");
 
-const InquiryPage kDBS160{
-    .name = QStringLiteral("frmDBS160"),
-    .caption = QStringLiteral("회원조회"),
-    .sql = GroupStaysSql(kMembershipOf, kMembershipOf, QStringLiteral("V.CHECKIN_DATE DESC, V.ROOM_NO")),
-    .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
-               {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
-               {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    // a number, or a name the member search looks for; a number nothing names is searched
-    .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"), MemberCodes(false))
-                     .width(120).maxLength(50).notPrinted().nameLabel(QStringLiteral("wlbMemberName"))
-                     .subject(QStringLiteral("회원번호")).required().unknownSearched().freeText().searchOnPick()},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
-                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
-                NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
-                CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).hidden().printed(false),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
-                AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).printed(false),
-                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
-                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
-                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
-                HiddenCol(QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))},
-    .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
+InquiryPage memberStaysPage(TfrmDBS160 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS160"),
+        .caption = QStringLiteral("회원조회"),
+        .sql = GroupStaysSql(kMembershipOf, kMembershipOf, QStringLiteral("V.CHECKIN_DATE DESC, V.ROOM_NO")),
+        .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
+                   {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
+                   {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
+        // a number, or a name the member search looks for; a number nothing names is searched
+        .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"), MemberCodes(false))
+                         .width(120).maxLength(50).notPrinted().nameLabel(QStringLiteral("wlbMemberName"))
+                         .subject(QStringLiteral("회원번호")).required().unknownSearched().freeText().searchOnPick()
+                         .into(f.edtMemberNo, f.wlbMemberName)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
+                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
+                    CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).hidden().printed(false),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                    AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).printed(false),
+                    HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                    HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                    HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
+                    HiddenCol(QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))},
+        .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
+}
 
 // "0012345601" as the card shows it: "00-123456-01".
 QString cardMemberNo(const QString &no)
@@ -144,137 +152,140 @@ QString ymdText(const QString &column)
 // the name's, member's or room's stays carry, read once from their index (a stay may
 // arrive on another day than its reservation): a few pages for all the years kept. The
 // room assigned on the arrival date is looked up among the period's assignments.
-const InquiryPage kDBS170{
-    .name = QStringLiteral("frmDBS170"),
-    .caption = QStringLiteral("히스토리 조회"),
-    .periodTitle = QStringLiteral("입실일자"),
-    .sql = QStringLiteral(
-               "SELECT * FROM (\n"
-               "SELECT A.ROOM_TYPE AS RSV_ROOM_TYPE, A.CHECKIN_DATE AS RSV_CHECKIN_DATE,\n"
-               "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, A.ACCEPT_NAME,\n"
-               "       A.GUEST_NAME AS RSV_GUEST_NAME, M.MEMBER_NAME AS RSV_MEMBER_NAME,\n"
-               "       %3 AS RSV_RATE,\n"
-               "       TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
-               "         AS TEMP_RSV_NO,\n"
-               "       COALESCE(%5, %6)\n"
-               "         AS STATUS_NAME,\n"
-               "       COALESCE(B.ROOM_NO, D.ROOM_NO) AS ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO,\n"
-               "       B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-               "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-               "       COALESCE(NULLIF(%4, 0), %3) AS RATE,\n"
-               "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS REG_REMARKS,\n"
-               "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
-               "  FROM CA010MS A\n"
-               "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 OFFSET 0) B\n"
-               "         ON TRUE\n"
-               "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = A.RSV_NO\n"
-               "                        AND D.TASK_DATE = A.CHECKIN_DATE OFFSET 0) D ON TRUE\n"
-               "  LEFT JOIN BB010MS M ON M.MEMBER_NO = A.MEMBER_NO\n"
-               " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND (:AMEMBERSHIP = 'Y' OR A.UPJANG_CODE = :AUPJANG_CODE)\n"
-               "/*criteria*/\n"
-               "UNION ALL\n"
-               "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
-               "       TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO, %5,\n"
-               "       B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO, B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-               "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD'),\n"
-               "       %4,\n"
-               "       COALESCE(B.SECRET_YN, 'N'), NULL, B.REMARKS, B.OUT_YN, B.RSV_NO, B.MANAGE_NO\n"
-               "  FROM DA010MS B\n"
-               "  CROSS JOIN LATERAL (SELECT B.RSV_NO, CAST(NULL AS VARCHAR) AS GUEST_NAME,\n"
-               "                             CAST(NULL AS VARCHAR) AS MEMBER_NO) A\n"
-               "  LEFT JOIN DA100MS D ON FALSE\n"
-               " WHERE B.CHECKIN_TYPE = :AWALK_IN\n"
-               "   AND B.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND B.MANAGE_NO > 0\n"
-               "   AND (:AMEMBERSHIP = 'Y' OR B.UPJANG_CODE = :AUPJANG_CODE)\n"
-               "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = B.RSV_NO)\n"
-               "/*criteria*/\n"
-               ") H\n"
-               " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, CHECKOUT_DATE) DESC")
-               .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE")),
-                    QStringLiteral("(SELECT RR.UNIT_AMT FROM CA011DT RR WHERE RR.RSV_NO = A.RSV_NO"
-                                   " AND RR.USE_DATE = A.CHECKIN_DATE)"),
-                    QStringLiteral("(SELECT BR.UNIT_AMT FROM DA030MS BR WHERE BR.UPJANG_CODE = B.UPJANG_CODE"
-                                   " AND BR.RSV_NO = B.RSV_NO AND BR.MANAGE_NO = B.MANAGE_NO"
-                                   " AND BR.USE_DATE = B.CHECKIN_DATE)"),
-                    QStringLiteral("(SELECT SB.DETAIL_NAME FROM ZX010MS SB WHERE SB.HEAD = :ASTAY_HEAD"
-                                   " AND SB.DETAIL = B.OUT_YN)"),
-                    QStringLiteral("(SELECT SA.DETAIL_NAME FROM ZX010MS SA WHERE SA.HEAD = :ARSV_HEAD"
-                                   " AND SA.DETAIL = A.STATUS_CODE)")),
-    .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
-               {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
-               {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-    .criteria =
-        {TextCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"))
-             .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8),
-         TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
-             .where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
-                                   "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                   "        OR A.RSV_NO IN (SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                   "                           AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE)))"),
-                    QStringLiteral("AGUEST_NAME"))
-             .bindAs(BindPrefix).width(90).maxLength(50),
-         TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
-             .where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
-                                   "   AND (A.MEMBER_NO = :AMEMBER_NO\n"
-                                   "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE MS.MEMBER_NO = :AMEMBER_NO))"),
-                    QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(85).maxLength(10),
-         TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
-             .where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
-                                   "   AND (A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
-                                   "        OR A.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
-                                   "                           AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
-                    QStringLiteral("AROOM_NO"))
-             .width(60).maxLength(5)},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).printed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).printed(false).summed(false)
-                    .inGroup(QStringLiteral("예약정보")),
-                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).printed(false).summed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).printed(false)
-                    .inGroup(QStringLiteral("투숙정보")),
-                HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
-                HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
-                HiddenCol(QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS")),
-                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
-                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
-                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
-    .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
+InquiryPage stayRemarksPage(TfrmDBS170 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS170"),
+        .caption = QStringLiteral("히스토리 조회"),
+        .periodTitle = QStringLiteral("입실일자"),
+        .sql = QStringLiteral(
+                   "SELECT * FROM (\n"
+                   "SELECT A.ROOM_TYPE AS RSV_ROOM_TYPE, A.CHECKIN_DATE AS RSV_CHECKIN_DATE,\n"
+                   "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, A.ACCEPT_NAME,\n"
+                   "       A.GUEST_NAME AS RSV_GUEST_NAME, M.MEMBER_NAME AS RSV_MEMBER_NAME,\n"
+                   "       %3 AS RSV_RATE,\n"
+                   "       TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
+                   "         AS TEMP_RSV_NO,\n"
+                   "       COALESCE(%5, %6)\n"
+                   "         AS STATUS_NAME,\n"
+                   "       COALESCE(B.ROOM_NO, D.ROOM_NO) AS ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO,\n"
+                   "       B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
+                   "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
+                   "       COALESCE(NULLIF(%4, 0), %3) AS RATE,\n"
+                   "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS REG_REMARKS,\n"
+                   "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
+                   "  FROM CA010MS A\n"
+                   "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 OFFSET 0) B\n"
+                   "         ON TRUE\n"
+                   "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = A.RSV_NO\n"
+                   "                        AND D.TASK_DATE = A.CHECKIN_DATE OFFSET 0) D ON TRUE\n"
+                   "  LEFT JOIN BB010MS M ON M.MEMBER_NO = A.MEMBER_NO\n"
+                   " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND (:AMEMBERSHIP = 'Y' OR A.UPJANG_CODE = :AUPJANG_CODE)\n"
+                   "/*criteria*/\n"
+                   "UNION ALL\n"
+                   "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+                   "       TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO, %5,\n"
+                   "       B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO, B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
+                   "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD'),\n"
+                   "       %4,\n"
+                   "       COALESCE(B.SECRET_YN, 'N'), NULL, B.REMARKS, B.OUT_YN, B.RSV_NO, B.MANAGE_NO\n"
+                   "  FROM DA010MS B\n"
+                   "  CROSS JOIN LATERAL (SELECT B.RSV_NO, CAST(NULL AS VARCHAR) AS GUEST_NAME,\n"
+                   "                             CAST(NULL AS VARCHAR) AS MEMBER_NO) A\n"
+                   "  LEFT JOIN DA100MS D ON FALSE\n"
+                   " WHERE B.CHECKIN_TYPE = :AWALK_IN\n"
+                   "   AND B.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND B.MANAGE_NO > 0\n"
+                   "   AND (:AMEMBERSHIP = 'Y' OR B.UPJANG_CODE = :AUPJANG_CODE)\n"
+                   "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = B.RSV_NO)\n"
+                   "/*criteria*/\n"
+                   ") H\n"
+                   " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, CHECKOUT_DATE) DESC")
+                   .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE")),
+                        QStringLiteral("(SELECT RR.UNIT_AMT FROM CA011DT RR WHERE RR.RSV_NO = A.RSV_NO"
+                                       " AND RR.USE_DATE = A.CHECKIN_DATE)"),
+                        QStringLiteral("(SELECT BR.UNIT_AMT FROM DA030MS BR WHERE BR.UPJANG_CODE = B.UPJANG_CODE"
+                                       " AND BR.RSV_NO = B.RSV_NO AND BR.MANAGE_NO = B.MANAGE_NO"
+                                       " AND BR.USE_DATE = B.CHECKIN_DATE)"),
+                        QStringLiteral("(SELECT SB.DETAIL_NAME FROM ZX010MS SB WHERE SB.HEAD = :ASTAY_HEAD"
+                                       " AND SB.DETAIL = B.OUT_YN)"),
+                        QStringLiteral("(SELECT SA.DETAIL_NAME FROM ZX010MS SA WHERE SA.HEAD = :ARSV_HEAD"
+                                       " AND SA.DETAIL = A.STATUS_CODE)")),
+        .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
+                   {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
+                   {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
+        .criteria =
+            {TextCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"))
+                 .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8).into(f.edtRsvNo),
+             TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
+                 .where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
+                                       "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                       "        OR A.RSV_NO IN (SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                       "                           AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE)))"),
+                        QStringLiteral("AGUEST_NAME"))
+                 .bindAs(BindPrefix).width(90).maxLength(50).into(f.edtGuestName),
+             TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
+                 .where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
+                                       "   AND (A.MEMBER_NO = :AMEMBER_NO\n"
+                                       "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE MS.MEMBER_NO = :AMEMBER_NO))"),
+                        QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(85).maxLength(10).into(f.edtMemberNo),
+             TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
+                 .where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
+                                       "   AND (A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
+                                       "        OR A.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
+                                       "                           AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
+                        QStringLiteral("AROOM_NO"))
+                 .width(60).maxLength(5).into(f.edtRoomNo)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).printed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).printed(false).summed(false)
+                        .inGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).printed(false).summed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).printed(false)
+                        .inGroup(QStringLiteral("투숙정보")),
+                    HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
+                    HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
+                    HiddenCol(QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS")),
+                    HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                    HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                    HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
+        .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
+}
 
 
 } // namespace
 
-TfrmDBS230::TfrmDBS230(QWidget *parent) : TInquiryPage(kDBS230, parent)
+TfrmDBS230::TfrmDBS230(QWidget *parent) : TInquiryPage(parent)
 {
-    edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
+    Declare(corporatePage(*this));
 }
 
 void TfrmDBS230::FormCreate()
@@ -344,11 +355,10 @@ bool TfrmDBS161::LoadPhoto(const QByteArray &photo, QString &error)
 
 // ---- DBS160 ----
 
-TfrmDBS160::TfrmDBS160(QWidget *parent) : TInquiryPage(kDBS160, parent)
+TfrmDBS160::TfrmDBS160(QWidget *parent) : TInquiryPage(parent)
 {
-    edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
+    Declare(memberStaysPage(*this));
     edtMemberNo->setFixedWidth(100); // room for a number; a name scrolls
-    wlbMemberName = Control<TwLabel>(QStringLiteral("wlbMemberName"));
 
     // the membership above the stays: its particulars, its usage, its holders' cards
     auto *top = new QWidget(panMain);
@@ -537,8 +547,9 @@ void TfrmDBS160::bbtReceiptClick()
 
 // ---- DBS170 ----
 
-TfrmDBS170::TfrmDBS170(QWidget *parent) : TInquiryPage(kDBS170, parent)
+TfrmDBS170::TfrmDBS170(QWidget *parent) : TInquiryPage(parent)
 {
+    Declare(stayRemarksPage(*this));
     auto *memos = new QWidget(panMain);
     memos->setObjectName(QStringLiteral("panRemarks"));
     auto *across = new QHBoxLayout(memos);
@@ -575,25 +586,22 @@ void TfrmDBS170::FormCreate()
     GetCurrentPeriod(medDateFrom, medDateTo);
     lblTerm->setText(QStringLiteral("* 입 실 일 자"));
     // members are the membership hotel's business
-    Control<TwEdit>(QStringLiteral("edtMemberNo"))->setEnabled(MembershipHotel);
+    edtMemberNo->setEnabled(MembershipHotel);
 }
 
 void TfrmDBS170::bbtSearchClick()
 {
-    auto *rsv = Control<TwEdit>(QStringLiteral("edtRsvNo"));
-    auto *member = Control<TwEdit>(QStringLiteral("edtMemberNo"));
     bool any = false;
-    for (const char *name : {"edtRsvNo", "edtGuestName", "edtMemberNo", "edtRoomNo"}) {
-        auto *e = Control<TwEdit>(QString::fromLatin1(name));
+    for (TwEdit *e : {edtRsvNo, edtGuestName, edtMemberNo, edtRoomNo}) {
         e->setText(e->text().trimmed());
         any = any || (!e->text().isEmpty() && e->isEnabled());
     }
-    if (!member->isEnabled())
-        member->clear();
-    if (!member->text().isEmpty())
-        member->setText(NormalizeNo10(member->text()));
+    if (!edtMemberNo->isEnabled())
+        edtMemberNo->clear();
+    if (!edtMemberNo->text().isEmpty())
+        edtMemberNo->setText(NormalizeNo10(edtMemberNo->text()));
     if (!any) {
-        RefuseField(rsv, QStringLiteral("검색조건을 입력하여 주십시요"));
+        RefuseField(edtRsvNo, QStringLiteral("검색조건을 입력하여 주십시요"));
         return;
     }
     TInquiryPage::bbtSearchClick();

@@ -85,6 +85,10 @@ class TfrmDBS170 : public TInquiryPage
     Q_OBJECT
 public:
     explicit TfrmDBS170(QWidget *parent = nullptr);
+    TwEdit *edtRsvNo = nullptr;
+    TwEdit *edtGuestName = nullptr;
+    TwEdit *edtMemberNo = nullptr;
+    TwEdit *edtRoomNo = nullptr;
     QPlainTextEdit *memRsvRemarks = nullptr;
     QPlainTextEdit *memRegRemarks = nullptr;
 

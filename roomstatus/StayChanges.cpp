@@ -209,22 +209,25 @@ QList<InquiryColumn> unsorted(QList<InquiryColumn> columns)
 const InquiryColumn kNation = CenterCol(QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 70);
 const InquiryColumn kEmp = CenterCol(QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65);
 
-const InquiryPage kDBS100{
-    .name = QStringLiteral("frmDBS100"),
-    .caption = QStringLiteral("장기투숙자현황"),
-    .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
-                                   "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
-                        .arg(kNights)),
-    .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
-                     .bound(QStringLiteral("ANIGHTS")).width(40).maxLength(3)},
-    .columns = unsorted(stayColumns(true))
-               + QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
-                                      TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))}
-               + statsSums(),
-    .sortText = QStringLiteral("입실일자, 객실번호"),
-    .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")},
-    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다.")}}};
+InquiryPage longStaysPage(TfrmDBS100 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS100"),
+        .caption = QStringLiteral("장기투숙자현황"),
+        .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
+                                       "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
+                            .arg(kNights)),
+        .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
+                         .bound(QStringLiteral("ANIGHTS")).width(40).maxLength(3).into(f.edtNights)},
+        .columns = unsorted(stayColumns(true))
+                   + QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                                          TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))}
+                   + statsSums(),
+        .sortText = QStringLiteral("입실일자, 객실번호"),
+        .drill = {InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")},
+        .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다.")}}};
+}
 
 QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
 {
@@ -355,9 +358,9 @@ TfrmDBS090::TfrmDBS090(QWidget *parent) : TInquiryPage(kDBS090, parent) {}
 TfrmDBS110::TfrmDBS110(QWidget *parent) : TInquiryPage(kDBS110, parent) {}
 TfrmDBS120::TfrmDBS120(QWidget *parent) : TInquiryPage(kDBS120, parent) {}
 
-TfrmDBS100::TfrmDBS100(QWidget *parent) : TInquiryPage(kDBS100, parent)
+TfrmDBS100::TfrmDBS100(QWidget *parent) : TInquiryPage(parent)
 {
-    edtNights = Control<TwEdit>(QStringLiteral("edtNights"));
+    Declare(longStaysPage(*this));
 }
 
 void TfrmDBS100::bbtSearchClick()

@@ -67,109 +67,115 @@ const Criterion kGuestName =
 
 // ---- DBS010 ----
 
-const InquiryPage kDBS010{
-    .name = QStringLiteral("frmDBS010"),
-    .caption = QStringLiteral("도착예정자현황"),
-    .periodTitle = QStringLiteral("입실예정일"),
-    .sql = QStringLiteral(
-               "SELECT A.UPJANG_CODE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO,\n"
-               "       FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_NO, A.ROOM_TYPE, A.ROOM_VIEW,\n"
-               "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE,\n"
-               "       A.ROOM_CNT, A.CHECKIN_ROOM_CNT, A.ROOM_CNT - A.CHECKIN_ROOM_CNT AS REMAIN_CNT,\n"
-               "       FN_GET_CODE_NAME(:AVIP_CODE, A.VIP_YN) AS VIP_CODE,\n"
-               "       FN_GET_CODE_NAME(:AMEMBER_GROUP_CODE, B.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME,\n"
-               "       FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE,\n"
-               "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_RATE,\n"
-               "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN A.MEMBER_NO END AS EVENT_NO,\n"
-               "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN B.MEMBER_NAME END AS EVENT_NAME,\n"
-               "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, A.NURI_YN,\n"
-               "       (SELECT STRING_AGG(D.ROOM_NO, ',' ORDER BY D.ROOM_NO) FROM DA100MS D\n"
-               "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = 'A')\n"
-               "         AS ASSIGNED_ROOMS\n"
-               "  FROM CA010MS A\n"
-               "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-               " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   AND A.STATUS_CODE IN ('N', 'R', 'U')\n"
-               "   AND A.CHECKIN_ROOM_CNT < A.ROOM_CNT\n"
-               "/*criteria*/\n"
-               " ORDER BY GUEST_NAME, TEMP_RSV_NO")
-               .arg(oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
-    .params = {{QStringLiteral("AVIP_CODE"), QStringLiteral("C0010")},
-               {QStringLiteral("AMEMBER_GROUP_CODE"), QStringLiteral("B0001")},
-               {QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")},
-               {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
-    .criteria =
-        {PlaceCombo(QStringLiteral("영업장"))
-             .where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"), QStringLiteral("ARSV_UPJANG"))
-             .printedAs(QStringLiteral("호텔구분")),
-         Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
-               [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-             .equals(QStringLiteral("A.ROOM_TYPE")).width(90).membershipOnly(),
-         Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
-               [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
-             .equals(QStringLiteral("A.VIP_YN")).width(70).printedAs(QStringLiteral("VIP 여부")),
-         Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
-             .where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
-                    QStringLiteral("AGROUP_YN")).width(60).printedAs(QStringLiteral("단체여부")).membershipOnly(),
-         Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
-               [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
-             .where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
-                    QStringLiteral("AGUEST_TYPE_CODE")).width(100),
-         Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
-               [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
-             .bound(QStringLiteral("AEXCLUSIVE_CODE")).lineFor([](const QString &code) {
-                 if (code.isEmpty())
-                     return QString();
-                 if (code == QLatin1String("I"))
-                     return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
-                 return QStringLiteral("   AND A.EXCLUSIVE_CODE = '02'\n"
-                                       "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
-                                       "                             WHERE APPLICATION_NO > '0'\n"
-                                       "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
-             }).width(90).printedAs(QStringLiteral("전용여부")).membershipOnly(),
-         Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
-             .equals(QStringLiteral("A.NURI_YN")).width(60).notPrinted().newLine(),
-         kGuestName.notPrinted(),
-         kRsvNo.notPrinted(),
-         TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
-             .equals(QStringLiteral("A.MEMBER_NO")).width(85).maxLength(10).notPrinted().membershipOnly()},
-    // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
-    // list from its first room on
-    .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).paperWidth(72),
-                TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
-                KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                    .printedAs(QStringLiteral("유형")).paperWidth(35),
-                CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
-                    .printedAs(QStringLiteral("전망")).paperWidth(35),
-                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false).sorted()
-                    .membershipOnly(),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false).sorted()
-                    .membershipOnly(),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(66),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(66),
-                AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).paperWidth(41),
-                AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).paperWidth(41),
-                AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).paperWidth(41),
-                CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).paperWidth(40),
-                CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).paperWidth(56),
-                CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).paperWidth(60),
-                AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false).paperWidth(71),
-                CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).printed(false)
-                    .membershipOnly(),
-                TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).printed(false).sorted()
-                    .membershipOnly(),
-                CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).paperWidth(85),
-                TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).sorted().paperWidth(60),
-                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false),
-                CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).printed(false)},
-    .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
-    .conditionSeparator = QStringLiteral(", "),
-    .drill = {InquiryDrill::Kind::Custom,
-              [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
-    .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")},
-    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}}};
+InquiryPage arrivalsPage(TfrmDBS010 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS010"),
+        .caption = QStringLiteral("도착예정자현황"),
+        .periodTitle = QStringLiteral("입실예정일"),
+        .sql = QStringLiteral(
+                   "SELECT A.UPJANG_CODE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO,\n"
+                   "       FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_NO, A.ROOM_TYPE, A.ROOM_VIEW,\n"
+                   "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE,\n"
+                   "       A.ROOM_CNT, A.CHECKIN_ROOM_CNT, A.ROOM_CNT - A.CHECKIN_ROOM_CNT AS REMAIN_CNT,\n"
+                   "       FN_GET_CODE_NAME(:AVIP_CODE, A.VIP_YN) AS VIP_CODE,\n"
+                   "       FN_GET_CODE_NAME(:AMEMBER_GROUP_CODE, B.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME,\n"
+                   "       FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE,\n"
+                   "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_RATE,\n"
+                   "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN A.MEMBER_NO END AS EVENT_NO,\n"
+                   "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN B.MEMBER_NAME END AS EVENT_NAME,\n"
+                   "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, A.NURI_YN,\n"
+                   "       (SELECT STRING_AGG(D.ROOM_NO, ',' ORDER BY D.ROOM_NO) FROM DA100MS D\n"
+                   "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = 'A')\n"
+                   "         AS ASSIGNED_ROOMS\n"
+                   "  FROM CA010MS A\n"
+                   "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+                   " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "   AND A.STATUS_CODE IN ('N', 'R', 'U')\n"
+                   "   AND A.CHECKIN_ROOM_CNT < A.ROOM_CNT\n"
+                   "/*criteria*/\n"
+                   " ORDER BY GUEST_NAME, TEMP_RSV_NO")
+                   .arg(oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        .params = {{QStringLiteral("AVIP_CODE"), QStringLiteral("C0010")},
+                   {QStringLiteral("AMEMBER_GROUP_CODE"), QStringLiteral("B0001")},
+                   {QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")},
+                   {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
+        .criteria =
+            {PlaceCombo(QStringLiteral("영업장"))
+                 .where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"), QStringLiteral("ARSV_UPJANG"))
+                 .printedAs(QStringLiteral("호텔구분")).into(f.cboUpjang),
+             Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
+                   [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+                 .equals(QStringLiteral("A.ROOM_TYPE")).width(90).membershipOnly().into(f.cboRoomType),
+             Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
+                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
+                 .equals(QStringLiteral("A.VIP_YN")).width(70).printedAs(QStringLiteral("VIP 여부")).into(f.cboVIPCode),
+             Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
+                 .where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
+                        QStringLiteral("AGROUP_YN")).width(60).printedAs(QStringLiteral("단체여부")).membershipOnly()
+                 .into(f.cboGroupYN),
+             Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
+                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
+                 .where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
+                        QStringLiteral("AGUEST_TYPE_CODE")).width(100).into(f.cboGuestTypeCode),
+             Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
+                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
+                 .bound(QStringLiteral("AEXCLUSIVE_CODE")).lineFor([](const QString &code) {
+                     if (code.isEmpty())
+                         return QString();
+                     if (code == QLatin1String("I"))
+                         return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
+                     return QStringLiteral("   AND A.EXCLUSIVE_CODE = '02'\n"
+                                           "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
+                                           "                             WHERE APPLICATION_NO > '0'\n"
+                                           "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
+                 }).width(90).printedAs(QStringLiteral("전용여부")).membershipOnly().into(f.cboExclusiveCode),
+             Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
+                 .equals(QStringLiteral("A.NURI_YN")).width(60).notPrinted().newLine(),
+             kGuestName.notPrinted(),
+             kRsvNo.notPrinted(),
+             TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
+                 .equals(QStringLiteral("A.MEMBER_NO")).width(85).maxLength(10).notPrinted().membershipOnly()
+                 .into(f.edtMemberNo)},
+        // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
+        // list from its first room on
+        .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).paperWidth(72),
+                    TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
+                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+                        .printedAs(QStringLiteral("유형")).paperWidth(35),
+                    CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
+                        .printedAs(QStringLiteral("전망")).paperWidth(35),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false).sorted()
+                        .membershipOnly(),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false).sorted()
+                        .membershipOnly(),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(66),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(66),
+                    AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).paperWidth(41),
+                    AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).paperWidth(41),
+                    AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).paperWidth(41),
+                    CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).paperWidth(40),
+                    CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).paperWidth(56),
+                    CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).paperWidth(60),
+                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false).paperWidth(71),
+                    CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).printed(false)
+                        .membershipOnly(),
+                    TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).printed(false).sorted()
+                        .membershipOnly(),
+                    CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).paperWidth(85),
+                    TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).sorted().paperWidth(60),
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false),
+                    CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).printed(false)},
+        .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
+        .conditionSeparator = QStringLiteral(", "),
+        .drill = {InquiryDrill::Kind::Custom,
+                  [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
+        .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")},
+        .legends = {InquiryLegend{QStringLiteral("lblLegend"), QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}
+                        .into(f.lblLegend)}};
+}
 
 // ---- DBS020 ----
 
@@ -179,59 +185,62 @@ QString dateWord(QString &word)
     return word;
 }
 
-const InquiryPage kDBS020{
-    .name = QStringLiteral("frmDBS020"),
-    .caption = QStringLiteral("과거투숙사항조회"),
-    .sql = QStringLiteral(
-               "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS BIRTH_DATE,\n"
-               "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, A.MEMBER_NAME, A.TAX_YN,\n"
-               "       R.HALIN_RATE, R.UNIT_AMT, A.PERSON_CNT + A.OVER_PERSON AS PERSON_CNT, A.SECRET_YN,\n"
-               "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM DA010MS A\n"
-               "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
-               "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKOUT_DATE\n"
-               "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END\n"
-               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND A.OUT_YN = 'Y'\n"
-               // the last night lies in the period, so the check-out on its day or the next
-               "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM\n"
-               "                           AND TO_CHAR(TO_DATE(:ADATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD')\n"
-               "   AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "/*criteria*/\n"
-               " ORDER BY CHECKIN_DATE, ROOM_NO")
-               .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
-    .criteria = {SearchKey(QStringLiteral("검색조건"), QStringLiteral("cboSearchKey"),
-                           {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
-                             [](QString &w) { return MakeNo99(w); }},
-                           {QStringLiteral("객실번호"), QStringLiteral("   AND A.ROOM_NO = :AWORD"), {}},
-                           {QStringLiteral("투숙객명"), QStringLiteral("   AND A.GUEST_NAME = :AWORD"), {}},
-                           {QStringLiteral("회원번호"), QStringLiteral("   AND A.MEMBER_NO = :AWORD"), widenMember},
-                           {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
-                           {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
-                           {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
-                     .width(100).maxLength(50)},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
-                CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
-                CenterCol(QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60).printed(false),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
-                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false),
-                CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35),
-                NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 50),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75).summed(false),
-                NumberCol(QStringLiteral("투숙인원"), QStringLiteral("PERSON_CNT"), 55),
-                CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65),
-                CenterCol(QStringLiteral("퇴실담당자"), QStringLiteral("OUT_EMP_NAME"), 70),
-                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
-    .sortText = QStringLiteral("입실일자, 객실번호"),
-    .conditionSeparator = QStringLiteral(", "),
-    .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")},
-    .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 재실중인 객실은 조회되지 않습니다.")}}};
+InquiryPage pastStaysPage(TfrmDBS020 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS020"),
+        .caption = QStringLiteral("과거투숙사항조회"),
+        .sql = QStringLiteral(
+                   "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS BIRTH_DATE,\n"
+                   "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, A.MEMBER_NAME, A.TAX_YN,\n"
+                   "       R.HALIN_RATE, R.UNIT_AMT, A.PERSON_CNT + A.OVER_PERSON AS PERSON_CNT, A.SECRET_YN,\n"
+                   "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+                   "  FROM DA010MS A\n"
+                   "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
+                   "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKOUT_DATE\n"
+                   "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END\n"
+                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                   "   AND A.OUT_YN = 'Y'\n"
+                   // the last night lies in the period, so the check-out on its day or the next
+                   "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM\n"
+                   "                           AND TO_CHAR(TO_DATE(:ADATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD')\n"
+                   "   AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                   "/*criteria*/\n"
+                   " ORDER BY CHECKIN_DATE, ROOM_NO")
+                   .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        .criteria = {SearchKey(QStringLiteral("검색조건"), QStringLiteral("cboSearchKey"),
+                               {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
+                                 [](QString &w) { return MakeNo99(w); }},
+                               {QStringLiteral("객실번호"), QStringLiteral("   AND A.ROOM_NO = :AWORD"), {}},
+                               {QStringLiteral("투숙객명"), QStringLiteral("   AND A.GUEST_NAME = :AWORD"), {}},
+                               {QStringLiteral("회원번호"), QStringLiteral("   AND A.MEMBER_NO = :AWORD"), widenMember},
+                               {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
+                               {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
+                               {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
+                         .width(100).maxLength(50).into(f.cboSearchKey).into(f.edtSearchWord)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                    CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
+                    CenterCol(QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60).printed(false),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false),
+                    CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35),
+                    NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 50),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75).summed(false),
+                    NumberCol(QStringLiteral("투숙인원"), QStringLiteral("PERSON_CNT"), 55),
+                    CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65),
+                    CenterCol(QStringLiteral("퇴실담당자"), QStringLiteral("OUT_EMP_NAME"), 70),
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
+        .sortText = QStringLiteral("입실일자, 객실번호"),
+        .conditionSeparator = QStringLiteral(", "),
+        .drill = {InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DBP020"), QStringLiteral("과거투숙사항조회")},
+        .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 재실중인 객실은 조회되지 않습니다.")}}};
+}
 
 // ---- DBS060 / DBS061 ----
 
@@ -311,7 +320,7 @@ QString stayPeriodSql(const QString &extra)
         .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
 }
 
-InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QString &extra)
+InquiryPage stayPeriodPage(TfrmDBS060 &f, const QString &id, const QString &caption, const QString &extra)
 {
     return {
         .name = QStringLiteral("frm") + id,
@@ -319,7 +328,7 @@ InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QStr
         .sql = stayPeriodSql(extra),
         .criteria =
             {Radio(QString(), QStringLiteral("rdgFilter"), kFilterCaptions, kFilterValues)
-                 .bound(QStringLiteral("AFILTER")).lineFor(filterLine).notPrinted(),
+                 .bound(QStringLiteral("AFILTER")).lineFor(filterLine).notPrinted().buttonsInto(f.rdgFilters),
              kRsvNo.notPrinted().newLine(),
              kGuestName.notPrinted(),
              TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
@@ -364,9 +373,6 @@ InquiryPage stayPeriodPage(const QString &id, const QString &caption, const QStr
         .report = {QStringLiteral("DBP060"), QStringLiteral("투숙현황")}};
 }
 
-const InquiryPage kDBS060 = stayPeriodPage(QStringLiteral("DBS060"), QStringLiteral("투숙현황"), QString());
-const InquiryPage kDBS061 = stayPeriodPage(QStringLiteral("DBS061"), QStringLiteral("VIP관리"),
-                                           QStringLiteral("   AND A.VIP_YN IN ('Y')\n"));
 
 // ---- DBS150 ----
 
@@ -581,12 +587,12 @@ const QList<std::pair<const char *, const char *>> kDBS151Detail{
 
 // The many criteria go under the period and the sorts, on lines of their own, so the
 // panel reads whole in a narrow window as in a wide one. The tab order stays the panel's.
-void stackCriteriaUnderPeriod(QWidget *panSearch)
+void stackCriteriaUnderPeriod(TInquiryPage &page)
 {
+    QWidget *panSearch = page.panSearch;
     auto *row = static_cast<QHBoxLayout *>(panSearch->layout());
-    auto *term = panSearch->findChild<QWidget *>(QStringLiteral("panTerm"), Qt::FindDirectChildrenOnly);
-    auto *criteria = panSearch->findChild<QWidget *>(QStringLiteral("panCriteria"), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(term && criteria);
+    QWidget *term = page.panTerm;
+    QWidget *criteria = page.Criteria();
     QList<QWidget *> order;
     for (QWidget *w = term; (w = w->nextInFocusChain()) != term;)
         if (panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
@@ -611,10 +617,10 @@ void stackCriteriaUnderPeriod(QWidget *panSearch)
 
 // ---- DBS010 ----
 
-TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
+TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(parent)
 {
-    edtMemberNo = Control<TwEdit>(QStringLiteral("edtMemberNo"));
-    stackCriteriaUnderPeriod(panSearch);
+    Declare(arrivalsPage(*this));
+    stackCriteriaUnderPeriod(*this);
 
     bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
     bbtChangeRsv = FormKit::createButton(panButtons, QStringLiteral("bbtChangeRsv"), QStringLiteral("예약변경 / 예약취소"));
@@ -639,17 +645,14 @@ TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(kDBS010, parent)
             paint.fontColor = clBlue;
     };
     // choosing an exclusive code clears the guest type
-    auto *exclusive = Control<TwCombo>(QStringLiteral("cboExclusiveCode"));
-    connect(exclusive, &QComboBox::activated, this, [this] {
-        Control<TwCombo>(QStringLiteral("cboGuestTypeCode"))->setCurrentIndex(0);
-    });
+    connect(cboExclusiveCode, &QComboBox::activated, this, [this] { cboGuestTypeCode->setCurrentIndex(0); });
 }
 
 void TfrmDBS010::FormCreate()
 {
     TInquiryPage::FormCreate();
     // the sea views are told apart outside a membership hotel only
-    Control<QLabel>(QStringLiteral("lblLegend"))->setVisible(!MembershipHotel);
+    lblLegend->setVisible(!MembershipHotel);
 }
 
 void TfrmDBS010::edtExit(QWidget *sender)
@@ -669,15 +672,14 @@ void TfrmDBS010::bbtSearchClick()
 
 QString TfrmDBS010::ConditionLine() const
 {
-    const auto text = [this](const char *name) {
-        return Control<TwCombo>(QString::fromLatin1(name))->currentText();
-    };
-    QStringList parts{QStringLiteral("호텔구분 : ") + text("cboUpjang"), QStringLiteral("객실유형 : ") + text("cboRoomType"),
-                      QStringLiteral("VIP 여부 : ") + text("cboVIPCode"), QStringLiteral("단체여부 : ") + text("cboGroupYN"),
-                      QStringLiteral("고객유형 : ") + text("cboGuestTypeCode")};
+    QStringList parts{QStringLiteral("호텔구분 : ") + cboUpjang->currentText(),
+                      QStringLiteral("객실유형 : ") + cboRoomType->currentText(),
+                      QStringLiteral("VIP 여부 : ") + cboVIPCode->currentText(),
+                      QStringLiteral("단체여부 : ") + cboGroupYN->currentText(),
+                      QStringLiteral("고객유형 : ") + cboGuestTypeCode->currentText()};
     // the exclusive code exists only in a membership hotel
     if (MembershipHotel)
-        parts << QStringLiteral("전용여부 : ") + text("cboExclusiveCode");
+        parts << QStringLiteral("전용여부 : ") + cboExclusiveCode->currentText();
     return QStringLiteral("조회조건 : ") + parts.join(QStringLiteral(", "));
 }
 
@@ -734,7 +736,7 @@ void TfrmDBS010::bbtChangeRsvClick()
 
 void TfrmDBS010::bbtRoomTypeCountClick()
 {
-    QString upjang = CriterionValue(QStringLiteral("cboUpjang"));
+    QString upjang = cboUpjang->value();
     if (cdsQuery.active() && cdsQuery.recordCount() > 0)
         upjang = InquiryRow(cdsQuery, rgrGrid->row())[u"UPJANG_CODE"];
     OpenArrivalsByRoomType(upjang.isEmpty() ? CurUpjangCode : upjang, medDateFrom->value(), medDateTo->value(), 1);
@@ -742,9 +744,10 @@ void TfrmDBS010::bbtRoomTypeCountClick()
 
 // ---- DBS020 ----
 
-TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(kDBS020, parent)
+TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(parent)
 {
-    stackCriteriaUnderPeriod(panSearch);
+    Declare(pastStaysPage(*this));
+    stackCriteriaUnderPeriod(*this);
 }
 
 void TfrmDBS020::FormCreate()
@@ -755,8 +758,8 @@ void TfrmDBS020::FormCreate()
 
 void TfrmDBS020::bbtSearchClick()
 {
-    auto *key = Control<TwCombo>(QStringLiteral("cboSearchKey"));
-    auto *word = Control<TwEdit>(QStringLiteral("cboSearchKeyWord"));
+    TwCombo *key = cboSearchKey;
+    TwEdit *word = edtSearchWord;
     const bool dateKey = key->currentText().endsWith(u"일자");
     if (dateKey) {
         const QString date = QString(word->text().trimmed()).remove(u'-');
@@ -774,20 +777,23 @@ void TfrmDBS020::bbtSearchClick()
 
 // ---- DBS060 / DBS061 ----
 
-TfrmDBS060::TfrmDBS060(QWidget *parent) : TfrmDBS060(kDBS060, parent) {}
+TfrmDBS060::TfrmDBS060(QWidget *parent) : TfrmDBS060(false, parent) {}
 
-TfrmDBS060::TfrmDBS060(const InquiryPage &page, QWidget *parent) : TInquiryPage(page, parent)
+TfrmDBS060::TfrmDBS060(bool vip, QWidget *parent) : TInquiryPage(parent)
 {
-    stackCriteriaUnderPeriod(panSearch);
+    Declare(vip ? stayPeriodPage(*this, QStringLiteral("DBS061"), QStringLiteral("VIP관리"),
+                                 QStringLiteral("   AND A.VIP_YN IN ('Y')\n"))
+                : stayPeriodPage(*this, QStringLiteral("DBS060"), QStringLiteral("투숙현황"), QString()));
+    stackCriteriaUnderPeriod(*this);
 }
 
-TfrmDBS061::TfrmDBS061(QWidget *parent) : TfrmDBS060(kDBS061, parent) {}
+TfrmDBS061::TfrmDBS061(QWidget *parent) : TfrmDBS060(true, parent) {}
 
 void TfrmDBS060::FormCreate()
 {
     TInquiryPage::FormCreate();
     // the exclusive-room filter only where rooms are owned; the tax column elsewhere
-    findChild<QRadioButton *>(QStringLiteral("rdgFilter8"))->setVisible(MembershipHotel);
+    rdgFilters.value(8)->setVisible(MembershipHotel);
     rgrGrid->column(ColumnOf(u"TAX_YN")).setVisible(!MembershipHotel);
     enableSameDayFilters();
 }
@@ -795,9 +801,8 @@ void TfrmDBS060::FormCreate()
 void TfrmDBS060::enableSameDayFilters()
 {
     const bool oneDay = medDateFrom->value() == medDateTo->value();
-    for (const char *name : {"rdgFilter4", "rdgFilter5"})
-        if (auto *b = findChild<QRadioButton *>(QString::fromLatin1(name)))
-            b->setEnabled(oneDay);
+    for (const int filter : {4, 5})
+        rdgFilters.value(filter)->setEnabled(oneDay);
 }
 
 void TfrmDBS060::medDateFromChange(TwMaskEdit *sender)
@@ -809,7 +814,7 @@ void TfrmDBS060::medDateFromChange(TwMaskEdit *sender)
 QString TfrmDBS060::filterCaption() const
 {
     for (int i = 0; i < kFilterCaptions.size(); ++i)
-        if (auto *b = findChild<QRadioButton *>(QStringLiteral("rdgFilter%1").arg(i)); b && b->isChecked())
+        if (rdgFilters.value(i) && rdgFilters.value(i)->isChecked())
             return kFilterCaptions[i];
     return kFilterCaptions[0];
 }

@@ -3,6 +3,7 @@
 #include "app/forms/InquiryPage.h"
 
 class QPushButton;
+class QRadioButton;
 class TwEdit;
 
 // Who is coming and who is here: the expected arrivals, the past stays, the stays of a
@@ -20,6 +21,13 @@ public:
     QString ConditionLine() const override;
 
     TwEdit *edtMemberNo = nullptr;
+    TwCombo *cboUpjang = nullptr;
+    TwCombo *cboRoomType = nullptr;
+    TwCombo *cboVIPCode = nullptr;
+    TwCombo *cboGroupYN = nullptr;
+    TwCombo *cboGuestTypeCode = nullptr;
+    TwCombo *cboExclusiveCode = nullptr;
+    QLabel *lblLegend = nullptr;
     QPushButton *bbtParking = nullptr;
     QPushButton *bbtChangeRsv = nullptr;
     QPushButton *bbtRoomTypeCount = nullptr;
@@ -45,6 +53,9 @@ class TfrmDBS020 : public TInquiryPage
 public:
     explicit TfrmDBS020(QWidget *parent = nullptr);
 
+    TwCombo *cboSearchKey = nullptr;
+    TwEdit *edtSearchWord = nullptr; // the key's word
+
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
@@ -60,8 +71,10 @@ public:
     QString PeriodLine() const override;
     QString ConditionLine() const override;
 
+    QList<QRadioButton *> rdgFilters; // the filters, in their order
+
 protected:
-    TfrmDBS060(const InquiryPage &page, QWidget *parent);
+    TfrmDBS060(bool vip, QWidget *parent);
     void FormCreate() override;
     void bbtSearchClick() override;
     void medDateFromChange(TwMaskEdit *sender) override;

@@ -9,58 +9,61 @@ using namespace col;
 namespace {
 
 // The rated calls of the workstation's business place's rooms, joined on place and room.
-const InquiryPage kDFS020{
-    .name = QStringLiteral("frmDFS020"),
-    .caption = QStringLiteral("전화료 부과내역"),
-    .period = Period::MonthStart,
-    .periodTitle = QStringLiteral("영업일자"),
-    .sql = QStringLiteral(
-        "SELECT  A.STARTDATE, SUBSTR(A.CALLER, 2, 5) AS CALLER, A.CALLTYPE, C.DETAIL_NAME, A.AREANO, A.AREANAME,"
-        "        A.CALLNO, A.STARTTIME, A.DURTIME, A.DOSU, A.TRUNK, A.AMOUNT, SUBSTR(A.CALLER, 2, 5) AS ROOM_NO\n"
-        "FROM    DF020MS A, DZ020MS B, ZX010MS C\n"
-        "WHERE   A.UPJANG_CODE = '01'\n"
-        "AND     A.STARTDATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-        "AND     B.UPJANG_CODE = :AUPJANG_CODE\n"
-        "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
-        "AND     C.HEAD = :ACALL_TYPE\n"
-        "AND     A.CALLTYPE = C.DETAIL\n"
-        "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n"
-        "ORDER BY STARTDATE, STARTTIME"),
-    .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
-    .criteria = {Combo(QStringLiteral("Call Type"), QStringLiteral("cboCallType"),
-                       [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); })
-                     .bound(QStringLiteral("ACALL_TYPE_CODE")).bindAs(BindPrefix).width(100),
-                 Combo(QStringLiteral("지 역"), QStringLiteral("cboAreaNo"),
-                       [](TwCombo &c) {
-                           FillComboFromSql(c, true,
-                                            QStringLiteral("SELECT DISTINCT CODE, NAME FROM SMDRJIYUK WHERE SAUPJANGCD = '01'"
-                                                           " ORDER BY NAME, CODE"),
-                                            {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
-                       })
-                     .startsWith(QStringLiteral("A.AREANO")),
-                 TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
-                     .equals(QStringLiteral("A.CALLER")).bindAs([](const QString &room) { return u'4' + room; })
-                     .width(60).maxLength(5).notPrinted()},
-    .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).sorted(),
-                KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65).printedAs(QStringLiteral("송신번호"))
-                    .paperWidth(60),
-                CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE")).hidden().paperWidth(55),
-                CenterCol(QStringLiteral("Call Type"), QStringLiteral("DETAIL_NAME"), 70)
-                    .printedAs(QStringLiteral("Call Type 명")).paperWidth(85),
-                KeyCol(QStringLiteral("지역"), QStringLiteral("AREANO"), 55),
-                TextCol(QStringLiteral("지역명"), QStringLiteral("AREANAME"), 90).paperWidth(100),
-                TextCol(QStringLiteral("수신번호"), QStringLiteral("CALLNO"), 120).paperWidth(130),
-                ClockCol(QStringLiteral("시작시간"), QStringLiteral("STARTTIME")).sorted(),
-                CenterCol(QStringLiteral("통화시간"), QStringLiteral("DURTIME"), 70).paperWidth(65),
-                NumberCol(QStringLiteral("도수(초)"), QStringLiteral("DOSU"), 60).printedAs(QStringLiteral("도수"))
-                    .paperWidth(50),
-                CenterCol(QStringLiteral("TRUNK"), QStringLiteral("TRUNK")).hidden()
-                    .printedAs(QStringLiteral("Trunk")).paperWidth(50),
-                AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 90)
-                    .printedAs(QStringLiteral("금액")),
-                HiddenCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
-    .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
-    .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
+InquiryPage callsPage(TfrmDFS020 &f)
+{
+    return {
+        .name = QStringLiteral("frmDFS020"),
+        .caption = QStringLiteral("전화료 부과내역"),
+        .period = Period::MonthStart,
+        .periodTitle = QStringLiteral("영업일자"),
+        .sql = QStringLiteral(
+            "SELECT  A.STARTDATE, SUBSTR(A.CALLER, 2, 5) AS CALLER, A.CALLTYPE, C.DETAIL_NAME, A.AREANO, A.AREANAME,"
+            "        A.CALLNO, A.STARTTIME, A.DURTIME, A.DOSU, A.TRUNK, A.AMOUNT, SUBSTR(A.CALLER, 2, 5) AS ROOM_NO\n"
+            "FROM    DF020MS A, DZ020MS B, ZX010MS C\n"
+            "WHERE   A.UPJANG_CODE = '01'\n"
+            "AND     A.STARTDATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "AND     B.UPJANG_CODE = :AUPJANG_CODE\n"
+            "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
+            "AND     C.HEAD = :ACALL_TYPE\n"
+            "AND     A.CALLTYPE = C.DETAIL\n"
+            "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n"
+            "ORDER BY STARTDATE, STARTTIME"),
+        .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
+        .criteria = {Combo(QStringLiteral("Call Type"), QStringLiteral("cboCallType"),
+                           [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); })
+                         .bound(QStringLiteral("ACALL_TYPE_CODE")).bindAs(BindPrefix).width(100).into(f.cboCallType),
+                     Combo(QStringLiteral("지 역"), QStringLiteral("cboAreaNo"),
+                           [](TwCombo &c) {
+                               FillComboFromSql(c, true,
+                                                QStringLiteral("SELECT DISTINCT CODE, NAME FROM SMDRJIYUK WHERE SAUPJANGCD = '01'"
+                                                               " ORDER BY NAME, CODE"),
+                                                {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
+                           })
+                         .startsWith(QStringLiteral("A.AREANO")).into(f.cboAreaNo),
+                     TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
+                         .equals(QStringLiteral("A.CALLER")).bindAs([](const QString &room) { return u'4' + room; })
+                         .width(60).maxLength(5).notPrinted().into(f.edtRoomNo)},
+        .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).sorted(),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65).printedAs(QStringLiteral("송신번호"))
+                        .paperWidth(60),
+                    CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE")).hidden().paperWidth(55),
+                    CenterCol(QStringLiteral("Call Type"), QStringLiteral("DETAIL_NAME"), 70)
+                        .printedAs(QStringLiteral("Call Type 명")).paperWidth(85),
+                    KeyCol(QStringLiteral("지역"), QStringLiteral("AREANO"), 55),
+                    TextCol(QStringLiteral("지역명"), QStringLiteral("AREANAME"), 90).paperWidth(100),
+                    TextCol(QStringLiteral("수신번호"), QStringLiteral("CALLNO"), 120).paperWidth(130),
+                    ClockCol(QStringLiteral("시작시간"), QStringLiteral("STARTTIME")).sorted(),
+                    CenterCol(QStringLiteral("통화시간"), QStringLiteral("DURTIME"), 70).paperWidth(65),
+                    NumberCol(QStringLiteral("도수(초)"), QStringLiteral("DOSU"), 60).printedAs(QStringLiteral("도수"))
+                        .paperWidth(50),
+                    CenterCol(QStringLiteral("TRUNK"), QStringLiteral("TRUNK")).hidden()
+                        .printedAs(QStringLiteral("Trunk")).paperWidth(50),
+                    AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 90)
+                        .printedAs(QStringLiteral("금액")),
+                    HiddenCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
+        .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
+        .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
+}
 
 // Every business place, each call under the place its room belongs to; the subtotal
 // and total rows have no call type.
@@ -102,11 +105,9 @@ const InquiryPage kDFS040{
 
 } // namespace
 
-TfrmDFS020::TfrmDFS020(QWidget *parent) : TInquiryPage(kDFS020, parent)
+TfrmDFS020::TfrmDFS020(QWidget *parent) : TInquiryPage(parent)
 {
-    cboCallType = Control<TwCombo>(QStringLiteral("cboCallType"));
-    cboAreaNo = Control<TwCombo>(QStringLiteral("cboAreaNo"));
-    edtRoomNo = Control<TwEdit>(QStringLiteral("edtRoomNo"));
+    Declare(callsPage(*this));
 }
 
 TfrmDFS030::TfrmDFS030(QWidget *parent) : TInquiryPage(kDFS030, parent) {}

@@ -2,11 +2,13 @@
 
 #include "CodeField.h"
 
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 class TCriteriaPanel;
 class TwCombo;
@@ -179,36 +181,60 @@ public:
     Criterion searchedPlace(bool on = true) const { return with(&InquiryCriterion::place, on); }
 
     // The criterion's control handed to the screen's member `slot` once the page is
-    // declared (the word edit of a search key, the combo of a combo, the edit of a code).
+    // declared: the combo of a combo, the edit of an edit or a code, the box of a radio,
+    // the button of a button; of a search key its combo or its word edit, as `slot` is;
+    // a code's CodeField. Handles add up: a criterion may hand back several.
     template <class W> Criterion into(W *&slot) const
     {
-        const QString control = kind == Kind::SearchKey ? name + QStringLiteral("Word") : name;
-        return with(&InquiryCriterion::take, std::function<bool(const QObject &)>(
-                                                 [&slot, control](const QObject &panel) {
-                                                     slot = panel.findChild<W *>(control);
-                                                     return slot != nullptr;
-                                                 }));
+        const bool word = kind == Kind::SearchKey && !std::is_same_v<W, TwCombo>;
+        return handing(word ? name + QStringLiteral("Word") : name, slot);
     }
     // A date range's two ends; a code's edit and its name label.
     template <class W1, class W2> Criterion into(W1 *&first, W2 *&second) const
     {
-        const bool dates = kind == Kind::Dates;
-        const QString one = dates ? name + QStringLiteral("From") : name;
-        const QString two = dates ? name + QStringLiteral("To")
-                                  : (InquiryCriterion::nameLabel.isEmpty() ? QStringLiteral("wlb") + name.mid(3)
-                                                                          : InquiryCriterion::nameLabel);
-        return with(&InquiryCriterion::take, std::function<bool(const QObject &)>(
-                                                 [&first, &second, one, two](const QObject &panel) {
-                                                     first = panel.findChild<W1 *>(one);
-                                                     second = panel.findChild<W2 *>(two);
-                                                     return first && second;
-                                                 }));
+        if (kind == Kind::Dates)
+            return handing(name + QStringLiteral("From"), first).handing(name + QStringLiteral("To"), second);
+        return handing(name, first).handing(InquiryCriterion::nameLabel.isEmpty() ? QStringLiteral("wlb") + name.mid(3)
+                                                                                  : InquiryCriterion::nameLabel,
+                                            second);
     }
+    // A date range's weekday labels.
+    template <class L> Criterion weekdaysInto(L *&from, L *&to) const
+    {
+        const QString day = QStringLiteral("wlb") + name.mid(3);
+        return handing(day + QStringLiteral("From"), from).handing(day + QStringLiteral("To"), to);
+    }
+    // A code's picker button.
+    template <class B> Criterion pickerInto(B *&slot) const { return handing(QStringLiteral("sbtSearch") + name.mid(3), slot); }
+    // A radio's buttons, in their order.
+    template <class B> Criterion buttonsInto(QList<B *> &slot) const
+    {
+        Criterion c = *this;
+        c.InquiryCriterion::take = [before = take, &slot, box = name](const QObject &panel) {
+            const auto *radio = panel.findChild<QWidget *>(box);
+            slot = radio ? radio->findChildren<B *>() : QList<B *>();
+            return (!before || before(panel)) && !slot.isEmpty();
+        };
+        return c;
+    }
+    // The criterion's caption on the panel.
+    Criterion captionInto(QLabel *&slot) const { return handing(QStringLiteral("lbl") + name.mid(3), slot); }
 
     // ":A" + the column of "<alias>.<column>".
     static QString paramOf(const QString &field) { return u'A' + field.mid(field.indexOf(u'.') + 1); }
 
 private:
+    // The panel's object of class W named `control` into `slot`, after the handles before.
+    template <class W> Criterion handing(const QString &control, W *&slot) const
+    {
+        Criterion c = *this;
+        c.InquiryCriterion::take = [before = take, &slot, control](const QObject &panel) {
+            slot = panel.findChild<W *>(control);
+            return (!before || before(panel)) && slot != nullptr;
+        };
+        return c;
+    }
+
     template <class T, class V> Criterion with(T InquiryCriterion::*member, const V &value) const
     {
         Criterion c = *this;

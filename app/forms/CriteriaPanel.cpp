@@ -9,6 +9,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/WControls.h"
 
@@ -67,6 +68,10 @@ TCriteriaPanel::TCriteriaPanel(const QList<InquiryCriterion> &criteria, QWidget 
     setObjectName(QStringLiteral("panCriteria"));
     build();
     follow();
+    // the handles the declaration asked for (`into`), now that the controls exist
+    for (const InquiryCriterion &c : std::as_const(m_criteria))
+        if (c.take && !c.take(*this))
+            throw EAppError(QStringLiteral("조회조건 %1의 컨트롤이 없습니다.").arg(c.name));
 }
 
 void TCriteriaPanel::build()
@@ -181,6 +186,7 @@ void TCriteriaPanel::build()
                     if (OnSearch)
                         OnSearch();
                 };
+            field->setObjectName(c.name); // its handle finds it by the criterion's name
             m_codes.insert(c.name, field);
             break;
         }

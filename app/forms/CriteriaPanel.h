@@ -25,6 +25,8 @@ public:
     // A note after the last criterion: objectName, text.
     using Legend = std::pair<QString, QString>;
 
+    // Hands each criterion's handles (`into`) their controls; a control missing or of
+    // another class is a fault of the screen (EAppError).
     explicit TCriteriaPanel(const QList<InquiryCriterion> &criteria, QWidget *parent = nullptr,
                             const QList<Legend> &legends = {});
 

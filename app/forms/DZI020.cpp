@@ -266,7 +266,7 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
 TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(parent)
 {
     // a handle would reach a member the screen's constructor has not made yet
-    const bool handles = std::any_of(page.fields.cbegin(), page.fields.cend(), [](const InputField &f) { return bool(f.take); })
+    const bool handles = std::any_of(page.fields.cbegin(), page.fields.cend(), [](const InputField &f) { return f.take || f.takeCaption; })
                          || std::any_of(page.criteria.cbegin(), page.criteria.cend(),
                                         [](const InquiryCriterion &c) { return bool(c.take); });
     if (handles)
@@ -329,9 +329,6 @@ void TfrmDZI020::Declare(const InputPage &page)
     for (const InputField &f : std::as_const(m_fields))
         if (f.take && !f.take(findChild<QWidget *>(f.control)))
             controlMissing(f.field);
-    for (const InquiryCriterion &c : std::as_const(criteria))
-        if (c.take && !c.take(*m_criteria))
-            throw EAppError(QStringLiteral("%1: 조회조건 %2의 컨트롤이 없습니다.").arg(objectName(), c.name));
     rgrGrid->setFooterVisible(page.flags & InputPage::Footer);
     qryQuery.setSql(page.sql);
     prcDProc.setProcName(page.procedure);
@@ -491,7 +488,10 @@ void TfrmDZI020::buildPanel()
         lastRow = qMax(lastRow, row);
         if (!f.caption.isEmpty()) {
             const bool mark = f.required && !f.caption.startsWith(u'*');
-            grid->addWidget(new QLabel(mark ? QStringLiteral("* ") + f.caption : f.caption, panData), row, 0);
+            auto *caption = new QLabel(mark ? QStringLiteral("* ") + f.caption : f.caption, panData);
+            grid->addWidget(caption, row, 0);
+            if (f.takeCaption)
+                f.takeCaption(caption);
         }
         if (f.control.isEmpty())
             f.control = defaultControlName(f);
@@ -654,6 +654,14 @@ CodeField *TfrmDZI020::Code(QStringView field) const
     if (!code)
         throw EAppError(QStringLiteral("%1: 코드 필드 %2이(가) 없습니다.").arg(objectName(), field.toString()));
     return code;
+}
+
+CodeField *TfrmDZI020::CodeOf(const QWidget *edit) const
+{
+    for (CodeField *code : m_codes)
+        if (code->edit() == edit)
+            return code;
+    return nullptr;
 }
 
 DataSet TfrmDZI020::searchedRows()

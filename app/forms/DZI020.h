@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 class QHBoxLayout;
 class QVBoxLayout;
 class TCriteriaPanel;
@@ -107,6 +108,8 @@ struct InputField
     std::function<QList<QWidget *>(QWidget *panel)> beside;
     // The screen's handle on the field's control (false: no control of the handle's class).
     std::function<bool(QWidget *control)> take;
+    // The screen's handle on the field's caption on the panel.
+    std::function<void(QLabel *caption)> takeCaption;
 
     static InputField Text(const QString &field, const QString &title, int width = 80);
     static InputField Date(const QString &field, const QString &title, int width = 80);
@@ -178,6 +181,12 @@ struct InputField
     InputField &Beside(std::function<QList<QWidget *>(QWidget *panel)> build)
     {
         beside = std::move(build);
+        return *this;
+    }
+    // The field's caption on the panel (At's caption) handed to the screen's member `slot`.
+    InputField &CaptionInto(QLabel *&slot)
+    {
+        takeCaption = [&slot](QLabel *caption) { slot = caption; };
         return *this;
     }
     // The field's control handed to the screen's member `slot` once the page is declared
@@ -321,6 +330,8 @@ public:
     Decimal CellDecimal(QStringView field, int row = -1) const;
     // The panel's code field of a Code entry.
     CodeField *Code(QStringView field) const;
+    // The code field whose edit `edit` is (nullptr for another control).
+    CodeField *CodeOf(const QWidget *edit) const;
     // The criteria panel of a declared page (null without criteria).
     TCriteriaPanel *Criteria() const { return m_criteria; }
     // The place criterion of the page (null without one) and the place the last search read.

@@ -58,7 +58,7 @@ QStringList QueryFieldNames(Query &query)
 
 TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
 {
-    auto *criteria = new QWidget;
+    auto *criteria = panTerm = new QWidget;
     criteria->setObjectName(QStringLiteral("panTerm"));
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(0, 0, 12, 0);

@@ -29,6 +29,7 @@ class TfrmDZS010 : public TfrmZZS020
 public:
     explicit TfrmDZS010(QWidget *parent = nullptr);
 
+    QWidget *panTerm = nullptr; // the period and the sorts
     QLabel *lblTerm = nullptr;
     TwMaskEdit *medDateFrom = nullptr;
     TwLabel *wlbDateFrom = nullptr;

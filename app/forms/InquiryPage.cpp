@@ -13,6 +13,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "platform/Colors.h"
+#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -161,9 +162,24 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
 
 // ---- the screen ----
 
-TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
-    : TfrmDZS010(parent), m_page(page), m_columns(page.columns), m_runItems(page.runs.size())
+TInquiryPage::TInquiryPage(QWidget *parent) : TfrmDZS010(parent) {}
+
+TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent) : TfrmDZS010(parent)
 {
+    // a handle would reach a member the screen's constructor has not made yet
+    const bool handles =
+        std::any_of(page.criteria.cbegin(), page.criteria.cend(), [](const InquiryCriterion &c) { return bool(c.take); })
+        || std::any_of(page.legends.cbegin(), page.legends.cend(), [](const InquiryLegend &l) { return bool(l.take); });
+    if (handles)
+        throw EAppError(QStringLiteral("%1: 핸들을 주는 선언은 화면의 생성자에서 Declare로 만듭니다.").arg(page.name));
+    Declare(page);
+}
+
+void TInquiryPage::Declare(const InquiryPage &page)
+{
+    m_page = page;
+    m_columns = page.columns;
+    m_runItems.resize(page.runs.size());
     setObjectName(page.name);
     FetchInBatches = true; // a year's list shows its first page at once
     if (!page.caption.isEmpty())
@@ -171,6 +187,10 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
     if (!page.periodCaption.isEmpty())
         lblTerm->setText(page.periodCaption);
     buildCriteria();
+    // the legends' handles (the panel hands its criteria theirs)
+    for (const InquiryLegend &l : std::as_const(m_page.legends))
+        if (l.take && !l.take(*m_criteria))
+            throw EAppError(QStringLiteral("%1: 설명 %2가 없습니다.").arg(page.name, l.name));
     buildColumns();
 
     const bool sorted = std::any_of(page.columns.begin(), page.columns.end(),
@@ -219,7 +239,10 @@ TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent)
 
 void TInquiryPage::buildCriteria()
 {
-    m_criteria = new TCriteriaPanel(m_page.criteria, this, m_page.legends);
+    QList<TCriteriaPanel::Legend> legends;
+    for (const InquiryLegend &l : std::as_const(m_page.legends))
+        legends << TCriteriaPanel::Legend{l.name, l.text};
+    m_criteria = new TCriteriaPanel(m_page.criteria, this, legends);
     m_criteria->setHost({this, &TaskDate, medDateFrom, medDateTo});
     m_criteria->OnSearch = [this] { bbtSearchClick(); };
     if (m_criteria->isEmpty()) {

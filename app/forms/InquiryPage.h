@@ -9,6 +9,7 @@
 
 #include "platform/Colors.h"
 
+#include <QLabel>
 #include <QPageLayout>
 
 #include <functional>
@@ -91,6 +92,26 @@ struct InquiryReport
     double sideMargin = 10;
 };
 
+// A note on the criteria row after the last criterion: its objectName and text, and
+// the screen's handle on its label.
+struct InquiryLegend
+{
+    QString name;
+    QString text;
+    std::function<bool(const QObject &panel)> take;
+
+    // The label handed to the screen's member `slot` once the page is declared.
+    InquiryLegend into(QLabel *&slot) const
+    {
+        InquiryLegend l = *this;
+        l.take = [&slot, name = name](const QObject &panel) {
+            slot = panel.findChild<QLabel *>(name);
+            return slot != nullptr;
+        };
+        return l;
+    }
+};
+
 struct InquiryPage
 {
     QString name; // the form's objectName ("frmDFS020")
@@ -119,9 +140,8 @@ struct InquiryPage
     // the paper lists what its header says.
     bool searchBeforePrint = false;
     QString periodCaption; // the panel's label of the period; empty: the base's
-    // Notes on the criteria row after the last criterion (objectName, text): what a
-    // figure of the list counts.
-    QList<std::pair<QString, QString>> legends;
+    // Notes on the criteria row after the last criterion: what a figure of the list counts.
+    QList<InquiryLegend> legends;
 };
 
 // The shade of a subtotal (1) and a total (2) row, on the grid and on paper; a row (0)
@@ -152,6 +172,7 @@ class TInquiryPage : public TfrmDZS010
     Q_OBJECT
 
 public:
+    // A page without handles (a declaration that hands none back may be built once).
     explicit TInquiryPage(const InquiryPage &page, QWidget *parent = nullptr);
 
     const InquiryPage &Page() const { return m_page; }
@@ -161,7 +182,8 @@ public:
     int ColumnOf(QStringView field) const;
     // The criteria panel (hidden when the declaration has no criterion).
     TCriteriaPanel *Criteria() const { return m_criteria; }
-    // A criterion's control by its name (the word edit of a search key: name + "Word").
+    // A criterion's control by its name (the word edit of a search key: name + "Word"),
+    // as a test or a benchmark reaches it; a screen takes its controls as handles.
     template <class W> W *Control(const QString &name) const { return findChild<W *>(name); }
     // A criterion's value (a combo's code, an edit's text, a radio's value, a code).
     QString CriterionValue(const QString &name) const { return m_criteria->value(name); }
@@ -183,6 +205,11 @@ public:
     virtual std::unique_ptr<TfrmDZP002> CreateReport();
 
 protected:
+    // A screen whose declaration hands back handles (`.into(member)`) builds its page with
+    // Declare from its own constructor, once its members exist.
+    explicit TInquiryPage(QWidget *parent);
+    void Declare(const InquiryPage &page);
+
     void FormCreate() override;
     void bbtSearchClick() override;
     void bbtPrintClick() override;
@@ -204,7 +231,7 @@ private:
     void checkFields();
     QString criteriaKey() const;
 
-    const InquiryPage &m_page;
+    InquiryPage m_page;
     QList<InquiryColumn> m_columns;
     QList<QStringList> m_runItems; // per run, the select items of its last drawing
     QList<std::pair<QString, QString>> m_runParams;

@@ -22,6 +22,7 @@
 #include "app/forms/InquiryPage.h"
 #include "app/forms/ReportJob.h"
 #include "app/forms/SheetReport.h"
+#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -36,6 +37,7 @@
 #include <QMap>
 #include <QPageLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace col;
@@ -232,6 +234,54 @@ const InquiryPage kTSS027{
     .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
     .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
+// A screen taking its criteria's controls as handles, one criterion of each kind (or, with
+// `wrongClass`, a combo handed to a button).
+class THandled : public TInquiryPage
+{
+public:
+    explicit THandled(bool wrongClass = false) : TInquiryPage(static_cast<QWidget *>(nullptr))
+    {
+        QPushButton *notACombo = nullptr;
+        const Criterion codes = Combo(QStringLiteral("코드"), QStringLiteral("cboCode"));
+        Declare({.name = QStringLiteral("frmTSS029"),
+                 .period = Period::None,
+                 .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ"),
+                 .criteria = {wrongClass ? codes.into(notACombo) : codes.into(combo).captionInto(caption),
+                              SearchKey(QStringLiteral("검색"), QStringLiteral("cboKey"),
+                                        {{QStringLiteral("객실"), QStringLiteral(" AND ROOM_NO = :AWORD"), {}}})
+                                  .into(key).into(word),
+                              CodeCriterion(QStringLiteral("코드"), QStringLiteral("edtCode"),
+                                            CodeSource{[](const QString &, bool) { return QString(); },
+                                                       [](QString &, QString &, bool) { return false; }})
+                                  .maxLength(4).into(code, codeName).into(codeField).pickerInto(picker).newLine(),
+                              Dates(QStringLiteral("투숙"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
+                                  .into(from, to).weekdaysInto(fromDay, toDay),
+                              Radio(QString(), QStringLiteral("rdgKind"),
+                                    {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")})
+                                  .buttonsInto(radios),
+                              Button(QStringLiteral("범위"), QStringLiteral("bbtRange"), [](TCriteriaPanel &) {})
+                                  .into(button)},
+                 .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
+                 .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.into(note)}});
+    }
+
+    TwCombo *combo = nullptr;
+    QLabel *caption = nullptr;
+    TwCombo *key = nullptr;
+    TwEdit *word = nullptr;
+    TwEdit *code = nullptr;
+    TwLabel *codeName = nullptr;
+    CodeField *codeField = nullptr;
+    QToolButton *picker = nullptr;
+    TwMaskEdit *from = nullptr;
+    TwMaskEdit *to = nullptr;
+    TwLabel *fromDay = nullptr;
+    TwLabel *toDay = nullptr;
+    QList<QRadioButton *> radios;
+    QPushButton *button = nullptr;
+    QLabel *note = nullptr;
+};
+
 // F3 with `refusal` answered (none: the search runs); refused, the focus is on `field`
 // and nothing is listed.
 void searchedOrRefused(TInquiryPage &s, ModalScript &script, const QString &refusal, const QString &field)
@@ -355,6 +405,40 @@ private:
     }
 
 private slots:
+    // Each criterion hands back the control a test finds by its name; a handle on a control
+    // of another class, or handles in a declaration built before the screen's members, are
+    // refused when the screen is made.
+    void declaredHandles()
+    {
+        THandled s;
+        const QList<std::pair<QWidget *, const char *>> handles{
+            {s.combo, "cboCode"},       {s.caption, "lblCode"},       {s.key, "cboKey"},
+            {s.word, "cboKeyWord"},     {s.code, "edtCode"},          {s.codeName, "wlbCode"},
+            {s.picker, "sbtSearchCode"}, {s.from, "medStayFrom"},     {s.to, "medStayTo"},
+            {s.fromDay, "wlbStayFrom"}, {s.toDay, "wlbStayTo"},       {s.button, "bbtRange"},
+            {s.note, "lblNote"}};
+        for (const auto &[handle, name] : handles) {
+            QVERIFY2(handle, name);
+            QCOMPARE(handle, s.findChild<QWidget *>(QString::fromLatin1(name)));
+        }
+        QCOMPARE(s.codeField, s.CodeFieldOf(QStringLiteral("edtCode")));
+        QStringList radios;
+        for (const QRadioButton *b : std::as_const(s.radios))
+            radios << b->objectName() + u'=' + b->text();
+        QCOMPARE(radios, QStringList({"rdgKind0=가", "rdgKind1=나", "rdgKind2=다"}));
+
+        QVERIFY_THROWS_EXCEPTION(EAppError, THandled wrong(true));
+        QLabel *legend = nullptr;
+        InquiryPage early = kTSS027;
+        early.legends[0] = early.legends[0].into(legend);
+        QVERIFY_THROWS_EXCEPTION(EAppError, TInquiryPage built(early));
+        TwCombo *combo = nullptr;
+        early = kTSS020;
+        early.criteria[0] = Criterion(early.criteria[0]).into(combo);
+        QVERIFY_THROWS_EXCEPTION(EAppError, TInquiryPage built(early));
+        QVERIFY(!legend && !combo);
+    }
+
     // Criteria add their lines only when given; the grid, its sums and the sort combos
     // take their fields by name, whatever the statement's order.
     void criteriaAndColumnsByName_data()
