@@ -53,17 +53,17 @@ InputPage roomsPage(const TfrmDXI020 *self)
         .place = PlaceCodes(),
         .criteria = {
             Buildings(QStringLiteral("동         별"))
-                .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-                .width(110),
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+                .Width(110),
             Combo(QStringLiteral("층         별"), QStringLiteral("cboFloor"))
-                .follows(QStringLiteral("cboDong"),
+                .Follows(QStringLiteral("cboDong"),
                          [self](TwCombo &c, const QString &dong) { FillFloorCombo(self->Criteria()->place(), dong, c); })
-                .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-                .width(70),
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+                .Width(70),
             Combo(QStringLiteral("객 실 유 형"), QStringLiteral("cboRoomType"),
                   [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                .where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"), QStringLiteral("AROOM_TYPE_CODE"))
-                .width(110),
+                .Where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"), QStringLiteral("AROOM_TYPE_CODE"))
+                .Width(110),
         },
     };
 }

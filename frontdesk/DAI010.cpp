@@ -311,10 +311,10 @@ void TfrmDAI010::buildSearch()
                         }};
     auto *criteria = new TCriteriaPanel(
         {CodeCriterion(QStringLiteral("예 약 조 회"), QStringLiteral("edtRsvNo"), std::move(arrivals))
-             .maxLength(23)
-             .tag(11)
-             .freeText()
-             .unnamed(),
+             .MaxLength(23)
+             .Tag(11)
+             .FreeText()
+             .Unnamed(),
          Button(QStringLiteral("재입실(F5)"), QStringLiteral("bbtReCheckIn"),
                 [this](TCriteriaPanel &) { bbtReCheckInClick(); })},
         this);
