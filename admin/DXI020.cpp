@@ -55,17 +55,17 @@ InputPage roomsPage(TfrmDXI020 &f)
         .place = PlaceCodes(),
         .criteria = {
             Buildings(QStringLiteral("동         별"))
-                .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-                .width(110).into(f.cboDong),
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+                .Width(110).Into(f.cboDong),
             Combo(QStringLiteral("층         별"), QStringLiteral("cboFloor"))
-                .follows(QStringLiteral("cboDong"),
+                .Follows(QStringLiteral("cboDong"),
                          [&f](TwCombo &c, const QString &dong) { FillFloorCombo(f.Criteria()->place(), dong, c); })
-                .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-                .width(70).into(f.cboFloor),
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+                .Width(70).Into(f.cboFloor),
             Combo(QStringLiteral("객 실 유 형"), QStringLiteral("cboRoomType"),
                   [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                .where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"), QStringLiteral("AROOM_TYPE_CODE"))
-                .width(110),
+                .Where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"), QStringLiteral("AROOM_TYPE_CODE"))
+                .Width(110),
         },
     };
 }

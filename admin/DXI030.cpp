@@ -66,7 +66,7 @@ InputPage usersPage(TfrmDXI030 &f)
         .panelWidth = 260,
         .place = PlaceCodes(),
         .criteria = {CodeCriterion(QStringLiteral("* 조 회 사 번"), QStringLiteral("edtSearchEmpNo"), Employees(true))
-                         .maxLength(8).width(90).unnamed().unknownSearched().searchOnPick().into(f.edtSearchEmpNo)},
+                         .MaxLength(8).Width(90).Unnamed().UnknownSearched().SearchOnPick().Into(f.edtSearchEmpNo)},
     };
 }
 

@@ -63,12 +63,12 @@ InputPage couponsPage(TfrmDXI080 &f)
         .panelWidth = 360,
         .place = AnyPlace(),
         .criteria = {CodeCriterion(QStringLiteral("시즌"), QStringLiteral("edtSSeason"), CommonCodeSource(kCouponSeasonHead))
-                         .where(QStringLiteral("   AND SEASON_CODE = :ASEASON_CODE_CODE"), QStringLiteral("ASEASON_CODE_CODE"))
-                         .subject(QStringLiteral("시즌코드")).maxLength(2).letters(),
+                         .Where(QStringLiteral("   AND SEASON_CODE = :ASEASON_CODE_CODE"), QStringLiteral("ASEASON_CODE_CODE"))
+                         .Subject(QStringLiteral("시즌코드")).MaxLength(2).Letters(),
                      CodeCriterion(QStringLiteral("고객유형"), QStringLiteral("edtSGuestType"),
                                    CommonCodeSource(kCouponGuestTypeHead))
-                         .where(QStringLiteral("   AND GUEST_TYPE = :AGUEST_TYPE_CODE"), QStringLiteral("AGUEST_TYPE_CODE"))
-                         .subject(QStringLiteral("고객유형")).maxLength(3)},
+                         .Where(QStringLiteral("   AND GUEST_TYPE = :AGUEST_TYPE_CODE"), QStringLiteral("AGUEST_TYPE_CODE"))
+                         .Subject(QStringLiteral("고객유형")).MaxLength(3)},
     };
 }
 

@@ -69,17 +69,17 @@ QList<InquiryColumn> CountColumns(int printWidth)
     QList<InquiryColumn> columns;
     for (int i = 0; i < int(std::size(kCounts)); ++i) {
         const auto [name, shortName] = CountTitles(kCounts[i]);
-        columns.append(AmountCol(name, QStringLiteral("DONG_CNT%1").arg(i + 1)).printedAs(shortName)
-                           .paperWidth(printWidth));
+        columns.append(AmountCol(name, QStringLiteral("DONG_CNT%1").arg(i + 1)).PrintedAs(shortName)
+                           .PaperWidth(printWidth));
     }
-    columns.append(AmountCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL_CNT"), 60).paperWidth(41));
+    columns.append(AmountCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL_CNT"), 60).PaperWidth(41));
     return columns;
 }
 
 // The places with rooms, "[전 체]" first, the workstation's own chosen.
 const Criterion kPlaces = PlaceCombo(Tx("영 업 장"))
-                                     .where(QStringLiteral("   AND A.UPJANG_CODE LIKE :AUPJANG"), QStringLiteral("AUPJANG"))
-                                     .bindAs(BindPrefix);
+                                     .Where(QStringLiteral("   AND A.UPJANG_CODE LIKE :AUPJANG"), QStringLiteral("AUPJANG"))
+                                     .BindAs(BindPrefix);
 
 const QString kDate = QStringLiteral("9999-99-99");
 
@@ -104,24 +104,24 @@ InquiryPage FreeCoupons(TfrmDXI400 &f)
                                 "/*criteria*/\n"
                                 " ORDER BY B.USE_DATE, A.ROOM_NO"),
         .params = CountParams(),
-        .criteria = {kPlaces.into(f.cboUpjang)},
-        .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE")).sorted()
-                                            .paperWidth(66),
-                                        KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
-                                        CenterCol(Tx("관리번호"), QStringLiteral("MANAGE_NO"), 55).paperWidth(42),
-                                        DateCol(Tx("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted()
-                                            .paperWidth(66),
-                                        DateCol(Tx("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
-                                            .paperWidth(66),
-                                        TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
-                                            .paperWidth(70),
-                                        TextCol(Tx("회원명"), QStringLiteral("MEMBER_NAME")).sorted()
-                                            .paperWidth(60),
-                                        KeyCol(Tx("회원번호"), QStringLiteral("MEMBER_NO"), 85).paperWidth(72),
-                                        CenterCol(Tx("고객유형"), QStringLiteral("MENU_ITEM2"), 60).paperWidth(44),
-                                        CenterCol(Tx("객실타입"), QStringLiteral("MENU_ITEM3"), 60).paperWidth(44),
-                                        KeyCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(50),
-                                        KeyCol(Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90).paperWidth(76)}
+        .criteria = {kPlaces.Into(f.cboUpjang)},
+        .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE")).Sorted()
+                                            .PaperWidth(66),
+                                        KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).PaperWidth(72),
+                                        CenterCol(Tx("관리번호"), QStringLiteral("MANAGE_NO"), 55).PaperWidth(42),
+                                        DateCol(Tx("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted()
+                                            .PaperWidth(66),
+                                        DateCol(Tx("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted()
+                                            .PaperWidth(66),
+                                        TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted()
+                                            .PaperWidth(70),
+                                        TextCol(Tx("회원명"), QStringLiteral("MEMBER_NAME")).Sorted()
+                                            .PaperWidth(60),
+                                        KeyCol(Tx("회원번호"), QStringLiteral("MEMBER_NO"), 85).PaperWidth(72),
+                                        CenterCol(Tx("고객유형"), QStringLiteral("MENU_ITEM2"), 60).PaperWidth(44),
+                                        CenterCol(Tx("객실타입"), QStringLiteral("MENU_ITEM3"), 60).PaperWidth(44),
+                                        KeyCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(50),
+                                        KeyCol(Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90).PaperWidth(76)}
                    + CountColumns(54)
                    + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE"))},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
@@ -152,23 +152,23 @@ InquiryPage PackageIssues(TfrmDXI700 &f)
                                 "/*criteria*/\n"
                                 " ORDER BY A.TASK_DATE, A.RSV_NO, A.SEQ_NO"),
         .params = CountParams(),
-        .criteria = {kPlaces.into(f.cboUpjang)},
-        .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).paperWidth(72),
-                                        CenterCol(Tx("순번"), QStringLiteral("SEQ_NO"), 40).paperWidth(30),
-                                        KeyCol(Tx("업장코드"), QStringLiteral("UPJANG_CODE"), 60).paperWidth(50),
-                                        DateCol(Tx("분출일자"), QStringLiteral("TASK_DATE")).sorted()
-                                            .paperWidth(66),
-                                        TextCol(Tx("고객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
-                                            .paperWidth(70),
-                                        CenterCol(Tx("고객유형"), QStringLiteral("GUEST_TYPE"), 60).paperWidth(50),
-                                        AmountCol(Tx("객실수"), QStringLiteral("ROOM_CNT"), 50).paperWidth(41),
-                                        AmountCol(Tx("박수"), QStringLiteral("NIGHTS"), 40).summed(false)
-                                            .paperWidth(34),
+        .criteria = {kPlaces.Into(f.cboUpjang)},
+        .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("RSV_NO"), 85).PaperWidth(72),
+                                        CenterCol(Tx("순번"), QStringLiteral("SEQ_NO"), 40).PaperWidth(30),
+                                        KeyCol(Tx("업장코드"), QStringLiteral("UPJANG_CODE"), 60).PaperWidth(50),
+                                        DateCol(Tx("분출일자"), QStringLiteral("TASK_DATE")).Sorted()
+                                            .PaperWidth(66),
+                                        TextCol(Tx("고객명"), QStringLiteral("GUEST_NAME"), 90).Sorted()
+                                            .PaperWidth(70),
+                                        CenterCol(Tx("고객유형"), QStringLiteral("GUEST_TYPE"), 60).PaperWidth(50),
+                                        AmountCol(Tx("객실수"), QStringLiteral("ROOM_CNT"), 50).PaperWidth(41),
+                                        AmountCol(Tx("박수"), QStringLiteral("NIGHTS"), 40).Summed(false)
+                                            .PaperWidth(34),
                                         KeyCol(Tx("대표 쿠폰번호"), QStringLiteral("PASSWORD_NO"), 90)
-                                            .paperWidth(80),
-                                        KeyCol(Tx("분출자명"), QStringLiteral("U_EMP_NAME"), 70).paperWidth(60),
-                                        KeyCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(50),
-                                        KeyCol(Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90).paperWidth(76)}
+                                            .PaperWidth(80),
+                                        KeyCol(Tx("분출자명"), QStringLiteral("U_EMP_NAME"), 70).PaperWidth(60),
+                                        KeyCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(50),
+                                        KeyCol(Tx("쿠폰번호"), QStringLiteral("COUPON_NO"), 90).PaperWidth(76)}
                    + CountColumns(58),
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("RSV_NO")},
         .report = {QStringLiteral("DXP700"), Tx("패키지 분출 현황")}};

@@ -24,10 +24,10 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &)
         const QString rooms = QStringLiteral("ROOMS_%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString guests = QStringLiteral("GUESTS_%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString title = q.text(u"TITLE"), group = q.text(u"DONG_NAME");
-        out << InquiryRunColumn{AmountCol(title + u'R', rooms, 56).inGroup(group),
+        out << InquiryRunColumn{AmountCol(title + u'R', rooms, 56).InGroup(group),
                                 QStringLiteral("SUM(ROOMS) FILTER (WHERE DONG_GUBUN = :%1) AS %2").arg(param, rooms),
                                 {{param, q.text(u"DONG_GUBUN")}}}
-            << InquiryRunColumn{AmountCol(title + u'G', guests, 56).inGroup(group),
+            << InquiryRunColumn{AmountCol(title + u'G', guests, 56).InGroup(group),
                                 QStringLiteral("SUM(GUESTS) FILTER (WHERE DONG_GUBUN = :%1) AS %2").arg(param, guests)};
     }
     return out;
@@ -46,7 +46,7 @@ const InquiryPage kDXI710{
            kFamilyPlace +
            QStringLiteral("\n GROUP BY TASK_DATE, ROOM_TYPE\n"
                           "ORDER BY TASK_DATE, ROOM_TYPE"),
-    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 84).sorted(),
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE"), 84).Sorted(),
                 KeyCol(QStringLiteral("객실타입"), QStringLiteral("ROOM_TYPE"), 64)},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_TYPE")},
     .runs = {{.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}}};

@@ -49,7 +49,7 @@ const InquiryPage kBench{
                           " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                           "/*criteria*/\n"
                           " ORDER BY BIZ_DATE, ROOM_NO"),
-    .criteria = {TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode")).equals(QStringLiteral("CODE"))},
+    .criteria = {TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode")).Equals(QStringLiteral("CODE"))},
     .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
                 CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
                 TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120),

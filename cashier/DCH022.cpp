@@ -71,7 +71,7 @@ TfrmDCH022::TfrmDCH022(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
                 return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
             },
             true)
-            .width(140),
+            .Width(140),
         [this] { runHandler([this] { bbtSearchClick(); }); });
     edtRoomNo = room.edit;
     sbtSearchRoomNo = room.button;

@@ -17,11 +17,11 @@ CodeSource PlaceCodes()
 Criterion Place(bool required)
 {
     return CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), PlaceCodes())
-        .width(100)
-        .maxLength(4)
-        .notPrinted()
-        .required(required)
-        .searchedPlace();
+        .Width(100)
+        .MaxLength(4)
+        .NotPrinted()
+        .Required(required)
+        .SearchedPlace();
 }
 
 Criterion PlaceCombo(const QString &caption, bool roomsOnly, bool withAll)
@@ -42,5 +42,5 @@ Criterion Buildings(const QString &caption, bool withRooms)
 Criterion Buildings(const QString &caption, const QString &place, bool withRooms)
 {
     return Combo(caption, QStringLiteral("cboDong"))
-        .follows(place, [withRooms](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, withRooms); });
+        .Follows(place, [withRooms](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, withRooms); });
 }

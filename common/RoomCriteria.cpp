@@ -33,11 +33,11 @@ Criterion RoomCriterion(const QString &caption, RoomPick pick, bool anyPlace, co
         .pick = [pick = std::move(pick)](QString &roomNo, QString &guestName, bool) { return pick(roomNo, guestName); },
     };
     return CodeCriterion(caption, name, std::move(stays))
-        .nameLabel(guestLabel(name))
-        .maxLength(10)
-        .width(160)
-        .unknownSearched()
-        .notPrinted();
+        .NameLabel(guestLabel(name))
+        .MaxLength(10)
+        .Width(160)
+        .UnknownSearched()
+        .NotPrinted();
 }
 
 RoomCriteria RoomCriteriaOf(TCriteriaPanel *panel, const QString &name)
@@ -55,7 +55,7 @@ RoomCriteria RoomCriteriaOf(TCriteriaPanel *panel, const QString &name)
 
 RoomCriteria BuildRoomCriteria(QWidget *screen, const Criterion &room, std::function<void()> search)
 {
-    auto *panel = new TCriteriaPanel({search ? room.searchOnPick() : room}, screen);
+    auto *panel = new TCriteriaPanel({search ? room.SearchOnPick() : room}, screen);
     panel->setHost({.screen = screen});
     panel->OnSearch = std::move(search);
     return RoomCriteriaOf(panel, room.name);

@@ -311,16 +311,16 @@ void TfrmDAI010::buildSearch()
                         }};
     auto *criteria = new TCriteriaPanel(
         {CodeCriterion(QStringLiteral("예 약 조 회"), QStringLiteral("edtRsvNo"), std::move(arrivals))
-             .maxLength(23)
-             .tag(11)
-             .freeText()
-             .unnamed()
-             .into(edtRsvNo)
-             .pickerInto(sbtSearchRsvNo)
-             .into(rsvNo),
+             .MaxLength(23)
+             .Tag(11)
+             .FreeText()
+             .Unnamed()
+             .Into(edtRsvNo)
+             .PickerInto(sbtSearchRsvNo)
+             .Into(rsvNo),
          Button(QStringLiteral("재입실(F5)"), QStringLiteral("bbtReCheckIn"),
                 [this](TCriteriaPanel &) { bbtReCheckInClick(); })
-             .into(bbtReCheckIn)},
+             .Into(bbtReCheckIn)},
         this);
     criteria->setHost({.screen = this});
     edtRsvNo->setFixedWidth(120);

@@ -53,7 +53,7 @@ InputPage carsPage(const TfrmDAI060 *screen)
                                               && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn,
                                                                        checkinDate, checkoutDate);
                                    })
-                         .searchOnPick()},
+                         .SearchOnPick()},
     };
 }
 

@@ -111,25 +111,25 @@ InputPage TfrmDGI010::page()
         .procedure = QStringLiteral("PR_DGI010_01"),
         .place = PlaceCodes(),
         .criteria = {
-            Buildings(QStringLiteral("동      별"), place).lockedWhenSingle().boundAsPrefix(QStringLiteral("ADONG"))
-                .width(100).into(cboDong),
+            Buildings(QStringLiteral("동      별"), place).LockedWhenSingle().BoundAsPrefix(QStringLiteral("ADONG"))
+                .Width(100).Into(cboDong),
             Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
-                .follows(QStringLiteral("cboDong"),
+                .Follows(QStringLiteral("cboDong"),
                          [this](TwCombo &c, const QString &dong) { FillFloorCombo(PlaceCriterion()->code(), dong, c); })
-                .boundAsPrefix(QStringLiteral("AFLOOR")).width(70).into(cboFloor),
-            Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType")).follows(place, roomsOf(QStringLiteral("T")))
-                .boundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).width(90).into(cboRoomType),
-            Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView")).follows(place, roomsOf(QStringLiteral("V")))
-                .boundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).width(90).into(cboRoomView),
+                .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(70).Into(cboFloor),
+            Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType")).Follows(place, roomsOf(QStringLiteral("T")))
+                .BoundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).Width(90).Into(cboRoomType),
+            Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView")).Follows(place, roomsOf(QStringLiteral("V")))
+                .BoundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).Width(90).Into(cboRoomView),
             Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), codes(QStringLiteral("DA003")))
-                .boundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).width(100).newLine().into(cboRoomStat)
-                .captionInto(lblRoomStat),
+                .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).Width(100).NewLine().Into(cboRoomStat)
+                .CaptionInto(lblRoomStat),
             Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), codes(QStringLiteral("DA002")))
-                .boundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).width(90).into(cboCleanStat)
-                .captionInto(lblCleanStat),
+                .BoundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).Width(90).Into(cboCleanStat)
+                .CaptionInto(lblCleanStat),
             // pairs of the two statuses, which set them
             Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"), [this](TwCombo &c) { fillComplex(c); })
-                .width(180).into(cboComplex),
+                .Width(180).Into(cboComplex),
         },
     };
 }

@@ -97,30 +97,31 @@ InputPage TfrmDGI020::page()
         .place = HkStock::placeSource(),
         .criteria = {
             Dates(QStringLiteral("* 청 소 일 자"), QStringLiteral("medSDate"), QStringLiteral("ADATE"))
-                .required()
-                .subject(QStringLiteral("청소일자"))
-                .into(medSDateFrom, medSDateTo),
+                .Required()
+                .Unordered()
+                .Subject(QStringLiteral("청소일자"))
+                .Into(medSDateFrom, medSDateTo),
             Buildings(QStringLiteral("동      별"))
-                .lockedWhenSingle()
-                .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-                .width(80)
-                .newLine()
-                .into(cboDong),
+                .LockedWhenSingle()
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+                .Width(80)
+                .NewLine()
+                .Into(cboDong),
             Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
-                .follows(QStringLiteral("cboDong"),
+                .Follows(QStringLiteral("cboDong"),
                          [this](TwCombo &c, const QString &dong) { FillFloorCombo(Criteria()->place(), dong, c); })
-                .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-                .width(60),
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+                .Width(60),
             CodeCriterion(QStringLiteral("메이드번호"), QStringLiteral("edtSMaid"), HkStock::MaidsOfPlace())
-                .equals(QStringLiteral("A.MAID_NO"))
-                .subject(QStringLiteral("메이드 번호"))
-                .maxLength(5)
-                .width(60),
+                .Equals(QStringLiteral("A.MAID_NO"))
+                .Subject(QStringLiteral("메이드 번호"))
+                .MaxLength(5)
+                .Width(60),
             CodeCriterion(QStringLiteral("객 실 상 태"), QStringLiteral("edtSRoomStat"), CommonCodeSource(QStringLiteral("DA003")))
-                .where(QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT_CODE"), QStringLiteral("AROOM_STAT_CODE"))
-                .letters()
-                .maxLength(1)
-                .width(60),
+                .Where(QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT_CODE"), QStringLiteral("AROOM_STAT_CODE"))
+                .Letters()
+                .MaxLength(1)
+                .Width(60),
         },
     };
 }

@@ -118,9 +118,9 @@ InputPage TfrmDGI030::page()
             },
         .place = PlaceCodes(),
         .criteria = {CodeCriterion(QStringLiteral("고 장 종 류"), QStringLiteral("edtSBrokenGubun"), kinds)
-                         .equals(QStringLiteral("A.BROKEN_GUBUN")).maxLength(1).width(80),
+                         .Equals(QStringLiteral("A.BROKEN_GUBUN")).MaxLength(1).Width(80),
                      CodeCriterion(QStringLiteral("처 리 상 태"), QStringLiteral("edtSBrokenState"), states)
-                         .equals(QStringLiteral("A.BROKEN_STATE")).maxLength(1).width(80)},
+                         .Equals(QStringLiteral("A.BROKEN_STATE")).MaxLength(1).Width(80)},
     };
 }
 

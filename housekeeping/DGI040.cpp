@@ -106,18 +106,19 @@ InputPage lostAndFoundPage(TfrmDGI040 &f, QAbstractButton *&zipPicker)
         // then the optional prefix filters
         .criteria = {
             Dates(QStringLiteral("* 접 수 일 자"), QStringLiteral("medDate"), QStringLiteral("ADATE"))
-                .required()
-                .subject(QStringLiteral("등록일자"))
-                .into(f.medDateFrom, f.medDateTo),
+                .Required()
+                .Unordered()
+                .Subject(QStringLiteral("등록일자"))
+                .Into(f.medDateFrom, f.medDateTo),
             CodeCriterion(QStringLiteral("* 습득/분실 구분"), QStringLiteral("edtLFGubun"), code("DG003"))
-                .letters().maxLength(1).width(60).required().equals(QStringLiteral("A.LF_GUBUN")).into(f.edtLFGubun),
+                .Letters().MaxLength(1).Width(60).Required().Equals(QStringLiteral("A.LF_GUBUN")).Into(f.edtLFGubun),
             Prefix(QStringLiteral("객실 (장소)"), QStringLiteral("edtSLFArea"), QStringLiteral("A.LF_AREA"))
-                .maxLength(10).width(70).newLine().into(f.edtSLFArea),
+                .MaxLength(10).Width(70).NewLine().Into(f.edtSLFArea),
             Prefix(QStringLiteral("성         명"), QStringLiteral("edtSLFName"), QStringLiteral("A.LF_NAME"))
-                .maxLength(10).width(70),
+                .MaxLength(10).Width(70),
             Prefix(QStringLiteral("품목상세명"), QStringLiteral("edtSLFItemDetailName"),
                    QStringLiteral("A.LF_ITEM_DETAIL_NAME"))
-                .maxLength(50).width(100),
+                .MaxLength(50).Width(100),
         },
     };
 }

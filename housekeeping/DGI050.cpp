@@ -67,13 +67,13 @@ InputPage TfrmDGI050::page()
             // room types are letters ("DX", "TW")
             CodeCriterion(QStringLiteral("* 객 실 유 형"), QStringLiteral("edtSRoomType"),
                           [](const TCriteriaPanel &p) { return roomTypes([&p] { return p.place(); }); })
-                .letters().maxLength(2).width(80).required().bound(QStringLiteral("AROOM_TYPE")).into(edtSRoomType),
+                .Letters().MaxLength(2).Width(80).Required().Bound(QStringLiteral("AROOM_TYPE")).Into(edtSRoomType),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
                           CommonCodeSource(QStringLiteral("DG012")))
-                .maxLength(2).width(70).boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).into(edtSFixtureGubun),
+                .MaxLength(2).Width(70).BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(edtSFixtureGubun),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"),
                           HkStock::FixturesOfKind(QStringLiteral("edtSFixtureGubun")))
-                .maxLength(4).width(90).boundAsPrefix(QStringLiteral("AFIXTURE_CODE")).into(edtSFixtureCode),
+                .MaxLength(4).Width(90).BoundAsPrefix(QStringLiteral("AFIXTURE_CODE")).Into(edtSFixtureCode),
         },
     };
 }

@@ -56,19 +56,20 @@ InputPage roomHistoryPage(TfrmDGI060 &f)
         .place = HkStock::placeSource(),
         .criteria = {
             Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medDate"), QStringLiteral("ADATE"))
-                .required()
-                .subject(QStringLiteral("등록일자"))
-                .into(f.medFromDate, f.medToDate),
+                .Required()
+                .Unordered()
+                .Subject(QStringLiteral("등록일자"))
+                .Into(f.medFromDate, f.medToDate),
             CodeCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtSRoomNo"), HkStock::RoomsOfPlace())
-                .equals(QStringLiteral("A.ROOM_NO"))
-                .nameLabel(QStringLiteral("wlbSRoomType"))
-                .maxLength(5)
-                .width(30),
+                .Equals(QStringLiteral("A.ROOM_NO"))
+                .NameLabel(QStringLiteral("wlbSRoomType"))
+                .MaxLength(5)
+                .Width(30),
             CodeCriterion(QStringLiteral("작 업 구 분"), QStringLiteral("edtSTaskGubun"),
                           CommonCodeSource(QStringLiteral("DG007")))
-                .where(QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN_CODE"), QStringLiteral("AJOB_GUBUN_CODE"))
-                .maxLength(2)
-                .width(70),
+                .Where(QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN_CODE"), QStringLiteral("AJOB_GUBUN_CODE"))
+                .MaxLength(2)
+                .Width(70),
         },
     };
 }

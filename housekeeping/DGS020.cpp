@@ -34,7 +34,7 @@ QString placeOf(const QWidget &w)
 // A common code of `head` given, refused when it has no name, printed by its name.
 Criterion commonCode(const QString &caption, const QString &name, const QString &head, int length)
 {
-    return CodeCriterion(caption, name, CommonCodeSource(head)).width(80).maxLength(length);
+    return CodeCriterion(caption, name, CommonCodeSource(head)).Width(80).MaxLength(length);
 }
 
 // Items in use of the place searched and of the kind filled in.
@@ -92,27 +92,27 @@ const InquiryPage kDGS020{
     .criteria =
         {kPlace,
          Buildings(QStringLiteral("동 별"), QStringLiteral("edtUpjang"))
-             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-             .lockedWhenSingle().width(100).printedAs(QStringLiteral("동  별")),
+             .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+             .LockedWhenSingle().Width(100).PrintedAs(QStringLiteral("동  별")),
          Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
-             .follows(QStringLiteral("cboDong"), [](TwCombo &c, const QString &dong) { FillFloorCombo(placeOf(c), dong, c); })
-             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-             .width(60).printedAs(QStringLiteral("층  별")),
+             .Follows(QStringLiteral("cboDong"), [](TwCombo &c, const QString &dong) { FillFloorCombo(placeOf(c), dong, c); })
+             .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+             .Width(60).PrintedAs(QStringLiteral("층  별")),
          CodeCriterion(QStringLiteral("메이드"), QStringLiteral("edtMaidNo"), HkStock::MaidsOfPlace())
-             .equals(QStringLiteral("A.MAID_NO")).width(80).maxLength(4).subject(QStringLiteral("메이드번호")).newLine(),
+             .Equals(QStringLiteral("A.MAID_NO")).Width(80).MaxLength(4).Subject(QStringLiteral("메이드번호")).NewLine(),
          commonCode(QStringLiteral("객실상태"), QStringLiteral("edtRoomStat"), QStringLiteral("DA003"), 1)
-             .equals(QStringLiteral("A.ROOM_STAT")).letters()},
-    .columns = {DateCol(QStringLiteral("청소일자"), QStringLiteral("TASK_DATE"), 85).sorted(),
-                CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 60).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("메이드성명"), QStringLiteral("MAID_NAME")).sorted(),
+             .Equals(QStringLiteral("A.ROOM_STAT")).Letters()},
+    .columns = {DateCol(QStringLiteral("청소일자"), QStringLiteral("TASK_DATE"), 85).Sorted(),
+                CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 60).Hidden().Printed(false)
+                    .Sorted(),
+                TextCol(QStringLiteral("메이드성명"), QStringLiteral("MAID_NAME")).Sorted(),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                TextCol(QStringLiteral("객실유형명"), QStringLiteral("ROOM_TYPE_NAME")).printed(false),
+                TextCol(QStringLiteral("객실유형명"), QStringLiteral("ROOM_TYPE_NAME")).Printed(false),
                 TimeCol(QStringLiteral("시작시간"), QStringLiteral("START_TIME")),
                 TimeCol(QStringLiteral("종료시간"), QStringLiteral("END_TIME")),
-                AmountCol(QStringLiteral("경과시간"), QStringLiteral("DURATION"), 60).summed(false),
-                HiddenCol(QStringLiteral("객실상태코드"), QStringLiteral("ROOM_STAT")).aligned(Center),
+                AmountCol(QStringLiteral("경과시간"), QStringLiteral("DURATION"), 60).Summed(false),
+                HiddenCol(QStringLiteral("객실상태코드"), QStringLiteral("ROOM_STAT")).Aligned(Center),
                 KeyCol(QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT_NAME"), 70),
                 TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200)},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("MAID_NO")},
@@ -140,19 +140,19 @@ const InquiryPage kDGS030{
         "/*criteria*/"),
     .criteria = {kPlace,
                  commonCode(QStringLiteral("하자종류"), QStringLiteral("edtBrokenGubun"), QStringLiteral("DG001"), 2)
-                     .equals(QStringLiteral("A.BROKEN_GUBUN")).subject(QStringLiteral("고장종류")).printOrder(1),
+                     .Equals(QStringLiteral("A.BROKEN_GUBUN")).Subject(QStringLiteral("고장종류")).PrintOrder(1),
                  commonCode(QStringLiteral("처리상태"), QStringLiteral("edtBrokenState"), QStringLiteral("DG002"), 1)
-                     .equals(QStringLiteral("A.BROKEN_STATE"))},
+                     .Equals(QStringLiteral("A.BROKEN_STATE"))},
     .columns = {KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
-                DateCol(QStringLiteral("시작일자"), QStringLiteral("DATE_FROM"), 85).sorted(),
-                DateCol(QStringLiteral("종료일자"), QStringLiteral("DATE_TO"), 85).sorted(),
-                HiddenCol(QStringLiteral("부서코드"), QStringLiteral("DEPT_CODE")).aligned(Center),
-                TextCol(QStringLiteral("의뢰부서"), QStringLiteral("DEPT_NAME")).sorted(),
-                HiddenCol(QStringLiteral("하자종류코드"), QStringLiteral("BROKEN_GUBUN")).aligned(Center),
+                DateCol(QStringLiteral("시작일자"), QStringLiteral("DATE_FROM"), 85).Sorted(),
+                DateCol(QStringLiteral("종료일자"), QStringLiteral("DATE_TO"), 85).Sorted(),
+                HiddenCol(QStringLiteral("부서코드"), QStringLiteral("DEPT_CODE")).Aligned(Center),
+                TextCol(QStringLiteral("의뢰부서"), QStringLiteral("DEPT_NAME")).Sorted(),
+                HiddenCol(QStringLiteral("하자종류코드"), QStringLiteral("BROKEN_GUBUN")).Aligned(Center),
                 KeyCol(QStringLiteral("하자종류"), QStringLiteral("BROKEN_GUBUN_NAME"), 70),
-                HiddenCol(QStringLiteral("처리상태코드"), QStringLiteral("BROKEN_STATE")).aligned(Center),
+                HiddenCol(QStringLiteral("처리상태코드"), QStringLiteral("BROKEN_STATE")).Aligned(Center),
                 KeyCol(QStringLiteral("처리상태"), QStringLiteral("BROKEN_STATE_NAME"), 70),
-                DateCol(QStringLiteral("등록일자"), QStringLiteral("I_DATE"), 85).sorted(),
+                DateCol(QStringLiteral("등록일자"), QStringLiteral("I_DATE"), 85).Sorted(),
                 CenterCol(QStringLiteral("등록담당자"), QStringLiteral("I_EMP_NAME"), 70),
                 TextCol(QStringLiteral("하자내용"), QStringLiteral("BROKEN_REMARKS"), 180),
                 DateCol(QStringLiteral("처리일자"), QStringLiteral("U_DATE"), 85),
@@ -185,34 +185,34 @@ const InquiryPage kDGS040{
         "/*criteria*/"),
     .criteria = {kPlace,
                  commonCode(QStringLiteral("* 습득/분실"), QStringLiteral("edtLFGubun"), QStringLiteral("DG003"), 1)
-                     .equals(QStringLiteral("A.LF_GUBUN")).width(60).printedAs(QStringLiteral("습득/분실"))
-                     .subject(QStringLiteral("습득/분실구분")).required().letters().printOrder(1),
+                     .Equals(QStringLiteral("A.LF_GUBUN")).Width(60).PrintedAs(QStringLiteral("습득/분실"))
+                     .Subject(QStringLiteral("습득/분실구분")).Required().Letters().PrintOrder(1),
                  commonCode(QStringLiteral("보관장소"), QStringLiteral("edtSaveArea"), QStringLiteral("DG013"), 2)
-                     .equals(QStringLiteral("A.LF_SAVE_AREA")),
+                     .Equals(QStringLiteral("A.LF_SAVE_AREA")),
                  commonCode(QStringLiteral("품목코드"), QStringLiteral("edtLFItem"), QStringLiteral("DG004"), 2)
-                     .equals(QStringLiteral("A.LF_ITEM")).newLine().printOrder(2),
+                     .Equals(QStringLiteral("A.LF_ITEM")).NewLine().PrintOrder(2),
                  commonCode(QStringLiteral("현재상태"), QStringLiteral("edtLFStat"), QStringLiteral("DG005"), 1)
-                     .equals(QStringLiteral("A.LF_STAT")).printOrder(3)},
+                     .Equals(QStringLiteral("A.LF_STAT")).PrintOrder(3)},
     .columns = {KeyCol(QStringLiteral("접수번호"), QStringLiteral("TASK_SEQ"), 100),
                 TextCol(QStringLiteral("객실(장소)"), QStringLiteral("LF_AREA"), 70),
                 TextCol(QStringLiteral("성명"), QStringLiteral("LF_NAME"), 60),
-                HiddenCol(QStringLiteral("품목코드"), QStringLiteral("LF_ITEM")).aligned(Center).sorted(),
+                HiddenCol(QStringLiteral("품목코드"), QStringLiteral("LF_ITEM")).Aligned(Center).Sorted(),
                 TextCol(QStringLiteral("품목명"), QStringLiteral("LF_ITEM_NAME"), 70),
                 TextCol(QStringLiteral("품목상세명"), QStringLiteral("LF_ITEM_DETAIL_NAME"), 130),
-                HiddenCol(QStringLiteral("보관장소코드"), QStringLiteral("LF_SAVE_AREA")).aligned(Center).sorted(),
+                HiddenCol(QStringLiteral("보관장소코드"), QStringLiteral("LF_SAVE_AREA")).Aligned(Center).Sorted(),
                 TextCol(QStringLiteral("보관장소"), QStringLiteral("LF_SAVE_AREA_NAME"), 100),
-                HiddenCol(QStringLiteral("현재상태코드"), QStringLiteral("LF_STAT")).aligned(Center).sorted(),
+                HiddenCol(QStringLiteral("현재상태코드"), QStringLiteral("LF_STAT")).Aligned(Center).Sorted(),
                 CenterCol(QStringLiteral("현재상태"), QStringLiteral("LF_STAT_NAME"), 60),
-                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 120).printed(false),
-                DateCol(QStringLiteral("인계일자"), QStringLiteral("RECEIVE_DATE"), 85).sorted(),
-                TextCol(QStringLiteral("인수자명"), QStringLiteral("RECEIVE_NAME"), 70).sorted(),
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 120).Printed(false),
+                DateCol(QStringLiteral("인계일자"), QStringLiteral("RECEIVE_DATE"), 85).Sorted(),
+                TextCol(QStringLiteral("인수자명"), QStringLiteral("RECEIVE_NAME"), 70).Sorted(),
                 TextCol(QStringLiteral("인수자연락처"), QStringLiteral("RECEIVE_TEL"), 105)
-                    .printedAs(QStringLiteral("연락처")),
+                    .PrintedAs(QStringLiteral("연락처")),
                 CenterCol(QStringLiteral("우편번호"), QStringLiteral("ZIP_CODE"), 60)
-                    .formatted(QStringLiteral("999-999")).printed(false),
-                TextCol(QStringLiteral("주소1"), QStringLiteral("ADDRESS1"), 150).printed(false),
-                TextCol(QStringLiteral("주소2"), QStringLiteral("ADDRESS2"), 150).printed(false),
-                HiddenCol(QStringLiteral("택배업체코드"), QStringLiteral("DELIVERY_COMPANY")).aligned(Center),
+                    .Formatted(QStringLiteral("999-999")).Printed(false),
+                TextCol(QStringLiteral("주소1"), QStringLiteral("ADDRESS1"), 150).Printed(false),
+                TextCol(QStringLiteral("주소2"), QStringLiteral("ADDRESS2"), 150).Printed(false),
+                HiddenCol(QStringLiteral("택배업체코드"), QStringLiteral("DELIVERY_COMPANY")).Aligned(Center),
                 TextCol(QStringLiteral("택배업체"), QStringLiteral("DELIVERY_COMPANY_NAME")),
                 TextCol(QStringLiteral("발송장번호"), QStringLiteral("DELIVERY_BILL_NO"), 110)},
     .sorts = {QStringLiteral("TASK_SEQ"), QStringLiteral("TASK_SEQ")},
@@ -234,24 +234,24 @@ const InquiryPage kDGS050{
         "/*criteria*/"),
     .criteria = {kPlace,
                  CodeCriterion(QStringLiteral("객실유형"), QStringLiteral("edtRoomType"), roomTypesOf)
-                     .startsWith(QStringLiteral("A.ROOM_TYPE")).width(80).maxLength(5).letters().printsCode(),
+                     .StartsWith(QStringLiteral("A.ROOM_TYPE")).Width(80).MaxLength(5).Letters().PrintsCode(),
                  commonCode(QStringLiteral("품목구분"), QStringLiteral("edtFixtureGubun"), QStringLiteral("DG012"), 2)
-                     .startsWith(QStringLiteral("A.FIXTURE_GUBUN")).newLine(),
+                     .StartsWith(QStringLiteral("A.FIXTURE_GUBUN")).NewLine(),
                  CodeCriterion(QStringLiteral("품목코드"), QStringLiteral("edtFixtureCode"), itemsOfKind)
-                     .startsWith(QStringLiteral("A.FIXTURE_CODE")).width(100).maxLength(4)
+                     .StartsWith(QStringLiteral("A.FIXTURE_CODE")).Width(100).MaxLength(4)
                      // the list's own wording
-                     .printedAs(QStringLiteral("픔목코드"))},
+                     .PrintedAs(QStringLiteral("픔목코드"))},
     .columns = {KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                HiddenCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN")).aligned(Center).sorted(),
+                HiddenCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN")).Aligned(Center).Sorted(),
                 TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90),
-                HiddenCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE")).aligned(Center).sorted(),
-                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).sorted(),
-                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT")).summed(false)
-                    .printedAs(QStringLiteral("단    가")),
+                HiddenCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE")).Aligned(Center).Sorted(),
+                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).Sorted(),
+                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT")).Summed(false)
+                    .PrintedAs(QStringLiteral("단    가")),
                 AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
-                    .printedAs(QStringLiteral("수    량")),
+                    .PrintedAs(QStringLiteral("수    량")),
                 AmountCol(QStringLiteral("금액"), QStringLiteral("FIXTURE_AMT"), 90)
-                    .printedAs(QStringLiteral("금    액"))},
+                    .PrintedAs(QStringLiteral("금    액"))},
     .sorts = {QStringLiteral("ROOM_TYPE"), QStringLiteral("FIXTURE_GUBUN")},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DGP050"), QStringLiteral("객실비치품 기준현황")}};
@@ -271,14 +271,14 @@ const InquiryPage kDGS060{
         "/*criteria*/"),
     .criteria = {kPlace,
                  CodeCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"), roomsOf)
-                     .equals(QStringLiteral("A.ROOM_NO")).width(40).maxLength(5).printsCode(),
+                     .Equals(QStringLiteral("A.ROOM_NO")).Width(40).MaxLength(5).PrintsCode(),
                  commonCode(QStringLiteral("작업구분"), QStringLiteral("edtJobGubun"), QStringLiteral("DG007"), 2)
-                     .equals(QStringLiteral("A.JOB_GUBUN"))},
-    .columns = {DateCol(QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85).sorted(),
+                     .Equals(QStringLiteral("A.JOB_GUBUN"))},
+    .columns = {DateCol(QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85).Sorted(),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                HiddenCol(QStringLiteral("작업구분"), QStringLiteral("JOB_GUBUN")).aligned(Center),
-                TextCol(QStringLiteral("작업명"), QStringLiteral("JOB_GUBUN_NAME"), 90).sorted(),
+                HiddenCol(QStringLiteral("작업구분"), QStringLiteral("JOB_GUBUN")).Aligned(Center),
+                TextCol(QStringLiteral("작업명"), QStringLiteral("JOB_GUBUN_NAME"), 90).Sorted(),
                 DateCol(QStringLiteral("시작일자"), QStringLiteral("TASK_FROM"), 85),
                 DateCol(QStringLiteral("종료일자"), QStringLiteral("TASK_TO"), 85),
                 AmountCol(QStringLiteral("공사금액"), QStringLiteral("JOB_AMT"), 100),

@@ -63,12 +63,12 @@ namespace {
 QList<InquiryColumn> summaryColumns(bool full)
 {
     QList<InquiryColumn> cols{
-        DateCol(QStringLiteral("발생일자"), QStringLiteral("TASK_DATE"), 85).printed(false),
-        AmountCol(QStringLiteral("판매객실수"), QStringLiteral("ROOM_CNT"), 75).printed(false).summed(!full),
-        AmountCol(QStringLiteral("재실객실수"), QStringLiteral("ROOM_IN_CNT"), 75).hidden().printed(false)
-            .summed(false),
-        AmountCol(QStringLiteral("퇴실청소합계"), QStringLiteral("OUT_CLEAN")).printed(false).summed(false),
-        AmountCol(QStringLiteral("재실청소합계"), QStringLiteral("IN_CLEAN")).printed(false).summed(false)};
+        DateCol(QStringLiteral("발생일자"), QStringLiteral("TASK_DATE"), 85).Printed(false),
+        AmountCol(QStringLiteral("판매객실수"), QStringLiteral("ROOM_CNT"), 75).Printed(false).Summed(!full),
+        AmountCol(QStringLiteral("재실객실수"), QStringLiteral("ROOM_IN_CNT"), 75).Hidden().Printed(false)
+            .Summed(false),
+        AmountCol(QStringLiteral("퇴실청소합계"), QStringLiteral("OUT_CLEAN")).Printed(false).Summed(false),
+        AmountCol(QStringLiteral("재실청소합계"), QStringLiteral("IN_CLEAN")).Printed(false).Summed(false)};
     QStringList types{QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("R"),
                       QStringLiteral("D")};
     if (full)
@@ -76,8 +76,8 @@ QList<InquiryColumn> summaryColumns(bool full)
     for (const QString &t : types)
         for (const auto &[kind, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN")},
                                           std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN")}})
-            cols << AmountCol(t + u'_' + kind, t + u'_' + field, 75).printed(false)
-                        .summed(full && t == u"S" && field == u"OUT_CLEAN");
+            cols << AmountCol(t + u'_' + kind, t + u'_' + field, 75).Printed(false)
+                        .Summed(full && t == u"S" && field == u"OUT_CLEAN");
     return cols;
 }
 

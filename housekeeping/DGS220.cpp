@@ -85,12 +85,12 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
         const QString group = q.text(u"DONG_NAME").trimmed();
         const QString which = QStringLiteral("S.UPJANG_CODE = :%1 AND S.DONG = :%2").arg(place, dong);
         out << InquiryRunColumn{AmountCol(QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_%1").arg(n), 60)
-                                    .summed(false).inGroup(group),
+                                    .Summed(false).InGroup(group),
                                 QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND %1) AS OUT_CLEAN_%2")
                                     .arg(which).arg(n),
                                 {{place, q.text(u"UPJANG_CODE")}, {dong, q.text(u"DONG_GUBUN")}}}
             << InquiryRunColumn{AmountCol(QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_%1").arg(n), 60)
-                                    .summed(false).inGroup(group),
+                                    .Summed(false).InGroup(group),
                                 QStringLiteral("COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND %1) AS IN_CLEAN_%2")
                                     .arg(which).arg(n)};
     }
@@ -100,10 +100,10 @@ QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
 QList<InquiryColumn> columns()
 {
     QList<InquiryColumn> cols{
-        CenterCol(QStringLiteral("객실타입"), QStringLiteral("ROOM_TYPE"), 65).inGroup(QStringLiteral("영업일자"))};
+        CenterCol(QStringLiteral("객실타입"), QStringLiteral("ROOM_TYPE"), 65).InGroup(QStringLiteral("영업일자"))};
     for (const auto &[title, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN_TOTAL")},
                                        std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN_TOTAL")}})
-        cols << AmountCol(title, field, 60).summed(false).inGroup(QStringLiteral("계"));
+        cols << AmountCol(title, field, 60).Summed(false).InGroup(QStringLiteral("계"));
     return cols;
 }
 
@@ -117,7 +117,7 @@ InquiryPage cleaningsPage(TfrmDGS220 &f)
         .sql = statement(),
         .criteria = {Combo(QStringLiteral("* 호  텔  별"), QStringLiteral("cboGubun"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("DG014"), c, false, true); })
-                         .lineFor([](const QString &) { return QString(); }).width(130).into(f.cboGubun)},
+                         .LineFor([](const QString &) { return QString(); }).Width(130).Into(f.cboGubun)},
         .columns = columns(),
         .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
         .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},

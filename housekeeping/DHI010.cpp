@@ -79,7 +79,7 @@ TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(page());
     QuantityField = QStringLiteral("FIXTURE_CNT");
-    std::tie(medDateFrom, medDateTo) = SearchPeriod(QStringLiteral("* 투 입 일 자"), QStringLiteral("투입일자"));
+    std::tie(medDateFrom, medDateTo) = PeriodSearched(QStringLiteral("* 투 입 일 자"), {.subject = QStringLiteral("투입일자"), .ordered = false});
 }
 
 TfrmDHI010::~TfrmDHI010() = default;

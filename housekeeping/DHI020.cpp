@@ -71,15 +71,15 @@ InputPage TfrmDHI020::page()
         .place = placeSource(),
         .criteria = {
             Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-                .follows(QStringLiteral("edtUpjang"),
+                .Follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { GoodsKit::FillBuildings(upjang, c, true); })
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).into(cboSDong),
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).Into(cboSDong),
             CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtSLossGubun"), CommonCodeSource(QStringLiteral("DG008")))
-                .maxLength(2).width(60).unknownAsMissing().boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).newLine(),
+                .MaxLength(2).Width(60).UnknownAsMissing().BoundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).NewLine(),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
-                .maxLength(2).width(70).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).into(edtSFixtureGubun, wlbSFixtureGubun),
+                .MaxLength(2).Width(70).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(edtSFixtureGubun, wlbSFixtureGubun),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
-                .maxLength(4).width(90).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).into(edtSFixtureCode),
+                .MaxLength(4).Width(90).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Into(edtSFixtureCode),
         },
     };
 }
@@ -88,7 +88,8 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(page());
     std::tie(medSDateFrom, medSDateTo) =
-        SearchPeriod(QStringLiteral("처 리 일 자"), QStringLiteral("투입일자"), QStringLiteral("medSDate"));
+        PeriodSearched(QStringLiteral("처 리 일 자"), {.subject = QStringLiteral("투입일자"), .ordered = false},
+                       QStringLiteral("medSDate"));
     QuantityField = QStringLiteral("FIXTURE_CNT");
     ClearedOnCancel = {QStringLiteral("edtSLossGubun"), QStringLiteral("edtSFixtureGubun"), QStringLiteral("edtSFixtureCode")};
     edtUpjang = qobject_cast<TwEdit *>(PlaceCriterion()->edit());

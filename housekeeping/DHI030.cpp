@@ -48,9 +48,9 @@ InputPage bulkPage(TfrmDHI030 &f)
                  | InputPage::Footer,
         .place = HkStock::placeSource(),
         .criteria = {TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                         .bound(QStringLiteral("AROOM_NO")).maxLength(5).width(60).tag(11).into(f.edtRoomNo),
+                         .Bound(QStringLiteral("AROOM_NO")).MaxLength(5).Width(60).Tag(11).Into(f.edtRoomNo),
                      CodeCriterion(QStringLiteral("* 메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
-                         .required().subject(QStringLiteral("메이드번호")).maxLength(5).width(80)},
+                         .Required().Subject(QStringLiteral("메이드번호")).MaxLength(5).Width(80)},
     };
 }
 
@@ -63,9 +63,9 @@ TfrmDHI030::TfrmDHI030(QWidget *parent) : TfrmDZI020(parent)
     wlbRoomType = PanelKit::ValueLabel(SearchLine(), {}, 40);
     wlbRoomType->setObjectName(QStringLiteral("wlbRoomType"));
     AddToSearchLine({}, {wlbRoomType}, edtRoomNo);
-    medTaskDate = PanelKit::DateEdit(SearchLine(), QStringLiteral("medTaskDate"));
-    AddToSearchLine(QStringLiteral("* 투 입 일 자"),
-                    {medTaskDate, PanelKit::WeekdayOf(medTaskDate, QStringLiteral("wlbTaskDate"))});
+    m_day = SearchPeriod::Day(SearchLine(), QStringLiteral("medTaskDate"));
+    medTaskDate = m_day.from;
+    AddToSearchLine(QStringLiteral("* 투 입 일 자"), {m_day.from, m_day.fromDay});
 
     rgrFixtureGubun = new TRealGrid(panMain);
     rgrFixtureGubun->setObjectName(QStringLiteral("rgrFixtureGubun"));
@@ -150,7 +150,7 @@ void TfrmDHI030::bbtSearchClick()
 {
     // the place and the maid, the day, the room: each refused before anything is read
     CheckPlace();
-    PanelKit::CheckDate(medTaskDate, QStringLiteral("투입일자"));
+    m_day.Check({.subject = QStringLiteral("투입일자")});
     checkRoom();
     loadKinds();
     qryQuery.bind(u"ATASK_DATE", medTaskDate->value()).bind(u"AFIXTURE_GUBUN", m_loadedKind);

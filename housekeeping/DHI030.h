@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/DZI020.h"
+#include "app/forms/DateEdit.h"
 
 class TRealGrid;
 class TwEdit;
@@ -43,6 +44,7 @@ private:
     void kindRowChange();
     void showKind(const QString &kind);
 
+    SearchPeriod m_day;
     TwMaskEdit *medTaskDate = nullptr;
     TwLabel *wlbRoomType = nullptr;
     QString m_loadedKind;

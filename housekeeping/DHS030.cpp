@@ -35,34 +35,34 @@ InquiryPage roomStockPage(TfrmDHS030 &f)
             "   AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE_CODE AND A.MAID_NO LIKE :AMAID_NO\n"
             "ORDER BY A.ROOM_NO, A.FIXTURE_GUBUN"),
         .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-        .criteria = {Place(false).into(f.edtUpjang),
+        .criteria = {Place(false).Into(f.edtUpjang),
                      TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                         .boundAsPrefix(QStringLiteral("AROOM_NO")).width(60).maxLength(5).tag(11)
-                         .printedAs(QStringLiteral("객실번호")).into(f.edtRoomNo),
+                         .BoundAsPrefix(QStringLiteral("AROOM_NO")).Width(60).MaxLength(5).Tag(11)
+                         .PrintedAs(QStringLiteral("객실번호")).Into(f.edtRoomNo),
                      // the kinds the room stock takes
                      CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
                                    CommonCodeSource(QStringLiteral("DG012")))
-                         .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
-                         .printedAs(QStringLiteral("품목분류")).onlyUsed().newLine().into(f.edtFixtureGubun),
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Width(80).MaxLength(2)
+                         .PrintedAs(QStringLiteral("품목분류")).OnlyUsed().NewLine().Into(f.edtFixtureGubun),
                      CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
                                    HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
-                         .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
-                         .printedAs(QStringLiteral("품목코드")).into(f.edtFixtureCode),
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Width(80).MaxLength(4)
+                         .PrintedAs(QStringLiteral("품목코드")).Into(f.edtFixtureCode),
                      CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
-                         .boundAsPrefix(QStringLiteral("AMAID_NO")).width(80).maxLength(5)
-                         .printedAs(QStringLiteral("메이드")).subject(QStringLiteral("메이드번호")).into(f.edtMaid)},
-        .columns = {DateCol(QStringLiteral("투입일자"), QStringLiteral("TASK_DATE")).sorted(),
+                         .BoundAsPrefix(QStringLiteral("AMAID_NO")).Width(80).MaxLength(5)
+                         .PrintedAs(QStringLiteral("메이드")).Subject(QStringLiteral("메이드번호")).Into(f.edtMaid)},
+        .columns = {DateCol(QStringLiteral("투입일자"), QStringLiteral("TASK_DATE")).Sorted(),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 60).hidden()
-                        .printed(false).sorted(),
-                    TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90).sorted(),
-                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 60).hidden().printed(false)
-                        .sorted(),
-                    TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).sorted(),
-                    AmountCol(QStringLiteral("투입수량"), QStringLiteral("FIXTURE_CNT"), 70).summed(false)
-                        .printedAs(QStringLiteral("수량")),
-                    CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 70).hidden().sorted(),
+                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 60).Hidden()
+                        .Printed(false).Sorted(),
+                    TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90).Sorted(),
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 60).Hidden().Printed(false)
+                        .Sorted(),
+                    TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).Sorted(),
+                    AmountCol(QStringLiteral("투입수량"), QStringLiteral("FIXTURE_CNT"), 70).Summed(false)
+                        .PrintedAs(QStringLiteral("수량")),
+                    CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 70).Hidden().Sorted(),
                     TextCol(QStringLiteral("메이드명"), QStringLiteral("MAID_NAME"), 90)},
         .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("FIXTURE_GUBUN")},
         .conditionSeparator = QStringLiteral(", "),
@@ -95,39 +95,39 @@ InquiryPage lossesPage(TfrmDHS040 &f)
         .params = {{QStringLiteral("ALOSS_GUBUN"), QStringLiteral("DG008")},
                    {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         // an unknown filter code is asked for again, as the screen always said
-        .criteria = {Place().into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
-                         .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")).into(f.cboDong),
+        .criteria = {Place().Into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                         .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).PrintedAs(QStringLiteral("동별")).Into(f.cboDong),
                      CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"),
                                    CommonCodeSource(QStringLiteral("DG008")))
-                         .boundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).width(80).maxLength(2)
-                         .printedAs(QStringLiteral("처리구분")).unknownAsMissing().newLine().into(f.edtLossGubun),
+                         .BoundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).Width(80).MaxLength(2)
+                         .PrintedAs(QStringLiteral("처리구분")).UnknownAsMissing().NewLine().Into(f.edtLossGubun),
                      CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
                                    CommonCodeSource(QStringLiteral("DG012")))
-                         .boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).width(80).maxLength(2)
-                         .printedAs(QStringLiteral("품목구분")).unknownAsMissing().into(f.edtFixtureGubun),
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Width(80).MaxLength(2)
+                         .PrintedAs(QStringLiteral("품목구분")).UnknownAsMissing().Into(f.edtFixtureGubun),
                      // an item code is four characters
                      CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
                                    HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
-                         .boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).width(80).maxLength(4)
-                         .printedAs(QStringLiteral("품목코드")).unknownAsMissing().into(f.edtFixtureCode)},
-        .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).sorted(),
-                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50).hidden().printed(false)
-                        .sorted(),
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Width(80).MaxLength(4)
+                         .PrintedAs(QStringLiteral("품목코드")).UnknownAsMissing().Into(f.edtFixtureCode)},
+        .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).Sorted(),
+                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50).Hidden().Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
-                    CenterCol(QStringLiteral("처리구분"), QStringLiteral("LOSS_GUBUN"), 50).hidden().printed(false)
-                        .sorted(),
+                    CenterCol(QStringLiteral("처리구분"), QStringLiteral("LOSS_GUBUN"), 50).Hidden().Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("처리구분명"), QStringLiteral("LOSS_GUBUN_NAME"), 70),
-                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 50).hidden().printed(false)
-                        .sorted(),
+                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 50).Hidden().Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
-                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
-                        .sorted(),
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden().Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
-                    AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 55).summed(false),
-                    CenterCol(QStringLiteral("담당자사번"), QStringLiteral("INSERT_EMP_NO"), 70).hidden()
-                        .printed(false).sorted(),
+                    AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 55).Summed(false),
+                    CenterCol(QStringLiteral("담당자사번"), QStringLiteral("INSERT_EMP_NO"), 70).Hidden()
+                        .Printed(false).Sorted(),
                     TextCol(QStringLiteral("담당자명"), QStringLiteral("INSERT_EMP_NAME"), 70),
-                    TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(230)},
+                    TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200).PaperWidth(230)},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DHP040"), QStringLiteral("저장품 파손/분실/폐기 현황")},

@@ -57,7 +57,7 @@ QList<InquiryRunColumn> matrixDays(const TInquiryPage &page)
         const QString day = AddDays(start, n);
         out << InquiryRunColumn{
             AmountCol(day.size() == 8 ? day.mid(4, 2) + u'/' + day.mid(6, 2) : dayField(n), dayField(n), 44)
-                .printed(n < TfrmDHS050::kPrintedDays).paperWidth(41),
+                .Printed(n < TfrmDHS050::kPrintedDays).PaperWidth(41),
             QStringLiteral("       COALESCE(SUM(CASE WHEN X.N = %1 THEN X.CNT END), 0) AS %2").arg(n).arg(dayField(n))};
     }
     return out;
@@ -76,11 +76,11 @@ InquiryPage matrixPage(TfrmDHS050 &f)
                      .searchBeforePrint = true,
                      .periodCaption = QStringLiteral("* 영 업 일 자")};
     page.criteria = {
-        Place().into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
-                     .boundAsPrefix(QStringLiteral("ADONG_GUBUN")).printedAs(QStringLiteral("동별")).into(f.cboDong),
+        Place().Into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                     .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).PrintedAs(QStringLiteral("동별")).Into(f.cboDong),
         CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
-            .bound(QStringLiteral("AFIXTURE_GUBUN")).width(80).maxLength(2).printedAs(QStringLiteral("품목구분")).required()
-            .into(f.edtFixtureGubun),
+            .Bound(QStringLiteral("AFIXTURE_GUBUN")).Width(80).MaxLength(2).PrintedAs(QStringLiteral("품목구분")).Required()
+            .Into(f.edtFixtureGubun),
         // the table read: items put into rooms or damaged, lost and disposed of
         Combo(QStringLiteral("저 장 구 분"), QStringLiteral("cboGubun"),
               [](TwCombo &c) {
@@ -88,13 +88,13 @@ InquiryPage matrixPage(TfrmDHS050 &f)
                                {QStringLiteral("1"), QStringLiteral("2")});
                   c.setCurrentIndex(0);
               })
-            .bound(QStringLiteral("ASTORE_GUBUN")).printedAs(QStringLiteral("저장구분")).into(f.cboGubun)};
+            .Bound(QStringLiteral("ASTORE_GUBUN")).PrintedAs(QStringLiteral("저장구분")).Into(f.cboGubun)};
     // a price is no quantity: its column has no total
-    page.columns = {CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden()
-                        .printed(false),
-                    TextCol(QStringLiteral("항목"), QStringLiteral("FIXTURE_NAME"), 120).paperWidth(100),
-                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
-                        .paperWidth(72)};
+    page.columns = {CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden()
+                        .Printed(false),
+                    TextCol(QStringLiteral("항목"), QStringLiteral("FIXTURE_NAME"), 120).PaperWidth(100),
+                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).Summed(false)
+                        .PaperWidth(72)};
     page.runs = {{.after = QStringLiteral("SALE_AMT"), .marker = QStringLiteral("/*days*/"), .columns = matrixDays}};
     return page;
 }

@@ -80,11 +80,11 @@ InputPage roomItemsPage(TfrmDXI050 &f)
         // the kinds the item master offers (ITEM1)
         .criteria = {CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"),
                                    CommonCodeSource(QStringLiteral("DG012")))
-                         .maxLength(2)
-                         .width(90)
-                         .onlyUsed()
-                         .required()
-                         .bound(QStringLiteral("AFIXTURE_GUBUN")).into(f.edtFixtureGubun)},
+                         .MaxLength(2)
+                         .Width(90)
+                         .OnlyUsed()
+                         .Required()
+                         .Bound(QStringLiteral("AFIXTURE_GUBUN")).Into(f.edtFixtureGubun)},
     };
 }
 

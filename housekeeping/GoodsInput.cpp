@@ -20,40 +20,32 @@ void TGoodsInput::Declare(const InputPage &page)
     Upjang = PlaceCriterion();
 }
 
-TwMaskEdit *TGoodsInput::searchDate(const QString &name, QWidget *&weekday)
+std::pair<TwMaskEdit *, TwMaskEdit *> TGoodsInput::PeriodSearched(const QString &caption, const PeriodRule &rule,
+                                                                  const QString &name)
 {
-    TwMaskEdit *date = PanelKit::DateEdit(SearchLine(), name);
-    weekday = PanelKit::WeekdayOf(date, QStringLiteral("wlb") + name.mid(3));
-    return date;
+    const SearchPeriod period = SearchPeriod::Range(SearchLine(), name);
+    AddToSearchLine(caption, {period.from, period.fromDay, period.tilde, period.to, period.toDay}, Upjang->nameLabel());
+    m_dates << SearchDates{period, rule};
+    return {period.from, period.to};
 }
 
-std::pair<TwMaskEdit *, TwMaskEdit *> TGoodsInput::SearchPeriod(const QString &caption, const QString &subject,
-                                                                const QString &name)
+TwMaskEdit *TGoodsInput::DaySearched(const QString &caption, const QString &subject)
 {
-    QWidget *fromDay = nullptr, *toDay = nullptr;
-    TwMaskEdit *from = searchDate(name + QStringLiteral("From"), fromDay);
-    TwMaskEdit *to = searchDate(name + QStringLiteral("To"), toDay);
-    AddToSearchLine(caption, {from, fromDay, new QLabel(QStringLiteral("~"), SearchLine()), to, toDay},
-                    Upjang->nameLabel());
-    m_dates << SearchDate{from, subject, QStringLiteral("ADATE_FROM")} << SearchDate{to, subject, QStringLiteral("ADATE_TO")};
-    return {from, to};
-}
-
-TwMaskEdit *TGoodsInput::SearchDay(const QString &caption, const QString &subject)
-{
-    QWidget *weekday = nullptr;
-    TwMaskEdit *day = searchDate(QStringLiteral("medTaskDate"), weekday);
-    AddToSearchLine(caption, {day, weekday}, Upjang->nameLabel());
-    m_dates << SearchDate{day, subject, QStringLiteral("ATASK_DATE")};
-    return day;
+    const SearchPeriod day = SearchPeriod::Day(SearchLine(), QStringLiteral("medTaskDate"));
+    AddToSearchLine(caption, {day.from, day.fromDay}, Upjang->nameLabel());
+    m_dates << SearchDates{day, {.subject = subject}};
+    return day.from;
 }
 
 void TGoodsInput::FormCreate()
 {
     TfrmDZI020::FormCreate();
     // the period from the first of the business month
-    for (const SearchDate &d : std::as_const(m_dates))
-        d.edit->setValue(d.param == u"ADATE_FROM" ? TaskDate.left(6) + QStringLiteral("01") : TaskDate);
+    for (const SearchDates &d : std::as_const(m_dates)) {
+        d.period.from->setValue(d.period.to ? TaskDate.left(6) + QStringLiteral("01") : TaskDate);
+        if (d.period.to)
+            d.period.to->setValue(TaskDate);
+    }
     fillRowBuildings();
 }
 
@@ -61,9 +53,12 @@ void TGoodsInput::CheckSearch()
 {
     Upjang->Exit();
     Upjang->Check();
-    for (const SearchDate &d : std::as_const(m_dates)) {
-        PanelKit::CheckDate(d.edit, d.subject);
-        qryQuery.bind(d.param, d.edit->value());
+    for (const SearchDates &d : std::as_const(m_dates)) {
+        d.period.Check(d.rule);
+        if (d.period.to)
+            qryQuery.bind(u"ADATE_FROM", d.period.from->value()).bind(u"ADATE_TO", d.period.to->value());
+        else
+            qryQuery.bind(u"ATASK_DATE", d.period.from->value());
     }
     CheckPlace();
 }

@@ -3,6 +3,7 @@
 #include "GoodsKit.h"
 
 #include "app/forms/DZI020.h"
+#include "app/forms/DateEdit.h"
 
 #include <QList>
 #include <QStringList>
@@ -30,14 +31,13 @@ protected:
     // The page built from its declaration, its place criterion kept in Upjang.
     void Declare(const InputPage &page);
     // The period searched, after the place: "caption from [day] ~ to [day]" (`name` +
-    // "From" and + "To", each with its weekday label), opened on the business month; a
-    // search refuses an empty or impossible end as `subject` and binds :ADATE_FROM and
-    // :ADATE_TO.
-    std::pair<TwMaskEdit *, TwMaskEdit *> SearchPeriod(const QString &caption, const QString &subject,
-                                                       const QString &name = QStringLiteral("medDate"));
+    // "From" and + "To", each with its weekday label), opened on the business month,
+    // checked by `rule` (SearchPeriod) and bound as :ADATE_FROM and :ADATE_TO.
+    std::pair<TwMaskEdit *, TwMaskEdit *> PeriodSearched(const QString &caption, const PeriodRule &rule,
+                                                         const QString &name = QStringLiteral("medDate"));
     // The one day searched, after the place (medTaskDate and its weekday), opened on the
     // business date; refused as `subject`, bound as :ATASK_DATE.
-    TwMaskEdit *SearchDay(const QString &caption, const QString &subject);
+    TwMaskEdit *DaySearched(const QString &caption, const QString &subject);
     // The place, then the dates, then the other criteria checked (a refusal ends the
     // action); the dates bound.
     void CheckSearch();
@@ -82,16 +82,14 @@ protected:
     QString RowDateField = QStringLiteral("TASK_DATE");
 
 private:
-    struct SearchDate
+    struct SearchDates
     {
-        TwMaskEdit *edit;
-        QString subject;
-        QString param;
+        SearchPeriod period;
+        PeriodRule rule;
     };
-    TwMaskEdit *searchDate(const QString &name, QWidget *&weekday);
     void fillRowBuildings();
 
-    QList<SearchDate> m_dates;
+    QList<SearchDates> m_dates;
     bool m_changedElsewhere = false; // the save was refused for a row changed since the search
     TwCombo *m_searchDong = nullptr, *m_dong = nullptr;
     QString m_dongField, m_dongNameField;

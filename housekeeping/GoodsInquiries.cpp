@@ -24,9 +24,9 @@ namespace {
 Criterion buildings()
 {
     return Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-        .follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); })
-        .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-        .printedAs(QStringLiteral("동  별"));
+        .Follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); })
+        .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+        .PrintedAs(QStringLiteral("동  별"));
 }
 
 // A code filter bound as the code followed by "%"; a filled code without a name is
@@ -35,19 +35,19 @@ Criterion filter(const QString &caption, const QString &name, int length, const 
                  Criterion::Source source, const QString &printCaption)
 {
     return CodeCriterion(caption, name, std::move(source))
-        .boundAsPrefix(param)
-        .width(70)
-        .maxLength(length)
-        .printedAs(printCaption)
-        .subject(subject)
-        .unknownAsMissing();
+        .BoundAsPrefix(param)
+        .Width(70)
+        .MaxLength(length)
+        .PrintedAs(printCaption)
+        .Subject(subject)
+        .UnknownAsMissing();
 }
 
 Criterion employee()
 {
     return filter(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), 8, QStringLiteral("사원번호"),
                   QStringLiteral("ARECEIVE_EMP_NO"), Codes(Staff()), QStringLiteral("사원번호"))
-        .nameLabel(QStringLiteral("wlbSEmpName"));
+        .NameLabel(QStringLiteral("wlbSEmpName"));
 }
 
 // Uniforms in use of the place searched.
@@ -90,7 +90,7 @@ Criterion laundryMove()
     return filter(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), 1, QStringLiteral("수불구분"),
                   QStringLiteral("AACCEPT_GUBUN_CODE"), Codes(CommonCodeSource(QStringLiteral("DG011"))),
                   QStringLiteral("수불구분"))
-        .printOrder(1);
+        .PrintOrder(1);
 }
 
 
@@ -102,15 +102,15 @@ const InquiryPage kDIS030{
     .sql = UniformMovesSql(false),
     .params = {{QStringLiteral("AFIXTURE_CODE_UNIFORM"), QStringLiteral("15")},
                {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
-    .criteria = {Place(), employee().newLine(), uniform(QStringLiteral("AUNIFORM_CODE_CODE")), uniformMove()},
-    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).sorted(),
-                CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70).hidden()
-                    .printed(false).sorted(),
+    .criteria = {Place(), employee().NewLine(), uniform(QStringLiteral("AUNIFORM_CODE_CODE")), uniformMove()},
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
+                CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70).Hidden()
+                    .Printed(false).Sorted(),
                 TextCol(QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME")),
                 KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
                 TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130),
-                CenterCol(QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40).hidden().printed(false)
-                    .sorted(),
+                CenterCol(QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40).Hidden().Printed(false)
+                    .Sorted(),
                 CenterCol(QStringLiteral("수불여부"), QStringLiteral("UNIFORM_INOUT_NAME"), 60),
                 AmountCol(QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60),
                 TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
@@ -126,12 +126,12 @@ const InquiryPage kDIS040{
     .periodTitle = QStringLiteral("영업일자"),
     .sql = UniformDisposalsSql(),
     .params = {{QStringLiteral("AFIXTURE_GUBUN_UNIFORM"), QStringLiteral("15")}},
-    .criteria = {Place(), buildings(), uniform(QStringLiteral("AUNIFORM_CODE")).newLine()},
-    .columns = {DateCol(QStringLiteral("폐기일자"), QStringLiteral("TASK_DATE")).sorted(),
-                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false),
+    .criteria = {Place(), buildings(), uniform(QStringLiteral("AUNIFORM_CODE")).NewLine()},
+    .columns = {DateCol(QStringLiteral("폐기일자"), QStringLiteral("TASK_DATE")).Sorted(),
+                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).Hidden().Printed(false),
                 TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 100),
                 KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
-                TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130).sorted(),
+                TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130).Sorted(),
                 AmountCol(QStringLiteral("폐기수량"), QStringLiteral("UNIFORM_CNT"), 70),
                 TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
     .conditionSeparator = QStringLiteral(", "),
@@ -146,27 +146,27 @@ const InquiryPage kDJS020{
     .sql = LaundryMovesSql(),
     .params = {{QStringLiteral("ALAUNDRY_ACCEPT_GUBUN"), QStringLiteral("DG011")},
                {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    .criteria = {Place(), buildings(), laundryMove().newLine(), itemKind(), item()},
-    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).sorted(),
-                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90).sorted(),
-                CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40).hidden()
-                    .printed(false).sorted(),
-                TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 70).sorted(),
-                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
-                    .sorted(),
-                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 110).sorted(),
-                CenterCol(QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40).hidden()
-                    .printed(false).sorted(),
+    .criteria = {Place(), buildings(), laundryMove().NewLine(), itemKind(), item()},
+    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
+                CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).Hidden().Printed(false)
+                    .Sorted(),
+                TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90).Sorted(),
+                CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40).Hidden()
+                    .Printed(false).Sorted(),
+                TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 70).Sorted(),
+                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden().Printed(false)
+                    .Sorted(),
+                TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 110).Sorted(),
+                CenterCol(QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40).Hidden()
+                    .Printed(false).Sorted(),
                 KeyCol(QStringLiteral("수불구분"), QStringLiteral("ACCEPT_GUBUN_NAME"), 60),
-                CenterCol(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40).hidden().printed(false),
-                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
-                    .printedAs(QStringLiteral("단   가")).paperWidth(72),
+                CenterCol(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40).Hidden().Printed(false),
+                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).Summed(false)
+                    .PrintedAs(QStringLiteral("단   가")).PaperWidth(72),
                 AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
-                    .printedAs(QStringLiteral("수   량")),
+                    .PrintedAs(QStringLiteral("수   량")),
                 AmountCol(QStringLiteral("금액"), QStringLiteral("LAUNDRY_AMT"))
-                    .printedAs(QStringLiteral("금  액")).paperWidth(82),
+                    .PrintedAs(QStringLiteral("금  액")).PaperWidth(82),
                 TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150)},
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
     .conditionSeparator = QStringLiteral(", "),
@@ -202,21 +202,21 @@ const InquiryPage kDJS030{
         "                AND C.FIXTURE_CODE = A.FIXTURE_CODE\n"
         "ORDER BY A.DONG_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
     .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
-    .criteria = {Place(), buildings(), itemKind().newLine(), item()},
-    .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40).hidden().printed(false)
-                    .sorted(),
+    .criteria = {Place(), buildings(), itemKind().NewLine(), item()},
+    .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40).Hidden().Printed(false)
+                    .Sorted(),
                 TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
-                CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40).hidden().printed(false)
-                    .sorted(),
+                CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40).Hidden().Printed(false)
+                    .Sorted(),
                 TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
-                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).hidden().printed(false)
-                    .sorted(),
+                CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden().Printed(false)
+                    .Sorted(),
                 TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
-                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).summed(false)
-                    .printedAs(QStringLiteral("단    가")).paperWidth(72),
+                AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).Summed(false)
+                    .PrintedAs(QStringLiteral("단    가")).PaperWidth(72),
                 AmountCol(QStringLiteral("의뢰수량"), QStringLiteral("IN_CNT"), 70),
-                AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90).summed(false)
-                    .printedAs(QStringLiteral("금    액")),
+                AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90).Summed(false)
+                    .PrintedAs(QStringLiteral("금    액")),
                 AmountCol(QStringLiteral("회수수량"), QStringLiteral("OUT_CNT"), 70),
                 AmountCol(QStringLiteral("잔여수량"), QStringLiteral("REMAIN_CNT"), 70)},
     .sorts = {QStringLiteral("DONG_GUBUN"), QStringLiteral("FIXTURE_GUBUN")},
@@ -235,8 +235,8 @@ void TfrmDIS030::bbtSearchClick()
     CodeField *place = CodeFieldOf(QStringLiteral("edtUpjang"));
     place->Exit();
     place->Check();
-    CheckDate(medDateFrom, QStringLiteral("수불일자"));
-    CheckDate(medDateTo, QStringLiteral("수불일자"));
+    // their order is the base's to refuse
+    Term.Check({.subject = QStringLiteral("투입일자"), .ordered = false});
     TInquiryPage::bbtSearchClick();
 }
 

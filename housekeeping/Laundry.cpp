@@ -95,17 +95,17 @@ InputPage TfrmDJI010::page()
         .place = Places(),
         .criteria = {
             Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-                .follows(QStringLiteral("edtUpjang"),
+                .Follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, true); })
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                .into(cboSDong),
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                .Into(cboSDong),
             CodeCriterion(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kLaundryKinds))
-                .maxLength(1).width(50).unknownAsMissing().boundAsPrefix(QStringLiteral("AACCEPT_GUBUN_CODE")).newLine(),
+                .MaxLength(1).Width(50).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AACCEPT_GUBUN_CODE")).NewLine(),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(kItemKinds))
-                .maxLength(2).width(60).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
+                .MaxLength(2).Width(60).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
-                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
-                .into(edtSFixtureCode),
+                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
+                .Into(edtSFixtureCode),
         },
     };
 }
@@ -113,7 +113,7 @@ InputPage TfrmDJI010::page()
 TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(page());
-    std::tie(medDateFrom, medDateTo) = SearchPeriod(QStringLiteral("* 영 업 일 자"), QStringLiteral("영업일자"));
+    std::tie(medDateFrom, medDateTo) = PeriodSearched(QStringLiteral("* 영 업 일 자"), {.subject = QStringLiteral("영업일자")});
     QuantityField = QStringLiteral("FIXTURE_CNT");
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();
@@ -202,12 +202,12 @@ InputPage laundryBulkPage(TfrmDJI020 &f)
         .place = Places(),
         .criteria = {
             Combo(QStringLiteral("동         별"), QStringLiteral("cboDong"))
-                .follows(QStringLiteral("edtUpjang"),
+                .Follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, false, true); })
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                .into(f.cboDong),
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                .Into(f.cboDong),
             CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kLaundryKinds))
-                .maxLength(1).width(50).required().into(f.edtAcceptGubun),
+                .MaxLength(1).Width(50).Required().Into(f.edtAcceptGubun),
         },
     };
 }
@@ -217,7 +217,7 @@ InputPage laundryBulkPage(TfrmDJI020 &f)
 TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(laundryBulkPage(*this));
-    medTaskDate = SearchDay(QStringLiteral("* 영 업 일 자"), QStringLiteral("투입일자"));
+    medTaskDate = DaySearched(QStringLiteral("* 영 업 일 자"), QStringLiteral("투입일자"));
     buildKinds();
     BulkGrid();
 }

@@ -101,12 +101,12 @@ InputPage movesPage(TfrmDII010 &f, const std::function<QString()> &place)
         .place = Places(),
         .criteria = {
             CodeCriterion(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), Staff())
-                .maxLength(8).width(70).nameLabel(QStringLiteral("wlbSEmpName")).unknownAsMissing()
-                .boundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).newLine().into(f.edtSEmpNo),
+                .MaxLength(8).Width(70).NameLabel(QStringLiteral("wlbSEmpName")).UnknownAsMissing()
+                .BoundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).NewLine().Into(f.edtSEmpNo),
             CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")).into(f.edtSUniform),
+                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")).Into(f.edtSUniform),
             CodeCriterion(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kMovementKinds))
-                .maxLength(1).width(50).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")).into(f.edtSAcceptGubun),
+                .MaxLength(1).Width(50).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")).Into(f.edtSAcceptGubun),
         },
     };
 }
@@ -116,7 +116,7 @@ InputPage movesPage(TfrmDII010 &f, const std::function<QString()> &place)
 TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(movesPage(*this, [this] { return Upjang->code(); }));
-    SearchPeriod(QStringLiteral("* 수 불 일 자"), QStringLiteral("수불일자"));
+    PeriodSearched(QStringLiteral("* 수 불 일 자"), {.subject = QStringLiteral("투입일자")});
     QuantityField = QStringLiteral("UNIFORM_CNT");
     ClearedOnCancel = {QStringLiteral("edtSEmpNo"), QStringLiteral("edtSUniform"), QStringLiteral("edtSAcceptGubun")};
 }
@@ -163,11 +163,11 @@ InputPage disposalsPage(TfrmDII020 &f, const std::function<QString()> &place)
         .place = Places(),
         .criteria = {
             Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-                .follows(QStringLiteral("edtUpjang"), searchBuildings)
-                .boundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                .newLine().into(f.cboSDong),
+                .Follows(QStringLiteral("edtUpjang"), searchBuildings)
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                .NewLine().Into(f.cboSDong),
             CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                .maxLength(4).width(100).unknownAsMissing().boundAsPrefix(QStringLiteral("AUNIFORM_CODE")),
+                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE")),
         },
     };
 }
@@ -177,7 +177,7 @@ InputPage disposalsPage(TfrmDII020 &f, const std::function<QString()> &place)
 TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(disposalsPage(*this, [this] { return Upjang->code(); }));
-    SearchPeriod(QStringLiteral("* 폐 기 일 자"), QStringLiteral("폐기일자"));
+    PeriodSearched(QStringLiteral("* 폐 기 일 자"), {.subject = QStringLiteral("폐기일자")});
     QuantityField = QStringLiteral("UNIFORM_CNT");
     ClearedOnCancel = {QStringLiteral("edtSUniform")};
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
@@ -233,10 +233,10 @@ InputPage uniformBulkPage(TfrmDII030 &f)
         // two lines, so that the screen fits the program's window
         .criteria = {
             CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kMovementKinds))
-                .maxLength(1).width(50).required().newLine().into(f.edtAcceptGubun),
+                .MaxLength(1).Width(50).Required().NewLine().Into(f.edtAcceptGubun),
             CodeCriterion(QStringLiteral("* 사 원 번 호"), QStringLiteral("edtEmpNo"), Staff())
-                .maxLength(8).width(70).nameLabel(QStringLiteral("wlbEmpName")).required()
-                .bound(QStringLiteral("AEMP_NO")).into(f.edtEmpNo),
+                .MaxLength(8).Width(70).NameLabel(QStringLiteral("wlbEmpName")).Required()
+                .Bound(QStringLiteral("AEMP_NO")).Into(f.edtEmpNo),
         },
     };
 }
@@ -246,7 +246,7 @@ InputPage uniformBulkPage(TfrmDII030 &f)
 TfrmDII030::TfrmDII030(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(uniformBulkPage(*this));
-    medTaskDate = SearchDay(QStringLiteral("* 수 불 일 자"), QStringLiteral("수불일자"));
+    medTaskDate = DaySearched(QStringLiteral("* 수 불 일 자"), QStringLiteral("투입일자"));
     BulkGrid();
 }
 

@@ -51,7 +51,7 @@ QString periodSales(const QString &a, const char *indent)
 // The buildings of the workstation's place (one building: nothing to choose), bound as
 // the first digits of the rooms.
 const Criterion kBuildings =
-    Buildings(S("동      별")).boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(S("동 별"));
+    Buildings(S("동      별")).BoundAsPrefix(QStringLiteral("ADONG")).LockedWhenSingle().Width(100).PrintedAs(S("동 별"));
 
 // ---- DDS010 ----
 
@@ -89,29 +89,29 @@ InquiryPage departuresPage(TfrmDDS010 &f)
                    "   AND A.OUT_YN = 'N'\n"
                    "   AND A.ROOM_NO LIKE :ADONG\n"
                    " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-        .criteria = {kBuildings.into(f.cboDong),
+        .criteria = {kBuildings.Into(f.cboDong),
                      // the arrivals of the period per room type
                      Button(S("객실별 예정수"), QStringLiteral("bbtTypePerRooms"),
                             [](TCriteriaPanel &panel) {
                                 OpenArrivalsByRoomType(CurUpjangCode, panel.periodFrom(), panel.periodTo(), 2);
-                            }).into(f.bbtTypePerRooms)},
-        .columns = QList<InquiryColumn>{DateCol(S("예정일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
-                                            .printedAs(S("퇴실일자")),
+                            }).Into(f.bbtTypePerRooms)},
+        .columns = QList<InquiryColumn>{DateCol(S("예정일자"), QStringLiteral("CHECKOUT_DATE")).Sorted()
+                                            .PrintedAs(S("퇴실일자")),
                     KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                    TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
+                    TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted(),
                     CenterCol(S("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                    DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                    DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
                     NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
                     AmountCol(S("밸런스"), QStringLiteral("BALANCE"), 85),
                     AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
-                    AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).paperWidth(72),
+                    AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).PaperWidth(72),
                     AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 75),
                     AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 75),
                     AmountCol(S("입금"), QStringLiteral("IPGUM"), 85),
-                    CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE"), 55).printed(false),
-                    CenterCol(S("전망"), QStringLiteral("ROOM_VIEW"), 40).printed(false),
-                    TextCol(S("연락처"), QStringLiteral("MOBILE_TEL"), 100).printed(false),
-                    TextCol(S("등록참고사항"), QStringLiteral("REMARKS"), 200).printed(false)}
+                    CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE"), 55).Printed(false),
+                    CenterCol(S("전망"), QStringLiteral("ROOM_VIEW"), 40).Printed(false),
+                    TextCol(S("연락처"), QStringLiteral("MOBILE_TEL"), 100).Printed(false),
+                    TextCol(S("등록참고사항"), QStringLiteral("REMARKS"), 200).Printed(false)}
                    + StayKeys().mid(0, 3),
         .sorts = {QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_NO")},
         .drill = {.kind = InquiryDrill::Kind::Custom,
@@ -179,26 +179,26 @@ const InquiryPage kDDS020{
                "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "   AND A.OUT_YN = 'Y'\n"
                " ORDER BY CHECKOUT_DATE, ROOM_NO"),
-    .columns = QList<InquiryColumn>{DateCol(S("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+    .columns = QList<InquiryColumn>{DateCol(S("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(),
                 KeyCol(S("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
+                TextCol(S("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted(),
                 CenterCol(S("객실유형"), QStringLiteral("ROOM_TYPE"), 50),
-                DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                DateCol(S("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
                 NumberCol(S("박수"), QStringLiteral("NIGHTS"), 35),
-                AmountCol(S("객실료"), QStringLiteral("ROOM_AMT")).inGroup(S("매  출")),
-                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 65).inGroup(S("매  출")),
-                AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 65).inGroup(S("매  출")),
-                AmountCol(S("세탁료"), QStringLiteral("LAUNDRY_AMT"), 65).inGroup(S("매  출")),
-                AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 70).inGroup(S("매  출")),
-                AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 65).inGroup(S("매  출")),
-                AmountCol(S("합계"), QStringLiteral("MAECHUL_TOTAL")).inGroup(S("매  출")),
-                AmountCol(S("선수금"), QStringLiteral("CO_DEPOSIT"), 70).inGroup(S("입  금")),
-                AmountCol(S("현금"), QStringLiteral("CO_CASH"), 70).inGroup(S("입  금")),
-                AmountCol(S("카드"), QStringLiteral("CO_CARD"), 70).inGroup(S("입  금")),
-                AmountCol(S("후불"), QStringLiteral("CO_DEFER"), 65).inGroup(S("입  금")),
-                AmountCol(S("외상"), QStringLiteral("CO_TRUST"), 65).inGroup(S("입  금")),
-                AmountCol(S("기타"), QStringLiteral("CO_ETC"), 65).inGroup(S("입  금")),
-                AmountCol(S("합계"), QStringLiteral("IPGUM_TOTAL")).inGroup(S("입  금")),
+                AmountCol(S("객실료"), QStringLiteral("ROOM_AMT")).InGroup(S("매  출")),
+                AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 65).InGroup(S("매  출")),
+                AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 65).InGroup(S("매  출")),
+                AmountCol(S("세탁료"), QStringLiteral("LAUNDRY_AMT"), 65).InGroup(S("매  출")),
+                AmountCol(S("룸후불"), QStringLiteral("ROOM_DEFER"), 70).InGroup(S("매  출")),
+                AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 65).InGroup(S("매  출")),
+                AmountCol(S("합계"), QStringLiteral("MAECHUL_TOTAL")).InGroup(S("매  출")),
+                AmountCol(S("선수금"), QStringLiteral("CO_DEPOSIT"), 70).InGroup(S("입  금")),
+                AmountCol(S("현금"), QStringLiteral("CO_CASH"), 70).InGroup(S("입  금")),
+                AmountCol(S("카드"), QStringLiteral("CO_CARD"), 70).InGroup(S("입  금")),
+                AmountCol(S("후불"), QStringLiteral("CO_DEFER"), 65).InGroup(S("입  금")),
+                AmountCol(S("외상"), QStringLiteral("CO_TRUST"), 65).InGroup(S("입  금")),
+                AmountCol(S("기타"), QStringLiteral("CO_ETC"), 65).InGroup(S("입  금")),
+                AmountCol(S("합계"), QStringLiteral("IPGUM_TOTAL")).InGroup(S("입  금")),
                 CenterCol(S("퇴실시간"), QStringLiteral("CHECKOUT_TIME"), 65),
                 CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70)}
                + StayKeys() + QList<InquiryColumn>{HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
@@ -252,15 +252,15 @@ QList<InquiryColumn> bandColumns(const QString &dateTitle, const QString &countT
                               CenterCol(S("요일"), QStringLiteral("YOIL"))};
     const QStringList groups{S("0 ~ 10"), S("10 ~ 12"), S("12 ~ 14"), S("14 ~ 16"), S("16 ~ 24")};
     for (int i = 0; i < groups.size(); ++i) {
-        cols << AmountCol(countTitle, QStringLiteral("TIME%1").arg(i + 1), 55).printedAs(S("객실수"))
-                    .inGroup(groups[i])
-             << NumberCol(S("점유율"), QStringLiteral("OCC%1").arg(i + 1), 55).formatted(QStringLiteral("0.0"))
-                    .inGroup(groups[i]);
+        cols << AmountCol(countTitle, QStringLiteral("TIME%1").arg(i + 1), 55).PrintedAs(S("객실수"))
+                    .InGroup(groups[i])
+             << NumberCol(S("점유율"), QStringLiteral("OCC%1").arg(i + 1), 55).Formatted(QStringLiteral("0.0"))
+                    .InGroup(groups[i]);
     }
-    cols << AmountCol(countTitle, QStringLiteral("TOTAL"), 60).paperWidth(72).printedAs(S("객실수"))
-                .inGroup(S("TTL"))
-         << NumberCol(S("점유율"), QStringLiteral("OCC_TOTAL"), 55).formatted(QStringLiteral("0.0"))
-                .inGroup(S("TTL"));
+    cols << AmountCol(countTitle, QStringLiteral("TOTAL"), 60).PaperWidth(72).PrintedAs(S("객실수"))
+                .InGroup(S("TTL"))
+         << NumberCol(S("점유율"), QStringLiteral("OCC_TOTAL"), 55).Formatted(QStringLiteral("0.0"))
+                .InGroup(S("TTL"));
     return cols;
 }
 
@@ -272,10 +272,10 @@ int totalLevel(const InquiryRow &r)
 // The bands' criteria, handing their combos to the screen.
 QList<InquiryCriterion> bandCriteria(TfrmDDS030 &f)
 {
-    return {kBuildings.into(f.cboDong),
+    return {kBuildings.Into(f.cboDong),
             Combo(S("객실유형"), QStringLiteral("cboRoomType"),
                   [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(100).into(f.cboRoomType)};
+                .BoundAsPrefix(QStringLiteral("AROOM_TYPE")).Width(100).Into(f.cboRoomType)};
 }
 
 // A check-out's hour is when it was checked out, not the registration's last change.
@@ -324,7 +324,7 @@ InquiryPage compStaysPage(TfrmDDS032 &f)
                    "   AND A.OUT_YN <> 'C'\n"
                    "   AND COALESCE(C.MARKET_SEGMENT, '') LIKE :ACOMP\n"
                    " ORDER BY A.UPJANG_CODE, A.GUEST_NAME"),
-        .criteria = {PlaceCombo(S("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")).into(f.cboUpjang),
+        .criteria = {PlaceCombo(S("영 업 장")).BoundAsPrefix(QStringLiteral("AUPJANG")).Into(f.cboUpjang),
                      Combo(S("COMP구분"), QStringLiteral("cboComp"),
                            [](TwCombo &c) {
                                c.setEntries({S("전체"), S("판촉일반단체"), S("새봄그룹 숙박권"), S("의전(대내외)"),
@@ -333,10 +333,10 @@ InquiryPage compStaysPage(TfrmDDS032 &f)
                                              QStringLiteral("25"), QStringLiteral("27")});
                                c.setCurrentIndex(0);
                            })
-                         .bound(QStringLiteral("ACOMP"))
+                         .Bound(QStringLiteral("ACOMP"))
                          // the segment ends with the chosen code; "전체" matches all
-                         .bindAs([](const QString &v) { return u'%' + v; })
-                         .width(120).into(f.cboComp)},
+                         .BindAs([](const QString &v) { return u'%' + v; })
+                         .Width(120).Into(f.cboComp)},
         .columns = {TextCol(S("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
                     CenterCol(S("고객유형명"), QStringLiteral("GUEST_TYPE_NAME"), 70),
                     TextCol(S("Comp구분"), QStringLiteral("COMP_NAME"), 110),
@@ -413,11 +413,11 @@ const InquiryPage kDDS040{
                " ORDER BY R.STAY_ROOM_NO"),
     .columns = StayColumns()
                + QList<InquiryColumn>{AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
-                                      AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).paperWidth(72),
-                                      AmountCol(S("인원초과"), QStringLiteral("PERSON_AMT"), 70).paperWidth(72),
-                                      AmountCol(S("침구추가"), QStringLiteral("BED_AMT"), 70).paperWidth(72),
-                                      AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70).paperWidth(72),
-                                      AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 70).paperWidth(72),
+                                      AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).PaperWidth(72),
+                                      AmountCol(S("인원초과"), QStringLiteral("PERSON_AMT"), 70).PaperWidth(72),
+                                      AmountCol(S("침구추가"), QStringLiteral("BED_AMT"), 70).PaperWidth(72),
+                                      AmountCol(S("미니바"), QStringLiteral("MINIBAR_AMT"), 70).PaperWidth(72),
+                                      AmountCol(S("기타"), QStringLiteral("ETC_AMT"), 70).PaperWidth(72),
                                       AmountCol(S("합계"), QStringLiteral("TOTAL"), 90),
                                       HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO")},
@@ -455,10 +455,10 @@ const InquiryPage kDDS050{
                "                       WHERE R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO\n"
                "                         AND R.MANAGE_NO = S.MANAGE_NO AND R.USE_DATE = S.TASK_DATE LIMIT 1) R\n"
                " ORDER BY TASK_DATE, ROOM_NO"),
-    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()} + StayColumns()
+    .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).Sorted()} + StayColumns()
                + QList<InquiryColumn>{CenterCol(S("TAX"), QStringLiteral("TAX_YN"), 35),
                                       NumberCol(S("할인율"), QStringLiteral("HALIN_RATE"), 50)
-                                          .formatted(QStringLiteral("0.0")),
+                                          .Formatted(QStringLiteral("0.0")),
                                       AmountCol(S("객실요금"), QStringLiteral("AUTO_ROOM_AMT"), 90),
                                       AmountCol(S("추가요금"), QStringLiteral("HAND_ROOM_AMT")),
                                       AmountCol(S("합계"), QStringLiteral("TOTAL"), 90),
@@ -526,12 +526,12 @@ InquiryPage otherChargesPage(TfrmDDS060 &f)
                              "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
                            QString()),
         .criteria = {Combo(S("매 출 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, false); })
-                         .bound(QStringLiteral("AMENU_CODE"))
-                         .lineFor([](const QString &menu) {
+                         .Bound(QStringLiteral("AMENU_CODE"))
+                         .LineFor([](const QString &menu) {
                              return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'") : S("   AND L.MENU_CODE = :AMENU_CODE");
                          })
-                         .width(130).printedAs(S("매출항목")).into(f.cboMenuCode)},
-        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()}
+                         .Width(130).PrintedAs(S("매출항목")).Into(f.cboMenuCode)},
+        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).Sorted()}
                    + [] {
                          auto c = StayColumns();
                          c[0].printTitle = QString();
@@ -539,9 +539,9 @@ InquiryPage otherChargesPage(TfrmDDS060 &f)
                      }()
                    + QList<InquiryColumn>{TextCol(S("매출항목"), QStringLiteral("MENU_NAME"), 110),
                                           AmountCol(S("수량"), QStringLiteral("MENU_CNT"), 45),
-                                          AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).printedAs(S("발생금액")),
+                                          AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).PrintedAs(S("발생금액")),
                                           CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
-                                              .printed(false),
+                                              .Printed(false),
                                           CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70),
                                           HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
@@ -598,9 +598,9 @@ QList<InquiryColumn> dds061Columns()
     QList<InquiryColumn> cols{HiddenCol(S("동"), QStringLiteral("DONG_GUBUN")),
                               TextCol(S("동명"), QStringLiteral("DONG_SHORT_NAME"))};
     for (const MenuColumn &m : kOtherMenus)
-        cols << AmountCol(S(m.title), QLatin1String(m.field), 68).paperWidth(72);
-    cols << AmountCol(S("기타요금"), QStringLiteral("ETC_AMT"), 68).paperWidth(72)
-         << AmountCol(S("합 계"), QStringLiteral("TOTAL")).paperWidth(72);
+        cols << AmountCol(S(m.title), QLatin1String(m.field), 68).PaperWidth(72);
+    cols << AmountCol(S("기타요금"), QStringLiteral("ETC_AMT"), 68).PaperWidth(72)
+         << AmountCol(S("합 계"), QStringLiteral("TOTAL")).PaperWidth(72);
     return cols;
 }
 
@@ -622,14 +622,14 @@ InquiryPage setMenusPage(TfrmDDS070 &f)
         .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, L.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
                            S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
         .criteria = {Combo(S("조 회 항 목"), QStringLiteral("cboMenuCode"), [](TwCombo &c) { fillOtherMenus(c, true); })
-                         .equals(QStringLiteral("L.MENU_CODE")).width(130).printedAs(S("조회항목")).into(f.cboMenuCode)},
-        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).sorted()
-                                            .printedAs(S("작업일자"))}
+                         .Equals(QStringLiteral("L.MENU_CODE")).Width(130).PrintedAs(S("조회항목")).Into(f.cboMenuCode)},
+        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).Sorted()
+                                            .PrintedAs(S("작업일자"))}
                    + StayColumns()
                    + QList<InquiryColumn>{HiddenCol(S("순번"), QStringLiteral("SEQ_NO")),
                                           HiddenCol(S("메뉴"), QStringLiteral("MENU_CODE")),
                                           TextCol(S("메뉴명"), QStringLiteral("MENU_SHORT_NAME"), 100)
-                                              .printedAs(S("매출항목")),
+                                              .PrintedAs(S("매출항목")),
                                           AmountCol(S("판매금액"), QStringLiteral("SALE_AMT"), 90),
                                           HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},

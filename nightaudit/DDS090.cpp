@@ -43,7 +43,7 @@ const QString kDateMask = QStringLiteral("9999-99-99");
 
 InquiryColumn TaskDay(const char *title = "영업일자")
 {
-    return DateCol(Tx(title), QStringLiteral("TASK_DATE")).sorted();
+    return DateCol(Tx(title), QStringLiteral("TASK_DATE")).Sorted();
 }
 
 // The stay columns with the member number and name offered as sorts too.
@@ -166,10 +166,10 @@ InquiryPage advancesPage(TfrmDDS100 &f)
                                                    " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
                                                 {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
                            })
-                         .equals(QStringLiteral("P.PAY_CODE")).width(100).printedAs(Tx("입금구분")).into(f.cboPayCode),
+                         .Equals(QStringLiteral("P.PAY_CODE")).Width(100).PrintedAs(Tx("입금구분")).Into(f.cboPayCode),
                      // the check-out range of the stays
-                     Dates(Tx("퇴 실 일 자"), QStringLiteral("medCoDate"), QStringLiteral("ACO_DATE")).notPrinted()
-                         .into(f.medCoDateFrom, f.medCoDateTo).weekdaysInto(f.wlbCoDateFrom, f.wlbCoDateTo)},
+                     Dates(Tx("퇴 실 일 자"), QStringLiteral("medCoDate"), QStringLiteral("ACO_DATE")).NotPrinted()
+                         .Into(f.medCoDateFrom, f.medCoDateTo).WeekdaysInto(f.wlbCoDateFrom, f.wlbCoDateTo)},
         .columns = QList<InquiryColumn>{TaskDay(), CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)}
                    + stayColumns(false)
                    + QList<InquiryColumn>{CenterCol(Tx("입금구분"), QStringLiteral("PAY_CODE_NAME"))} + paymentTail(),
@@ -205,7 +205,7 @@ InquiryPage cardPaymentsPage(TfrmDDS120 &f)
         true, false, true,
         {Combo(Tx("카   드   사"), QStringLiteral("cboCardComp"),
                [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); })
-             .equals(QStringLiteral("I.CARD_COMPANY_CODE")).printedAs(Tx("카드사")).into(f.cboCardComp)});
+             .Equals(QStringLiteral("I.CARD_COMPANY_CODE")).PrintedAs(Tx("카드사")).Into(f.cboCardComp)});
 }
 
 // Only the settlement's own lines (not those moved here); a line sent on still counts.
@@ -267,10 +267,10 @@ InquiryPage deferredPage(TfrmDDS160 &f)
                + Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
                    " ORDER BY TASK_DATE, ROOM_NO"),
         .criteria = {Combo(Tx("영   업   장"), QStringLiteral("cboUpjang"), [](TwCombo &c) { FillUpjangCombo(c, false, true); })
-                         .boundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE")).width(130).printedAs(Tx("영업장"))
-                         .into(f.cboUpjang)},
+                         .BoundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE")).Width(130).PrintedAs(Tx("영업장"))
+                         .Into(f.cboUpjang)},
         .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true)
-                   + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).sorted(),
+                   + QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).Sorted(),
                                           AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
                                           CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
                                           CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70),
@@ -314,7 +314,7 @@ const InquiryPage kDDS170{
 
 InquiryColumn grouped(const char *title, const char *field, const char *group, int width = 78)
 {
-    return AmountCol(Tx(title), QLatin1String(field), width).paperWidth(59).inGroup(Tx(group));
+    return AmountCol(Tx(title), QLatin1String(field), width).PaperWidth(59).InGroup(Tx(group));
 }
 
 // Deposits are shown, not subtracted: the receivable is the sales less the settlements.
@@ -362,7 +362,7 @@ const InquiryPage kDDS171{
            + InHouseOn
            + Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
                " ORDER BY ROOM_NO, GUEST_NAME"),
-    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75).paperWidth(63)}
+    .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75).PaperWidth(63)}
                + [] {
                      // thirteen amounts beside them on the page
                      QList<InquiryColumn> c = stayColumns(false);
@@ -378,7 +378,7 @@ const InquiryPage kDDS171{
                                       grouped("카드", "CO_CARD", "정    산"), grouped("후불", "CO_DEFER", "정    산"),
                                       grouped("기타", "CO_ETC", "정    산"), grouped("계", "CO_SUM", "정    산"),
                                       AmountCol(Tx("재실외상금액"), QStringLiteral("TOTAL_SUM"), 95)
-                                          .printedAs(Tx("외상잔액")).paperWidth(59),
+                                          .PrintedAs(Tx("외상잔액")).PaperWidth(59),
                                       OutYn},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {.kind = InquiryDrill::Kind::ByOutYn},
@@ -430,7 +430,7 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
 QList<InquiryColumn> cashFlowAmounts()
 {
     const auto g = [](const char *title, const char *field, const char *group) {
-        return AmountCol(Tx(title), QLatin1String(field), 72).paperWidth(59).inGroup(Tx(group));
+        return AmountCol(Tx(title), QLatin1String(field), 72).PaperWidth(59).InGroup(Tx(group));
     };
     return {g("현금", "DEPOSIT_CASH", "선  수  금"), g("신용카드", "DEPOSIT_CARD", "선  수  금"),
             g("소계", "DEPOSIT_TOTAL", "선  수  금"), g("현금", "CO_CASH", "정  산  입  금"),
@@ -438,22 +438,22 @@ QList<InquiryColumn> cashFlowAmounts()
             g("단체후불", "CO_GROUP_DEFER", "정  산  입  금"), g("상품권", "CO_TICKET", "정  산  입  금"),
             g("외상", "CO_TRUST", "정  산  입  금"), g("Refund1", "CO_REFUND1", "정  산  입  금"),
             g("Refund2", "CO_REFUND2", "정  산  입  금"), g("소계", "CO_TOTAL", "정  산  입  금"),
-            AmountCol(Tx("합계"), QStringLiteral("TOTAL")).paperWidth(62)};
+            AmountCol(Tx("합계"), QStringLiteral("TOTAL")).PaperWidth(62)};
 }
 
 QList<InquiryCriterion> placeAndBuilding(TfrmDDS180 &f)
 {
     return {
-        PlaceCombo(Tx("영 업 장")).boundAsPrefix(QStringLiteral("AUPJANG")).width(100).into(f.cboUpjang),
+        PlaceCombo(Tx("영 업 장")).BoundAsPrefix(QStringLiteral("AUPJANG")).Width(100).Into(f.cboUpjang),
         // the workstation's own building in its own place; one building: nothing to choose
         Combo(Tx("동      별"), QStringLiteral("cboDong"))
-            .follows(QStringLiteral("cboUpjang"),
+            .Follows(QStringLiteral("cboUpjang"),
                      [](TwCombo &c, const QString &upjang) {
                          FillDongCombo(upjang, c, true, false);
                          const int own = int(c.values().indexOf(CurDongCode));
                          c.setCurrentIndex(upjang == CurUpjangCode && own >= 0 ? own : 0);
                      })
-            .boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(Tx("동별")).into(f.cboDong)};
+            .BoundAsPrefix(QStringLiteral("ADONG")).LockedWhenSingle().Width(100).PrintedAs(Tx("동별")).Into(f.cboDong)};
 }
 
 InquiryPage cashFlowPage(TfrmDDS180 &f)
@@ -470,13 +470,13 @@ InquiryPage cashFlowPage(TfrmDDS180 &f)
                             + Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
                         Tx("ROOM_NO, TASK_DATE")),
         .criteria = placeAndBuilding(f),
-        .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).paperWidth(62),
-                                        TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).paperWidth(62),
-                                        CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).paperWidth(50),
-                                        CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).paperWidth(40),
-                                        TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).paperWidth(50),
-                                        CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).printed(false),
-                                        CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).printed(false)}
+        .columns = QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).PaperWidth(62),
+                                        TextCol(Tx("동구분"), QStringLiteral("DONG_NAME"), 70).PaperWidth(62),
+                                        CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 60).PaperWidth(50),
+                                        CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 55).PaperWidth(40),
+                                        TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME")).PaperWidth(50),
+                                        CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).Printed(false),
+                                        CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 50).Printed(false)}
                    + cashFlowAmounts()
                    + QList<InquiryColumn>{HiddenCol(Tx("영업장"), QStringLiteral("UPJANG_CODE")),
                                           HiddenCol(Tx("예약"), QStringLiteral("RSV_NO")),
@@ -520,16 +520,16 @@ InquiryPage clerkReceiptsPage(TfrmDDS190 &f)
         .criteria = {CodeCriterion(Tx("* 담 당 자"), QStringLiteral("edtEmpNo"),
                                    CodeSource{.name = [](const QString &code, bool) { return GetEmpName(code, true); },
                                               .pick = [](QString &code, QString &name, bool) { return PickUser(code, name, true); }})
-                         .bound(QStringLiteral("AEMP_NO")).width(90).maxLength(8).notPrinted().required().searchOnPick()
-                         .into(f.EmpNo).into(f.edtEmpNo, f.wlbEmpNo).pickerInto(f.sbtSearchEmpNo)},
+                         .Bound(QStringLiteral("AEMP_NO")).Width(90).MaxLength(8).NotPrinted().Required().SearchOnPick()
+                         .Into(f.EmpNo).Into(f.edtEmpNo, f.wlbEmpNo).PickerInto(f.sbtSearchEmpNo)},
         // printed on the receipt roll: narrower than on the screen
-        .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(46),
-                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).paperWidth(56),
-                    CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).paperWidth(56),
-                    CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).paperWidth(56),
-                    AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).paperWidth(82),
-                    CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 55).printed(false),
-                    TextCol(Tx("참고사항"), QStringLiteral("REMARKS"), 200).paperWidth(110),
+        .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(46),
+                    TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).PaperWidth(56),
+                    CenterCol(Tx("발생구분"), QStringLiteral("RAISE_NAME"), 90).PaperWidth(56),
+                    CenterCol(Tx("입금구분"), QStringLiteral("PAY_NAME"), 90).PaperWidth(56),
+                    AmountCol(Tx("입금금액"), QStringLiteral("PAY_AMT"), 90).PaperWidth(82),
+                    CenterCol(Tx("재실여부"), QStringLiteral("OUT_YN"), 55).Printed(false),
+                    TextCol(Tx("참고사항"), QStringLiteral("REMARKS"), 200).PaperWidth(110),
                     HiddenCol(Tx("영업일자"), QStringLiteral("TASK_DATE")),
                     HiddenCol(Tx("발생"), QStringLiteral("RAISE_GUBUN")),
                     HiddenCol(Tx("입금"), QStringLiteral("PAY_CODE")),

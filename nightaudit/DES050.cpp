@@ -50,18 +50,18 @@ QList<InquiryColumn> incomeColumns()
                                                     {QStringLiteral("TOTAL"), QStringLiteral("TTL")}};
     auto add = [&](const QString &group, const QString &p, bool hidden) {
         c << AmountCol(QStringLiteral("ROOM-CNT"), p + QStringLiteral("_ROOM"), 70)
-                 .hidden(hidden)
-                 .printedAs(QStringLiteral("RMS"))
-                 .paperWidth(42)
-                 .inGroup(group)
+                 .Hidden(hidden)
+                 .PrintedAs(QStringLiteral("RMS"))
+                 .PaperWidth(42)
+                 .InGroup(group)
           << AmountCol(QStringLiteral("ROOM-RATE"), p + QStringLiteral("_RACK_RATE"), 100)
-                 .hidden(hidden)
-                 .paperWidth(82)
-                 .inGroup(group)
+                 .Hidden(hidden)
+                 .PaperWidth(82)
+                 .InGroup(group)
           << AmountCol(QStringLiteral("SALE-RATE"), p + QStringLiteral("_NET_AMT"), 100)
-                 .hidden(hidden)
-                 .paperWidth(82)
-                 .inGroup(group);
+                 .Hidden(hidden)
+                 .PaperWidth(82)
+                 .InGroup(group);
     };
     for (const auto &[group, p] : groups)
         add(group, p, false);

@@ -53,20 +53,20 @@ const InquiryPage kDES060{
         "WHERE   NOT (C.GV = 1 AND C.GD = 0)\n"
         "ORDER BY C.VILLAGE, C.DONG, CASE WHEN C.ROOM_TYPE = 'ZZ' THEN 1 ELSE 0 END,"
         " CAST(NULLIF(REGEXP_REPLACE(T.ITEM7, '[^0-9]', '', 'g'), '') AS NUMERIC), C.ROOM_TYPE"),
-    .columns = {TextCol(QStringLiteral("Village"), QStringLiteral("VILLAGE_NAME"), 90).paperWidth(80),
-                TextCol(QStringLiteral("Building"), QStringLiteral("DONG_NAME"), 90).paperWidth(80),
-                TextCol(QStringLiteral("Type"), QStringLiteral("ROOM_TYPE_NAME")).paperWidth(70),
-                AmountCol(QStringLiteral("Key Rooms"), QStringLiteral("KEY_ROOMS")).summed(false),
+    .columns = {TextCol(QStringLiteral("Village"), QStringLiteral("VILLAGE_NAME"), 90).PaperWidth(80),
+                TextCol(QStringLiteral("Building"), QStringLiteral("DONG_NAME"), 90).PaperWidth(80),
+                TextCol(QStringLiteral("Type"), QStringLiteral("ROOM_TYPE_NAME")).PaperWidth(70),
+                AmountCol(QStringLiteral("Key Rooms"), QStringLiteral("KEY_ROOMS")).Summed(false),
                 AmountCol(QStringLiteral("F/Master Key Rooms"), QStringLiteral("KEY_FULL_MASTER"), 110)
-                    .summed(false),
+                    .Summed(false),
                 AmountCol(QStringLiteral("F/Master Occ/Rooms"), QStringLiteral("SALE_FULL_MASTER"), 110)
-                    .summed(false),
+                    .Summed(false),
                 AmountCol(QStringLiteral("Salealbe Key Rooms"), QStringLiteral("KEY_NON_FM"), 110)
-                    .summed(false).printedAs(QStringLiteral("Saleable Key Rooms")),
-                AmountCol(QStringLiteral("Sold Rms"), QStringLiteral("SALE_NON_FM_NORMAL")).summed(false),
-                AmountCol(QStringLiteral("H/U"), QStringLiteral("SALE_NON_FM_HU"), 60).summed(false),
-                AmountCol(QStringLiteral("Occupied Rooms"), QStringLiteral("SALE_TTL"), 100).summed(false)
-                    .printedAs(QStringLiteral("Occupied Room")),
+                    .Summed(false).PrintedAs(QStringLiteral("Saleable Key Rooms")),
+                AmountCol(QStringLiteral("Sold Rms"), QStringLiteral("SALE_NON_FM_NORMAL")).Summed(false),
+                AmountCol(QStringLiteral("H/U"), QStringLiteral("SALE_NON_FM_HU"), 60).Summed(false),
+                AmountCol(QStringLiteral("Occupied Rooms"), QStringLiteral("SALE_TTL"), 100).Summed(false)
+                    .PrintedAs(QStringLiteral("Occupied Room")),
                 HiddenCol(QStringLiteral("ROOM_TYPE"), QStringLiteral("ROOM_TYPE"))},
     // the room-type totals on yellow
     .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == QLatin1String("ZZ") ? 1 : 0; },

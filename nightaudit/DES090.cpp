@@ -10,8 +10,8 @@ InquiryColumn col(const QString &title, const QString &field, const QString &gro
 {
     // a revenue and an average per guest are amounts of nine digits, guests a count
     const int print = field.endsWith(QLatin1String("_GST")) ? 32 : 54;
-    return AmountCol(title, field, 64).summed(false).printedAs(title.section(u' ', -1)).paperWidth(print)
-               .inGroup(group);
+    return AmountCol(title, field, 64).Summed(false).PrintedAs(title.section(u' ', -1)).PaperWidth(print)
+               .InGroup(group);
 }
 
 // The rollup over division, subdivision and adult or child: the lines, each division's
@@ -62,12 +62,12 @@ const InquiryPage kDES090{
         "\nFROM    R\n"
         "WHERE   NOT (R.N1 = 0 AND R.N2 = 0 AND R.N3 = 1) AND NOT (R.N1 = 0 AND R.N2 = 1 AND R.GUBUN1 = '20')\n"
         "ORDER BY 1, 2, 3"),
-    .columns = {TextCol(QStringLiteral("DIVISION"), QStringLiteral("GUBUN1_NAME"), 100).paperWidth(56)
-                    .inGroup(QStringLiteral("DIVISION")),
-                TextCol(QString(), QStringLiteral("GUBUN2_NAME"), 90).paperWidth(48)
-                    .inGroup(QStringLiteral("DIVISION")),
-                TextCol(QString(), QStringLiteral("DAESO_NAME"), 60).paperWidth(46)
-                    .inGroup(QStringLiteral("DIVISION")),
+    .columns = {TextCol(QStringLiteral("DIVISION"), QStringLiteral("GUBUN1_NAME"), 100).PaperWidth(56)
+                    .InGroup(QStringLiteral("DIVISION")),
+                TextCol(QString(), QStringLiteral("GUBUN2_NAME"), 90).PaperWidth(48)
+                    .InGroup(QStringLiteral("DIVISION")),
+                TextCol(QString(), QStringLiteral("DAESO_NAME"), 60).PaperWidth(46)
+                    .InGroup(QStringLiteral("DIVISION")),
                 col(QStringLiteral("GSTS TDY"), QStringLiteral("T_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("GSTS LTY"), QStringLiteral("LT_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("REVENUE TDY"), QStringLiteral("T_REV"), QStringLiteral("TODAY")),

@@ -61,11 +61,11 @@ QList<InquiryColumn> StayColumns(bool sortGuest, bool sortCheckin, bool sortChec
 {
     return QList<InquiryColumn>{
                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
-               TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(sortGuest),
+               TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted(sortGuest),
                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-               DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(sortCheckin),
+               DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(sortCheckin),
                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-               DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(sortCheckout)}
+               DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(sortCheckout)}
            + StayKeys();
 }
 

@@ -75,20 +75,20 @@ Criterion roomTypeCriterion()
 {
     return Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-               .bound(QStringLiteral("AROOM_TYPE"));
+               .Bound(QStringLiteral("AROOM_TYPE"));
 }
 
 Criterion roomViewCriterion(bool printed)
 {
     return Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
-               .notPrinted(!printed);
+               .NotPrinted(!printed);
 }
 
 Criterion exclusiveCriterion()
 {
     return Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
-               .bound(QStringLiteral("AEXCLUSIVE_CODE"));
+               .Bound(QStringLiteral("AEXCLUSIVE_CODE"));
 }
 
 InquiryPage forecastPage(TfrmDBS030 &f)
@@ -120,26 +120,26 @@ InquiryPage forecastPage(TfrmDBS030 &f)
                    " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
                    " ORDER BY C1.USE_DATE, ") +
                typeOrder(QStringLiteral("C1.ROOM_TYPE")),
-        .criteria = {roomTypeCriterion().into(f.cboRoomType), roomViewCriterion(true).into(f.cboRoomView).captionInto(f.lblRoomView),
-                     exclusiveCriterion().into(f.cboExclusiveCode)},
+        .criteria = {roomTypeCriterion().Into(f.cboRoomType), roomViewCriterion(true).Into(f.cboRoomView).CaptionInto(f.lblRoomView),
+                     exclusiveCriterion().Into(f.cboExclusiveCode)},
         // on paper the counts take one width
-        .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).paperWidth(110),
-                    TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).paperWidth(80),
-                    AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).summed(false).paperWidth(62),
+        .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).PaperWidth(110),
+                    TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).PaperWidth(80),
+                    AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).Summed(false).PaperWidth(62),
                     NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
-                        .formatted(QStringLiteral("0.00"))
-                        .paperWidth(62),
-                    AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).summed(false).paperWidth(62),
-                    AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).summed(false).paperWidth(62),
-                    TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).hidden().printed(false),
-                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+                        .Formatted(QStringLiteral("0.00"))
+                        .PaperWidth(62),
+                    AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).Summed(false).PaperWidth(62),
+                    AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).Summed(false).PaperWidth(62),
+                    TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).Hidden().Printed(false),
+                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DBP030"), QStringLiteral("일자별 Forecasting 1")}};
 }
@@ -171,10 +171,10 @@ InquiryPage daysLeftPage(TfrmDBS031 &f)
                    " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
                    " ORDER BY ") +
                typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE"),
-        .criteria = {roomTypeCriterion().into(f.cboRoomType), roomViewCriterion(false).into(f.cboRoomView),
-                     exclusiveCriterion().into(f.cboExclusiveCode)},
-        .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")).paperWidth(70),
-                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+        .criteria = {roomTypeCriterion().Into(f.cboRoomType), roomViewCriterion(false).Into(f.cboRoomView),
+                     exclusiveCriterion().Into(f.cboExclusiveCode)},
+        .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")).PaperWidth(70),
+                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DBP031")},
         // one column per day from the start date, titled with its day
@@ -193,7 +193,7 @@ InquiryPage daysLeftPage(TfrmDBS031 &f)
                               else if (const int c = page.rgrGrid->columnOfField(field); c >= 0)
                                   title = page.Columns().value(c).title;
                               days << InquiryRunColumn{
-                                  AmountCol(title, field, 74).summed(false).paperWidth(66),
+                                  AmountCol(title, field, 74).Summed(false).PaperWidth(66),
                                   QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
                                   {{field, AddDays(start, d)}}};
                           }
@@ -243,8 +243,8 @@ QList<InquiryColumn> cleanMatrixColumns()
     for (const CleanGroup &g : kCleanGroups)
         for (const auto &[kind, title] : kCleanKinds)
             columns << AmountCol(QString::fromUtf8(title), QString::fromLatin1(g.stat) + u'_' + QString::fromLatin1(kind), 70)
-                           .summed(false).inGroup(QString::fromUtf8(g.title));
-    columns << TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false);
+                           .Summed(false).InGroup(QString::fromUtf8(g.title));
+    columns << TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false);
     return columns;
 }
 
@@ -256,8 +256,8 @@ InquiryPage cleanMatrixPage(TfrmDBS032 &f)
         .period = Period::None,
         .sql = cleanMatrixSql(),
         .criteria = {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
-                         .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
-                         .into(f.cboExclusiveCode)},
+                         .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
+                         .Into(f.cboExclusiveCode)},
         .columns = cleanMatrixColumns()};
 }
 

@@ -68,18 +68,18 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
             " ORDER BY R.ROOM_NO"),
         .criteria =
             {Buildings(QStringLiteral("동 별"))
-                 .boundAsPrefix(QStringLiteral("ADONG")).lockedWhenSingle().width(100).printedAs(QStringLiteral("동    별"))
-                 .into(f.cboDong),
+                 .BoundAsPrefix(QStringLiteral("ADONG")).LockedWhenSingle().Width(100).PrintedAs(QStringLiteral("동    별"))
+                 .Into(f.cboDong),
              Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
-                 .follows(QStringLiteral("cboDong"),
+                 .Follows(QStringLiteral("cboDong"),
                           [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
-                 .boundAsPrefix(QStringLiteral("AFLOOR")).width(60).printedAs(QStringLiteral("층    별")).into(f.cboFloor),
+                 .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(60).PrintedAs(QStringLiteral("층    별")).Into(f.cboFloor),
              Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                    [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                 .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(100).into(f.cboRoomType),
+                 .BoundAsPrefix(QStringLiteral("AROOM_TYPE")).Width(100).Into(f.cboRoomType),
              Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
                    [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
-                 .boundAsPrefix(QStringLiteral("AROOM_VIEW")).width(90).into(f.cboRoomView),
+                 .BoundAsPrefix(QStringLiteral("AROOM_VIEW")).Width(90).Into(f.cboRoomView),
              Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"),
                    [](TwCombo &c) {
                        FillCodeCombo(QStringLiteral("DA003"), c, true, false);
@@ -87,17 +87,17 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
                        c.setEntries(c.items() << QStringLiteral("재실 + 선입실"), c.values() << QStringLiteral("Temp1"));
                        c.setCurrentIndex(0);
                    })
-                 .boundAsPrefix(QStringLiteral("AROOM_STAT")).lineFor([](const QString &stat) {
+                 .BoundAsPrefix(QStringLiteral("AROOM_STAT")).LineFor([](const QString &stat) {
                      return stat == QLatin1String("Temp1") ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')")
                                                            : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT");
-                 }).width(100).into(f.cboRoomStat),
+                 }).Width(100).Into(f.cboRoomStat),
              Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("DA002"), c, true, false); })
-                 .boundAsPrefix(QStringLiteral("ACLEAN_STAT")).width(80).into(f.cboCleanStat),
+                 .BoundAsPrefix(QStringLiteral("ACLEAN_STAT")).Width(80).Into(f.cboCleanStat),
              Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); })
-                 .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).width(90).notPrinted().membershipOnly()
-                 .into(f.cboExclusiveCode)},
+                 .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).Width(90).NotPrinted().MembershipOnly()
+                 .Into(f.cboExclusiveCode)},
         .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
                     CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60),
@@ -105,15 +105,15 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
                     CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT"), 60),
                     // the stay in the room now and the next one assigned to it, each under
                     // its heading, as the housekeeping board shows them
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85).inGroup(kNow),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40).inGroup(kNow),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85).inGroup(kNow),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110).inGroup(kNow),
-                    DateCol(QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90).inGroup(kNext),
-                    CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75).inGroup(kNext),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150).inGroup(kNext),
-                    CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60).printed(false)
-                        .membershipOnly()},
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 85).InGroup(kNow),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 40).InGroup(kNow),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 85).InGroup(kNow),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 110).InGroup(kNow),
+                    DateCol(QStringLiteral("입실예정일자"), QStringLiteral("NEXT_DATE"), 90).InGroup(kNext),
+                    CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75).InGroup(kNext),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150).InGroup(kNext),
+                    CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60).Printed(false)
+                        .MembershipOnly()},
         .sortText = QStringLiteral("객실번호"),
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DBP050"), QStringLiteral("객실상태현황")}};
@@ -184,11 +184,11 @@ QList<InquiryColumn> dirtyRoomsColumns()
         const QString group = QString::fromUtf8(g.title);
         for (const auto &t : kDirtyTypes)
             columns << AmountCol(QString::fromLatin1(t[0]), stat + u'_' + QString::fromLatin1(t[0]), 34)
-                           .summed(false).inGroup(group);
-        columns << AmountCol(QStringLiteral("계"), stat + QStringLiteral("_SUM"), 40).summed(false)
-                       .inGroup(group);
+                           .Summed(false).InGroup(group);
+        columns << AmountCol(QStringLiteral("계"), stat + QStringLiteral("_SUM"), 40).Summed(false)
+                       .InGroup(group);
     }
-    columns << AmountCol(QStringLiteral("합계"), QStringLiteral("TOTAL"), 50).summed(false);
+    columns << AmountCol(QStringLiteral("합계"), QStringLiteral("TOTAL"), 50).Summed(false);
     return columns;
 }
 
@@ -291,9 +291,9 @@ InquiryPage villageRoomsPage(TfrmDBS063 &f)
                     NumberCol(QStringLiteral("합계수량"), QStringLiteral("TOTAL_CNT"), 60),
                     NumberCol(QStringLiteral("여유수량"), QStringLiteral("FREE_CNT"), 60)},
         .legends = {InquiryLegend{QStringLiteral("lblLegendTotal"), QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량")}
-                        .into(f.lblLegendTotal),
+                        .Into(f.lblLegendTotal),
                     InquiryLegend{QStringLiteral("lblLegendFree"), QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량")}
-                        .into(f.lblLegendFree)}};
+                        .Into(f.lblLegendFree)}};
 }
 
 } // namespace

@@ -82,13 +82,13 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
                            })
                          // the group's buildings, or every place but 가족호텔 where the group
                          // closes with them
-                         .lineFor([](const QString &value) {
+                         .LineFor([](const QString &value) {
                              const TStayGroup &group = StayGroups()[groupIndex(value)];
                              return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
                                     (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
-                         }).width(130).into(f.cboHotel)},
+                         }).Width(130).Into(f.cboHotel)},
         .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
-                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
         .report = {QStringLiteral("DBP200")},
         // per building of the group and the closing "계": stayed and own use
         .runs = {{.after = QStringLiteral("TASK_DATE_TEXT"),
@@ -100,11 +100,11 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
                           QList<InquiryRunColumn> columns;
                           const auto add = [&](const QString &code, const QString &name, const QString &stayed) {
                               columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"), QStringLiteral("STAY_") + code, 50)
-                                                              .summed(false).inGroup(name),
+                                                              .Summed(false).InGroup(name),
                                                           QStringLiteral("       SUM(CASE WHEN %1 THEN S.ROOMS ELSE 0 END) AS STAY_%2")
                                                               .arg(stayed, code)}
                                       << InquiryRunColumn{AmountCol(QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50)
-                                                              .summed(false).inGroup(name),
+                                                              .Summed(false).InGroup(name),
                                                           QStringLiteral("       0 AS OWN_") + code};
                           };
                           for (const QString &b : group.buildings)
@@ -116,7 +116,7 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
                       }}},
         .legends = {InquiryLegend{QStringLiteral("lblLegend"),
                                   QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}
-                        .into(f.lblLegend)}};
+                        .Into(f.lblLegend)}};
 }
 
 // Check-ins, stays by guest type and defective room-days of the period per building.
@@ -154,8 +154,8 @@ const InquiryPage kDBS210{
         " GROUP BY ROLLUP (K.SEQ)\n"
         " ORDER BY GROUPING(K.SEQ), K.SEQ"),
     .columns = {CenterCol(QStringLiteral("구 분"), QStringLiteral("GUBUN_NAME"), 70),
-                AmountCol(QStringLiteral("계"), QStringLiteral("TOTAL"), 56).summed(false),
-                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).hidden().printed(false)},
+                AmountCol(QStringLiteral("계"), QStringLiteral("TOTAL"), 56).Summed(false),
+                TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
     // a column per building, titled with its short name
     .runs = {{.after = QStringLiteral("GUBUN_NAME"),
               .marker = QStringLiteral("/*buildings*/"),
@@ -165,7 +165,7 @@ const InquiryPage kDBS210{
                       QList<InquiryRunColumn> columns;
                       for (const QString &b : TfrmDBS210::Buildings())
                           columns << InquiryRunColumn{
-                              AmountCol(names.value(b, b), QStringLiteral("D_") + b, 46).summed(false),
+                              AmountCol(names.value(b, b), QStringLiteral("D_") + b, 46).Summed(false),
                               QStringLiteral("       SUM(CASE WHEN F.DONG_GUBUN = '%1' THEN F.CNT ELSE 0 END) AS D_%1").arg(b)};
                       return columns;
                   }}}};

@@ -132,21 +132,21 @@ InquiryPage groupStaysPage(TfrmDBS130 &f)
                                                              return PickGroup(panel.taskDate(), no, name, kind, pay);
                                                          }};
                                    })
-                         .bound(QStringLiteral("AEVENT_NO")).width(200).maxLength(10).notPrinted()
-                         .nameLabel(QStringLiteral("wlbEventName")).required().freeText().searchOnPick()
-                         .into(f.edtEventNo, f.wlbEventName)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(72),
-                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).paperWidth(56),
-                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).summed().paperWidth(41),
-                    TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).paperWidth(90),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(44),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).paperWidth(80),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(66),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(66),
-                    AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).paperWidth(71),
-                    AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).paperWidth(76),
-                    TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).paperWidth(90)},
+                         .Bound(QStringLiteral("AEVENT_NO")).Width(200).MaxLength(10).NotPrinted()
+                         .NameLabel(QStringLiteral("wlbEventName")).Required().FreeText().SearchOnPick()
+                         .Into(f.edtEventNo, f.wlbEventName)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
+                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).PaperWidth(56),
+                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).Summed().PaperWidth(41),
+                    TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).PaperWidth(90),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(44),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).PaperWidth(80),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).PaperWidth(66),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).PaperWidth(66),
+                    AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).PaperWidth(71),
+                    AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).PaperWidth(76),
+                    TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).PaperWidth(90)},
         .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
         .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
         .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
@@ -174,15 +174,15 @@ InquiryPage groupRoomsPage(TfrmDBS140 &f)
                               " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
         // one of the three, each searched as typed when nothing names it
         .criteria = {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
-                         .where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
-                                QStringLiteral("AEVENT_NO")).width(160).maxLength(10)
-                         .nameLabel(QStringLiteral("wlbEventName")).unknownSearched().freeText()
-                         .into(f.edtEventNo, f.wlbEventName),
+                         .Where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
+                                QStringLiteral("AEVENT_NO")).Width(160).MaxLength(10)
+                         .NameLabel(QStringLiteral("wlbEventName")).UnknownSearched().FreeText()
+                         .Into(f.edtEventNo, f.wlbEventName),
                      CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
-                         .where(QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
-                                QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(100).maxLength(10)
-                         .nameLabel(QStringLiteral("wlbMemberName")).unknownSearched().freeText()
-                         .into(f.edtMemberNo, f.wlbMemberName),
+                         .Where(QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
+                                QStringLiteral("AMEMBER_NO")).BindAs(NormalizeNo10).Width(100).MaxLength(10)
+                         .NameLabel(QStringLiteral("wlbMemberName")).UnknownSearched().FreeText()
+                         .Into(f.edtMemberNo, f.wlbMemberName),
                      // the arrivals of the business date; the chosen reservation is searched
                      CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
                                    [](const TCriteriaPanel &panel) {
@@ -192,9 +192,9 @@ InquiryPage groupRoomsPage(TfrmDBS140 &f)
                                                              return OpenArrivalsPicker(panel.owner(), panel.taskDate(), word, no);
                                                          }};
                                    })
-                         .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).maxLength(8).unknownSearched()
-                         .unnamed().searchOnPick().into(f.edtRsvNo)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).paperWidth(72),
+                         .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).MaxLength(8).UnknownSearched()
+                         .Unnamed().SearchOnPick().Into(f.edtRsvNo)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).PaperWidth(72),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
                     DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
                     NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 40),
@@ -252,15 +252,15 @@ const InquiryPage kDBS141{
                           " ORDER BY R.ROOM_NO"),
     .criteria = {Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                        [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                     .boundAsPrefix(QStringLiteral("AROOM_TYPE")).width(90),
+                     .BoundAsPrefix(QStringLiteral("AROOM_TYPE")).Width(90),
                  Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                        [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, false); })
-                     .boundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).width(90).membershipOnly(),
-                 Buildings(QStringLiteral("동 별")).boundAsPrefix(QStringLiteral("ADONG")).width(100),
+                     .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).Width(90).MembershipOnly(),
+                 Buildings(QStringLiteral("동 별")).BoundAsPrefix(QStringLiteral("ADONG")).Width(100),
                  Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
-                     .follows(QStringLiteral("cboDong"),
+                     .Follows(QStringLiteral("cboDong"),
                               [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
-                     .boundAsPrefix(QStringLiteral("AFLOOR")).width(60)},
+                     .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(60)},
     .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL")),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                 HiddenCol(QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"))},
@@ -325,29 +325,29 @@ QList<InquiryColumn> groupStatusColumns(bool english)
 {
     // the grid's columns, and the list's with its blanked repeats
     QList<InquiryColumn> cols{
-        DateCol(QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE")).printed(false),
-        HiddenCol(QStringLiteral("Date"), QStringLiteral("P_DATE")).aligned(Center).formatted(kYmd).printed()
-            .paperWidth(68),
-        TextCol(QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME")).printed(false),
-        HiddenCol(QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER")).printed().paperWidth(62),
-        TextCol(QStringLiteral("In Charge"), QStringLiteral("IN_CHARGE"), 70).printed(false),
-        HiddenCol(QStringLiteral("In Charge"), QStringLiteral("P_IN_CHARGE")).printed().paperWidth(56),
-        TextCol(QStringLiteral("Name Of Group"), QStringLiteral("GROUP_NAME"), 160).printed(false),
-        HiddenCol(QStringLiteral("Name Of Group"), QStringLiteral("P_GROUP_NAME")).printed().paperWidth(120)};
+        DateCol(QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE")).Printed(false),
+        HiddenCol(QStringLiteral("Date"), QStringLiteral("P_DATE")).Aligned(Center).Formatted(kYmd).Printed()
+            .PaperWidth(68),
+        TextCol(QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME")).Printed(false),
+        HiddenCol(QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER")).Printed().PaperWidth(62),
+        TextCol(QStringLiteral("In Charge"), QStringLiteral("IN_CHARGE"), 70).Printed(false),
+        HiddenCol(QStringLiteral("In Charge"), QStringLiteral("P_IN_CHARGE")).Printed().PaperWidth(56),
+        TextCol(QStringLiteral("Name Of Group"), QStringLiteral("GROUP_NAME"), 160).Printed(false),
+        HiddenCol(QStringLiteral("Name Of Group"), QStringLiteral("P_GROUP_NAME")).Printed().PaperWidth(120)};
     if (english)
         cols << TextCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160)
-                    .printed(false)
+                    .Printed(false)
              << HiddenCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"))
-                    .printed().paperWidth(130);
-    cols << CenterCol(QStringLiteral("Duration"), QStringLiteral("DURATION"), 90).printed(false)
-         << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION")).aligned(Center).printed()
-                .paperWidth(88)
-         << CenterCol(QStringLiteral("Rms"), QStringLiteral("RMS"), 70).paperWidth(52)
-         << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).summed().paperWidth(41)
-         << NumberCol(QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70).paperWidth(80)
-         << AmountCol(QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60).summed(false).paperWidth(71)
-         << AmountCol(QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70).paperWidth(71)
-         << TextCol(QStringLiteral("Remark"), QStringLiteral("REMARK"), 200).paperWidth(140);
+                    .Printed().PaperWidth(130);
+    cols << CenterCol(QStringLiteral("Duration"), QStringLiteral("DURATION"), 90).Printed(false)
+         << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION")).Aligned(Center).Printed()
+                .PaperWidth(88)
+         << CenterCol(QStringLiteral("Rms"), QStringLiteral("RMS"), 70).PaperWidth(52)
+         << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).Summed().PaperWidth(41)
+         << NumberCol(QStringLiteral("Avg.Per per Rm"), QStringLiteral("AVG_PERSON"), 70).PaperWidth(80)
+         << AmountCol(QStringLiteral("Avg.Rate"), QStringLiteral("AVG_RATE"), 60).Summed(false).PaperWidth(71)
+         << AmountCol(QStringLiteral("Revenue"), QStringLiteral("REVENUE_K"), 70).PaperWidth(71)
+         << TextCol(QStringLiteral("Remark"), QStringLiteral("REMARK"), 200).PaperWidth(140);
     for (const char *hidden : {"RNK", "RNK2", "EVENT_NO", "UPJANG_CODE"})
         cols << HiddenCol(QLatin1String(hidden), QLatin1String(hidden));
     return cols;

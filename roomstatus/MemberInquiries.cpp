@@ -68,19 +68,19 @@ InquiryPage corporatePage(TfrmDBS230 &f)
                                                              {{u"AMEMBER_NO", NormalizeNo10(no)}});
                                        },
                                    .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }})
-                         .bound(QStringLiteral("ACAP_MEMBER_NO")).width(100).maxLength(10).notPrinted()
-                         .subject(QStringLiteral("법인 대표 회원번호")).required().freeText().searchOnPick()
-                         .into(f.edtMemberNo),
-                     PlaceCombo(QStringLiteral("영업장"), true, false).bound(QStringLiteral("AUPJANG")).notPrinted()},
+                         .Bound(QStringLiteral("ACAP_MEMBER_NO")).Width(100).MaxLength(10).NotPrinted()
+                         .Subject(QStringLiteral("법인 대표 회원번호")).Required().FreeText().SearchOnPick()
+                         .Into(f.edtMemberNo),
+                     PlaceCombo(QStringLiteral("영업장"), true, false).Bound(QStringLiteral("AUPJANG")).NotPrinted()},
         .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted(),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(),
                     KeyCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).sorted(),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).Sorted(),
                     AmountCol(QStringLiteral("총발생매출"), QStringLiteral("MAECHUL"), 90),
                     AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_AMT"), 85)},
         .sorts = {QStringLiteral("CHECKIN_DATE"), QStringLiteral("TEMP_RSV_NO")},
@@ -109,19 +109,19 @@ InquiryPage memberStaysPage(TfrmDBS160 &f)
                    {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
         // a number, or a name the member search looks for; a number nothing names is searched
         .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"), MemberCodes(false))
-                         .width(120).maxLength(50).notPrinted().nameLabel(QStringLiteral("wlbMemberName"))
-                         .subject(QStringLiteral("회원번호")).required().unknownSearched().freeText().searchOnPick()
-                         .into(f.edtMemberNo, f.wlbMemberName)},
+                         .Width(120).MaxLength(50).NotPrinted().NameLabel(QStringLiteral("wlbMemberName"))
+                         .Subject(QStringLiteral("회원번호")).Required().UnknownSearched().FreeText().SearchOnPick()
+                         .Into(f.edtMemberNo, f.wlbMemberName)},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
-                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).printed(false).summed(),
+                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).Printed(false).Summed(),
                     CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
                     DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).hidden().printed(false),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).Hidden().Printed(false),
                     DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
-                    AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).printed(false),
+                    AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).Printed(false),
                     HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
                     HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
                     HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
@@ -217,60 +217,60 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
                    {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
         .criteria =
             {TextCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"))
-                 .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8).into(f.edtRsvNo),
+                 .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).Width(70).MaxLength(8).Into(f.edtRsvNo),
              TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
-                 .where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
+                 .Where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
                                        "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
                                        "        OR A.RSV_NO IN (SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
                                        "                           AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE)))"),
                         QStringLiteral("AGUEST_NAME"))
-                 .bindAs(BindPrefix).width(90).maxLength(50).into(f.edtGuestName),
+                 .BindAs(BindPrefix).Width(90).MaxLength(50).Into(f.edtGuestName),
              TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
-                 .where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
+                 .Where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
                                        "   AND (A.MEMBER_NO = :AMEMBER_NO\n"
                                        "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE MS.MEMBER_NO = :AMEMBER_NO))"),
-                        QStringLiteral("AMEMBER_NO")).bindAs(NormalizeNo10).width(85).maxLength(10).into(f.edtMemberNo),
+                        QStringLiteral("AMEMBER_NO")).BindAs(NormalizeNo10).Width(85).MaxLength(10).Into(f.edtMemberNo),
              TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
-                 .where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
+                 .Where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
                                        "   AND (A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
                                        "        OR A.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
                                        "                           AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
                         QStringLiteral("AROOM_NO"))
-                 .width(60).maxLength(5).into(f.edtRoomNo)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).printed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).printed(false).summed(false)
-                        .inGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).printed(false).summed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
-                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).printed(false)
-                        .inGroup(QStringLiteral("투숙정보")),
+                 .Width(60).MaxLength(5).Into(f.edtRoomNo)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).Printed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).Printed(false).Summed(false)
+                        .InGroup(QStringLiteral("예약정보")),
+                    CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).Printed(false).Summed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
+                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).Printed(false)
+                        .InGroup(QStringLiteral("투숙정보")),
                     HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
                     HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
                     HiddenCol(QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS")),

@@ -28,11 +28,11 @@ QList<InquiryColumn> stayColumns(bool withRoom)
     QList<InquiryColumn> c;
     if (withRoom)
         c << KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60);
-    c << TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted()
+    c << TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted()
       << CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-      << DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted()
+      << DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted()
       << NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
-      << DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted();
+      << DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted();
     return c;
 }
 
@@ -64,7 +64,7 @@ QList<InquiryColumn> changeTail(int timeWidth)
             CenterCol(QStringLiteral("담당자"), QStringLiteral("EMP_NAME"), 65)};
 }
 
-const InquiryColumn kChangeDate = DateCol(QStringLiteral("변경일자"), QStringLiteral("TASK_DATE")).sorted();
+const InquiryColumn kChangeDate = DateCol(QStringLiteral("변경일자"), QStringLiteral("TASK_DATE")).Sorted();
 
 // The room changes: the room left and its type, the room taken and its type as the room
 // master has it; a row opens the stay in the room taken.
@@ -87,10 +87,10 @@ const InquiryPage kDBS070{
                                     KeyCol(QStringLiteral("발생객실"), QStringLiteral("BEFORE_ROOM_NO"), 60),
                                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("BEFORE_ROOM_TYPE"), 55),
                                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100)
-                                        .sorted(),
-                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                                        .Sorted(),
+                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
                                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted(),
+                                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(),
                                     KeyCol(QStringLiteral("변경객실"), QStringLiteral("ROOM_NO"), 60),
                                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("AFTER_ROOM_TYPE"), 55)}
                + changeTail(65),
@@ -107,9 +107,9 @@ const InquiryPage kDBS080{
                       QStringLiteral("HH24:MI:SS"), QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO, TASK_DATE")),
     .columns = QList<InquiryColumn>{kChangeDate} + stayColumns(true)
                + QList<InquiryColumn>{
-                   DateCol(QStringLiteral("발생일자"), QStringLiteral("RAISE_TASK_DATE")).sorted(),
-                   AmountCol(QStringLiteral("변경전요금"), QStringLiteral("BEFORE_ROOM_AMT")).summed(false),
-                   AmountCol(QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT")).summed(false)}
+                   DateCol(QStringLiteral("발생일자"), QStringLiteral("RAISE_TASK_DATE")).Sorted(),
+                   AmountCol(QStringLiteral("변경전요금"), QStringLiteral("BEFORE_ROOM_AMT")).Summed(false),
+                   AmountCol(QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT")).Summed(false)}
                + changeTail(65),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
@@ -127,13 +127,13 @@ const InquiryPage kDBS090{
     .columns = QList<InquiryColumn>{kChangeDate,
                                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100)
-                                        .sorted(),
+                                        .Sorted(),
                                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
                                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
                                     DateCol(QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE")),
                                     DateCol(QStringLiteral("변경퇴실일자"), QStringLiteral("AFTER_CHECKOUT_DATE"), 85)
-                                        .sorted().printedAs(QStringLiteral("변경일자"))}
+                                        .Sorted().PrintedAs(QStringLiteral("변경일자"))}
                + changeTail(125),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
@@ -218,7 +218,7 @@ InquiryPage longStaysPage(TfrmDBS100 &f)
                                        "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
                             .arg(kNights)),
         .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
-                         .bound(QStringLiteral("ANIGHTS")).width(40).maxLength(3).into(f.edtNights)},
+                         .Bound(QStringLiteral("ANIGHTS")).Width(40).MaxLength(3).Into(f.edtNights)},
         .columns = unsorted(stayColumns(true))
                    + QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
                                           TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))}
@@ -287,17 +287,17 @@ QString ratesAheadSql()
 QList<InquiryColumn> ratesAheadColumns()
 {
     QList<InquiryColumn> c{
-        CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO")).paperWidth(72),
-        KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(45),
-        TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted().paperWidth(70),
-        DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).paperWidth(66),
-        DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).paperWidth(66),
-        CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).paperWidth(30),
-        KeyCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75).paperWidth(56),
-        KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(45)};
+        CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO")).PaperWidth(72),
+        KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(45),
+        TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted().PaperWidth(70),
+        DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).PaperWidth(66),
+        DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).PaperWidth(66),
+        CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).PaperWidth(30),
+        KeyCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 75).PaperWidth(56),
+        KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(45)};
     // eight days of amounts of nine digits each on the page
     for (int i = 0; i < 8; ++i)
-        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62).summed(false).paperWidth(71);
+        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62).Summed(false).PaperWidth(71);
     return c;
 }
 
@@ -333,19 +333,19 @@ const InquiryPage kDBS220{
         "   AND N.CANCEL_YN = 'N'\n"
         "   AND A.UPJANG_CODE = :AUPJANG_CODE\n"
         " ORDER BY APP_DATE, TEMP_RSV_NO"),
-    .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("APP_DATE")).sorted(),
-                KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).paperWidth(72),
+    .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("APP_DATE")).Sorted(),
+                KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 70).PaperWidth(72),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).sorted(),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted(),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted(),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
                 DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
                 AmountCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
                 CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
                 TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_AMT"), 75).summed(false),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_AMT"), 75).Summed(false),
                 CenterCol(QStringLiteral("연락처"), QStringLiteral("TEL_NO"), 110),
-                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 150).printed(false)},
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 150).Printed(false)},
     .sorts = {QStringLiteral("APP_DATE"), QStringLiteral("TEMP_RSV_NO")},
     .report = {QStringLiteral("DBP220"), QStringLiteral("No-Show 현황")},
     .conditionPrinted = false};

@@ -61,9 +61,9 @@ QString widenMember(QString &word)
 // The stay's reservation number (typed short) and its guest's name (a prefix), as the
 // in-house lists take them.
 const Criterion kRsvNo = TextCriterion(QStringLiteral("예약번호"), QStringLiteral("edtRsvNo"))
-                             .equals(QStringLiteral("A.RSV_NO")).bindAs(MakeNo99).width(70).maxLength(8);
+                             .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).Width(70).MaxLength(8);
 const Criterion kGuestName =
-    Prefix(QStringLiteral("투숙객명"), QStringLiteral("edtGuestName"), QStringLiteral("A.GUEST_NAME")).width(90).maxLength(50);
+    Prefix(QStringLiteral("투숙객명"), QStringLiteral("edtGuestName"), QStringLiteral("A.GUEST_NAME")).Width(90).MaxLength(50);
 
 // ---- DBS010 ----
 
@@ -102,25 +102,25 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
                    {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
         .criteria =
             {PlaceCombo(QStringLiteral("영업장"))
-                 .where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"), QStringLiteral("ARSV_UPJANG"))
-                 .printedAs(QStringLiteral("호텔구분")).into(f.cboUpjang),
+                 .Where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"), QStringLiteral("ARSV_UPJANG"))
+                 .PrintedAs(QStringLiteral("호텔구분")).Into(f.cboUpjang),
              Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                    [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                 .equals(QStringLiteral("A.ROOM_TYPE")).width(90).membershipOnly().into(f.cboRoomType),
+                 .Equals(QStringLiteral("A.ROOM_TYPE")).Width(90).MembershipOnly().Into(f.cboRoomType),
              Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
-                 .equals(QStringLiteral("A.VIP_YN")).width(70).printedAs(QStringLiteral("VIP 여부")).into(f.cboVIPCode),
+                 .Equals(QStringLiteral("A.VIP_YN")).Width(70).PrintedAs(QStringLiteral("VIP 여부")).Into(f.cboVIPCode),
              Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
-                 .where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
-                        QStringLiteral("AGROUP_YN")).width(60).printedAs(QStringLiteral("단체여부")).membershipOnly()
-                 .into(f.cboGroupYN),
+                 .Where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
+                        QStringLiteral("AGROUP_YN")).Width(60).PrintedAs(QStringLiteral("단체여부")).MembershipOnly()
+                 .Into(f.cboGroupYN),
              Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
-                 .where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
-                        QStringLiteral("AGUEST_TYPE_CODE")).width(100).into(f.cboGuestTypeCode),
+                 .Where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
+                        QStringLiteral("AGUEST_TYPE_CODE")).Width(100).Into(f.cboGuestTypeCode),
              Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
-                 .bound(QStringLiteral("AEXCLUSIVE_CODE")).lineFor([](const QString &code) {
+                 .Bound(QStringLiteral("AEXCLUSIVE_CODE")).LineFor([](const QString &code) {
                      if (code.isEmpty())
                          return QString();
                      if (code == QLatin1String("I"))
@@ -129,52 +129,52 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
                                            "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
                                            "                             WHERE APPLICATION_NO > '0'\n"
                                            "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
-                 }).width(90).printedAs(QStringLiteral("전용여부")).membershipOnly().into(f.cboExclusiveCode),
+                 }).Width(90).PrintedAs(QStringLiteral("전용여부")).MembershipOnly().Into(f.cboExclusiveCode),
              Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
-                 .equals(QStringLiteral("A.NURI_YN")).width(60).notPrinted().newLine(),
-             kGuestName.notPrinted(),
-             kRsvNo.notPrinted(),
+                 .Equals(QStringLiteral("A.NURI_YN")).Width(60).NotPrinted().NewLine(),
+             kGuestName.NotPrinted(),
+             kRsvNo.NotPrinted(),
              TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
-                 .equals(QStringLiteral("A.MEMBER_NO")).width(85).maxLength(10).notPrinted().membershipOnly()
-                 .into(f.edtMemberNo)},
+                 .Equals(QStringLiteral("A.MEMBER_NO")).Width(85).MaxLength(10).NotPrinted().MembershipOnly()
+                 .Into(f.edtMemberNo)},
         // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
         // list from its first room on
-        .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).paperWidth(72),
+        .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).PaperWidth(72),
                     TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
                     KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                        .printedAs(QStringLiteral("유형")).paperWidth(35),
+                        .PrintedAs(QStringLiteral("유형")).PaperWidth(35),
                     CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
-                        .printedAs(QStringLiteral("전망")).paperWidth(35),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false).sorted()
-                        .membershipOnly(),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false).sorted()
-                        .membershipOnly(),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted(),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(66),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(66),
-                    AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).paperWidth(41),
-                    AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).paperWidth(41),
-                    AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).paperWidth(41),
-                    CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).paperWidth(40),
-                    CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).paperWidth(56),
-                    CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).paperWidth(60),
-                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false).paperWidth(71),
-                    CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).printed(false)
-                        .membershipOnly(),
-                    TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).printed(false).sorted()
-                        .membershipOnly(),
-                    CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).paperWidth(85),
-                    TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).sorted().paperWidth(60),
-                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false),
-                    CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).printed(false)},
+                        .PrintedAs(QStringLiteral("전망")).PaperWidth(35),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).Printed(false).Sorted()
+                        .MembershipOnly(),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).Printed(false).Sorted()
+                        .MembershipOnly(),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted(),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
+                    AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).PaperWidth(41),
+                    AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).PaperWidth(41),
+                    AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).PaperWidth(41),
+                    CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).PaperWidth(40),
+                    CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).PaperWidth(56),
+                    CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).PaperWidth(60),
+                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).Summed(false).PaperWidth(71),
+                    CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).Printed(false)
+                        .MembershipOnly(),
+                    TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).Printed(false).Sorted()
+                        .MembershipOnly(),
+                    CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).PaperWidth(85),
+                    TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).Sorted().PaperWidth(60),
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false),
+                    CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).Printed(false)},
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
         .conditionSeparator = QStringLiteral(", "),
         .drill = {InquiryDrill::Kind::Custom,
                   [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
         .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")},
         .legends = {InquiryLegend{QStringLiteral("lblLegend"), QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}
-                        .into(f.lblLegend)}};
+                        .Into(f.lblLegend)}};
 }
 
 // ---- DBS020 ----
@@ -217,24 +217,24 @@ InquiryPage pastStaysPage(TfrmDBS020 &f)
                                {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
                                {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
                                {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
-                         .width(100).maxLength(50).into(f.cboSearchKey).into(f.edtSearchWord)},
+                         .Width(100).MaxLength(50).Into(f.cboSearchKey).Into(f.edtSearchWord)},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
-                    CenterCol(QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60).printed(false),
+                    CenterCol(QStringLiteral("생년월일"), QStringLiteral("BIRTH_DATE"), 60).Printed(false),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                     DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
                     DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).printed(false),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).printed(false),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).Printed(false),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).Printed(false),
                     CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35),
                     NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 50),
-                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75).summed(false),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("UNIT_AMT"), 75).Summed(false),
                     NumberCol(QStringLiteral("투숙인원"), QStringLiteral("PERSON_CNT"), 55),
                     CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65),
                     CenterCol(QStringLiteral("퇴실담당자"), QStringLiteral("OUT_EMP_NAME"), 70),
-                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
         .sortText = QStringLiteral("입실일자, 객실번호"),
         .conditionSeparator = QStringLiteral(", "),
         .drill = {InquiryDrill::Kind::ByOutYn},
@@ -328,46 +328,46 @@ InquiryPage stayPeriodPage(TfrmDBS060 &f, const QString &id, const QString &capt
         .sql = stayPeriodSql(extra),
         .criteria =
             {Radio(QString(), QStringLiteral("rdgFilter"), kFilterCaptions, kFilterValues)
-                 .bound(QStringLiteral("AFILTER")).lineFor(filterLine).notPrinted().buttonsInto(f.rdgFilters),
-             kRsvNo.notPrinted().newLine(),
-             kGuestName.notPrinted(),
+                 .Bound(QStringLiteral("AFILTER")).LineFor(filterLine).NotPrinted().ButtonsInto(f.rdgFilters),
+             kRsvNo.NotPrinted().NewLine(),
+             kGuestName.NotPrinted(),
              TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
-                 .where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                 .Where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
                                        "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                                        "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
-                 .bindAs(BindPrefix).width(50).maxLength(4).notPrinted()},
+                 .BindAs(BindPrefix).Width(50).MaxLength(4).NotPrinted()},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
-                        .printedAs(QStringLiteral("Rev.No")).paperWidth(72),
+                        .PrintedAs(QStringLiteral("Rev.No")).PaperWidth(72),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
-                        .printedAs(QStringLiteral("Room.No")).paperWidth(50),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).membershipOnly()
-                        .printedAs(QStringLiteral("Member.No")).paperWidth(65),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted()
-                        .printedAs(QStringLiteral("GuestName")).paperWidth(80),
+                        .PrintedAs(QStringLiteral("Room.No")).PaperWidth(50),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).MembershipOnly()
+                        .PrintedAs(QStringLiteral("Member.No")).PaperWidth(65),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted()
+                        .PrintedAs(QStringLiteral("GuestName")).PaperWidth(80),
                     KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                        .printedAs(QStringLiteral("RoomType")).paperWidth(55),
+                        .PrintedAs(QStringLiteral("RoomType")).PaperWidth(55),
                     CenterCol(QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110)
-                        .printedAs(QStringLiteral("C/In Date")).paperWidth(90),
+                        .PrintedAs(QStringLiteral("C/In Date")).PaperWidth(90),
                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
-                        .printedAs(QStringLiteral("Night")).paperWidth(32),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted()
-                        .printedAs(QStringLiteral("C/out Date")).paperWidth(66),
+                        .PrintedAs(QStringLiteral("Night")).PaperWidth(32),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted()
+                        .PrintedAs(QStringLiteral("C/out Date")).PaperWidth(66),
                     CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
-                        .printedAs(QStringLiteral("Guest Type")).paperWidth(60),
-                    CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).printed(false),
-                    CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).paperWidth(30),
-                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).summed(false)
-                        .printedAs(QStringLiteral("Room Rate")).paperWidth(71),
-                    AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).printed(false)
-                        .summed(false),
+                        .PrintedAs(QStringLiteral("Guest Type")).PaperWidth(60),
+                    CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).Printed(false),
+                    CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).PaperWidth(30),
+                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).Summed(false)
+                        .PrintedAs(QStringLiteral("Room Rate")).PaperWidth(71),
+                    AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false)
+                        .Summed(false),
                     CenterCol(QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55)
-                        .printedAs(QStringLiteral("Main Room")).paperWidth(62),
+                        .PrintedAs(QStringLiteral("Main Room")).PaperWidth(62),
                     CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70)
-                        .printedAs(QStringLiteral("In Charge")).paperWidth(56),
+                        .PrintedAs(QStringLiteral("In Charge")).PaperWidth(56),
                     CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
-                        .printedAs(QStringLiteral("Secret")).paperWidth(40),
-                    CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).printed(false),
-                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
+                        .PrintedAs(QStringLiteral("Secret")).PaperWidth(40),
+                    CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).Printed(false),
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("ROOM_NO")},
         .drill = {InquiryDrill::Kind::ByOutYn},
         .report = {QStringLiteral("DBP060"), QStringLiteral("투숙현황")}};
@@ -397,39 +397,39 @@ const InquiryPage kDBS150{
     .criteria =
         {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
-             .where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
-                    QStringLiteral("AEXCLUSIVE_CODE")).width(90).notPrinted().membershipOnly(),
+             .Where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
+                    QStringLiteral("AEXCLUSIVE_CODE")).Width(90).NotPrinted().MembershipOnly(),
          kRsvNo,
          kGuestName,
          Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"), QStringLiteral("B.MEMBER_NAME"))
-             .width(90).maxLength(50),
+             .Width(90).MaxLength(50),
          TextCriterion(QStringLiteral("연 회 명"), QStringLiteral("edtEventName"))
-             .where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
-                    QStringLiteral("AEVENT_NAME")).bindAs(BindPrefix).width(100).maxLength(50),
+             .Where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
+                    QStringLiteral("AEVENT_NAME")).BindAs(BindPrefix).Width(100).MaxLength(50),
          TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
-             .where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+             .Where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
                                    "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                                    "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
-             .bindAs(BindPrefix).width(70).maxLength(20)},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).paperWidth(72),
-                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).paperWidth(48),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).sorted().paperWidth(75),
-                KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).paperWidth(48),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).sorted().paperWidth(66),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).paperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).sorted().paperWidth(66),
-                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).membershipOnly()
-                    .paperWidth(68),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).membershipOnly().paperWidth(60),
-                CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).paperWidth(55),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).summed(false)
-                    .paperWidth(71),
-                AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).printed(false).summed(false),
-                CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).paperWidth(75),
-                CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).printed(false),
-                CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).paperWidth(60),
-                TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).printed(false),
-                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).printed(false)},
+             .BindAs(BindPrefix).Width(70).MaxLength(20)},
+    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
+                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(48),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted().PaperWidth(75),
+                KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(48),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
+                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
+                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).MembershipOnly()
+                    .PaperWidth(68),
+                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).MembershipOnly().PaperWidth(60),
+                CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).PaperWidth(55),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false)
+                    .PaperWidth(71),
+                AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
+                CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).PaperWidth(75),
+                CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).Printed(false),
+                CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).PaperWidth(60),
+                TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).Printed(false),
+                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
     .drill = {InquiryDrill::Kind::Custom,
               [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
@@ -518,28 +518,28 @@ const InquiryPage kDBS151{
                        FillDongCombo(CurUpjangCode, c, false, true);
                    c.setCurrentIndex(0);
                })
-             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-             .width(100),
+             .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+             .Width(100),
          Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
-             .where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-             .follows(QStringLiteral("cboDong"),
+             .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
+             .Follows(QStringLiteral("cboDong"),
                       [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
-             .width(60),
+             .Width(60),
          kRsvNo,
          kGuestName,
          Prefix(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"), QStringLiteral("A.MEMBER_NO"))
-             .width(85).maxLength(10),
+             .Width(85).MaxLength(10),
          TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
-             .equals(QStringLiteral("A.ROOM_NO")).width(60).maxLength(5)},
-    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).printed(false).sorted(),
-                CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).printed(false).sorted(),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).printed(false).sorted(),
+             .Equals(QStringLiteral("A.ROOM_NO")).Width(60).MaxLength(5)},
+    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).Printed(false).Sorted(),
+                CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false).Sorted(),
+                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Printed(false).Sorted(),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_NAME"), 70),
                 CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW_NAME"), 70),
                 CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT_NAME"), 60),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).printed(false).sorted(),
+                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Printed(false).Sorted(),
                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).printed(false).sorted(),
+                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Printed(false).Sorted(),
                 CenterCol(QStringLiteral("입실구분"), QStringLiteral("CHECKIN_TYPE_NAME"), 70),
                 CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME")),
                 CenterCol(QStringLiteral("본인여부"), QStringLiteral("USER_CODE_NAME"), 60),
@@ -551,11 +551,11 @@ const InquiryPage kDBS151{
                 CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70),
                 CenterCol(QStringLiteral("요금구분"), QStringLiteral("RATE_TYPE_NAME"), 70),
                 CenterCol(QStringLiteral("예약방법"), QStringLiteral("RSV_METHOD_NAME"), 70),
-                AmountCol(QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75).summed(false),
-                AmountCol(QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75).summed(false),
+                AmountCol(QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75).Summed(false),
+                AmountCol(QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75).Summed(false),
                 NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 45),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).summed(false),
-                AmountCol(QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE")).summed(false),
+                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false),
+                AmountCol(QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE")).Summed(false),
                 CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90),
                 NumberCol(QStringLiteral("차량수"), QStringLiteral("CAR_CNT"), 45),
                 NumberCol(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 40),
@@ -563,7 +563,7 @@ const InquiryPage kDBS151{
                 CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70),
                 CenterCol(QStringLiteral("입실시간"), QStringLiteral("CHECKIN_TIME"), 110),
                 CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 55),
-                AmountCol(QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85).summed(false),
+                AmountCol(QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85).Summed(false),
                 HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
                 HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
                 HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},

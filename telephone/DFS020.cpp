@@ -31,7 +31,7 @@ InquiryPage callsPage(TfrmDFS020 &f)
         .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
         .criteria = {Combo(QStringLiteral("Call Type"), QStringLiteral("cboCallType"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); })
-                         .bound(QStringLiteral("ACALL_TYPE_CODE")).bindAs(BindPrefix).width(100).into(f.cboCallType),
+                         .Bound(QStringLiteral("ACALL_TYPE_CODE")).BindAs(BindPrefix).Width(100).Into(f.cboCallType),
                      Combo(QStringLiteral("지 역"), QStringLiteral("cboAreaNo"),
                            [](TwCombo &c) {
                                FillComboFromSql(c, true,
@@ -39,27 +39,27 @@ InquiryPage callsPage(TfrmDFS020 &f)
                                                                " ORDER BY NAME, CODE"),
                                                 {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
                            })
-                         .startsWith(QStringLiteral("A.AREANO")).into(f.cboAreaNo),
+                         .StartsWith(QStringLiteral("A.AREANO")).Into(f.cboAreaNo),
                      TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
-                         .equals(QStringLiteral("A.CALLER")).bindAs([](const QString &room) { return u'4' + room; })
-                         .width(60).maxLength(5).notPrinted().into(f.edtRoomNo)},
-        .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).sorted(),
-                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65).printedAs(QStringLiteral("송신번호"))
-                        .paperWidth(60),
-                    CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE")).hidden().paperWidth(55),
+                         .Equals(QStringLiteral("A.CALLER")).BindAs([](const QString &room) { return u'4' + room; })
+                         .Width(60).MaxLength(5).NotPrinted().Into(f.edtRoomNo)},
+        .columns = {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).Sorted(),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65).PrintedAs(QStringLiteral("송신번호"))
+                        .PaperWidth(60),
+                    CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE")).Hidden().PaperWidth(55),
                     CenterCol(QStringLiteral("Call Type"), QStringLiteral("DETAIL_NAME"), 70)
-                        .printedAs(QStringLiteral("Call Type 명")).paperWidth(85),
+                        .PrintedAs(QStringLiteral("Call Type 명")).PaperWidth(85),
                     KeyCol(QStringLiteral("지역"), QStringLiteral("AREANO"), 55),
-                    TextCol(QStringLiteral("지역명"), QStringLiteral("AREANAME"), 90).paperWidth(100),
-                    TextCol(QStringLiteral("수신번호"), QStringLiteral("CALLNO"), 120).paperWidth(130),
-                    ClockCol(QStringLiteral("시작시간"), QStringLiteral("STARTTIME")).sorted(),
-                    CenterCol(QStringLiteral("통화시간"), QStringLiteral("DURTIME"), 70).paperWidth(65),
-                    NumberCol(QStringLiteral("도수(초)"), QStringLiteral("DOSU"), 60).printedAs(QStringLiteral("도수"))
-                        .paperWidth(50),
-                    CenterCol(QStringLiteral("TRUNK"), QStringLiteral("TRUNK")).hidden()
-                        .printedAs(QStringLiteral("Trunk")).paperWidth(50),
+                    TextCol(QStringLiteral("지역명"), QStringLiteral("AREANAME"), 90).PaperWidth(100),
+                    TextCol(QStringLiteral("수신번호"), QStringLiteral("CALLNO"), 120).PaperWidth(130),
+                    ClockCol(QStringLiteral("시작시간"), QStringLiteral("STARTTIME")).Sorted(),
+                    CenterCol(QStringLiteral("통화시간"), QStringLiteral("DURTIME"), 70).PaperWidth(65),
+                    NumberCol(QStringLiteral("도수(초)"), QStringLiteral("DOSU"), 60).PrintedAs(QStringLiteral("도수"))
+                        .PaperWidth(50),
+                    CenterCol(QStringLiteral("TRUNK"), QStringLiteral("TRUNK")).Hidden()
+                        .PrintedAs(QStringLiteral("Trunk")).PaperWidth(50),
                     AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 90)
-                        .printedAs(QStringLiteral("금액")),
+                        .PrintedAs(QStringLiteral("금액")),
                     HiddenCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
         .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
         .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
@@ -88,8 +88,8 @@ const InquiryPage kDFS030{
                 TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 140),
                 CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE"), 70),
                 TextCol(QStringLiteral("Call Type명"), QStringLiteral("DETAIL_NAME"), 100),
-                AmountCol(QStringLiteral("발생건수"), QStringLiteral("CNT")).summed(false),
-                AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 110).summed(false)},
+                AmountCol(QStringLiteral("발생건수"), QStringLiteral("CNT")).Summed(false),
+                AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 110).Summed(false)},
     .level = [](const InquiryRow &r) { return r[u"UPJANG_CODE"].isEmpty() ? 2 : r[u"CALLTYPE"].isEmpty() ? 1 : 0; }};
 
 const InquiryPage kDFS040{

@@ -6,8 +6,8 @@
 // One column of an inquiry: the grid's, the footer's, the printed list's and the export's.
 // A declaration names it with a builder for its kind and changes the rest with modifiers:
 //
-//     DateCol("입실일자", "CHECKIN_DATE").sorted(),
-//     AmountCol("객실료", "ROOM_AMT", 90).paperWidth(70),
+//     DateCol("입실일자", "CHECKIN_DATE").Sorted(),
+//     AmountCol("객실료", "ROOM_AMT", 90).PaperWidth(70),
 //     HiddenCol("예약번호", "RSV_NO"),
 
 namespace col {
@@ -37,16 +37,16 @@ struct InquiryColumn
     int printWidth = 0; // the printed list's width (0: the grid's)
     QString group;      // title over a run of columns (two-level header)
 
-    InquiryColumn sorted(bool on = true) const { return flagged(col::Sort, on); }
-    InquiryColumn summed(bool on = true) const { return flagged(col::Sum, on); }
-    InquiryColumn printed(bool on = true) const { return flagged(col::Print, on); }
-    InquiryColumn hidden(bool on = true) const { return flagged(col::Hidden, on); }
-    InquiryColumn membershipOnly(bool on = true) const { return flagged(col::MembershipOnly, on); }
-    InquiryColumn aligned(Qt::Alignment a) const { return with(&InquiryColumn::align, a); }
-    InquiryColumn formatted(const QString &f) const { return with(&InquiryColumn::format, f); }
-    InquiryColumn printedAs(const QString &t) const { return with(&InquiryColumn::printTitle, t); }
-    InquiryColumn paperWidth(int w) const { return with(&InquiryColumn::printWidth, w); }
-    InquiryColumn inGroup(const QString &g) const { return with(&InquiryColumn::group, g); }
+    InquiryColumn Sorted(bool on = true) const { return flagged(col::Sort, on); }
+    InquiryColumn Summed(bool on = true) const { return flagged(col::Sum, on); }
+    InquiryColumn Printed(bool on = true) const { return flagged(col::Print, on); }
+    InquiryColumn Hidden(bool on = true) const { return flagged(col::Hidden, on); }
+    InquiryColumn MembershipOnly(bool on = true) const { return flagged(col::MembershipOnly, on); }
+    InquiryColumn Aligned(Qt::Alignment a) const { return with(&InquiryColumn::align, a); }
+    InquiryColumn Formatted(const QString &f) const { return with(&InquiryColumn::format, f); }
+    InquiryColumn PrintedAs(const QString &t) const { return with(&InquiryColumn::printTitle, t); }
+    InquiryColumn PaperWidth(int w) const { return with(&InquiryColumn::printWidth, w); }
+    InquiryColumn InGroup(const QString &g) const { return with(&InquiryColumn::group, g); }
 
 private:
     InquiryColumn flagged(unsigned flag, bool on) const

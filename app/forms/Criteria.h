@@ -18,8 +18,8 @@ class TwCombo;
 // with modifiers, as the columns are named:
 //
 //     Place(),
-//     Combo("객실유형", "cboRoomType", fillTypes).equals("A.ROOM_TYPE").width(90),
-//     CodeCriterion("메이드", "edtMaidNo", maids).equals("A.MAID_NO").maxLength(4).newLine(),
+//     Combo("객실유형", "cboRoomType", fillTypes).Equals("A.ROOM_TYPE").Width(90),
+//     CodeCriterion("메이드", "edtMaidNo", maids).Equals("A.MAID_NO").MaxLength(4).NewLine(),
 //     Prefix("투숙객명", "edtGuestName", "A.GUEST_NAME"),
 
 // One key of a search key + word criterion: the word's SQL line and how it is bound
@@ -90,12 +90,12 @@ struct InquiryCriterion
     bool place = false;
     bool newLine = false; // this criterion begins a second line of the panel
     int printOrder = 0;   // the condition line's order when it differs from the panel's
-    // Dates: the range opens on the period's dates; an end left blank is open, bound as
-    // `param` + "_FROM" (11111111) and `param` + "_TO" (99991231). At search, before the
-    // other criteria, an end that is no date and an end before the start are refused
-    // ("<subject> 시작일자가 잘못 입력되었습니다." …), the focus on the end. A `required`
-    // range has both ends: an end left blank is refused with "<subject>을(를) 입력하여
-    // 주십시요.", one that is no date with "<subject>이(가) 잘못 입력되었습니다.".
+    // Dates: the range opens on the period's dates and is checked as every searched
+    // period is (SearchPeriod, DateEdit.h), after the place and before the other
+    // criteria, as `subject`: an end left blank is open, bound as `param` + "_FROM"
+    // (11111111) and `param` + "_TO" (99991231), unless the range is `required`; an end
+    // before the start is refused unless the range is `unordered`.
+    bool unordered = false;
     // Button: pressed on the panel.
     std::function<void(TCriteriaPanel &)> press;
     // The screen's handle on the criterion's control, set once the panel is built (false:
@@ -113,7 +113,8 @@ inline std::function<CodeSource(const TCriteriaPanel &)> Codes(CodeSource source
 inline QString BindPrefix(const QString &v) { return v + u'%'; }
 
 // A criterion as a declaration writes it: a builder below, then modifiers, each returning
-// the criterion changed. (The modifiers take the names of what they set.)
+// the criterion changed. (The modifiers take the names of what they set, spelt as the
+// field table's and the columns' are.)
 class Criterion : public InquiryCriterion
 {
 public:
@@ -122,7 +123,7 @@ public:
     explicit Criterion(InquiryCriterion c) : InquiryCriterion(std::move(c)) {}
 
     // The SQL line added when the value is given, and the parameter it binds.
-    Criterion where(const QString &line, const QString &parameter) const
+    Criterion Where(const QString &line, const QString &parameter) const
     {
         Criterion c = *this;
         c.InquiryCriterion::sql = line;
@@ -130,67 +131,69 @@ public:
         return c;
     }
     // "   AND <field> = :A<column>" when the value is given ("A.ROOM_TYPE": :AROOM_TYPE).
-    Criterion equals(const QString &field) const
+    Criterion Equals(const QString &field) const
     {
-        return where(QStringLiteral("   AND %1 = :%2").arg(field, paramOf(field)), paramOf(field));
+        return Where(QStringLiteral("   AND %1 = :%2").arg(field, paramOf(field)), paramOf(field));
     }
     // "   AND <field> LIKE :A<column>", the value bound followed by "%".
-    Criterion startsWith(const QString &field) const
+    Criterion StartsWith(const QString &field) const
     {
-        return where(QStringLiteral("   AND %1 LIKE :%2").arg(field, paramOf(field)), paramOf(field))
-            .bindAs(BindPrefix);
+        return Where(QStringLiteral("   AND %1 LIKE :%2").arg(field, paramOf(field)), paramOf(field))
+            .BindAs(BindPrefix);
     }
     // A parameter the statement always has, bound whatever the value.
-    Criterion bound(const QString &parameter) const { return with(&InquiryCriterion::param, parameter); }
+    Criterion Bound(const QString &parameter) const { return with(&InquiryCriterion::param, parameter); }
     // The same bound as the value followed by "%" (empty: anything).
-    Criterion boundAsPrefix(const QString &parameter) const { return bound(parameter).bindAs(BindPrefix); }
-    Criterion bindAs(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::bind, f); }
-    Criterion lineFor(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::lineFor, f); }
+    Criterion BoundAsPrefix(const QString &parameter) const { return Bound(parameter).BindAs(BindPrefix); }
+    Criterion BindAs(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::bind, f); }
+    Criterion LineFor(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::lineFor, f); }
     // A combo refilled from `leader`'s value whenever that one changes.
-    Criterion follows(const QString &leader, std::function<void(TwCombo &, const QString &)> f) const
+    Criterion Follows(const QString &leader, std::function<void(TwCombo &, const QString &)> f) const
     {
         return with(&InquiryCriterion::follows, leader).with(&InquiryCriterion::fillFrom, f);
     }
 
     // A combo of one entry besides "[전 체]" is locked: there is nothing to choose.
-    Criterion lockedWhenSingle() const;
+    Criterion LockedWhenSingle() const;
 
-    Criterion width(int w) const { return with(&InquiryCriterion::width, w); }
-    Criterion maxLength(int n) const { return with(&InquiryCriterion::maxLength, n); }
-    Criterion tag(int t) const { return with(&InquiryCriterion::tag, t); }
-    Criterion newLine(bool on = true) const { return with(&InquiryCriterion::newLine, on); }
-    Criterion membershipOnly(bool on = true) const { return with(&InquiryCriterion::membershipOnly, on); }
+    Criterion Width(int w) const { return with(&InquiryCriterion::width, w); }
+    Criterion MaxLength(int n) const { return with(&InquiryCriterion::maxLength, n); }
+    Criterion Tag(int t) const { return with(&InquiryCriterion::tag, t); }
+    Criterion NewLine(bool on = true) const { return with(&InquiryCriterion::newLine, on); }
+    Criterion MembershipOnly(bool on = true) const { return with(&InquiryCriterion::membershipOnly, on); }
 
-    Criterion notPrinted(bool on = true) const { return with(&InquiryCriterion::printed, !on); }
-    Criterion printedAs(const QString &caption) const { return with(&InquiryCriterion::printCaption, caption); }
-    Criterion printOrder(int order) const { return with(&InquiryCriterion::printOrder, order); }
+    Criterion NotPrinted(bool on = true) const { return with(&InquiryCriterion::printed, !on); }
+    Criterion PrintedAs(const QString &caption) const { return with(&InquiryCriterion::printCaption, caption); }
+    Criterion PrintOrder(int order) const { return with(&InquiryCriterion::printOrder, order); }
 
     // Code criteria (and a date range both of whose ends must be given).
-    Criterion required(bool on = true) const { return with(&InquiryCriterion::required, on); }
-    Criterion subject(const QString &s) const { return with(&InquiryCriterion::subject, s); }
-    Criterion nameLabel(const QString &name) const { return with(&InquiryCriterion::nameLabel, name); }
-    Criterion onlyUsed(bool on = true) const { return with(&InquiryCriterion::onlyUsed, on); }
-    Criterion unknownAsMissing(bool on = true) const { return with(&InquiryCriterion::unknownAsMissing, on); }
-    Criterion unknownSearched(bool on = true) const { return with(&InquiryCriterion::unknownSearched, on); }
-    Criterion unnamed(bool on = true) const { return with(&InquiryCriterion::unnamed, on); }
-    Criterion letters(bool on = true) const { return with(&InquiryCriterion::letters, on); }
-    Criterion freeText(bool on = true) const { return with(&InquiryCriterion::freeText, on); }
-    Criterion searchOnPick(bool on = true) const { return with(&InquiryCriterion::searchOnPick, on); }
-    Criterion printsCode(bool on = true) const { return with(&InquiryCriterion::printsCode, on); }
+    Criterion Required(bool on = true) const { return with(&InquiryCriterion::required, on); }
+    // A date range whose end may lie before its start (nothing is found then).
+    Criterion Unordered(bool on = true) const { return with(&InquiryCriterion::unordered, on); }
+    Criterion Subject(const QString &s) const { return with(&InquiryCriterion::subject, s); }
+    Criterion NameLabel(const QString &name) const { return with(&InquiryCriterion::nameLabel, name); }
+    Criterion OnlyUsed(bool on = true) const { return with(&InquiryCriterion::onlyUsed, on); }
+    Criterion UnknownAsMissing(bool on = true) const { return with(&InquiryCriterion::unknownAsMissing, on); }
+    Criterion UnknownSearched(bool on = true) const { return with(&InquiryCriterion::unknownSearched, on); }
+    Criterion Unnamed(bool on = true) const { return with(&InquiryCriterion::unnamed, on); }
+    Criterion Letters(bool on = true) const { return with(&InquiryCriterion::letters, on); }
+    Criterion FreeText(bool on = true) const { return with(&InquiryCriterion::freeText, on); }
+    Criterion SearchOnPick(bool on = true) const { return with(&InquiryCriterion::searchOnPick, on); }
+    Criterion PrintsCode(bool on = true) const { return with(&InquiryCriterion::printsCode, on); }
     // The business place searched (see InquiryCriterion::place).
-    Criterion searchedPlace(bool on = true) const { return with(&InquiryCriterion::place, on); }
+    Criterion SearchedPlace(bool on = true) const { return with(&InquiryCriterion::place, on); }
 
     // The criterion's control handed to the screen's member `slot` once the page is
     // declared: the combo of a combo, the edit of an edit or a code, the box of a radio,
     // the button of a button; of a search key its combo or its word edit, as `slot` is;
     // a code's CodeField. Handles add up: a criterion may hand back several.
-    template <class W> Criterion into(W *&slot) const
+    template <class W> Criterion Into(W *&slot) const
     {
         const bool word = kind == Kind::SearchKey && !std::is_same_v<W, TwCombo>;
         return handing(word ? name + QStringLiteral("Word") : name, slot);
     }
     // A date range's two ends; a code's edit and its name label.
-    template <class W1, class W2> Criterion into(W1 *&first, W2 *&second) const
+    template <class W1, class W2> Criterion Into(W1 *&first, W2 *&second) const
     {
         if (kind == Kind::Dates)
             return handing(name + QStringLiteral("From"), first).handing(name + QStringLiteral("To"), second);
@@ -199,15 +202,15 @@ public:
                                             second);
     }
     // A date range's weekday labels.
-    template <class L> Criterion weekdaysInto(L *&from, L *&to) const
+    template <class L> Criterion WeekdaysInto(L *&from, L *&to) const
     {
         const QString day = QStringLiteral("wlb") + name.mid(3);
         return handing(day + QStringLiteral("From"), from).handing(day + QStringLiteral("To"), to);
     }
     // A code's picker button.
-    template <class B> Criterion pickerInto(B *&slot) const { return handing(QStringLiteral("sbtSearch") + name.mid(3), slot); }
+    template <class B> Criterion PickerInto(B *&slot) const { return handing(QStringLiteral("sbtSearch") + name.mid(3), slot); }
     // A radio's buttons, in their order.
-    template <class B> Criterion buttonsInto(QList<B *> &slot) const
+    template <class B> Criterion ButtonsInto(QList<B *> &slot) const
     {
         Criterion c = *this;
         c.InquiryCriterion::take = [before = take, &slot, box = name](const QObject &panel) {
@@ -218,7 +221,7 @@ public:
         return c;
     }
     // The criterion's caption on the panel.
-    Criterion captionInto(QLabel *&slot) const { return handing(QStringLiteral("lbl") + name.mid(3), slot); }
+    Criterion CaptionInto(QLabel *&slot) const { return handing(QStringLiteral("lbl") + name.mid(3), slot); }
 
     // ":A" + the column of "<alias>.<column>".
     static QString paramOf(const QString &field) { return u'A' + field.mid(field.indexOf(u'.') + 1); }
@@ -259,7 +262,7 @@ inline Criterion TextCriterion(const QString &caption, const QString &name)
 // text followed by "%").
 inline Criterion Prefix(const QString &caption, const QString &name, const QString &field)
 {
-    return TextCriterion(caption, name).startsWith(field);
+    return TextCriterion(caption, name).StartsWith(field);
 }
 
 // A code with its picker and its name, from `source` (a list that does not change, or

@@ -45,7 +45,7 @@ QString subjectOf(const InquiryCriterion &c)
 
 } // namespace
 
-Criterion Criterion::lockedWhenSingle() const
+Criterion Criterion::LockedWhenSingle() const
 {
     Criterion c = *this;
     const auto lock = [](TwCombo &combo) { combo.setEnabled(combo.count() > 2); };
@@ -191,19 +191,10 @@ void TCriteriaPanel::build()
             break;
         }
         case Kind::Dates: {
-            const QString day = QStringLiteral("wlb") + c.name.mid(3);
-            TwMaskEdit *from = NewDateEdit(this, c.name + QStringLiteral("From"));
-            TwLabel *fromDay = NewWeekdayLabel(this, day + QStringLiteral("From"));
-            TwMaskEdit *to = NewDateEdit(this, c.name + QStringLiteral("To"));
-            TwLabel *toDay = NewWeekdayLabel(this, day + QStringLiteral("To"));
-            from->setTag(11); // Latin input, as the period's dates
-            to->setTag(11);
-            for (QWidget *w : {static_cast<QWidget *>(from), static_cast<QWidget *>(fromDay),
-                               static_cast<QWidget *>(new QLabel(QStringLiteral("~"), this)), static_cast<QWidget *>(to),
-                               static_cast<QWidget *>(toDay)})
+            const SearchPeriod period = SearchPeriod::Range(this, c.name);
+            for (QWidget *w : period.Widgets())
                 row->addWidget(w);
-            FollowWeekday(from, fromDay);
-            FollowWeekday(to, toDay);
+            m_periods.insert(c.name, period);
             break;
         }
         case Kind::Button: {
@@ -303,8 +294,8 @@ void TCriteriaPanel::openDates()
 {
     for (const InquiryCriterion &c : std::as_const(m_criteria))
         if (c.kind == Kind::Dates) {
-            findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->setValue(periodFrom());
-            findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->setValue(periodTo());
+            m_periods.value(c.name).from->setValue(periodFrom());
+            m_periods.value(c.name).to->setValue(periodTo());
         }
 }
 
@@ -325,8 +316,8 @@ QString TCriteriaPanel::value(const QString &name) const
         case Kind::Code:
             return m_codes.value(name)->code();
         case Kind::Dates:
-            return findChild<TwMaskEdit *>(name + QStringLiteral("From"))->value() + u'~' +
-                   findChild<TwMaskEdit *>(name + QStringLiteral("To"))->value();
+            return m_periods.value(name).from->value() + u'~' +
+                   m_periods.value(name).to->value();
         case Kind::Button:
             return {};
         }
@@ -344,50 +335,18 @@ QString TCriteriaPanel::place() const
 
 void TCriteriaPanel::check()
 {
-    checkDates();
-    checkCodes();
+    // the place, then the dates, then the other criteria
+    checkCodes(true);
+    for (const InquiryCriterion &c : std::as_const(m_criteria))
+        if (c.kind == Kind::Dates && (!c.membershipOnly || MembershipHotel))
+            m_periods.value(c.name).Check({.subject = subjectOf(c), .open = !c.required, .ordered = !c.unordered});
+    checkCodes(false);
 }
 
-void TCriteriaPanel::checkDates()
+void TCriteriaPanel::checkCodes(bool place)
 {
     for (const InquiryCriterion &c : std::as_const(m_criteria)) {
-        if (c.kind != Kind::Dates || (c.membershipOnly && !MembershipHotel))
-            continue;
-        const QString day = QStringLiteral("wlb") + c.name.mid(3);
-        const struct
-        {
-            TwMaskEdit *edit;
-            TwLabel *label;
-            QString error;
-        } ends[] = {{findChild<TwMaskEdit *>(c.name + QStringLiteral("From")), findChild<TwLabel *>(day + QStringLiteral("From")),
-                     subjectOf(c) + QStringLiteral(" 시작일자가 잘못 입력되었습니다.")},
-                    {findChild<TwMaskEdit *>(c.name + QStringLiteral("To")), findChild<TwLabel *>(day + QStringLiteral("To")),
-                     subjectOf(c) + QStringLiteral(" 종료일자가 잘못 입력되었습니다.")}};
-        for (const auto &e : ends) {
-            QString refusal;
-            if (e.edit->isBlank()) {
-                if (c.required)
-                    refusal = subjectOf(c) + QStringLiteral("을(를) 입력하여 주십시요.");
-            } else if (!IsDate8(e.edit->value())) {
-                refusal = c.required ? subjectOf(c) + QStringLiteral("이(가) 잘못 입력되었습니다.") : e.error;
-            }
-            if (!refusal.isEmpty()) {
-                RefuseField(e.edit, refusal, e.label);
-                throw EAbort();
-            }
-        }
-        const auto &[from, to] = ends;
-        if (!from.edit->isBlank() && !to.edit->isBlank() && from.edit->value() > to.edit->value()) {
-            RefuseField(to.edit, subjectOf(c) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."), to.label);
-            throw EAbort();
-        }
-    }
-}
-
-void TCriteriaPanel::checkCodes()
-{
-    for (const InquiryCriterion &c : std::as_const(m_criteria)) {
-        if (c.kind != Kind::Code || (c.membershipOnly && !MembershipHotel))
+        if (c.kind != Kind::Code || c.place != place || (c.membershipOnly && !MembershipHotel))
             continue;
         CodeField *field = m_codes.value(c.name);
         if (field->edit()->text() != field->code())
@@ -465,8 +424,8 @@ void TCriteriaPanel::bind(Query &query)
             continue;
         if (c.kind == Kind::Dates) {
             // an end left blank is open
-            const auto *from = findChild<TwMaskEdit *>(c.name + QStringLiteral("From"));
-            const auto *to = findChild<TwMaskEdit *>(c.name + QStringLiteral("To"));
+            const auto *from = m_periods.value(c.name).from;
+            const auto *to = m_periods.value(c.name).to;
             bindIf(c.param + QStringLiteral("_FROM"), from->isBlank() ? QStringLiteral("11111111") : from->value());
             bindIf(c.param + QStringLiteral("_TO"), to->isBlank() ? QStringLiteral("99991231") : to->value());
             continue;
@@ -516,8 +475,8 @@ QString TCriteriaPanel::conditionLine(const QString &separator) const
                 text = c.printsCode ? field->code() : field->name();
             break;
         case Kind::Dates:
-            text = FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("From"))->value()) + QStringLiteral(" ~ ") +
-                   FormatDate8(findChild<TwMaskEdit *>(c.name + QStringLiteral("To"))->value());
+            text = FormatDate8(m_periods.value(c.name).from->value()) + QStringLiteral(" ~ ") +
+                   FormatDate8(m_periods.value(c.name).to->value());
             break;
         case Kind::Button:
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Criteria.h"
+#include "DateEdit.h"
 
 #include <QHash>
 #include <QWidget>
@@ -58,8 +59,9 @@ public:
     // The second ranges on the period's dates (after the screen set its period).
     void openDates();
 
-    // The refusals before a search, dates first: the message shown, the focus on the
-    // refused field, then EAbort.
+    // The refusals before a search: the business place, then the dates, then the other
+    // criteria in the panel's order; the message shown, the focus on the refused field,
+    // then EAbort.
     void check();
     // The SQL lines of the criteria given, in the panel's order.
     QStringList sqlLines() const;
@@ -89,12 +91,13 @@ public:
 private:
     void build();
     void follow();
-    void checkDates();
-    void checkCodes();
+    // The code criteria of the place (`place`) or the others.
+    void checkCodes(bool place);
 
     QList<InquiryCriterion> m_criteria;
     QList<Legend> m_legends;
     QHash<QString, CodeField *> m_codes;
+    QHash<QString, SearchPeriod> m_periods;
     Host m_host;
     int m_lines = 1;
 };

@@ -299,12 +299,12 @@ void TfrmDZI020::Declare(const InputPage &page)
     QList<InquiryCriterion> criteria = page.criteria;
     if (page.place.name)
         criteria.prepend(CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), page.place)
-                             .width(120)
-                             .maxLength(4)
-                             .notPrinted()
-                             .required()
-                             .searchedPlace()
-                             .searchOnPick(page.flags & InputPage::SearchOnPick));
+                             .Width(120)
+                             .MaxLength(4)
+                             .NotPrinted()
+                             .Required()
+                             .SearchedPlace()
+                             .SearchOnPick(page.flags & InputPage::SearchOnPick));
     if (!criteria.isEmpty()) {
         m_criteria = new TCriteriaPanel(criteria, this);
         m_criteria->setHost({this, &TaskDate});

@@ -18,13 +18,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name)
-{
-    TwMaskEdit *e = NewDateEdit(parent, name);
-    e->setTag(11);
-    return e;
-}
-
 namespace {
 
 const QString NoRecords = QStringLiteral("검색된 결과가 없습니다.");
@@ -65,18 +58,17 @@ TfrmDZS010::TfrmDZS010(QWidget *parent) : TfrmZZS020(parent)
     row->setSpacing(4);
     lblTerm = new QLabel(QStringLiteral("* 영 업 일 자"), criteria);
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
-    medDateFrom = CreateDateEdit(criteria, QStringLiteral("medDateFrom"));
-    wlbDateFrom = NewWeekdayLabel(criteria, QStringLiteral("wlbDateFrom"));
-    auto *tilde = new QLabel(QStringLiteral("~"), criteria);
-    medDateTo = CreateDateEdit(criteria, QStringLiteral("medDateTo"));
-    wlbDateTo = NewWeekdayLabel(criteria, QStringLiteral("wlbDateTo"));
+    Term = SearchPeriod::Range(criteria, QStringLiteral("medDate"));
+    medDateFrom = Term.from;
+    wlbDateFrom = Term.fromDay;
+    medDateTo = Term.to;
+    wlbDateTo = Term.toDay;
     lblOrder = new QLabel(QStringLiteral("정 렬 순 서"), criteria);
     lblOrder->setObjectName(QStringLiteral("lblOrder"));
     cboSort1 = createSortCombo(criteria, QStringLiteral("cboSort1"));
     cboSort2 = createSortCombo(criteria, QStringLiteral("cboSort2"));
-    for (QWidget *w : {static_cast<QWidget *>(lblTerm), static_cast<QWidget *>(medDateFrom),
-                       static_cast<QWidget *>(wlbDateFrom), static_cast<QWidget *>(tilde),
-                       static_cast<QWidget *>(medDateTo), static_cast<QWidget *>(wlbDateTo)})
+    row->addWidget(lblTerm);
+    for (QWidget *w : Term.Widgets())
         row->addWidget(w);
     row->addSpacing(16);
     for (QWidget *w : {static_cast<QWidget *>(lblOrder), static_cast<QWidget *>(cboSort1),
@@ -212,24 +204,8 @@ void TfrmDZS010::bbtSearchClick()
 {
     DropUnfinished();
     GetTaskDate();
-    const struct
-    {
-        TwMaskEdit *edit;
-        TwLabel *label;
-        QString error;
-    } dates[] = {{medDateFrom, wlbDateFrom, QStringLiteral("시작일자가 잘못 입력되었습니다.")},
-                 {medDateTo, wlbDateTo, QStringLiteral("종료일자가 잘못 입력되었습니다.")}};
-    for (const auto &d : dates) {
-        if (!IsDate8(d.edit->value())) {
-            RefuseField(d.edit, d.error, d.label);
-            throw EAbort();
-        }
-        d.label->setText(GetDayOfWeekText(d.edit->value(), true));
-    }
-    if (medDateTo->isVisibleTo(this) && medDateFrom->value() > medDateTo->value()) {
-        RefuseField(medDateTo, QStringLiteral("조회 종료일자가 시작일자 이전으로 입력되었습니다."), wlbDateTo);
-        throw EAbort();
-    }
+    // the end's order only when the screen shows an end
+    Term.Check({.ordered = medDateTo->isVisibleTo(this)});
     if (SortCombosUsed())
         rewriteOrderBy();
 

@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 
 #include "ZZS020.h"
+#include "DateEdit.h"
 
 class QKeyEvent;
 class QLabel;
@@ -31,6 +32,8 @@ public:
 
     QWidget *panTerm = nullptr; // the period and the sorts
     QLabel *lblTerm = nullptr;
+    // The period searched (its edits also as the members below).
+    SearchPeriod Term;
     TwMaskEdit *medDateFrom = nullptr;
     TwLabel *wlbDateFrom = nullptr;
     TwMaskEdit *medDateTo = nullptr;
@@ -107,7 +110,3 @@ private:
 
 // The field names a statement returns, asked of the server without reading a row.
 QStringList QueryFieldNames(Query &query);
-
-// The period's date edit as the panel builds it (the date kit's edit with the period's
-// tag); its weekday label is the kit's NewWeekdayLabel.
-TwMaskEdit *CreateDateEdit(QWidget *parent, const QString &name);

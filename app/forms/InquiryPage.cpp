@@ -199,7 +199,7 @@ void TInquiryPage::Declare(const InquiryPage &page)
     if (!sorted)
         hidden << lblOrder << cboSort1 << cboSort2;
     if (page.period == Period::OneDate || page.period == Period::None)
-        hidden << medDateTo << wlbDateTo;
+        hidden << Term.tilde << medDateTo << wlbDateTo;
     if (page.period == Period::None)
         hidden << lblTerm << medDateFrom << wlbDateFrom;
     for (QWidget *w : hidden) {
@@ -207,10 +207,6 @@ void TInquiryPage::Declare(const InquiryPage &page)
         if (w == cboSort1 || w == cboSort2)
             w->setEnabled(false);
     }
-    if (page.period == Period::OneDate || page.period == Period::None)
-        for (QLabel *l : lblTerm->parentWidget()->findChildren<QLabel *>())
-            if (l->text() == QLatin1String("~"))
-                l->hide();
     if (page.report.id.isEmpty()) {
         bbtPrint->hide();
         bbtPreview->hide();

@@ -101,7 +101,7 @@ struct InquiryLegend
     std::function<bool(const QObject &panel)> take;
 
     // The label handed to the screen's member `slot` once the page is declared.
-    InquiryLegend into(QLabel *&slot) const
+    InquiryLegend Into(QLabel *&slot) const
     {
         InquiryLegend l = *this;
         l.take = [&slot, name = name](const QObject &panel) {
@@ -205,7 +205,7 @@ public:
     virtual std::unique_ptr<TfrmDZP002> CreateReport();
 
 protected:
-    // A screen whose declaration hands back handles (`.into(member)`) builds its page with
+    // A screen whose declaration hands back handles (`.Into(member)`) builds its page with
     // Declare from its own constructor, once its members exist.
     explicit TInquiryPage(QWidget *parent);
     void Declare(const InquiryPage &page);

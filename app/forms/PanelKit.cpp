@@ -183,19 +183,6 @@ TwLabel *WeekdayOf(TwMaskEdit *date, const QString &name, const QString &field)
     return l;
 }
 
-void CheckDate(TwMaskEdit *date, const QString &subject)
-{
-    const QString value = date->value().trimmed();
-    if (value.isEmpty()) {
-        RefuseField(date, subject + QStringLiteral("을(를) 입력하여 주십시요."));
-        throw EAbort();
-    }
-    if (!IsValidDate8(value)) {
-        RefuseField(date, subject + QStringLiteral("이(가) 잘못 입력되었습니다."));
-        throw EAbort();
-    }
-}
-
 void MarkRowsToWrite(TRealGrid *grid, const std::function<bool(int row)> &write)
 {
     int rows = 0;

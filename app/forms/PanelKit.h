@@ -76,9 +76,6 @@ TwMaskEdit *DateEdit(QWidget *parent, const QString &name, const QString &field 
 TwLabel *WeekdayOf(TwMaskEdit *date, const QString &name, const QString &field = {});
 // ---- refusals ----
 
-// Refuses (and aborts the action) an empty or impossible date: "<subject>을(를) 입력하여
-// 주십시요." or "<subject>이(가) 잘못 입력되었습니다.".
-void CheckDate(TwMaskEdit *date, const QString &subject);
 // A bulk save's rows: those `write` picks become new rows, the others unchanged; none is
 // refused with "변경된 데이타가 존재하지 않습니다." before any password is asked.
 void MarkRowsToWrite(TRealGrid *grid, const std::function<bool(int row)> &write);

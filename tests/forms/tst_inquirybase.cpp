@@ -173,8 +173,8 @@ const InquiryPage kTSS030{
     .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
                           "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q\n"
                           "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
-    .criteria = {TextCriterion(QStringLiteral("건수"), QStringLiteral("edtRows")).bound(QStringLiteral("AROWS")),
-                 TextCriterion(QStringLiteral("중단"), QStringLiteral("edtStop")).bound(QStringLiteral("ASTOP"))},
+    .criteria = {TextCriterion(QStringLiteral("건수"), QStringLiteral("edtRows")).Bound(QStringLiteral("AROWS")),
+                 TextCriterion(QStringLiteral("중단"), QStringLiteral("edtStop")).Bound(QStringLiteral("ASTOP"))},
     .columns = {CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70),
                 AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100)},
     .report = {QStringLiteral("TSP030"), QStringLiteral("긴 목록")}};

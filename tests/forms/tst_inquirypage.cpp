@@ -64,17 +64,17 @@ const QList<InquiryCriterion> kCriteria{
                            {QString(), QStringLiteral("A1"), QStringLiteral("0012")});
               c.setCurrentIndex(0);
           })
-        .where(QStringLiteral("     AND CODE = :ACODE"), QStringLiteral("ACODE")),
+        .Where(QStringLiteral("     AND CODE = :ACODE"), QStringLiteral("ACODE")),
     TextCriterion(QStringLiteral("고객명"), QStringLiteral("edtGuest"))
-        .where(QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), QStringLiteral("AGUEST"))
-        .bindAs(BindPrefix)};
+        .Where(QStringLiteral("     AND GUEST_NAME LIKE :AGUEST"), QStringLiteral("AGUEST"))
+        .BindAs(BindPrefix)};
 
 const QList<InquiryColumn> kColumns{
     DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
     KeyCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
-    TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120).sorted(),
+    TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120).Sorted(),
     AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100),
-    TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60).hidden().printed(false),
+    TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60).Hidden().Printed(false),
     AmountCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60)};
 
 const InquiryPage kTSS020{.name = QStringLiteral("frmTSS020"),
@@ -138,13 +138,13 @@ const InquiryPage kTSS025{
                  for (int i = 0; !q.query().eof(); ++i, q.query().next()) {
                      const QString code = q.text(u"CODE"), key = QStringLiteral(":ACODE%1").arg(i);
                      out << InquiryRunColumn{AmountCol(code + u'R', QStringLiteral("C%1_R").arg(i), 50)
-                                                 .inGroup(QStringLiteral("코드별")),
+                                                 .InGroup(QStringLiteral("코드별")),
                                              QStringLiteral("COUNT(*) FILTER (WHERE CODE = %1) AS C%2_R")
                                                  .arg(key)
                                                  .arg(i),
                                              {{key.mid(1), code}}}
                          << InquiryRunColumn{AmountCol(code + u'G', QStringLiteral("C%1_G").arg(i), 50)
-                                                 .inGroup(QStringLiteral("코드별")),
+                                                 .InGroup(QStringLiteral("코드별")),
                                              QStringLiteral("SUM(NIGHTS) FILTER (WHERE CODE = %1) AS C%2_G")
                                                  .arg(key)
                                                  .arg(i)};
@@ -159,7 +159,7 @@ const InquiryPage kTSS025{
              for (int n = 0; n < 3; ++n)
                  out << InquiryRunColumn{
                      AmountCol(from.addDays(n).toString(QStringLiteral("MM/dd")), QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60)
-                         .printed(n < 2),
+                         .Printed(n < 2),
                      QStringLiteral(
                          "SUM(AMT) FILTER (WHERE BIZ_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1,"
                          " 'YYYYMMDD')) AS D%2")
@@ -197,11 +197,11 @@ InquiryPage codePage(bool unknownAsMissing)
                                   "/*criteria*/\n"
                                   "ORDER BY ROOM_NO"),
             .criteria = {CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), places)
-                             .width(100).maxLength(4).notPrinted().required().searchedPlace(),
+                             .Width(100).MaxLength(4).NotPrinted().Required().SearchedPlace(),
                          Combo(QStringLiteral("객실"), QStringLiteral("cboRoom"))
-                             .where(QStringLiteral("   AND ROOM_NO LIKE :AROOM"), QStringLiteral("AROOM"))
-                             .bindAs(BindPrefix)
-                             .follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &place) {
+                             .Where(QStringLiteral("   AND ROOM_NO LIKE :AROOM"), QStringLiteral("AROOM"))
+                             .BindAs(BindPrefix)
+                             .Follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &place) {
                                  QStringList items{QStringLiteral("[전 체]")};
                                  if (place == QLatin1String("1001"))
                                      items << QStringLiteral("60101");
@@ -209,8 +209,8 @@ InquiryPage codePage(bool unknownAsMissing)
                                  c.setCurrentIndex(0);
                              }),
                          CodeCriterion(QStringLiteral("코    드"), QStringLiteral("edtCode"), codes)
-                             .equals(QStringLiteral("CODE")).width(80).maxLength(4)
-                             .printedAs(QStringLiteral("코드")).unknownAsMissing(unknownAsMissing).newLine()},
+                             .Equals(QStringLiteral("CODE")).Width(80).MaxLength(4)
+                             .PrintedAs(QStringLiteral("코드")).UnknownAsMissing(unknownAsMissing).NewLine()},
             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
                         TextCol(QStringLiteral("영업장"), QStringLiteral("PLACE"))},
             .conditionSeparator = QStringLiteral(", "),
@@ -228,7 +228,7 @@ const InquiryPage kTSS027{
                           " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
                           "ORDER BY BIZ_DATE, ROOM_NO"),
     .criteria = {Dates(QStringLiteral("* 투 숙 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
-                     .printedAs(QStringLiteral("투숙일자")),
+                     .PrintedAs(QStringLiteral("투숙일자")),
                  Button(QStringLiteral("범위 보기"), QStringLiteral("bbtRange"),
                         [](TCriteriaPanel &p) { p.owner()->setProperty("range", p.value(QStringLiteral("medStay"))); })},
     .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
@@ -246,23 +246,23 @@ public:
         Declare({.name = QStringLiteral("frmTSS029"),
                  .period = Period::None,
                  .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ"),
-                 .criteria = {wrongClass ? codes.into(notACombo) : codes.into(combo).captionInto(caption),
+                 .criteria = {wrongClass ? codes.Into(notACombo) : codes.Into(combo).CaptionInto(caption),
                               SearchKey(QStringLiteral("검색"), QStringLiteral("cboKey"),
                                         {{QStringLiteral("객실"), QStringLiteral(" AND ROOM_NO = :AWORD"), {}}})
-                                  .into(key).into(word),
+                                  .Into(key).Into(word),
                               CodeCriterion(QStringLiteral("코드"), QStringLiteral("edtCode"),
                                             CodeSource{[](const QString &, bool) { return QString(); },
                                                        [](QString &, QString &, bool) { return false; }})
-                                  .maxLength(4).into(code, codeName).into(codeField).pickerInto(picker).newLine(),
+                                  .MaxLength(4).Into(code, codeName).Into(codeField).PickerInto(picker).NewLine(),
                               Dates(QStringLiteral("투숙"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
-                                  .into(from, to).weekdaysInto(fromDay, toDay),
+                                  .Into(from, to).WeekdaysInto(fromDay, toDay),
                               Radio(QString(), QStringLiteral("rdgKind"),
                                     {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")})
-                                  .buttonsInto(radios),
+                                  .ButtonsInto(radios),
                               Button(QStringLiteral("범위"), QStringLiteral("bbtRange"), [](TCriteriaPanel &) {})
-                                  .into(button)},
+                                  .Into(button)},
                  .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
-                 .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.into(note)}});
+                 .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.Into(note)}});
     }
 
     TwCombo *combo = nullptr;
@@ -363,16 +363,16 @@ void hostSearchedOrRefused(TPanelHost &host, ModalScript &script, const QString 
 // One criterion of each kind, by the builders.
 const QList<InquiryCriterion> kHostCriteria{
     CodeCriterion(QStringLiteral("* 코    드"), QStringLiteral("edtCode"), namedCodes())
-        .equals(QStringLiteral("CODE")).maxLength(4).required().searchOnPick().printedAs(QStringLiteral("코드")),
-    Prefix(QStringLiteral("고객명"), QStringLiteral("edtGuest"), QStringLiteral("GUEST_NAME")).width(80),
+        .Equals(QStringLiteral("CODE")).MaxLength(4).Required().SearchOnPick().PrintedAs(QStringLiteral("코드")),
+    Prefix(QStringLiteral("고객명"), QStringLiteral("edtGuest"), QStringLiteral("GUEST_NAME")).Width(80),
     Combo(QStringLiteral("박수"), QStringLiteral("cboNights"),
           [](TwCombo &c) {
               c.setEntries({QStringLiteral("[전 체]"), QStringLiteral("1박"), QStringLiteral("2박")},
                            {QString(), QStringLiteral("1"), QStringLiteral("2")});
               c.setCurrentIndex(0);
           })
-        .where(QStringLiteral("   AND NIGHTS = CAST(:ANIGHTS AS NUMERIC)"), QStringLiteral("ANIGHTS")),
-    Dates(QStringLiteral("투숙일자"), QStringLiteral("medStay"), QStringLiteral("ASTAY")).newLine()};
+        .Where(QStringLiteral("   AND NIGHTS = CAST(:ANIGHTS AS NUMERIC)"), QStringLiteral("ANIGHTS")),
+    Dates(QStringLiteral("투숙일자"), QStringLiteral("medStay"), QStringLiteral("ASTAY")).NewLine()};
 
 } // namespace
 
@@ -430,11 +430,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAppError, THandled wrong(true));
         QLabel *legend = nullptr;
         InquiryPage early = kTSS027;
-        early.legends[0] = early.legends[0].into(legend);
+        early.legends[0] = early.legends[0].Into(legend);
         QVERIFY_THROWS_EXCEPTION(EAppError, TInquiryPage built(early));
         TwCombo *combo = nullptr;
         early = kTSS020;
-        early.criteria[0] = Criterion(early.criteria[0]).into(combo);
+        early.criteria[0] = Criterion(early.criteria[0]).Into(combo);
         QVERIFY_THROWS_EXCEPTION(EAppError, TInquiryPage built(early));
         QVERIFY(!legend && !combo);
     }
@@ -621,7 +621,7 @@ private slots:
             sums += QStringLiteral(", SUM(CASE WHEN CODE = :ACODE%1 THEN AMT END) AS C_%1").arg(i);
             page.params << std::pair{QStringLiteral("ACODE%1").arg(i), codes[i]};
             page.columns << AmountCol(codes[i], QStringLiteral("C_%1").arg(i), 70)
-                                .inGroup(QStringLiteral("코드별"));
+                                .InGroup(QStringLiteral("코드별"));
         }
         page.sql = QStringLiteral("SELECT ROOM_NO") + sums +
                    QStringLiteral(" FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -891,8 +891,8 @@ private slots:
         QFETCH(QString, field);
         ModalScript script;
         TPanelHost host({Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
-                             .required()
-                             .subject(QStringLiteral("등록일자"))});
+                             .Required()
+                             .Subject(QStringLiteral("등록일자"))});
         showActive(&host);
         TCriteriaPanel &panel = *host.panel;
         for (const auto &[name, text] : {std::pair{QStringLiteral("medStayFrom"), from}, std::pair{QStringLiteral("medStayTo"), to}}) {

@@ -326,7 +326,7 @@ public:
                     bbtBelow->setObjectName(QStringLiteral("bbtBelow"));
                     rows.Add(new QLabel(QStringLiteral("오류 해제"), rows.panel()), {bbtBelow});
                 },
-            .criteria = {TextCriterion(QStringLiteral("낱말"), QStringLiteral("edtWord")).into(edtWord)},
+            .criteria = {TextCriterion(QStringLiteral("낱말"), QStringLiteral("edtWord")).Into(edtWord)},
         });
     }
 };

@@ -169,8 +169,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
         QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no start") << "medDateFrom" << "" << "수불일자을(를) 입력하여 주십시요.";
-        QTest::newRow("no such day") << "medDateTo" << "20260231" << "수불일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no start") << "medDateFrom" << "" << "투입일자을(를) 입력하여 주십시요.";
+        QTest::newRow("no such day") << "medDateTo" << "20260231" << "투입일자이(가) 잘못 입력되었습니다.";
         QTest::newRow("kind") << "edtSAcceptGubun" << "7" << "수불여부을(를) 입력하여 주십시요.";
         QTest::newRow("employee") << "edtSEmpNo" << "99999" << "사원번호을(를) 입력하여 주십시요.";
         QTest::newRow("uniform") << "edtSUniform" << "0009" << "유니폼코드을(를) 입력하여 주십시요.";
@@ -612,8 +612,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
         QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no start") << "medDateFrom" << "" << "수불일자을(를) 입력하여 주십시요.";
-        QTest::newRow("no such day") << "medDateTo" << "20260231" << "수불일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no start") << "medDateFrom" << "" << "투입일자을(를) 입력하여 주십시요.";
+        QTest::newRow("no such day") << "medDateTo" << "20260231" << "투입일자이(가) 잘못 입력되었습니다.";
         QTest::newRow("employee") << "edtSEmpNo" << "99999" << "사원번호을(를) 입력하여 주십시요.";
         QTest::newRow("uniform") << "edtSUniform" << "0009" << "유니폼코드을(를) 입력하여 주십시요.";
         QTest::newRow("kind") << "edtSAcceptGubun" << "7" << "수불여부을(를) 입력하여 주십시요.";
