@@ -66,8 +66,8 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     : TfrmDZP002(QStringLiteral("frm") + page.report.id, parent)
 {
     qrlTitle->setCaption(page.report.caption.isEmpty() ? page.caption : page.report.caption);
-    if (page.report.orientation != QPageLayout::Landscape)
-        SetOrientation(page.report.orientation);
+    // laid out for its orientation once the title is known: the title's box as wide as it
+    SetOrientation(page.report.orientation);
     if (page.report.sideMargin != 10)
         SetSideMargins(page.report.sideMargin);
     ListFont = ReportFont(QStringLiteral("굴림"), page.report.points);
@@ -116,15 +116,20 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     const double sumLine = qrlRecordCnt->geometry().height();
     const double widestSum = QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
     const double widestAmount = QFontMetricsF(ListFont).horizontalAdvance(QStringLiteral("999,999,999"));
+    // The record count ("건 수 : " and five digits) holds the first line's left end: a sum
+    // whose widest value would reach it goes on the second line.
+    const double countRight =
+        QRExpr2->left() + PrintedWidth(QRExpr2->font(), QStringLiteral("99999")) + 4;
     QSet<int> takenOnFirst; // the columns whose room on the first line a sum takes
     bool secondLine = false;
     for (const int i : layout.sums) {
         const QString &field = printed[i].field;
         const double room = layout.widths[i] - 4;
         const bool reaches = i > 0 && room >= widestAmount && room < widestSum;
-        const int line = reaches && takenOnFirst.contains(i - 1) ? 1 : 0;
         const double left = reaches ? layout.lefts[i - 1] : layout.lefts[i];
         const double right = layout.lefts[i] + layout.widths[i];
+        const bool nearCount = right - 2 - qMin(widestSum, right - left - 4) < countRight;
+        const int line = (reaches && takenOnFirst.contains(i - 1)) || nearCount ? 1 : 0;
         if (line == 0) {
             takenOnFirst.insert(i);
             if (reaches)
