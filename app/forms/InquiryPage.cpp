@@ -116,10 +116,6 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     const double sumLine = qrlRecordCnt->geometry().height();
     const double widestSum = QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
     const double widestAmount = QFontMetricsF(ListFont).horizontalAdvance(QStringLiteral("999,999,999"));
-    // The record count ("건 수 : " and five digits) holds the first line's left end: a sum
-    // whose widest value would reach it goes on the second line.
-    const double countRight =
-        QRExpr2->left() + PrintedWidth(QRExpr2->font(), QStringLiteral("99999")) + 4;
     QSet<int> takenOnFirst; // the columns whose room on the first line a sum takes
     bool secondLine = false;
     for (const int i : layout.sums) {
@@ -128,8 +124,7 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         const bool reaches = i > 0 && room >= widestAmount && room < widestSum;
         const double left = reaches ? layout.lefts[i - 1] : layout.lefts[i];
         const double right = layout.lefts[i] + layout.widths[i];
-        const bool nearCount = right - 2 - qMin(widestSum, right - left - 4) < countRight;
-        const int line = (reaches && takenOnFirst.contains(i - 1)) || nearCount ? 1 : 0;
+        const int line = reaches && takenOnFirst.contains(i - 1) ? 1 : 0;
         if (line == 0) {
             takenOnFirst.insert(i);
             if (reaches)
