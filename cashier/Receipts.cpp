@@ -447,9 +447,17 @@ void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const cha
         }
         form.AddLabel(s, QStringLiteral("qrlCaption"), left + 1.0, top + row * i + 1.2, 0)->setCaption(rows[i]);
     }
+    // a value keeps to its cell of the table (to the frame, or to what prints beside it): a
+    // longer one, an approval with the one it cancels, prints smaller
     const auto valueLabel = [&](int i, const QString &text, bool bold) {
-        form.AddLabel(s, QStringLiteral("qrlValue"), split + 1.5, top + row * i + 1.2, 0, Qt::AlignLeft, bold)
-            ->setCaption(text);
+        const bool beside = i >= 2 && i <= 4;
+        TQRLabel *l = form.AddLabel(s, QStringLiteral("qrlValue"), split + 1.5, top + row * i + 1.2, 0,
+                                    Qt::AlignLeft, bold);
+        l->setCaption(text);
+        const double room = mm((beside ? middle : right) - 1.0 - (split + 1.5));
+        for (int pixels = l->font().pixelSize();
+             pixels > 1 && PrintedWidth(l->font(), text) > room;)
+            l->setFontPixels(--pixels);
     };
     valueLabel(0, value("CARD_NO") + QStringLiteral(" (**/**)"), true);
     valueLabel(1, value("AGREE_NO"), true);
@@ -498,9 +506,13 @@ void LayOutCashReceipt(TReceiptForm &form, const std::function<QString(const cha
         form.AddLabel(s, QStringLiteral("qrlValue"), 32.0, y, 0, Qt::AlignLeft, true)->setCaption(r.text);
         y += 5.0;
     }
-    form.AddLabel(s, QStringLiteral("qrlPrinted"), 62.0, y - 5.0, 0)->setCaption(value("STORED_AT"));
+    // the time beside the approval, ending where the rule under them ends: an approval as
+    // long as its column keeps clear of it
+    const double ruleLeft = 5.3, ruleWidth = 95.0;
+    form.AddLabel(s, QStringLiteral("qrlPrinted"), ruleLeft, y - 5.0, ruleWidth, Qt::AlignRight)
+        ->setCaption(value("STORED_AT"));
     auto *rule = new TQRShape(s, QStringLiteral("qrsRule"), TQRShape::Shape::HorzLine);
-    rule->setGeometry(mm(5.3), mm(y + 1.0), mm(95.0), 1);
+    rule->setGeometry(mm(ruleLeft), mm(y + 1.0), mm(ruleWidth), 1);
     y += 3.0;
     form.AddLabel(s, QStringLiteral("qrlTaxInfo"), 8.0, y, 0, Qt::AlignLeft, true)
         ->setCaption(QStringLiteral("현금영수증 관련 국세청 문의안내"));

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kDongPixels = 53; // the building's type
+
 TQRLabel *permitLabel(TQRBand *band, const QString &name, double left, double top, const QString &family,
                       int pixels)
 {
@@ -41,7 +43,7 @@ TfrmDAP060::TfrmDAP060(QObject *parent) : QObject(parent)
     qrbTitle = new TQRBand(qrpReport, QStringLiteral("qrbTitle"), TQRBand::Type::Title, 40);
     qrbDetail = new TQRBand(qrpReport, QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 987);
     const QString human = QStringLiteral("휴먼옛체"), tahoma = QStringLiteral("Tahoma");
-    qrlDong = permitLabel(qrbDetail, QStringLiteral("qrlDong"), 302, 214, human, 53);
+    qrlDong = permitLabel(qrbDetail, QStringLiteral("qrlDong"), 302, 214, human, kDongPixels);
     qrlRoomNo = permitLabel(qrbDetail, QStringLiteral("qrlRoomNo"), 490, 210, tahoma, 40);
     qrlFromMonth = permitLabel(qrbDetail, QStringLiteral("qrlFromMonth"), 270, 334, tahoma, 37);
     qrlFromDate = permitLabel(qrbDetail, QStringLiteral("qrlFromDate"), 340, 334, tahoma, 37);
@@ -65,6 +67,14 @@ void TfrmDAP060::SetPermit(const QString &dong, const QString &room, const QStri
 {
     qrlDong->setCaption(dong);
     qrlRoomNo->setCaption(room);
+    // the building in its type's size, smaller where a long name would run into the room
+    // number beside it (or, without one, past the sheet's edge)
+    qrlDong->setFontPixels(kDongPixels);
+    const double end =
+        room.isEmpty() || !qrlRoomNo->enabled() ? qrpReport->contentRect().width() : qrlRoomNo->left();
+    const double space = end - qrlDong->left() - 8;
+    if (const double need = PrintedWidth(qrlDong->font(), dong); need > space)
+        qrlDong->setFontPixels(int(kDongPixels * space / need));
     SetStay(checkIn, checkOut);
     qrlCarNo->setCaption(carNo);
     qrlTelNo->setCaption(telNo);

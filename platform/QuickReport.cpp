@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double DesignDpi = 96.0;
@@ -33,6 +35,37 @@ void ensureReportFonts()
 }
 
 } // namespace
+
+namespace {
+
+// Text is measured as the paper takes it: the screen's metrics round every letter to its
+// pixels at the design size, a printer's resolution does not; measured at sixteen times
+// the size the rounding is lost.
+constexpr double PaperScale = 16;
+
+QFont paperFont(const QFont &font)
+{
+    QFont big(font);
+    if (font.pixelSize() > 0)
+        big.setPixelSize(font.pixelSize() * int(PaperScale));
+    else
+        big.setPointSizeF(font.pointSizeF() * PaperScale);
+    return big;
+}
+
+} // namespace
+
+double PrintedWidth(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(paperFont(font)).horizontalAdvance(text) / PaperScale;
+}
+
+QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text)
+{
+    const QRectF big(cell.topLeft() * PaperScale, cell.size() * PaperScale);
+    const QRectF b = QFontMetricsF(paperFont(font)).boundingRect(big, flags, text);
+    return QRectF(b.topLeft() / PaperScale, b.size() / PaperScale);
+}
 
 double MmToDesign(double mm)
 {
@@ -122,41 +155,86 @@ TQRProof &TQRProof::current()
     return proof;
 }
 
+void TQRProof::closePage(const QString &report, const QRectF &area)
+{
+    QList<TQRDrawnText> texts;
+    texts.swap(page);
+    QList<QRectF> ruled;
+    ruled.swap(frames);
+    if (!sink)
+        return;
+    // letters closer than half a pixel are not told: the measures round
+    constexpr double slack = 0.5;
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const TQRDrawnText &a, const TQRDrawnText &b) { return a.rect.top() < b.rect.top(); });
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const TQRDrawnText &a = texts[i];
+        // the printable area's sides are the band's, measured with the cell; its top and foot here
+        if (a.rect.top() < area.top() - slack || a.rect.bottom() > area.bottom() + slack)
+            sink({report, a.band, a.item, a.text, a.rect.height(),
+                  qMax(0.0, qMin(area.bottom(), a.rect.bottom()) - qMax(area.top(), a.rect.top()))});
+        // a text that begins or ends inside a frame stays inside it
+        const double middle = a.rect.center().y();
+        for (const QRectF &frame : std::as_const(ruled)) {
+            const bool inside = frame.contains(QPointF(a.rect.left() + 1, middle)) ||
+                                frame.contains(QPointF(a.rect.right() - 1, middle));
+            if (!inside || frame.adjusted(-slack, -slack, slack, slack).contains(a.rect))
+                continue;
+            const QRectF kept = frame.intersected(a.rect);
+            const bool across = kept.width() + slack < a.rect.width();
+            sink({report, a.band, a.item, a.text, across ? a.rect.width() : a.rect.height(),
+                  across ? kept.width() : kept.height()});
+        }
+        if (!overlaps)
+            continue;
+        for (qsizetype j = i + 1; j < texts.size() && texts[j].rect.top() < a.rect.bottom() - slack; ++j) {
+            const QRectF common = a.rect.intersected(texts[j].rect);
+            if (common.width() > slack && common.height() > slack)
+                overlaps({report, a, texts[j]});
+        }
+    }
+}
+
 void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) const
 {
     const QString text = printedText(ctx);
     if (text.isEmpty())
         return;
     const QRectF r = textRect(bandRect, text);
-    proveFit(text, r, bandRect);
-    p.setFont(m_font);
-    p.setPen(m_color);
     int flags = int((m_alignment & Qt::AlignHorizontal_Mask) ? (m_alignment & Qt::AlignHorizontal_Mask)
                                                                : Qt::AlignLeft) |
                 Qt::AlignTop;
     if (m_wordWrap)
         flags |= Qt::TextWordWrap;
+    proveFit(text, r, bandRect, flags);
+    p.setFont(m_font);
+    p.setPen(m_color);
     p.drawText(r, flags, text);
 }
 
-void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect) const
+void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect, int flags) const
 {
-    const TQRProof &proof = TQRProof::current();
+    TQRProof &proof = TQRProof::current();
     if (!proof.sink)
         return;
     const QFontMetricsF fm(m_font);
+    // where the letters go: laid out in the cell as drawn, and cut at the cell as the
+    // painter cuts them
+    const QRectF drawn = PrintedRect(m_font, cell, flags, text).intersected(cell);
+    if (!drawn.isEmpty())
+        proof.page.append({band() ? band()->objectName() : QString(), objectName(), text, drawn});
     // a wrapped text has the cell's width and may not grow past its height; another text
     // has one line per line break and must lie within its cell and within the band
     const QRectF inside = cell.intersected(QRectF(bandRect.left(), cell.top(), bandRect.width(), cell.height()));
     double need = 0, room = 0;
     if (m_wordWrap) {
-        need = fm.boundingRect(QRectF(0, 0, cell.width(), 1e6), Qt::TextWordWrap, text).height();
+        need = PrintedRect(m_font, QRectF(0, 0, cell.width(), 1e6), Qt::TextWordWrap, text).height();
         room = qMax(cell.height(), fm.height());
         if (inside.width() + 0.5 < cell.width())
             need = cell.width(), room = inside.width();
     } else {
         for (const QString &line : text.split(u'\n'))
-            need = qMax(need, fm.horizontalAdvance(line));
+            need = qMax(need, PrintedWidth(m_font, line));
         room = inside.width();
     }
     if (need > room + 0.5) {
@@ -175,7 +253,7 @@ QRectF TQRLabel::textRect(const QRectF &bandRect, const QString &text) const
         r.setLeft(bandRect.left());
         r.setRight(bandRect.right());
     } else if (m_autoSize && !m_wordWrap) {
-        const double w = fm.horizontalAdvance(text) + 2;
+        const double w = PrintedWidth(m_font, text) + 2;
         // an autosized label grows away from the side it is aligned to
         if (h & Qt::AlignRight)
             r.setLeft(r.right() - w);
@@ -281,8 +359,9 @@ void TQRList::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) 
     for (int i = 0; i < items.size(); ++i) {
         const QRectF cell(r.left() + (i % m_perLine) * m_itemWidth, r.top() + (i / m_perLine) * lineHeight(), m_itemWidth,
                           lineHeight());
-        proveFit(items[i], cell, bandRect);
-        p.drawText(cell, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, items[i]);
+        const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+        proveFit(items[i], cell, bandRect, flags);
+        p.drawText(cell, flags, items[i]);
     }
 }
 
@@ -297,6 +376,8 @@ void TQRShape::paint(QPainter &p, const QRectF &bandRect, const TQRContext &) co
     p.setPen(m_penWidth > 0 ? pen : QPen(Qt::NoPen));
     switch (m_shape) {
     case Shape::Rectangle:
+        if (TQRProof &proof = TQRProof::current(); proof.sink && m_penWidth > 0)
+            proof.frames.append(r);
         p.setBrush(m_brush);
         p.drawRect(r);
         p.setBrush(Qt::NoBrush);
@@ -559,6 +640,7 @@ int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &de
                                      placed.groupFirst, printedAt};
                 placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.height), ctx);
             }
+            TQRProof::current().closePage(report->objectName(), area);
         }
         if (progress)
             progress(n + 1);

@@ -44,17 +44,44 @@ struct TQROverflow
     double need = 0, room = 0;
 };
 
+// A text as it was drawn on a page: where its letters went (design pixels from the
+// paper's corner), by band and printable.
+struct TQRDrawnText
+{
+    QString band, item, text;
+    QRectF rect;
+};
+
+// Two texts of one page drawn over each other.
+struct TQROverlap
+{
+    QString report;
+    TQRDrawnText first, second;
+};
+
 // The proof of a layout: while a sink is set, every text a report prints is measured
-// against its cell and each one that does not fit is told to it; while a specimen is set,
-// every field prints the widest value its column is made for (in its display format)
-// and every sum the widest sum, a report without records printing one record.
+// against its cell and the page's printable area and each one that does not fit is told
+// to it, and two texts of a page whose letters run into each other are told to `overlaps`
+// (a text sized to its value fits its cell by itself: what it may run into is its
+// neighbours, the frame it prints in and the paper's edge; a right-aligned one grows to
+// the left); while a specimen is set, every field prints the widest value its column is
+// made for (in its display format) and every sum the widest sum, a report without records
+// printing one record.
 struct TQRProof
 {
     // The widest value of a field of a record (its name, type and display format; the
     // format "SUM" for a sum or a count over the records).
     std::function<QString(const QString &field, int type, const QString &format)> specimen;
     std::function<void(const TQROverflow &)> sink;
+    std::function<void(const TQROverlap &)> overlaps;
     static TQRProof &current();
+
+    // The texts and the ruled frames drawn on the page being printed, while a sink is set.
+    QList<TQRDrawnText> page;
+    QList<QRectF> frames;
+    // Tells what the page's texts ran into (each other, the printable area's top and foot,
+    // the side of a frame they print in) and starts the next page.
+    void closePage(const QString &report, const QRectF &area);
 };
 
 // One thing printed on a band. Disabled printables do not print.
@@ -126,8 +153,9 @@ public:
     QRectF textRect(const QRectF &bandRect, const QString &text) const;
 
 protected:
-    // Tells the proof's sink when `text` does not fit `cell` on a band at `bandRect`.
-    void proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect) const;
+    // Tells the proof's sink when `text` does not fit `cell` on a band at `bandRect`, and
+    // keeps where it is drawn there (with the drawing's `flags`) for the page's proof.
+    void proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect, int flags) const;
 
 private:
     QString m_caption;
@@ -343,6 +371,11 @@ private:
     int m_pageCount = 0;
 };
 
+// How wide a text prints in a report font, and where it prints in a cell (with the
+// drawing's alignment flags), in design pixels as the paper takes them (not rounded to the
+// screen's pixels as QFontMetricsF rounds them at small sizes).
+double PrintedWidth(const QFont &font, const QString &text);
+QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text);
 // Pixels at the design resolution (96 per inch) for a size in millimetres, and back.
 double MmToDesign(double mm);
 // A report font: `family` (substituted when not installed) in points.

@@ -67,8 +67,8 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     : TfrmDZP002(QStringLiteral("frm") + page.report.id, parent)
 {
     qrlTitle->setCaption(page.report.caption.isEmpty() ? page.caption : page.report.caption);
-    if (page.report.orientation != QPageLayout::Landscape)
-        SetOrientation(page.report.orientation);
+    // laid out for its orientation once the title is known: the title's box as wide as it
+    SetOrientation(page.report.orientation);
     if (page.report.sideMargin != 10)
         SetSideMargins(page.report.sideMargin);
     ListFont = ReportFont(QStringLiteral("굴림"), page.report.points);
@@ -123,9 +123,9 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         const QString &field = printed[i].field;
         const double room = layout.widths[i] - 4;
         const bool reaches = i > 0 && room >= widestAmount && room < widestSum;
-        const int line = reaches && takenOnFirst.contains(i - 1) ? 1 : 0;
         const double left = reaches ? layout.lefts[i - 1] : layout.lefts[i];
         const double right = layout.lefts[i] + layout.widths[i];
+        const int line = reaches && takenOnFirst.contains(i - 1) ? 1 : 0;
         if (line == 0) {
             takenOnFirst.insert(i);
             if (reaches)

@@ -1,5 +1,6 @@
 // The banded report's per-record background and its repeated-value suppression, read
-// back from the printed page: a PDF rendered to a picture.
+// back from the printed page: a PDF rendered to a picture; and the proof of a layout,
+// which tells the texts that run over their cell, the paper's printable area or each other.
 #include "platform/ClientDataSet.h"
 #include "platform/QuickReport.h"
 
@@ -13,6 +14,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QTest>
 
 namespace {
@@ -61,6 +63,16 @@ struct Sheet
     }
 };
 
+// A text of a band for the proof: where it is laid out and how it sizes itself.
+struct Placing
+{
+    QString name;
+    double left, top, width;
+    Qt::Alignment align;
+    bool autoSize;
+    QString text;
+};
+
 // The colour in the middle of a record's band, right of its text.
 QColor rowColour(const QImage &page, int record)
 {
@@ -81,6 +93,8 @@ int inkOf(const QImage &page, int record)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Placing)
 
 class TestQuickReport : public QObject
 {
@@ -138,6 +152,89 @@ private slots:
         QVERIFY(inkOf(page, 0) > 0);
         QCOMPARE(inkOf(page, 1), 0);
         QVERIFY(inkOf(page, 2) > 0);
+    }
+
+    // The proof measures every text where it is drawn: a text sized to its value (a
+    // right-aligned one growing to the left) is told when it runs into another text of the
+    // page or out of the printable area; a text cut at its cell is told as too wide for it,
+    // and only what is drawn of it can meet its neighbour.
+    void proofTellsWhatRunsOver_data()
+    {
+        QTest::addColumn<QList<Placing>>("texts");
+        QTest::addColumn<double>("bandHeight");
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QStringList>("told");
+        const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
+        const QString name = QStringLiteral("남궁가나다"), sum = QStringLiteral("9,999,999,999"),
+                      approval = QStringLiteral("99999999999999999999"), date = QStringLiteral("2026-12-31");
+        QTest::newRow("a figure grows left into the name before it")
+            << QList<Placing>{{"name", 0, 2, 100, left, true, name}, {"sum", 60, 2, 60, right, true, sum}}
+            << 30.0 << QRectF() << QStringList{"name runs into sum"};
+        QTest::newRow("the same figure ending further right")
+            << QList<Placing>{{"name", 0, 2, 100, left, true, name}, {"sum", 140, 2, 100, right, true, sum}}
+            << 30.0 << QRectF() << QStringList{};
+        QTest::newRow("a text sized to its value runs into the next")
+            << QList<Placing>{{"approval", 0, 2, 0, left, true, approval},
+                              {"time", 100, 2, 0, left, true, date}}
+            << 30.0 << QRectF() << QStringList{"approval runs into time"};
+        QTest::newRow("a cell cut at its width is too narrow, its neighbour untouched")
+            << QList<Placing>{{"approval", 0, 2, 60, left, false, approval},
+                              {"time", 100, 2, 0, left, true, date}}
+            << 30.0 << QRectF() << QStringList{"approval does not fit"};
+        QTest::newRow("texts on two lines") << QList<Placing>{{"approval", 0, 2, 0, left, true, approval},
+                                                              {"time", 0, 22, 0, left, true, date}}
+                                            << 40.0 << QRectF() << QStringList{};
+        QTest::newRow("a figure grows past the paper's left edge")
+            << QList<Placing>{{"sum", -30, 2, 40, right, true, sum}} << 30.0 << QRectF()
+            << QStringList{"sum does not fit"};
+        const double content = MmToDesign(297 - 2 * 10); // A4's printable height between the margins
+        QTest::newRow("a text below the printable area's foot")
+            << QList<Placing>{{"date", 0, content - 5, 0, left, true, date}} << content << QRectF()
+            << QStringList{"date does not fit"};
+        QTest::newRow("a value runs out of the ruled box it prints in")
+            << QList<Placing>{{"approval", 10, 4, 0, left, true, approval}} << 30.0 << QRectF(0, 0, 120, 24)
+            << QStringList{"approval does not fit"};
+        QTest::newRow("a value within its ruled box")
+            << QList<Placing>{{"approval", 10, 4, 0, left, true, approval}} << 30.0 << QRectF(0, 0, 300, 24)
+            << QStringList{};
+    }
+
+    void proofTellsWhatRunsOver()
+    {
+        QFETCH(QList<Placing>, texts);
+        QFETCH(double, bandHeight);
+        QFETCH(QRectF, frame);
+        QFETCH(QStringList, told);
+        TQuickRep report(nullptr);
+        report.setMargins(10, 10, 10, 10);
+        auto *band = new TQRBand(&report, QStringLiteral("qrbDetail"), TQRBand::Type::Detail, bandHeight);
+        for (const Placing &t : texts) {
+            auto *label = new TQRLabel(band, t.name, t.text);
+            label->setGeometry(t.left, t.top, t.width, 16);
+            label->setAlignment(t.align);
+            label->setAutoSize(t.autoSize);
+        }
+        if (!frame.isEmpty()) {
+            auto *box = new TQRShape(band, QStringLiteral("box"), TQRShape::Shape::Rectangle);
+            box->setGeometry(frame.left(), frame.top(), frame.width(), frame.height());
+        }
+        QStringList heard;
+        TQRProof &proof = TQRProof::current();
+        proof.sink = [&heard](const TQROverflow &o) { heard << o.item + QStringLiteral(" does not fit"); };
+        proof.overlaps = [&heard](const TQROverlap &o) {
+            QStringList both{o.first.item, o.second.item};
+            both.sort();
+            heard << both.join(QStringLiteral(" runs into "));
+        };
+        {
+            QPdfWriter writer(m_dir.filePath(QStringLiteral("proof.pdf")));
+            writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            report.print(writer);
+        }
+        proof = {};
+        heard.removeDuplicates();
+        QCOMPARE(heard, told);
     }
 };
 

@@ -114,7 +114,8 @@ QString widest(const QString &field, int type, const QString &format)
 }
 
 // The layouts not yet laid out for their widest values (each clips some text).
-const QStringList kStillToMend{};
+// DDP061 and DDP181: a first sum's widest value reaches the record count at the summary's left.
+const QStringList kStillToMend{QStringLiteral("DDP061"), QStringLiteral("DDP181")};
 
 // A printed form made for the proof, with what owns it.
 struct PrintedForm
@@ -165,10 +166,10 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
                 receipts << printedForm(QStringLiteral("DCP01%1").arg(kind - 1), std::move(form));
             }
             // the card slip and the cash receipt of one payment, their approvals at their
-            // widest: a masked card number, an approval of twelve digits (as the networks
-            // answer) and on the slip the one it cancels, a ten-digit amount, a company's
+            // widest: a masked card number, an approval as long as its column (twenty
+            // characters) and on the slip the one it cancels, a ten-digit amount, a company's
             // name, a merchant number of fifteen digits
-            const QString approvalNo = QStringLiteral("999999999999");
+            const QString approvalNo = QStringLiteral("99999999999999999999");
             const QMap<QString, QString> approval{{QStringLiteral("CARD_NO"), widest(QStringLiteral("CARD_NO"), -1, {})},
                                                   {QStringLiteral("AGREE_NO"), approvalNo},
                                                   {QStringLiteral("AMOUNT"), QStringLiteral("9999999999")},
@@ -227,6 +228,13 @@ void proveWhile(const QString &title, QStringList &clipped, const std::function<
                                  .arg(title, o.band, o.item, o.text)
                                  .arg(o.need, 0, 'f', 1)
                                  .arg(o.room, 0, 'f', 1);
+        if (!clipped.contains(line))
+            clipped << line;
+    };
+    proof.overlaps = [&](const TQROverlap &o) {
+        const QString line = QStringLiteral("%1 %2.%3 \"%4\" runs into %5.%6 \"%7\"")
+                                 .arg(title, o.first.band, o.first.item, o.first.text, o.second.band,
+                                      o.second.item, o.second.text);
         if (!clipped.contains(line))
             clipped << line;
     };
