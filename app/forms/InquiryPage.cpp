@@ -119,13 +119,17 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     const double widestAmount = QFontMetricsF(ListFont).horizontalAdvance(QStringLiteral("999,999,999"));
     QSet<int> takenOnFirst; // the columns whose room on the first line a sum takes
     bool secondLine = false;
+    // the record count holds the first line's left up to its widest count
+    const double countEnd = QRExpr2->geometry().left()
+                            + QFontMetricsF(QRExpr2->font()).horizontalAdvance(QStringLiteral("99999")) + 4;
     for (const int i : layout.sums) {
         const QString &field = printed[i].field;
         const double room = layout.widths[i] - 4;
         const bool reaches = i > 0 && room >= widestAmount && room < widestSum;
         const double left = reaches ? layout.lefts[i - 1] : layout.lefts[i];
         const double right = layout.lefts[i] + layout.widths[i];
-        const int line = reaches && takenOnFirst.contains(i - 1) ? 1 : 0;
+        const double drawnLeft = right - 2 - QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
+        const int line = (reaches && takenOnFirst.contains(i - 1)) || std::max(left + 2, drawnLeft) < countEnd ? 1 : 0;
         if (line == 0) {
             takenOnFirst.insert(i);
             if (reaches)

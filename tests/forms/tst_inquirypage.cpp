@@ -647,7 +647,10 @@ private slots:
         QCOMPARE(PdfText::pages(file), 2);
         const QString one = PdfText::words(PdfText::text(file, 1)), two = PdfText::words(PdfText::text(file, 2));
         for (const QString &part : {QStringLiteral("코드별 금액"), QStringLiteral("코드별"), QStringLiteral("객실 0012 A1"),
-                                    QStringLiteral("60103 1,500"), QStringLiteral("건 수 : 3 1,500 2,485")})
+                                    QStringLiteral("60103 1,500"),
+                                    // the code column's sum would run into the record count: it
+                                    // drops to the summary's second line
+                                    QStringLiteral("건 수 : 3 2,485 1,500")})
             QVERIFY2(one.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + one));
         QVERIFY2(two.contains(QStringLiteral("투숙 현황")), qPrintable(two));
         PdfText::shootFirstPage(file, QStringLiteral("TSP023"));
@@ -708,8 +711,9 @@ private slots:
               QStringLiteral("객실 금액 %1 %2 0012R 0012G A1R A1G B'7R B'7G").arg(md(-1), md(0)),
               QStringLiteral("60104 0 0 1 5 700 700"),
               // the amount's column has not the room for a sum of ten digits: its sum reaches
-              // over the column before it, on the summary's second line
-              QStringLiteral("건 수 : 4 1 2 2 4 1 5 0 4,685 4,685")})
+              // over the column before it, on the summary's second line; the first day's
+              // column would run into the record count and drops there too
+              QStringLiteral("건 수 : 4 2 2 4 1 5 0 4,685 1 4,685")})
             QVERIFY2(text.contains(PdfText::words(part)),
                      qPrintable(part + QStringLiteral("\n---\n") + text));
         // the third day is on the grid only

@@ -115,7 +115,7 @@ QString widest(const QString &field, int type, const QString &format)
 
 // The layouts not yet laid out for their widest values (each clips some text).
 // DDP061 and DDP181: a first sum's widest value reaches the record count at the summary's left.
-const QStringList kStillToMend{QStringLiteral("DDP061"), QStringLiteral("DDP181")};
+const QStringList kStillToMend{};
 
 // A printed form made for the proof, with what owns it.
 struct PrintedForm
