@@ -42,7 +42,7 @@ SELECT format('ALTER FUNCTION %s OWNER TO %I', P.oid::regprocedure, :'owner_role
 SELECT M[1] AS site_zone
   FROM regexp_match(:'session_conf', '^client[ \t]+TimeZone[ \t]+([^ \t\n]+)', 'n') M
 \gset
-SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, oracle, pg_temp SET TimeZone = %L'
+SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET TimeZone = %L SET search_path = public, oracle, pg_temp'
               , P.oid::regprocedure, :'site_zone')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^fn_' AND P.prosecdef))

@@ -251,7 +251,8 @@ $$;
 -- date for its amount (PR_DZM000_02), so no card payment stands on a folio that the card
 -- settlement never sees. Lines the set-up and the administrator write are their own.
 CREATE OR REPLACE FUNCTION TG_DZM000_CARD_SALE() RETURNS TRIGGER LANGUAGE plpgsql
-SET search_path = public, oracle, pg_temp AS $$
+SET search_path = public, oracle, pg_temp
+AS $$
 BEGIN
     IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = session_user AND rolsuper) THEN
         RETURN NULL;
