@@ -140,37 +140,11 @@ const InquiryPage kDBS090{
     .report = {QStringLiteral("DBP090"), QStringLiteral("퇴실일자변경현황")},
     .conditionPrinted = false};
 
-// The stays of the business place with a nightly rate in the period, with their guests,
-// guest nights and room sales (of the arrival date and of the whole stay: one pass over the
-// stay's room charges, read from the index of the room charges alone); `filter` narrows
-// them. Nation and clerk names by join. The period's rates name the stays (K, read from the
-// rates' date index alone). The stays are read once by their dates (N: those leaving from
-// the period's first day on, and those in house, whatever their dates; a bitmap read, each
-// page once), each with the whole row when it is listed and only its key otherwise; only a
-// stay the rates name outside those dates (one that left before its rated nights) is read
-// by its key. So a week's list reads the week and a year's the year, whatever the years of
-// history behind them.
-QString statsSql(const QString &filter)
+// The listed stays (`ST`, whole rows) with their guests, guest nights and room sales.
+QString statsOf(const QString &stays)
 {
-    // a stay the list shows; `A.` is the stay
-    const QString listed = QStringLiteral("A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n") + filter;
-    return QStringLiteral(
-               "WITH K AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
-               "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
-               "     N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO, CASE WHEN %2 THEN A END AS LISTED\n"
-               "                          FROM DA010MS A\n"
-               "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                           AND (A.CHECKOUT_DATE >= :ADATE_FROM OR A.OUT_YN = 'N')),\n"
-               // a row value IS NULL only when it is none (a stay's key is never null)
-               "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO\n"
-               "             WHERE NOT N.LISTED IS NULL\n"
-               "            UNION ALL\n"
-               "            SELECT A.* FROM K\n"
-               "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO OFFSET 0) A\n"
-               "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO)\n"
-               "               AND %2)\n"
+    return stays
+           + QStringLiteral(
                "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %1 AS NIGHTS, A.CHECKOUT_DATE,\n"
                "       A.MEMBER_NO, A.MEMBER_NAME, NA.DETAIL_NAME AS NATION_NAME,\n"
                "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
@@ -187,7 +161,63 @@ QString statsSql(const QString &filter)
                "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
                "           AND L.MENU_CODE = 'D1001') S\n"
                " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
-        .arg(kNights, listed);
+               .arg(kNights);
+}
+
+// The stays of the business place with a nightly rate in the period, with their guests,
+// guest nights and room sales (of the arrival date and of the whole stay: one pass over the
+// stay's room charges, read from the index of the room charges alone); `filter` narrows
+// them. Nation and clerk names by join. The period's rates name the stays (K, read from the
+// rates' date index alone). The stays are read once by their dates (N: those leaving from
+// the period's first day on, and those in house, whatever their dates; a bitmap read, each
+// page once), each with the whole row when it is listed and only its key otherwise; only a
+// stay the rates name outside those dates (one that left before its rated nights) is read
+// by its key. So a week's list reads the week and a year's the year, whatever the years of
+// history behind them.
+QString statsSql(const QString &filter)
+{
+    // a stay the list shows; `A.` is the stay
+    const QString listed = QStringLiteral("A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n") + filter;
+    return statsOf(QStringLiteral(
+               "WITH K AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
+               "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
+               "     N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO, CASE WHEN %2 THEN A END AS LISTED\n"
+               "                          FROM DA010MS A\n"
+               "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                           AND (A.CHECKOUT_DATE >= :ADATE_FROM OR A.OUT_YN = 'N')),\n"
+               // a row value IS NULL only when it is none (a stay's key is never null)
+               "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO\n"
+               "             WHERE NOT N.LISTED IS NULL\n"
+               "            UNION ALL\n"
+               "            SELECT A.* FROM K\n"
+               "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO OFFSET 0) A\n"
+               "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO)\n"
+               "               AND %2)\n")
+                       .arg(listed));
+}
+
+// The foreign guests' stays of the place with a nightly rate in the period. About one stay
+// in twenty is a foreign guest's: the period's rates (from their date index) meet the keys
+// of those stays alone (`IX_DA010MS_FOREIGN`, its condition the list's own, small enough to
+// be held whole), and only the stays met are read whole, by key. The period's rates are not
+// turned into keys of every stay, nor are the period's other stays read.
+QString foreignStatsSql()
+{
+    return statsOf(QStringLiteral(
+        "WITH F AS MATERIALIZED (SELECT DISTINCT F.RSV_NO, F.MANAGE_NO\n"
+        "                          FROM DA030MS R\n"
+        "                          JOIN DA010MS F ON F.UPJANG_CODE = R.UPJANG_CODE AND F.RSV_NO = R.RSV_NO\n"
+        "                                        AND F.MANAGE_NO = R.MANAGE_NO\n"
+        "                                        AND F.MANAGE_NO > 0 AND F.OUT_YN IN ('Y', 'N')\n"
+        // a foreign guest's nationality is known and not KR: a stay without one is not listed
+        "                                        AND NULLIF(TRIM(F.NATION_CODE), '') <> 'KR'\n"
+        "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+        "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
+        "     ST AS (SELECT A.* FROM F\n"
+        "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+        "                                    AND A.RSV_NO = F.RSV_NO AND A.MANAGE_NO = F.MANAGE_NO OFFSET 0) A)\n"));
 }
 
 QList<InquiryColumn> statsSums()
@@ -238,8 +268,7 @@ QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
 const InquiryPage kDBS110{
     .name = QStringLiteral("frmDBS110"),
     .caption = QStringLiteral("외국인 투숙현황"),
-    // a foreign guest's nationality is known and not KR: a stay without one is not listed
-    .sql = statsSql(QStringLiteral("   AND NULLIF(TRIM(A.NATION_CODE), '') <> 'KR'")),
+    .sql = foreignStatsSql(),
     .columns = withNationAfterType(unsorted(stayColumns(true))) + statsSums() + QList<InquiryColumn>{kEmp},
     .sortText = QStringLiteral("입실일자, 객실번호"),
     .drill = {InquiryDrill::Kind::ByOutYn},

@@ -70,6 +70,12 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_IN ON DA010MS (UPJANG_CODE, CHECKIN_DATE)
 CREATE INDEX IF NOT EXISTS IX_DA010MS_OUT ON DA010MS (UPJANG_CODE, CHECKOUT_DATE, RSV_NO, MANAGE_NO)
  INCLUDE (ROOM_NO, ROOM_TYPE, U_DATE) WHERE OUT_YN = 'Y';
 
+-- the keys of the place's foreign guests' stays (a nationality known and not KR): about one
+-- stay in twenty, so the foreign guests' list holds them whole and meets the period's rates
+-- with them, instead of turning the rates into keys of every stay
+CREATE INDEX IF NOT EXISTS IX_DA010MS_FOREIGN ON DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO)
+ WHERE MANAGE_NO > 0 AND OUT_YN IN ('Y', 'N') AND NULLIF(TRIM(NATION_CODE), '') <> 'KR';
+
 CREATE TABLE IF NOT EXISTS DA020MS (
     MASTER_NO   VARCHAR(10)  PRIMARY KEY,
     UPJANG_CODE VARCHAR(4)   NOT NULL,
