@@ -158,22 +158,20 @@ BEGIN
     -- the stays in house of the list, locked as every writer of a stay's folio or rates
     -- locks it and in the key order the transfers take two in: a change in flight on a
     -- stay (its rate, a charge) ends before its night is posted, and one that comes
-    -- after waits for the posting
+    -- after waits for the posting. Each stay locked takes at once the line-number lock
+    -- every writer of a folio takes before reading it, in the same order; a stay of the
+    -- list not in house needs none, as its refusal writes nothing. One statement, before
+    -- the one that reads the folios, so that one sees what a writer it waited for wrote.
     EXECUTE $Q$
-    SELECT 1 FROM DA010MS A
-     WHERE A.UPJANG_CODE = $1 AND A.OUT_YN = 'N'
-       AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT L.R, CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(L.M AS NUMERIC) END
-                                         FROM UNNEST($2::TEXT[], $3::TEXT[]) AS L (R, M))
-     ORDER BY A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)
-       FOR UPDATE OF A
-    $Q$ USING AUPJANG_CODE, ARSV_NOS, AMANAGE_NOS;
-    -- the line-number locks every writer of a folio takes, in one order, before any
-    -- folio is read (a stay named twice takes its lock twice, which holds it once)
-    PERFORM pg_advisory_xact_lock(42, hashtext(concat_ws('|', 'DC020MS', AUPJANG_CODE, S.R, S.M, ATASK_DATE)))
-       FROM (SELECT L.R,
-                    CASE WHEN L.M ~ '^[0-9]{1,3}$' THEN CAST(CAST(L.M AS NUMERIC) AS TEXT) ELSE L.M END AS M
-               FROM UNNEST(ARSV_NOS, AMANAGE_NOS) AS L (R, M)
-              ORDER BY 1, 2) S;
+    SELECT pg_advisory_xact_lock(42, hashtext(concat_ws('|', 'DC020MS', $1, S.RSV_NO, CAST(S.MANAGE_NO AS TEXT), $4)))
+      FROM (SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A
+             WHERE A.UPJANG_CODE = $1 AND A.OUT_YN = 'N'
+               AND (A.RSV_NO, A.MANAGE_NO) IN (SELECT L.R, CASE WHEN L.M ~ '^[0-9]{1,3}$'
+                                                                THEN CAST(L.M AS NUMERIC) END
+                                                 FROM UNNEST($2::TEXT[], $3::TEXT[]) AS L (R, M))
+             ORDER BY A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)
+               FOR UPDATE OF A) S
+    $Q$ USING AUPJANG_CODE, ARSV_NOS, AMANAGE_NOS, ATASK_DATE;
     -- each stay read once: the first refused gives the answer, and without one the lines
     -- are written (a stay named twice once, a night already posted not again). The list is
     -- read against the place's house, the night's rates and the date's lines, each read
