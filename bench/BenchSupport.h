@@ -359,9 +359,11 @@ inline bool RawReadAll(benchmark::State &state, PGconn *conn, const QByteArray &
 // row (single-row mode), `firstSeconds` taking the time from sending to the first `page`
 // rows in memory (or the whole result when it is shorter), the call returning once the
 // last row is read. The other side of a search that shows its first page first; false
-// (the iteration marked) when it failed.
+// (the iteration marked) when it failed. With `kept` the rows are handed to the caller,
+// who lets them go outside the timing (as a screen's list lives on after its search).
 inline bool RawReadPaged(benchmark::State &state, PGconn *conn, const QByteArray &sql,
-                         const std::vector<QByteArray> &args, int page, double &firstSeconds)
+                         const std::vector<QByteArray> &args, int page, double &firstSeconds,
+                         std::vector<std::vector<std::string>> *kept = nullptr)
 {
     std::vector<const char *> values;
     for (const QByteArray &a : args)
@@ -393,6 +395,8 @@ inline bool RawReadPaged(benchmark::State &state, PGconn *conn, const QByteArray
     if (!ok)
         state.SkipWithError(error.constData());
     benchmark::DoNotOptimize(rows);
+    if (kept)
+        *kept = std::move(rows);
     return ok;
 }
 

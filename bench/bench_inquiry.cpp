@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QFile>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -83,9 +84,13 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-// Rounds of the screen's search of the whole list and the same statement read through
-// libpq (both are allocation bound, so each must meet the same state of the heap); each
-// side notes when its first page was in, the screen's when the search returned with it.
+// Rounds of the screen's search of the whole list and the same statements read through
+// libpq into plain memory row by row: the business date the search reads first (the
+// caption's, one round trip), then the list. Both are allocation bound, so each must meet
+// the same state of the heap: before either side, the rows of the round before (the
+// screen's list and libpq's rows alike) are let go and the heap's free memory given back,
+// outside both timings. Each side notes when its first page was in, the screen's when the
+// search returned with it.
 void SearchRounds(benchmark::State &state)
 {
     TBenchPage screen;
@@ -96,6 +101,10 @@ void SearchRounds(benchmark::State &state)
     const QByteArray sql = kBench.sql.toUtf8().replace(":ADATE_FROM", "$1").replace(":ADATE_TO", "$2").replace(
         "/*criteria*/", "");
     const std::vector<QByteArray> args{"20300101", "20301231"};
+    const QByteArray taskDateSql = "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1";
+    const std::vector<QByteArray> place{CurUpjangCode.toUtf8()};
+    std::vector<std::vector<std::string>> rawRows;
+    QByteArray error;
     // the whole list: the first page with the search, the rest from the event loop
     SideBySideRounds(
         state, g_family, g_raw,
@@ -108,9 +117,19 @@ void SearchRounds(benchmark::State &state)
                 QCoreApplication::processEvents();
         },
         [&] {
+            const auto start = std::chrono::steady_clock::now();
+            if (!RawExec(conn, taskDateSql, place, error))
+                state.SkipWithError(error.constData());
+            const double taskDate = SecondsSince(start);
             double first = 0;
-            RawReadPaged(state, conn, sql, args, TInquiryPage::FirstFetch, first);
-            g_rawFirst.push_back(first);
+            RawReadPaged(state, conn, sql, args, TInquiryPage::FirstFetch, first, &rawRows);
+            g_rawFirst.push_back(taskDate + first);
+        },
+        [&] {
+            screen.cdsQuery.close();
+            QCoreApplication::processEvents(); // the screen's rows go (released from the event loop)
+            rawRows = {};
+            malloc_trim(0);
         });
     // the warm-up round's first pages are not figures
     for (std::vector<double> *v : {&g_familyFirst, &g_rawFirst})
