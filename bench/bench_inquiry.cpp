@@ -23,7 +23,6 @@
 #include <QDialog>
 #include <QFile>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -88,8 +87,7 @@ long peakKb()
 // libpq into plain memory row by row: the business date the search reads first (the
 // caption's, one round trip), then the list. Both are allocation bound, so each must meet
 // the same state of the heap: before either side, the rows of the round before (the
-// screen's list and libpq's rows alike) are let go and the heap's free memory given back,
-// outside both timings. Each side notes when its first page was in, the screen's when the
+// screen's list and libpq's rows alike) are let go, outside both timings. Each side notes when its first page was in, the screen's when the
 // search returned with it.
 void SearchRounds(benchmark::State &state)
 {
@@ -129,7 +127,6 @@ void SearchRounds(benchmark::State &state)
             screen.cdsQuery.close();
             QCoreApplication::processEvents(); // the screen's rows go (released from the event loop)
             rawRows = {};
-            malloc_trim(0);
         });
     // the warm-up round's first pages are not figures
     for (std::vector<double> *v : {&g_familyFirst, &g_rawFirst})
