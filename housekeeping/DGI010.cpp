@@ -121,8 +121,11 @@ InputPage TfrmDGI010::page()
                 .BoundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).Width(90).Into(cboRoomType),
             Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView")).Follows(place, roomsOf(QStringLiteral("V")))
                 .BoundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).Width(90).Into(cboRoomView),
+            // "none" proposed for every room, at the head of the second line
+            CheckCriterion(QStringLiteral("청소종류(해당없음)"), QStringLiteral("CleanType_m"))
+                .Bound(QStringLiteral("ANO_CLEAN_TYPE")).NewLine().Into(chkNoCleanType),
             Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), codes(QStringLiteral("DA003")))
-                .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).Width(100).NewLine().Into(cboRoomStat)
+                .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).Width(100).Into(cboRoomStat)
                 .CaptionInto(lblRoomStat),
             Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), codes(QStringLiteral("DA002")))
                 .BoundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).Width(90).Into(cboCleanStat)
@@ -137,10 +140,6 @@ InputPage TfrmDGI010::page()
 TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent)
 {
     Declare(page());
-    // "none" for every room, at the head of the second line
-    auto *noCleanType = chkNoCleanType = new QCheckBox(QStringLiteral("청소종류(해당없음)"), Criteria());
-    noCleanType->setObjectName(QStringLiteral("CleanType_m"));
-    static_cast<QBoxLayout *>(Criteria()->layout()->itemAt(1)->layout())->insertWidget(0, noCleanType);
 
     // every room is a row: nothing to add or delete, and the cells are edited in place
     panData->hide();
@@ -274,9 +273,7 @@ void TfrmDGI010::bbtSearchClick()
         .bind(u"AEXCLUSIVE_STR", QStringLiteral("전용"))
         .bind(u"AROOM_STAT", QStringLiteral("DA003"))
         .bind(u"ACLEAN_STAT", QStringLiteral("DA002"))
-        .bind(u"ATASK_DATE", GetTaskDate())
-        .bind(u"ANO_CLEAN_TYPE", chkNoCleanType->isChecked()
-                                     ? QStringLiteral("Y") : QStringLiteral("N"));
+        .bind(u"ATASK_DATE", GetTaskDate());
     TfrmDZI020::bbtSearchClick();
     // what the maid's log prints again
     m_lastBinds = {{QStringLiteral("AUPJANG_CODE"), SearchedPlace()}};

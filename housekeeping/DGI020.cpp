@@ -116,12 +116,14 @@ InputPage TfrmDGI020::page()
                 .Equals(QStringLiteral("A.MAID_NO"))
                 .Subject(QStringLiteral("메이드 번호"))
                 .MaxLength(5)
-                .Width(60),
+                .Width(60)
+                .Into(m_searchMaid),
             CodeCriterion(QStringLiteral("객 실 상 태"), QStringLiteral("edtSRoomStat"), CommonCodeSource(QStringLiteral("DA003")))
                 .Where(QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT_CODE"), QStringLiteral("AROOM_STAT_CODE"))
                 .Letters()
                 .MaxLength(1)
-                .Width(60),
+                .Width(60)
+                .Into(m_searchRoomStat),
         },
     };
 }
@@ -180,10 +182,8 @@ void TfrmDGI020::bbtAddClick()
     SetCell(u"YOIL", GetDayOfWeekText(TaskDate, true), r);
     SetCell(u"KIND", QStringLiteral("G"), r);
     // the maid and the room state searched, when given
-    for (const auto &[criterion, code, name] :
-         {std::tuple{QStringLiteral("edtSMaid"), u"MAID_NO", u"MAID_NAME"},
-          std::tuple{QStringLiteral("edtSRoomStat"), u"ROOM_STAT", u"ROOM_STAT_NAME"}}) {
-        const CodeField *field = Criteria()->codeField(criterion);
+    for (const auto &[field, code, name] :
+         {std::tuple{m_searchMaid, u"MAID_NO", u"MAID_NAME"}, std::tuple{m_searchRoomStat, u"ROOM_STAT", u"ROOM_STAT_NAME"}}) {
         if (!field->code().isEmpty()) {
             SetCell(code, field->code(), r);
             SetCell(name, field->name(), r);
@@ -265,8 +265,8 @@ void TfrmDGI020::bbtCancelClick()
     TfrmDZI020::bbtCancelClick();
     TwCombo *dong = cboDong;
     dong->setEnabled(dong->count() > 2);
-    Criteria()->codeField(QStringLiteral("edtSMaid"))->clear();
-    Criteria()->codeField(QStringLiteral("edtSRoomStat"))->clear();
+    m_searchMaid->clear();
+    m_searchRoomStat->clear();
 }
 
 void TfrmDGI020::bbtCopyClick()

@@ -53,4 +53,6 @@ private:
     bool isHistoryRow(int row) const;
     void applyRowRules();
     void bbtCopyClick();
+
+    CodeField *m_searchMaid = nullptr, *m_searchRoomStat = nullptr; // the criteria's maid and room state
 };

@@ -67,10 +67,10 @@ InputPage TfrmDGI030::page()
             // a new defect may name a range of rooms; a saved record is one room
             InputField::Code("FROM_ROOM", "객실번호", 60, HkStock::roomSource(place, day, QStringLiteral("V")))
                 .ReadOnly().Center().Group("객실번호").Subject("시작 객실번호").MaxLength(5).Digits()
-                .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55).Into(edtFromRoom),
+                .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55).Into(edtFromRoom).Into(m_fromRoom),
             InputField::Code("TO_ROOM", "종료객실번호", 60, HkStock::roomSource(place, day))
                 .ReadOnly().Hidden().Center().Group("객실번호").Subject("종료 객실번호").MaxLength(5).Digits()
-                .Bind("edtToRoom").At(1, {}, 55).Into(edtToRoom),
+                .Bind("edtToRoom").At(1, {}, 55).Into(edtToRoom).Into(m_toRoom),
             InputField::Text("SEQ_NO", "순번", 35).Hidden().Right(),
             InputField::Date("DATE_FROM", "시작일자", 80).Required().Subject("고장시작일자").Group("고장기간")
                 .Suffix("~").Bind("medBrokenFrom").At(2, "* 고 장 기 간").Into(medBrokenFrom),
@@ -118,9 +118,9 @@ InputPage TfrmDGI030::page()
             },
         .place = PlaceCodes(),
         .criteria = {CodeCriterion(QStringLiteral("고 장 종 류"), QStringLiteral("edtSBrokenGubun"), kinds)
-                         .Equals(QStringLiteral("A.BROKEN_GUBUN")).MaxLength(1).Width(80),
+                         .Equals(QStringLiteral("A.BROKEN_GUBUN")).MaxLength(1).Width(80).Into(m_searchKind),
                      CodeCriterion(QStringLiteral("처 리 상 태"), QStringLiteral("edtSBrokenState"), states)
-                         .Equals(QStringLiteral("A.BROKEN_STATE")).MaxLength(1).Width(80)},
+                         .Equals(QStringLiteral("A.BROKEN_STATE")).MaxLength(1).Width(80).Into(m_searchState)},
     };
 }
 
@@ -131,9 +131,8 @@ TfrmDGI030::TfrmDGI030(QWidget *parent) : TfrmDZI020(parent)
     bbtDelete->hide();
     bbtDelete->setEnabled(false);
     popHotkeyDelete->setEnabled(false);
-    auto *from = edtFromRoom;
-    Code(u"FROM_ROOM")->OnPick = [this, from] { edtExit(from); };
-    Code(u"TO_ROOM")->OnPick = [this] { edtExit(edtToRoom); };
+    m_fromRoom->OnPick = [this] { edtExit(edtFromRoom); };
+    m_toRoom->OnPick = [this] { edtExit(edtToRoom); };
 }
 
 TfrmDGI030::~TfrmDGI030() = default;
@@ -141,7 +140,7 @@ TfrmDGI030::~TfrmDGI030() = default;
 void TfrmDGI030::FormCreate()
 {
     TfrmDZI020::FormCreate();
-    Criteria()->codeField(QStringLiteral("edtSBrokenState"))->setCode(QStringLiteral("1"));
+    m_searchState->setCode(QStringLiteral("1"));
 }
 
 void TfrmDGI030::edtExit(QWidget *sender)
@@ -190,7 +189,7 @@ void TfrmDGI030::bbtAddClick()
         return;
     const QString day = TaskDate;
     const QString yoil = GetDayOfWeekText(day, true);
-    const CodeField *kind = Criteria()->codeField(QStringLiteral("edtSBrokenGubun"));
+    const CodeField *kind = m_searchKind;
     for (const auto &[field, value] : {std::pair{u"TASK_DATE", day}, {u"DATE_FROM", day}, {u"FROM_YOIL", yoil},
                                        {u"DATE_TO", day}, {u"TO_YOIL", yoil}, {u"BROKEN_GUBUN", kind->code()},
                                        {u"BROKEN_GUBUN_NAME", kind->name()}, {u"BROKEN_STATE", QStringLiteral("1")},
@@ -253,5 +252,5 @@ bool TfrmDGI030::CheckData()
 void TfrmDGI030::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
-    Criteria()->codeField(QStringLiteral("edtSBrokenGubun"))->clear();
+    m_searchKind->clear();
 }

@@ -39,4 +39,7 @@ protected:
 private:
     InputPage page();
     void applyEditRules();
+
+    CodeField *m_fromRoom = nullptr, *m_toRoom = nullptr;
+    CodeField *m_searchKind = nullptr, *m_searchState = nullptr; // the criteria's defect kind and state
 };

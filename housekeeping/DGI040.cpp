@@ -111,7 +111,8 @@ InputPage lostAndFoundPage(TfrmDGI040 &f, QAbstractButton *&zipPicker)
                 .Subject(QStringLiteral("등록일자"))
                 .Into(f.medDateFrom, f.medDateTo),
             CodeCriterion(QStringLiteral("* 습득/분실 구분"), QStringLiteral("edtLFGubun"), code("DG003"))
-                .Letters().MaxLength(1).Width(60).Required().Equals(QStringLiteral("A.LF_GUBUN")).Into(f.edtLFGubun),
+                .Letters().MaxLength(1).Width(60).Required().Equals(QStringLiteral("A.LF_GUBUN")).Into(f.edtLFGubun)
+                .Into(f.searchedKind),
             Prefix(QStringLiteral("객실 (장소)"), QStringLiteral("edtSLFArea"), QStringLiteral("A.LF_AREA"))
                 .MaxLength(10).Width(70).NewLine().Into(f.edtSLFArea),
             Prefix(QStringLiteral("성         명"), QStringLiteral("edtSLFName"), QStringLiteral("A.LF_NAME"))
@@ -131,11 +132,12 @@ TfrmDGI040::TfrmDGI040(QWidget *parent) : TfrmDZI020(parent)
     edtUpjang = qobject_cast<TwEdit *>(PlaceCriterion()->edit());
     connect(m_sbtZipCode, &QAbstractButton::clicked, this, [this] { RunAction([this] { pickZipCode(); }); });
 
-    m_reception = {medTaskDate, edtLFArea, edtLFName, edtLFItem, Code(u"LF_ITEM")->button(), edtLFItemDetailName,
-                   edtSaveArea, Code(u"LF_SAVE_AREA")->button()};
-    m_handOver = {edtLFStat, Code(u"LF_STAT")->button(), medReceiveDate, edtEmpNo, Code(u"DELIVERY_EMP_NO")->button(),
+    const auto picker = [this](QWidget *code) { return CodeOf(code)->button(); };
+    m_reception = {medTaskDate, edtLFArea, edtLFName, edtLFItem, picker(edtLFItem), edtLFItemDetailName,
+                   edtSaveArea, picker(edtSaveArea)};
+    m_handOver = {edtLFStat, picker(edtLFStat), medReceiveDate, edtEmpNo, picker(edtEmpNo),
                   edtReceiveName, edtReceiveTel, medZipCode, m_sbtZipCode, edtAddress2, edtDeliveryCompany,
-                  Code(u"DELIVERY_COMPANY")->button(), edtDeliveryBillNo};
+                  picker(edtDeliveryCompany), edtDeliveryBillNo};
     // the rules follow the row the cursor rests on
     auto rowChange = rgrGrid->OnRowChange;
     rgrGrid->OnRowChange = [this, rowChange](int r) {
@@ -150,7 +152,7 @@ void TfrmDGI040::FormCreate()
     TfrmDZI020::FormCreate();
     medDateFrom->setValue(TaskDate.left(6) + QStringLiteral("01"));
     medDateTo->setValue(TaskDate);
-    Criteria()->codeField(QStringLiteral("edtLFGubun"))->setCode(QStringLiteral("F"));
+    searchedKind->setCode(QStringLiteral("F"));
     applyEditRules();
 }
 
@@ -230,7 +232,7 @@ void TfrmDGI040::bbtAddClick()
     SetCell(u"TASK_YOIL", GetDayOfWeekText(TaskDate, true), r);
     SetCell(u"LF_STAT", QStringLiteral("1"), r);
     SetCell(u"LF_STAT_NAME", GetCodeName(QStringLiteral("DG005"), QStringLiteral("1")), r);
-    SetCell(u"LF_GUBUN", Criteria()->value(QStringLiteral("edtLFGubun")), r);
+    SetCell(u"LF_GUBUN", searchedKind->code(), r);
     rgrGridRowChange();
     applyEditRules();
     rgrGrid->recalcFooters();

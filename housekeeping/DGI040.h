@@ -21,6 +21,7 @@ public:
     TwMaskEdit *medDateFrom = nullptr;
     TwMaskEdit *medDateTo = nullptr;
     TwEdit *edtLFGubun = nullptr;
+    CodeField *searchedKind = nullptr; // found or lost, as searched
     TwEdit *edtSLFArea = nullptr;
 
     TwMaskEdit *medTaskDate = nullptr;

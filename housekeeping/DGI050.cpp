@@ -44,13 +44,15 @@ InputPage TfrmDGI050::page()
                 .At(0, "객 실 유 형", 30).Into(edtRoomType),
             InputField::Code("FIXTURE_GUBUN", "품목구분", 30, CommonCodeSource(QStringLiteral("DG012")),
                              "FIXTURE_GUBUN_NAME")
-                .Key().Hidden().Required().MaxLength(2).Digits().Bind("edtFixtureGubun").At(1, "품 목 구 분", 30).Into(edtFixtureGubun),
+                .Key().Hidden().Required().MaxLength(2).Digits().Bind("edtFixtureGubun").At(1, "품 목 구 분", 30).Into(edtFixtureGubun)
+                .Into(m_kind),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun"),
             InputField::Code("FIXTURE_CODE", "품목코드", 45,
-                             GoodsKit::Items(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); },
+                             GoodsKit::Items(place, [this] { return m_kind->code(); },
                                              &m_price),
                              "FIXTURE_NAME")
-                .Key().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(2, "품 목 코 드", 45).Into(edtFixtureCode),
+                .Key().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(2, "품 목 코 드", 45).Into(edtFixtureCode)
+                .Into(m_item),
             InputField::Text("FIXTURE_NAME", "품목명", 130).ReadOnly().Bind("wlbFixtureCode").At(2, {}, 110).Into(wlbFixtureCode),
             InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format("#,##0").Bind("nlbSaleAmt")
                 .At(3, "단          가").Into(nlbSaleAmt),
@@ -67,12 +69,14 @@ InputPage TfrmDGI050::page()
             // room types are letters ("DX", "TW")
             CodeCriterion(QStringLiteral("* 객 실 유 형"), QStringLiteral("edtSRoomType"),
                           [](const TCriteriaPanel &p) { return roomTypes([&p] { return p.place(); }); })
-                .Letters().MaxLength(2).Width(80).Required().Bound(QStringLiteral("AROOM_TYPE")).Into(edtSRoomType),
+                .Letters().MaxLength(2).Width(80).Required().Bound(QStringLiteral("AROOM_TYPE")).Into(edtSRoomType)
+                .Into(m_searchedType),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
                           CommonCodeSource(QStringLiteral("DG012")))
-                .MaxLength(2).Width(70).BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(edtSFixtureGubun),
+                .MaxLength(2).Width(70).BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(edtSFixtureGubun)
+                .Into(m_searchedKind),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"),
-                          HkStock::FixturesOfKind(QStringLiteral("edtSFixtureGubun")))
+                          HkStock::FixturesOfKind([this] { return m_searchedKind->code(); }))
                 .MaxLength(4).Width(90).BoundAsPrefix(QStringLiteral("AFIXTURE_CODE")).Into(edtSFixtureCode),
         },
     };
@@ -85,7 +89,7 @@ TfrmDGI050::TfrmDGI050(QWidget *parent) : TfrmDZI020(parent)
     for (TwNumEdit *e : {nedCnt, nedAmt})
         e->setDisplayFormat(QStringLiteral(",0"));
     // a picked item shows its price at once
-    Code(u"FIXTURE_CODE")->OnPick = [this] { nlbSaleAmt->setValue(m_price); };
+    m_item->OnPick = [this] { nlbSaleAmt->setValue(m_price); };
     // typed, pasted or picked: the amount follows the quantity
     connect(nedCnt, &TwNumEdit::valueChanged, this, [this] { quantityChanged(); });
 }
@@ -103,9 +107,8 @@ void TfrmDGI050::quantityChanged()
 void TfrmDGI050::edtExit(QWidget *sender)
 {
     if (sender == edtFixtureCode && !edtFixtureCode->isReadOnly()) {
-        CodeField *item = Code(u"FIXTURE_CODE");
-        item->Exit();
-        nlbSaleAmt->setValue(item->name().isEmpty() ? Decimal() : m_price);
+        m_item->Exit();
+        nlbSaleAmt->setValue(m_item->name().isEmpty() ? Decimal() : m_price);
     }
     if (sender == nedCnt || sender == nedAmt) {
         // the amount the quantity made goes into its cell with the quantity
@@ -123,8 +126,8 @@ void TfrmDGI050::bbtAddClick()
     if (r < 0)
         return;
     // the type, the kind and the item searched
-    SetCell(u"ROOM_TYPE", Criteria()->value(QStringLiteral("edtSRoomType")), r);
-    const CodeField *kind = Criteria()->codeField(QStringLiteral("edtSFixtureGubun"));
+    SetCell(u"ROOM_TYPE", m_searchedType->code(), r);
+    const CodeField *kind = m_searchedKind;
     if (!kind->code().isEmpty()) {
         SetCell(u"FIXTURE_GUBUN", kind->code(), r);
         SetCell(u"FIXTURE_GUBUN_NAME", kind->name(), r);

@@ -41,4 +41,6 @@ private:
     void quantityChanged();
 
     Decimal m_price; // the sale price of the item last looked up on the panel
+    CodeField *m_kind = nullptr, *m_item = nullptr; // the panel's item kind and item
+    CodeField *m_searchedType = nullptr, *m_searchedKind = nullptr; // the criteria's room type and kind
 };

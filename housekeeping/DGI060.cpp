@@ -64,12 +64,14 @@ InputPage roomHistoryPage(TfrmDGI060 &f)
                 .Equals(QStringLiteral("A.ROOM_NO"))
                 .NameLabel(QStringLiteral("wlbSRoomType"))
                 .MaxLength(5)
-                .Width(30),
+                .Width(30)
+                .Into(f.searchedRoom),
             CodeCriterion(QStringLiteral("작 업 구 분"), QStringLiteral("edtSTaskGubun"),
                           CommonCodeSource(QStringLiteral("DG007")))
                 .Where(QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN_CODE"), QStringLiteral("AJOB_GUBUN_CODE"))
                 .MaxLength(2)
-                .Width(70),
+                .Width(70)
+                .Into(f.searchedJob),
         },
     };
 }
@@ -121,12 +123,12 @@ void TfrmDGI060::bbtAddClick()
                                 {u"JOB_AMT", QStringLiteral("0")}})
         SetCell(field, value, r);
     // the room and the job searched, when given
-    const CodeField *room = Criteria()->codeField(QStringLiteral("edtSRoomNo"));
+    const CodeField *room = searchedRoom;
     if (!room->code().isEmpty()) {
         SetCell(u"ROOM_NO", room->code(), r);
         SetCell(u"ROOM_TYPE", room->name(), r);
     }
-    const CodeField *job = Criteria()->codeField(QStringLiteral("edtSTaskGubun"));
+    const CodeField *job = searchedJob;
     if (!job->code().isEmpty()) {
         SetCell(u"JOB_GUBUN", job->code(), r);
         SetCell(u"JOB_GUBUN_NAME", job->name(), r);

@@ -27,6 +27,8 @@ public:
     TwMaskEdit *medTaskFrom = nullptr;
     TwMaskEdit *medTaskTo = nullptr;
     TwNumEdit *nedAmount = nullptr;
+    CodeField *searchedRoom = nullptr; // the criteria's room and job kind
+    CodeField *searchedJob = nullptr;
 
 protected:
     void FormCreate() override;

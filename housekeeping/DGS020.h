@@ -2,6 +2,9 @@
 
 #include "app/forms/InquiryPage.h"
 
+class CodeField;
+class TwEdit;
+
 // The housekeeping inquiries of a business place (the workstation's when they open), their
 // codes given with pickers, each with its printed list: the make-up log (DGP020),
 // defective rooms (DGP030), lost and found (DGP040), the amenity standards (DGP050) and
@@ -29,6 +32,9 @@ public:
 
 protected:
     void FormCreate() override;
+
+private:
+    CodeField *m_state = nullptr; // the state searched
 };
 
 // The found articles are listed first.
@@ -41,6 +47,9 @@ public:
 
 protected:
     void FormCreate() override;
+
+private:
+    CodeField *m_kind = nullptr; // found or lost, as searched
 };
 
 // Standards have no dates: the list prints no period.
@@ -51,6 +60,9 @@ class TfrmDGS050 : public TInquiryPage
 public:
     explicit TfrmDGS050(QWidget *parent = nullptr);
     QString PeriodLine() const override { return {}; }
+
+private:
+    TwEdit *m_kind = nullptr; // the item kind searched, whose items the item's picker offers
 };
 
 // The period starts as the site's inquiry period (C0018) holding the business date. A
@@ -65,4 +77,7 @@ public:
 protected:
     void FormCreate() override;
     void bbtSearchClick() override;
+
+private:
+    CodeField *m_room = nullptr; // the room searched
 };

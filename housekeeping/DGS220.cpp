@@ -57,25 +57,25 @@ QString villagesOf(const QString &group)
                       {{u"ADETAIL", group}});
 }
 
-// The business place of a row, shown when the group covers more than one.
-QList<InquiryRunColumn> placeColumn(const TInquiryPage &page)
+// The business place of a row, shown when the group chosen in `hotel` covers more than one.
+QList<InquiryRunColumn> placeColumn(const TwCombo &hotel)
 {
     const QString places = LookupText(QStringLiteral("SELECT COUNT(DISTINCT UPJANG_CODE) FROM DZ021MS"
                                                      " WHERE EXIST_ROOM = 'Y'"
                                                      " AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))"),
-                                      {{u"AVILLAGES", villagesOf(page.CriterionValue(QStringLiteral("cboGubun")))}});
+                                      {{u"AVILLAGES", villagesOf(hotel.value())}});
     return {{{.title = QStringLiteral("영업장"), .field = QStringLiteral("UPJANG_CODE"), .width = 55, .align = Center,
               .flags = places.toInt() > 1 ? unsigned(Print) : unsigned(Hidden), .group = QStringLiteral("영업일자")},
              QStringLiteral("CASE WHEN GROUPING(S.ROOM_TYPE) = 1 THEN NULL ELSE S.UPJANG_CODE END AS UPJANG_CODE")}};
 }
 
-// A departure and a stay-over column for every building with rooms of the chosen group,
-// in place and building order, under the building's name; its place and code bound, the
-// fields numbered by its position.
-QList<InquiryRunColumn> buildingColumns(const TInquiryPage &page)
+// A departure and a stay-over column for every building with rooms of the group chosen in
+// `hotel`, in place and building order, under the building's name; its place and code
+// bound, the fields numbered by its position.
+QList<InquiryRunColumn> buildingColumns(const TwCombo &hotel)
 {
     QList<InquiryRunColumn> out;
-    const QString villages = villagesOf(page.CriterionValue(QStringLiteral("cboGubun")));
+    const QString villages = villagesOf(hotel.value());
     LookupQuery q(QStringLiteral("SELECT UPJANG_CODE, DONG_GUBUN, DONG_NAME FROM DZ021MS"
                                  " WHERE EXIST_ROOM = 'Y' AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))"
                                  " ORDER BY UPJANG_CODE, DONG_GUBUN"));
@@ -121,8 +121,8 @@ InquiryPage cleaningsPage(TfrmDGS220 &f)
         .columns = columns(),
         .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
         .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},
-        .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = placeColumn},
-                 {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = buildingColumns}},
+        .runs = {{.after = QString(), .marker = QStringLiteral("/*place*/"), .columns = [&f](const TInquiryPage &) { return placeColumn(*f.cboGubun); }},
+                 {.after = QStringLiteral("ROOM_TYPE"), .marker = QStringLiteral("/*buildings*/"), .columns = [&f](const TInquiryPage &) { return buildingColumns(*f.cboGubun); }}},
         .legends = {{QStringLiteral("lblLegend"),
                      QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}}};
 }

@@ -51,16 +51,16 @@ InputPage TfrmDHI010::page()
             InputField::Code("FIXTURE_GUBUN", "품목구분", 55, CommonCodeSource(QStringLiteral("DG012")),
                              "FIXTURE_GUBUN_NAME")
                 .ReadOnly().Required().OnlyUsed().Center().MaxLength(2).Digits().Bind("edtFixtureGubun")
-                .At(2, "품 목 구 분", 30),
+                .At(2, "품 목 구 분", 30).Into(m_kind),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun").At(2, {}, 110),
             InputField::Code("FIXTURE_CODE", "품목코드", 55,
-                             fixtureSource(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); }),
+                             fixtureSource(place, [this] { return m_kind->code(); }),
                              "FIXTURE_NAME")
                 .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtFixtureCode").At(3, "품 목 코 드", 50),
             InputField::Text("FIXTURE_NAME", "품목명", 120).ReadOnly().Bind("wlbFixtureCode").At(3, {}, 110),
             InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
             InputField::Number("FIXTURE_CNT", "수량", 60).Format(",0").MaxLength(7).Bind("nedFixtureCnt")
-                .At(4, "* 수         량"),
+                .At(4, "* 수         량").Into(Quantity),
             InputField::Code("MAID_NO", "메이드번호", 60, maidSource(place), "MAID_NAME")
                 .Hidden().Required().MaxLength(5).Digits().Bind("edtMaid").At(5, "메   이   드", 50),
             InputField::Text("MAID_NAME", "메이드", 80).Bind("wlbMaid").At(5, {}, 110),
@@ -78,7 +78,6 @@ InputPage TfrmDHI010::page()
 TfrmDHI010::TfrmDHI010(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(page());
-    QuantityField = QStringLiteral("FIXTURE_CNT");
     std::tie(medDateFrom, medDateTo) = PeriodSearched(QStringLiteral("* 투 입 일 자"), {.subject = QStringLiteral("투입일자"), .ordered = false});
 }
 

@@ -32,4 +32,6 @@ protected:
 
 private:
     InputPage page();
+
+    CodeField *m_kind = nullptr; // the panel's item kind
 };

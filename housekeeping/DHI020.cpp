@@ -12,8 +12,8 @@ InputPage TfrmDHI020::page()
     using namespace HkStock;
     const auto place = [this] { return Upjang->code(); };
     // the items of the kind the criteria's kind names
-    const auto searchItems = [](const TCriteriaPanel &p) {
-        return fixtureSource([&p] { return p.place(); }, [&p] { return p.value(QStringLiteral("edtSFixtureGubun")); });
+    const auto searchItems = [this](const TCriteriaPanel &p) {
+        return fixtureSource([&p] { return p.place(); }, [this] { return m_searchedKind->code(); });
     };
     return {
         .name = QStringLiteral("frmDHI020"),
@@ -47,16 +47,16 @@ InputPage TfrmDHI020::page()
             InputField::Code("FIXTURE_GUBUN", "품목구분코드", 40, CommonCodeSource(QStringLiteral("DG012")),
                              "FIXTURE_GUBUN_NAME")
                 .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits().Bind("edtFixtureGubun")
-                .At(3, "품 목 구 분", 30),
+                .At(3, "품 목 구 분", 30).Into(m_kind),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
             InputField::Code("FIXTURE_CODE", "품목코드", 50,
-                             fixtureSource(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); }),
+                             fixtureSource(place, [this] { return m_kind->code(); }),
                              "FIXTURE_NAME")
                 .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").At(4, "품 목 코 드", 50),
             InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly().Bind("wlbFixtureCode"),
             InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
             InputField::Number("FIXTURE_CNT", "수량", 55).Format(",0").MaxLength(4).Bind("nedFixtueCnt")
-                .At(5, "* 수         량"),
+                .At(5, "* 수         량").Into(Quantity),
             InputField::Code("INSERT_EMP_NO", "담당자사번", 60, GoodsKit::Staff(), "INSERT_EMP_NAME")
                 .Hidden().Required().Subject("폐기담당자").MaxLength(8).Digits().Bind("edtEmpNo")
                 .At(6, "폐기담당자", 70),
@@ -75,11 +75,13 @@ InputPage TfrmDHI020::page()
                          [](TwCombo &c, const QString &upjang) { GoodsKit::FillBuildings(upjang, c, true); })
                 .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).Into(cboSDong),
             CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtSLossGubun"), CommonCodeSource(QStringLiteral("DG008")))
-                .MaxLength(2).Width(60).UnknownAsMissing().BoundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).NewLine(),
+                .MaxLength(2).Width(60).UnknownAsMissing().BoundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).NewLine()
+                .Into(m_searchedLoss),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(QStringLiteral("DG012")))
-                .MaxLength(2).Width(70).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(edtSFixtureGubun, wlbSFixtureGubun),
+                .MaxLength(2).Width(70).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(edtSFixtureGubun, wlbSFixtureGubun).Into(m_searchedKind),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
-                .MaxLength(4).Width(90).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Into(edtSFixtureCode),
+                .MaxLength(4).Width(90).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Into(edtSFixtureCode)
+                .Into(m_searchedItem),
         },
     };
 }
@@ -90,8 +92,7 @@ TfrmDHI020::TfrmDHI020(QWidget *parent) : TGoodsInput(parent)
     std::tie(medSDateFrom, medSDateTo) =
         PeriodSearched(QStringLiteral("처 리 일 자"), {.subject = QStringLiteral("투입일자"), .ordered = false},
                        QStringLiteral("medSDate"));
-    QuantityField = QStringLiteral("FIXTURE_CNT");
-    ClearedOnCancel = {QStringLiteral("edtSLossGubun"), QStringLiteral("edtSFixtureGubun"), QStringLiteral("edtSFixtureCode")};
+    ClearedOnCancel = {m_searchedLoss, m_searchedKind, m_searchedItem};
     edtUpjang = qobject_cast<TwEdit *>(PlaceCriterion()->edit());
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();

@@ -31,4 +31,9 @@ protected:
 
 private:
     InputPage page();
+
+    CodeField *m_kind = nullptr;         // the panel's item kind
+    CodeField *m_searchedLoss = nullptr; // the criteria's kinds and item
+    CodeField *m_searchedKind = nullptr;
+    CodeField *m_searchedItem = nullptr;
 };

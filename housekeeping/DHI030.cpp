@@ -50,7 +50,7 @@ InputPage bulkPage(TfrmDHI030 &f)
         .criteria = {TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
                          .Bound(QStringLiteral("AROOM_NO")).MaxLength(5).Width(60).Tag(11).Into(f.edtRoomNo),
                      CodeCriterion(QStringLiteral("* 메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
-                         .Required().Subject(QStringLiteral("메이드번호")).MaxLength(5).Width(80)},
+                         .Required().Subject(QStringLiteral("메이드번호")).MaxLength(5).Width(80).Into(f.maid)},
     };
 }
 
@@ -103,7 +103,7 @@ QString TfrmDHI030::currentKind() const
 
 QString TfrmDHI030::room() const
 {
-    return Criteria()->value(QStringLiteral("edtRoomNo"));
+    return edtRoomNo->text().trimmed();
 }
 
 void TfrmDHI030::checkRoom()
@@ -228,7 +228,7 @@ void TfrmDHI030::SaveChanges()
     prcDProc.paramByName(u"AROOM_NO").setValue(room());
     prcDProc.paramByName(u"AFIXTURE_GUBUN").setValue(m_loadedKind);
     prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
-    prcDProc.paramByName(u"AMAID_NO").setValue(Criteria()->value(QStringLiteral("edtMaid")));
+    prcDProc.paramByName(u"AMAID_NO").setValue(maid->code());
     TfrmDZI020::SaveChanges();
 }
 

@@ -22,6 +22,7 @@ public:
     // The item kinds; the grid shows the items of the chosen one.
     TRealGrid *rgrFixtureGubun = nullptr;
     TwEdit *edtRoomNo = nullptr;
+    CodeField *maid = nullptr; // the criteria's maid
 
 protected:
     void FormCreate() override;

@@ -45,7 +45,7 @@ InquiryPage roomStockPage(TfrmDHS030 &f)
                          .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Width(80).MaxLength(2)
                          .PrintedAs(QStringLiteral("품목분류")).OnlyUsed().NewLine().Into(f.edtFixtureGubun),
                      CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
-                                   HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
+                                   HkStock::FixturesOfKind([&f] { return f.edtFixtureGubun->text().trimmed(); }))
                          .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Width(80).MaxLength(4)
                          .PrintedAs(QStringLiteral("품목코드")).Into(f.edtFixtureCode),
                      CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
@@ -107,7 +107,7 @@ InquiryPage lossesPage(TfrmDHS040 &f)
                          .PrintedAs(QStringLiteral("품목구분")).UnknownAsMissing().Into(f.edtFixtureGubun),
                      // an item code is four characters
                      CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
-                                   HkStock::FixturesOfKind(QStringLiteral("edtFixtureGubun")))
+                                   HkStock::FixturesOfKind([&f] { return f.edtFixtureGubun->text().trimmed(); }))
                          .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Width(80).MaxLength(4)
                          .PrintedAs(QStringLiteral("품목코드")).UnknownAsMissing().Into(f.edtFixtureCode)},
         .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).Sorted(),

@@ -68,7 +68,7 @@ InputPage roomItemsPage(TfrmDXI050 &f)
             InputField::Text("PRIORITY", "우선순위", 60).Required().Center().MaxLength(2).Digits().Bind("edtPrioriry")
                 .At(7, "우 선 순 위", 30).Into(f.edtPrioriry),
             InputField::Code("JAJAE_CD", "품목코드", 70, materials, "ITEM_NAME").Center().Group("구매자재")
-                .Subject("구매자재").MaxLength(8).Digits().Bind("edtJajaeCode").At(0, "자 재 코 드", 70),
+                .Subject("구매자재").MaxLength(8).Digits().Bind("edtJajaeCode").At(0, "자 재 코 드", 70).Into(f.material),
             InputField::Text("ITEM_NAME", "구매자재 품목명", 140).ReadOnly().Bind("wlbJajaeCode").At(1, "자재코드명", 130),
             InputField::YesNo("USE_YN", "사용여부", 60).Required().Bind("edtUseYN").At(8, "사 용 여 부").Into(f.edtUseYN),
         },
@@ -84,7 +84,7 @@ InputPage roomItemsPage(TfrmDXI050 &f)
                          .Width(90)
                          .OnlyUsed()
                          .Required()
-                         .Bound(QStringLiteral("AFIXTURE_GUBUN")).Into(f.edtFixtureGubun)},
+                         .Bound(QStringLiteral("AFIXTURE_GUBUN")).Into(f.edtFixtureGubun).Into(f.itemKind)},
     };
 }
 
@@ -100,7 +100,7 @@ TfrmDXI050::TfrmDXI050(QWidget *parent) : TfrmDZI020(parent)
     lblSVC->hide();
     nlbSVC->hide();
 
-    CodeField *jajae = Code(u"JAJAE_CD");
+    CodeField *jajae = material;
     for (QWidget *w : std::initializer_list<QWidget *>{jajae->edit(), edtFixtureName, edtPrioriry, edtUseYN})
         jajae->PickOnDoubleClick(w);
     // a material names an item that has no name yet
@@ -156,7 +156,7 @@ void TfrmDXI050::edtExit(QWidget *sender)
 void TfrmDXI050::bbtSearchClick()
 {
     CheckPlace();
-    const QString gubun = Criteria()->value(QStringLiteral("edtFixtureGubun"));
+    const QString gubun = itemKind->code();
     m_vatKind = GetCommonCodeItems(QStringLiteral("DG012"), gubun).item(2) == u"Y";
     m_searchedGubun = gubun;
     applyPriceLayout();
@@ -166,7 +166,7 @@ void TfrmDXI050::bbtSearchClick()
 void TfrmDXI050::bbtAddClick()
 {
     TfrmDZI020::bbtAddClick();
-    HkMaster::newPriceRow(*this, Code(u"JAJAE_CD")->edit());
+    HkMaster::newPriceRow(*this, material->edit());
 }
 
 bool TfrmDXI050::CheckData()

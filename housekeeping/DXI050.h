@@ -30,6 +30,8 @@ public:
     TwNumEdit *nedSaleAmt = nullptr;
 
     TwEdit *edtFixtureGubun = nullptr;
+    CodeField *itemKind = nullptr; // the criteria's item kind
+    CodeField *material = nullptr; // the panel's material
     QLabel *lblSaleAmt = nullptr;
     QLabel *lblNet = nullptr;
     QLabel *lblVat = nullptr;

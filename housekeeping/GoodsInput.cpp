@@ -150,8 +150,8 @@ void TGoodsInput::bbtSaveClick()
 void TGoodsInput::bbtCancelClick()
 {
     TfrmDZI020::bbtCancelClick();
-    for (const QString &name : std::as_const(ClearedOnCancel))
-        Criteria()->codeField(name)->clear();
+    for (CodeField *field : std::as_const(ClearedOnCancel))
+        field->clear();
     rgrGrid->recalcFooters();
 }
 
@@ -175,8 +175,8 @@ int TGoodsInput::CheckedRow() const
 bool TGoodsInput::CheckData()
 {
     const int r = CheckedRow();
-    return r < 0 || QuantityField.isEmpty() || CellDecimal(QuantityField, r) > Decimal()
-           || RefuseField(Control<QWidget>(QuantityField), QStringLiteral("수량이(가) 잘못 입력되었습니다."));
+    return r < 0 || !Quantity || CellDecimal(Fields().at(BoundColumn(Quantity)).field, r) > Decimal()
+           || RefuseField(Quantity, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
 }
 
 bool TGoodsInput::CheckBulkNumbers(int row, const QList<std::pair<QString, QString>> &fields)

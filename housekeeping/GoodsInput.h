@@ -14,6 +14,7 @@
 class CodeField;
 class TwCombo;
 class TwMaskEdit;
+class TwNumEdit;
 
 // The input screens of uniforms, laundry and room stock: a business place on the criteria
 // panel whose code every save binds, the dates searched after it (checked before the
@@ -61,8 +62,8 @@ protected:
     // marked as the new rows (none refused before any password is asked).
     void MarkBulkRows(const std::function<bool(int row)> &write);
 
-    // The row check: the quantity (QuantityField, when named) of the current row above 0,
-    // else refused ("수량이(가) 잘못 입력되었습니다.", the focus on its panel control).
+    // The row check: the quantity (the field Quantity shows, when given) of the current row
+    // above 0, else refused ("수량이(가) 잘못 입력되었습니다.", the focus on Quantity).
     bool CheckData() override;
     void FormCreate() override;
     // Search.
@@ -75,9 +76,10 @@ protected:
     void SaveChanges() override;
 
     CodeField *Upjang = nullptr;
-    QString QuantityField;
-    // The code criteria a cancel empties.
-    QStringList ClearedOnCancel;
+    // The panel's quantity, a handle of the page's.
+    TwNumEdit *Quantity = nullptr;
+    // The code criteria a cancel empties, handles of the page's.
+    QList<CodeField *> ClearedOnCancel;
     // The field a new row's business date goes into.
     QString RowDateField = QStringLiteral("TASK_DATE");
 

@@ -43,10 +43,10 @@ CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> 
             }};
 }
 
-Criterion::Source FixturesOfKind(const QString &kind)
+Criterion::Source FixturesOfKind(std::function<QString()> kind)
 {
-    return [kind](const TCriteriaPanel &panel) {
-        return fixtureSource([&panel] { return panel.place(); }, [&panel, kind] { return panel.value(kind); });
+    return [kind = std::move(kind)](const TCriteriaPanel &panel) {
+        return fixtureSource([&panel] { return panel.place(); }, kind);
     };
 }
 

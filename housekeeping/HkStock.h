@@ -28,8 +28,9 @@ CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> 
                       const QString &status = {});
 
 // The sources of the stock inquiries' code criteria: the items of the panel's place and
-// of the kind in the criterion `kind`; the maids of the panel's place.
-Criterion::Source FixturesOfKind(const QString &kind);
+// of the kind `kind()` (another criterion's code, read through the screen's handle); the
+// maids of the panel's place.
+Criterion::Source FixturesOfKind(std::function<QString()> kind);
 Criterion::Source MaidsOfPlace();
 Criterion::Source RoomsOfPlace();
 

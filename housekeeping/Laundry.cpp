@@ -53,8 +53,8 @@ InputPage TfrmDJI010::page()
 {
     const auto place = [this] { return Upjang->code(); };
     // the items of the kind the criteria's kind names
-    const auto searchItems = [](const TCriteriaPanel &p) {
-        return Items([&p] { return p.place(); }, [&p] { return p.value(QStringLiteral("edtSFixtureGubun")); });
+    const auto searchItems = [this](const TCriteriaPanel &p) {
+        return Items([&p] { return p.place(); }, [this] { return m_searchedKind->code(); });
     };
     return {
         .name = QStringLiteral("frmDJI010"),
@@ -67,13 +67,13 @@ InputPage TfrmDJI010::page()
             InputField::Text("DONG_NAME", "동명", 90).ReadOnly(),
             InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60).ReadOnly().Center().Bind("wlbAcceptGubun"),
             InputField::Code("FIXTURE_GUBUN", "품목구분코드", 40, CommonCodeSource(kItemKinds), "FIXTURE_GUBUN_NAME")
-                .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits().Bind("edtFixtureGubun").Into(edtFixtureGubun)
+                .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits().Bind("edtFixtureGubun").Into(edtFixtureGubun).Into(m_kind)
                 .At(3, "* 품 목 구 분"),
             InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
             InputField::Code("FIXTURE_CODE", "품목코드", 50,
-                             Items(place, [this] { return Code(u"FIXTURE_GUBUN")->code(); }, &m_price),
+                             Items(place, [this] { return m_kind->code(); }, &m_price),
                              "FIXTURE_NAME")
-                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").Into(edtFixtureCode).At(4, "* 품 목 코 드"),
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode").Into(edtFixtureCode).Into(m_item).At(4, "* 품 목 코 드"),
             // checked after the item: an unknown movement is refused as a missing one
             InputField::Code("ACCEPT_GUBUN", "수불구분코드", 40, CommonCodeSource(kLaundryKinds), "ACCEPT_GUBUN_NAME")
                 .ReadOnly().Hidden().Required().UnknownAsMissing().Subject("수불구분").MaxLength(1).Digits()
@@ -102,7 +102,8 @@ InputPage TfrmDJI010::page()
             CodeCriterion(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kLaundryKinds))
                 .MaxLength(1).Width(50).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AACCEPT_GUBUN_CODE")).NewLine(),
             CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), CommonCodeSource(kItemKinds))
-                .MaxLength(2).Width(60).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")),
+                .MaxLength(2).Width(60).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE"))
+                .Into(m_searchedKind),
             CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
                 .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
                 .Into(edtSFixtureCode),
@@ -114,20 +115,20 @@ TfrmDJI010::TfrmDJI010(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(page());
     std::tie(medDateFrom, medDateTo) = PeriodSearched(QStringLiteral("* 영 업 일 자"), {.subject = QStringLiteral("영업일자")});
-    QuantityField = QStringLiteral("FIXTURE_CNT");
+    Quantity = nedFixtueCnt;
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();
     panOption->setEnabled(true);
 
     // the item's sale price is the unit price of the amount
-    Code(u"FIXTURE_CODE")->OnChange = [this] { showPrice(); };
+    m_item->OnChange = [this] { showPrice(); };
     // typed or pasted: the amount follows the quantity while the item has a price
     connect(nedFixtueCnt, &QLineEdit::textEdited, this, [this] { quantityEdited(); });
 }
 
 void TfrmDJI010::showPrice()
 {
-    nlbSaleAmt->setValue(Code(u"FIXTURE_CODE")->name().isEmpty() ? Decimal() : m_price);
+    nlbSaleAmt->setValue(m_item->name().isEmpty() ? Decimal() : m_price);
 }
 
 void TfrmDJI010::quantityEdited()
@@ -149,7 +150,7 @@ void TfrmDJI010::quantityEdited()
 void TfrmDJI010::edtExit(QWidget *sender)
 {
     if (sender == edtFixtureCode && !edtFixtureCode->isReadOnly()) {
-        Code(u"FIXTURE_CODE")->Exit();
+        m_item->Exit();
         showPrice();
     }
     TGoodsInput::edtExit(sender);
@@ -169,10 +170,8 @@ void TfrmDJI010::bbtCancelClick()
 
 // ---- DJI020 ----
 
-namespace {
-
 // Every item of a kind in use, with what the day already holds for the building.
-InputPage laundryBulkPage(TfrmDJI020 &f)
+InputPage TfrmDJI020::page()
 {
     return {
         .name = QStringLiteral("frmDJI020"),
@@ -205,18 +204,16 @@ InputPage laundryBulkPage(TfrmDJI020 &f)
                 .Follows(QStringLiteral("edtUpjang"),
                          [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, false, true); })
                 .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                .Into(f.cboDong),
+                .Into(cboDong),
             CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kLaundryKinds))
-                .MaxLength(1).Width(50).Required().Into(f.edtAcceptGubun),
+                .MaxLength(1).Width(50).Required().Into(edtAcceptGubun).Into(m_acceptKind),
         },
     };
 }
 
-} // namespace
-
 TfrmDJI020::TfrmDJI020(QWidget *parent) : TGoodsInput(parent)
 {
-    Declare(laundryBulkPage(*this));
+    Declare(page());
     medTaskDate = DaySearched(QStringLiteral("* 영 업 일 자"), QStringLiteral("투입일자"));
     buildKinds();
     BulkGrid();
@@ -351,7 +348,7 @@ void TfrmDJI020::SaveChanges()
 {
     prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
     prcDProc.paramByName(u"AFIXTURE_GUBUN").setValue(currentKind());
-    prcDProc.paramByName(u"AACCEPT_GUBUN").setValue(Criteria()->value(QStringLiteral("edtAcceptGubun")));
+    prcDProc.paramByName(u"AACCEPT_GUBUN").setValue(m_acceptKind->code());
     prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
     prcDProc.paramByName(u"ADONG_GUBUN").setValue(cboDong->value());
     prcDProc.paramByName(u"AREMARKS").setValue(QString());

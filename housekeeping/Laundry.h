@@ -44,6 +44,8 @@ private:
     void showPrice();
 
     Decimal m_price;
+    CodeField *m_kind = nullptr, *m_item = nullptr; // the panel's item kind and item
+    CodeField *m_searchedKind = nullptr;           // the criteria's item kind
 };
 
 // "세탁물 일괄처리": the quantities and amounts of every item of one kind for one building,
@@ -70,6 +72,7 @@ protected:
     void rgrGridValueChanged(int col, int row) override;
 
 private:
+    InputPage page();
     void buildKinds();
     QString kindOf(int row) const;
     QString currentKind() const;
@@ -80,6 +83,7 @@ private:
 
     int m_kindRow = -1;
     bool m_loadingKinds = false;
+    CodeField *m_acceptKind = nullptr; // the criteria's movement kind
 };
 
 // The laundry movements of a place and period with the building and filters bound as

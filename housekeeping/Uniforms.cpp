@@ -102,11 +102,14 @@ InputPage movesPage(TfrmDII010 &f, const std::function<QString()> &place)
         .criteria = {
             CodeCriterion(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), Staff())
                 .MaxLength(8).Width(70).NameLabel(QStringLiteral("wlbSEmpName")).UnknownAsMissing()
-                .BoundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).NewLine().Into(f.edtSEmpNo),
+                .BoundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).NewLine().Into(f.edtSEmpNo)
+                .Into(f.searchedEmp),
             CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")).Into(f.edtSUniform),
+                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")).Into(f.edtSUniform)
+                .Into(f.searchedUniform),
             CodeCriterion(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), CommonCodeSource(kMovementKinds))
-                .MaxLength(1).Width(50).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")).Into(f.edtSAcceptGubun),
+                .MaxLength(1).Width(50).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")).Into(f.edtSAcceptGubun)
+                .Into(f.searchedKind),
         },
     };
 }
@@ -117,8 +120,8 @@ TfrmDII010::TfrmDII010(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(movesPage(*this, [this] { return Upjang->code(); }));
     PeriodSearched(QStringLiteral("* 수 불 일 자"), {.subject = QStringLiteral("투입일자")});
-    QuantityField = QStringLiteral("UNIFORM_CNT");
-    ClearedOnCancel = {QStringLiteral("edtSEmpNo"), QStringLiteral("edtSUniform"), QStringLiteral("edtSAcceptGubun")};
+    Quantity = nedCnt;
+    ClearedOnCancel = {searchedEmp, searchedUniform, searchedKind};
 }
 
 void TfrmDII010::bbtSearchClick()
@@ -167,7 +170,8 @@ InputPage disposalsPage(TfrmDII020 &f, const std::function<QString()> &place)
                 .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
                 .NewLine().Into(f.cboSDong),
             CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE")),
+                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE"))
+                .Into(f.searchedUniform),
         },
     };
 }
@@ -178,8 +182,8 @@ TfrmDII020::TfrmDII020(QWidget *parent) : TGoodsInput(parent)
 {
     Declare(disposalsPage(*this, [this] { return Upjang->code(); }));
     PeriodSearched(QStringLiteral("* 폐 기 일 자"), {.subject = QStringLiteral("폐기일자")});
-    QuantityField = QStringLiteral("UNIFORM_CNT");
-    ClearedOnCancel = {QStringLiteral("edtSUniform")};
+    Quantity = nedCnt;
+    ClearedOnCancel = {searchedUniform};
     RowBuilding(cboSDong, cboDong, QStringLiteral("DONG_GUBUN"), QStringLiteral("DONG_NAME"));
     panOption->show();
     panOption->setEnabled(true);
@@ -233,10 +237,10 @@ InputPage uniformBulkPage(TfrmDII030 &f)
         // two lines, so that the screen fits the program's window
         .criteria = {
             CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"), CommonCodeSource(kMovementKinds))
-                .MaxLength(1).Width(50).Required().NewLine().Into(f.edtAcceptGubun),
+                .MaxLength(1).Width(50).Required().NewLine().Into(f.edtAcceptGubun).Into(f.acceptKind),
             CodeCriterion(QStringLiteral("* 사 원 번 호"), QStringLiteral("edtEmpNo"), Staff())
                 .MaxLength(8).Width(70).NameLabel(QStringLiteral("wlbEmpName")).Required()
-                .Bound(QStringLiteral("AEMP_NO")).Into(f.edtEmpNo),
+                .Bound(QStringLiteral("AEMP_NO")).Into(f.edtEmpNo).Into(f.employee),
         },
     };
 }
@@ -267,8 +271,8 @@ void TfrmDII030::bbtSaveClick()
 void TfrmDII030::SaveChanges()
 {
     prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
-    prcDProc.paramByName(u"ARECEIVE_EMP_NO").setValue(Criteria()->value(QStringLiteral("edtEmpNo")));
-    prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(Criteria()->value(QStringLiteral("edtAcceptGubun")));
+    prcDProc.paramByName(u"ARECEIVE_EMP_NO").setValue(employee->code());
+    prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(acceptKind->code());
     prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
     prcDProc.paramByName(u"AREMARKS").setValue(QString());
     TGoodsInput::SaveChanges();

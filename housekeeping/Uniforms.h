@@ -19,6 +19,9 @@ public:
     TwEdit *edtSEmpNo = nullptr;
     TwEdit *edtSUniform = nullptr;
     TwEdit *edtSAcceptGubun = nullptr;
+    CodeField *searchedEmp = nullptr; // the criteria's employee, uniform and movement kind
+    CodeField *searchedUniform = nullptr;
+    CodeField *searchedKind = nullptr;
     TwEdit *edtEmpNo = nullptr;
     TwEdit *edtUniform = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
@@ -39,6 +42,7 @@ public:
     explicit TfrmDII020(QWidget *parent = nullptr);
 
     TwCombo *cboSDong = nullptr;
+    CodeField *searchedUniform = nullptr;
     TwMaskEdit *medTaskDate = nullptr;
     TwCombo *cboDong = nullptr;
     TwEdit *edtUniform = nullptr;
@@ -63,6 +67,8 @@ public:
     TwMaskEdit *medTaskDate = nullptr;
     TwEdit *edtAcceptGubun = nullptr;
     TwEdit *edtEmpNo = nullptr;
+    CodeField *acceptKind = nullptr; // the criteria's movement kind and employee
+    CodeField *employee = nullptr;
 
 protected:
     void bbtSaveClick() override;

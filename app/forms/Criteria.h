@@ -40,7 +40,8 @@ struct InquiryCriterion
         Radio,     // radio buttons: `items` shown, `values` bound
         Code,      // a code field: an edit of `maxLength` digits (or `letters`), its picker and its name
         Dates,     // a second date range: edits `name` + "From" and + "To", each with its weekday label
-        Button     // a button on the criteria row: `caption` its text, `press` what it does; no value
+        Button,    // a button on the criteria row: `caption` its text, `press` what it does; no value
+        Check      // a check box of text `caption`: "Y" when checked, else "N" (`lineFor` picks a line)
     };
     Kind kind = Kind::Combo;
     QString caption; // the panel's label and the condition line's
@@ -185,7 +186,7 @@ public:
 
     // The criterion's control handed to the screen's member `slot` once the page is
     // declared: the combo of a combo, the edit of an edit or a code, the box of a radio,
-    // the button of a button; of a search key its combo or its word edit, as `slot` is;
+    // the button of a button, the check box of a check; of a search key its combo or its word edit, as `slot` is;
     // a code's CodeField. Handles add up: a criterion may hand back several.
     template <class W> Criterion Into(W *&slot) const
     {
@@ -297,6 +298,13 @@ inline Criterion SearchKey(const QString &caption, const QString &name, const QL
 {
     return Criterion({.kind = InquiryCriterion::Kind::SearchKey, .caption = caption, .name = name, .param = param,
                       .keys = keys});
+}
+
+// A check box on the criteria row, its text `caption`; its value "Y" or "N" (bound with
+// `.Bound(param)`, or a line chosen by `.LineFor(f)`); printed, when checked, as its text.
+inline Criterion CheckCriterion(const QString &caption, const QString &name)
+{
+    return Criterion({.kind = InquiryCriterion::Kind::Check, .caption = caption, .name = name});
 }
 
 // A button on the criteria row.

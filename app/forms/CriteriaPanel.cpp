@@ -14,6 +14,7 @@
 #include "platform/WControls.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -96,7 +97,7 @@ void TCriteriaPanel::build()
             lineBox->addLayout(row);
             ++m_lines;
         }
-        if (!c.caption.isEmpty() && c.kind != Kind::SearchKey && c.kind != Kind::Button) {
+        if (!c.caption.isEmpty() && c.kind != Kind::SearchKey && c.kind != Kind::Button && c.kind != Kind::Check) {
             auto *l = new QLabel(c.caption, this);
             l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
             row->addWidget(l);
@@ -195,6 +196,12 @@ void TCriteriaPanel::build()
             for (QWidget *w : period.Widgets())
                 row->addWidget(w);
             m_periods.insert(c.name, period);
+            break;
+        }
+        case Kind::Check: {
+            auto *box = new QCheckBox(c.caption, this);
+            box->setObjectName(c.name);
+            row->addWidget(box);
             break;
         }
         case Kind::Button: {
@@ -318,6 +325,8 @@ QString TCriteriaPanel::value(const QString &name) const
         case Kind::Dates:
             return m_periods.value(name).from->value() + u'~' +
                    m_periods.value(name).to->value();
+        case Kind::Check:
+            return findChild<QCheckBox *>(name)->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
         case Kind::Button:
             return {};
         }
@@ -478,6 +487,10 @@ QString TCriteriaPanel::conditionLine(const QString &separator) const
             text = FormatDate8(m_periods.value(c.name).from->value()) + QStringLiteral(" ~ ") +
                    FormatDate8(m_periods.value(c.name).to->value());
             break;
+        case Kind::Check:
+            if (value(c.name) == u"Y")
+                parts << std::pair{c.printOrder, c.printCaption.isEmpty() ? c.caption : c.printCaption};
+            continue;
         case Kind::Button:
             continue;
         }

@@ -327,7 +327,7 @@ void TfrmDZI020::Declare(const InputPage &page)
     }
     // the handles the declaration asked for, now that the screen's members exist
     for (const InputField &f : std::as_const(m_fields))
-        if (f.take && !f.take(findChild<QWidget *>(f.control)))
+        if (f.take && !f.take(findChild<QWidget *>(f.control), m_codes.value(f.field.toUpper())))
             controlMissing(f.field);
     rgrGrid->setFooterVisible(page.flags & InputPage::Footer);
     qryQuery.setSql(page.sql);

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <type_traits>
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -106,8 +108,9 @@ struct InputField
     QString after;        // placed on this field's row, right after its controls
     // Controls the screen adds right after the field's own, in the row and the tab order.
     std::function<QList<QWidget *>(QWidget *panel)> beside;
-    // The screen's handle on the field's control (false: no control of the handle's class).
-    std::function<bool(QWidget *control)> take;
+    // The screen's handles on the field's control or, of a Code, its code field (false: no
+    // control of a handle's class).
+    std::function<bool(QWidget *control, CodeField *code)> take;
     // The screen's handle on the field's caption on the panel.
     std::function<void(QLabel *caption)> takeCaption;
 
@@ -190,12 +193,16 @@ struct InputField
         return *this;
     }
     // The field's control handed to the screen's member `slot` once the page is declared
-    // (TfrmDZI020::Declare); a control of another class is a fault of the screen.
+    // (TfrmDZI020::Declare), or a Code's CodeField when `slot` is one; a control of another
+    // class is a fault of the screen. Handles add up: a field may hand back several.
     template <class W> InputField &Into(W *&slot)
     {
-        take = [&slot](QWidget *control) {
-            slot = qobject_cast<W *>(control);
-            return slot != nullptr;
+        take = [before = take, &slot](QWidget *control, CodeField *code) {
+            if constexpr (std::is_same_v<W, CodeField>)
+                slot = code;
+            else
+                slot = qobject_cast<W *>(control);
+            return (!before || before(control, code)) && slot != nullptr;
         };
         return *this;
     }

@@ -26,6 +26,7 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -260,7 +261,8 @@ public:
                                     {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")})
                                   .ButtonsInto(radios),
                               Button(QStringLiteral("범위"), QStringLiteral("bbtRange"), [](TCriteriaPanel &) {})
-                                  .Into(button)},
+                                  .Into(button),
+                              CheckCriterion(QStringLiteral("빈 방만"), QStringLiteral("chkEmpty")).Into(check)},
                  .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
                  .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.Into(note)}});
     }
@@ -279,6 +281,7 @@ public:
     TwLabel *toDay = nullptr;
     QList<QRadioButton *> radios;
     QPushButton *button = nullptr;
+    QCheckBox *check = nullptr;
     QLabel *note = nullptr;
 };
 
@@ -416,7 +419,7 @@ private slots:
             {s.word, "cboKeyWord"},     {s.code, "edtCode"},          {s.codeName, "wlbCode"},
             {s.picker, "sbtSearchCode"}, {s.from, "medStayFrom"},     {s.to, "medStayTo"},
             {s.fromDay, "wlbStayFrom"}, {s.toDay, "wlbStayTo"},       {s.button, "bbtRange"},
-            {s.note, "lblNote"}};
+            {s.check, "chkEmpty"},      {s.note, "lblNote"}};
         for (const auto &[handle, name] : handles) {
             QVERIFY2(handle, name);
             QCOMPARE(handle, s.findChild<QWidget *>(QString::fromLatin1(name)));
@@ -437,6 +440,39 @@ private slots:
         early.criteria[0] = Criterion(early.criteria[0]).Into(combo);
         QVERIFY_THROWS_EXCEPTION(EAppError, TInquiryPage built(early));
         QVERIFY(!legend && !combo);
+    }
+
+    // A check box criterion: its text on the box, no caption beside it, "Y" or "N" as its
+    // value, the line its value chooses, named in the condition line while checked.
+    void checkCriterion_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("checked") << true << "Y" << "SELECT 1\n   AND EMPTY = 'Y'" << "조회조건 : 코드 : , 빈 방만";
+        QTest::newRow("unchecked") << false << "N" << "SELECT 1" << "조회조건 : 코드 : ";
+    }
+    void checkCriterion()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QString, value);
+        QFETCH(QString, statement);
+        QFETCH(QString, condition);
+        QCheckBox *box = nullptr;
+        TCriteriaPanel panel({TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode")),
+                              CheckCriterion(QStringLiteral("빈 방만"), QStringLiteral("chkEmpty"))
+                                  .LineFor([](const QString &v) { return v == u"Y" ? QStringLiteral("   AND EMPTY = 'Y'") : QString(); })
+                                  .Into(box)});
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("빈 방만"));
+        QCOMPARE(panel.findChildren<QLabel *>().size(), 1); // the edit's caption alone
+        const QString before = panel.key();
+        box->setChecked(checked);
+        QCOMPARE(panel.value(QStringLiteral("chkEmpty")), value);
+        QCOMPARE(panel.key() != before, checked);
+        QCOMPARE(panel.statement(QStringLiteral("SELECT 1")), statement);
+        QCOMPARE(panel.conditionLine(QStringLiteral(", ")), condition);
     }
 
     // Criteria add their lines only when given; the grid, its sums and the sort combos

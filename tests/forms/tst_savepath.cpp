@@ -290,7 +290,8 @@ public:
 
 // A screen declared with the words that finish a panel: a field after another field's
 // controls, a control of the screen's own beside a field, a title over rows, rows of the
-// screen's own under the declared ones, and handles on its members.
+// screen's own under the declared ones, and handles on its members (with `codeOfText`, a
+// code field's handle asked of a text field).
 class TfrmTSI027 : public TfrmDZI020
 {
 public:
@@ -300,17 +301,25 @@ public:
     QToolButton *sbtNote = nullptr;
     QPushButton *bbtBelow = nullptr;
     TwEdit *edtWord = nullptr;
+    TwEdit *edtKind = nullptr;
+    CodeField *kind = nullptr;
+    CodeField *noteCode = nullptr;
 
-    TfrmTSI027()
+    explicit TfrmTSI027(bool codeOfText = false)
     {
+        const CodeSource kinds{[](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); }, {}};
+        InputField note = InputField::Text("NOTE", "비고", 80).Bind("edtNote").Into(edtNote);
+        if (codeOfText)
+            note.Into(noteCode);
         Declare({
             .name = QStringLiteral("frmTSI027"),
             .caption = QStringLiteral("선언 낱말 시험"),
-            .sql = QStringLiteral("SELECT 1500 AS PRICE, 2 AS QTY, '메모' AS NOTE"),
+            .sql = QStringLiteral("SELECT 1500 AS PRICE, 2 AS QTY, '메모' AS NOTE, '1' AS KIND"),
             .fields = {
                 InputField::Number("PRICE", "단가", 60).ReadOnly().Bind("nlbPrice").Into(nlbPrice).After("QTY", 80),
                 InputField::Text("QTY", "수량", 60).Bind("edtQty").Into(edtQty).At(1, "수량/단가", 60),
-                InputField::Text("NOTE", "비고", 80).Bind("edtNote").Into(edtNote).At(2, "비고", 100)
+                InputField::Code("KIND", "구분", 40, kinds).Bind("edtKind").Into(edtKind).Into(kind).At(3, "구분", 40),
+                note.At(2, "비고", 100)
                     .Beside([this](QWidget *panel) -> QList<QWidget *> {
                         sbtNote = new QToolButton(panel);
                         sbtNote->setObjectName(QStringLiteral("sbtNote"));
@@ -1436,8 +1445,11 @@ private slots:
         QFETCH(QString, under);
         TfrmTSI027 s;
         showActive(&s);
-        // the handles reach the controls the declaration built
+        // the handles reach the controls the declaration built, a code field's too
         QCOMPARE(s.edtQty, named<TwEdit>(s, "edtQty"));
+        QCOMPARE(s.edtKind, named<TwEdit>(s, "edtKind"));
+        QCOMPARE(s.kind, s.Code(u"KIND"));
+        QCOMPARE(s.kind->edit(), s.edtKind);
         QCOMPARE(s.nlbPrice, named<TwNumLabel>(s, "nlbPrice"));
         QCOMPARE(s.edtNote, s.Control<TwEdit>(u"NOTE"));
         QCOMPARE(s.edtWord, named<TwEdit>(s, "edtWord"));
@@ -1470,6 +1482,8 @@ private slots:
         page.fields[0].Into(edit);
         QVERIFY_THROWS_EXCEPTION(EAppError, TfrmDZI020 s(page));
         QVERIFY(!edit);
+        // a code field's handle on a field that is no code is refused as the page is built
+        QVERIFY_THROWS_EXCEPTION(EAppError, TfrmTSI027 wrong(true));
     }
 
     // A panel in titled boxes: each row in the box its row falls in, the boxes in order,
